@@ -1,0 +1,37 @@
+# add_tavrin_library(NAME [SHARED] SOURCES ... DEPENDS ...)
+# One library per code folder; DEPENDS names exactly what it may use, so a folder cannot reach
+# another that it does not declare.
+function(add_tavrin_library name)
+  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(ARG_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+  if(ARG_PRIVATE_DEPENDS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  endif()
+endfunction()
+
+# add_tavrin_test(NAME [GUI] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest, headless.
+# GUI tests skip leak detection: Qt's platform plugins and fontconfig keep caches to the end.
+function(add_tavrin_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
+  if(ARG_GUI)
+    set(leaks 0)
+  else()
+    set(leaks 1)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES BUILD_RPATH "${TAVRIN_STAGE_DIR}")
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIN_STAGE_DIR=${TAVRIN_STAGE_DIR};ASAN_OPTIONS=detect_leaks=${leaks}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,87 @@
+#pragma once
+// ADO in SQLite's place: a connection to one database file, statements with bound parameters,
+// transactions and ADO-style errors (rt::Error with the numbers of rt::err).
+
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+namespace data {
+
+using Params = std::vector<rt::Variant>;
+
+class Recordset;
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens a database file, or a connection text naming a data source ("DSN=ERP;UID=;PWD=") or a
+    // file ("Data Source=/path/x.db;..."); user and password parts are accepted and ignored.
+    // Rollback journal, synchronous=FULL, busy timeout, the dialect functions registered.
+    // create=false refuses a file that does not exist.
+    void open(const QString &fileOrConnectionText, bool create = false);
+    void close();
+    bool isOpen() const;
+    QString fileName() const;
+
+    // Attaches another database file under a schema name (the company connection attaches the
+    // user database as "usr", so one transaction writes both).
+    void attach(const QString &file, const QString &schemaName);
+
+    // Runs one statement (or several separated by ';' when params is empty); returns rows changed.
+    long long execute(const QString &sql, const Params &params = {});
+    // First column of the first row; Null when there is no row.
+    rt::Variant scalar(const QString &sql, const Params &params = {});
+    long long lastInsertRowId() const;
+
+    // Runs a script of many statements (schema files); no parameters.
+    void executeScript(const QString &sql);
+
+    // Busy timeout in milliseconds (default 10 s): how long a desk waits for another's write.
+    void setBusyTimeout(int ms);
+
+    bool inTransaction() const;
+
+    // The quoting helper for the rare literal: 'O''Neil'.
+    static QString quote(const QString &text);
+    // Quotes an identifier that is an SQL keyword ("Add", "Delete", "Name") or not a plain name.
+    static QString quoteName(const QString &identifier);
+    // Escapes %, _ and \ for a prefix search written `col LIKE ? ESCAPE '\'`; appends '%'.
+    static QString likePrefix(const QString &typed);
+
+    sqlite3 *handle() const; // raises ObjectClosed when closed
+
+private:
+    friend class Transaction;
+    friend class Recordset;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A write transaction: BEGIN IMMEDIATE, or a SAVEPOINT when one is already open. Rolled back by
+// the destructor unless committed.
+class Transaction {
+public:
+    explicit Transaction(Connection &connection);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    void commit();
+    void rollback();
+
+private:
+    Connection &m_connection;
+    QString m_savepoint; // empty for the outermost transaction
+    bool m_done = false;
+};
+
+} // namespace data

@@ -1,0 +1,63 @@
+#pragma once
+// Recordset: the rows of one statement, read when it opens, with ADO's cursor moves and, on a
+// statement over one table, AddNew/Update/Delete.
+
+#include "platform/data/connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace data {
+
+enum class CursorType { ForwardOnly, Static, Dynamic, Keyset };
+
+class Recordset {
+public:
+    Recordset();
+    Recordset(Connection &connection, const QString &sql, const Params &params = {},
+              CursorType cursor = CursorType::Static);
+    ~Recordset();
+    Recordset(Recordset &&) noexcept;
+    Recordset &operator=(Recordset &&) noexcept;
+
+    void open(Connection &connection, const QString &sql, const Params &params = {},
+              CursorType cursor = CursorType::Static);
+    void close();
+    bool isOpen() const;
+
+    bool BOF() const;
+    bool EOF() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();     // raises NoCurrentRecord when EOF is already true
+    void MovePrevious(); // raises NoCurrentRecord when BOF is already true
+    long RecordCount() const;
+    long AbsolutePosition() const; // 1-based; -1 at BOF/EOF
+    void setAbsolutePosition(long position);
+
+    int fieldCount() const;
+    QString fieldName(int index) const;
+    int fieldIndex(const QString &name) const; // without regard to case; "Table.col" for joins; -1
+
+    // Field values of the current row; raise NoCurrentRecord at BOF/EOF and ItemNotFound for an
+    // unknown name or index.
+    rt::Variant value(const QString &name) const;
+    rt::Variant value(int index) const;
+    void setValue(const QString &name, const rt::Variant &v); // during AddNew or on the current row
+    void setValue(int index, const rt::Variant &v);
+
+    // Editing (one-table statements only). Values are converted as the column's declared type asks
+    // (numbers in text, dd/mm/yyyy dates); a value that does not fit raises DataTypeMismatch or
+    // FieldTooSmall and writes nothing.
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace data

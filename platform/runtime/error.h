@@ -1,0 +1,49 @@
+#pragma once
+// The run time's error object: number, source and description, raised as a C++ exception.
+// Database errors use the same type with their ADO-style numbers.
+
+#include <QString>
+#include <stdexcept>
+
+namespace rt {
+
+// Numbers the Parts test for.
+namespace err {
+constexpr long InvalidProcedureCall = 5;
+constexpr long Overflow = 6;
+constexpr long SubscriptOutOfRange = 9;
+constexpr long DivisionByZero = 11;
+constexpr long TypeMismatch = 13;
+constexpr long InvalidUseOfNull = 94;
+constexpr long ObjectRequired = 424;
+constexpr long NoCurrentRecord = 3021;      // BOF or EOF is true, or the record was deleted
+constexpr long ObjectClosed = 3709;         // operation not allowed on a closed connection
+constexpr long ItemNotFound = 3265;         // no field of that name or index
+constexpr long RelatedRecord = -2147217900; // the database refused the statement (key, related row)
+constexpr long DataTypeMismatch = -2147217913;
+constexpr long FieldTooSmall = -2147217833; // the value is too large for the field
+constexpr long Busy = -2147467259;          // the file is locked by another desk beyond the timeout
+} // namespace err
+
+class Error : public std::runtime_error {
+public:
+    Error(long number, QString description, QString source = QStringLiteral("Tavrin ERP"));
+
+    long number() const noexcept { return m_number; }
+    const QString &description() const noexcept { return m_description; }
+    const QString &source() const noexcept { return m_source; }
+
+private:
+    long m_number;
+    QString m_description;
+    QString m_source;
+};
+
+// Raises the run time's own error with its standard description ("Overflow", "Type mismatch", ...).
+[[noreturn]] void raise(long number);
+[[noreturn]] void raise(long number, const QString &description, const QString &source = {});
+
+// The run time's standard description for its own numbers; empty for others.
+QString standardDescription(long number);
+
+} // namespace rt
