@@ -1,3 +1,15 @@
+# tavrin_add_folder(DIR): adds DIR (relative to the current source folder) when it has a
+# CMakeLists.txt and TAVRIN_ONLY is empty or names it.
+function(tavrin_add_folder dir)
+  get_filename_component(leaf ${dir} NAME)
+  if(TAVRIN_ONLY AND NOT leaf IN_LIST TAVRIN_ONLY)
+    return()
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
 # add_tavrin_library(NAME [SHARED] SOURCES ... DEPENDS ...)
 # One library per code folder; DEPENDS names exactly what it may use, so a folder cannot reach
 # another that it does not declare.
