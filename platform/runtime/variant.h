@@ -96,16 +96,19 @@ public:
     std::int32_t toLong() const;          // CLng: half to even
     std::int16_t toInteger() const;       // CInt: half to even
     bool toBool() const;                  // CBool: "True"/"False" and numbers
-    Date toDate() const;                  // CDate: dates typed dd/mm/yyyy and the ISO forms
+    Date toDate() const;                  // CDate: dates typed dd/mm/yyyy and the ISO forms; numbers as serials
     Currency toCurrency() const;
 
-    // Lenient reads used by the screens around Null: Null and Empty give the fallback.
+    // Lenient reads used by the screens around Null: Null and Empty give the fallback (and so does
+    // text that is not a number, for toDoubleOr).
     QString toStringOr(const QString &fallback = {}) const;
     double toDoubleOr(double fallback = 0.0) const;
 
     // Comparison as the run time's = and < on variants (numbers numerically, texts exactly or
-    // without case when caseBlind). Null on either side gives Null, reported here as nullopt-like
-    // "unordered": compare() returns 0 for equal, <0, >0; callers check isNull() first.
+    // without case when caseBlind; a number against numeric text numerically, against other text
+    // it is less; a date against date text as dates). Null on either side gives Null in the run
+    // time, so callers check isNull() first; here Null sorts first so that sorting stays total.
+    // Returns -1, 0 or 1.
     int compare(const Variant &other, bool caseBlind = false) const;
     bool operator==(const Variant &other) const; // exact equality of kind and value; Empty==Empty
 

@@ -1,0 +1,46 @@
+#include "platform/runtime/error.h"
+
+namespace rt {
+
+Error::Error(long number, QString description, QString source)
+    : std::runtime_error(description.toStdString()), m_number(number),
+      m_description(std::move(description)), m_source(std::move(source))
+{
+}
+
+QString standardDescription(long number)
+{
+    switch (number) {
+    case err::InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
+    case err::Overflow: return QStringLiteral("Overflow");
+    case err::SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
+    case err::DivisionByZero: return QStringLiteral("Division by zero");
+    case err::TypeMismatch: return QStringLiteral("Type mismatch");
+    case err::InvalidUseOfNull: return QStringLiteral("Invalid use of Null");
+    case err::ObjectRequired: return QStringLiteral("Object required");
+    case err::NoCurrentRecord:
+        return QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                              "Requested operation requires a current record.");
+    case err::ObjectClosed: return QStringLiteral("Operation is not allowed when the object is closed.");
+    case err::ItemNotFound:
+        return QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    case err::DataTypeMismatch: return QStringLiteral("Data type mismatch in criteria expression.");
+    case err::FieldTooSmall:
+        return QStringLiteral("The field is too small to accept the amount of data you attempted to add.");
+    default: return {};
+    }
+}
+
+void raise(long number)
+{
+    throw Error(number, standardDescription(number));
+}
+
+void raise(long number, const QString &description, const QString &source)
+{
+    if (source.isEmpty())
+        throw Error(number, description);
+    throw Error(number, description, source);
+}
+
+} // namespace rt
