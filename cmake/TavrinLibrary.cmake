@@ -33,17 +33,19 @@ endfunction()
 # GUI tests skip leak detection: Qt's platform plugins and fontconfig keep caches to the end.
 function(add_tavrin_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
-  if(ARG_GUI)
-    set(leaks 0)
-  else()
-    set(leaks 1)
+  set(extra)
+  if(ARG_GUI AND TAVRIN_SANITIZE)
+    set(extra ${CMAKE_SOURCE_DIR}/cmake/asan_gui_options.cpp)
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${extra})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    TAVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRIN_STAGE_DIR="${TAVRIN_STAGE_DIR}")
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${TAVRIN_STAGE_DIR}")
+  # Semicolons escaped: the list must reach set_tests_properties as one ENVIRONMENT value.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVRIN_STAGE_DIR=${TAVRIN_STAGE_DIR};ASAN_OPTIONS=detect_leaks=${leaks}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}\\;TAVRIN_STAGE_DIR=${TAVRIN_STAGE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
