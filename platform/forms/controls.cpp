@@ -1,0 +1,796 @@
+#include "platform/forms/controls.h"
+
+#include "platform/forms/form.h"
+#include "platform/runtime/colour.h"
+#include "platform/system/system.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace forms {
+
+namespace {
+// A Change handler that sets its own box again nests; past this depth the chain has run away.
+constexpr int MaxChangeDepth = 32;
+
+struct Quiet {
+    bool &flag;
+    bool old;
+    explicit Quiet(bool &f) : flag(f), old(f) { flag = true; }
+    ~Quiet() { flag = old; }
+};
+} // namespace
+
+QPixmap LoadPicture(const QString &path)
+{
+    if (path.isEmpty()) return {};
+    QImageReader reader(sys::resolvePath(path));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QString captionText(const QString &caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == '&') {
+            if (i + 1 < caption.size() && caption.at(i + 1) == '&') { out += '&'; ++i; }
+            continue;
+        }
+        out += caption.at(i);
+    }
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return out;
+}
+
+static Qt::Alignment textAlignment(int a)
+{
+    switch (a) {
+    case vbRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case vbCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget *parent) : Control(parent) { build(); }
+
+void TextBox::build()
+{
+    const QString text = m_text;
+    delete m_line;
+    delete m_plain;
+    m_line = nullptr;
+    m_plain = nullptr;
+    Quiet q(m_quiet);
+    if (m_multiLine) {
+        m_plain = new QPlainTextEdit(this);
+        m_plain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_plain->setTabChangesFocus(true);
+        m_plain->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        m_plain->setReadOnly(m_locked);
+        connect(m_plain, &QPlainTextEdit::textChanged, this, &TextBox::edited);
+        setInner(m_plain);
+    } else {
+        m_line = new QLineEdit(this);
+        m_line->setText(text);
+        m_line->setReadOnly(m_locked);
+        if (m_maxLength > 0) m_line->setMaxLength(m_maxLength);
+        if (!m_passwordChar.isEmpty()) m_line->setEchoMode(QLineEdit::Password);
+        m_line->setAlignment(textAlignment(m_alignment));
+        connect(m_line, &QLineEdit::textChanged, this, &TextBox::edited);
+        setInner(m_line);
+    }
+    applyColours();
+    inner()->show();
+}
+
+QString TextBox::Text() const { return m_text; }
+
+void TextBox::edited()
+{
+    if (m_quiet) return;
+    QString now = m_line ? m_line->text() : m_plain->toPlainText();
+    if (m_plain) {
+        if (m_maxLength > 0 && now.size() > m_maxLength) {
+            Quiet q(m_quiet);
+            now.truncate(m_maxLength);
+            m_plain->setPlainText(now);
+            m_plain->moveCursor(QTextCursor::End);
+        }
+        now.replace('\n', QLatin1String("\r\n"));
+    }
+    if (now == m_text) return;
+    m_text = now;
+    if (Change && m_depth < MaxChangeDepth) {
+        ++m_depth;
+        Change();
+        --m_depth;
+    }
+}
+
+void TextBox::setText(const QString &text)
+{
+    {
+        Quiet q(m_quiet);
+        if (m_line) m_line->setText(text);
+        else m_plain->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
+    m_quiet = false;
+    edited();
+}
+
+void TextBox::setMaxLength(int length)
+{
+    m_maxLength = length;
+    if (m_line) m_line->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::setPasswordChar(const QString &c)
+{
+    m_passwordChar = c;
+    if (m_line) m_line->setEchoMode(c.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    m_locked = locked;
+    if (m_line) m_line->setReadOnly(locked);
+    if (m_plain) m_plain->setReadOnly(locked);
+}
+
+void TextBox::setMultiLine(bool multi)
+{
+    if (multi == m_multiLine) return;
+    m_multiLine = multi;
+    build();
+}
+
+void TextBox::setAlignment(int a)
+{
+    m_alignment = a;
+    if (m_line) m_line->setAlignment(textAlignment(a));
+}
+
+int TextBox::SelStart() const
+{
+    if (m_line) return m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
+    return m_plain->textCursor().selectionStart();
+}
+
+void TextBox::setSelStart(int pos)
+{
+    if (m_line) m_line->setCursorPosition(pos);
+    else {
+        QTextCursor c = m_plain->textCursor();
+        c.setPosition(qMin(pos, m_plain->toPlainText().size()));
+        m_plain->setTextCursor(c);
+    }
+}
+
+int TextBox::SelLength() const
+{
+    if (m_line) return m_line->selectedText().size();
+    return m_plain->textCursor().selectedText().size();
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    if (m_line) m_line->setSelection(start, length);
+    else {
+        QTextCursor c = m_plain->textCursor();
+        c.setPosition(start);
+        c.setPosition(qMin(start + length, m_plain->toPlainText().size()), QTextCursor::KeepAnchor);
+        m_plain->setTextCursor(c);
+    }
+}
+
+QString TextBox::SelText() const
+{
+    return m_line ? m_line->selectedText() : m_plain->textCursor().selectedText();
+}
+
+// ---- ComboBox
+
+ComboBox::ComboBox(QWidget *parent) : Control(parent)
+{
+    m_combo = new QComboBox(this);
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setCompleter(nullptr);
+    m_combo->setMaxVisibleItems(12);
+    setInner(m_combo);
+    connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, [this] { textEdited(); });
+    connect(m_combo, &QComboBox::activated, this, &ComboBox::picked);
+}
+
+void ComboBox::setStyle(int style)
+{
+    m_style = style;
+    m_combo->lineEdit()->setReadOnly(style == vbComboDropdownList || m_locked);
+}
+
+void ComboBox::setAutoComplete(bool on) { m_autoComplete = on; }
+
+void ComboBox::setLocked(bool locked)
+{
+    m_locked = locked;
+    setStyle(m_style);
+}
+
+QString ComboBox::Text() const { return m_text; }
+
+void ComboBox::textEdited()
+{
+    if (m_quiet) return;
+    QLineEdit *edit = m_combo->lineEdit();
+    QString now = edit->text();
+    if (m_autoComplete && !now.isEmpty() && edit->cursorPosition() == now.size() && now.size() > m_text.size()
+        && now.startsWith(m_text, Qt::CaseInsensitive)) {
+        const int found = m_combo->findText(now, Qt::MatchStartsWith);
+        if (found >= 0) {
+            const QString full = m_combo->itemText(found);
+            Quiet q(m_quiet);
+            edit->setText(full);
+            edit->setSelection(now.size(), full.size() - now.size());
+            now = full;
+        }
+    }
+    if (now == m_text) return;
+    m_text = now;
+    m_index = m_combo->findText(now, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (Change && m_depth < MaxChangeDepth) {
+        ++m_depth;
+        Change();
+        --m_depth;
+    }
+}
+
+void ComboBox::picked(int index)
+{
+    if (m_quiet || index < 0) return;
+    m_index = index;
+    m_text = m_combo->itemText(index);
+    raiseClick();
+}
+
+void ComboBox::setText(const QString &text)
+{
+    if (text == m_text) return;
+    const int found = m_combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    {
+        Quiet q(m_quiet);
+        m_combo->setCurrentIndex(found);
+        m_combo->lineEdit()->setText(text);
+    }
+    m_text = text;
+    const bool indexChanged = found != m_index;
+    m_index = found;
+    if (m_style == vbComboDropdownList && found >= 0) {
+        if (indexChanged) raiseClick();
+        return;
+    }
+    if (Change && m_depth < MaxChangeDepth) {
+        ++m_depth;
+        Change();
+        --m_depth;
+    }
+}
+
+void ComboBox::AddItem(const QString &item, int index)
+{
+    Quiet q(m_quiet);
+    const int at = index < 0 || index > m_combo->count() ? m_combo->count() : index;
+    m_combo->insertItem(at, item);
+    m_itemData.insert(m_itemData.begin() + at, 0);
+    if (m_index >= at) ++m_index;
+    m_newIndex = at;
+    // Inserting must not pick anything: the box keeps its text and index.
+    m_combo->setCurrentIndex(m_index);
+    m_combo->lineEdit()->setText(m_text);
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= m_combo->count()) return;
+    Quiet q(m_quiet);
+    m_combo->removeItem(index);
+    m_itemData.erase(m_itemData.begin() + index);
+    if (m_index == index) m_index = -1;
+    else if (m_index > index) --m_index;
+    m_combo->setCurrentIndex(m_index);
+    m_combo->lineEdit()->setText(m_text);
+}
+
+void ComboBox::Clear()
+{
+    {
+        Quiet q(m_quiet);
+        m_combo->clear();
+        m_itemData.clear();
+        m_index = -1;
+    }
+    if (!m_text.isEmpty()) setText(QString());
+}
+
+int ComboBox::ListCount() const { return m_combo->count(); }
+QString ComboBox::List(int index) const { return m_combo->itemText(index); }
+
+void ComboBox::setList(int index, const QString &text)
+{
+    if (index >= 0 && index < m_combo->count()) m_combo->setItemText(index, text);
+}
+
+int ComboBox::ListIndex() const { return m_index; }
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= m_combo->count() || index == m_index) return;
+    {
+        Quiet q(m_quiet);
+        m_combo->setCurrentIndex(index);
+        m_text = index >= 0 ? m_combo->itemText(index) : QString();
+        m_combo->lineEdit()->setText(m_text);
+    }
+    m_index = index;
+    raiseClick();
+}
+
+long ComboBox::ItemData(int index) const
+{
+    return index >= 0 && index < int(m_itemData.size()) ? m_itemData[index] : 0;
+}
+
+void ComboBox::setItemData(int index, long value)
+{
+    if (index >= 0 && index < int(m_itemData.size())) m_itemData[index] = value;
+}
+
+void ComboBox::DropDown() { if (m_combo->count()) m_combo->showPopup(); }
+bool ComboBox::isDroppedDown() const { return m_combo->view() && m_combo->view()->isVisible(); }
+
+bool ComboBox::handleKey(QKeyEvent *e)
+{
+    if (Control::handleKey(e)) return true;
+    if (m_style == vbComboDropdownList && !m_locked) {
+        // Pick-only: a typed letter picks the next entry starting with it.
+        const int a = keyAsciiOf(e);
+        if (a > 32) {
+            const QString c(QChar(a).toUpper());
+            const int n = m_combo->count();
+            for (int step = 1; step <= n; ++step) {
+                const int i = (m_index + step + n) % n;
+                if (m_combo->itemText(i).startsWith(c, Qt::CaseInsensitive)) {
+                    setListIndex(i);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- ListBox
+
+ListBox::ListBox(QWidget *parent) : Control(parent)
+{
+    m_list = new QListWidget(this);
+    setInner(m_list);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_quiet || row == m_index) return;
+        m_index = row;
+        raiseClick();
+    });
+    connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        if (m_quiet) return;
+        const int row = m_list->row(item);
+        if (ItemCheck) ItemCheck(row);
+    });
+}
+
+void ListBox::setStyle(int style)
+{
+    m_style = style;
+    Quiet q(m_quiet);
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem *it = m_list->item(i);
+        if (style == vbListBoxCheckbox) {
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+void ListBox::AddItem(const QString &item, int index)
+{
+    Quiet q(m_quiet);
+    const int at = index < 0 || index > m_list->count() ? m_list->count() : index;
+    auto *it = new QListWidgetItem(item);
+    if (m_style == vbListBoxCheckbox) {
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(Qt::Unchecked);
+    }
+    m_list->insertItem(at, it);
+    m_itemData.insert(m_itemData.begin() + at, 0);
+    if (m_index >= at) ++m_index;
+    m_newIndex = at;
+    m_list->setCurrentRow(m_index);
+}
+
+void ListBox::RemoveItem(int index)
+{
+    if (index < 0 || index >= m_list->count()) return;
+    Quiet q(m_quiet);
+    delete m_list->takeItem(index);
+    m_itemData.erase(m_itemData.begin() + index);
+    if (m_index == index) m_index = -1;
+    else if (m_index > index) --m_index;
+    m_list->setCurrentRow(m_index);
+}
+
+void ListBox::Clear()
+{
+    Quiet q(m_quiet);
+    m_list->clear();
+    m_itemData.clear();
+    m_index = -1;
+}
+
+int ListBox::ListCount() const { return m_list->count(); }
+QString ListBox::List(int index) const { auto *it = m_list->item(index); return it ? it->text() : QString(); }
+int ListBox::ListIndex() const { return m_index; }
+
+void ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= m_list->count() || index == m_index) return;
+    {
+        Quiet q(m_quiet);
+        m_list->setCurrentRow(index);
+        if (index < 0) m_list->clearSelection();
+    }
+    m_index = index;
+    raiseClick();
+}
+
+QString ListBox::Text() const { return List(m_index); }
+
+bool ListBox::Selected(int index) const
+{
+    auto *it = m_list->item(index);
+    if (!it) return false;
+    return m_style == vbListBoxCheckbox ? it->checkState() == Qt::Checked : it->isSelected();
+}
+
+void ListBox::setSelected(int index, bool selected)
+{
+    auto *it = m_list->item(index);
+    if (!it) return;
+    Quiet q(m_quiet);
+    if (m_style == vbListBoxCheckbox) it->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+    else it->setSelected(selected);
+}
+
+long ListBox::ItemData(int index) const
+{
+    return index >= 0 && index < int(m_itemData.size()) ? m_itemData[index] : 0;
+}
+
+void ListBox::setItemData(int index, long value)
+{
+    if (index >= 0 && index < int(m_itemData.size())) m_itemData[index] = value;
+}
+
+int ListBox::SelCount() const
+{
+    int n = 0;
+    for (int i = 0; i < m_list->count(); ++i) n += Selected(i) ? 1 : 0;
+    return n;
+}
+
+// ---- CommandButton
+
+CommandButton::CommandButton(QWidget *parent) : Control(parent)
+{
+    m_button = new QToolButton(this);
+    m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_button->setFocusPolicy(Qt::StrongFocus);
+    setInner(m_button);
+    connect(m_button, &QToolButton::clicked, this, [this] { raiseClick(); });
+}
+
+void CommandButton::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_button->setText(caption);
+    updateLook();
+}
+
+void CommandButton::setPicture(const QString &path) { setPicture(LoadPicture(path)); }
+
+void CommandButton::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    m_button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+    updateLook();
+}
+
+void CommandButton::updateLook()
+{
+    if (m_picture.isNull()) {
+        m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        return;
+    }
+    m_button->setToolButtonStyle(m_caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    const QSize cap = rect().size() - QSize(8, m_caption.isEmpty() ? 8 : 24);
+    m_button->setIconSize(m_picture.size().boundedTo(cap.expandedTo(QSize(8, 8))));
+}
+
+bool CommandButton::Default() const { Form *f = parentForm(); return f && f->defaultButton() == this; }
+bool CommandButton::Cancel() const { Form *f = parentForm(); return f && f->cancelButton() == this; }
+
+void CommandButton::setDefault(bool on)
+{
+    if (Form *f = parentForm()) {
+        if (on) f->setDefaultButton(this);
+        else if (f->defaultButton() == this) f->setDefaultButton(nullptr);
+    }
+}
+
+void CommandButton::setCancel(bool on)
+{
+    if (Form *f = parentForm()) {
+        if (on) f->setCancelButton(this);
+        else if (f->cancelButton() == this) f->setCancelButton(nullptr);
+    }
+}
+
+void CommandButton::setValue(bool press) { if (press) raiseClick(); }
+
+bool CommandButton::handleKey(QKeyEvent *e)
+{
+    if (Control::handleKey(e)) return true;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        raiseClick();
+        return true;
+    }
+    return false;
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(QWidget *parent) : Control(parent)
+{
+    m_radio = new QRadioButton(this);
+    m_radio->setAutoExclusive(false);
+    setInner(m_radio);
+    connect(m_radio, &QRadioButton::clicked, this, [this] {
+        if (m_value) {
+            QSignalBlocker b(m_radio);
+            m_radio->setChecked(true);
+            return;
+        }
+        setValue(true);
+    });
+}
+
+QString OptionButton::Caption() const { return m_radio->text(); }
+void OptionButton::setCaption(const QString &caption) { m_radio->setText(caption); }
+
+void OptionButton::setValue(bool on)
+{
+    if (on == m_value) {
+        QSignalBlocker b(m_radio);
+        m_radio->setChecked(on);
+        return;
+    }
+    m_value = on;
+    {
+        QSignalBlocker b(m_radio);
+        m_radio->setChecked(on);
+    }
+    if (!on) return;
+    if (QWidget *p = parentWidget()) {
+        for (auto *other : p->findChildren<OptionButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != this && other->m_value) {
+                other->m_value = false;
+                QSignalBlocker b(other->m_radio);
+                other->m_radio->setChecked(false);
+            }
+        }
+    }
+    raiseClick();
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(QWidget *parent) : Control(parent)
+{
+    m_check = new QCheckBox(this);
+    setInner(m_check);
+    connect(m_check, &QCheckBox::clicked, this, [this](bool checked) {
+        m_check->setTristate(false);
+        m_value = checked ? vbChecked : vbUnchecked;
+        raiseClick();
+    });
+}
+
+QString CheckBox::Caption() const { return m_check->text(); }
+void CheckBox::setCaption(const QString &caption) { m_check->setText(caption); }
+
+void CheckBox::setValue(int value)
+{
+    if (value == m_value) return;
+    m_value = value;
+    {
+        QSignalBlocker b(m_check);
+        m_check->setTristate(value == vbGrayed);
+        m_check->setCheckState(value == vbChecked ? Qt::Checked : value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    }
+    raiseClick();
+}
+
+// ---- Frame
+
+Frame::Frame(QWidget *parent) : Control(parent)
+{
+    m_box = new QGroupBox(this);
+    setInner(m_box);
+    m_box->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(nullptr);
+}
+
+QString Frame::Caption() const { return m_box->title(); }
+void Frame::setCaption(const QString &caption) { m_box->setTitle(caption); }
+void Frame::setBorderStyle(int style) { m_box->setFlat(style == 0); }
+QWidget *Frame::containerWidget() { return m_box; }
+
+// ---- Label
+
+Label::Label(QWidget *parent) : Control(parent)
+{
+    m_label = new QLabel(this);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setTextFormat(Qt::PlainText);
+    setInner(m_label);
+    setFocusProxy(nullptr);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_label->setText(captionText(caption));
+}
+
+void Label::setAlignment(int a)
+{
+    Qt::Alignment h = a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    m_label->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setWordWrap(bool on) { m_label->setWordWrap(on); }
+void Label::setBackStyle(int style) { m_label->setAutoFillBackground(style == 1); }
+
+// ---- PictureBox
+
+PictureBox::PictureBox(QWidget *parent) : Control(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::setPicture(const QString &path) { setPicture(LoadPicture(path)); }
+void PictureBox::setPicture(const QPixmap &picture) { m_picture = picture; update(); }
+void PictureBox::setBorderStyle(int style) { m_border = style; update(); }
+void PictureBox::Cls() { m_picture = QPixmap(); update(); }
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (BackColor() != 0xFFFFFFFFu) p.fillRect(rect(), rt::oleColor(BackColor()));
+    if (!m_picture.isNull()) p.drawPixmap(0, 0, m_picture);
+    if (m_border) {
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// ---- Image
+
+Image::Image(QWidget *parent) : Control(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void Image::setPicture(const QString &path) { setPicture(LoadPicture(path)); }
+void Image::setPicture(const QPixmap &picture) { m_picture = picture; update(); }
+void Image::setStretch(bool on) { m_stretch = on; update(); }
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull()) return;
+    QPainter p(this);
+    if (m_stretch) p.drawPixmap(rect(), m_picture);
+    else p.drawPixmap(0, 0, m_picture);
+}
+
+// ---- Line
+
+Line::Line(QWidget *parent) : Control(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::setPoints(double x1, double y1, double x2, double y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    place();
+}
+
+void Line::place()
+{
+    const double pad = pxToTwips(m_borderWidth);
+    Move(qMin(m_x1, m_x2), qMin(m_y1, m_y2), qAbs(m_x2 - m_x1) + pad, qAbs(m_y2 - m_y1) + pad);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(rt::oleColor(m_colour), m_borderWidth));
+    const double ox = qMin(m_x1, m_x2), oy = qMin(m_y1, m_y2);
+    p.drawLine(QPoint(twipsToPx(m_x1 - ox), twipsToPx(m_y1 - oy)), QPoint(twipsToPx(m_x2 - ox), twipsToPx(m_y2 - oy)));
+}
+
+// ---- Timer
+
+Timer::Timer(QWidget *parent) : Control(parent)
+{
+    m_timer = new QTimer(this);
+    connect(m_timer, &QTimer::timeout, this, &Timer::fire);
+    setFixedSize(0, 0);
+    hide();
+}
+
+void Timer::setInterval(int ms)
+{
+    m_interval = ms;
+    sync();
+}
+
+bool Timer::isRunning() const { return m_timer->isActive(); }
+
+void Timer::fire()
+{
+    if (Elapsed) Elapsed();
+}
+
+void Timer::changeEvent(QEvent *e)
+{
+    Control::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) sync();
+}
+
+void Timer::sync()
+{
+    if (Enabled() && m_interval > 0) m_timer->start(m_interval);
+    else m_timer->stop();
+}
+
+} // namespace forms

@@ -1,0 +1,456 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/colour.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+QPointer<QMdiArea> g_mdi;
+std::vector<QPointer<Form>> &instances()
+{
+    static std::vector<QPointer<Form>> list;
+    return list;
+}
+} // namespace
+
+void activateFromMdi(QMdiSubWindow *sub);
+
+void setMainMdiArea(QMdiArea *area)
+{
+    g_mdi = area;
+    if (area) {
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *sub) { activateFromMdi(sub); },
+                         Qt::UniqueConnection);
+    }
+}
+
+QMdiArea *mainMdiArea() { return g_mdi; }
+
+void activateFromMdi(QMdiSubWindow *sub)
+{
+    for (const QPointer<Form> &f : instances()) {
+        if (!f) continue;
+        if (f->m_sub && f->m_sub == sub) f->activated();
+        else if (f->m_sub && f->m_active) f->deactivated();
+    }
+}
+
+// ---- registry
+
+void FormRegistry::add(Form *f)
+{
+    static bool hooked = false;
+    if (!hooked) {
+        // Widgets must go before the application does.
+        qAddPostRoutine([] { FormRegistry::resetAll(); });
+        hooked = true;
+    }
+    instances().push_back(f);
+}
+
+std::vector<Form *> FormRegistry::all()
+{
+    std::vector<Form *> out;
+    for (const QPointer<Form> &f : instances())
+        if (f) out.push_back(f);
+    return out;
+}
+
+std::vector<Form *> FormRegistry::loaded()
+{
+    std::vector<Form *> out;
+    for (Form *f : all())
+        if (f->isLoaded()) out.push_back(f);
+    return out;
+}
+
+Form *FormRegistry::byName(const QString &className)
+{
+    for (Form *f : all())
+        if (f->Name().compare(className, Qt::CaseInsensitive) == 0) return f;
+    return nullptr;
+}
+
+void FormRegistry::resetAll()
+{
+    auto list = std::move(instances());
+    instances().clear();
+    for (const QPointer<Form> &f : list) {
+        if (!f) continue;
+        QMdiSubWindow *sub = f->m_sub;
+        delete f.data();
+        delete sub;
+    }
+}
+
+// ---- Form
+
+Form::Form(const QString &className, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(className);
+    setWindowTitle(className);
+    setFocusPolicy(Qt::ClickFocus);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("content"));
+    layout->addWidget(m_content, 1);
+    resize(640, 480);
+}
+
+Form::~Form() = default;
+
+void Form::setDesignSize(double widthTwips, double heightTwips)
+{
+    int h = Control::twipsToPx(heightTwips);
+    if (m_menuBar) h += m_menuBar->sizeHint().height();
+    resize(Control::twipsToPx(widthTwips), h);
+}
+
+void Form::registerControl(Control *c, const QString &name)
+{
+    c->setObjectName(name);
+    m_controls.push_back(c);
+}
+
+Control *Form::control(const QString &name, int index) const
+{
+    for (Control *c : m_controls)
+        if (c->objectName().compare(name, Qt::CaseInsensitive) == 0 && (index < 0 || c->Index() == index)) return c;
+    return nullptr;
+}
+
+Control *Form::ActiveControl() const
+{
+    QWidget *f = QApplication::focusWidget();
+    Control *c = f ? Control::fromWidget(f) : nullptr;
+    return c && c->parentForm() == this ? c : nullptr;
+}
+
+void Form::applyTabOrder()
+{
+    std::vector<Control *> order;
+    bool any = false;
+    for (Control *c : m_controls) {
+        if (c->TabIndex() != 0) any = true;
+        if (c->focusPolicy() != Qt::NoFocus || c->focusProxy()) order.push_back(c);
+    }
+    if (!any) return;
+    std::stable_sort(order.begin(), order.end(), [](Control *a, Control *b) { return a->TabIndex() < b->TabIndex(); });
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form::Load()
+{
+    if (m_loaded || m_loading) return;
+    m_loading = true;
+    CreateControls();
+    applyTabOrder();
+    m_loaded = true;
+    m_loading = false;
+    Form_Load();
+}
+
+bool Form::askUnload(int mode)
+{
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    return cancel == 0;
+}
+
+bool Form::Unload()
+{
+    if (!m_loaded) return true;
+    if (!askUnload(vbFormCode)) return false;
+    m_closingFromUnload = true;
+    if (m_sub) m_sub->hide();
+    hide();
+    m_closingFromUnload = false;
+    destroyControls();
+    return true;
+}
+
+void Form::destroyControls()
+{
+    m_loaded = false;
+    m_active = false;
+    // Handlers of these controls may still be running (an EXIT button unloads its own form):
+    // they go at the next turn of the event loop.
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        (*it)->hide();
+        (*it)->setParent(nullptr);
+        (*it)->deleteLater();
+    }
+    m_controls.clear();
+    for (auto &reset : m_resetters) reset();
+    m_resetters.clear();
+    m_menus.clear();
+    if (m_menuBar) m_menuBar->clear();
+    m_default = nullptr;
+    m_cancel = nullptr;
+    m_focusControl = nullptr;
+    emit hiddenOrUnloaded();
+}
+
+QWidget *Form::windowWidget() { return m_sub ? static_cast<QWidget *>(m_sub) : this; }
+
+void Form::Show(int modal)
+{
+    Load();
+    if (!m_loaded) return;  // Form_Load unloaded it
+    if (modal == vbModal) {
+        if (m_sub) {
+            m_sub->setWidget(nullptr);
+            m_sub->deleteLater();
+            m_sub = nullptr;
+            setParent(nullptr);
+        }
+        setWindowModality(Qt::ApplicationModal);
+        ++m_modalDepth;
+        dialogHook().showModal(*this);
+        --m_modalDepth;
+        setWindowModality(Qt::NonModal);
+        return;
+    }
+    if (m_mdiChild && g_mdi) {
+        if (!m_sub) {
+            m_sub = g_mdi->addSubWindow(this);
+            m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            m_sub->setWindowIcon(QIcon());
+            m_sub->resize(size() + QSize(8, 30));
+        }
+        show();
+        if (m_windowState == vbMaximized) m_sub->showMaximized();
+        else if (m_windowState == vbMinimized) m_sub->showMinimized();
+        else m_sub->show();
+        g_mdi->setActiveSubWindow(m_sub);
+        m_sub->raise();
+    } else {
+        if (m_windowState == vbMaximized) showMaximized();
+        else if (m_windowState == vbMinimized) showMinimized();
+        else show();
+        raise();
+        activateWindow();
+    }
+    if (!m_active) activated();
+}
+
+void Form::runModalLoop()
+{
+    show();
+    raise();
+    activateWindow();
+    if (!m_active) activated();
+    QEventLoop loop;
+    connect(this, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
+    if (isVisible()) loop.exec(QEventLoop::DialogExec);
+}
+
+void Form::Hide()
+{
+    if (m_sub) m_sub->hide();
+    hide();
+    m_active = false;
+    emit hiddenOrUnloaded();
+}
+
+void Form::setWindowState(int state)
+{
+    m_windowState = state;
+    if (!isVisible()) return;
+    QWidget *w = windowWidget();
+    if (state == vbMaximized) w->showMaximized();
+    else if (state == vbMinimized) w->showMinimized();
+    else w->showNormal();
+}
+
+void Form::setPicture(const QString &path) { setPicture(LoadPicture(path)); }
+void Form::setPicture(const QPixmap &picture) { m_picture = picture; update(); }
+
+void Form::setBackColor(std::uint32_t ole)
+{
+    m_backColor = ole;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, rt::oleColor(ole));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+double Form::Left() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->x()); }
+double Form::Top() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->y()); }
+double Form::Width() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->width()); }
+double Form::Height() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->height()); }
+double Form::ScaleWidth() const { return Control::pxToTwips(m_content->width()); }
+double Form::ScaleHeight() const { return Control::pxToTwips(m_content->height()); }
+
+void Form::Move(double left, double top, double width, double height)
+{
+    QWidget *w = windowWidget();
+    w->move(Control::twipsToPx(left), Control::twipsToPx(top));
+    if (width >= 0 && height >= 0) w->resize(Control::twipsToPx(width), Control::twipsToPx(height));
+}
+
+Menu *Form::addMenu(Menu *&slot, const QString &name, const QString &caption, Menu *parent)
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_menuBar);
+    }
+    m_menus.push_back(std::make_unique<Menu>(this, name, caption, parent));
+    slot = m_menus.back().get();
+    m_resetters.push_back([&slot] { slot = nullptr; });
+    return slot;
+}
+
+void Form::closeEvent(QCloseEvent *e)
+{
+    if (m_closingFromUnload || !m_loaded) {
+        e->accept();
+        return;
+    }
+    const int mode = (qApp && qApp->isSavingSession()) ? vbAppWindows : vbFormControlMenu;
+    if (!askUnload(mode)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    destroyControls();
+}
+
+void Form::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (m_loaded) Form_Resize();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(m_content->pos(), m_picture);
+}
+
+void Form::keyPressEvent(QKeyEvent *e)
+{
+    // Keys a control left unused travel up to here; only a key with no control focused is the form's.
+    QWidget *f = QApplication::focusWidget();
+    if (f && f != this) {
+        e->ignore();
+        return;
+    }
+    int code = Control::keyCodeOf(e);
+    Form_KeyDown(code, Control::shiftOf(e->modifiers()));
+    int ascii = Control::keyAsciiOf(e);
+    if (code && ascii) Form_KeyPress(ascii);
+    e->accept();
+}
+
+void Form::keyReleaseEvent(QKeyEvent *e)
+{
+    QWidget *f = QApplication::focusWidget();
+    if (f && f != this) {
+        e->ignore();
+        return;
+    }
+    int code = Control::keyCodeOf(e);
+    Form_KeyUp(code, Control::shiftOf(e->modifiers()));
+}
+
+void Form::activated()
+{
+    if (m_active || !m_loaded) return;
+    m_active = true;
+    Form_Activate();
+}
+
+void Form::deactivated()
+{
+    if (!m_active) return;
+    m_active = false;
+    if (m_loaded) Form_Deactivate();
+}
+
+void Form::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !m_sub) {
+        if (isActiveWindow()) activated();
+        else deactivated();
+    }
+}
+
+bool Form::event(QEvent *e)
+{
+    if (m_sub && (e->type() == QEvent::WindowActivate)) activated();
+    if (m_sub && (e->type() == QEvent::WindowDeactivate)) deactivated();
+    return QWidget::event(e);
+}
+
+void Form::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    if (m_loaded) Form_GotFocus();
+}
+
+void Form::focusOutEvent(QFocusEvent *e)
+{
+    QWidget::focusOutEvent(e);
+    if (m_loaded) Form_LostFocus();
+}
+
+// ---- Menu
+
+Menu::Menu(Form *form, const QString &name, const QString &caption, Menu *parent) : m_name(name)
+{
+    if (parent) {
+        if (!parent->m_menu) {
+            // The first entry under a top item turns it into a menu.
+            parent->m_menu = new QMenu(parent->m_action->text(), form);
+            parent->m_action->setMenu(parent->m_menu);
+        }
+        if (caption == QLatin1String("-")) m_action = parent->m_menu->addSeparator();
+        else m_action = parent->m_menu->addAction(caption);
+    } else {
+        form->menuBar()->addAction(caption);
+        m_action = form->menuBar()->actions().back();
+    }
+    m_action->setObjectName(name);
+    QObject::connect(m_action, &QAction::triggered, m_action, [this] { if (Click) Click(); });
+}
+
+QString Menu::Caption() const { return m_action->text(); }
+void Menu::setCaption(const QString &caption) { m_action->setText(caption); }
+bool Menu::Enabled() const { return m_action->isEnabled(); }
+void Menu::setEnabled(bool enabled) { m_action->setEnabled(enabled); }
+bool Menu::Visible() const { return m_action->isVisible(); }
+void Menu::setVisible(bool visible) { m_action->setVisible(visible); }
+bool Menu::Checked() const { return m_action->isChecked(); }
+
+void Menu::setChecked(bool checked)
+{
+    m_action->setCheckable(true);
+    m_action->setChecked(checked);
+}
+
+void Menu::trigger() { if (m_action->isEnabled()) m_action->trigger(); }
+
+} // namespace forms

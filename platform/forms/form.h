@@ -1,0 +1,236 @@
+#pragma once
+// Form: the base of every screen. A screen class builds its controls in CreateControls (the
+// design), and overrides the Form_* events it handles. Reach the shared instance of a screen with
+// forms::Default<frmX>(): the first touch builds and loads it (Form_Load runs once); Unload
+// destroys the controls and the next touch builds and loads them again, while the object's own
+// members keep their values.
+
+#include "platform/forms/control.h"
+
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QMenu;
+class QAction;
+
+namespace forms {
+
+class Menu;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString &className, QWidget *parent = nullptr);
+    ~Form() override;
+
+    QString Name() const { return objectName(); }
+
+    void Load();              // builds the controls and runs Form_Load, when not loaded
+    bool Unload();            // false when Form_QueryUnload or Form_Unload refused
+    bool isLoaded() const { return m_loaded; }
+    void Show(int modal = vbModeless);   // a loaded window is brought forward
+    void Hide();
+    bool isModalShowing() const { return m_modalDepth > 0; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    int WindowState() const { return m_windowState; }
+    void setWindowState(int state);     // vbNormal, vbMinimized, vbMaximized
+    void setPicture(const QString &path);   // background at the top left, as loaded
+    void setPicture(const QPixmap &picture);
+    QPixmap Picture() const { return m_picture; }
+    std::uint32_t BackColor() const { return m_backColor; }
+    void setBackColor(std::uint32_t ole);
+    bool KeyPreview = false;
+    // Shown as a child window of the main window's MDI area (when one is set) or on its own.
+    bool MdiChild() const { return m_mdiChild; }
+    void setMdiChild(bool child) { m_mdiChild = child; }
+    QMdiSubWindow *subWindow() const { return m_sub; }
+
+    // Window position and size in twips; the inner area as ScaleWidth/ScaleHeight.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void Move(double left, double top, double width = -1, double height = -1);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    const std::vector<Control *> &Controls() const { return m_controls; }  // in creation order
+    Control *control(const QString &name, int index = -1) const;
+    Control *ActiveControl() const;
+    Control *defaultButton() const { return m_default; }
+    Control *cancelButton() const { return m_cancel; }
+    void setDefaultButton(Control *c) { m_default = c; }
+    void setCancelButton(Control *c) { m_cancel = c; }
+    Control *lastFocusControl() const { return m_focusControl; }
+    void setLastFocusControl(Control *c) { m_focusControl = c; }
+
+    Menu *addMenu(Menu *&slot, const QString &name, const QString &caption, Menu *parent = nullptr);
+    QMenuBar *menuBar() const { return m_menuBar; }
+
+    // Events. Public so that key preview and the run time can raise them.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_QueryUnload(int &Cancel, int UnloadMode) { (void)Cancel; (void)UnloadMode; }
+    virtual void Form_Unload(int &Cancel) { (void)Cancel; }
+    virtual void Form_Resize() {}
+    virtual void Form_KeyPress(int &KeyAscii) { (void)KeyAscii; }
+    virtual void Form_KeyDown(int &KeyCode, int Shift) { (void)KeyCode; (void)Shift; }
+    virtual void Form_KeyUp(int &KeyCode, int Shift) { (void)KeyCode; (void)Shift; }
+    virtual void Form_GotFocus() {}
+    virtual void Form_LostFocus() {}
+
+    // Run by the modal-show hook's default: shows the window modally and returns when it closes.
+    void runModalLoop();
+
+signals:
+    void hiddenOrUnloaded();
+
+protected:
+    // The design: create the controls here with make(); runs at every load.
+    virtual void CreateControls() {}
+
+    template <class T>
+    T *make(T *&slot, const QString &name, Control *container = nullptr)
+    {
+        T *c = new T(container ? container->containerWidget() : contentArea());
+        slot = c;
+        registerControl(c, name);
+        m_resetters.push_back([&slot] { slot = nullptr; });
+        return c;
+    }
+    template <class T>
+    T *make(ControlArray<T> &array, int index, const QString &name, Control *container = nullptr)
+    {
+        T *c = new T(container ? container->containerWidget() : contentArea());
+        array.add(index, c);
+        registerControl(c, name);
+        m_resetters.push_back([&array] { array.clear(); });
+        return c;
+    }
+    // The client size of the design, in twips.
+    void setDesignSize(double widthTwips, double heightTwips);
+    QWidget *contentArea() const { return m_content; }
+
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    bool event(QEvent *e) override;
+
+private:
+    friend class FormRegistry;
+    void registerControl(Control *c, const QString &name);
+    void destroyControls();
+    void applyTabOrder();
+    QWidget *windowWidget();
+    void activated();
+    void deactivated();
+    bool askUnload(int mode);
+
+    QWidget *m_content = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QPointer<QMdiSubWindow> m_sub;
+    std::vector<Control *> m_controls;
+    std::vector<std::function<void()>> m_resetters;
+    std::vector<std::unique_ptr<Menu>> m_menus;
+    QPointer<Control> m_default, m_cancel, m_focusControl;
+    QPixmap m_picture;
+    std::uint32_t m_backColor = 0x8000000Fu;
+    int m_windowState = 0;
+    int m_modalDepth = 0;
+    bool m_loaded = false;
+    bool m_loading = false;
+    bool m_mdiChild = false;
+    bool m_active = false;
+    bool m_closingFromUnload = false;
+    friend void activateFromMdi(QMdiSubWindow *);
+};
+
+// A menu entry (or a menu that holds entries) on a form's menu bar. "-" is a separator.
+class Menu {
+public:
+    Menu(Form *form, const QString &name, const QString &caption, Menu *parent);
+    QString Name() const { return m_name; }
+    QString Caption() const;
+    void setCaption(const QString &caption);
+    bool Enabled() const;
+    void setEnabled(bool enabled);
+    bool Visible() const;
+    void setVisible(bool visible);
+    bool Checked() const;
+    void setChecked(bool checked);
+    void trigger();                      // as the user's pick
+    std::function<void()> Click;
+    QAction *action() const { return m_action; }
+
+private:
+    friend class Form;
+    QString m_name;
+    QAction *m_action = nullptr;
+    QMenu *m_menu = nullptr;             // when it holds entries
+};
+
+// The main window's MDI area that child windows go into (ShowInMainWindow).
+void setMainMdiArea(QMdiArea *area);
+QMdiArea *mainMdiArea();
+
+// Instances of the screens.
+class FormRegistry {
+public:
+    static void add(Form *f);
+    static std::vector<Form *> all();
+    static std::vector<Form *> loaded();        // the run time's Forms collection
+    static Form *byName(const QString &className);  // the first instance of that class
+    static void resetAll();                      // deletes every instance (tests, shutdown)
+};
+
+// The shared instance of screen class T: created on first touch and loaded by every touch.
+template <class T>
+QPointer<T> &defaultSlot()
+{
+    static QPointer<T> instance;
+    return instance;
+}
+template <class T>
+T &Default()
+{
+    QPointer<T> &instance = defaultSlot<T>();
+    if (!instance) {
+        instance = new T();
+        FormRegistry::add(instance);
+    }
+    instance->Load();
+    return *instance;
+}
+// The shared instance when it exists, without loading it.
+template <class T>
+T *DefaultIfCreated()
+{
+    return defaultSlot<T>().data();
+}
+// A new instance (Set f = New frmX): loaded by its first Load or Show.
+template <class T>
+T *New()
+{
+    T *f = new T();
+    FormRegistry::add(f);
+    return f;
+}
+
+} // namespace forms

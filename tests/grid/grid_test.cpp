@@ -1,0 +1,262 @@
+#include "platform/forms/form.h"
+#include "platform/grid/flexgrid.h"
+#include "platform/grid/gridview.h"
+#include "platform/system/system.h"
+#include "tests/forms/guiapp.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace grid;
+
+namespace {
+
+class frmLines : public forms::Form {
+public:
+    frmLines() : Form("frmLines") {}
+    FlexGrid *fa = nullptr;
+    FindGrid *MSFlexGrid2 = nullptr;
+
+protected:
+    void CreateControls() override
+    {
+        setDesignSize(9000, 6000);
+        make(fa, "fa")->Move(120, 120, 8000, 2500);
+        fa->setCols(6);
+        fa->setRows(3);
+        fa->setFixedCols(0);
+        fa->setEditable(flexEDKbdMouse);
+        for (int c = 0; c < 6; ++c) fa->setColWidth(c, 1200);
+        const char *heads[] = {"Part No", "Description", "Qty", "Rate", "Unit", "Amount"};
+        for (int c = 0; c < 6; ++c) fa->setTextMatrix(0, c, heads[c]);
+        fa->setColComboList(0, "...");
+        fa->setColComboList(4, "Kg|Nos|");
+        fa->setColFormat(3, "#,###.##");
+        make(MSFlexGrid2, "MSFlexGrid2")->Move(120, 2800, 8000, 2500);
+        MSFlexGrid2->setFormatString("Entry |< Part No |< Description          |< Qty");
+    }
+};
+
+struct Event {
+    QString name;
+    int a, b, c, d;
+    bool operator==(const Event &o) const { return name == o.name && a == o.a && b == o.b && c == o.c && d == o.d; }
+};
+std::ostream &operator<<(std::ostream &os, const Event &e)
+{
+    return os << e.name.toStdString() << "(" << e.a << "," << e.b << "," << e.c << "," << e.d << ")";
+}
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        f = &forms::Default<frmLines>();
+        showActive(f);
+        g = f->fa;
+        g->flush();
+        g->AfterEdit = [this](int r, int c) { log.push_back({"AfterEdit", r, c, 0, 0}); };
+        g->BeforeRowColChange = [this](int r0, int c0, int r1, int c1, bool &cancel) {
+            log.push_back({"Before", r0, c0, r1, c1});
+            cancel = refuseMoveTo >= 0 && c1 == refuseMoveTo;
+        };
+        g->KeyPressEdit = [this](int r, int c, int &k) {
+            log.push_back({"KeyPressEdit", r, c, k, 0});
+            if (c == 2 && !(k >= '0' && k <= '9') && k != 8) k = 0;
+        };
+    }
+    void TearDown() override { forms::FormRegistry::resetAll(); }
+    QWidget *focused() { return QApplication::focusWidget(); }
+    std::vector<Event> only(const QString &name)
+    {
+        std::vector<Event> out;
+        for (const Event &e : log)
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+
+    frmLines *f = nullptr;
+    FlexGrid *g = nullptr;
+    std::vector<Event> log;
+    int refuseMoveTo = -1;
+};
+
+TEST_F(GridTest, TypingInACellRaisesKeyPressEditAndAfterEditWithItsCell)
+{
+    g->Select(1, 2);
+    g->SetFocus();
+    QTest::keyClicks(focused(), "1x2");
+    ASSERT_TRUE(g->isEditing());
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_FALSE(g->isEditing());
+    EXPECT_EQ(g->TextMatrix(1, 2), "12");
+    // The first character opens the editor; every one goes through KeyPressEdit.
+    const auto keys = only("KeyPressEdit");
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0], (Event{"KeyPressEdit", 1, 2, '1', 0}));
+    EXPECT_EQ(keys[1], (Event{"KeyPressEdit", 1, 2, 'x', 0}));
+    EXPECT_EQ(only("AfterEdit"), (std::vector<Event>{{"AfterEdit", 1, 2, 0, 0}}));
+}
+
+TEST_F(GridTest, BeforeRowColChangeGetsOldAndNewCellsAndCanRefuse)
+{
+    g->Select(1, 1);
+    log.clear();
+    g->SetFocus();
+    QTest::keyClick(focused(), Qt::Key_Right);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(only("Before"), (std::vector<Event>{{"Before", 1, 1, 1, 2}, {"Before", 1, 2, 2, 2}}));
+    refuseMoveTo = 3;
+    QTest::keyClick(focused(), Qt::Key_Right);
+    EXPECT_EQ(g->Col(), 2);
+    g->setCol(3);                 // from code too
+    EXPECT_EQ(g->Col(), 2);
+    refuseMoveTo = -1;
+    int after = 0;
+    g->AfterRowColChange = [&](int, int, int r, int c) { ++after; EXPECT_EQ(r, 2); EXPECT_EQ(c, 3); };
+    g->setCol(3);
+    EXPECT_EQ(after, 1);
+}
+
+TEST_F(GridTest, ComboListCellTakesOnlyItsItemsAndKeepsAValueSetByCode)
+{
+    EXPECT_EQ(g->comboItems(4), (QStringList{"Kg", "Nos"}));   // the trailing "|" adds nothing
+    g->setTextMatrix(1, 4, "Box");                               // outside the list, from code
+    g->Select(1, 4);
+    g->SetFocus();
+    ASSERT_TRUE(g->EditCell());
+    auto *combo = qobject_cast<QComboBox *>(g->editor());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_FALSE(combo->isEditable());
+    QTest::keyClick(focused(), Qt::Key_Return);                  // no pick: the value stays
+    EXPECT_EQ(g->TextMatrix(1, 4), "Box");
+    ASSERT_TRUE(g->EditCell());
+    QTest::keyClicks(focused(), "zzz");                          // not an item: nothing taken
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, 4), "Box");
+    g->SetFocus();
+    QTest::keyClick(focused(), Qt::Key_N);                       // typing picks "Nos"
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, 4), "Nos");
+}
+
+TEST_F(GridTest, CellButtonAndEditingRulesPerColumn)
+{
+    int buttons = 0;
+    g->CellButtonClick = [&](int r, int c) { ++buttons; EXPECT_EQ(r, 2); EXPECT_EQ(c, 0); };
+    g->Select(2, 0);
+    g->flush();
+    ASSERT_TRUE(g->cellButton()->isVisible());
+    QTest::mouseClick(g->cellButton(), Qt::LeftButton);
+    EXPECT_EQ(buttons, 1);
+    g->BeforeEdit = [](int, int c, bool &cancel) { cancel = c == 1; };
+    g->Select(1, 1);
+    EXPECT_FALSE(g->EditCell());
+    g->setColEditable(1, false);
+    g->BeforeEdit = nullptr;
+    EXPECT_FALSE(g->EditCell());
+    g->setEditable(flexEDNone);
+    g->Select(1, 2);
+    EXPECT_FALSE(g->EditCell());
+}
+
+TEST_F(GridTest, RowsFormatsAndTabSeparatedItems)
+{
+    g->setRows(1);
+    g->AddItem("P1\tBolt\t5\t1234.5\tNos\t6172.5");
+    g->AddItem("P0\tNut", 1);
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 0), "P0");
+    EXPECT_EQ(g->TextMatrix(1, 2), "");
+    EXPECT_EQ(g->TextMatrix(2, 3), "1234.5");                    // the stored text stays plain
+    g->flush();
+    const QModelIndex shown = g->view()->model()->index(1, 3);
+    EXPECT_EQ(shown.data().toString(), "1,234.5");
+    g->RemoveItem(1);
+    EXPECT_EQ(g->Rows(), 2);
+    EXPECT_EQ(g->TextMatrix(1, 0), "P1");
+    g->setRangeFontBold(1, 0, 1, 1, true);
+    g->setCellBackColor(1, 1, 0xFFFFC0);
+    EXPECT_TRUE(g->CellFontBold(1, 1));
+    EXPECT_FALSE(g->CellFontBold(1, 2));
+    EXPECT_EQ(g->CellBackColor(1, 1), 0xFFFFC0u);
+    g->setColHidden(5, true);
+    g->flush();
+    EXPECT_TRUE(g->view()->isColumnHidden(5));
+    g->Select(1, 2);
+    EXPECT_NEAR(g->CellWidth(), 1200, 15);
+    EXPECT_GT(g->CellLeft(), 2 * 1200 - 30);
+}
+
+TEST_F(GridTest, SortIsGenericOnTheSelectedColumns)
+{
+    g->setRows(1);
+    for (const char *q : {"10", "9", "abc", "100", "Abd"}) g->AddItem(QString("x\ty\t") + q);
+    g->Select(1, 2);
+    g->Sort(flexSortGenericAscending);
+    QStringList col;
+    for (int r = 1; r < g->Rows(); ++r) col << g->TextMatrix(r, 2);
+    EXPECT_EQ(col, (QStringList{"9", "10", "100", "abc", "Abd"}));
+    g->Sort(flexSortGenericDescending);
+    EXPECT_EQ(g->TextMatrix(1, 2), "Abd");
+}
+
+TEST_F(GridTest, FindListFormatStringSortKeysAndEnter)
+{
+    FindGrid *find = f->MSFlexGrid2;
+    EXPECT_EQ(find->Cols(), 4);
+    EXPECT_EQ(find->TextMatrix(0, 1), " Part No ");
+    EXPECT_EQ(find->ColAlignment(1), flexAlignLeftCenter);
+    EXPECT_GT(find->ColWidth(2), find->ColWidth(1));             // blanks widen a column
+    find->setRows(1);
+    find->AddItem("1\tB-2\tWasher\t9");
+    find->AddItem("2\tA-1\tBolt\t10");
+    find->setFixedCols(0);
+    int enters = 0;
+    find->KeyPress = [&](int &k) { if (k == 13) ++enters; };
+    find->Select(1, 3);
+    find->SetFocus();
+    QTest::keyClick(focused(), Qt::Key_D);
+    EXPECT_EQ(find->TextMatrix(1, 3), "10");
+    QTest::keyClick(focused(), Qt::Key_A);
+    EXPECT_EQ(find->TextMatrix(1, 3), "9");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+    EXPECT_FALSE(find->isEditing());
+}
+
+TEST_F(GridTest, SentKeysMoveTheCurrentCell)
+{
+    g->Select(1, 4);
+    g->SetFocus();
+    sys::sendKeys("{RIGHT}");
+    EXPECT_EQ(g->Col(), 5);
+    sys::sendKeys("{DOWN}{HOME}");
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Col(), 0);
+}
+
+TEST(OutlineGridTest, NodeRowsCollapseAndExpand)
+{
+    ensureApp();
+    OutlineGrid o(nullptr);
+    o.setCols(4);
+    o.setRows(6);
+    o.setIsNode(1, true);
+    o.setIsNode(4, true);
+    o.setIsCollapsed(1, true);
+    EXPECT_TRUE(o.RowHidden(2));
+    EXPECT_TRUE(o.RowHidden(3));
+    EXPECT_FALSE(o.RowHidden(4));
+    EXPECT_FALSE(o.RowHidden(5));
+    o.setIsCollapsed(1, false);
+    EXPECT_FALSE(o.RowHidden(2));
+}
+
+} // namespace
