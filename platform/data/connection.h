@@ -16,6 +16,7 @@ using Params = std::vector<rt::Variant>;
 
 class Recordset;
 
+// A connection serves one thread at a time; a Recordset must not outlive the connection it read.
 class Connection {
 public:
     Connection();
@@ -59,10 +60,11 @@ public:
 
     sqlite3 *handle() const; // raises ObjectClosed when closed
 
+    struct Impl; // the data layer's own state (platform/data/internal.h)
+
 private:
     friend class Transaction;
     friend class Recordset;
-    struct Impl;
     std::unique_ptr<Impl> d;
 };
 

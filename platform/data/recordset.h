@@ -6,11 +6,21 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <memory>
+
+// ADO's EOF() would collide with the C library's EOF macro; the macro goes (stdio is included
+// first so that its guard keeps the macro from coming back).
+#undef EOF
 
 namespace data {
 
 enum class CursorType { ForwardOnly, Static, Dynamic, Keyset };
+
+// Errors of the recordset beyond the run time's list.
+constexpr long NotUpdatable = 3251;       // the statement is not over one table, or the field is computed
+constexpr long OutOfRange = 3001;         // AbsolutePosition outside 1..RecordCount
+constexpr long RowNotFound = -2147217864; // the row to update or delete is no longer there
 
 class Recordset {
 public:
@@ -54,6 +64,8 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
+    bool isUpdatable() const;   // opened on a plain statement over one table
+    bool editing() const;       // AddNew or a changed field is pending
 
 private:
     struct Impl;

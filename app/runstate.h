@@ -1,0 +1,83 @@
+#pragma once
+// The run-wide state: set at login, company and year selection, read by every screen. One place,
+// reset as a whole between tests.
+
+#include "platform/data/connection.h"
+#include "platform/data/recordset.h"
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace app {
+
+// The user database, open for the whole run.
+data::Connection &LoginConnection();
+// The company database of the chosen year. The object always exists; before a year is chosen it is
+// closed, so a lookup fails with the closed-connection error.
+data::Connection &CompanyConnection();
+// A year selection replaces the company connection with a new one.
+void setCompanyConnection(std::unique_ptr<data::Connection> connection);
+
+// Signed-in user. The administrator check replaces CurrentUserId/CurrentRoleId; LoginUserId never
+// changes after the login (the usercode of every written row).
+inline QString CurrentUserName;
+inline int CurrentUserId = 0;
+inline int CurrentRoleId = 0;
+inline int LoginUserId = 0;
+
+// Company and year.
+inline int CompanyCode = 0;           // the clientcode written into and filtered on
+inline QString CurrentCompanyName;
+inline rt::Date SelectionDate;
+inline rt::Date YearStartDate;
+inline rt::Date YearEndDate;
+inline int YearCode = 0;
+inline QString YearCaption;
+inline rt::Date MonthStartDate;
+inline rt::Date MonthEndDate;
+inline QString InvoiceYearFilter;
+inline QString OrderYearFilter;
+inline QString CurrentModuleName;
+
+// The program folder (read once at start) and its parent, BasePath.
+inline QString ProgramPath;
+inline QString BasePath;
+
+// Values handed from one screen to another.
+inline QStringList HelpResult;        // the lookup window's chosen row; element 0 empty = none
+inline QString LastKeyChar;
+inline QString DrillDownType;
+inline double DrillDownNumber = 0;
+inline QString RegisterType;
+inline QString VoucherRegisterType;   // "R" or "I"
+inline int WorkLookupPartyCode = 0;
+inline QString LedgerPick;
+inline QString LedgerPickKind;
+inline QString WorkText;
+inline int WorkItemCode = 0;
+inline int WorkPartyCode = 0;
+
+// Recordsets kept by the shared procedures.
+inline std::unique_ptr<data::Recordset> SharedRecordset;
+inline std::unique_ptr<data::Recordset> UtilityRecordset;
+inline std::unique_ptr<data::Recordset> NumberingRecordset;
+inline std::unique_ptr<data::Recordset> WorkRecordset8;
+inline std::unique_ptr<data::Recordset> WorkRecordset12;
+inline bool SearchEnabled = false;
+
+// Payroll rates, 0 until LoadPayrollRates first succeeds.
+inline double PfRate = 0;
+inline double EsiRate = 0;
+inline double FpfRate = 0;
+inline double EpfRate = 0;
+inline double BasicPercent = 0;
+inline double HraPercent = 0;
+inline double ConveyancePercent = 0;
+inline double MedicalPercent = 0;
+
+// Back to the state of a fresh run: connections closed, every value cleared (tests).
+void resetRunState();
+
+} // namespace app

@@ -1,0 +1,325 @@
+// The Access-dialect functions the statements use, registered on each connection. They follow
+// the run time's rules (they call it); a date argument held as ISO text counts as a date, and a
+// date result is ISO text, the stored form.
+
+#include "platform/data/internal.h"
+#include "platform/runtime/functions.h"
+
+#include <cmath>
+
+namespace data::detail {
+
+namespace {
+
+using Args = sqlite3_value **;
+
+rt::Variant arg(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return rt::Variant::null();
+    case SQLITE_INTEGER:
+        return rt::Variant(std::int64_t(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return rt::Variant(sqlite3_value_double(v));
+    default:
+        return rt::Variant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)),
+                                             sqlite3_value_bytes(v)));
+    }
+}
+
+// A stored date arrives as ISO text; the run time should see it as a date.
+rt::Variant dateArg(sqlite3_value *v)
+{
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        rt::Date d;
+        if (parseIsoDate(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v), &d))
+            return rt::Variant(d);
+    }
+    return arg(v);
+}
+
+QString textArg(sqlite3_value *v) { return rt::CStr(dateArg(v)); }
+int intArg(sqlite3_value *v) { return rt::CLng(arg(v)); }
+
+bool anyNull(int argc, Args argv, int count)
+{
+    for (int i = 0; i < count && i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    return false;
+}
+
+void resultText(sqlite3_context *ctx, const QString &text)
+{
+    sqlite3_result_text16(ctx, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
+void resultDate(sqlite3_context *ctx, rt::Date d)
+{
+    const QByteArray iso = d.toIso().toLatin1();
+    sqlite3_result_text(ctx, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+}
+
+void resultWhole(sqlite3_context *ctx, double v)
+{
+    if (std::fabs(v) < 9.0e15)
+        sqlite3_result_int64(ctx, sqlite3_int64(v));
+    else
+        sqlite3_result_double(ctx, v);
+}
+
+using Body = void (*)(sqlite3_context *, int, Args);
+
+template <Body F>
+void guarded(sqlite3_context *ctx, int argc, Args argv)
+{
+    try {
+        F(ctx, argc, argv);
+    } catch (const rt::Error &e) {
+        auto *c = static_cast<Connection::Impl *>(sqlite3_user_data(ctx));
+        // Inside a statement the run time's type mismatch is the provider's.
+        const bool mismatch = e.number() == rt::err::TypeMismatch;
+        c->functionErrorNumber = mismatch ? rt::err::DataTypeMismatch : e.number();
+        c->functionErrorText = mismatch ? rt::standardDescription(rt::err::DataTypeMismatch) : e.description();
+        sqlite3_result_error(ctx, c->functionErrorText.toUtf8().constData(), -1);
+    }
+}
+
+// Null in gives Null out for these (the first `count` arguments).
+#define NULL_IN(count)                                                                                          \
+    if (anyNull(argc, argv, count)) {                                                                           \
+        sqlite3_result_null(ctx);                                                                               \
+        return;                                                                                                 \
+    }
+
+void fnDateValue(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const rt::Variant v = dateArg(argv[0]);
+        resultDate(ctx, v.isDate() ? v.toDate().datePart() : rt::DateValue(v.toString()));
+    } else {
+        resultDate(ctx, rt::CDate(arg(argv[0])).datePart());
+    }
+}
+
+void fnCDate(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultDate(ctx, rt::CDate(dateArg(argv[0])));
+}
+
+void fnIIf(sqlite3_context *ctx, int, Args argv)
+{
+    bool condition = false;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL)
+        condition = rt::CBool(arg(argv[0]));
+    sqlite3_result_value(ctx, argv[condition ? 1 : 2]);
+}
+
+void fnVal(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    const int t = sqlite3_value_type(argv[0]);
+    if (t == SQLITE_INTEGER || t == SQLITE_FLOAT)
+        sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+    else
+        sqlite3_result_double(ctx, rt::Val(arg(argv[0]).toString()));
+}
+
+void fnFormat(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultText(ctx, rt::Format(dateArg(argv[0]), argc > 1 ? textArg(argv[1]) : QString()));
+}
+
+void fnNz(sqlite3_context *ctx, int argc, Args argv)
+{
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL)
+        sqlite3_result_value(ctx, argv[0]);
+    else if (argc > 1)
+        sqlite3_result_value(ctx, argv[1]);
+    else
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC); // a query's Nz gives the empty text
+}
+
+void fnMid(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(argc)
+    resultText(ctx, rt::Mid(textArg(argv[0]), intArg(argv[1]), argc > 2 ? intArg(argv[2]) : -1));
+}
+
+void fnLeft(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(2)
+    resultText(ctx, rt::Left(textArg(argv[0]), intArg(argv[1])));
+}
+
+void fnRight(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(2)
+    resultText(ctx, rt::Right(textArg(argv[0]), intArg(argv[1])));
+}
+
+void fnLen(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    sqlite3_result_int(ctx, rt::Len(textArg(argv[0])));
+}
+
+void fnUCase(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultText(ctx, rt::UCase(textArg(argv[0])));
+}
+
+void fnLCase(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultText(ctx, rt::LCase(textArg(argv[0])));
+}
+
+void fnTrim(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultText(ctx, rt::Trim(textArg(argv[0])));
+}
+
+// instr(text, find) or instr(start, text, find [, compare]); a query compares without case
+// unless compare is 0.
+void fnInStr(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(argc == 4 ? 3 : argc)
+    if (argc == 2) {
+        sqlite3_result_int(ctx, rt::InStr(1, textArg(argv[0]), textArg(argv[1]), true));
+        return;
+    }
+    const bool textCompare = argc < 4 || sqlite3_value_type(argv[3]) == SQLITE_NULL || intArg(argv[3]) != 0;
+    sqlite3_result_int(ctx, rt::InStr(intArg(argv[0]), textArg(argv[1]), textArg(argv[2]), textCompare));
+}
+
+void fnMonth(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    sqlite3_result_int(ctx, rt::Month(rt::CDate(dateArg(argv[0]))));
+}
+
+void fnYear(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    sqlite3_result_int(ctx, rt::Year(rt::CDate(dateArg(argv[0]))));
+}
+
+void fnDay(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    sqlite3_result_int(ctx, rt::Day(rt::CDate(dateArg(argv[0]))));
+}
+
+void fnDateSerial(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(3)
+    resultDate(ctx, rt::DateSerial(intArg(argv[0]), intArg(argv[1]), intArg(argv[2])));
+}
+
+void fnInt(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultWhole(ctx, rt::Int(rt::CDbl(arg(argv[0]))));
+}
+
+void fnFix(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultWhole(ctx, rt::Fix(rt::CDbl(arg(argv[0]))));
+}
+
+void fnRound(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(argc)
+    sqlite3_result_double(ctx, rt::Round(rt::CDbl(arg(argv[0])), argc > 1 ? intArg(argv[1]) : 0));
+}
+
+void fnCInt(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    sqlite3_result_int(ctx, rt::CInt(arg(argv[0])));
+}
+
+void fnCLng(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    sqlite3_result_int(ctx, rt::CLng(arg(argv[0])));
+}
+
+void fnCDbl(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    sqlite3_result_double(ctx, rt::CDbl(dateArg(argv[0])));
+}
+
+void fnCStr(sqlite3_context *ctx, int argc, Args argv)
+{
+    NULL_IN(1)
+    resultText(ctx, textArg(argv[0]));
+}
+
+void fnNow(sqlite3_context *ctx, int, Args)
+{
+    resultDate(ctx, rt::Now());
+}
+
+struct Function {
+    const char *name;
+    int minArgs;
+    int maxArgs;
+    Body body;
+    bool deterministic;
+};
+
+template <Body F>
+constexpr Body wrap() { return &guarded<F>; }
+
+const Function kFunctions[] = {
+    {"datevalue", 1, 1, wrap<fnDateValue>(), true},
+    {"cdate", 1, 1, wrap<fnCDate>(), true},
+    {"iif", 3, 3, wrap<fnIIf>(), true},
+    {"val", 1, 1, wrap<fnVal>(), true},
+    {"format", 1, 2, wrap<fnFormat>(), true},
+    {"nz", 1, 2, wrap<fnNz>(), true},
+    {"mid", 2, 3, wrap<fnMid>(), true},
+    {"left", 2, 2, wrap<fnLeft>(), true},
+    {"right", 2, 2, wrap<fnRight>(), true},
+    {"len", 1, 1, wrap<fnLen>(), true},
+    {"ucase", 1, 1, wrap<fnUCase>(), true},
+    {"lcase", 1, 1, wrap<fnLCase>(), true},
+    {"trim", 1, 1, wrap<fnTrim>(), true},
+    {"instr", 2, 4, wrap<fnInStr>(), true},
+    {"month", 1, 1, wrap<fnMonth>(), true},
+    {"year", 1, 1, wrap<fnYear>(), true},
+    {"day", 1, 1, wrap<fnDay>(), true},
+    {"dateserial", 3, 3, wrap<fnDateSerial>(), true},
+    {"int", 1, 1, wrap<fnInt>(), true},
+    {"fix", 1, 1, wrap<fnFix>(), true},
+    {"round", 1, 2, wrap<fnRound>(), true},
+    {"cint", 1, 1, wrap<fnCInt>(), true},
+    {"clng", 1, 1, wrap<fnCLng>(), true},
+    {"cdbl", 1, 1, wrap<fnCDbl>(), true},
+    {"cstr", 1, 1, wrap<fnCStr>(), true},
+    {"now", 0, 0, wrap<fnNow>(), false},
+};
+
+} // namespace
+
+void registerDialect(Connection::Impl &c)
+{
+    for (const Function &f : kFunctions) {
+        for (int n = f.minArgs; n <= f.maxArgs; ++n) {
+            const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+            sqlite3_create_function_v2(c.db, f.name, n, flags, &c, f.body, nullptr, nullptr, nullptr);
+        }
+    }
+}
+
+} // namespace data::detail

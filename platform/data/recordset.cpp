@@ -1,0 +1,791 @@
+#include "platform/data/recordset.h"
+#include "platform/data/internal.h"
+
+#include <algorithm>
+#include <new>
+#include <cstring>
+
+namespace data {
+
+namespace {
+
+using detail::Kind;
+
+// A hash of the name without letter case, so a lookup makes no folded copy of the name.
+std::uint32_t foldHash(QStringView s)
+{
+    std::uint32_t h = 2166136261u;
+    for (QChar c : s) {
+        char16_t u = c.unicode();
+        if (u < 128) {
+            if (u >= 'A' && u <= 'Z')
+                u = char16_t(u + 32);
+        } else {
+            u = c.toCaseFolded().unicode();
+        }
+        h = (h ^ u) * 16777619u;
+    }
+    return h;
+}
+
+[[noreturn]] void noCurrentRecord() { rt::raise(rt::err::NoCurrentRecord); }
+
+[[noreturn]] void notUpdatable()
+{
+    throw rt::Error(NotUpdatable, QStringLiteral("Current Recordset does not support updating. This may be a "
+                                                 "limitation of the provider, or of the selected locktype."));
+}
+
+struct Field {
+    QString name;   // as the statement names the column
+    QString table;  // the table it comes from; empty for a computed column
+    QString origin; // the table's own name of the column (before AS)
+    Kind kind = Kind::Other;
+    int tableColumn = -1; // in the table's columns when the recordset is updatable
+};
+
+// The rows' values, read once at open. A cell is 16 bytes: a number, a date or a Boolean in
+// place, a text as UTF-8 in a shared arena, anything rarer boxed as a Variant. Rows sit in blocks
+// of about 2,000 cells so a large read never moves what it has already read.
+struct Cell {
+    enum Tag : std::uint8_t { Null, Int, Real, Bool, DateSerial, Text, Boxed };
+    Tag tag = Null;
+    std::uint32_t length = 0;
+    union {
+        std::int64_t i;
+        double r;
+        const char *text; // UTF-8 in the recordset's own blocks
+        size_t box;
+    };
+    Cell() : i(0) {}
+};
+
+// Memory for the cells comes in 64 KB blocks that a closed recordset leaves to the next one of
+// the same thread, so that opening a large recordset again does not fault its pages in anew.
+constexpr size_t kBlockBytes = 64 * 1024;
+constexpr size_t kPoolBlocks = 256;
+
+struct BlockPool {
+    std::vector<std::unique_ptr<char[]>> free;
+};
+
+thread_local BlockPool t_pool;
+
+std::unique_ptr<char[]> takeBlock()
+{
+    if (t_pool.free.empty())
+        return std::unique_ptr<char[]>(new char[kBlockBytes]);
+    std::unique_ptr<char[]> b = std::move(t_pool.free.back());
+    t_pool.free.pop_back();
+    return b;
+}
+
+void giveBlock(std::unique_ptr<char[]> b)
+{
+    if (t_pool.free.size() < kPoolBlocks)
+        t_pool.free.push_back(std::move(b));
+}
+
+class Cells {
+public:
+    Cells() = default;
+    Cells(const Cells &) = delete;
+    Cells &operator=(const Cells &) = delete;
+    ~Cells() { clear(); }
+
+    void reset(int columns)
+    {
+        clear();
+        m_columns = columns;
+        m_shift = 0;
+        while ((size_t(2) << m_shift) * size_t(std::max(columns, 1)) * sizeof(Cell) <= kBlockBytes)
+            ++m_shift;
+    }
+    // Room for one more row, its cells Null.
+    Cell *pushRow()
+    {
+        const size_t capacity = size_t(m_columns) << m_shift;
+        if (m_blocks.empty() || m_lastUsed == capacity) {
+            m_blocks.push_back(takeBlock());
+            m_lastUsed = 0;
+        }
+        Cell *row = reinterpret_cast<Cell *>(m_blocks.back().get()) + m_lastUsed;
+        for (int i = 0; i < m_columns; ++i)
+            new (row + i) Cell();
+        m_lastUsed += size_t(m_columns);
+        return row;
+    }
+    void setText(Cell &c, const char *text, int bytes)
+    {
+        const char *at;
+        if (size_t(bytes) > kBlockBytes / 4) {
+            m_long.emplace_back(new char[size_t(bytes)]);
+            std::memcpy(m_long.back().get(), text, size_t(bytes));
+            at = m_long.back().get();
+        } else {
+            if (m_text.empty() || m_textUsed + size_t(bytes) > kBlockBytes) {
+                m_text.push_back(takeBlock());
+                m_textUsed = 0;
+            }
+            char *to = m_text.back().get() + m_textUsed;
+            std::memcpy(to, text, size_t(bytes));
+            m_textUsed += size_t(bytes);
+            at = to;
+        }
+        c.tag = Cell::Text;
+        c.length = std::uint32_t(bytes);
+        c.text = at;
+    }
+    void set(Cell &c, const rt::Variant &v)
+    {
+        const auto &s = v.storage();
+        switch (s.index()) {
+        case 1: c.tag = Cell::Null; return;
+        case 3: c.tag = Cell::Int; c.i = std::get<std::int32_t>(s); return;
+        case 5: c.tag = Cell::Real; c.r = std::get<double>(s); return;
+        case 7: c.tag = Cell::DateSerial; c.r = std::get<rt::Date>(s).serial(); return;
+        case 9: c.tag = Cell::Bool; c.i = std::get<bool>(s); return;
+        case 8: {
+            const QByteArray utf8 = std::get<QString>(s).toUtf8();
+            setText(c, utf8.constData(), int(utf8.size()));
+            return;
+        }
+        default:
+            c.tag = Cell::Boxed;
+            c.box = m_boxes.size();
+            m_boxes.push_back(v);
+        }
+    }
+    rt::Variant get(const Cell &c) const
+    {
+        switch (c.tag) {
+        case Cell::Null: return rt::Variant::null();
+        case Cell::Int: return rt::Variant(c.i);
+        case Cell::Real: return rt::Variant(c.r);
+        case Cell::Bool: return rt::Variant(c.i != 0);
+        case Cell::DateSerial: return rt::Variant(rt::Date(c.r));
+        case Cell::Text: return rt::Variant(QString::fromUtf8(c.text, c.length));
+        case Cell::Boxed: break;
+        }
+        return m_boxes[c.box];
+    }
+    Cell *row(long r)
+    {
+        return reinterpret_cast<Cell *>(m_blocks[size_t(r) >> m_shift].get())
+               + (size_t(r) & ((size_t(1) << m_shift) - 1)) * size_t(m_columns);
+    }
+    const Cell *row(long r) const { return const_cast<Cells *>(this)->row(r); }
+    void removeRow(long r, long rows)
+    {
+        if (m_columns == 0)
+            return;
+        for (long k = r; k + 1 < rows; ++k)
+            std::copy(row(k + 1), row(k + 1) + m_columns, row(k));
+        m_lastUsed -= size_t(m_columns);
+        if (m_lastUsed == 0) {
+            giveBlock(std::move(m_blocks.back()));
+            m_blocks.pop_back();
+            m_lastUsed = m_blocks.empty() ? 0 : size_t(m_columns) << m_shift;
+        }
+    }
+
+private:
+    void clear()
+    {
+        for (auto &b : m_blocks)
+            giveBlock(std::move(b));
+        for (auto &b : m_text)
+            giveBlock(std::move(b));
+        m_blocks.clear();
+        m_text.clear();
+        m_long.clear();
+        m_boxes.clear();
+        m_lastUsed = 0;
+        m_textUsed = 0;
+    }
+
+    int m_columns = 0;
+    int m_shift = 0; // rows per block: 1 << m_shift
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_lastUsed = 0; // cells used in the last block
+    std::vector<std::unique_ptr<char[]>> m_text;
+    size_t m_textUsed = 0;
+    std::vector<std::unique_ptr<char[]>> m_long; // texts too long to share a block
+    std::vector<rt::Variant> m_boxes;
+};
+
+} // namespace
+
+struct Recordset::Impl {
+    enum class Mode { None, Edit, Add };
+
+    Connection *connection = nullptr;
+    CursorType cursor = CursorType::Static;
+    std::vector<Field> fields;
+    std::vector<QString> shownNames;
+    std::vector<std::pair<std::uint32_t, int>> names; // sorted by hash
+    Cells cells;
+    // An updatable recordset keeps each row's rowid as a last, hidden cell.
+    sqlite3_int64 rowid(long r) const { return cells.row(r)[columns()].i; }
+    long rows = 0;
+    long pos = 0;
+    bool deleted = false; // the current row was deleted; moves go on from its place
+    Mode mode = Mode::None;
+    std::vector<rt::Variant> buffer;
+    std::vector<char> dirty;
+    std::shared_ptr<detail::TableInfo> table; // set when updatable
+    QHash<QByteArray, QString> insertTexts, updateTexts;
+
+    int columns() const { return int(fields.size()); }
+    bool bof() const { return rows == 0 || pos < 0; }
+    bool eof() const { return rows == 0 || pos >= rows; }
+    void requireOpen() const
+    {
+        if (!connection)
+            rt::raise(rt::err::ObjectClosed);
+    }
+    void requireCurrent() const
+    {
+        requireOpen();
+        if (deleted || bof() || eof())
+            noCurrentRecord();
+    }
+    int index(QStringView name) const;
+    // The last names looked up: the screens ask for the same few fields row after row. Holding
+    // a copy keeps the text alive, so the same data pointer means the same name.
+    mutable std::pair<QString, int> recent[16];
+    int cachedIndex(const QString &name) const
+    {
+        const auto slot = ((reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) ^ std::uintptr_t(name.size())) & 15u;
+        const auto &e = recent[slot];
+        if (e.first.constData() == name.constData() && e.first.size() == name.size() && !e.first.isNull())
+            return e.second;
+        const int i = index(name);
+        if (i >= 0 && !name.isNull())
+            recent[slot] = {name, i};
+        return i;
+    }
+    void checkIndex(int i) const
+    {
+        if (i < 0 || i >= columns())
+            rt::raise(rt::err::ItemNotFound);
+    }
+    Connection::Impl &db() const { return *connectionImpl; }
+    Connection::Impl *connectionImpl = nullptr;
+
+    void update();
+    void insertRow();
+    void updateRow();
+    void cancel() { mode = Mode::None; }
+};
+
+int Recordset::Impl::index(QStringView name) const
+{
+    const std::uint32_t h = foldHash(name);
+    auto it = std::lower_bound(names.begin(), names.end(), std::make_pair(h, -1));
+    for (; it != names.end() && it->first == h; ++it) {
+        const Field &f = fields[size_t(it->second)];
+        if (name.compare(f.name, Qt::CaseInsensitive) == 0)
+            return it->second;
+        if (!f.table.isEmpty() && name.size() == f.table.size() + 1 + f.name.size()
+            && name.left(f.table.size()).compare(f.table, Qt::CaseInsensitive) == 0
+            && name.at(f.table.size()) == QLatin1Char('.')
+            && name.mid(f.table.size() + 1).compare(f.name, Qt::CaseInsensitive) == 0)
+            return it->second;
+    }
+    return -1;
+}
+
+void Recordset::Impl::update()
+{
+    if (mode == Mode::Add)
+        insertRow();
+    else if (mode == Mode::Edit)
+        updateRow();
+}
+
+void Recordset::Impl::insertRow()
+{
+    const int n = columns();
+    // The same table column selected twice is written once, from its last field.
+    QByteArray key(n, '0');
+    for (int i = 0; i < n; ++i)
+        if (dirty[size_t(i)])
+            key[i] = '1';
+    QString &sql = insertTexts[key];
+    std::vector<int> bound;
+    std::vector<char> seen(table->columns.size(), 0);
+    for (int i = n - 1; i >= 0; --i)
+        if (dirty[size_t(i)] && !seen[size_t(fields[size_t(i)].tableColumn)]) {
+            seen[size_t(fields[size_t(i)].tableColumn)] = 1;
+            bound.insert(bound.begin(), i);
+        }
+    if (sql.isEmpty()) {
+        if (bound.empty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table->qualifiedName);
+        } else {
+            QString names, marks;
+            for (int i : bound) {
+                if (!names.isEmpty()) {
+                    names += QLatin1Char(',');
+                    marks += QLatin1Char(',');
+                }
+                names += Connection::quoteName(table->columns[size_t(fields[size_t(i)].tableColumn)].name);
+                marks += QLatin1Char('?');
+            }
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table->qualifiedName, names, marks);
+        }
+    }
+    Connection::Impl &c = db();
+    detail::Statement s(c, sql);
+    int p = 1;
+    for (int i : bound)
+        detail::bindValue(c, s.get(), p++, buffer[size_t(i)]);
+    s.step();
+    const sqlite3_int64 newRowid = sqlite3_last_insert_rowid(c.db);
+    for (int i = 0; i < n; ++i) {
+        if (dirty[size_t(i)])
+            continue;
+        const detail::ColumnInfo &col = table->columns[size_t(fields[size_t(i)].tableColumn)];
+        if (col.rowidAlias) {
+            buffer[size_t(i)] = rt::Variant(std::int64_t(newRowid));
+        } else if (col.defaultIsExpression) {
+            detail::Statement back(c, QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                          .arg(Connection::quoteName(col.name), table->qualifiedName));
+            back.bind({rt::Variant(std::int64_t(newRowid))});
+            if (back.step())
+                buffer[size_t(i)] = detail::columnValue(back.get(), 0, col.kind);
+        }
+    }
+    Cell *row = cells.pushRow();
+    for (int i = 0; i < n; ++i)
+        cells.set(row[i], buffer[size_t(i)]);
+    row[n].tag = Cell::Int;
+    row[n].i = newRowid;
+    ++rows;
+    pos = rows - 1;
+    deleted = false;
+    mode = Mode::None;
+}
+
+void Recordset::Impl::updateRow()
+{
+    const int n = columns();
+    QByteArray key(n, '0');
+    std::vector<int> bound;
+    std::vector<char> seen(table->columns.size(), 0);
+    for (int i = n - 1; i >= 0; --i)
+        if (dirty[size_t(i)]) {
+            key[i] = '1';
+            if (!seen[size_t(fields[size_t(i)].tableColumn)]) {
+                seen[size_t(fields[size_t(i)].tableColumn)] = 1;
+                bound.insert(bound.begin(), i);
+            }
+        }
+    if (bound.empty()) {
+        mode = Mode::None;
+        return;
+    }
+    QString &sql = updateTexts[key];
+    if (sql.isEmpty()) {
+        QString sets;
+        for (int i : bound) {
+            if (!sets.isEmpty())
+                sets += QLatin1Char(',');
+            sets += Connection::quoteName(table->columns[size_t(fields[size_t(i)].tableColumn)].name)
+                    + QLatin1String("=?");
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table->qualifiedName, sets);
+    }
+    Connection::Impl &c = db();
+    detail::Statement s(c, sql);
+    int p = 1;
+    for (int i : bound)
+        detail::bindValue(c, s.get(), p++, buffer[size_t(i)]);
+    sqlite3_bind_int64(s.get(), p, rowid(pos));
+    s.step();
+    if (sqlite3_changes(c.db) == 0)
+        throw rt::Error(RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have "
+                                                    "been changed since it was last read."));
+    Cell *row = cells.row(pos);
+    for (int i = 0; i < n; ++i)
+        cells.set(row[i], buffer[size_t(i)]);
+    mode = Mode::None;
+}
+
+// ---- Recordset ----------------------------------------------------------------------------------
+
+Recordset::Recordset() : d(std::make_unique<Impl>()) {}
+
+Recordset::Recordset(Connection &connection, const QString &sql, const Params &params, CursorType cursor)
+    : Recordset()
+{
+    open(connection, sql, params, cursor);
+}
+
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset &&) noexcept = default;
+Recordset &Recordset::operator=(Recordset &&) noexcept = default;
+
+void Recordset::open(Connection &connection, const QString &sql, const Params &params, CursorType cursor)
+{
+    close();
+    Connection::Impl &c = *connection.d;
+    c.require();
+
+    // A plain SELECT over one table is read with its rowids, so its rows can be written back.
+    int keyed = 0; // the rowid is read as a last, extra column
+    std::unique_ptr<detail::Statement> stmt;
+    const QString keyedSql = detail::withRowid(sql);
+    if (!keyedSql.isEmpty()) {
+        try {
+            stmt = std::make_unique<detail::Statement>(c, keyedSql);
+            keyed = 1;
+        } catch (const rt::Error &) {
+            stmt.reset(); // a view or a name clash: read it as written, without editing
+        }
+    }
+    if (!stmt)
+        stmt = std::make_unique<detail::Statement>(c, sql);
+    sqlite3_stmt *s = stmt->get();
+    if (!s)
+        throw rt::Error(-2147467259, QStringLiteral("The statement is empty."));
+    stmt->bind(params);
+
+    const int total = sqlite3_column_count(s);
+    const int n = total - keyed;
+    Impl &r = *d;
+    r.fields.resize(size_t(n));
+    r.cells.reset(n + keyed);
+    QString tableName, schemaName;
+    bool oneTable = keyed == 1;
+    for (int i = 0; i < n; ++i) {
+        Field &f = r.fields[size_t(i)];
+        f.name = QString::fromUtf8(sqlite3_column_name(s, i));
+        f.kind = detail::kindOfDeclaredType(sqlite3_column_decltype(s, i));
+        const char *t = sqlite3_column_table_name(s, i);
+        if (t) {
+            f.table = QString::fromUtf8(t);
+            f.origin = QString::fromUtf8(sqlite3_column_origin_name(s, i));
+            const QString schema = QString::fromUtf8(sqlite3_column_database_name(s, i));
+            if (tableName.isEmpty()) {
+                tableName = f.table;
+                schemaName = schema;
+            } else if (tableName.compare(f.table, Qt::CaseInsensitive) != 0
+                       || schemaName.compare(schema, Qt::CaseInsensitive) != 0) {
+                oneTable = false;
+            }
+        }
+    }
+    if (tableName.isEmpty())
+        oneTable = false;
+
+    std::vector<Kind> kinds(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        kinds[size_t(i)] = r.fields[size_t(i)].kind;
+    while (stmt->step()) {
+        Cell *row = r.cells.pushRow();
+        for (int i = 0; i < n; ++i) {
+            // The value API on the column's value: one call into SQLite per cell, not two.
+            sqlite3_value *v = sqlite3_column_value(s, i);
+            Cell &cell = row[i];
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_NULL:
+                break;
+            case SQLITE_INTEGER:
+                cell.tag = kinds[size_t(i)] == Kind::YesNo ? Cell::Bool : Cell::Int;
+                cell.i = sqlite3_value_int64(v);
+                if (cell.tag == Cell::Bool)
+                    cell.i = cell.i != 0;
+                break;
+            case SQLITE_FLOAT:
+                cell.tag = Cell::Real;
+                cell.r = sqlite3_value_double(v);
+                break;
+            case SQLITE_TEXT: {
+                const char *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+                const int bytes = sqlite3_value_bytes(v);
+                rt::Date date;
+                if (kinds[size_t(i)] == Kind::Date && detail::parseIsoDate(text, bytes, &date)) {
+                    cell.tag = Cell::DateSerial;
+                    cell.r = date.serial();
+                } else {
+                    r.cells.setText(cell, text, bytes);
+                }
+                break;
+            }
+            default:
+                r.cells.set(cell, detail::columnValue(s, i, kinds[size_t(i)]));
+                break;
+            }
+        }
+        if (keyed) {
+            row[n].tag = Cell::Int;
+            row[n].i = sqlite3_column_int64(s, n);
+        }
+        ++r.rows;
+    }
+    stmt.reset();
+
+    if (oneTable) {
+        r.table = c.table(schemaName, tableName);
+        for (Field &f : r.fields)
+            if (!f.table.isEmpty())
+                f.tableColumn = r.table->columnIndex(f.origin);
+    }
+
+    // Names: the bare name finds the first column of that name; "Table.col" finds each.
+    for (int i = 0; i < n; ++i) {
+        const Field &f = r.fields[size_t(i)];
+        r.names.emplace_back(foldHash(f.name), i);
+        if (!f.table.isEmpty())
+            r.names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
+    }
+    std::stable_sort(r.names.begin(), r.names.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    r.shownNames.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const Field &f = r.fields[size_t(i)];
+        bool duplicate = false;
+        for (int j = 0; j < n && !duplicate; ++j)
+            duplicate = j != i && r.fields[size_t(j)].name.compare(f.name, Qt::CaseInsensitive) == 0;
+        r.shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
+    }
+    r.cursor = cursor;
+    r.pos = 0;
+    r.connection = &connection;
+    r.connectionImpl = &c;
+}
+
+void Recordset::close()
+{
+    d = std::make_unique<Impl>();
+}
+
+bool Recordset::isOpen() const { return d->connection != nullptr; }
+
+bool Recordset::BOF() const
+{
+    d->requireOpen();
+    return d->bof();
+}
+
+bool Recordset::EOF() const
+{
+    d->requireOpen();
+    return d->eof();
+}
+
+void Recordset::MoveFirst()
+{
+    d->requireOpen();
+    d->update();
+    if (d->rows == 0)
+        noCurrentRecord();
+    d->pos = 0;
+    d->deleted = false;
+}
+
+void Recordset::MoveLast()
+{
+    d->requireOpen();
+    d->update();
+    if (d->rows == 0)
+        noCurrentRecord();
+    d->pos = d->rows - 1;
+    d->deleted = false;
+}
+
+void Recordset::MoveNext()
+{
+    d->requireOpen();
+    d->update();
+    if (d->deleted) {
+        d->deleted = false; // the next row has taken the deleted one's place
+        return;
+    }
+    if (d->eof())
+        noCurrentRecord();
+    ++d->pos;
+}
+
+void Recordset::MovePrevious()
+{
+    d->requireOpen();
+    d->update();
+    if (d->deleted) {
+        d->deleted = false;
+        --d->pos;
+        return;
+    }
+    if (d->bof())
+        noCurrentRecord();
+    if (d->pos > d->rows)
+        d->pos = d->rows;
+    --d->pos;
+}
+
+long Recordset::RecordCount() const
+{
+    d->requireOpen();
+    return d->rows;
+}
+
+long Recordset::AbsolutePosition() const
+{
+    d->requireOpen();
+    if (d->deleted || d->bof() || d->eof())
+        return -1;
+    return d->pos + 1;
+}
+
+void Recordset::setAbsolutePosition(long position)
+{
+    d->requireOpen();
+    if (position < 1 || position > d->rows)
+        throw rt::Error(OutOfRange, QStringLiteral("Arguments are of the wrong type, are out of acceptable range, "
+                                                   "or are in conflict with one another."));
+    d->update();
+    d->pos = position - 1;
+    d->deleted = false;
+}
+
+int Recordset::fieldCount() const
+{
+    d->requireOpen();
+    return d->columns();
+}
+
+QString Recordset::fieldName(int index) const
+{
+    d->requireOpen();
+    d->checkIndex(index);
+    return d->shownNames[size_t(index)];
+}
+
+int Recordset::fieldIndex(const QString &name) const
+{
+    d->requireOpen();
+    return d->index(name);
+}
+
+rt::Variant Recordset::value(const QString &name) const
+{
+    // The path of every field read: the checks of value(int) without repeating them.
+    const Impl &r = *d;
+    r.requireOpen();
+    const int i = r.cachedIndex(name);
+    if (i < 0)
+        rt::raise(rt::err::ItemNotFound);
+    if (r.mode != Impl::Mode::None)
+        return r.buffer[size_t(i)];
+    if (r.deleted || r.bof() || r.eof())
+        noCurrentRecord();
+    return r.cells.get(r.cells.row(r.pos)[i]);
+}
+
+rt::Variant Recordset::value(int index) const
+{
+    d->requireOpen();
+    d->checkIndex(index);
+    if (d->mode != Impl::Mode::None)
+        return d->buffer[size_t(index)];
+    d->requireCurrent();
+    return d->cells.get(d->cells.row(d->pos)[index]);
+}
+
+void Recordset::setValue(const QString &name, const rt::Variant &v)
+{
+    d->requireOpen();
+    const int i = d->cachedIndex(name);
+    if (i < 0)
+        rt::raise(rt::err::ItemNotFound);
+    setValue(i, v);
+}
+
+void Recordset::setValue(int index, const rt::Variant &v)
+{
+    Impl &r = *d;
+    r.requireOpen();
+    r.checkIndex(index);
+    const Field &f = r.fields[size_t(index)];
+    if (!r.table || f.tableColumn < 0)
+        notUpdatable();
+    // Converted now, so a value that does not fit is refused before anything is written.
+    rt::Variant stored = detail::convertForColumn(v, r.table->columns[size_t(f.tableColumn)]);
+    if (r.mode == Impl::Mode::None) {
+        r.requireCurrent();
+        const size_t n = size_t(r.columns());
+        r.buffer.resize(n);
+        const Cell *row = r.cells.row(r.pos);
+        for (size_t i = 0; i < n; ++i)
+            r.buffer[i] = r.cells.get(row[i]);
+        r.dirty.assign(n, 0);
+        r.mode = Impl::Mode::Edit;
+    }
+    r.buffer[size_t(index)] = std::move(stored);
+    r.dirty[size_t(index)] = 1;
+}
+
+void Recordset::AddNew()
+{
+    Impl &r = *d;
+    r.requireOpen();
+    if (!r.table)
+        notUpdatable();
+    r.update();
+    const size_t n = size_t(r.columns());
+    r.buffer.assign(n, rt::Variant::null());
+    r.dirty.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const Field &f = r.fields[i];
+        if (f.tableColumn < 0)
+            continue;
+        const detail::ColumnInfo &col = r.table->columns[size_t(f.tableColumn)];
+        if (col.hasDefault && !col.defaultIsExpression)
+            r.buffer[i] = col.defaultValue;
+    }
+    r.mode = Impl::Mode::Add;
+}
+
+void Recordset::Update()
+{
+    d->requireOpen();
+    d->update();
+}
+
+void Recordset::CancelUpdate()
+{
+    d->requireOpen();
+    d->cancel();
+}
+
+void Recordset::Delete()
+{
+    Impl &r = *d;
+    r.requireOpen();
+    if (!r.table)
+        notUpdatable();
+    if (r.mode == Impl::Mode::Add) {
+        r.cancel();
+        return;
+    }
+    r.cancel();
+    r.requireCurrent();
+    Connection::Impl &c = r.db();
+    detail::Statement s(c, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(r.table->qualifiedName));
+    sqlite3_bind_int64(s.get(), 1, r.rowid(r.pos));
+    s.step();
+    if (sqlite3_changes(c.db) == 0)
+        throw rt::Error(RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have "
+                                                    "been changed since it was last read."));
+    r.cells.removeRow(r.pos, r.rows);
+    --r.rows;
+    r.deleted = true;
+}
+
+bool Recordset::isUpdatable() const { return d->table != nullptr; }
+
+bool Recordset::editing() const { return d->mode != Impl::Mode::None; }
+
+} // namespace data

@@ -1,0 +1,217 @@
+#include "platform/data/schemaloader.h"
+#include "platform/data/internal.h"
+
+#include <QRegularExpression>
+
+namespace data {
+
+namespace {
+
+// Index of the bracket closing the one at `open`, stepping over quotes; -1 when unbalanced.
+qsizetype closingBracket(const QString &s, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            const qsizetype j = s.indexOf(c, i + 1);
+            if (j < 0)
+                return -1;
+            i = j;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (--depth == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+// The text without its -- and /* */ comments (quotes kept whole).
+QString withoutComments(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            qsizetype j = s.indexOf(c, i + 1);
+            if (j < 0)
+                j = s.size() - 1;
+            out += s.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('-')) {
+            while (i < s.size() && s.at(i) != QLatin1Char('\n'))
+                ++i;
+            out += QLatin1Char('\n');
+        } else if (c == QLatin1Char('/') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype j = s.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? s.size() : j + 1;
+            out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QStringList splitTopLevel(const QString &body)
+{
+    QStringList parts;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            const qsizetype j = body.indexOf(c, i + 1);
+            i = j < 0 ? body.size() : j;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (c == QLatin1Char(',') && depth == 0) {
+            parts << body.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    parts << body.mid(start).trimmed();
+    return parts;
+}
+
+// Takes the leading name (bare or quoted) off `text`; returns it without quotes.
+QString takeName(QString &text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return {};
+    const QChar c = text.at(0);
+    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+        const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+        const qsizetype j = text.indexOf(close, 1);
+        const QString name = text.mid(1, j - 1);
+        text = text.mid(j + 1).trimmed();
+        return name;
+    }
+    qsizetype j = 0;
+    while (j < text.size() && (text.at(j).isLetterOrNumber() || text.at(j) == QLatin1Char('_')))
+        ++j;
+    const QString name = text.left(j);
+    text = text.mid(j).trimmed();
+    return name;
+}
+
+QString completeColumn(const QString &definition)
+{
+    QString rest = definition;
+    const QString name = takeName(rest);
+    const QString upperName = name.toUpper();
+    static const QStringList tableConstraints = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                                 QStringLiteral("UNIQUE"), QStringLiteral("CHECK"),
+                                                 QStringLiteral("FOREIGN")};
+    if (name.isEmpty() || tableConstraints.contains(upperName))
+        return definition;
+
+    // The declared type: a word and an optional "(n)".
+    static const QRegularExpression typePattern(QStringLiteral("^([A-Za-z]+)\\s*(\\(\\s*(\\d+)\\s*(,\\s*\\d+\\s*)?\\))?"));
+    const QRegularExpressionMatch m = typePattern.match(rest);
+    QString type, constraints = rest;
+    int size = 0;
+    if (m.hasMatch()) {
+        type = m.captured(1).toUpper() + (m.captured(2).isEmpty() ? QString() : QStringLiteral("(%1)").arg(m.captured(3)));
+        size = m.captured(3).toInt();
+        constraints = rest.mid(m.capturedLength()).trimmed();
+    }
+    const detail::Kind kind = detail::kindOfDeclaredType(type.toLatin1().constData());
+    const QString q = Connection::quoteName(name);
+    QString out = q;
+    if (!type.isEmpty())
+        out += QLatin1Char(' ') + type;
+    if (!constraints.isEmpty())
+        out += QLatin1Char(' ') + constraints;
+    const QString upperConstraints = constraints.toUpper();
+    const bool rowidAlias = kind == detail::Kind::Integer && upperConstraints.contains(QLatin1String("PRIMARY KEY"));
+    auto check = [&](const char *what, const QString &expr) {
+        out += QStringLiteral(" CONSTRAINT %1 CHECK(%2)")
+                   .arg(Connection::quoteName(QLatin1String("ck_") + QLatin1String(what) + QLatin1Char('_') + name), expr);
+    };
+    switch (kind) {
+    case detail::Kind::Text:
+        if (!upperConstraints.contains(QLatin1String("COLLATE")))
+            out += QLatin1String(" COLLATE NOCASE");
+        if (size > 0)
+            check("size", QStringLiteral("length(%1)<=%2").arg(q).arg(size));
+        break;
+    case detail::Kind::Integer:
+    case detail::Kind::Double:
+        if (!rowidAlias)
+            // typeof(c) IN ('integer','real','null'), written so: a list of three builds a
+            // temporary index on every insert, one of two does not.
+            check("type", QStringLiteral("%1 IS NULL OR typeof(%1) IN ('integer','real')").arg(q));
+        break;
+    case detail::Kind::YesNo:
+        check("yesno", QStringLiteral("%1 IN (0,1)").arg(q));
+        break;
+    case detail::Kind::Date:
+        check("date", QStringLiteral("%1 IS NULL OR %1 GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]' OR %1 GLOB "
+                                     "'[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]'")
+                          .arg(q));
+        break;
+    case detail::Kind::Other:
+        break;
+    }
+    return out;
+}
+
+QString completeStatement(const QString &statement)
+{
+    static const QRegularExpression createTable(
+        QStringLiteral("^\\s*CREATE\\s+((TEMP|TEMPORARY)\\s+)?TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
+    // Comments before the statement (the owner line) are kept as they are.
+    QString body = statement;
+    QString lead;
+    for (;;) {
+        const QString t = body.trimmed();
+        if (t.startsWith(QLatin1String("--"))) {
+            const qsizetype nl = t.indexOf(QLatin1Char('\n'));
+            lead += (nl < 0 ? t : t.left(nl)) + QLatin1Char('\n');
+            body = nl < 0 ? QString() : t.mid(nl + 1);
+        } else {
+            body = t;
+            break;
+        }
+    }
+    if (!createTable.match(body).hasMatch())
+        return statement;
+    body = withoutComments(body).trimmed();
+    const qsizetype open = body.indexOf(QLatin1Char('('));
+    static const QRegularExpression asSelect(QStringLiteral("\\bAS\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (open < 0 || asSelect.match(body.left(open)).hasMatch())
+        return statement; // CREATE TABLE ... AS SELECT takes its columns from the query
+    const qsizetype close = closingBracket(body, open);
+    if (close < 0)
+        return statement; // SQLite will report it
+    QStringList columns = splitTopLevel(body.mid(open + 1, close - open - 1));
+    for (QString &c : columns)
+        c = completeColumn(c);
+    return lead + body.left(open + 1) + QLatin1String("\n    ") + columns.join(QLatin1String(",\n    "))
+           + QLatin1Char(')') + body.mid(close + 1);
+}
+
+} // namespace
+
+QString completeScript(const QString &script)
+{
+    QString out;
+    const QStringList statements = detail::splitStatements(script);
+    for (const QString &s : statements)
+        out += completeStatement(s) + QLatin1String(";\n");
+    return out;
+}
+
+void createFromScript(Connection &connection, const QString &script)
+{
+    connection.executeScript(completeScript(script));
+}
+
+} // namespace data

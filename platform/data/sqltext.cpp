@@ -1,0 +1,174 @@
+// Reading statement texts just enough to split scripts and to see whether a SELECT reads one
+// table plainly; strings, quoted names, comments and brackets are stepped over.
+
+#include "platform/data/internal.h"
+
+namespace data::detail {
+
+namespace {
+
+struct Word {
+    QString upper;
+    qsizetype begin;
+    qsizetype end;
+    int depth;
+};
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// Calls onWord for each bare word and onChar for each other character outside quotes and
+// comments, with the bracket depth.
+template <typename OnWord, typename OnChar>
+void scan(const QString &sql, OnWord onWord, OnChar onChar)
+{
+    int depth = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql.at(j) == close) {
+                    if (close != QLatin1Char(']') && j + 1 < n && sql.at(j + 1) == close) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            onWord(Word{QString(), i, qMin(j + 1, n), depth}); // a quoted name or text counts as a word
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? n : j + 2;
+        } else if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(sql.at(j)))
+                ++j;
+            onWord(Word{sql.mid(i, j - i).toUpper(), i, j, depth});
+            i = j;
+        } else {
+            if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')'))
+                --depth;
+            onChar(c, i, depth);
+            ++i;
+        }
+    }
+}
+
+} // namespace
+
+QString firstKeyword(const QString &sql)
+{
+    QString first;
+    bool done = false;
+    scan(sql, [&](const Word &w) { if (!done) { first = w.upper; done = true; } }, [](QChar, qsizetype, int) {});
+    return first;
+}
+
+QString withRowid(const QString &sql)
+{
+    std::vector<Word> words;
+    std::vector<qsizetype> commas;
+    bool parenAfterFrom = false;
+    scan(sql, [&](const Word &w) { if (w.depth == 0) words.push_back(w); },
+         [&](QChar c, qsizetype at, int depth) {
+             if (c == QLatin1Char(',') && depth == 0)
+                 commas.push_back(at);
+             if (c == QLatin1Char('(') && depth == 1 && !words.empty() && words.back().upper == QLatin1String("FROM")
+                 && sql.mid(words.back().end, at - words.back().end).trimmed().isEmpty())
+                 parenAfterFrom = true;
+         });
+    if (words.size() < 3 || words[0].upper != QLatin1String("SELECT") || parenAfterFrom)
+        return {};
+    qsizetype from = -1, fromBegin = -1, fromEnd = sql.size();
+    for (size_t i = 1; i < words.size(); ++i) {
+        const QString &u = words[i].upper;
+        if (u == QLatin1String("GROUP") || u == QLatin1String("UNION") || u == QLatin1String("INTERSECT")
+            || u == QLatin1String("EXCEPT") || u == QLatin1String("JOIN") || u == QLatin1String("WINDOW")
+            || u == QLatin1String("VALUES") || (i == 1 && u == QLatin1String("DISTINCT")))
+            return {};
+        if (u == QLatin1String("FROM") && from < 0) {
+            from = words[i].end;
+            fromBegin = words[i].begin;
+        }
+        else if (from >= 0 && fromEnd == sql.size()
+                 && (u == QLatin1String("WHERE") || u == QLatin1String("ORDER") || u == QLatin1String("LIMIT")
+                     || u == QLatin1String("HAVING")))
+            fromEnd = words[i].begin;
+    }
+    if (from < 0)
+        return {};
+    for (qsizetype at : commas)
+        if (at > from && at < fromEnd)
+            return {};
+    // Last, so that ORDER BY 1 still names the first column of the statement.
+    return sql.left(fromBegin) + QStringLiteral(", rowid AS \"__rowid__\" ") + sql.mid(fromBegin);
+}
+
+QString dialectText(const QString &sql)
+{
+    if (!sql.contains(QLatin1String("left"), Qt::CaseInsensitive)
+        && !sql.contains(QLatin1String("right"), Qt::CaseInsensitive))
+        return sql;
+    // LEFT and RIGHT are join words to SQLite; called as functions they are quoted names.
+    std::vector<qsizetype> calls;
+    scan(sql, [&](const Word &w) {
+        if (w.upper != QLatin1String("LEFT") && w.upper != QLatin1String("RIGHT"))
+            return;
+        qsizetype j = w.end;
+        while (j < sql.size() && sql.at(j).isSpace())
+            ++j;
+        if (j < sql.size() && sql.at(j) == QLatin1Char('('))
+            calls.push_back(w.begin);
+    }, [](QChar, qsizetype, int) {});
+    QString out = sql;
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        const qsizetype len = sql.at(*it).toUpper() == QLatin1Char('L') ? 4 : 5;
+        out.insert(*it + len, QLatin1Char('"'));
+        out.insert(*it, QLatin1Char('"'));
+    }
+    return out;
+}
+
+QStringList splitStatements(const QString &script)
+{
+    QStringList out;
+    qsizetype start = 0;
+    std::vector<QString> leading; // the first words of the current statement
+    QString lastWord;
+    auto isTrigger = [&] {
+        return leading.size() >= 2 && leading[0] == QLatin1String("CREATE")
+               && (leading[1] == QLatin1String("TRIGGER")
+                   || (leading.size() >= 3 && leading[2] == QLatin1String("TRIGGER")));
+    };
+    scan(script,
+         [&](const Word &w) {
+             if (leading.size() < 3)
+                 leading.push_back(w.upper);
+             lastWord = w.upper;
+         },
+         [&](QChar c, qsizetype at, int depth) {
+             if (c != QLatin1Char(';') || depth != 0)
+                 return;
+             if (isTrigger() && lastWord != QLatin1String("END"))
+                 return;
+             if (!leading.empty())
+                 out << script.mid(start, at - start).trimmed();
+             start = at + 1;
+             leading.clear();
+             lastWord.clear();
+         });
+    if (!leading.empty())
+        out << script.mid(start).trimmed();
+    return out;
+}
+
+} // namespace data::detail

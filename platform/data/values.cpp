@@ -1,0 +1,255 @@
+// Values between the run time's Variant and SQLite: binding, reading by declared type, and the
+// conversions Access makes when a value is written into a column.
+
+#include "platform/data/internal.h"
+#include "platform/runtime/functions.h"
+
+#include <cmath>
+#include <cctype>
+#include <cstring>
+
+namespace data::detail {
+
+namespace {
+
+bool startsWith(const char *text, const char *prefix)
+{
+    for (; *prefix; ++text, ++prefix)
+        if (std::toupper(uchar(*text)) != *prefix)
+            return false;
+    return true;
+}
+
+int digits(const char *p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// Days from 1970-01-01 of a proleptic Gregorian date (the civil-from-days inverse).
+long long daysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = unsigned((153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1);
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + (long long)doe - 719468;
+}
+
+[[noreturn]] void mismatch() { rt::raise(rt::err::DataTypeMismatch); }
+
+// Whole number from a double, half to even (as Access stores 2.5 into a Long).
+std::int64_t wholeNumber(double v)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 9.2e18)
+        rt::raise(rt::err::Overflow);
+    return std::int64_t(std::nearbyint(v)); // default rounding mode is to nearest, ties to even
+}
+
+double numberOf(const rt::Variant &v)
+{
+    switch (v.type()) {
+    case rt::VarType::String: {
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty() || !rt::IsNumeric(rt::Variant(t)))
+            mismatch();
+        return rt::Variant(t).toDouble();
+    }
+    case rt::VarType::Date:
+        return v.toDate().serial();
+    default:
+        try {
+            return v.toDouble();
+        } catch (const rt::Error &) {
+            mismatch();
+        }
+    }
+}
+
+} // namespace
+
+Kind kindOfDeclaredType(const char *t)
+{
+    if (!t)
+        return Kind::Other;
+    while (*t == ' ')
+        ++t;
+    if (startsWith(t, "DATETEXT"))
+        return Kind::Date;
+    if (startsWith(t, "YESNOINT"))
+        return Kind::YesNo;
+    if (startsWith(t, "MEMOTEXT") || startsWith(t, "TEXT") || startsWith(t, "VARCHAR") || startsWith(t, "CHAR"))
+        return Kind::Text;
+    if (startsWith(t, "INTEGER") || startsWith(t, "INT") || startsWith(t, "BIGINT") || startsWith(t, "SMALLINT"))
+        return Kind::Integer;
+    if (startsWith(t, "DOUBLE") || startsWith(t, "CURRENCYREAL") || startsWith(t, "REAL") || startsWith(t, "FLOAT")
+        || startsWith(t, "NUMERIC"))
+        return Kind::Double;
+    return Kind::Other;
+}
+
+bool parseIsoDate(const char *p, int n, rt::Date *out)
+{
+    if ((n != 10 && n != 19) || p[4] != '-' || p[7] != '-')
+        return false;
+    const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
+    static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 100 || m < 1 || m > 12 || d < 1 || d > monthDays[m - 1]
+        || (m == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))))
+        return false;
+    // Computed here rather than through the calendar: every date cell of a read comes this way.
+    static const long long zero = daysFromCivil(1899, 12, 30);
+    const double day = double(daysFromCivil(y, m, d) - zero);
+    if (n == 10) {
+        *out = rt::Date(day);
+        return true;
+    }
+    if (p[10] != ' ' || p[13] != ':' || p[16] != ':')
+        return false;
+    const int h = digits(p + 11, 2), mi = digits(p + 14, 2), s = digits(p + 17, 2);
+    if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
+        return false;
+    const double fraction = (h * 3600 + mi * 60 + s) / 86400.0;
+    // Before the zero date the time still counts forward within the day: -1.25 is 29/12/1899 06:00.
+    *out = rt::Date(day < 0 ? day - fraction : day + fraction);
+    return true;
+}
+
+void bindValue(Connection::Impl &c, sqlite3_stmt *stmt, int index, const rt::Variant &v)
+{
+    int rc = SQLITE_OK;
+    const auto &s = v.storage();
+    switch (s.index()) {
+    case 0: // Empty
+    case 1: // Null
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case 2:
+        rc = sqlite3_bind_int(stmt, index, std::get<std::int16_t>(s));
+        break;
+    case 3:
+        rc = sqlite3_bind_int(stmt, index, std::get<std::int32_t>(s));
+        break;
+    case 4:
+        rc = sqlite3_bind_double(stmt, index, double(std::get<float>(s)));
+        break;
+    case 5:
+        rc = sqlite3_bind_double(stmt, index, std::get<double>(s));
+        break;
+    case 6:
+        rc = sqlite3_bind_double(stmt, index, std::get<rt::Currency>(s).toDouble());
+        break;
+    case 7: {
+        const QByteArray iso = std::get<rt::Date>(s).toIso().toLatin1();
+        rc = sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case 8: {
+        const QString &t = std::get<QString>(s);
+        rc = sqlite3_bind_text16(stmt, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case 9:
+        rc = sqlite3_bind_int(stmt, index, std::get<bool>(s) ? 1 : 0);
+        break;
+    case 10:
+        rc = sqlite3_bind_int(stmt, index, std::get<std::uint8_t>(s));
+        break;
+    default:
+        break;
+    }
+    if (rc != SQLITE_OK)
+        c.raise(rc);
+}
+
+rt::Variant columnValue(sqlite3_stmt *stmt, int i, Kind kind)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+        return rt::Variant::null();
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 n = sqlite3_column_int64(stmt, i);
+        if (kind == Kind::YesNo)
+            return rt::Variant(n != 0);
+        return rt::Variant(std::int64_t(n));
+    }
+    case SQLITE_FLOAT:
+        return rt::Variant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        const int n = sqlite3_column_bytes(stmt, i);
+        if (kind == Kind::Date) {
+            rt::Date d;
+            if (parseIsoDate(text, n, &d))
+                return rt::Variant(d);
+        }
+        return rt::Variant(QString::fromUtf8(text, n));
+    }
+    default: { // a blob: read as text
+        const char *text = reinterpret_cast<const char *>(sqlite3_column_blob(stmt, i));
+        return rt::Variant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
+    }
+    }
+}
+
+rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column)
+{
+    if (v.isNull() || v.isEmpty())
+        return rt::Variant::null();
+    switch (column.kind) {
+    case Kind::Integer:
+        if (v.type() == rt::VarType::Boolean)
+            return rt::Variant(std::int64_t(std::get<bool>(v.storage()) ? -1 : 0));
+        return rt::Variant(wholeNumber(numberOf(v)));
+    case Kind::Double:
+        if (v.type() == rt::VarType::Boolean)
+            return rt::Variant(std::get<bool>(v.storage()) ? -1.0 : 0.0);
+        return rt::Variant(numberOf(v));
+    case Kind::YesNo:
+        if (v.type() == rt::VarType::String) {
+            const QString t = v.toString().trimmed();
+            if (t.compare(QLatin1String("Yes"), Qt::CaseInsensitive) == 0
+                || t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == QLatin1String("On"))
+                return rt::Variant(true);
+            if (t.compare(QLatin1String("No"), Qt::CaseInsensitive) == 0
+                || t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("Off"))
+                return rt::Variant(false);
+        }
+        if (v.type() == rt::VarType::Boolean)
+            return v;
+        return rt::Variant(numberOf(v) != 0.0);
+    case Kind::Date:
+        if (v.type() == rt::VarType::Date)
+            return v;
+        if (v.type() == rt::VarType::String) {
+            const QString t = v.toString().trimmed();
+            rt::Date d;
+            const QByteArray l = t.toLatin1();
+            if (parseIsoDate(l.constData(), int(l.size()), &d))
+                return rt::Variant(d);
+            if (t.isEmpty() || !rt::IsDate(rt::Variant(t)))
+                mismatch();
+            return rt::Variant(rt::CDate(rt::Variant(t)));
+        }
+        if (v.type() == rt::VarType::Boolean)
+            mismatch();
+        return rt::Variant(rt::Date(numberOf(v)));
+    case Kind::Text: {
+        QString t = v.type() == rt::VarType::String ? std::get<QString>(v.storage()) : v.toString();
+        if (column.size > 0 && t.size() > column.size)
+            rt::raise(rt::err::FieldTooSmall);
+        return rt::Variant(std::move(t));
+    }
+    case Kind::Other:
+        break;
+    }
+    return v;
+}
+
+} // namespace data::detail

@@ -1,0 +1,64 @@
+#include "schema/schema.h"
+
+#include "platform/data/schemaloader.h"
+#include "platform/runtime/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace schema {
+
+namespace {
+
+constexpr long kGenericFailure = -2147467259;
+
+void createDatabase(const QString &path, const QString &folder)
+{
+    if (QFileInfo::exists(path))
+        throw rt::Error(kGenericFailure, QStringLiteral("The database '%1' already exists.").arg(path));
+    data::Connection connection;
+    connection.open(path, true);
+    data::Transaction transaction(connection);
+    for (const QString &file : scriptFiles(folder))
+        data::createFromScript(connection, scriptText(file));
+    transaction.commit();
+}
+
+} // namespace
+
+QStringList scriptFiles(const QString &folder)
+{
+    QStringList files;
+    const QDir dir(QStringLiteral(":/schema/") + folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        files << dir.filePath(name);
+    return files;
+}
+
+QString scriptText(const QString &resourcePath)
+{
+    QFile f(resourcePath);
+    if (!f.open(QIODevice::ReadOnly))
+        throw rt::Error(kGenericFailure, QStringLiteral("The table script '%1' is missing.").arg(resourcePath));
+    return QString::fromUtf8(f.readAll());
+}
+
+void createUserDatabase(const QString &path) { createDatabase(path, QStringLiteral("user")); }
+
+void createCompanyDatabase(const QString &path) { createDatabase(path, QStringLiteral("company")); }
+
+void openCompanyConnection(data::Connection &connection, const QString &companyFile, const QString &userFile)
+{
+    connection.open(companyFile);
+    try {
+        connection.attach(userFile, QStringLiteral("usr"));
+        for (const QString &file : scriptFiles(QStringLiteral("temp")))
+            data::createFromScript(connection, scriptText(file));
+    } catch (...) {
+        connection.close();
+        throw;
+    }
+}
+
+} // namespace schema

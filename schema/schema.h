@@ -1,0 +1,23 @@
+#pragma once
+// The system's databases made from the table scripts of this folder (user/, company/ and temp/,
+// built into the program as resources).
+
+#include "platform/data/connection.h"
+
+#include <QStringList>
+
+namespace schema {
+
+// Creates a new database file with the tables of user/ or company/; refuses a file that exists.
+void createUserDatabase(const QString &path);
+void createCompanyDatabase(const QString &path);
+
+// Opens the company file, attaches the user database as "usr" (one transaction writes both)
+// and creates the connection's TEMP work tables of temp/.
+void openCompanyConnection(data::Connection &connection, const QString &companyFile, const QString &userFile);
+
+// The scripts of one folder ("user", "company", "temp"), as resource paths in name order.
+QStringList scriptFiles(const QString &folder);
+QString scriptText(const QString &resourcePath);
+
+} // namespace schema

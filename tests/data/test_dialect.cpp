@@ -1,0 +1,101 @@
+// The dialect functions as statements use them; the run time's own rules are tested with it.
+
+#include "tests/support/programfolder.h"
+
+#include "platform/runtime/functions.h"
+
+using namespace testsupport;
+
+namespace {
+
+class DialectTest : public DatabaseTest {};
+
+TEST_F(DialectTest, FunctionsGiveTheRunTimesResults)
+{
+    struct Case {
+        const char *name;
+        const char *expression;
+        const char *expected; // CStr of the result; "<null>" for Null
+    } cases[] = {
+        {"datevalue dd/mm/yyyy", "datevalue('05/04/2008')", "2008-04-05"},
+        {"datevalue mm/yyyy is the 1st", "datevalue('04/2008')", "2008-04-01"},
+        {"datevalue yyyy/mm/dd", "datevalue('2008/04/01')", "2008-04-01"},
+        {"datevalue of ISO drops the time", "datevalue('2008-04-05 10:00:00')", "2008-04-05"},
+        {"datevalue of Null", "datevalue(NULL)", "<null>"},
+        {"cdate keeps the time", "cdate('05/04/2008 10:30:00')", "2008-04-05 10:30:00"},
+        {"cdate of a date", "cdate('31/03/2008')", "2008-03-31"},
+        {"iif true", "iif(2 > 1, 'a', 'b')", "a"},
+        {"iif null is false", "iif(NULL, 'a', 'b')", "b"},
+        {"val reads the leading number", "val('12/5')", "12"},
+        {"val skips blanks", "val(' 1 500')", "1500"},
+        {"val stops at a comma", "val('1,500')", "1"},
+        {"val of a number", "val(2.5)", "2.5"},
+        {"format two decimals", "format(1234.5, '0.00')", "1234.50"},
+        {"format half away from zero", "format(2.345, '0.00')", "2.35"},
+        {"format a stored date", "format('2008-04-05', 'dd/mm/yyyy')", "05/04/2008"},
+        {"format month name", "format('2008-04-05', 'mmmm')", "April"},
+        {"nz with a fallback", "nz(NULL, 0)", "0"},
+        {"nz without a fallback", "nz(NULL)", ""},
+        {"nz of a value", "nz(5, 0)", "5"},
+        {"mid", "mid('abcdef', 2, 3)", "bcd"},
+        {"mid to the end", "mid('abcdef', 4)", "def"},
+        {"left", "left('abcdef', 2)", "ab"},
+        {"right", "right('abcdef', 2)", "ef"},
+        {"len", "len('abc ')", "4"},
+        {"ucase", "ucase('abc')", "ABC"},
+        {"lcase", "lcase('ABC')", "abc"},
+        {"trim blanks", "trim('  a b  ')", "a b"},
+        {"instr without case", "instr('abcB', 'B')", "2"},
+        {"instr from a start", "instr(3, 'abcB', 'b')", "4"},
+        {"instr absent", "instr('abc', 'z')", "0"},
+        {"month", "month('2008-04-05')", "4"},
+        {"year", "year('2008-04-05')", "2008"},
+        {"day", "day(datevalue('05/04/2008'))", "5"},
+        {"dateserial rolls over", "dateserial(2008, 2, 30)", "2008-03-01"},
+        {"dateserial leap day", "dateserial(2008, 2, 29)", "2008-02-29"},
+        {"int floors", "int(-2.5)", "-3"},
+        {"fix truncates", "fix(-2.5)", "-2"},
+        {"round half even down", "round(2.5)", "2"},
+        {"round half even up", "round(3.5)", "4"},
+        {"round to digits", "round(1.125, 2)", "1.12"},
+        {"cint half even", "cint(2.5)", "2"},
+        {"clng of text", "clng('12')", "12"},
+        {"cdbl with grouping", "cdbl('1,500')", "1500"},
+        {"cstr of a double", "cstr(0.1 + 0.2)", "0.3"},
+        {"cstr of a stored date", "cstr('2008-04-05')", "05/04/2008"},
+    };
+    for (const Case &c : cases) {
+        rt::Variant v;
+        const long number = errorNumber([&] { v = scalar(QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)); });
+        ASSERT_EQ(number, 0) << c.name;
+        EXPECT_EQ(v.isNull() ? QStringLiteral("<null>") : rt::CStr(v), QString::fromUtf8(c.expected)) << c.name;
+    }
+}
+
+TEST_F(DialectTest, FailuresCarryTheirNumbers)
+{
+    struct Case {
+        const char *name;
+        const char *expression;
+        long number;
+    } cases[] = {
+        {"datevalue of a word", "datevalue('abc')", rt::err::DataTypeMismatch},
+        {"cdate of a word", "cdate('x')", rt::err::DataTypeMismatch},
+        {"cint overflow", "cint(32768)", rt::err::Overflow},
+        {"cint of a word", "cint('abc')", rt::err::DataTypeMismatch},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(errorNumber([&] { scalar(QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)); }), c.number)
+            << c.name;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT 1")).toLong(), 1); // the connection goes on
+}
+
+TEST_F(DialectTest, FunctionsAreDeterministicWhereTheyAre)
+{
+    // A deterministic function may sit in an index expression of a temporary table.
+    db.execute(QStringLiteral("CREATE TEMP TABLE t (d TEXT)"));
+    EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("CREATE INDEX temp.byYear ON t (year(d))")); }), 0);
+    EXPECT_NE(errorNumber([&] { db.execute(QStringLiteral("CREATE INDEX temp.byNow ON t (now())")); }), 0);
+}
+
+} // namespace

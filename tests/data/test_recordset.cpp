@@ -1,0 +1,262 @@
+#include "itemtable.h"
+
+#include "platform/data/recordset.h"
+
+using namespace testsupport;
+using data::Recordset;
+using rt::Variant;
+
+namespace {
+
+class RecordsetTest : public ItemTableTest {
+protected:
+    void addThree()
+    {
+        db.execute(QStringLiteral("INSERT INTO Item (code, name, qty) VALUES (1, 'one', 1.5), (2, 'two', NULL), "
+                                  "(3, 'three', 3)"));
+    }
+};
+
+TEST_F(RecordsetTest, MovesThroughRowsAndRefusesPastTheEnds)
+{
+    addThree();
+    Recordset rs(db, QStringLiteral("SELECT * FROM Item ORDER BY code"));
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_FALSE(rs.BOF());
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    rs.MoveLast();
+    EXPECT_EQ(rs.value("code").toLong(), 3);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.EOF());
+    EXPECT_EQ(rs.AbsolutePosition(), -1);
+    try {
+        rs.MoveNext();
+        FAIL() << "moved past EOF";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.number(), rt::err::NoCurrentRecord);
+        EXPECT_EQ(e.description(), QStringLiteral("Either BOF or EOF is True, or the current record has been "
+                                                  "deleted. Requested operation requires a current record."));
+    }
+    EXPECT_EQ(errorNumber([&] { rs.value("code"); }), rt::err::NoCurrentRecord);
+    rs.MovePrevious();
+    EXPECT_EQ(rs.value("code").toLong(), 3);
+    rs.MoveFirst();
+    rs.MovePrevious();
+    EXPECT_TRUE(rs.BOF());
+    EXPECT_EQ(errorNumber([&] { rs.MovePrevious(); }), rt::err::NoCurrentRecord);
+    rs.MoveNext();
+    EXPECT_EQ(rs.value("code").toLong(), 1);
+    rs.setAbsolutePosition(2);
+    EXPECT_EQ(rs.value("name").toString(), "two");
+    EXPECT_EQ(errorNumber([&] { rs.setAbsolutePosition(4); }), data::OutOfRange);
+}
+
+TEST_F(RecordsetTest, OrderByColumnNumberKeepsItsMeaning)
+{
+    addThree();
+    Recordset rs(db, QStringLiteral("SELECT name, code FROM Item ORDER BY 1 DESC"));
+    EXPECT_TRUE(rs.isUpdatable());
+    EXPECT_EQ(rs.fieldCount(), 2);
+    EXPECT_EQ(rs.value(0).toString(), "two");
+    rs.setValue("name", "zwei");
+    rs.Update();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM Item WHERE code = 2")).toString(), "zwei");
+}
+
+TEST_F(RecordsetTest, EmptyRecordsetIsAtBothEnds)
+{
+    Recordset rs(db, QStringLiteral("SELECT * FROM Item"), {}, data::CursorType::Dynamic);
+    EXPECT_TRUE(rs.BOF());
+    EXPECT_TRUE(rs.EOF());
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_EQ(errorNumber([&] { rs.MoveFirst(); }), rt::err::NoCurrentRecord);
+    rs.close();
+    EXPECT_EQ(errorNumber([&] { rs.EOF(); }), rt::err::ObjectClosed);
+}
+
+TEST_F(RecordsetTest, FieldsByNameWithoutCaseAndByIndex)
+{
+    addThree();
+    Recordset rs(db, QStringLiteral("SELECT code, name AS Title, qty * 2 AS twice FROM Item WHERE code = ?"), {3});
+    EXPECT_EQ(rs.fieldCount(), 3);
+    EXPECT_EQ(rs.value("TITLE").toString(), "three");
+    EXPECT_EQ(rs.value(0).toLong(), 3);
+    EXPECT_EQ(rs.value("Twice").toDouble(), 6.0);
+    EXPECT_EQ(rs.fieldIndex("Item.code"), 0);
+    EXPECT_EQ(rs.fieldName(1), "Title");
+    EXPECT_EQ(rs.fieldIndex("nothing"), -1);
+    EXPECT_EQ(errorNumber([&] { rs.value("nothing"); }), rt::err::ItemNotFound);
+    EXPECT_EQ(errorNumber([&] { rs.value(3); }), rt::err::ItemNotFound);
+    EXPECT_EQ(errorNumber([&] { rs.setValue("twice", 1); }), data::NotUpdatable);
+}
+
+TEST_F(RecordsetTest, ValuesComeAsTheirDeclaredKinds)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, made, active, note) "
+                              "VALUES (5, 'x', 2.5, 10, '2008-04-05', 0, NULL)"));
+    Recordset rs(db, QStringLiteral("SELECT * FROM Item"));
+    struct Case {
+        const char *field;
+        rt::VarType type;
+    } cases[] = {
+        {"code", rt::VarType::Long},    {"name", rt::VarType::String}, {"qty", rt::VarType::Double},
+        {"amount", rt::VarType::Double}, {"made", rt::VarType::Date},   {"active", rt::VarType::Boolean},
+        {"note", rt::VarType::Null},    {"kind", rt::VarType::String},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(rs.value(c.field).type(), c.type) << c.field;
+    EXPECT_FALSE(rs.value("active").toBool());
+    EXPECT_EQ(rs.value("made").toDate(), rt::Date::fromYmd(2008, 4, 5));
+}
+
+TEST_F(RecordsetTest, JoinReadsDuplicateNamesByTable)
+{
+    data::createFromScript(db, QStringLiteral("CREATE TABLE Party (code INTEGER, name TEXT(20));"));
+    db.execute(QStringLiteral("INSERT INTO Party VALUES (7, 'Acme')"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (7, 'bolt')"));
+    Recordset rs(db, QStringLiteral("SELECT * FROM Item, Party WHERE Item.code = Party.code"));
+    EXPECT_EQ(rs.value("name").toString(), "bolt");
+    EXPECT_EQ(rs.value("Item.name").toString(), "bolt");
+    EXPECT_EQ(rs.value("party.NAME").toString(), "Acme");
+    EXPECT_EQ(rs.fieldName(rs.fieldIndex("Party.name")), "Party.name");
+    EXPECT_FALSE(rs.isUpdatable());
+    EXPECT_EQ(errorNumber([&] { rs.AddNew(); }), data::NotUpdatable);
+}
+
+TEST_F(RecordsetTest, AddNewConvertsAsTheColumnsAskAndKeepsDefaults)
+{
+    Recordset rs(db, QStringLiteral("SELECT * FROM Item WHERE 1=0"));
+    ASSERT_TRUE(rs.isUpdatable());
+    rs.AddNew();
+    EXPECT_EQ(rs.value("kind").toString(), "RAW");
+    rs.setValue("code", "12");
+    rs.setValue("qty", " 12.5");
+    rs.setValue("amount", 3);
+    rs.setValue("made", "05/04/2008");
+    rs.setValue("Add", 5);
+    rs.setValue("name", 42);
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.value("made").toDate(), rt::Date::fromYmd(2008, 4, 5));
+    EXPECT_TRUE(rs.value("active").toBool());
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT typeof(code), code, qty, amount, made, \"Add\", active, name, kind FROM Item")),
+              (std::vector<QStringList>{{"integer", "12", "12.5", "3", "05/04/2008", "True", "True", "42", "RAW"}}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item WHERE made >= datevalue('01/04/2008')")).toLong(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT made || '' FROM Item")).toString(), "2008-04-05");
+}
+
+TEST_F(RecordsetTest, ValueThatDoesNotFitIsRefusedAndNothingWritten)
+{
+    struct Case {
+        const char *name;
+        const char *field;
+        Variant value;
+        long number;
+    } cases[] = {
+        {"text into a number", "qty", "abc", rt::err::DataTypeMismatch},
+        {"empty text into a number", "code", "", rt::err::DataTypeMismatch},
+        {"text into a date", "made", "31/02/2008x", rt::err::DataTypeMismatch},
+        {"text into yes/no", "active", "maybe", rt::err::DataTypeMismatch},
+        {"too long a text", "name", "eleven char", rt::err::FieldTooSmall},
+    };
+    for (const Case &c : cases) {
+        Recordset rs(db, QStringLiteral("SELECT * FROM Item"));
+        rs.AddNew();
+        rs.setValue("code", 1);
+        EXPECT_EQ(errorNumber([&] { rs.setValue(c.field, c.value); }), c.number) << c.name;
+        rs.CancelUpdate();
+        rs.Update();
+        EXPECT_EQ(count(), 0) << c.name;
+    }
+}
+
+TEST_F(RecordsetTest, EditDeleteAndCancel)
+{
+    addThree();
+    Recordset rs(db, QStringLiteral("SELECT code, name FROM Item ORDER BY code"));
+    rs.setValue("name", "uno");
+    EXPECT_TRUE(rs.editing());
+    rs.MoveNext(); // a move saves the pending change, as ADO does
+    EXPECT_EQ(rs.value("name").toString(), "two");
+    rs.setValue("name", "dos");
+    rs.CancelUpdate();
+    EXPECT_EQ(rs.value("name").toString(), "two");
+    rs.Delete();
+    EXPECT_EQ(errorNumber([&] { rs.value("name"); }), rt::err::NoCurrentRecord);
+    EXPECT_EQ(rs.RecordCount(), 2);
+    rs.MoveNext();
+    EXPECT_EQ(rs.value("name").toString(), "three");
+    rs.setValue(1, "tres");
+    rs.Update();
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, name FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1", "uno"}, {"3", "tres"}}));
+
+    db.execute(QStringLiteral("DELETE FROM Item WHERE code = 3"));
+    rs.setValue("name", "gone");
+    EXPECT_EQ(errorNumber([&] { rs.Update(); }), data::RowNotFound);
+}
+
+TEST_F(RecordsetTest, ManyRowsStayInOrderThroughDeletesAndEdits)
+{
+    {
+        data::Transaction t(db);
+        for (int i = 1; i <= 1000; ++i)
+            db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (?, ?)"), {i, QString::number(i)});
+        t.commit();
+    }
+    Recordset rs(db, QStringLiteral("SELECT code, name FROM Item ORDER BY code"));
+    rs.setAbsolutePosition(10);
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_EQ(rs.value("code").toLong(), 11);
+    rs.MoveLast();
+    rs.Delete();
+    rs.MovePrevious();
+    EXPECT_EQ(rs.value("code").toLong(), 999);
+    rs.setAbsolutePosition(900);
+    rs.setValue("name", QStringLiteral("nine-o-one"));
+    rs.Update();
+    EXPECT_EQ(rs.RecordCount(), 998);
+    long sum = 0;
+    for (rs.MoveFirst(); !rs.EOF(); rs.MoveNext())
+        sum += rs.value(0).toLong();
+    EXPECT_EQ(sum, 500500 - 10 - 1000);
+    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM Item WHERE code = 901")),
+              (std::vector<QStringList>{{"nine-o-one"}}));
+}
+
+TEST_F(RecordsetTest, DatesAndTimesReadBackAsTheRunTimeHoldsThem)
+{
+    const rt::Date dates[] = {
+        rt::Date::fromYmd(2008, 4, 5),           rt::Date::fromYmd(2008, 2, 29), rt::Date::fromYmd(1900, 3, 1),
+        rt::Date::fromYmdHms(2008, 4, 5, 23, 59, 59), rt::Date::fromYmdHms(1899, 12, 30, 10, 15, 0),
+        rt::Date::fromYmdHms(1899, 12, 29, 6, 0, 0),  rt::Date::fromYmd(1850, 1, 1),
+    };
+    for (const rt::Date &d : dates)
+        db.execute(QStringLiteral("INSERT INTO Item (made) VALUES (?)"), {d});
+    Recordset rs(db, QStringLiteral("SELECT made FROM Item ORDER BY rowid"));
+    for (const rt::Date &d : dates) {
+        EXPECT_EQ(rs.value("made").toDate(), d) << qPrintable(d.toIso());
+        rs.MoveNext();
+    }
+}
+
+TEST_F(RecordsetTest, WorkTableKeepsTheOrderRowsWereWritten)
+{
+    db.execute(QStringLiteral("DELETE FROM tmpcommen"));
+    Recordset rs(db, QStringLiteral("SELECT * FROM tmpcommen"));
+    for (const char *label : {"zeta", "alpha", "mid"}) {
+        rs.AddNew();
+        rs.setValue("A1", label);
+        rs.setValue("a101", "2.5");
+        rs.setValue("date1", rt::Date::fromYmd(2008, 4, 5));
+        rs.Update();
+    }
+    EXPECT_EQ(rs.value("seq").toLong(), 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT a1, a101, Date1 FROM tmpcommen ORDER BY seq")),
+              (std::vector<QStringList>{{"zeta", "2.5", "05/04/2008"}, {"alpha", "2.5", "05/04/2008"},
+                                        {"mid", "2.5", "05/04/2008"}}));
+}
+
+} // namespace

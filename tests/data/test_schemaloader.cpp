@@ -1,0 +1,69 @@
+#include "itemtable.h"
+
+using namespace testsupport;
+
+namespace {
+
+TEST(SchemaLoader, CompletesEachColumnByItsType)
+{
+    const QString out = data::completeScript(QStringLiteral(
+        "-- Owner: tests\n"
+        "CREATE TABLE T (\n"
+        "  a TEXT(3) DEFAULT 'N', -- a switch\n"
+        "  b MEMOTEXT,\n"
+        "  c INTEGER,\n"
+        "  d DATETEXT,\n"
+        "  e YESNOINT,\n"
+        "  Delete CURRENCYREAL,\n"
+        "  f TEXT(4) COLLATE BINARY\n"
+        ");\n"
+        "CREATE INDEX TbyA ON T (a);\n"
+        "CREATE TABLE Copy AS SELECT max(a) AS a FROM T;"));
+    EXPECT_TRUE(out.startsWith(QStringLiteral("-- Owner: tests\n")));
+    EXPECT_TRUE(out.contains(QStringLiteral("a TEXT(3) DEFAULT 'N' COLLATE NOCASE CONSTRAINT ck_size_a CHECK(length(a)<=3)")))
+        << qPrintable(out);
+    EXPECT_TRUE(out.contains(QStringLiteral("b MEMOTEXT COLLATE NOCASE,")));
+    EXPECT_TRUE(out.contains(QStringLiteral("CHECK(c IS NULL OR typeof(c) IN ('integer','real'))")));
+    EXPECT_TRUE(out.contains(QStringLiteral("CHECK(e IN (0,1))")));
+    EXPECT_TRUE(out.contains(QStringLiteral("\"Delete\" CURRENCYREAL CONSTRAINT ck_type_Delete CHECK")));
+    EXPECT_TRUE(out.contains(QStringLiteral("f TEXT(4) COLLATE BINARY CONSTRAINT")));
+    EXPECT_TRUE(out.contains(QStringLiteral("CREATE INDEX TbyA ON T (a);")));
+    EXPECT_TRUE(out.contains(QStringLiteral("CREATE TABLE Copy AS SELECT max(a) AS a FROM T;")));
+}
+
+class LoadedTableTest : public ItemTableTest {};
+
+TEST_F(LoadedTableTest, EachTypeRefusesWhatDoesNotFitOnTheSqlPath)
+{
+    struct Case {
+        const char *name;
+        const char *column;
+        const char *literal;
+        long number;
+    } cases[] = {
+        {"integer takes a whole number", "code", "12", 0},
+        {"integer takes digits in text", "code", "'12'", 0},
+        {"integer refuses a word", "code", "'abc'", rt::err::DataTypeMismatch},
+        {"double takes a fraction in text", "qty", "'2.5'", 0},
+        {"double refuses a word", "qty", "'2,5'", rt::err::DataTypeMismatch},
+        {"currency refuses a word", "amount", "'x'", rt::err::DataTypeMismatch},
+        {"yes/no takes true", "active", "true", 0},
+        {"yes/no refuses -1", "active", "-1", rt::err::DataTypeMismatch},
+        {"date takes ISO", "made", "'2008-04-05'", 0},
+        {"date takes ISO with a time", "made", "'1899-12-30 10:15:00'", 0},
+        {"date refuses typed text", "made", "'5/4/2008'", rt::err::DataTypeMismatch},
+        {"date refuses a number", "made", "39543", rt::err::DataTypeMismatch},
+        {"text(10) takes ten", "name", "'abcdefghij'", 0},
+        {"text(10) refuses eleven", "name", "'abcdefghijk'", rt::err::FieldTooSmall},
+        {"memo takes a long text", "note", "'" "0123456789012345678901234567890123456789" "'", 0},
+        {"null goes everywhere", "made", "NULL", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(errorNumber([&] {
+                      db.execute(QStringLiteral("INSERT INTO Item (%1) VALUES (%2)").arg(c.column, c.literal));
+                  }),
+                  c.number)
+            << c.name;
+}
+
+} // namespace

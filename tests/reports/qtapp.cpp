@@ -1,0 +1,26 @@
+// One QApplication for the whole test program: layout measures text and previews are widgets.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "tavrin_reports_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            m_app = new QApplication(argc, argv);
+    }
+    void TearDown() override
+    {
+        delete m_app;
+        m_app = nullptr;
+    }
+
+private:
+    QApplication *m_app = nullptr;
+};
+const auto *g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+} // namespace

@@ -1,0 +1,146 @@
+#include "tests/support/programfolder.h"
+
+#include "platform/data/recordset.h"
+#include "schema/schema.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+using namespace testsupport;
+
+namespace {
+
+class SchemaTest : public DatabaseTest {};
+
+const QStringList kUtilityColumns = {
+    // positional switches, written by position: the order is the meaning
+    "assamt", "packamt", "cenvat", "edcess", "subtotal", "vat", "netamt", "educesswords", "invno", "autoinvdate",
+    "invnopreview", "partpreview", "timereq", "sepli", "sepwi", "hedcess", "prodamt", "coneedtl", "discreq",
+    "discper", "discrnd", "packreq", "packper", "freightreq", "SingleProToMultiCust",
+    // named columns
+    "diffir", "requno", "POgradeReq", "MtrlExtraAccpt", "QuotRate", "QuotAmt", "CostHeadAmt", "FinalCost",
+    "Multiitems", "ginnotsame", "PurchaseEntryNot", "nochlninv", "stopscreen", "chkOrlavi", "ckhTirvelErp",
+    "chkallitem", "chkallparty", "chkdbselection", "chktarriffno", "chkpackandcontain", "clientcode",
+    "chkchallannoitemwise", "chkduplicateposave", "chkquotentry", "chkwithoutpolabourcharge", "chkliwithoutmr",
+    "chkmrwithoutpo", "chkpoingrid", "CHKTALLY", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
+    "N", "O", "chkwithoutpo", "ckhwithoutpoinvoice", "Search"};
+
+TEST_F(SchemaTest, SettingsTablesHaveTheirColumnsInOrder)
+{
+    EXPECT_EQ(kUtilityColumns.size(), 72);
+    EXPECT_EQ(columnNames(db, "Utility"), kUtilityColumns);
+    EXPECT_EQ(columnNames(db, "PurchSetting"),
+              (QStringList{"PackingRnd", "DiscountRnd", "AssAmtRnd", "CenvatRnd", "EdCessRnd", "HEdCessRnd",
+                           "subTotal", "Vat", "freightrnd", "NetAmount", "clientcode"}));
+    EXPECT_EQ(columnNames(db, "ModuleUtility"), QStringList{"LCPlatting"});
+}
+
+TEST_F(SchemaTest, SettingsRowsTakeTheirDefaults)
+{
+    db.execute("INSERT INTO Utility DEFAULT VALUES");
+    db.execute("INSERT INTO PurchSetting DEFAULT VALUES");
+    data::Recordset utility(db, "select * from utility");
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(utility.value(i).toString(), "N") << qPrintable(utility.fieldName(i));
+    EXPECT_EQ(utility.value("multiitems").toString(), "N");
+    EXPECT_EQ(utility.value("f").toString(), "N");
+    EXPECT_EQ(utility.value("diffir").toDouble(), 0.0);
+    for (const char *yesNo : {"requno", "POgradeReq", "QuotRate", "QuotAmt", "CostHeadAmt", "FinalCost", "Search"}) {
+        EXPECT_EQ(utility.value(yesNo).type(), rt::VarType::Boolean) << yesNo;
+        EXPECT_FALSE(utility.value(yesNo).toBool()) << yesNo;
+    }
+    data::Recordset purch(db, "SELECT * FROM PurchSetting");
+    for (int i = 0; i < purch.fieldCount(); ++i)
+        EXPECT_EQ(purch.value(i).toLong(), 0) << qPrintable(purch.fieldName(i));
+    // a switch holds one letter
+    EXPECT_EQ(errorNumber([&] { db.execute("UPDATE Utility SET assamt = 'YES'"); }), rt::err::FieldTooSmall);
+}
+
+TEST_F(SchemaTest, ScriptsNameTheirOwners)
+{
+    int scripts = 0;
+    for (const char *folder : {"user", "company", "temp"})
+        for (const QString &file : schema::scriptFiles(folder)) {
+            ++scripts;
+            EXPECT_TRUE(schema::scriptText(file).startsWith("-- Owner: ")) << qPrintable(file);
+        }
+    EXPECT_GE(scripts, 2);
+}
+
+TEST_F(SchemaTest, WorkTablesAreTemporaryAndOrderedBySeq)
+{
+    data::Connection plain;
+    plain.open(folder->companyDatabase());
+    const auto temp = testsupport::values(db, "SELECT name FROM sqlite_temp_master WHERE type='table'");
+    ASSERT_FALSE(temp.empty());
+    for (const auto &row : temp) {
+        const QString table = row[0].toString();
+        EXPECT_EQ(plain.scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {table}).toLong(), 0)
+            << qPrintable(table);
+        const auto first = testsupport::rows(db, "SELECT name, type, pk FROM temp.pragma_table_info(?) WHERE cid=0",
+                                             {table});
+        EXPECT_EQ(first, (std::vector<QStringList>{{"seq", "INTEGER", "1"}})) << qPrintable(table);
+    }
+}
+
+TEST_F(SchemaTest, EachConnectionHasItsOwnWorkRows)
+{
+    db.execute("INSERT INTO tmpcommen (a1) VALUES ('mine')");
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    EXPECT_EQ(other.scalar("SELECT count(*) FROM tmpcommen").toLong(), 0);
+    other.execute("DELETE FROM tmpcommen");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM tmpcommen").toLong(), 1);
+}
+
+// No registered function may sit in a CHECK, DEFAULT, view, index or trigger: the sqlite3 tool
+// and other programs must open the files and write them.
+TEST_F(SchemaTest, FilesWorkWithoutOurFunctions)
+{
+    for (const QString &file : {folder->companyDatabase(), folder->userDatabase()}) {
+        sqlite3 *raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        std::vector<QString> tables;
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT name FROM sqlite_master WHERE type='table'", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            tables.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))));
+        sqlite3_finalize(s);
+        ASSERT_EQ(sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+        for (const QString &t : tables) {
+            const QByteArray sql = QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES; SELECT * FROM \"%1\";").arg(t).toUtf8();
+            char *message = nullptr;
+            EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, &message), SQLITE_OK)
+                << qPrintable(t) << ": " << (message ? message : "");
+            sqlite3_free(message);
+        }
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+        char *message = nullptr;
+        EXPECT_EQ(sqlite3_exec(raw, "PRAGMA integrity_check", nullptr, nullptr, &message), SQLITE_OK);
+        sqlite3_free(message);
+        sqlite3_close(raw);
+    }
+}
+
+TEST(SchemaFiles, DatabasesAreMadeOnceAndOpened)
+{
+    QTemporaryDir dir;
+    const QString company = dir.filePath("ERPdata2008.db");
+    const QString user = dir.filePath("login.db");
+    schema::createCompanyDatabase(company);
+    schema::createUserDatabase(user);
+    EXPECT_TRUE(QFileInfo::exists(company));
+    EXPECT_TRUE(QFileInfo::exists(user));
+    EXPECT_NE(errorNumber([&] { schema::createCompanyDatabase(company); }), 0);
+
+    data::Connection db;
+    schema::openCompanyConnection(db, company, user);
+    EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), "delete");
+    EXPECT_EQ(db.scalar("PRAGMA usr.journal_mode").toString(), "delete");
+    EXPECT_EQ(db.scalar("PRAGMA synchronous").toLong(), 2);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM utility").toLong(), 0);
+    EXPECT_NE(errorNumber([&] { schema::openCompanyConnection(db, dir.filePath("missing.db"), user); }), 0);
+    EXPECT_FALSE(db.isOpen());
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "tests/support/programfolder.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+#include "schema/schema.h"
+
+#include <QDir>
+
+namespace testsupport {
+
+ProgramFolder::ProgramFolder()
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot create a temporary folder");
+    QDir(m_dir.path()).mkpath(QStringLiteral("Program"));
+    schema::createUserDatabase(userDatabase());
+    schema::createCompanyDatabase(companyDatabase());
+}
+
+QString ProgramFolder::basePath() const { return m_dir.path(); }
+QString ProgramFolder::programPath() const { return path(QStringLiteral("Program")); }
+QString ProgramFolder::userDatabase() const { return path(QStringLiteral("login.db")); }
+QString ProgramFolder::companyDatabase() const { return path(QStringLiteral("ERPdata.db")); }
+QString ProgramFolder::path(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+
+std::vector<std::vector<rt::Variant>> values(data::Connection &connection, const QString &sql,
+                                             const data::Params &params)
+{
+    std::vector<std::vector<rt::Variant>> out;
+    data::Recordset rs(connection, sql, params);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        std::vector<rt::Variant> row;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            row.push_back(rs.value(i));
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<QStringList> rows(data::Connection &connection, const QString &sql, const data::Params &params)
+{
+    std::vector<QStringList> out;
+    for (const auto &row : values(connection, sql, params)) {
+        QStringList texts;
+        for (const rt::Variant &v : row)
+            texts << (v.isNull() ? QStringLiteral("<null>") : rt::CStr(v));
+        out.push_back(texts);
+    }
+    return out;
+}
+
+QStringList columnNames(data::Connection &connection, const QString &table)
+{
+    QStringList names;
+    for (const auto &row : values(connection, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        names << row[0].toString();
+    return names;
+}
+
+void DatabaseTest::SetUp()
+{
+    folder = std::make_unique<ProgramFolder>();
+    schema::openCompanyConnection(db, folder->companyDatabase(), folder->userDatabase());
+}
+
+void DatabaseTest::TearDown()
+{
+    db.close();
+    folder.reset();
+}
+
+} // namespace testsupport
