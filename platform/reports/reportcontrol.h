@@ -6,6 +6,7 @@
 
 #include "platform/data/connection.h"
 #include "platform/reports/pagemodel.h"
+#include "platform/reports/preview.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,0 +1,423 @@
+#include "common/dataaccess.h"
+
+#include "app/runstate.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/functions.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QtDebug>
+
+namespace {
+
+const QString kConnectionClosed = QStringLiteral("Connection Is Closed! Please Make The Connection");
+
+// ---- statement text, outside string literals -------------------------------------------------
+
+// Calls f on each stretch of the statement outside '...' and "..." literals and gives back the
+// statement with those stretches replaced by what f returns; literals are kept as written.
+template <typename F>
+QString mapOutsideLiterals(const QString &sql, F f)
+{
+    QString out;
+    out.reserve(sql.size());
+    qsizetype plainStart = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c != QLatin1Char('\'') && c != QLatin1Char('"')) {
+            ++i;
+            continue;
+        }
+        out += f(sql.mid(plainStart, i - plainStart));
+        qsizetype j = i + 1;
+        while (j < n) {
+            if (sql.at(j) == c) {
+                if (j + 1 < n && sql.at(j + 1) == c) { // doubled quote inside the literal
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            ++j;
+        }
+        const qsizetype end = j < n ? j + 1 : n;
+        out += sql.mid(i, end - i);
+        i = end;
+        plainStart = end;
+    }
+    out += f(sql.mid(plainStart));
+    return out;
+}
+
+bool containsOutsideLiterals(const QString &sql, const QRegularExpression &re)
+{
+    bool found = false;
+    mapOutsideLiterals(sql, [&](const QString &plain) {
+        if (!found && re.match(plain).hasMatch())
+            found = true;
+        return plain;
+    });
+    return found;
+}
+
+QString replaceOutsideLiterals(const QString &sql, const QRegularExpression &re, const QString &with)
+{
+    return mapOutsideLiterals(sql, [&](const QString &plain) {
+        QString s = plain;
+        s.replace(re, with);
+        return s;
+    });
+}
+
+// A whole name (a word of letters, digits and '_'), without case. Whole names only, so that
+// "name" never turns "shortname" or "partyname" into something else.
+// Kept once made: the lookups run inside loops over grid rows.
+QRegularExpression wordPattern(const QString &word)
+{
+    static QHash<QString, QRegularExpression> made;
+    const QString key = word.toLower();
+    auto it = made.constFind(key);
+    if (it != made.constEnd())
+        return *it;
+    const QRegularExpression re(QStringLiteral("(?<![\\w$])") + QRegularExpression::escape(word) +
+                                    QStringLiteral("(?![\\w$])"),
+                                QRegularExpression::CaseInsensitiveOption);
+    if (made.size() < 256)
+        made.insert(key, re);
+    return re;
+}
+
+// "<table> where" as one phrase.
+QRegularExpression wherePhrase(const QString &table)
+{
+    return QRegularExpression(QStringLiteral("(?<![\\w$])") + QRegularExpression::escape(table) +
+                                  QStringLiteral("\\s+where(?![\\w$])"),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+bool namesWord(const QString &sql, const QString &word) { return containsOutsideLiterals(sql, wordPattern(word)); }
+
+bool mentionsOrder(const QString &sql)
+{
+    static const QRegularExpression order(QStringLiteral("order"), QRegularExpression::CaseInsensitiveOption);
+    return containsOutsideLiterals(sql, order);
+}
+
+QString replaceWord(const QString &sql, const QString &word, const QString &with)
+{
+    return replaceOutsideLiterals(sql, wordPattern(word), with);
+}
+
+QString partyMasterOf(const QString &partyType)
+{
+    return QStringLiteral("partymaster where partytype='") + partyType + QLatin1Char('\'');
+}
+
+struct OldMaster {
+    QString table;
+    QString partyType;
+    QString oldCode;    // the code field FillComboCodeName and GetTextValue rename
+    QString oldName;    // the name word GetNumberValue renames
+};
+
+const OldMaster kOldMasters[] = {
+    {QStringLiteral("custmast"), QStringLiteral("Customer"), QStringLiteral("custcode"), QStringLiteral("name")},
+    {QStringLiteral("SupplierMaster"), QStringLiteral("Supplier"), QStringLiteral("supcode"), QStringLiteral("supname")},
+    {QStringLiteral("subcontractormaster"), QStringLiteral("Sub Contractor"), QStringLiteral("subcode"), QStringLiteral("name")},
+};
+
+// The last-word rule: a statement with "order" whose last word (after its last blank) is the
+// field has every occurrence of the field renamed to partyname.
+QString applyLastWordRule(const QString &sql, const QString &field)
+{
+    if (!mentionsOrder(sql))
+        return sql;
+    const qsizetype blank = sql.lastIndexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return sql;
+    const QString lastWord = rt::Trim(sql.mid(blank + 1));
+    const QString wanted = rt::Trim(field);
+    if (lastWord.isEmpty() || lastWord.compare(wanted, Qt::CaseInsensitive) != 0)
+        return sql;
+    return replaceWord(sql, wanted, QStringLiteral("partyname"));
+}
+
+// ---- recordsets ------------------------------------------------------------------------------
+
+data::Recordset openLookup(const QString &sql, const data::Params &params)
+{
+    return data::Recordset(app::CompanyConnection(), sql, params, data::CursorType::Dynamic);
+}
+
+bool atRow(const data::Recordset &rs) { return !rs.BOF() && !rs.EOF(); }
+
+// The swallowing procedures hand back their no-row value; the fault still goes to the log, since
+// a silent 0 may end up as a code in a saved row.
+void logSwallowed(const char *procedure, const rt::Error &e, const QString &sql)
+{
+    qWarning().noquote() << procedure << "ignored error" << e.number() << e.description() << "in:" << sql;
+}
+
+template <class List>
+void fillList(List &list, const QString &statement, const QString &field, const data::Params &params)
+{
+    try {
+        list.Clear();
+        const legacy::Query q = legacy::rewriteForFillCombo(statement, field);
+        data::Recordset rs = openLookup(q.statement, params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const rt::Variant v = rs.value(q.field);
+            if (!v.isNull())
+                list.AddItem(rt::Trim(rt::CStr(v)));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+} // namespace
+
+// ---- the legacy rewriting ---------------------------------------------------------------------
+
+namespace legacy {
+
+Query rewriteForFillCombo(const QString &statement, const QString &field)
+{
+    Query q{statement, field, {}};
+    bool rewritten = false;
+    for (const OldMaster &m : kOldMasters) {
+        if (namesWord(statement, m.table)) {
+            q.statement = replaceWord(statement, m.table, partyMasterOf(m.partyType));
+            rewritten = true;
+            break;
+        }
+    }
+    if (rewritten || namesWord(statement, QStringLiteral("PartyMaster"))) {
+        q.statement = applyLastWordRule(q.statement, field);
+        q.field = QStringLiteral("PartyName");
+    }
+    if (!mentionsOrder(q.statement))
+        q.statement += QStringLiteral(" order by ") + q.field;
+    return q;
+}
+
+Query rewriteForFillComboCodeName(const QString &statement, const QString &nameField, const QString &codeField)
+{
+    Query q{statement, nameField, codeField};
+    for (const OldMaster &m : kOldMasters) {
+        if (!namesWord(statement, m.table))
+            continue;
+        q.statement = replaceWord(statement, m.table, partyMasterOf(m.partyType));
+        q.statement = applyLastWordRule(q.statement, nameField);
+        q.field = QStringLiteral("PartyName");
+        if (codeField == m.oldCode) // this one comparison respects case
+            q.codeField = QStringLiteral("PartyCode");
+        break;
+    }
+    return q;
+}
+
+namespace {
+
+// The scalar lookups' table change: "<old> where" becomes the party master's condition
+// followed by " and ". The field is changed even when the phrase is not there.
+const OldMaster *scalarRewrite(Query &q)
+{
+    for (const OldMaster &m : kOldMasters) {
+        if (!namesWord(q.statement, m.table))
+            continue;
+        q.statement = replaceOutsideLiterals(q.statement, wherePhrase(m.table),
+                                             partyMasterOf(m.partyType) + QStringLiteral(" and "));
+        return &m;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Query rewriteForGetNumberValue(const QString &statement, const QString &field)
+{
+    Query q{statement, field, {}};
+    if (const OldMaster *m = scalarRewrite(q)) {
+        q.statement = replaceWord(q.statement, m->oldName, QStringLiteral("partyname"));
+        q.field = QStringLiteral("Partycode");
+    }
+    return q;
+}
+
+Query rewriteForGetTextValue(const QString &statement, const QString &field)
+{
+    Query q{statement, field, {}};
+    if (const OldMaster *m = scalarRewrite(q)) {
+        q.statement = replaceWord(q.statement, m->oldCode, QStringLiteral("partycode"));
+        q.field = QStringLiteral("Partyname");
+    }
+    return q;
+}
+
+} // namespace legacy
+
+// ---- the procedures ---------------------------------------------------------------------------
+
+void ShowErrorMessage(long number, const QString &description)
+{
+    if (number == rt::err::ObjectClosed) {
+        forms::MsgBox(kConnectionClosed, forms::vbInformation | forms::vbOKOnly);
+        return;
+    }
+    if (!description.isEmpty())
+        forms::MsgBox(description, forms::vbCritical | forms::vbOKOnly);
+}
+
+void ShowErrorMessage(const rt::Error &error) { ShowErrorMessage(error.number(), error.description()); }
+
+void FillCombo(forms::ComboBox &list, const QString &statement, const QString &field, const data::Params &params)
+{
+    fillList(list, statement, field, params);
+}
+
+void FillCombo(forms::ListBox &list, const QString &statement, const QString &field, const data::Params &params)
+{
+    fillList(list, statement, field, params);
+}
+
+void FillComboCodeName(forms::ComboBox &combo, const QString &statement, const QString &nameField,
+                       const QString &codeField, const data::Params &params)
+{
+    try {
+        combo.Clear();
+        const legacy::Query q = legacy::rewriteForFillComboCodeName(statement, nameField, codeField);
+        data::Recordset rs = openLookup(q.statement, params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const rt::Variant name = rs.value(q.field);
+            const rt::Variant code = rs.value(q.codeField);
+            QString item;
+            if (!name.isNull())
+                item += rt::Trim(rt::CStr(name));
+            item += QStringLiteral("=>");
+            if (!code.isNull())
+                item += rt::CStr(code);
+            combo.AddItem(item);
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+double GetNumberValue(const QString &statement, const QString &field, const data::Params &params)
+{
+    const legacy::Query q = legacy::rewriteForGetNumberValue(statement, field);
+    double result = 0;
+    try {
+        data::Recordset rs = openLookup(q.statement, params);
+        if (atRow(rs)) {
+            const rt::Variant v = rs.value(q.field);
+            if (!v.isNull())
+                result = v.toDouble();
+        }
+    } catch (const rt::Error &e) {
+        logSwallowed("GetNumberValue", e, q.statement);
+    }
+    return result;
+}
+
+QString GetTextValue(const QString &statement, const QString &field, const data::Params &params)
+{
+    const legacy::Query q = legacy::rewriteForGetTextValue(statement, field);
+    try {
+        data::Recordset rs = openLookup(q.statement, params);
+        if (atRow(rs)) {
+            const rt::Variant v = rs.value(q.field);
+            if (!v.isNull())
+                return rt::Trim(rt::CStr(v));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    return QString();
+}
+
+double GetNumber(const QString &statement, const QString &field, const data::Params &params)
+{
+    try {
+        data::Recordset rs = openLookup(statement, params);
+        if (atRow(rs)) {
+            const rt::Variant v = rs.value(field);
+            if (!v.isNull())
+                return rt::Val(rt::CStr(v));
+        }
+    } catch (const rt::Error &e) {
+        logSwallowed("GetNumber", e, statement);
+    }
+    return 0;
+}
+
+bool GetFlag(const QString &statement, const QString &field, const data::Params &params)
+{
+    try {
+        data::Recordset rs = openLookup(statement, params);
+        if (atRow(rs)) {
+            const rt::Variant v = rs.value(field);
+            if (!v.isNull())
+                return v.toBool();
+        }
+    } catch (const rt::Error &e) {
+        logSwallowed("GetFlag", e, statement);
+    }
+    return false;
+}
+
+rt::Date GetDateValue(const QString &statement, const QString &field, const data::Params &params)
+{
+    try {
+        data::Recordset rs = openLookup(statement, params);
+        if (atRow(rs)) {
+            const rt::Variant v = rs.value(field);
+            if (v.isNull())
+                return rt::Today();
+            if (v.isDate())
+                return v.toDate();
+            return rt::CDate(rt::Variant(rt::Trim(rt::CStr(v))));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    return rt::ZeroDate;
+}
+
+std::int32_t GetNextNumber(const QString &statement, const data::Params &params)
+{
+    data::Recordset rs = openLookup(statement, params);
+    if (atRow(rs)) {
+        const rt::Variant v = rs.value(0);
+        if (!v.isNull())
+            return rt::CLng(rt::Variant(rt::Val(rt::CStr(v)) + 1));
+    }
+    return 1;
+}
+
+bool RecordExists(const QString &statement, const data::Params &params)
+{
+    data::Recordset rs = openLookup(statement, params);
+    return !(rs.BOF() && rs.EOF());
+}
+
+void OpenSharedRecordset(const QString &statement, const data::Params &params)
+{
+    app::SharedRecordset = std::make_unique<data::Recordset>();
+    app::SharedRecordset->open(app::CompanyConnection(), statement, params, data::CursorType::Static);
+}
+
+void LoadSearchSetting()
+{
+    app::UtilityRecordset = std::make_unique<data::Recordset>();
+    app::UtilityRecordset->open(app::CompanyConnection(), QStringLiteral("Select * from Utility"), {},
+                                data::CursorType::Dynamic);
+    if (atRow(*app::UtilityRecordset))
+        app::SearchEnabled = app::UtilityRecordset->value(QStringLiteral("Search")).toBool();
+}
+
+void ReleaseWorkRecordset() { app::WorkRecordset12.reset(); }

@@ -1,0 +1,513 @@
+#include "common/frmfind.h"
+
+#include "app/runstate.h"
+#include "common/framework.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
+
+#include <cmath>
+
+namespace {
+
+// Pages kept while the user scrolls; the ones farthest from the view go first.
+constexpr int KeptPages = 64;
+
+QString wrapped(const QString &sql) { return QStringLiteral("SELECT * FROM (") + sql + QLatin1Char(')'); }
+
+QString cellText(const rt::Variant &v) { return v.isNull() ? QString() : rt::Trim(v.toString()); }
+
+} // namespace
+
+// ---- LookupModel
+
+void LookupModel::setColumns(const QStringList &captions)
+{
+    beginResetModel();
+    m_captions = captions;
+    endResetModel();
+}
+
+void LookupModel::setQuery(const QString &sql, const data::Params &params)
+{
+    beginResetModel();
+    m_sql.clear();
+    m_params.clear();
+    m_rows = 0;
+    m_pages.clear();
+    try {
+        const rt::Variant count = app::CompanyConnection().scalar(
+            QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), params);
+        m_rows = count.isNull() ? 0 : int(rt::CDbl(count));
+        m_sql = sql;
+        m_params = params;
+    } catch (...) {
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+void LookupModel::clearRows()
+{
+    beginResetModel();
+    m_sql.clear();
+    m_params.clear();
+    m_rows = 0;
+    m_pages.clear();
+    endResetModel();
+}
+
+void LookupModel::setOrder(int column, bool descending)
+{
+    beginResetModel();
+    m_sortColumn = column;
+    m_descending = descending;
+    m_pages.clear();
+    endResetModel();
+}
+
+int LookupModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
+
+int LookupModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_captions.size());
+}
+
+QVariant LookupModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return cell(index.row(), index.column());
+}
+
+QVariant LookupModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_captions.size())
+        return m_captions.at(section);
+    return {};
+}
+
+QString LookupModel::cell(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0) return {};
+    const std::vector<QStringList> *rows = page(row / PageRows);
+    const int at = row % PageRows;
+    if (!rows || at >= int(rows->size())) return {};
+    const QStringList &cells = (*rows)[at];
+    return column < cells.size() ? cells.at(column) : QString();
+}
+
+const std::vector<QStringList> *LookupModel::page(int number) const
+{
+    auto found = m_pages.find(number);
+    if (found != m_pages.end()) return &found->second;
+    if (m_sql.isEmpty()) return nullptr;
+
+    while (int(m_pages.size()) >= KeptPages) {
+        auto first = m_pages.begin();
+        auto last = std::prev(m_pages.end());
+        m_pages.erase(std::abs(first->first - number) > std::abs(last->first - number) ? first : last);
+    }
+
+    QString sql = wrapped(m_sql);
+    const int columns = int(m_captions.size());
+    if (m_sortColumn >= 0) {
+        // The other columns break ties, so pages never share or skip a row.
+        sql += QStringLiteral(" ORDER BY %1 COLLATE NOCASE %2").arg(m_sortColumn + 1).arg(m_descending ? "DESC" : "ASC");
+        for (int c = 1; c <= columns; ++c)
+            if (c != m_sortColumn + 1) sql += QStringLiteral(", %1").arg(c);
+    }
+    sql += QStringLiteral(" LIMIT ? OFFSET ?");
+    data::Params params = m_params;
+    params.push_back(PageRows);
+    params.push_back(number * PageRows);
+
+    std::vector<QStringList> rows;
+    try {
+        data::Recordset rs(app::CompanyConnection(), sql, params);
+        const int fields = rs.fieldCount();
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QStringList cells;
+            cells.reserve(fields);
+            for (int f = 0; f < fields; ++f) cells << cellText(rs.value(f));
+            rows.push_back(std::move(cells));
+        }
+    } catch (const rt::Error &) {
+        // A page that cannot be read shows empty; the next query reads it again.
+    }
+    return &(m_pages[number] = std::move(rows));
+}
+
+// ---- LookupList
+
+LookupList::LookupList(QWidget *parent) : Control(parent)
+{
+    m_model = new LookupModel;
+    m_model->setParent(this);
+    m_view = new QTableView(this);
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setWordWrap(false);
+    m_view->setShowGrid(false);
+    m_view->setTabKeyNavigation(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
+    m_view->horizontalHeader()->setSectionsClickable(true);
+    m_view->horizontalHeader()->setStretchLastSection(false);
+    m_view->horizontalHeader()->setHighlightSections(false);
+    setInner(m_view);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
+        if (ColumnClick) ColumnClick(logical + 1);
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        for (int i = 0; i < int(m_widths.size()); ++i) {
+            m_view->setColumnHidden(i, m_widths[i] <= 0);
+            if (m_widths[i] > 0) m_view->setColumnWidth(i, twipsToPx(m_widths[i]));
+        }
+    });
+}
+
+int LookupList::addColumn(const QString &caption, double widthTwips)
+{
+    m_captions << caption;
+    m_widths.push_back(widthTwips);
+    m_model->setColumns(m_captions);
+    return int(m_captions.size());
+}
+
+double LookupList::ColumnWidth(int column) const
+{
+    return column >= 1 && column <= int(m_widths.size()) ? m_widths[column - 1] : 0;
+}
+
+void LookupList::setRows(const QString &sql, const data::Params &params)
+{
+    m_model->setQuery(sql, params);
+    if (m_model->rowCount() > 0) setSelectedItem(1);
+}
+
+void LookupList::clearItems() { m_model->clearRows(); }
+int LookupList::ItemCount() const { return m_model->rowCount(); }
+QString LookupList::itemText(int item) const { return m_model->cell(item - 1, 0); }
+QString LookupList::subItem(int item, int sub) const { return sub >= 1 ? m_model->cell(item - 1, sub) : QString(); }
+
+int LookupList::SelectedItem() const
+{
+    const QModelIndex i = m_view->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void LookupList::setSelectedItem(int item)
+{
+    if (item < 1 || item > m_model->rowCount()) {
+        m_view->setCurrentIndex({});
+        return;
+    }
+    const QModelIndex i = m_model->index(item - 1, 0);
+    m_view->setCurrentIndex(i);
+    m_view->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void LookupList::sortByColumn(int column)
+{
+    m_sorted = true;
+    m_sortKey = column;
+    m_sortOrder = m_sortOrder == 0 ? 1 : 0;
+    m_model->setOrder(column, m_sortOrder == 1);
+    m_view->horizontalHeader()->setSortIndicatorShown(true);
+    m_view->horizontalHeader()->setSortIndicator(column, m_sortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    if (m_model->rowCount() > 0) setSelectedItem(1);
+}
+
+// ---- FrmFind
+
+FrmFind &FrmFindWindow()
+{
+    QPointer<FrmFind> &slot = forms::defaultSlot<FrmFind>();
+    if (!slot) {
+        slot = new FrmFind();
+        forms::FormRegistry::add(slot);
+    }
+    return *slot;
+}
+
+FrmFind::FrmFind() : Form(QStringLiteral("FrmFind")) {}
+
+void FrmFind::CreateControls()
+{
+    setCaption(QStringLiteral("Help "));
+    setDesignSize(9600, 6600);
+
+    make(Label2, QStringLiteral("Label2"))->setCaption(QStringLiteral("Search"));
+    Label2->Move(120, 165, 855, 255);
+    make(TxtFind, QStringLiteral("TxtFind"))->Move(1000, 120, 3600, 330);
+    make(Label1, QStringLiteral("Label1"))->setCaption(QStringLiteral("Search On"));
+    Label1->Move(4800, 165, 1000, 255);
+    make(cmbFind, QStringLiteral("cmbFind"))->Move(5850, 120, 3600, 330);
+    cmbFind->setStyle(forms::vbComboDropdownList);
+    make(lstHELP, QStringLiteral("lstHELP"))->Move(120, 600, 9330, 5160);
+    make(Label4, QStringLiteral("Label4"))->setCaption(QStringLiteral("Records"));
+    Label4->Move(120, 5940, 855, 255);
+    make(lblRecord, QStringLiteral("lblRecord"))->setCaption(QStringLiteral("On"));
+    lblRecord->Move(1000, 5940, 1500, 255);
+    make(CmdMenu, 0, QStringLiteral("CmdMenu"))->setCaption(QStringLiteral("OK"));
+    CmdMenu[0]->Move(6600, 5880, 1335, 420);
+    make(CmdMenu, 1, QStringLiteral("CmdMenu"))->setCaption(QStringLiteral("EXIT"));
+    CmdMenu[1]->Move(8100, 5880, 1335, 420);
+    // Enter takes the selected row from the search box and the list alike.
+    CmdMenu[0]->setDefault(true);
+
+    TxtFind->Change = [this] { TxtFind_Change(); };
+    TxtFind->KeyDown = [this](int &k, int s) { TxtFind_KeyDown(k, s); };
+    cmbFind->Click = [this] { cmbFind_Click(); };
+    lstHELP->ColumnClick = [this](int i) { lstHELP_ColumnClick(i); };
+    lstHELP->DblClick = [this] { choose(); };
+    lstHELP->KeyDown = [this](int &k, int s) { lstHELP_KeyDown(k, s); };
+    lstHELP->KeyPress = [this](int &k) { lstHELP_KeyPress(k); };
+    lstHELP->KeyUp = [this](int &k, int s) { lstHELP_KeyUp(k, s); };
+    for (int i = 0; i <= 1; ++i) CmdMenu[i]->Click = [this, i] { CmdMenu_Click(i); };
+}
+
+void FrmFind::ShowHelp(const QString &sql, const std::vector<HelpColumn> &columns)
+{
+    // Every lookup starts from a freshly built window; the typed character survives the unload.
+    if (isLoaded()) {
+        const QString typed = app::LastKeyChar;
+        Unload();
+        app::LastKeyChar = typed;
+    }
+
+    LookupSql = sql;
+    LookupRecordset.reset();
+    // The columns without reading the rows: the list reads them page by page.
+    auto rs = std::make_unique<data::Recordset>(app::CompanyConnection(), wrapped(sql) + QStringLiteral(" LIMIT 0"));
+    if (rs->fieldCount() > MaxColumns) rt::raise(rt::err::SubscriptOutOfRange);
+    LookupColumnCount = rs->fieldCount();
+    LookupFieldNames.fill(QString());
+    for (int i = 0; i < LookupColumnCount; ++i) LookupFieldNames[i] = rs->fieldName(i);
+    LookupRecordset = std::move(rs);
+
+    LookupCaptions.fill(QString());
+    LookupWidths.fill(0);
+    for (int i = 0; i < CallerColumns && i < int(columns.size()); ++i) {
+        LookupCaptions[i] = columns[i].caption;
+        LookupWidths[i] = std::nearbyint(columns[i].width);
+    }
+
+    m_searchColumns.clear();
+    m_pendingActivation = true;
+    Show(forms::vbModal);
+}
+
+void FrmFind::Form_Load()
+{
+    PrepareForm(*this);
+    TxtFind->setText(app::LastKeyChar);
+    TxtFind->setSelStart(1);
+}
+
+void FrmFind::Form_Activate()
+{
+    if (!m_pendingActivation) return;
+    m_pendingActivation = false;
+
+    app::HelpResult = QStringList();
+    for (int i = 0; i <= LookupColumnCount; ++i) app::HelpResult << QString();
+
+    bool anyRow = false;
+    try {
+        anyRow = !app::CompanyConnection().scalar(wrapped(LookupSql) + QStringLiteral(" LIMIT 1")).isNull();
+    } catch (const rt::Error &) {
+    }
+    if (!anyRow) {
+        forms::MsgBox(QStringLiteral("Record not created .. Check the record then select.."),
+                      forms::vbExclamation | forms::vbOKOnly);
+        LookupRecordset.reset();
+        closeWindow();
+        return;
+    }
+    BuildLookupColumns();
+    FillsearchList(std::int16_t(searchColumn()));
+    if (TxtFind) {
+        TxtFind->SetFocus();
+        TxtFind->setSelStart(1);
+    }
+}
+
+void FrmFind::BuildLookupColumns()
+{
+    try {
+        forms::setMousePointer(forms::vbDefault);
+        for (int i = 0; i < LookupColumnCount; ++i) {
+            lstHELP->addColumn(LookupCaptions[i], LookupWidths[i]);
+            const QString caption = rt::Trim(LookupCaptions[i]);
+            if (!caption.isEmpty()) {
+                cmbFind->AddItem(caption);
+                m_searchColumns.push_back(i);
+            }
+        }
+        if (cmbFind->ListCount() > 0) cmbFind->setListIndex(0);
+    } catch (const rt::Error &) {
+    }
+}
+
+int FrmFind::searchColumnOf(int comboIndex) const
+{
+    return comboIndex >= 0 && comboIndex < int(m_searchColumns.size()) ? m_searchColumns[comboIndex] : -1;
+}
+
+void FrmFind::FillsearchList(std::int16_t position)
+{
+    if (!lstHELP) return;
+    QString sql = LookupSql;
+    data::Params params;
+    const QString text = rt::Trim(TxtFind->Text());
+    if (!text.isEmpty() && position >= 0 && position < LookupColumnCount) {
+        // On the statement's own result, so an OR in its WHERE or an aliased column filters right.
+        sql = wrapped(LookupSql) + QStringLiteral(" WHERE ") + data::Connection::quoteName(LookupFieldNames[position]) +
+              QStringLiteral(" LIKE ? ESCAPE '\\'");
+        params.push_back(data::Connection::likePrefix(text));
+    }
+    app::WorkText = sql;
+
+    lstHELP->clearItems();
+    lblRecord->setCaption(QString());
+    try {
+        lstHELP->setRows(sql, params);
+    } catch (const rt::Error &e) {
+        forms::MsgBox(e.description(), forms::vbOKOnly);
+        return;
+    }
+    if (lstHELP->ItemCount() == 0) {
+        forms::Beep();
+        return;
+    }
+    lblRecord->setCaption(QString::number(lstHELP->ItemCount()));
+}
+
+void FrmFind::TxtFind_Change()
+{
+    HelpSearchText = TxtFind->Text();
+    const int column = searchColumn();
+    if (column >= 0) FillsearchList(std::int16_t(column));
+}
+
+void FrmFind::TxtFind_KeyDown(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    switch (KeyCode) {
+    case forms::vbKeyEscape:
+        closeWindow();
+        break;
+    case forms::vbKeyDown: case forms::vbKeyUp: case forms::vbKeyLeft: case forms::vbKeyRight:
+        lstHELP->SetFocus();
+        KeyCode = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmFind::cmbFind_Click()
+{
+    const int column = searchColumn();
+    if (column >= 0) lstHELP->sortByColumn(column);
+}
+
+void FrmFind::lstHELP_ColumnClick(int ColumnIndex)
+{
+    const int column = ColumnIndex - 1;
+    lstHELP->sortByColumn(column);
+    for (int e = 0; e < int(m_searchColumns.size()); ++e) {
+        if (m_searchColumns[e] == column) {
+            cmbFind->setListIndex(e);
+            break;
+        }
+    }
+    TxtFind->SetFocus();
+}
+
+void FrmFind::lstHELP_KeyDown(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode == forms::vbKeyEscape) {
+        KeyCode = 0;
+        closeWindow();
+    }
+}
+
+void FrmFind::lstHELP_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == forms::vbKeyBack) {
+        KeyAscii = 0;
+        TxtFind->SetFocus();
+        return;
+    }
+    if (KeyAscii < 32) return;
+    // Typing in the list goes on with the search.
+    const QString text = TxtFind->Text();
+    const int start = qBound(0, TxtFind->SelStart(), int(text.size()));
+    const int length = qBound(0, TxtFind->SelLength(), int(text.size()) - start);
+    const QChar typed(KeyAscii);
+    KeyAscii = 0;
+    TxtFind->setText(text.left(start) + typed + text.mid(start + length));
+    if (TxtFind) TxtFind->setSelStart(start + 1);
+}
+
+void FrmFind::lstHELP_KeyUp(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    switch (KeyCode) {
+    case forms::vbKeyLeft: case forms::vbKeyUp: case forms::vbKeyRight: case forms::vbKeyDown:
+        break;
+    default:
+        if (TxtFind) TxtFind->SetFocus();
+        break;
+    }
+}
+
+void FrmFind::CmdMenu_Click(int Index)
+{
+    if (Index == 0) choose();
+    else closeWindow();
+}
+
+void FrmFind::choose()
+{
+    try {
+        const int item = lstHELP->SelectedItem();
+        if (item > 0) {
+            if (app::HelpResult.size() < LookupColumnCount + 1) app::HelpResult.resize(LookupColumnCount + 1);
+            app::HelpResult[0] = rt::Trim(lstHELP->itemText(item));
+            for (int i = 1; i < LookupColumnCount; ++i) app::HelpResult[i] = rt::Trim(lstHELP->subItem(item, i));
+        }
+    } catch (const rt::Error &) {
+    }
+    closeWindow();
+}
+
+void FrmFind::closeWindow() { Unload(); }
+
+void FrmFind::Form_KeyDown(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode == forms::vbKeyEscape) closeWindow();
+}
+
+void FrmFind::Form_Unload(int &Cancel)
+{
+    (void)Cancel;
+    LookupRecordset.reset();
+    m_pendingActivation = false;
+    app::LastKeyChar.clear();
+}
+
+void FrmFind::Form_Resize() { ResizeFormControls(*this); }

@@ -1,0 +1,30 @@
+#pragma once
+// frmfindreport: a small list window, one frame "Month Detail" with one grid filled with the first
+// five columns of a query. Nothing in the system opens it yet; an opener sets ReportFinderQuery
+// and shows the window.
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/grid/flexgrid.h"
+
+// The query the window lists, filled by its opener before it is shown.
+inline QString ReportFinderQuery;
+
+class frmfindreport : public forms::Form {
+    Q_OBJECT
+public:
+    frmfindreport();
+
+    forms::Frame *frmdtl = nullptr;
+    grid::FlexGrid *fa = nullptr;
+
+    // Cuts the grid back to its header row and lists the query's rows; errors go to
+    // ShowErrorMessage and keep the rows added before them.
+    void FillGrid();
+
+    void Form_Load() override;
+    void Form_Resize() override;
+
+protected:
+    void CreateControls() override;
+};

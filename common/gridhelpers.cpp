@@ -1,0 +1,130 @@
+#include "common/gridhelpers.h"
+
+#include "app/runstate.h"
+#include "common/screens.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/grid/flexgrid.h"
+#include "platform/reports/preview.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/system/system.h"
+
+namespace {
+
+template <class List>
+bool containsText(const List &list)
+{
+    const QString text = rt::Trim(list.Text());
+    if (text.isEmpty())
+        return false;
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (rt::Trim(list.List(i)) == text)
+            return true;
+    }
+    return false;
+}
+
+double quantityAt(const grid::FlexGrid &grid, int row, int column)
+{
+    return rt::Val(grid.TextMatrix(row, column));
+}
+
+} // namespace
+
+bool ComboContainsText(const forms::ComboBox &combo) { return containsText(combo); }
+bool ComboContainsText(const forms::ListBox &list) { return containsText(list); }
+
+bool GridHasEntryInColumn(grid::FlexGrid &grid, std::int16_t column)
+{
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!grid.TextMatrix(row, column).isEmpty()) {
+            grid.setRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GridQuantitiesPositive(grid::FlexGrid &grid, std::int32_t quantityColumn)
+{
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, 1).isEmpty())
+            continue;
+        grid.setRow(row);
+        if (!(quantityAt(grid, row, quantityColumn) > 0))
+            return false;
+    }
+    return true;
+}
+
+bool GridQuantitiesNotNegative(grid::FlexGrid &grid, std::int32_t quantityColumn)
+{
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, 1).isEmpty())
+            continue;
+        app::WorkText = grid.TextMatrix(row, 1) + QStringLiteral(" /  ") + grid.TextMatrix(row, 2) +
+                        QLatin1Char('=') + rt::CStr(quantityAt(grid, row, quantityColumn));
+        grid.setRow(row);
+        if (quantityAt(grid, row, quantityColumn) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool GridColumnFilled(grid::FlexGrid &grid, std::int16_t keyColumn, std::int32_t requiredColumn)
+{
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, keyColumn).isEmpty())
+            continue;
+        grid.setRow(row);
+        if (grid.TextMatrix(row, requiredColumn).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void ClearGridRow(grid::FlexGrid &grid, std::int16_t row)
+{
+    for (int col = 0; col < grid.Cols(); ++col)
+        grid.setTextMatrix(row, col, QString());
+}
+
+void ResetFlexGrid(grid::FlexGrid &grid)
+{
+    grid.setRows(1);
+    grid.setRows(5);
+}
+
+void DeleteFlexGridRow(grid::FlexGrid &grid)
+{
+    const int row = grid.RowSel();
+    // A heading row is never a line to delete: copying over it would wipe the headings.
+    if (row < grid.FixedRows() || row >= grid.Rows())
+        return;
+    grid.setRow(row);
+    for (int r = row; r < grid.Rows() - 1; ++r) {
+        for (int col = 1; col < grid.Cols(); ++col)
+            grid.setTextMatrix(r, col, grid.TextMatrix(r + 1, col));
+    }
+    grid.setRows(grid.Rows() - 1);
+}
+
+void SortListViewByColumn(forms::ListView &list, std::int16_t column)
+{
+    list.setSorted(true);
+    list.setSortKey(column);
+    list.setSortOrder(list.SortOrder() == 0 ? 1 : 0);
+}
+
+void ClearReportFormulas()
+{
+    reports::ReportControl *report = mainReportControl();
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    for (int i = 0; i <= 10; ++i)
+        report->setFormulas(i, QString());
+    // The print routines rely on this pause before they set up the next report.
+    sys::sleepMs(1000);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Checks and tidying of the entry screens' lists and grids, and the clearing of the main
+// window's report formulas before a print. None of them traps errors.
+//
+// Grids: row 0 is the heading row, data rows are 1 to Rows() - 1, column 1 holds the line's item.
+// A "quantity" is the number a cell's text begins with (Val). The checks leave the grid's
+// current row where the walk stopped, so the caller can put the user on the offending line.
+
+#include <QString>
+#include <cstdint>
+
+namespace forms {
+class ComboBox;
+class ListBox;
+class ListView;
+} // namespace forms
+namespace grid {
+class FlexGrid;
+} // namespace grid
+
+// True when the trimmed text is one of the items exactly (letter case counts); False for a blank text.
+bool ComboContainsText(const forms::ComboBox &combo);
+bool ComboContainsText(const forms::ListBox &list);
+
+// The first data row with an entry in the column becomes current.
+bool GridHasEntryInColumn(grid::FlexGrid &grid, std::int16_t column);
+// Every filled row (column 1 not empty) has a quantity above 0.
+bool GridQuantitiesPositive(grid::FlexGrid &grid, std::int32_t quantityColumn);
+// Every filled row has a quantity of 0 or more; app::WorkText describes the last row checked:
+// column 1, " /  ", column 2, "=", the quantity.
+bool GridQuantitiesNotNegative(grid::FlexGrid &grid, std::int32_t quantityColumn);
+// Every row with a key has the required column filled.
+bool GridColumnFilled(grid::FlexGrid &grid, std::int16_t keyColumn, std::int32_t requiredColumn);
+
+// Empties every cell of the row; the row stays.
+void ClearGridRow(grid::FlexGrid &grid, std::int16_t row);
+// Only the heading row, then four empty data rows.
+void ResetFlexGrid(grid::FlexGrid &grid);
+// Removes the selected row: the rows below move up (columns 1 on; column 0 stays as it was).
+void DeleteFlexGridRow(grid::FlexGrid &grid);
+
+// Sorts the list view by the column (0 = first), reversing the direction at each call.
+void SortListViewByColumn(forms::ListView &list, std::int16_t column);
+
+// Empties formulas 0 to 10 of the main window's report control, then waits one second.
+// Raises "Object required" (424) when no main report control is set.
+void ClearReportFormulas();

@@ -1,0 +1,64 @@
+#include "common/screenregistry.h"
+
+#include "platform/forms/dialogs.h"
+
+#include <map>
+
+namespace {
+
+struct Entry {
+    ScreenFactory factory;
+    ScreenInstance instance;
+};
+
+std::map<QString, Entry> &registry()
+{
+    static std::map<QString, Entry> screens;
+    return screens;
+}
+
+} // namespace
+
+void registerScreen(const QString &className, ScreenFactory factory, ScreenInstance instance)
+{
+    registry()[className] = Entry{std::move(factory), std::move(instance)};
+}
+
+void unregisterScreen(const QString &className) { registry().erase(className); }
+
+void clearScreenRegistry() { registry().clear(); }
+
+bool isScreenRegistered(const QString &className) { return registry().count(className) != 0; }
+
+QStringList registeredScreens()
+{
+    QStringList names;
+    for (const auto &entry : registry())
+        names << entry.first;
+    return names;
+}
+
+QString screenNotAvailableText(const QString &className)
+{
+    return QStringLiteral("The screen %1 is not available in this version.").arg(className);
+}
+
+forms::Form *openScreen(const QString &className)
+{
+    auto it = registry().find(className);
+    if (it == registry().end()) {
+        forms::MsgBox(screenNotAvailableText(className), forms::vbInformation | forms::vbOKOnly);
+        return nullptr;
+    }
+    return &it->second.factory();
+}
+
+forms::Form *existingScreen(const QString &className)
+{
+    auto it = registry().find(className);
+    if (it == registry().end())
+        return nullptr;
+    if (it->second.instance)
+        return it->second.instance();
+    return forms::FormRegistry::byName(className);
+}

@@ -1,0 +1,131 @@
+#include "common/screens.h"
+
+#include "app/runstate.h"
+#include "common/dataaccess.h"
+#include "common/screenregistry.h"
+#include "platform/data/connection.h"
+#include "platform/forms/form.h"
+#include "platform/runtime/functions.h"
+
+namespace {
+
+reports::ReportControl *g_mainReport = nullptr;
+
+struct DrillDownEntry {
+    const char *typeCode;
+    const char *screen;
+};
+
+// In the order of the comparisons; codes are exact, letter case included.
+const DrillDownEntry kDrillDown[] = {
+    {"EI", "frmInvoice"},
+    {"LI", "frmInvoice"},
+    {"CO", "frm57A4"},
+    {"SUBCDC", "FRMDELIVERYCHALLAN"},
+    {"IS", "FrmIssueSlip"},
+    {"AgPO", "frmGINEntry"},
+    {"Inward", "frmInwMain"},
+    {"Inward1", "frmInwMain"},
+    {"MR", "frmMaterialReceipt"},
+    {"SupPurchase", "frmPurchase"},
+    {"WIP", "FRMWIP"},
+    {"I", "frmRecptIssueEnt"},
+    {"R", "frmRecptIssueEnt"},
+    {"J", "frmRecptIssueEnt"},
+    {"JV", "frmJV"},
+    {"SI", "frmJV"},
+    {"receipt", "frmRecptIssueEnt"},
+    {"Receipt", "frmRecptIssueEnt"},
+    {"Payment", "frmRecptIssueEnt"},
+    {"payment", "frmRecptIssueEnt"},
+};
+
+} // namespace
+
+void ShowInMainWindow(forms::Form &screen)
+{
+    screen.setMdiChild(true);
+    screen.Show(forms::vbModeless);
+}
+
+QString ShortcutScreen(std::int16_t keyCode)
+{
+    switch (keyCode) {
+    case forms::vbKeyF2:
+        return QStringLiteral("frmYearSelection");
+    case forms::vbKeyF5:
+        return QStringLiteral("frmRecptIssueEnt");
+    case forms::vbKeyF8:
+        return QStringLiteral("frmInvoice");
+    case forms::vbKeyF9:
+        return QStringLiteral("frmPurchase");
+    default:
+        return QString();
+    }
+}
+
+void HandleShortcutKey(std::int16_t keyCode)
+{
+    app::DrillDownNumber = 0;
+    const QString name = ShortcutScreen(keyCode);
+    if (name.isEmpty())
+        return;
+    // Not closed first: a screen already open comes forward as it is.
+    if (forms::Form *screen = openScreen(name))
+        ShowInMainWindow(*screen);
+}
+
+QString DrillDownScreen(const QString &typeCode)
+{
+    for (const DrillDownEntry &e : kDrillDown) {
+        if (typeCode == QLatin1String(e.typeCode))
+            return QLatin1String(e.screen);
+    }
+    return QString();
+}
+
+void OpenSourceDocument(const QString &typeCode, const QString &numberText)
+{
+    if (numberText.isEmpty())
+        return;
+    app::DrillDownType = typeCode;
+    app::DrillDownNumber = rt::Variant(numberText).toDouble();
+    const QString name = DrillDownScreen(typeCode);
+    if (name.isEmpty())
+        return;
+    // Built afresh, so that its load shows the document.
+    if (forms::Form *open = existingScreen(name); open && open->isLoaded())
+        open->Unload();
+    if (forms::Form *screen = openScreen(name))
+        ShowInMainWindow(*screen);
+}
+
+void RememberKeyChar(std::int16_t keyCode)
+{
+    if (keyCode == forms::vbKeyReturn || keyCode == forms::vbKeyBack)
+        return;
+    app::LastKeyChar = rt::Chr(keyCode);
+}
+
+void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode)
+{
+    data::Connection &db = app::CompanyConnection();
+    // The opening date is bound as a date, never pasted into the statement.
+    const rt::Variant opening(app::YearStartDate.datePart());
+    data::Transaction transaction(db);
+    const data::Params row{itemCode, partyCode, opening};
+    if (RecordExists(QStringLiteral("select * from opparty where PRODUCTCODE=? and PARTYCODE=? and entrydt=?"), row)) {
+        db.execute(QStringLiteral("update opparty set STOCKREM='Y' where PRODUCTCODE=? and PARTYCODE=? and entrydt=?"),
+                   row);
+    } else {
+        db.execute(QStringLiteral("insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
+                                  "values (?, ?, ?, 0, 'Y')"),
+                   row);
+    }
+    db.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode=?"), {itemCode});
+    transaction.commit();
+}
+
+void setMainReportControl(reports::ReportControl *control) { g_mainReport = control; }
+
+reports::ReportControl *mainReportControl() { return g_mainReport; }
