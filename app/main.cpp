@@ -1,12 +1,17 @@
+#include "app/startup.h"
+#include "platform/forms/dialogs.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin ERP"));
-    QLabel placeholder(QStringLiteral("Tavrin ERP"));
-    placeholder.resize(480, 200);
-    placeholder.show();
+    // Every end of a run is the program's own decision (EndRun), not the last window's closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::setProgramTitle(QStringLiteral("Tavrin ERP"));
+    StartUp();
+    if (app::RunEnded())
+        return 0;
     return app.exec();
 }

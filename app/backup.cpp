@@ -1,0 +1,149 @@
+#include "app/backup.h"
+
+#include "app/runstate.h"
+#include "app/settings.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/system/system.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace backup {
+
+namespace {
+
+constexpr long kPathError = 76;       // "Path not found"
+constexpr long kFileError = 75;       // "Path/File access error"
+QString g_lastTarget;
+
+[[noreturn]] void fail(long number, const QString &description) { throw rt::Error(number, description); }
+
+bool isJournal(const QString &name)
+{
+    return name.endsWith(QLatin1String("-journal")) || name.endsWith(QLatin1String("-wal")) ||
+           name.endsWith(QLatin1String("-shm"));
+}
+
+struct Db {
+    sqlite3 *handle = nullptr;
+    ~Db() { sqlite3_close_v2(handle); }
+};
+
+} // namespace
+
+QString backupRoot()
+{
+    const QString set = app::settings::BackupRoot();
+    if (!set.isEmpty())
+        return QDir::cleanPath(set);
+    const QString base = app::BasePath.isEmpty() ? sys::basePath() : app::BasePath;
+    QDir dir(base);
+    dir.cdUp();
+    return dir.absolutePath();
+}
+
+QString targetFolder(const QString &root, const QString &companyName, rt::Date day)
+{
+    const QString date = rt::Format(rt::Variant(day), QStringLiteral("ddmmyyyy"));
+    return QDir::cleanPath(root) + QLatin1Char('/') + QStringLiteral("Backup ERP Software") + companyName + date;
+}
+
+bool isSqliteFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+void copyDatabase(const QString &source, const QString &target)
+{
+    Db from, to;
+    const QByteArray src = QFile::encodeName(source), dst = QFile::encodeName(target);
+    if (sqlite3_open_v2(src.constData(), &from.handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        fail(kFileError, QStringLiteral("Cannot read the database '%1': %2").arg(source, QString::fromUtf8(sqlite3_errmsg(from.handle))));
+    sqlite3_busy_timeout(from.handle, 10000);
+    if (sqlite3_open_v2(dst.constData(), &to.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        fail(kFileError, QStringLiteral("Cannot write the database '%1': %2").arg(target, QString::fromUtf8(sqlite3_errmsg(to.handle))));
+    sqlite3_backup *b = sqlite3_backup_init(to.handle, "main", from.handle, "main");
+    if (!b)
+        fail(kFileError, QStringLiteral("Cannot copy the database '%1': %2").arg(source, QString::fromUtf8(sqlite3_errmsg(to.handle))));
+    int rc;
+    // All pages in one step: the copy is one snapshot, read under one shared lock.
+    while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        sqlite3_sleep(100);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        fail(kFileError, QStringLiteral("Cannot copy the database '%1': %2").arg(source, QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
+int copyFolder(const QString &source, const QString &target)
+{
+    const QFileInfo srcInfo(source);
+    if (!srcInfo.isDir())
+        fail(kPathError, QStringLiteral("Path not found: %1").arg(source));
+    const QString src = srcInfo.canonicalFilePath();
+    const QString dst = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+    if (dst == src || dst.startsWith(src + QLatin1Char('/')))
+        fail(kPathError, QStringLiteral("The backup folder '%1' lies inside the folder it copies.").arg(dst));
+    if (!QDir().mkpath(dst))
+        fail(kPathError, QStringLiteral("Cannot create the folder '%1'.").arg(dst));
+
+    int copied = 0;
+    QDirIterator it(src, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = QDir(src).relativeFilePath(info.filePath());
+        const QString out = dst + QLatin1Char('/') + relative;
+        if (info.isDir()) {
+            if (!QDir().mkpath(out))
+                fail(kPathError, QStringLiteral("Cannot create the folder '%1'.").arg(out));
+            continue;
+        }
+        if (isJournal(info.fileName()))
+            continue;
+        if (isSqliteFile(info.filePath())) {
+            copyDatabase(info.filePath(), out);
+        } else {
+            if (QFileInfo::exists(out) && !QFile::remove(out))
+                fail(kFileError, QStringLiteral("Cannot replace the file '%1'.").arg(out));
+            if (!QFile::copy(info.filePath(), out))
+                fail(kFileError, QStringLiteral("Cannot copy the file '%1'.").arg(info.filePath()));
+        }
+        ++copied;
+    }
+    return copied;
+}
+
+QString lastTarget() { return g_lastTarget; }
+
+} // namespace backup
+
+void BACKUPDATABASE()
+{
+    struct Pointer {
+        Pointer() { forms::setMousePointer(forms::vbHourglass); }
+        ~Pointer() { forms::setMousePointer(forms::vbDefault); }
+    };
+    {
+        Pointer hourglass;
+        const QString company = app::CurrentCompanyName;
+        // A separator in the name would scatter the backup into subfolders.
+        if (company.contains(QLatin1Char('/')) || company.contains(QLatin1Char('\\')) || company.contains(QChar(0)))
+            throw rt::Error(backup::kPathError,
+                            QStringLiteral("The company name '%1' cannot be part of a folder name.").arg(company));
+        const QString source = app::BasePath.isEmpty() ? sys::basePath() : app::BasePath;
+        const QString target = backup::targetFolder(backup::backupRoot(), company, rt::Today());
+        backup::g_lastTarget = target;
+        backup::copyFolder(source, target);
+    }
+    forms::MsgBox(QStringLiteral("Backup Complteted"), forms::vbInformation + forms::vbOKOnly);
+}

@@ -1,0 +1,263 @@
+#include "app/frmyearselection.h"
+
+#include "app/frmclientselect.h"
+#include "app/frmmain1.h"
+#include "app/newyear.h"
+#include "app/runstate.h"
+#include "app/startup.h"
+#include "common/dataaccess.h"
+#include "common/inpututils.h"
+#include "common/numberdateobject.h"
+#include "common/screens.h"
+#include "platform/data/datasource.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/reports/preview.h"   // reportcontrol.h needs PreviewWindow complete
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "schema/schema.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+using namespace forms;
+
+namespace {
+QString ddmmyyyy(rt::Date d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
+QString twoDigits(int year) { return QString::number(year % 100).rightJustified(2, QLatin1Char('0')); }
+} // namespace
+
+bool PeriodIsValid(const QString &period)
+{
+    if (rt::Len(rt::Trim(period)) != 21)
+        return false;
+    // Read under dd/MM/yyyy alone: the run time's looser date reading would take " 01/04/201".
+    const auto isDate = [](const QString &text) {
+        return QDate::fromString(text, QStringLiteral("dd/MM/yyyy")).isValid();
+    };
+    return isDate(rt::Left(period, 10)) && isDate(rt::Right(period, 10));
+}
+
+int NextFinancialYearEntry(data::Connection &connection, const QString &table)
+{
+    const rt::Variant top = connection.scalar(QStringLiteral("SELECT MAX(entryno) FROM ") + table);
+    return top.isNull() ? 1 : rt::CLng(top) + 1;
+}
+
+void InsertFinancialYear(data::Connection &connection, const QString &table, int entryno, const QString &period,
+                         rt::Date start, rt::Date end)
+{
+    connection.execute(QStringLiteral("INSERT INTO ") + table +
+                           QStringLiteral(" (entryno, period, mindt, maxdt) VALUES (?, ?, ?, ?)"),
+                       {entryno, period, rt::Variant(start), rt::Variant(end)});
+}
+
+QString MakeYearCode(rt::Date start, rt::Date end)
+{
+    return twoDigits(start.year()) + QLatin1Char('/') + twoDigits(end.year());
+}
+
+QString MakeYearCaption(rt::Date start, rt::Date end)
+{
+    return QStringLiteral(":-") + ddmmyyyy(start) + QStringLiteral(" To ") + ddmmyyyy(end) + QLatin1Char(')');
+}
+
+QString MakeInvoiceYearFilter(rt::Date start, rt::Date end, int companyCode)
+{
+    return QStringLiteral(" invhead.chlndt>=") + FuncGetDateString(ddmmyyyy(start)) +
+           QStringLiteral(" and invhead.chlndt<=") + FuncGetDateString(ddmmyyyy(end)) +
+           QStringLiteral(" and invhead.clientcode=") + QString::number(companyCode);
+}
+
+QString MakeOrderYearFilter(rt::Date start, rt::Date end)
+{
+    return QStringLiteral(" and poheader.podate>=") + FuncGetDateString(ddmmyyyy(start)) +
+           QStringLiteral(" and Poheader.podate<=") + FuncGetDateString(ddmmyyyy(end));
+}
+
+QString MakeMainCaption(const QString &companyName, const QString &yearCaption)
+{
+    return companyName + rt::Space(12) + yearCaption + rt::Space(27) + QLatin1Char(':') + rt::Space(6) +
+           QStringLiteral("Tavrin Software");
+}
+
+void OpenCompanyConnection(const QString &companyFile)
+{
+    app::DsnName = QStringLiteral("ERP");
+    data::addDataSource(app::DsnName, companyFile);
+    app::DsnCreated = true;
+    auto connection = std::make_unique<data::Connection>();
+    schema::openCompanyConnection(*connection, data::resolveDataSource(app::DsnName), app::userDatabasePath());
+    ReleaseWorkRecordset();
+    app::setCompanyConnection(std::move(connection));
+    reports::ReportControl::setConnection(&app::CompanyConnection());
+}
+
+frmYearSelection::frmYearSelection() : Form(QStringLiteral("frmYearSelection")) {}
+
+void frmYearSelection::CreateControls()
+{
+    setCaption(QString());
+    setDesignSize(4800, 4500);
+    KeyPreview = true;
+    make(lblHeading, QStringLiteral("lblHeading"));
+    lblHeading->Move(240, 120, 4300, 400);
+    lblHeading->setCaption(QStringLiteral("Year Selection"));
+    lblHeading->setAlignment(vbCenter);
+    lblHeading->setFontBold(true);
+    lblHeading->setFontSize(12);
+
+    make(List1, QStringLiteral("List1"));
+    List1->Move(240, 600, 4300, 2500);
+    List1->setTabIndex(0);
+    List1->DblClick = [this] { cmdOK_Click(); };
+
+    make(Label2, QStringLiteral("Label2"));
+    Label2->Move(240, 3180, 1500, 300);
+    Label2->setCaption(QStringLiteral("ADD NEW"));
+    Label2->setForeColor(0xFF0000);
+    Label2->Click = [this] { Label2_Click(); };
+
+    make(cmdOK, QStringLiteral("cmdOK"));
+    cmdOK->Move(240, 3660, 1300, 500);
+    cmdOK->setCaption(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdOK->setTabIndex(1);
+    cmdOK->Click = [this] { cmdOK_Click(); };
+    make(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->Move(1740, 3660, 1300, 500);
+    cmdCancel->setCaption(QStringLiteral("Cancel"));
+    cmdCancel->setCancel(true);
+    cmdCancel->setTabIndex(2);
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+    make(cmdback, QStringLiteral("cmdback"));
+    cmdback->Move(3240, 3660, 1300, 500);
+    cmdback->setCaption(QStringLiteral("Back"));
+    cmdback->setTabIndex(3);
+    cmdback->Click = [this] { cmdback_Click(); };
+}
+
+void frmYearSelection::Form_Load()
+{
+    try {
+        data::Recordset rs(app::LoginConnection(),
+                           QStringLiteral("SELECT period FROM FinancialYear ORDER BY entryno"));
+        for (; !rs.EOF(); rs.MoveNext())
+            List1->AddItem(rs.value(0).isNull() ? QString() : rt::CStr(rs.value(0)));
+        rs.close();
+        if (List1->ListCount() == 0)
+            askFirstYear();
+        if (List1->ListCount() > 0)
+            List1->setListIndex(List1->ListCount() - 1);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmYearSelection::askFirstYear()
+{
+    QString period;
+    for (;;) {
+        period = InputBox(QStringLiteral("Enter Financial Year E.g. 01/04/2007-31/03/2008"),
+                          QStringLiteral("Enter Financial Year"), QString());
+        if (period.isEmpty())
+            return;
+        if (PeriodIsValid(period))
+            break;
+        MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
+    }
+    app::YearStartDate = rt::DateValue(rt::Left(period, 10));
+    app::YearEndDate = rt::DateValue(rt::Right(period, 10));
+    data::Connection &login = app::LoginConnection();
+    {
+        data::Transaction t(login);
+        const QString table = QStringLiteral("FinancialYear");
+        InsertFinancialYear(login, table, NextFinancialYearEntry(login, table), period, app::YearStartDate,
+                            app::YearEndDate);
+        t.commit();
+    }
+    List1->AddItem(period);
+}
+
+void frmYearSelection::cmdOK_Click()
+{
+    if (List1->ListCount() == 0) {
+        CreateNewFinancialYear();
+        return;
+    }
+    if (List1->ListIndex() < 0)
+        return;
+    try {
+        data::Recordset rs(app::LoginConnection(),
+                           QStringLiteral("SELECT mindt, maxdt FROM FinancialYear WHERE period = ? ORDER BY entryno"),
+                           {List1->List(List1->ListIndex())});
+        if (!rs.EOF()) {
+            app::YearStartDate = rt::CDate(rs.value(0)).datePart();
+            app::YearEndDate = rt::CDate(rs.value(1)).datePart();
+        }
+        rs.close();
+        app::YearCodeText = MakeYearCode(app::YearStartDate, app::YearEndDate);
+        app::YearCaption = MakeYearCaption(app::YearStartDate, app::YearEndDate);
+        const QDate today = QDate::currentDate();
+        app::MonthStartDate = rt::Date::fromYmd(today.year(), today.month(), 1);
+        app::MonthEndDate = rt::Date::fromYmd(today.year(), today.month(), today.daysInMonth());
+        app::CompanyDatabasePath = app::companyDatabaseFile(app::YearEndDate.year());
+        app::DsnName = QStringLiteral("ERP");
+
+        if (!QFileInfo::exists(app::CompanyDatabasePath)) {
+            MsgBox(QStringLiteral("The company database of this year is missing:\n") + app::CompanyDatabasePath +
+                       QStringLiteral("\n\nThe program ends now."),
+                   vbCritical);
+            app::EndRun();
+            return;
+        }
+        // The run cannot go on without the year's connection; a failure leaves this window open.
+        OpenCompanyConnection(app::CompanyDatabasePath);
+
+        cmdOK->setEnabled(false);
+        Unload();
+        frmmain1 &main = Default<frmmain1>();
+        main.Show();
+        main.setCaption(MakeMainCaption(
+            GetTextValue(QStringLiteral("SELECT Name FROM ClientMaster WHERE clientcode = ?"), QStringLiteral("Name"),
+                         {app::CompanyCode}),
+            app::YearCaption));
+        app::InvoiceYearFilter = MakeInvoiceYearFilter(app::YearStartDate, app::YearEndDate, app::CompanyCode);
+        app::OrderYearFilter = MakeOrderYearFilter(app::YearStartDate, app::YearEndDate);
+        ShowMessageWindow();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmYearSelection::cmdCancel_Click()
+{
+    Unload();
+    app::EndRun();
+}
+
+void frmYearSelection::cmdback_Click()
+{
+    Unload();
+    FrmClientSelect &list = Default<FrmClientSelect>();
+    if (MainWindowShown()) {
+        ShowInMainWindow(list);
+    } else {
+        list.setMdiChild(false);
+        list.Show();
+    }
+}
+
+void frmYearSelection::Label2_Click() { CreateNewFinancialYear(); }
+
+void frmYearSelection::Form_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == vbKeyReturn || KeyAscii == vbKeyEscape)
+        return;
+    KeyAscii = 0;
+    const bool firstPass = !MainWindowShown();
+    Unload();
+    if (firstPass)
+        app::EndRun();
+}

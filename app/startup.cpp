@@ -1,0 +1,154 @@
+#include "app/startup.h"
+
+#include "app/firststart.h"
+#include "app/frmclientselect.h"
+#include "app/frmlogin.h"
+#include "app/frmmain1.h"
+#include "app/frmmsgdisplay.h"
+#include "app/frmyearselection.h"
+#include "app/passwords.h"
+#include "app/runstate.h"
+#include "common/dataaccess.h"
+#include "common/screenregistry.h"
+#include "platform/data/connection.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/system/system.h"
+#include "schema/schema.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+std::function<void()> g_endHandler;
+bool g_ended = false;
+
+QString programFolder() { return ProgramPath.isEmpty() ? sys::programFolder() : ProgramPath; }
+} // namespace
+
+QString userDatabasePath() { return programFolder() + QStringLiteral("/login.mdb"); }
+
+QString companyDatabaseFile(int year)
+{
+    return programFolder() + QStringLiteral("/ERPdata") + QString::number(year).rightJustified(4, QLatin1Char('0')) +
+           QStringLiteral(".mdb");
+}
+
+rt::Date financialYearStart(rt::Date day)
+{
+    return rt::Date::fromYmd(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
+}
+
+void EndRun()
+{
+    g_ended = true;
+    if (g_endHandler)
+        g_endHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool RunEnded() { return g_ended; }
+void setEndRunHandler(std::function<void()> handler) { g_endHandler = std::move(handler); }
+void resetEndRun() { g_ended = false; }
+
+void registerShellScreens()
+{
+    registerScreen<frmLogin>(QStringLiteral("frmLogin"));
+    registerScreen<FrmClientSelect>(QStringLiteral("FrmClientSelect"));
+    registerScreen<frmYearSelection>(QStringLiteral("frmYearSelection"));
+    registerScreen<frmmain1>(QStringLiteral("frmmain1"));
+    registerScreen<frmMsgDisplay>(QStringLiteral("frmMsgDisplay"));
+}
+
+bool IsFirstStart() { return !QFileInfo::exists(userDatabasePath()); }
+
+void CreateFirstStartFiles(const QString &companyName, const QString &password)
+{
+    const rt::Date start = financialYearStart(rt::Today());
+    const rt::Date end = rt::Date::fromYmd(start.year() + 1, 3, 31);
+    const QString period = rt::Format(rt::Variant(start), QStringLiteral("dd/mm/yyyy")) + QLatin1Char('-') +
+                           rt::Format(rt::Variant(end), QStringLiteral("dd/mm/yyyy"));
+    const QString userFile = userDatabasePath();
+    const QString companyFile = companyDatabaseFile(end.year());
+    const QString stored = HashPassword(password);
+    const QString name = rt::UCase(rt::Trim(companyName));
+
+    bool madeCompany = false;
+    try {
+        schema::createUserDatabase(userFile);
+        if (!QFileInfo::exists(companyFile)) {
+            schema::createCompanyDatabase(companyFile);
+            madeCompany = true;
+        }
+        data::Connection c;
+        schema::openCompanyConnection(c, companyFile, userFile);
+        data::Transaction t(c);
+        // The user database always; the company file only when it was made here.
+        QStringList targets{QStringLiteral("usr.")};
+        if (madeCompany)
+            targets << QStringLiteral("main.");
+        for (const QString &db : targets) {
+            c.execute(QStringLiteral("INSERT INTO %1ClientMaster (ClientCode, Name) VALUES (1, ?)").arg(db), {name});
+            c.execute(QStringLiteral("INSERT INTO %1UserMaster (UID, UName, Password, RoleID, clientcode) "
+                                     "VALUES (1, 'ADMIN', ?, 3, 1)")
+                          .arg(db),
+                      {stored});
+            c.execute(QStringLiteral("INSERT INTO %1ModuleAccess (userid, MASTER, PURCHASE, STORE, PRODUCTION, A57F4, "
+                                     "QUALITY, LI, SALES, ACCOUNT, PAYROLL, EXCISE, MARKETING, A, B, C, D) VALUES (1, "
+                                     "'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y')")
+                          .arg(db));
+            c.execute(QStringLiteral("INSERT INTO %1FinancialYear (entryno, period, mindt, maxdt) VALUES (1, ?, ?, ?)")
+                          .arg(db),
+                      {period, rt::Variant(start), rt::Variant(end)});
+        }
+        t.commit();
+    } catch (...) {
+        QFile::remove(userFile);
+        if (madeCompany)
+            QFile::remove(companyFile);
+        throw;
+    }
+}
+
+bool FirstStart()
+{
+    frmFirstStart &dialog = forms::Default<frmFirstStart>();
+    dialog.Show(forms::vbModal);
+    const bool accepted = dialog.Accepted;
+    dialog.Unload();
+    return accepted && !IsFirstStart();
+}
+
+} // namespace app
+
+bool SetSystemDateFormat()
+{
+    rt::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
+    rt::setTimeFormat(QStringLiteral("h:mm:ss"));
+    return true;
+}
+
+void StartUp()
+{
+    app::ProgramPath = sys::programFolder();
+    app::BasePath = sys::basePath();
+    app::registerShellScreens();
+    SetSystemDateFormat();
+    if (app::IsFirstStart() && !app::FirstStart()) {
+        app::EndRun();
+        return;
+    }
+    try {
+        app::LoginConnection().open(app::userDatabasePath());
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        app::EndRun();
+        return;
+    }
+    forms::Default<frmLogin>().Show();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The start of a run (StartUp), its end (EndRun), the first start on an empty program folder,
+// and the run-wide values of the year selection that the shared run state does not hold yet.
+
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <functional>
+
+namespace app {
+
+// Set by the year selection (the data source is a name the data layer resolves to the file).
+inline QString CompanyDatabasePath;
+inline QString DsnName;
+inline bool DsnCreated = false;
+// "07/08" for the year 2007-08 (the run state's YearCode is a number and cannot hold it).
+inline QString YearCodeText;
+
+// The user database in the program folder.
+QString userDatabasePath();
+// "ERPdata" + the four-digit year + ".mdb" in the program folder.
+QString companyDatabaseFile(int year);
+// The financial year (1 April to 31 March) that holds the day.
+rt::Date financialYearStart(rt::Date day);
+
+// Ends the run at once: nothing is closed or saved first (every write is committed by then).
+void EndRun();
+bool RunEnded();
+// Tests put their own handler in place of leaving the event loop; resetEndRun() clears the flag.
+void setEndRunHandler(std::function<void()> handler);
+void resetEndRun();
+
+// Makes the shell's screens reachable by name (the function keys and openers use the names).
+void registerShellScreens();
+
+// True when the first-start steps may run: no user database exists in the program folder.
+bool IsFirstStart();
+// The first start: asks for the company's name and the administrator's password (frmFirstStart),
+// then creates the user database and the current year's company file from the table scripts,
+// with one company, its year, and the administrator ADMIN (role 3, every module). False when the
+// person cancels or the files cannot be made; nothing is left behind then.
+bool FirstStart();
+// The same without asking (the dialog's OK, and tests).
+void CreateFirstStartFiles(const QString &companyName, const QString &password);
+
+} // namespace app
+
+// Sets the program's own short-date and time formats (dd/MM/yyyy, h:mm:ss) that every date
+// conversion uses; the machine's settings are never touched. Always true.
+bool SetSystemDateFormat();
+
+// The program's entry: program folder, first start when needed, the user database, the login.
+void StartUp();

@@ -1,0 +1,103 @@
+#include "tests/app/shellfixture.h"
+
+#include "app/runstate.h"
+#include "app/startup.h"
+#include "common/numberdateobject.h"
+#include "common/screenregistry.h"
+#include "platform/com/registry.h"
+#include "platform/data/connection.h"
+#include "platform/data/datasource.h"
+#include "platform/forms/form.h"
+#include "platform/runtime/functions.h"
+#include "platform/system/system.h"
+#include "schema/schema.h"
+#include "tests/forms/guiapp.h"
+
+#include <QDir>
+
+namespace shelltest {
+
+void ShellTest::SetUp()
+{
+    ensureApp();
+    m_dir = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_dir->isValid());
+    QDir(base()).mkpath(QStringLiteral("Program"));
+    sys::setProgramFolder(program());
+    app::resetRunState();
+    app::ProgramPath = program();
+    app::BasePath = base();
+    app::resetEndRun();
+    app::setEndRunHandler([this] { ++endRuns; });
+    // The staged Pellucan makes the date literals.
+    const QString stage = qEnvironmentVariable("TAVRIN_STAGE_DIR", QStringLiteral(TAVRIN_STAGE_DIR));
+    com::setRegistryPath((stage + QStringLiteral("/classes.reg")).toStdString());
+    com::setProgramFolder(stage.toStdString());
+    SetSystemDateFormat();
+    app::registerShellScreens();
+    script = std::make_unique<forms::testing::DialogScript>();
+}
+
+void ShellTest::TearDown()
+{
+    forms::FormRegistry::resetAll();
+    clearScreenRegistry();
+    script.reset();
+    app::resetRunState();
+    data::clearDataSources();
+    app::setEndRunHandler({});
+    app::resetEndRun();
+    m_dir.reset();
+}
+
+void ShellTest::makeDatabases(int companyFileYear)
+{
+    schema::createUserDatabase(programFile(QStringLiteral("login.mdb")));
+    const QString company = programFile(QStringLiteral("ERPdata%1.mdb").arg(companyFileYear));
+    schema::createCompanyDatabase(company);
+    data::Connection c;
+    schema::openCompanyConnection(c, company, programFile(QStringLiteral("login.mdb")));
+    c.execute(QStringLiteral("INSERT INTO usr.ClientMaster (ClientCode, Name) VALUES (3, 'ACME TOOLS')"));
+    c.execute(QStringLiteral("INSERT INTO main.ClientMaster (ClientCode, Name) VALUES (3, 'ACME TOOLS')"));
+}
+
+void ShellTest::openLogin()
+{
+    if (!app::LoginConnection().isOpen())
+        app::LoginConnection().open(programFile(QStringLiteral("login.mdb")));
+}
+
+void ShellTest::addUser(int uid, const QString &name, const QString &password, int role)
+{
+    openLogin();
+    app::LoginConnection().execute(
+        QStringLiteral("INSERT INTO UserMaster (UID, UName, Password, RoleID, clientcode) VALUES (?, ?, ?, ?, 3)"),
+        {uid, name, password, role});
+}
+
+void ShellTest::addAccess(int uid, const QString &switchesY)
+{
+    openLogin();
+    const QStringList columns = {"MASTER", "PURCHASE", "STORE", "PRODUCTION", "A57F4", "QUALITY", "LI", "SALES",
+                                 "ACCOUNT", "PAYROLL", "EXCISE", "MARKETING", "A", "B", "C", "D"};
+    const QStringList on = switchesY.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    data::Params values{uid};
+    QStringList marks;
+    for (const QString &col : columns) {
+        values.push_back(on.contains(col) ? QStringLiteral("Y") : QStringLiteral("N"));
+        marks << QStringLiteral("?");
+    }
+    app::LoginConnection().execute(QStringLiteral("INSERT INTO ModuleAccess (userid, %1) VALUES (?, %2)")
+                                       .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                   values);
+}
+
+void ShellTest::addYear(int entry, const QString &period)
+{
+    openLogin();
+    app::LoginConnection().execute(
+        QStringLiteral("INSERT INTO FinancialYear (entryno, period, mindt, maxdt) VALUES (?, ?, ?, ?)"),
+        {entry, period, rt::Variant(rt::DateValue(period.left(10))), rt::Variant(rt::DateValue(period.right(10)))});
+}
+
+} // namespace shelltest

@@ -1,0 +1,98 @@
+#include "app/firststart.h"
+#include "app/frmlogin.h"
+#include "app/passwords.h"
+#include "app/runstate.h"
+#include "app/startup.h"
+#include "platform/data/connection.h"
+#include "platform/runtime/functions.h"
+#include "tests/app/shellfixture.h"
+#include "tests/support/programfolder.h"
+
+#include <QFileInfo>
+
+using namespace shelltest;
+
+namespace {
+
+class FirstStartTest : public ShellTest {};
+
+TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePasswordSet)
+{
+    script->onModal([](forms::Form &f) {
+        auto &d = static_cast<frmFirstStart &>(f);
+        d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
+        d.txtPassword->setText(QStringLiteral("Kestrel-42"));
+        d.txtConfirm->setText(QStringLiteral("kestrel-42"));
+        d.cmdOK->raiseClick();
+    });
+    StartUp();
+    ASSERT_TRUE(script->messages().empty()) << script->lastPrompt().toStdString();
+    EXPECT_EQ(endRuns, 0);
+    const rt::Date start = app::financialYearStart(rt::Today());
+    const QString companyFile = programFile(QStringLiteral("ERPdata%1.mdb").arg(start.year() + 1));
+    ASSERT_TRUE(QFileInfo::exists(programFile(QStringLiteral("login.mdb"))));
+    ASSERT_TRUE(QFileInfo::exists(companyFile));
+
+    frmLogin *login = forms::DefaultIfCreated<frmLogin>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->isVisible());
+    EXPECT_EQ(login->cmbUserName->List(0), QStringLiteral("ADMIN"));
+
+    for (const QString &file : {programFile(QStringLiteral("login.mdb")), companyFile}) {
+        data::Connection c;
+        c.open(file);
+        using Rows = std::vector<QStringList>;
+        EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT ClientCode, Name FROM ClientMaster")),
+                  (Rows{{"1", "SHARMA FORGINGS"}}));
+        const auto users = testsupport::rows(c, QStringLiteral("SELECT UID, UName, RoleID, Password FROM UserMaster"));
+        ASSERT_EQ(users.size(), 1u);
+        EXPECT_EQ(users[0].mid(0, 3), (QStringList{"1", "ADMIN", "3"}));
+        EXPECT_TRUE(IsPasswordHash(users[0][3])) << "never stored plain";
+        EXPECT_TRUE(PasswordMatches(QStringLiteral("KESTREL-42"), users[0][3]));
+        EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT COUNT(*) FROM ModuleAccess WHERE userid = 1 AND MASTER = 'Y' "
+                                                      "AND A57F4 = 'Y' AND A = 'Y' AND D = 'Y'")),
+                  (Rows{{"1"}}));
+        EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT COUNT(*) FROM FinancialYear")), (Rows{{"1"}}));
+    }
+
+    // The newcomer signs in with the password just set.
+    login->cmbUserName->setText(QStringLiteral("admin"));
+    login->txtPassword->setText(QStringLiteral("kestrel-42"));
+    login->cmdOK->raiseClick();
+    EXPECT_TRUE(script->messages().empty());
+    EXPECT_EQ(app::CurrentUserId, 1);
+    EXPECT_EQ(app::CurrentRoleId, 3);
+}
+
+TEST_F(FirstStartTest, DifferingPasswordsAreAskedAgainAndCancelLeavesNothingBehind)
+{
+    script->onModal([this](forms::Form &f) {
+        auto &d = static_cast<frmFirstStart &>(f);
+        d.txtPassword->setText(QStringLiteral("one"));
+        d.txtConfirm->setText(QStringLiteral("two"));
+        d.cmdOK->raiseClick();
+        EXPECT_EQ(script->messages().size(), 1u);
+        EXPECT_TRUE(d.isLoaded()) << "the dialog stays";
+        d.txtPassword->setText(QString());
+        d.cmdOK->raiseClick();
+        EXPECT_EQ(script->messages().size(), 2u) << "an empty password is refused";
+        d.cmdCancel->raiseClick();
+    });
+    StartUp();
+    EXPECT_EQ(endRuns, 1);
+    EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("login.mdb"))));
+    EXPECT_EQ(forms::DefaultIfCreated<frmLogin>(), nullptr);
+}
+
+TEST_F(FirstStartTest, AnUnreadableUserDatabaseIsReportedAndEndsTheRun)
+{
+    QFile f(programFile(QStringLiteral("login.mdb")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a database at all, just text that is long enough to fill a header");
+    f.close();
+    StartUp();
+    EXPECT_EQ(endRuns, 1);
+    EXPECT_EQ(script->messages().size(), 1u);
+}
+
+} // namespace

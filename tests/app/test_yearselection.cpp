@@ -1,0 +1,183 @@
+#include "app/frmclientselect.h"
+#include "app/frmmain1.h"
+#include "app/frmyearselection.h"
+#include "app/runstate.h"
+#include "app/startup.h"
+#include "platform/forms/form.h"
+#include "platform/runtime/functions.h"
+#include "tests/app/shellfixture.h"
+
+#include <QTest>
+
+using namespace shelltest;
+
+namespace {
+
+TEST(PeriodCheck, TakesTwentyOneCharactersWithADateAtEachEnd)
+{
+    struct Case {
+        const char *name, *period;
+        bool valid;
+    } cases[] = {
+        {"the usual form", "01/04/2013-31/03/2014", true},
+        {"a blank for the dash", "01/04/2013 31/03/2014", true},
+        {"end before start", "01/04/2014-31/03/2013", true},
+        {"a blank after it", "01/04/2013-31/03/2014 ", false},
+        {"a blank before it", " 01/04/2013-31/03/2014", false},
+        {"too short", "1/4/2013-31/03/2014", false},
+        {"no date at the end", "01/04/2013-31/13/2014", false},
+        {"not a date", "April 2013-March 2014", false},
+        {"empty", "", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PeriodIsValid(QString::fromLatin1(c.period)), c.valid) << c.name;
+}
+
+class YearTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        makeDatabases(2014);
+        addUser(1, QStringLiteral("ADMIN"), QStringLiteral("X"), 3);
+        addAccess(1, QStringLiteral("MASTER,SALES"));
+        app::CurrentUserId = 1;
+        app::CompanyCode = 3;
+        app::CurrentCompanyName = QStringLiteral("ACME TOOLS");
+    }
+    frmYearSelection &years() { return forms::Default<frmYearSelection>(); }
+};
+
+TEST_F(YearTest, ListsThePeriodsInEntryOrderWithTheLastSelected)
+{
+    addYear(2, QStringLiteral("01/04/2013-31/03/2014"));
+    addYear(1, QStringLiteral("01/04/2012-31/03/2013"));
+    frmYearSelection &y = years();
+    ASSERT_EQ(y.List1->ListCount(), 2);
+    EXPECT_EQ(y.List1->List(0), QStringLiteral("01/04/2012-31/03/2013"));
+    EXPECT_EQ(y.List1->ListIndex(), 1);
+    EXPECT_EQ(y.lblHeading->Caption(), QStringLiteral("Year Selection"));
+    EXPECT_TRUE(script->shown().empty()) << "no question when the list has rows";
+}
+
+TEST_F(YearTest, OkFixesThePeriodOpensTheYearsFileAndShowsTheMainWindow)
+{
+    addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
+    years().Show();
+    years().cmdOK->raiseClick();
+    ASSERT_TRUE(script->messages().empty()) << script->lastPrompt().toStdString();
+    EXPECT_EQ(app::YearStartDate, rt::DateValue(QStringLiteral("01/04/2013")));
+    EXPECT_EQ(app::YearEndDate, rt::DateValue(QStringLiteral("31/03/2014")));
+    EXPECT_EQ(app::YearCodeText, QStringLiteral("13/14"));
+    EXPECT_EQ(app::YearCaption, QStringLiteral(":-01/04/2013 To 31/03/2014)"));
+    EXPECT_EQ(app::CompanyDatabasePath, programFile(QStringLiteral("ERPdata2014.mdb")));
+    EXPECT_EQ(app::DsnName, QStringLiteral("ERP"));
+    EXPECT_EQ(app::CompanyConnection().fileName(), programFile(QStringLiteral("ERPdata2014.mdb")));
+    EXPECT_EQ(app::InvoiceYearFilter,
+              QStringLiteral(" invhead.chlndt>=datevalue('01/04/2013') and invhead.chlndt<=datevalue('31/03/2014') "
+                             "and invhead.clientcode=3"));
+    EXPECT_EQ(app::OrderYearFilter,
+              QStringLiteral(" and poheader.podate>=datevalue('01/04/2013') and Poheader.podate<=datevalue('31/03/2014')"));
+    const rt::Date today = rt::Today();
+    EXPECT_EQ(app::MonthStartDate, rt::Date::fromYmd(today.year(), today.month(), 1));
+    EXPECT_EQ(app::MonthEndDate.month(), today.month());
+    EXPECT_EQ(rt::DateAdd(QStringLiteral("d"), 1, app::MonthEndDate).day(), 1) << "the month's last day";
+    EXPECT_FALSE(forms::DefaultIfCreated<frmYearSelection>()->isLoaded());
+    frmmain1 *main = forms::DefaultIfCreated<frmmain1>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->Caption(), QStringLiteral("ACME TOOLS") + QString(12, QLatin1Char(' ')) +
+                                   QStringLiteral(":-01/04/2013 To 31/03/2014)") + QString(27, QLatin1Char(' ')) +
+                                   QLatin1Char(':') + QString(6, QLatin1Char(' ')) + QStringLiteral("Tavrin Software"));
+    forms::Form *welcome = forms::FormRegistry::byName(QStringLiteral("frmMsgDisplay"));
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isLoaded());
+    EXPECT_EQ(welcome->Caption(), QStringLiteral("ACME TOOLS"));
+    EXPECT_EQ(endRuns, 0);
+}
+
+TEST_F(YearTest, AMissingCompanyFileIsNamedAndEndsTheRun)
+{
+    addYear(1, QStringLiteral("01/04/2012-31/03/2013"));
+    years().cmdOK->raiseClick();
+    ASSERT_EQ(script->messages().size(), 1u);
+    EXPECT_TRUE(script->messages()[0].prompt.contains(programFile(QStringLiteral("ERPdata2013.mdb"))));
+    EXPECT_EQ(endRuns, 1);
+    EXPECT_FALSE(app::CompanyConnection().isOpen());
+    EXPECT_EQ(forms::DefaultIfCreated<frmmain1>(), nullptr);
+}
+
+TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)
+{
+    script->answerInput(QStringLiteral("2013-14"));
+    script->answerInput(QStringLiteral("01/04/2013-31/03/2014"));
+    frmYearSelection &y = years();
+    ASSERT_EQ(script->shown().size(), 3u);
+    EXPECT_EQ(script->shown()[0].kind, forms::testing::Shown::Input);
+    EXPECT_EQ(script->shown()[0].prompt, QStringLiteral("Enter Financial Year E.g. 01/04/2007-31/03/2008"));
+    EXPECT_EQ(script->shown()[0].title, QStringLiteral("Enter Financial Year"));
+    EXPECT_EQ(script->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
+    EXPECT_EQ(script->shown()[1].icon(), forms::vbInformation);
+    ASSERT_EQ(y.List1->ListCount(), 1);
+    EXPECT_EQ(y.List1->ListIndex(), 0);
+    EXPECT_EQ(app::LoginConnection().scalar(QStringLiteral("SELECT entryno || ' ' || period FROM FinancialYear")).toString(),
+              QStringLiteral("1 01/04/2013-31/03/2014"));
+    EXPECT_EQ(app::LoginConnection().scalar(QStringLiteral("SELECT maxdt FROM FinancialYear")).toString(),
+              QStringLiteral("31/03/2014"));
+}
+
+TEST_F(YearTest, AnEmptyAnswerLeavesTheListEmptyAndOkThenAsksForANewYear)
+{
+    script->cancelInput();
+    frmYearSelection &y = years();
+    EXPECT_EQ(y.List1->ListCount(), 0);
+    script->cancelInput();
+    y.cmdOK->raiseClick();
+    ASSERT_EQ(script->shown().size(), 2u);
+    EXPECT_EQ(script->shown()[1].prompt, QStringLiteral("Enter Financial Year E.g. 01/04/2012-31/03/2013"));
+    EXPECT_EQ(script->shown()[1].defaultText,
+              QStringLiteral("01/04/%1-31/03/%2").arg(rt::Year(rt::Today())).arg(rt::Year(rt::Today()) + 1));
+    EXPECT_EQ(endRuns, 0);
+}
+
+TEST_F(YearTest, ATypedCharacterClosesTheWindowAndAtTheFirstPassEndsTheRun)
+{
+    addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
+    years().Show();
+    years().List1->SetFocus();
+    QTest::keyClick(years().List1->inner(), Qt::Key_X);
+    EXPECT_FALSE(forms::DefaultIfCreated<frmYearSelection>()->isLoaded());
+    EXPECT_EQ(endRuns, 1);
+}
+
+TEST_F(YearTest, CancelEndsTheRun)
+{
+    addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
+    years().cmdCancel->raiseClick();
+    EXPECT_EQ(endRuns, 1);
+}
+
+TEST_F(YearTest, TheCompanyListSetsTheCompanyOrAsksForOne)
+{
+    openLogin();
+    app::LoginConnection().execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name) VALUES (7, 'BETA')"));
+    FrmClientSelect &list = forms::Default<FrmClientSelect>();
+    list.Show();
+    list.Form_Activate();
+    ASSERT_EQ(list.LstVwClient->ItemCount(), 2) << "filled afresh at each activation";
+    list.LstVwClient->setSelectedItem(0);
+    list.CmdOk->raiseClick();
+    ASSERT_EQ(script->messages().size(), 1u);
+    EXPECT_EQ(script->messages()[0].prompt, QStringLiteral("Select Client Into List!"));
+    EXPECT_EQ(script->messages()[0].icon(), forms::vbExclamation);
+    list.LstVwClient->setSelectedItem(2);
+    script->cancelInput();   // the year selection's first-year question
+    list.CmdOk->raiseClick();
+    EXPECT_EQ(app::CompanyCode, 7);
+    EXPECT_EQ(app::CurrentCompanyName, QStringLiteral("BETA"));
+    EXPECT_EQ(app::SelectionDate, rt::Today());
+    EXPECT_FALSE(list.isLoaded());
+    EXPECT_TRUE(years().isVisible());
+}
+
+} // namespace
