@@ -1,0 +1,113 @@
+-- Owner: accounts vouchers and registers
+-- The chart of accounts (GroupMaster, one set for every company of the file), the ledger lines
+-- of every money document (account) and the receipt, payment and journal-mode vouchers
+-- (PayRecHeader, PayRecDtl). The groups below are those a new file starts with: the standard
+-- ledgers are filed under "Current Assets" and "Current Liabilities", and the voucher and
+-- ledger screens look up the others by name. Natures keep their stored spelling ("Laibilities").
+
+CREATE TABLE GroupMaster (
+    GroupCode       INTEGER,
+    GroupName       TEXT(100),
+    desc            TEXT(100),
+    under           DOUBLE DEFAULT 0,
+    undername       TEXT(100),
+    naturegroup     TEXT(100),
+    rem             TEXT(100),
+    grand           DOUBLE DEFAULT 0,
+    usercode        INTEGER
+);
+CREATE UNIQUE INDEX GroupMaster_code ON GroupMaster (GroupCode);
+
+INSERT INTO GroupMaster (GroupCode, GroupName, desc, under, undername, naturegroup, rem, grand) VALUES
+    (1,  'Current Assets',      'Current Assets',      0, '',                    'Assets',      'Y', 0),
+    (2,  'Current Liabilities', 'Current Liabilities', 0, '',                    'Laibilities', 'Y', 0),
+    (3,  'Fixed Assets',        'Fixed Assets',        0, '',                    'Assets',      'Y', 0),
+    (4,  'Capital Account',     'Capital Account',     0, '',                    'Laibilities', 'Y', 0),
+    (5,  'Loans (Liability)',   'Loans (Liability)',   0, '',                    'Laibilities', 'Y', 0),
+    (6,  'Sales Accounts',      'Sales Accounts',      0, '',                    'Income',      'Y', 0),
+    (7,  'Purchase Accounts',   'Purchase Accounts',   0, '',                    'Expenses',    'Y', 0),
+    (8,  'Direct Expenses',     'Direct Expenses',     0, '',                    'Expenses',    'Y', 0),
+    (9,  'Indirect Expenses',   'Indirect Expenses',   0, '',                    'Expenses',    'Y', 0),
+    (10, 'Direct Incomes',      'Direct Incomes',      0, '',                    'Income',      'Y', 0),
+    (11, 'Indirect Incomes',    'Indirect Incomes',    0, '',                    'Income',      'Y', 0),
+    (12, 'Bank Accounts',       'Bank Accounts',       1, 'Current Assets',      'Assets',      'N', 0),
+    (13, 'Cash-in-Hand',        'Cash-in-Hand',        1, 'Current Assets',      'Assets',      'N', 0),
+    (14, 'Sundry Debtors',      'Sundry Debtors',      1, 'Current Assets',      'Assets',      'N', 0),
+    (15, 'Sundry Creditors',    'Sundry Creditors',    2, 'Current Liabilities', 'Laibilities', 'N', 0),
+    (16, 'Duties & Taxes',      'Duties & Taxes',      2, 'Current Liabilities', 'Laibilities', 'N', 0),
+    (17, 'Bank OD A/c',         'Bank OD A/c',         5, 'Loans (Liability)',   'Laibilities', 'N', 0),
+    (18, 'Bank OCC A/C',        'Bank OCC A/C',        5, 'Loans (Liability)',   'Laibilities', 'N', 0);
+
+-- One row per debit or credit line; a document's lines are its (EntryNo, chlnno, type) rows.
+-- No company code: the lines of every company of the file lie together. amount stays null on
+-- the rows the document screens write.
+CREATE TABLE account (
+    EntryNo         INTEGER,
+    chlnno          INTEGER,
+    chlndate        DATETEXT,
+    type            TEXT(50),
+    SRNO            INTEGER,
+    ledgercode      INTEGER,
+    DR              DOUBLE DEFAULT 0,
+    CR              DOUBLE DEFAULT 0,
+    REMARK          MEMOTEXT,
+    usercode        INTEGER,
+    amount          DOUBLE
+);
+CREATE INDEX account_document ON account (EntryNo, chlnno, type);
+CREATE INDEX account_ledger ON account (ledgercode);
+
+CREATE TABLE PayRecHeader (
+    EntryNo         INTEGER,
+    receiptno       INTEGER,
+    entrydate       DATETEXT,
+    entrytype       TEXT(10),
+    custcode        DOUBLE,
+    bankcode        DOUBLE,
+    chqno           TEXT(50),
+    chqdate         DATETEXT,
+    totalamt        DOUBLE,
+    Narration       MEMOTEXT,
+    NetAmtword      MEMOTEXT,
+    clientcode      INTEGER,
+    ledgercode      DOUBLE,
+    subtotal        DOUBLE,
+    TDSPer          DOUBLE,
+    tdsamt          DOUBLE,
+    DrPer           DOUBLE,
+    dramt           DOUBLE,
+    discper         DOUBLE,
+    discamt         DOUBLE,
+    addcheck        YESNOINT DEFAULT 0,
+    usercode        INTEGER,
+    TIMEALL         TEXT(20),
+    paytype         TEXT(50),
+    PAYTYPE1        TEXT(50)
+);
+CREATE INDEX PayRecHeader_entry ON PayRecHeader (EntryNo);
+CREATE INDEX PayRecHeader_party ON PayRecHeader (custcode);
+
+CREATE TABLE PayRecDtl (
+    EntryNo         INTEGER,
+    srno            INTEGER,
+    Type            TEXT(20),
+    InvType         TEXT(20),
+    invno           DOUBLE,
+    invdate         DATETEXT,
+    invamt          DOUBLE,
+    balamt          DOUBLE,
+    TDSPer          DOUBLE,
+    tdsamt          DOUBLE,
+    DrPer           DOUBLE,
+    dramt           DOUBLE,
+    totalamt        DOUBLE,
+    InvEntryNo      DOUBLE,
+    discper         DOUBLE,
+    discamt         DOUBLE,
+    LEDGERCODE      DOUBLE,
+    crdr            TEXT(10),
+    clientcode      INTEGER
+);
+CREATE INDEX PayRecDtl_entry ON PayRecDtl (EntryNo);
+CREATE INDEX PayRecDtl_bill ON PayRecDtl (invno, InvEntryNo);
+CREATE INDEX PayRecDtl_party ON PayRecDtl (LEDGERCODE);

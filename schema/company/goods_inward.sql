@@ -1,0 +1,71 @@
+-- Owner: purchase orders and goods inward
+-- Heads and lines of every goods inward note ("AgPO", "Inward") and of the inspections that
+-- follow them ("INRM", "INFG"), told apart by entrytype. A note's lines carry its entryno and
+-- Ginno; entryno is unique over GINHead (largest plus one), Ginno counts within kind and year.
+
+CREATE TABLE GINHead (
+    entryno          INTEGER,
+    Ginno            INTEGER,
+    Ginno1           INTEGER,
+    Gindate          DATETEXT,
+    chlnno           TEXT(50),
+    chlndt           DATETEXT,
+    supCode          INTEGER,
+    pono             TEXT(50),
+    podt             DATETEXT,
+    entrytype        TEXT(20),
+    clientcode       INTEGER,
+    totalAmt         DOUBLE,
+    InWord           TEXT(255),
+    usercode         INTEGER,
+    TIMEALL          DATETEXT,
+    -- No note screen writes it: a new note is a regular note of its year.
+    PENDINGNEXTYEAR  TEXT(20) DEFAULT 'REG',
+    Vehno            TEXT(50),
+    remark           TEXT(255),
+    txtremark        TEXT(255),
+    billno           INTEGER,
+    billdate         DATETEXT,
+    Billable         INTEGER,
+    txtGateEntryno   INTEGER,
+    acno             INTEGER,
+    ledgercode       INTEGER,
+    TXTGINQTY        DOUBLE,
+    TXTACCQTY        DOUBLE,
+    TXTREJ           DOUBLE,
+    PRODUCTCODE      INTEGER,
+    MATERIALOK       TEXT(50),
+    qino             INTEGER
+);
+CREATE INDEX GINHead_entryno ON GINHead (entryno);
+
+CREATE TABLE GINdetl (
+    entryno          INTEGER,
+    ginno            INTEGER,
+    srno             INTEGER,
+    materialcode     INTEGER,
+    description1     TEXT(255),
+    unitcode         INTEGER,
+    inwqty           DOUBLE,
+    rejectedqty      DOUBLE,
+    okqty            DOUBLE,
+    pendingqi        DOUBLE,
+    PURCHASEBAL      DOUBLE,
+    PoQty            DOUBLE,
+    Rate             DOUBLE,
+    BalQty           DOUBLE,
+    Size1            TEXT(255),
+    Size2            TEXT(255),
+    pono             TEXT(50),
+    podate           DATETEXT,
+    POSRNO           INTEGER,
+    amount           DOUBLE,
+    clientcode       INTEGER,
+    REM              TEXT(1),
+    qino             INTEGER,
+    outchlnno        INTEGER,
+    outentryno       INTEGER,
+    OUTdate          DATETEXT,
+    STOCKEFFECT      TEXT(1)
+);
+CREATE INDEX GINdetl_entryno ON GINdetl (entryno, ginno);

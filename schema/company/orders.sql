@@ -1,0 +1,74 @@
+-- Owner: sales orders
+-- Orders of both directions: customers' orders (potype "EI", "LI"), purchase orders to
+-- suppliers ("IPO") and work orders to sub-contractors ("SPO"). entryno is unique over POHeader;
+-- a line carries its head's entryno, PONo and CustCode.
+
+CREATE TABLE POHeader (
+    entryno          INTEGER,
+    potype           TEXT(10),
+    CustCode         INTEGER,
+    PONo             TEXT(50),
+    PONUMBER         DOUBLE,
+    PoDate           DATETEXT,
+    amendmentno      DOUBLE,
+    amedmentdate     DATETEXT,
+    drawingPer       DOUBLE,
+    prjno            TEXT(100),
+    prjdescr         TEXT(255),
+    buyerNm          TEXT(100),
+    kindattn         TEXT(100),
+    YourRef          TEXT(100),
+    -- A requisition's entry number on supplier orders, a customer's order number on work orders.
+    requentryno      TEXT(50),
+    oano             INTEGER,
+    vat              TEXT(50),
+    exedcess         TEXT(255),
+    payment          TEXT(255),
+    Freight          TEXT(255),
+    octroi           TEXT(255),
+    deliveryschdt    TEXT(255),
+    other            TEXT(255),
+    txtpandf         TEXT(255),
+    remark           MEMOTEXT,
+    TotalAmt         DOUBLE,
+    Amtword          TEXT(255),
+    Filltype         TEXT(10),
+    poactive         TEXT(1),
+    poclose          INTEGER,
+    clientcode       INTEGER,
+    usercode         INTEGER
+);
+CREATE INDEX POHeader_entryno ON POHeader (entryno);
+
+CREATE TABLE PODetail (
+    entryno          INTEGER,
+    PONO             TEXT(50),
+    PONO1            TEXT(50),
+    SRNO             INTEGER,
+    custcode         INTEGER,
+    clientcode       INTEGER,
+    productcode      INTEGER,
+    quantity         DOUBLE,
+    BalQty           DOUBLE,
+    rem              TEXT(1),
+    unitcode         INTEGER,
+    Rate             DOUBLE,
+    amount           DOUBLE,
+    disc             DOUBLE,
+    gradename        TEXT(100),
+    OD               DOUBLE,
+    ID               DOUBLE,
+    THK              DOUBLE,
+    PCD              DOUBLE,
+    NH               DOUBLE,
+    HD               DOUBLE,
+    OTHER            DOUBLE,
+    ItemWeight       DOUBLE,
+    sanvastval       DOUBLE,
+    Kg               DOUBLE,
+    ProcessName      TEXT(100),
+    SizeDescription  TEXT(255),
+    RawSize          TEXT(255),
+    PARTYCODE        INTEGER
+);
+CREATE INDEX PODetail_entryno ON PODetail (entryno);
