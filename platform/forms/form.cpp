@@ -34,9 +34,10 @@ void activateFromMdi(QMdiSubWindow *sub);
 void setMainMdiArea(QMdiArea *area)
 {
     g_mdi = area;
-    if (area) {
-        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *sub) { activateFromMdi(sub); },
-                         Qt::UniqueConnection);
+    // Connected once per area: a lambda cannot be a unique connection.
+    if (area && !area->property("tavrinActivation").toBool()) {
+        area->setProperty("tavrinActivation", true);
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow *sub) { activateFromMdi(sub); });
     }
 }
 
