@@ -1,7 +1,40 @@
 #include "app/startup.h"
 #include "platform/forms/dialogs.h"
 
+#ifdef HAVE_TAVRIN_LAUNCHERS
+#include "app/launchers/launchers.h"
+#endif
+#ifdef HAVE_TAVRIN_USERS
+#include "app/users/users.h"
+#endif
+#ifdef HAVE_TAVRIN_UTILITIES
+#include "app/utilities/utilities.h"
+#endif
+#ifdef HAVE_TAVRIN_MASTERS
+#include "masters/masterscreens.h"
+#endif
+
 #include <QApplication>
+
+namespace {
+// Every screen joins the registry by its class name, so launchers, shortcut keys and the
+// drill-down open it by that name.
+void registerModuleScreens()
+{
+#ifdef HAVE_TAVRIN_LAUNCHERS
+    registerLaunchers();
+#endif
+#ifdef HAVE_TAVRIN_USERS
+    registerUserScreens();
+#endif
+#ifdef HAVE_TAVRIN_UTILITIES
+    registerUtilityScreens();
+#endif
+#ifdef HAVE_TAVRIN_MASTERS
+    registerMasterScreens();
+#endif
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -10,6 +43,7 @@ int main(int argc, char **argv)
     // Every end of a run is the program's own decision (EndRun), not the last window's closing.
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setProgramTitle(QStringLiteral("Tavrin ERP"));
+    registerModuleScreens();
     StartUp();
     if (app::RunEnded())
         return 0;
