@@ -171,9 +171,13 @@ std::optional<QString> DialogScript::inputBox(const InputBoxRequest &r)
         ++m_unanswered;
         return r.defaultText;
     }
-    auto a = m_inputs.front();
+    // Taken apart rather than copied whole: GCC 12 misreads a copied optional<QString> at -O2.
+    const bool cancelled = !m_inputs.front().has_value();
+    QString text = cancelled ? QString() : *m_inputs.front();
     m_inputs.pop_front();
-    return a;
+    if (cancelled)
+        return std::nullopt;
+    return text;
 }
 
 void DialogScript::showModal(Form &form)
