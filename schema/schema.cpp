@@ -11,7 +11,7 @@ namespace schema {
 
 namespace {
 
-constexpr long kGenericFailure = -2147467259;
+constexpr long kGenericFailure = -2147467259; // the provider's "unspecified error"
 
 void createDatabase(const QString &path, const QString &folder)
 {

@@ -22,7 +22,7 @@ constexpr long ItemNotFound = 3265;         // no field of that name or index
 constexpr long RelatedRecord = -2147217900; // the database refused the statement (key, related row)
 constexpr long DataTypeMismatch = -2147217913;
 constexpr long FieldTooSmall = -2147217833; // the value is too large for the field
-constexpr long Busy = -2147467259;          // the file is locked by another desk beyond the timeout
+constexpr long Busy = 3218;                 // the file is locked by another desk beyond the timeout
 } // namespace err
 
 class Error : public std::runtime_error {
