@@ -1,0 +1,179 @@
+// The keyboard of the item master: the Enter chain of 17 fields, the four fields that fill from
+// a lookup on any key, the number-only boxes, the opening value that follows the opening stock,
+// and the weight calculator.
+
+#include "masters/frmproductmast.h"
+
+#include "app/runstate.h"
+#include "common/dataaccess.h"
+#include "common/frmfind.h"
+#include "common/screens.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::uint32_t FocusBack = 0x000000, FocusFore = 0xFFFFFF;
+constexpr std::uint32_t BlurBack = 0xC0DCE3, BlurFore = 0x000000;
+
+struct Lookup {
+    QString sql;
+    std::vector<HelpColumn> columns;
+    bool trim = false;
+};
+
+bool numberKey(int KeyAscii) { return (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == 8; }
+} // namespace
+
+std::vector<forms::Control *> frmProductmast::chainFields() const
+{
+    return {TXTPARTNO, TXTDESC,   txtPartNos, cmbUnit,   cmbTarrifNo,  txtrate,   txtOpeningStocks, txtweight, txtcut,
+            txtvalue,  cmbgrade,  cmbGroup,   cmbcolour, txtpartyname, TXTMAXLVL, TXTMINLVL,        TXTREOERDER};
+}
+
+void frmProductmast::attachFieldHandlers()
+{
+    for (forms::Control *field : chainFields()) {
+        field->KeyPress = [this, field](int &KeyAscii) { fieldKeyPress(field, KeyAscii); };
+        field->KeyDown = [this, field](int &KeyCode, int) { fieldKeyDown(field, KeyCode); };
+        field->GotFocus = [field] {
+            field->setBackColor(FocusBack);
+            field->setForeColor(FocusFore);
+        };
+        field->LostFocus = [field] {
+            field->setBackColor(BlurBack);
+            field->setForeColor(BlurFore);
+        };
+    }
+    // Number-only boxes outside the chain.
+    for (forms::TextBox *box : {txtDSAPageNo, txtestimatedvalue})
+        box->KeyPress = [](int &KeyAscii) {
+            if (!numberKey(KeyAscii))
+                KeyAscii = 0;
+        };
+    txtOpeningStocks->Change = [this] { txtOpeningStocks_Change(); };
+}
+
+void frmProductmast::moveNext(forms::Control *field)
+{
+    const std::vector<forms::Control *> order = chainFields();
+    const auto it = std::find(order.begin(), order.end(), field);
+    if (it == order.end())
+        return;
+    forms::Control *target = it + 1 == order.end() ? Command1[0] : *(it + 1);
+    if (target)
+        target->SetFocus();
+}
+
+void frmProductmast::movePrevious(forms::Control *field)
+{
+    const std::vector<forms::Control *> order = chainFields();
+    const auto it = std::find(order.begin(), order.end(), field);
+    if (it == order.end() || it == order.begin())
+        return;   // the item size keeps the focus
+    (*(it - 1))->SetFocus();
+}
+
+void frmProductmast::fieldKeyPress(forms::Control *field, int &KeyAscii)
+{
+    try {
+        if (field == cmbUnit || field == cmbTarrifNo || field == cmbGroup || field == txtpartyname) {
+            lookupKeyPress(field, KeyAscii);
+            return;
+        }
+        if (field == txtrate) {
+            if (KeyAscii == 13)
+                txtOpeningStocks->SetFocus();
+            if (!numberKey(KeyAscii))
+                KeyAscii = 0;
+            return;
+        }
+        if (KeyAscii != 13)
+            return;
+        if (field == TXTREOERDER) {
+            KeyAscii = 0;
+            Command1_Click(0);
+            if (Command1[0])
+                Command1[0]->SetFocus();
+            return;
+        }
+        moveNext(field);
+        // A line break would end up as a blank in the stored description.
+        if (field == TXTDESC)
+            KeyAscii = 0;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmProductmast::fieldKeyDown(forms::Control *field, int &KeyCode)
+{
+    const bool down = KeyCode == 40 || KeyCode == 39;
+    const bool up = KeyCode == 38 || KeyCode == 37;
+    if (!down && !up)
+        return;
+    if (down)
+        moveNext(field);
+    else
+        movePrevious(field);
+    // The arrow only moves the focus: a list does not step its entry, a box keeps its caret.
+    KeyCode = 0;
+}
+
+void frmProductmast::lookupKeyPress(forms::Control *field, int &KeyAscii)
+{
+    RememberKeyChar(std::int16_t(KeyAscii));
+    KeyAscii = 0;
+    Lookup lookup;
+    forms::Control *nextField = nullptr;
+    if (field == cmbUnit) {
+        lookup = {QStringLiteral("select unitname from unitmaster "), {{QStringLiteral("unit Name"), 5000}}};
+        nextField = cmbTarrifNo;
+    } else if (field == cmbTarrifNo) {
+        lookup = {QStringLiteral("Select Tarrifno,chptname,chptcode FROM chptmast"),
+                  {{QStringLiteral("Tariff Number"), 2000}, {QStringLiteral("Tariff Name"), 4500}, {QStringLiteral("chptno"), 0}},
+                  true};
+        nextField = txtrate;
+    } else if (field == cmbGroup) {
+        lookup = {QStringLiteral("select GroupName,GroupCode from GroupMaster "),
+                  {{QStringLiteral("group Name"), 5000}, {QStringLiteral("group Code"), 1000}}};
+        nextField = cmbcolour;
+    } else {
+        lookup = {QStringLiteral("select partyName,Partycode,city,partytype from PartyMaster "),
+                  {{QStringLiteral("Party Name"), 5000},
+                   {QStringLiteral("Party Code"), 1000},
+                   {QStringLiteral("City"), 1500},
+                   {QStringLiteral("PARTY TYPE"), 2000}}};
+        nextField = TXTMAXLVL;
+    }
+    FrmFindWindow().ShowHelp(lookup.sql, lookup.columns);
+    if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty()) {
+        const QString chosen = lookup.trim ? rt::Trim(app::HelpResult.at(0)) : app::HelpResult.at(0);
+        if (auto *combo = qobject_cast<forms::ComboBox *>(field))
+            combo->setText(chosen);
+        else if (auto *box = qobject_cast<forms::TextBox *>(field))
+            box->setText(chosen);
+    }
+    if (nextField)
+        nextField->SetFocus();
+}
+
+void frmProductmast::txtOpeningStocks_Change()
+{
+    if (txtvalue && txtrate)
+        txtvalue->setText(rt::CStr(rt::Val(txtrate->Text()) * rt::Val(txtOpeningStocks->Text())));
+}
+
+void frmProductmast::CalculateWeight()
+{
+    // The boxes are made one after the other; a change before the last exists waits for it.
+    if (!txtl || !txtw || !txtt || !txtd || !txt1000000 || !txtlwt)
+        return;
+    const double divisor = rt::Val(txt1000000->Text());
+    if (divisor == 0)
+        return;
+    const double weight =
+        rt::Val(txtw->Text()) * rt::Val(txtl->Text()) * rt::Val(txtt->Text()) * rt::Val(txtd->Text()) / divisor;
+    txtlwt->setText(rt::Format(rt::Variant(weight), QStringLiteral("0.000")));
+}

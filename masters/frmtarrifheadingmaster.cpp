@@ -1,0 +1,450 @@
+#include "masters/frmtarrifheadingmaster.h"
+
+#include "app/runstate.h"
+#include "common/dataaccess.h"
+#include "common/frmfind.h"
+#include "common/gridhelpers.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/grid/flexgrid.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <type_traits>
+
+using forms::MsgBox;
+using forms::vbInformation;
+
+namespace {
+
+const QString HeadingSql = QStringLiteral("select * from ChptMast where ChptCode=?");
+const QString ListColumns = QStringLiteral("select ChptCode,TarrifNo,ChptName from chptMast");
+const QString UnitCodeSql = QStringLiteral("select UnitCode from UnitMaster where UnitName=?");
+
+QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+frmTarrifHeadingMaster::frmTarrifHeadingMaster() : forms::Form(QStringLiteral("frmTarrifHeadingMaster"))
+{
+    setMdiChild(true);
+}
+
+void frmTarrifHeadingMaster::CreateControls()
+{
+    m_labelCount = 0;
+    setCaption(QStringLiteral("Tarrif Heading Master"));
+    setDesignSize(11400, 7200);
+
+    make(Picture1, QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, 11400, 720);
+    const char *const captions[] = {"ADD", "EDIT/LIST", "DELETE", "VIEW", "PRINT", "EXIT"};
+    for (int i = 0; i < 6; ++i) {
+        auto *button = make(Command1, i, QStringLiteral("Command1"), Picture1);
+        button->setCaption(QString::fromLatin1(captions[i]));
+        button->Move(60 + i * 1160, 60, 1100, 600);
+        button->Click = [this, i] { Command1_Click(i); };
+    }
+    Command1[2]->setEnabled(false);
+
+    make(lblTitle, QStringLiteral("lblTitle"));
+    lblTitle->setCaption(QStringLiteral("TARRIF HEADING "));
+    lblTitle->setFontBold(true);
+    lblTitle->Move(120, 780, 5000, 330);
+
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, 1140, 5400, 5700);
+    double top = 240;
+    auto field = [&](auto *&slot, const char *name, const char *caption, int maxLength) {
+        forms::Label *label = nullptr;
+        make(label, QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
+        label->setCaption(QString::fromLatin1(caption));
+        label->Move(120, top, 2400, 285);
+        make(slot, QString::fromLatin1(name), Frame1);
+        slot->Move(2600, top, 2600, 315);
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(*slot)>, forms::TextBox>)
+            slot->setMaxLength(maxLength);
+        top += 420;
+    };
+    field(txttarrifno, "txttarrifno", "Tarrif Heading No.", 10);
+    field(txtChptName, "txtChptName", "Name of Excisable Commodity", 50);
+    field(txtNotNo, "txtNotNo", "Exemption Notification No.", 30);
+    field(cmbUnit, "cmbUnit", "Unit", 0);
+    field(txtExcise, "txtExcise", "Excise %", 5);
+    field(txtEdCess, "txtEdCess", "Ed. Cess %", 5);
+    field(txtHedCess, "txtHedCess", "H.Ed.Cess %", 5);
+    make(chkexcise, QStringLiteral("chkexcise"), Frame1);
+    chkexcise->setCaption(QStringLiteral("opening-closing not nil"));
+    chkexcise->Move(2600, top, 2600, 315);
+    int tab = 0;
+    for (forms::Control *c : std::initializer_list<forms::Control *>{txttarrifno, txtChptName, txtNotNo, cmbUnit, txtExcise,
+                                                                     txtEdCess, txtHedCess, chkexcise})
+        c->setTabIndex(tab++);
+    Frame1->setEnabled(false);
+
+    make(Frame2, QStringLiteral("Frame2"));
+    Frame2->Move(5640, 1140, 5640, 5700);
+    forms::Label *searchLabel = nullptr;
+    make(searchLabel, QStringLiteral("Label%1").arg(++m_labelCount), Frame2);
+    searchLabel->setCaption(QStringLiteral("Search"));
+    searchLabel->Move(120, 240, 900, 285);
+    make(txtSearch, QStringLiteral("txtSearch"), Frame2);
+    txtSearch->Move(1060, 240, 4400, 315);
+    txtSearch->Change = [this] { txtSearch_Change(); };
+    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame2);
+    MSFlexGrid2->Move(120, 660, 5400, 4900);
+    MSFlexGrid2->setCols(3);
+    MSFlexGrid2->setRows(1);
+    MSFlexGrid2->setFixedRows(1);
+    MSFlexGrid2->setFixedCols(0);
+    MSFlexGrid2->setSelectionMode(grid::flexSelectionByRow);
+    const struct { const char *heading; double width; } columns[] = {{"Code", 800}, {"Tarrif No.", 1500}, {"Name", 2900}};
+    for (int c = 0; c < 3; ++c) {
+        MSFlexGrid2->setTextMatrix(0, c, QString::fromLatin1(columns[c].heading));
+        MSFlexGrid2->setColWidth(c, columns[c].width);
+    }
+    MSFlexGrid2->DblClick = [this] { MSFlexGrid2_DblClick(); };
+    MSFlexGrid2->KeyPress = [this](int &KeyAscii) { MSFlexGrid2_KeyPress(KeyAscii); };
+    Frame2->setEnabled(false);
+}
+
+void frmTarrifHeadingMaster::Form_Load()
+{
+    try {
+        FillCombo(*cmbUnit, QStringLiteral("select * from UnitMaster"), QStringLiteral("UnitName"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Toolbar ---------------------------------------------------------------------------------
+
+void frmTarrifHeadingMaster::Command1_Click(int Index)
+{
+    try {
+        switch (Index) {
+        case 0:
+            if (Command1[0]->Caption() == QLatin1String("ADD"))
+                toolbarAdd();
+            else
+                toolbarSave();
+            break;
+        case 1:
+            toolbarEditList();
+            break;
+        case 2:
+            toolbarDelete();
+            break;
+        case 3:
+            toolbarView();
+            break;
+        case 4:
+            toolbarPrint();
+            break;
+        case 5:
+            if (Command1[5]->Caption() == QLatin1String("EXIT")) {
+                Unload();
+            } else {
+                CANCELCLICK();
+                Frame2->setEnabled(false);
+            }
+            break;
+        default:
+            break;
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTarrifHeadingMaster::toolbarAdd()
+{
+    Frame1->setEnabled(true);
+    cleartext();
+    AddMode = true;
+    EditMode = false;
+    txttarrifno->SetFocus();
+    ADDCLICK();
+}
+
+void frmTarrifHeadingMaster::toolbarSave()
+{
+    if (!validate())
+        return;
+    const bool saved = savrecord();
+    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
+    cleartext();
+    CANCELCLICK();
+}
+
+void frmTarrifHeadingMaster::toolbarEditList()
+{
+    FrmFindWindow().ShowHelp(ListColumns, {{QStringLiteral("Chpt Code"), 1000},
+                                           {QStringLiteral("TarrifNo"), 3000},
+                                           {QStringLiteral("Chpt Name"), 2000}});
+    if (app::HelpResult.isEmpty() || app::HelpResult.at(0).isEmpty())
+        return;
+    Frame1->setEnabled(true);
+    ADDCLICK();
+    Command1[1]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+    EditMode = true;
+    AddMode = false;
+    CurrentCode = rt::CInt(rt::Variant(app::HelpResult.at(0)));
+    showrecord(HeadingSql, {CurrentCode});
+    txttarrifno->SetFocus();
+}
+
+void frmTarrifHeadingMaster::toolbarDelete()
+{
+    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
+        return;
+    data::Connection &cn = app::CompanyConnection();
+    bool used = false;
+    {
+        // The test and the delete together: no desk saves a bill on the heading in between.
+        data::Transaction tx(cn);
+        used = !cn.scalar(QStringLiteral("select 1 from InvHead where chptcode=? limit 1"), {CurrentCode}).isNull();
+        if (!used) {
+            cn.execute(QStringLiteral("delete from ChptMast where ChptCode=?"), {CurrentCode});
+            tx.commit();
+        }
+    }
+    if (used) {
+        MsgBox(QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"), vbInformation);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
+    cleartext();
+    CANCELCLICK();
+}
+
+void frmTarrifHeadingMaster::toolbarView()
+{
+    Frame1->setEnabled(false);
+    Frame2->setEnabled(true);
+    txtSearch->SetFocus();
+    Command1[0]->setEnabled(false);
+    Command1[5]->setCaption(QStringLiteral("CANCEL"));
+    Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+    Command1[3]->setEnabled(false);
+    Command1[4]->setEnabled(false);
+    txtSearch_Change();
+}
+
+void frmTarrifHeadingMaster::toolbarPrint()
+{
+    ClearReportFormulas();
+    reports::ReportControl *report = mainReportControl();
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    report->setDiscardSavedData(true);
+    report->setSelectionFormula(QStringLiteral("1=1"));
+    report->setFormulas(0, QStringLiteral("x=''"));
+    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\rptTarrifHeadingMaster.rpt"));
+    report->setWindowTitle(QStringLiteral("Tarrif Heading Master"));
+    report->setAction(1);
+}
+
+void frmTarrifHeadingMaster::ADDCLICK()
+{
+    try {
+        Command1[0]->setCaption(QStringLiteral("SAVE"));
+        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\PICTURES\\save.bmp"));
+        Command1[5]->setCaption(QStringLiteral("CANCEL"));
+        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+        for (int i : {3, 4, 1, 2})
+            Command1[i]->setEnabled(false);
+        Command1[0]->setEnabled(true);
+        Command1[5]->setEnabled(true);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTarrifHeadingMaster::CANCELCLICK()
+{
+    try {
+        Command1[0]->setCaption(QStringLiteral("ADD"));
+        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\pictures\\DWNLOAD.GIF"));
+        Command1[0]->setEnabled(true);
+        for (int i : {1, 3, 4})
+            Command1[i]->setEnabled(true);
+        Command1[2]->setEnabled(false);
+        Command1[5]->setCaption(QStringLiteral("EXIT"));
+        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictures\\exit.gif"));
+        Frame1->setEnabled(false);
+        cleartext();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTarrifHeadingMaster::cleartext()
+{
+    for (forms::TextBox *t : {txttarrifno, txtChptName, txtNotNo, txtEdCess, txtExcise, txtHedCess})
+        t->setText(QString());
+    cmbUnit->setText(QString());
+}
+
+// ---- Record ----------------------------------------------------------------------------------
+
+bool frmTarrifHeadingMaster::validate()
+{
+    try {
+        const struct { forms::Control *focus; QString typed; const char *message; } required[] = {
+            {txttarrifno, txttarrifno->Text(), "Please Enter Tarrif Heading No."},
+            {txtExcise, txtExcise->Text(), "Please Enter Excise"},
+            {txtEdCess, txtEdCess->Text(), "Please Enter Ed. Cess"},
+            {txtHedCess, txtHedCess->Text(), "Please Enter H.Ed.Cess"},
+        };
+        for (const auto &r : required) {
+            if (r.typed.isEmpty()) {
+                MsgBox(QString::fromLatin1(r.message), vbInformation);
+                r.focus->SetFocus();
+                return false;
+            }
+        }
+        if (cmbUnit->Text().isEmpty() || !ComboContainsText(*cmbUnit)) {
+            MsgBox(QStringLiteral("Please Select Unit From List"), vbInformation);
+            cmbUnit->SetFocus();
+            return false;
+        }
+        if (AddMode) {
+            const double unit = GetNumberValue(UnitCodeSql, QStringLiteral("UnitCode"), {cmbUnit->Text()});
+            if (RecordExists(QStringLiteral("select ChptCode from ChptMast where TarrifNo=? and unitcode=?"),
+                             {txttarrifno->Text(), unit})) {
+                MsgBox(QStringLiteral("Duplicate Tarrif No.! Please Enter Another Tarrif No."), vbInformation);
+                txttarrifno->SetFocus();
+                return false;
+            }
+        }
+        return true;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+bool frmTarrifHeadingMaster::savrecord()
+{
+    try {
+        data::Connection &cn = app::CompanyConnection();
+        data::Transaction tx(cn);
+        // The code of a new heading is taken inside the write, so two desks never share one.
+        const std::int16_t code =
+            AddMode ? rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("Select Max(ChptCode) from chptmast")))) : CurrentCode;
+        const int unit = int(GetNumberValue(UnitCodeSql, QStringLiteral("UnitCode"), {cmbUnit->Text()}));
+        // A rate must be a number: anything else fails the save.
+        const double excise = rt::CDbl(rt::Variant(txtExcise->Text()));
+        const double hedCess = rt::CDbl(rt::Variant(txtHedCess->Text()));
+        const double edCess = rt::CDbl(rt::Variant(txtEdCess->Text()));
+        const data::Params values = {app::CompanyCode, code, unit, txttarrifno->Text(), txtChptName->Text(), txtNotNo->Text(),
+                                     excise, hedCess, edCess, app::LoginUserId,
+                                     chkexcise->Value() == forms::vbChecked ? 1 : 0};
+        if (AddMode) {
+            cn.execute(QStringLiteral("insert into ChptMast (clientcode,ChptCode,UnitCode,TarrifNo,ChptName,NotNo,cenvat,"
+                                      "hedecess,edcess,usercode,EXCISE) values (?,?,?,?,?,?,?,?,?,?,?)"),
+                       values);
+        } else {
+            data::Params params = values;
+            params.push_back(CurrentCode);
+            if (cn.execute(QStringLiteral("update ChptMast set clientcode=?,ChptCode=?,UnitCode=?,TarrifNo=?,ChptName=?,"
+                                          "NotNo=?,cenvat=?,hedecess=?,edcess=?,usercode=?,EXCISE=? where ChptCode=?"),
+                           params) == 0)
+                rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
+        }
+        tx.commit();
+        CurrentCode = code;
+        return true;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+void frmTarrifHeadingMaster::showrecord(const QString &query, const data::Params &params)
+{
+    try {
+        data::Recordset rs(app::CompanyConnection(), query, params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            txttarrifno->setText(rt::Trim(text(rs.value(QStringLiteral("TarrifNo")))));
+            txtChptName->setText(rt::Trim(text(rs.value(QStringLiteral("ChptName")))));
+            txtNotNo->setText(rt::Trim(text(rs.value(QStringLiteral("NotNo")))));
+            cmbUnit->setText(GetTextValue(QStringLiteral("select UnitName from UnitMaster where UnitCode=?"),
+                                          QStringLiteral("UnitName"), {rs.value(QStringLiteral("UnitCode"))}));
+            auto rate = [&rs](const char *column) {
+                const rt::Variant v = rs.value(QString::fromLatin1(column));
+                return v.isNull() ? QStringLiteral("0") : rt::CStr(v.toDouble());
+            };
+            txtEdCess->setText(rate("edcess"));
+            txtExcise->setText(rate("cenvat"));
+            txtHedCess->setText(rate("hedecess"));
+            const rt::Variant excise = rs.value(QStringLiteral("EXCISE"));
+            chkexcise->setValue(!excise.isNull() && excise.toDouble() == 1 ? forms::vbChecked : forms::vbUnchecked);
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Search list -----------------------------------------------------------------------------
+
+void frmTarrifHeadingMaster::txtSearch_Change()
+{
+    try {
+        const QString typed = txtSearch->Text();
+        if (typed.isEmpty())
+            fillGrid(ListColumns + QStringLiteral(" ORDER BY tARRIFNO"));
+        else if (rt::IsNumeric(rt::Variant(typed)))
+            fillGrid(ListColumns + QStringLiteral(" where TarrifNo like ? escape '\\' order by TarrifNo"),
+                     {data::Connection::likePrefix(typed)});
+        else
+            fillGrid(ListColumns + QStringLiteral(" where ChptName like ? escape '\\' order by ChptName"),
+                     {data::Connection::likePrefix(typed)});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTarrifHeadingMaster::fillGrid(const QString &query, const data::Params &params)
+{
+    try {
+        data::Recordset rs(app::CompanyConnection(), query, params);
+        MSFlexGrid2->setRows(1);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const int row = MSFlexGrid2->Rows();
+            MSFlexGrid2->setRows(row + 1);
+            for (int c = 0; c < 3 && c < rs.fieldCount(); ++c)
+                MSFlexGrid2->setTextMatrix(row, c, rt::Trim(text(rs.value(c))));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTarrifHeadingMaster::MSFlexGrid2_DblClick() { listPick(); }
+
+void frmTarrifHeadingMaster::MSFlexGrid2_KeyPress(int &KeyAscii)
+{
+    if (KeyAscii == 13)
+        listPick();
+}
+
+void frmTarrifHeadingMaster::listPick()
+{
+    try {
+        const int row = MSFlexGrid2->Row();
+        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() ||
+            MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
+            return;
+        CurrentCode = rt::CInt(rt::Variant(MSFlexGrid2->TextMatrix(row, 0)));
+        showrecord(HeadingSql, {CurrentCode});
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}

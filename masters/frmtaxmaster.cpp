@@ -1,0 +1,391 @@
+#include "masters/frmtaxmaster.h"
+
+#include "app/runstate.h"
+#include "common/dataaccess.h"
+#include "common/frmfind.h"
+#include "common/gridhelpers.h"
+#include "common/screens.h"
+#include "masters/standardledgers.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+using forms::MsgBox;
+using forms::vbInformation;
+
+namespace {
+
+const QString GroupCodeSql = QStringLiteral("select GroupCode from GroupMaster where GroupName=? order by rowid");
+
+QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+QStringList TaxGroupList()
+{
+    return {QStringLiteral("Branch / Divisions"), QStringLiteral("Capital Account"), QStringLiteral("Reserves & Surplus"),
+            QStringLiteral("Current Assets"), QStringLiteral("Bank Accounts"), QStringLiteral("Cash-in-hand"),
+            QStringLiteral("Deposits (Asset)"), QStringLiteral("Loans & Advances (Asset)"), QStringLiteral("Stock-in-hand"),
+            QStringLiteral("Sundry Debtors"), QStringLiteral("Current Liabilities"), QStringLiteral("Duties & Taxes"),
+            QStringLiteral("Provisions"), QStringLiteral("Sundry Creditors"), QStringLiteral("Direct Expenses"),
+            QStringLiteral("Direct Incomes"), QStringLiteral("Fixed Assets"), QStringLiteral("Indirect Expenses"),
+            QStringLiteral("Indirect Incomes"), QStringLiteral("Investments"), QStringLiteral("Loans (Liability)"),
+            QStringLiteral("Bank OD A/c"), QStringLiteral("Secured Loans"), QStringLiteral("Unsecured Loans"),
+            QStringLiteral("Misc. Expenses (ASSET)"), QStringLiteral("Purchase Accounts"), QStringLiteral("Sales Accounts"),
+            QStringLiteral("Suspense A/c")};
+}
+
+QStringList VatReportList()
+{
+    return {QStringLiteral("Input VAT @ 12.5%"), QStringLiteral("Input VAT @ 1%"), QStringLiteral("Input VAT @ 4%"),
+            QStringLiteral("Input VAT @ 5%"), QStringLiteral("Input VAT @ 8%"), QStringLiteral("Output VAT @ 12.5%"),
+            QStringLiteral("Output VAT @ 1%"), QStringLiteral("Output VAT @ 4%"), QStringLiteral("Output VAT @ 5%"),
+            QStringLiteral("Output VAT @ 8%"), QStringLiteral("CST @ 2% Against form C"), QStringLiteral("CST @ 1%"),
+            QStringLiteral("CST @ 12.5%"), QStringLiteral("CST @ 4%"), QStringLiteral("CST @ 5%")};
+}
+
+frmTaxMaster::frmTaxMaster() : forms::Form(QStringLiteral("frmTaxMaster"))
+{
+    setMdiChild(true);
+}
+
+void frmTaxMaster::CreateControls()
+{
+    m_labelCount = 0;
+    setCaption(QStringLiteral("Tax Master"));
+    setDesignSize(7200, 4800);
+
+    make(Picture1, QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, 7200, 720);
+    const char *const captions[] = {"ADD", "EDIT", "DELETE", "VIEW", "PRINT", "EXIT"};
+    for (int i = 0; i < 6; ++i) {
+        auto *button = make(Command1, i, QStringLiteral("Command1"), Picture1);
+        button->setCaption(QString::fromLatin1(captions[i]));
+        button->Move(60 + i * 1180, 60, 1120, 600);
+        button->Click = [this, i] { Command1_Click(i); };
+    }
+    Command1[1]->setEnabled(false);
+    Command1[2]->setEnabled(false);
+
+    make(lblHeading, QStringLiteral("lblHeading"));
+    lblHeading->setCaption(QStringLiteral("TAX MASTER"));
+    lblHeading->setFontBold(true);
+    lblHeading->Move(120, 780, 4000, 330);
+
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, 1140, 6960, 3400);
+    double top = 300;
+    auto field = [&](auto *&slot, const char *name, const char *caption, double width) {
+        forms::Label *label = nullptr;
+        make(label, QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
+        label->setCaption(QString::fromLatin1(caption));
+        label->Move(120, top, 1600, 285);
+        make(slot, QString::fromLatin1(name), Frame1);
+        slot->Move(1800, top, width, 315);
+        top += 480;
+    };
+    field(txtTaxName, "txtTaxName", "Tax Name", 4800);
+    field(txtRate, "txtRate", "Percentage", 1200);
+    txtRate->setMaxLength(5);
+    field(txtgroup, "txtgroup", "Groups", 3900);
+    make(Command3, QStringLiteral("Command3"), Frame1);
+    Command3->setCaption(QStringLiteral("Click"));
+    Command3->Move(5760, txtgroup->Top(), 840, 315);
+    Command3->Click = [this] { Command3_Click(); };
+    field(cmbvattype, "cmbvattype", "vat Report", 3900);
+    field(cmbvatcst, "cmbvatcst", "vat / CST", 1200);
+    for (const QString &g : TaxGroupList())
+        txtgroup->AddItem(g);
+    for (const QString &v : VatReportList())
+        cmbvattype->AddItem(v);
+    cmbvatcst->AddItem(QStringLiteral("VAT"));
+    cmbvatcst->AddItem(QStringLiteral("CST"));
+    int tab = 0;
+    for (forms::Control *c : std::initializer_list<forms::Control *>{txtTaxName, txtRate, txtgroup, Command3, cmbvattype, cmbvatcst})
+        c->setTabIndex(tab++);
+}
+
+void frmTaxMaster::Form_Load() { Frame1->setEnabled(false); }
+
+// ---- Toolbar ---------------------------------------------------------------------------------
+
+void frmTaxMaster::Command1_Click(int Index)
+{
+    try {
+        switch (Index) {
+        case 0:
+            if (Command1[0]->Caption() == QLatin1String("ADD"))
+                toolbarAdd();
+            else
+                toolbarSave();
+            break;
+        case 1:
+            toolbarEdit();
+            break;
+        case 2:
+            toolbarDelete();
+            break;
+        case 3:
+            toolbarView();
+            break;
+        case 4:
+            toolbarPrint();
+            break;
+        case 5:
+            if (Command1[5]->Caption() == QLatin1String("EXIT"))
+                Unload();
+            else
+                CANCELCLICK();
+            break;
+        default:
+            break;
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTaxMaster::toolbarAdd()
+{
+    Frame1->setEnabled(true);
+    txtTaxName->setEnabled(true);
+    txtRate->setEnabled(true);
+    AddMode = true;
+    EditMode = false;
+    txtTaxName->SetFocus();
+    ADDCLICK();
+}
+
+void frmTaxMaster::toolbarEdit()
+{
+    txtTaxName->setEnabled(true);
+    txtRate->setEnabled(true);
+    EditMode = true;
+    AddMode = false;
+    txtTaxName->SetFocus();
+    ADDCLICK();
+}
+
+void frmTaxMaster::toolbarSave()
+{
+    if (!validate())
+        return;
+    const bool saved = savrecord();
+    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
+    Command1[0]->setCaption(QStringLiteral("ADD"));
+    cleartext();
+    if (EditMode)
+        CANCELCLICK();
+}
+
+void frmTaxMaster::toolbarDelete()
+{
+    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
+        return;
+    data::Connection &cn = app::CompanyConnection();
+    const QString name = txtTaxName->Text();
+    bool used = false;
+    {
+        data::Transaction tx(cn);
+        // Older documents carry the TaxCode, the entry screens the partycode of the tax's ledger.
+        const rt::Variant code = cn.scalar(QStringLiteral("select TaxCode from TaxMaster where TaxName=? order by rowid"), {name});
+        const std::int16_t taxCode = code.isNull() ? 0 : rt::CInt(code);
+        const rt::Variant ledger =
+            cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid"), {rt::Trim(name)});
+        used = !cn.scalar(QStringLiteral("select 1 from InvHead where taxcode=? or taxcode=? limit 1"),
+                          {taxCode, ledger.isNull() ? rt::Variant(0) : ledger})
+                    .isNull();
+        if (!used) {
+            cn.execute(QStringLiteral("delete from TaxMaster where TaxName=?"), {name});
+            tx.commit();
+        }
+    }
+    if (used) {
+        MsgBox(QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"), vbInformation);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
+    cleartext();
+    CANCELCLICK();
+}
+
+void frmTaxMaster::toolbarView()
+{
+    FrmFindWindow().ShowHelp(QStringLiteral("select TaxName,TaxCode,RATE,txtgroup from TAXMASTER  "),
+                             {{QStringLiteral("TAX Name"), 5000},
+                              {QStringLiteral("TAX Code"), 0},
+                              {QStringLiteral("RATE"), 1500},
+                              {QStringLiteral("GROUP TYPE"), 1500}});
+    if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty()) {
+        CurrentCode = rt::CInt(rt::Variant(app::HelpResult.value(1)));
+        showrecord(QStringLiteral("select * from TaxMaster where TaxCode=?"), {CurrentCode});
+    }
+    // Chosen or not, the screen is in the viewing state.
+    Frame1->setEnabled(true);
+    txtTaxName->setEnabled(false);
+    txtRate->setEnabled(false);
+    Command1[0]->setEnabled(false);
+    Command1[1]->setEnabled(true);
+    Command1[2]->setEnabled(true);
+    Command1[5]->setCaption(QStringLiteral("CANCEL"));
+    Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+    Command1[3]->setEnabled(false);
+    Command1[4]->setEnabled(false);
+}
+
+void frmTaxMaster::toolbarPrint()
+{
+    ClearReportFormulas();
+    reports::ReportControl *report = mainReportControl();
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    report->setDiscardSavedData(true);
+    report->setSelectionFormula(QStringLiteral("1=1"));
+    report->setFormulas(0, QStringLiteral("x=''"));
+    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\rptTaxMaster.rpt"));
+    report->setWindowTitle(QStringLiteral("Tax Master"));
+    report->setAction(1);
+}
+
+void frmTaxMaster::Command3_Click()
+{
+    try {
+        FrmFindWindow().ShowHelp(QStringLiteral("select GroupName,GroupCode from GroupMaster "),
+                                 {{QStringLiteral("group Name"), 5000}, {QStringLiteral("group Code"), 1000}});
+        if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty())
+            txtgroup->setText(app::HelpResult.at(0));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTaxMaster::ADDCLICK()
+{
+    try {
+        Command1[0]->setCaption(QStringLiteral("SAVE"));
+        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\PICTURES\\save.bmp"));
+        Command1[5]->setCaption(QStringLiteral("CANCEL"));
+        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+        for (int i : {3, 4, 1, 2})
+            Command1[i]->setEnabled(false);
+        Command1[0]->setEnabled(true);
+        Command1[5]->setEnabled(true);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTaxMaster::CANCELCLICK()
+{
+    try {
+        Command1[0]->setCaption(QStringLiteral("ADD"));
+        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\pictures\\DWNLOAD.GIF"));
+        Command1[0]->setEnabled(true);
+        Command1[1]->setEnabled(false);
+        Command1[2]->setEnabled(false);
+        Command1[3]->setEnabled(true);
+        Command1[4]->setEnabled(true);
+        Command1[5]->setCaption(QStringLiteral("EXIT"));
+        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictures\\exit.gif"));
+        Frame1->setEnabled(false);
+        cleartext();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTaxMaster::cleartext()
+{
+    txtTaxName->setText(QString());
+    txtRate->setText(QString());
+    txtgroup->setText(QString());
+    cmbvattype->setText(QString());
+    cmbvatcst->setText(QString());
+}
+
+// ---- Record ----------------------------------------------------------------------------------
+
+bool frmTaxMaster::validate()
+{
+    const QString typed = txtTaxName->Text();
+    if (rt::Trim(typed).isEmpty()) {
+        MsgBox(QStringLiteral("Please Enter Name"), vbInformation);
+        txtTaxName->SetFocus();
+        return false;
+    }
+    try {
+        // The name as typed and as it is stored: no second tax of one name.
+        if (AddMode && RecordExists(QStringLiteral("select TaxCode from TaxMaster where TaxName=? or TaxName=?"),
+                                    {typed, rt::Trim(typed)})) {
+            MsgBox(QStringLiteral("Duplicate Name! Please Enter Another Name"), forms::vbOKOnly);
+            txtTaxName->SetFocus();
+            return false;
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    return true;
+}
+
+bool frmTaxMaster::savrecord()
+{
+    try {
+        data::Connection &cn = app::CompanyConnection();
+        // The tax and its ledger together, or neither.
+        data::Transaction tx(cn);
+        const QString name = rt::Trim(txtTaxName->Text());
+        const double rate = rt::Val(txtRate->Text());
+        const rt::Variant group = cn.scalar(GroupCodeSql, {txtgroup->Text()});
+        const int groupCode = group.isNull() ? 0 : int(group.toDouble());
+        const QString printName = rt::Trim(cmbvattype->Text());
+        const QString serName = rt::Trim(cmbvatcst->Text());
+
+        std::int16_t code = CurrentCode;
+        if (AddMode) {
+            code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("select MAX(TaxCode) from TaxMaster"))));
+            cn.execute(QStringLiteral("insert into TaxMaster (TaxCode,clientcode,txtgroup,usercode,TaxName,Rate,groupcode,"
+                                      "txtprintname,sername) values (?,?,?,?,?,?,?,?,?)"),
+                       {code, app::CompanyCode, txtgroup->Text(), app::LoginUserId, name, rate, groupCode, printName, serName});
+        } else if (cn.execute(QStringLiteral("update TaxMaster set clientcode=?,txtgroup=?,usercode=?,TaxName=?,Rate=?,"
+                                             "groupcode=?,txtprintname=?,sername=? where TaxCode=?"),
+                              {app::CompanyCode, txtgroup->Text(), app::LoginUserId, name, rate, groupCode, printName,
+                               serName, code}) == 0) {
+            rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
+        }
+
+        // The ledger of the tax, made once; a party or ledger of that name already serves.
+        if (cn.scalar(QStringLiteral("select 1 from PartyMaster where partyname=?"), {name}).isNull()) {
+            const int partyCode = GetNextNumber(QStringLiteral("select max(partycode) from PartyMaster"));
+            cn.execute(QStringLiteral("insert into PartyMaster (partycode,clientcode,partytype,partyname,shortname,city,"
+                                      "TAXRATE,TAXNAME,VATCST,groupcode) values (?,?,?,?,?,?,?,?,?,?)"),
+                       {partyCode, app::CompanyCode, QStringLiteral("Other"), name, name, masters::DefaultCity(cn), rate,
+                        printName, serName, groupCode});
+        }
+        tx.commit();
+        CurrentCode = code;
+        return true;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+void frmTaxMaster::showrecord(const QString &query, const data::Params &params)
+{
+    try {
+        data::Recordset rs(app::CompanyConnection(), query, params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            txtTaxName->setText(rt::Trim(text(rs.value(QStringLiteral("TaxName")))));
+            const rt::Variant rate = rs.value(QStringLiteral("Rate"));
+            txtRate->setText(rate.isNull() ? QString() : rt::Trim(rt::CStr(rate.toDouble())));
+            txtgroup->setText(GetTextValue(QStringLiteral("select GroupName from GroupMaster where GroupCode=?"),
+                                           QStringLiteral("GroupName"), {rs.value(QStringLiteral("groupcode"))}));
+            cmbvattype->setText(rt::Trim(text(rs.value(QStringLiteral("txtprintname")))));
+            cmbvatcst->setText(rt::Trim(text(rs.value(QStringLiteral("sername")))));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
