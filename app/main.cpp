@@ -11,6 +11,8 @@
 #include "app/utilities/utilities.h"
 #endif
 #ifdef HAVE_TAVRIN_MASTERS
+#include "masters/companytaxscreens.h"
+#include "masters/itemscreens.h"
 #include "masters/masterscreens.h"
 #endif
 
@@ -32,6 +34,8 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_MASTERS
     registerMasterScreens();
+    registerCompanyTaxScreens();
+    registerItemScreens();
 #endif
 }
 } // namespace
