@@ -106,6 +106,13 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
                           .arg(db),
                       {period, rt::Variant(start), rt::Variant(end)});
         }
+        // A new company file starts with its settings rows at their defaults, as every screen
+        // that loads reads them.
+        if (madeCompany) {
+            c.execute(QStringLiteral("INSERT INTO main.Utility DEFAULT VALUES"));
+            c.execute(QStringLiteral("INSERT INTO main.PurchSetting (clientcode) VALUES (1)"));
+            c.execute(QStringLiteral("INSERT INTO main.ModuleUtility DEFAULT VALUES"));
+        }
         t.commit();
     } catch (...) {
         QFile::remove(userFile);

@@ -55,6 +55,16 @@ TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePas
         EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT COUNT(*) FROM FinancialYear")), (Rows{{"1"}}));
     }
 
+    {
+        // Every screen that loads reads the settings rows: the new company file has one of each.
+        data::Connection c;
+        c.open(companyFile);
+        for (const char *table : {"Utility", "PurchSetting", "ModuleUtility"})
+            EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
+                      (std::vector<QStringList>{{"1"}}))
+                << table;
+    }
+
     // The newcomer signs in with the password just set.
     login->cmbUserName->setText(QStringLiteral("admin"));
     login->txtPassword->setText(QStringLiteral("kestrel-42"));
