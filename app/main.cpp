@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "platform/com/errorinfo.h"
 #include "platform/forms/dialogs.h"
 
 #ifdef HAVE_TAVRIN_LAUNCHERS
@@ -19,6 +20,14 @@
 #include <QApplication>
 
 namespace {
+// The number and date library's message box (an amount too large for words) is the program's own.
+int libraryMessageBox(void *, std::u16string_view text, int style, std::u16string_view title)
+{
+    const QString caption = QString::fromUtf16(title.data(), qsizetype(title.size()));
+    return forms::MsgBox(QString::fromUtf16(text.data(), qsizetype(text.size())), style,
+                         caption.isEmpty() ? std::nullopt : std::optional<QString>(caption));
+}
+
 // Every screen joins the registry by its class name, so launchers, shortcut keys and the
 // drill-down open it by that name.
 void registerModuleScreens()
@@ -47,6 +56,7 @@ int main(int argc, char **argv)
     // Every end of a run is the program's own decision (EndRun), not the last window's closing.
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setProgramTitle(QStringLiteral("Tavrin ERP"));
+    com::SetMessageBoxCallback(libraryMessageBox, nullptr);
     registerModuleScreens();
     StartUp();
     if (app::RunEnded())
