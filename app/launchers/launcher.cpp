@@ -11,8 +11,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMetaObject>
 #include <QPainter>
@@ -59,8 +57,6 @@ const QPixmap &crmPicture()
                                                   QColor(255, 255, 255, 70));
     return picture;
 }
-
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 rt::Date runWideDate(const QString &name)
 {
@@ -200,8 +196,6 @@ void Launcher::CreateControls()
         if (b.backColor != NoColour) button->setBackColor(b.backColor);
         placeButton(button, b);
         button->Click = [this, action] { runEntry(*action); };
-        // Enter and Esc are taken here before the button's own key handling.
-        button->inner()->installEventFilter(this);
         if (m_table.focusColours && b.backColor == PanelColour) {
             button->focusHooks.push_back([](forms::Control &c, bool got) {
                 c.setBackColor(got ? HighlightColour : PanelColour);
@@ -275,47 +269,6 @@ void Launcher::Form_KeyDown(int &KeyCode, int) { windowKey(m_table.windowKeyDown
 void Launcher::Form_KeyPress(int &) { windowKey(m_table.windowKeyPress, 0); }
 
 void Launcher::Form_KeyUp(int &KeyCode, int) { windowKey(m_table.windowKeyUp, KeyCode); }
-
-bool Launcher::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return forms::Form::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    const bool enter = isEnter(key) && defaultButton();
-    const bool escape = key == Qt::Key_Escape && cancelButton();
-    if (!enter && !escape) return forms::Form::eventFilter(watched, event);
-    // Enter presses the focused button, Esc the cancel button; neither reaches a key handler.
-    if (event->type() == QEvent::KeyPress) {
-        forms::Control *pressed = escape ? cancelButton() : forms::Control::fromWidget(qobject_cast<QWidget *>(watched));
-        if (pressed) pressed->raiseClick();
-    }
-    return true;
-}
-
-void Launcher::keyPressEvent(QKeyEvent *e)
-{
-    QWidget *f = QApplication::focusWidget();
-    if (!f || f == this) {
-        forms::Control *button = isEnter(e->key()) ? defaultButton()
-                                 : e->key() == Qt::Key_Escape ? cancelButton()
-                                                               : nullptr;
-        if (button) {
-            button->raiseClick();
-            e->accept();
-            return;
-        }
-    }
-    forms::Form::keyPressEvent(e);
-}
-
-void Launcher::keyReleaseEvent(QKeyEvent *e)
-{
-    if ((isEnter(e->key()) && defaultButton()) || (e->key() == Qt::Key_Escape && cancelButton())) {
-        e->accept();
-        return;
-    }
-    forms::Form::keyReleaseEvent(e);
-}
 
 void Launcher::showPanel(const QString &name)
 {

@@ -145,9 +145,6 @@ public:
 
 protected:
     void CreateControls() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
 
 private:
     void windowKey(bool enabled, int keyCode);

@@ -338,12 +338,9 @@ bool Control::handleKey(QKeyEvent *e)
     const int code = keyCodeOf(e);
     const int shift = shiftOf(e->modifiers());
     QPointer<Control> guard(this);
-    if (Form *f = parentForm(); f && !takesEnter()) {
-        Control *button = code == vbKeyReturn ? f->defaultButton() : code == vbKeyEscape ? f->cancelButton() : nullptr;
-        if (button && button->isEnabled() && button->isVisible()) {
-            button->raiseClick();
-            return true;
-        }
+    if (Control *button = buttonForKey(e)) {
+        button->raiseClick();
+        return true;
     }
     int kc = code;
     raiseKeyDown(kc, shift);
@@ -367,10 +364,19 @@ bool Control::handleKey(QKeyEvent *e)
     return kc == 0;
 }
 
+Control *Control::buttonForKey(const QKeyEvent *e) const
+{
+    const int code = keyCodeOf(e);
+    if (code == vbKeyReturn && takesEnter()) return nullptr;
+    Form *f = parentForm();
+    return f ? f->keyButton(code) : nullptr;
+}
+
 bool Control::handleKeyRelease(QKeyEvent *e)
 {
     if (m_resending || e->isAutoRepeat()) return false;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+    if (buttonForKey(e)) return true;   // its press went to a button: no KeyUp either
     int kc = keyCodeOf(e);
     raiseKeyUp(kc, shiftOf(e->modifiers()));
     return false;

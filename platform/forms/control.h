@@ -123,6 +123,9 @@ protected:
     virtual bool handleKeyRelease(QKeyEvent *e);
     // A control whose own Enter must not go to the form's default button (buttons, multi-line).
     virtual bool takesEnter() const { return false; }
+    // The button that Enter or Esc presses instead of reaching any key handler (key preview
+    // included); null when the key is the control's own.
+    virtual Control *buttonForKey(const QKeyEvent *e) const;
     // The click on mouse release, for controls that have no click of their own (labels, pictures).
     virtual bool clickOnMouseRelease() const { return true; }
     void handleMouse(QMouseEvent *e, QEvent::Type type, QWidget *source);

@@ -561,6 +561,16 @@ void CommandButton::setCancel(bool on)
 
 void CommandButton::setValue(bool press) { if (press) raiseClick(); }
 
+Control *CommandButton::buttonForKey(const QKeyEvent *e) const
+{
+    // On a window with a default button, Enter presses the focused button instead.
+    if (keyCodeOf(e) == vbKeyReturn) {
+        Form *f = parentForm();
+        return f && f->keyButton(vbKeyReturn) ? const_cast<CommandButton *>(this) : nullptr;
+    }
+    return Control::buttonForKey(e);
+}
+
 bool CommandButton::handleKey(QKeyEvent *e)
 {
     if (Control::handleKey(e)) return true;

@@ -146,6 +146,7 @@ public:
 
 protected:
     bool takesEnter() const override { return true; }
+    Control *buttonForKey(const QKeyEvent *e) const override;
     bool clickOnMouseRelease() const override { return false; }
     bool handleKey(QKeyEvent *e) override;
 

@@ -219,12 +219,7 @@ void Form::Show(int modal)
     Load();
     if (!m_loaded) return;  // Form_Load unloaded it
     if (modal == vbModal) {
-        if (m_sub) {
-            m_sub->setWidget(nullptr);
-            m_sub->deleteLater();
-            m_sub = nullptr;
-            setParent(nullptr);
-        }
+        leaveSubWindow();
         setWindowModality(Qt::ApplicationModal);
         ++m_modalDepth;
         dialogHook().showModal(*this);
@@ -232,6 +227,8 @@ void Form::Show(int modal)
         setWindowModality(Qt::NonModal);
         return;
     }
+    // A window once shown in an MDI area keeps its sub-window until it is shown elsewhere.
+    if (m_sub && (!m_mdiChild || !g_mdi || m_sub->mdiArea() != g_mdi)) leaveSubWindow();
     if (m_mdiChild && g_mdi) {
         if (!m_sub) {
             m_sub = g_mdi->addSubWindow(this);
@@ -255,9 +252,25 @@ void Form::Show(int modal)
     if (!m_active) activated();
 }
 
+void Form::leaveSubWindow()
+{
+    if (!m_sub) return;
+    QMdiSubWindow *sub = m_sub;
+    m_sub = nullptr;
+    const QSize inner = size();
+    sub->hide();
+    sub->setWidget(nullptr);
+    setParent(nullptr);
+    setWindowFlags(Qt::Window);
+    resize(inner);
+    // The sub-window may be running the event that shows this form elsewhere.
+    sub->deleteLater();
+}
+
 void Form::runModalLoop()
 {
-    show();
+    if (m_windowState == vbMaximized) showMaximized();
+    else showNormal();
     raise();
     activateWindow();
     if (!m_active) activated();
@@ -350,6 +363,12 @@ void Form::paintEvent(QPaintEvent *)
     p.drawPixmap(m_content->pos(), m_picture);
 }
 
+Control *Form::keyButton(int keyCode) const
+{
+    Control *b = keyCode == vbKeyReturn ? m_default.data() : keyCode == vbKeyEscape ? m_cancel.data() : nullptr;
+    return b && b->isEnabled() && b->isVisibleTo(this) ? b : nullptr;
+}
+
 void Form::keyPressEvent(QKeyEvent *e)
 {
     // Keys a control left unused travel up to here; only a key with no control focused is the form's.
@@ -359,6 +378,11 @@ void Form::keyPressEvent(QKeyEvent *e)
         return;
     }
     int code = Control::keyCodeOf(e);
+    if (Control *button = keyButton(code)) {
+        e->accept();
+        button->raiseClick();
+        return;
+    }
     Form_KeyDown(code, Control::shiftOf(e->modifiers()));
     int ascii = Control::keyAsciiOf(e);
     if (code && ascii) Form_KeyPress(ascii);
@@ -373,6 +397,8 @@ void Form::keyReleaseEvent(QKeyEvent *e)
         return;
     }
     int code = Control::keyCodeOf(e);
+    e->accept();
+    if (keyButton(code)) return;
     Form_KeyUp(code, Control::shiftOf(e->modifiers()));
 }
 

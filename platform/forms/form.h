@@ -72,6 +72,9 @@ public:
     Control *cancelButton() const { return m_cancel; }
     void setDefaultButton(Control *c) { m_default = c; }
     void setCancelButton(Control *c) { m_cancel = c; }
+    // The button a key presses: the default button for Enter, the cancel button for Esc, when it
+    // is enabled and shown; null otherwise.
+    Control *keyButton(int keyCode) const;
     Control *lastFocusControl() const { return m_focusControl; }
     void setLastFocusControl(Control *c) { m_focusControl = c; }
 
@@ -139,6 +142,7 @@ private:
     void destroyControls();
     void applyTabOrder();
     QWidget *windowWidget();
+    void leaveSubWindow();   // a window of its own again
     void activated();
     void deactivated();
     bool askUnload(int mode);

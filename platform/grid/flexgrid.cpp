@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,9 @@ FlexGrid::FlexGrid(QWidget *parent) : forms::Control(parent)
             m_columns[section].width = pxToTwips(size);
         placeEditor();
         placeButton();
+    });
+    connect(m_view->verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
+        if (ScrollTips) QToolTip::hideText();
     });
     setCols(2);
     setRows(2);
@@ -288,6 +292,29 @@ int FlexGrid::TopRow() const
 {
     const int v = m_view->rowAt(0);
     return v < 0 ? m_fixedRows : rowFromView(v);
+}
+
+int FlexGrid::LeftCol() const
+{
+    const int c = m_view->columnAt(0);
+    return c < 0 ? m_fixedCols : c;
+}
+
+void FlexGrid::showScrollTip()
+{
+    // The top row's text in the first column that scrolls and shows.
+    const int top = TopRow();
+    QString tip;
+    for (int c = m_fixedCols; c < m_cols; ++c) {
+        if (ColHidden(c)) continue;
+        tip = displayText(top, c);
+        break;
+    }
+    m_scrollTip = tip;
+    QScrollBar *bar = m_view->verticalScrollBar();
+    const QPoint at = bar->mapToGlobal(QPoint(-4, bar->height() / 2));
+    if (tip.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(at, tip, bar);
 }
 
 void FlexGrid::setTopRow(int row)
@@ -859,6 +886,10 @@ bool FlexGrid::handleKey(QKeyEvent *e)
     }
     const int code = keyCodeOf(e);
     if (code == forms::vbKeyTab) return false;
+    if (forms::Control *button = buttonForKey(e)) {
+        button->raiseClick();
+        return true;
+    }
     const int shift = shiftOf(e->modifiers());
     QPointer<FlexGrid> guard(this);
     int kc = code;

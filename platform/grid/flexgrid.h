@@ -168,6 +168,13 @@ public:
     std::function<void(int OldRow, int OldCol, int NewRow, int NewCol, bool &Cancel)> BeforeRowColChange;
     std::function<void(int OldRow, int OldCol, int NewRow, int NewCol)> AfterRowColChange;
     std::function<void()> RowColChange, EnterCell, LeaveCell, Scroll;
+    // Before the view scrolls, by the user or by code; Cancel keeps it where it was (and no Scroll).
+    std::function<void(int OldTopRow, int OldLeftCol, int NewTopRow, int NewLeftCol, bool &Cancel)> BeforeScroll;
+
+    // A tip with the top row's text while the vertical scroll bar is dragged.
+    bool ScrollTips = false;
+    QString scrollTipText() const { return m_scrollTip; }   // the tip shown last
+    int LeftCol() const;
 
     GridView *view() const { return m_view; }
     void flush();        // brings the view up to date now (it also happens at the next event)
@@ -231,6 +238,7 @@ private:
     void viewDoubleClick(QMouseEvent *e);
     void toggleNode(int row);
     void resizeRowsForFonts();
+    void showScrollTip();
     int rowFromView(int viewRow) const { return viewRow + m_fixedRows; }
     int cellAt(const QPoint &viewportPos, int *col) const;
 
@@ -243,7 +251,7 @@ private:
     std::vector<GridRow> m_rows;
     std::vector<Column> m_columns;
     QPixmap m_wallPaper;
-    QString m_formatString;
+    QString m_formatString, m_scrollTip;
     std::uint32_t m_gridBack = 0xFFFFFF, m_fixedBack = 0x8000000F, m_selBack = 0x8000000D, m_gridLines = 0xC0C0C0;
     int m_cols = 0, m_fixedRows = 1, m_fixedCols = 1;
     int m_row = 1, m_col = 1, m_rowSel = 1, m_colSel = 1;

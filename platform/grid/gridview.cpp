@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
 
 namespace grid {
 
@@ -144,9 +146,30 @@ void GridView::paintEvent(QPaintEvent *e)
 
 void GridView::scrollContentsBy(int dx, int dy)
 {
+    if (m_revertingScroll) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    const int oldTop = m_grid->TopRow(), oldLeft = m_grid->LeftCol();
     QTableView::scrollContentsBy(dx, dy);
+    const int newTop = m_grid->TopRow(), newLeft = m_grid->LeftCol();
+    if (m_grid->BeforeScroll && (oldTop != newTop || oldLeft != newLeft)) {
+        bool cancel = false;
+        QPointer<FlexGrid> guard(m_grid);
+        m_grid->BeforeScroll(oldTop, oldLeft, newTop, newLeft, cancel);
+        if (!guard) return;
+        if (cancel) {
+            // Back to where it was: the bars move back and the view with them.
+            m_revertingScroll = true;
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+            m_revertingScroll = false;
+            return;
+        }
+    }
     m_grid->placeEditor();
     m_grid->placeButton();
+    if (m_grid->ScrollTips && dy && verticalScrollBar()->isSliderDown()) m_grid->showScrollTip();
     if (m_grid->Scroll) m_grid->Scroll();
 }
 

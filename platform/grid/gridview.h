@@ -52,6 +52,7 @@ protected:
 
 private:
     FlexGrid *m_grid;
+    bool m_revertingScroll = false;
 };
 
 } // namespace grid

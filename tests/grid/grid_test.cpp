@@ -1,3 +1,4 @@
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
 #include "platform/grid/gridview.h"
@@ -6,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -240,6 +242,73 @@ TEST_F(GridTest, SentKeysMoveTheCurrentCell)
     sys::sendKeys("{DOWN}{HOME}");
     EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(g->Col(), 0);
+}
+
+TEST_F(GridTest, DraggingTheScrollBarRaisesBeforeScrollAndScrollAndShowsTheTopRowsText)
+{
+    g->setRows(61);
+    for (int r = 1; r < 61; ++r) g->setTextMatrix(r, 0, QStringLiteral("P-%1").arg(r));
+    g->flush();
+    QApplication::processEvents();   // the view lays out its scroll bars
+    bool refuse = false;
+    int scrolls = 0;
+    g->BeforeScroll = [&](int oldTop, int oldLeft, int newTop, int newLeft, bool &cancel) {
+        log.push_back({"BeforeScroll", oldTop, oldLeft, newTop, newLeft});
+        cancel = refuse;
+    };
+    g->Scroll = [&] { ++scrolls; };
+    g->ScrollTips = true;
+    QScrollBar *bar = g->view()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 20);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(10);
+    EXPECT_EQ(g->TopRow(), 11);
+    EXPECT_EQ(only("BeforeScroll"), (std::vector<Event>{{"BeforeScroll", 1, 0, 11, 0}}));
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(g->scrollTipText(), "P-11");
+
+    // Refused: the grid and its bar stay where they were, and no Scroll follows.
+    refuse = true;
+    bar->setSliderPosition(20);
+    EXPECT_EQ(g->TopRow(), 11);
+    EXPECT_EQ(bar->value(), 10);
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_EQ(g->scrollTipText(), "P-11");
+    bar->setSliderDown(false);
+
+    // A scroll by code asks too; without the drag no tip is shown.
+    refuse = false;
+    g->setTopRow(31);
+    EXPECT_EQ(g->TopRow(), 31);
+    EXPECT_EQ(only("BeforeScroll").back(), (Event{"BeforeScroll", 11, 0, 31, 0}));
+    EXPECT_EQ(scrolls, 2);
+    EXPECT_EQ(g->scrollTipText(), "P-11");
+}
+
+TEST_F(GridTest, EscInTheGridPressesTheCancelButtonButEnterStaysWithTheGrid)
+{
+    forms::CommandButton ok(g->parentWidget()), exit(g->parentWidget());
+    int oks = 0, exits = 0;
+    ok.Click = [&] { ++oks; };
+    exit.Click = [&] { ++exits; };
+    ok.setDefault(true);
+    exit.setCancel(true);
+    ok.show();
+    exit.show();
+    int enters = 0;
+    g->KeyPress = [&](int &k) { if (k == 13) ++enters; };
+    g->Select(1, 1);
+    g->SetFocus();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(oks, 0);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(exits, 1);
+    // While a cell is edited, Esc belongs to the editor.
+    ASSERT_TRUE(g->EditCell());
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(g->isEditing());
 }
 
 TEST(OutlineGridTest, NodeRowsCollapseAndExpand)

@@ -1,0 +1,238 @@
+// Default and cancel buttons, windows that move between the MDI area and their own frame, and the
+// window state of a modal show.
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "tests/forms/guiapp.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace forms;
+
+namespace {
+
+// A box, a memo, three buttons ("OK" default, "Exit" cancel, "Other" neither); every key handler
+// of the window and its controls writes down what it saw.
+class frmButtons : public Form {
+public:
+    frmButtons() : Form("frmButtons") {}
+    TextBox *txt = nullptr, *memo = nullptr;
+    CommandButton *cmdOK = nullptr, *cmdExit = nullptr, *cmdOther = nullptr;
+    QStringList pressed, keys;
+
+    void Form_KeyDown(int &k, int) override { keys << QStringLiteral("form down %1").arg(k); }
+    void Form_KeyPress(int &k) override { keys << QStringLiteral("form press %1").arg(k); }
+    void Form_KeyUp(int &k, int) override { keys << QStringLiteral("form up %1").arg(k); }
+
+protected:
+    void CreateControls() override
+    {
+        setDesignSize(6000, 3000);
+        make(txt, "txt")->Move(120, 120, 2000, 330);
+        make(memo, "memo")->Move(120, 600, 2000, 900);
+        memo->setMultiLine(true);
+        make(cmdOK, "cmdOK")->Move(120, 2000, 1000, 450);
+        make(cmdExit, "cmdExit")->Move(1300, 2000, 1000, 450);
+        make(cmdOther, "cmdOther")->Move(2500, 2000, 1000, 450);
+        cmdOK->setDefault(true);
+        cmdExit->setCancel(true);
+        for (CommandButton *b : {cmdOK, cmdExit, cmdOther})
+            b->Click = [this, b] { pressed << b->Name(); };
+        for (Control *c : std::initializer_list<Control *>{txt, memo, cmdOK, cmdExit, cmdOther}) {
+            c->KeyDown = [this, c](int &k, int) { keys << QStringLiteral("%1 down %2").arg(c->Name()).arg(k); };
+            c->KeyPress = [this, c](int &k) { keys << QStringLiteral("%1 press %2").arg(c->Name()).arg(k); };
+            c->KeyUp = [this, c](int &k, int) { keys << QStringLiteral("%1 up %2").arg(c->Name()).arg(k); };
+        }
+    }
+};
+
+struct KeyCase {
+    const char *name;
+    const char *focus;       // "" : the window itself has the focus
+    bool keyPreview;
+    Qt::Key key;
+    const char *presses;     // "" : no button is pressed
+};
+
+const KeyCase kKeyCases[] = {
+    {"EnterInABoxPressesDefault", "txt", false, Qt::Key_Return, "cmdOK"},
+    {"EnterInABoxPressesDefaultPastKeyPreview", "txt", true, Qt::Key_Return, "cmdOK"},
+    {"EscInABoxPressesCancel", "txt", true, Qt::Key_Escape, "cmdExit"},
+    {"EnterInAMemoIsTheMemos", "memo", false, Qt::Key_Return, ""},
+    {"EscInAMemoPressesCancel", "memo", false, Qt::Key_Escape, "cmdExit"},
+    {"EnterOnAButtonPressesThatButton", "cmdOther", true, Qt::Key_Return, "cmdOther"},
+    {"EnterOnTheCancelButtonPressesIt", "cmdExit", false, Qt::Key_Return, "cmdExit"},
+    {"EscOnAButtonPressesCancel", "cmdOther", false, Qt::Key_Escape, "cmdExit"},
+    {"EnterOnTheWindowPressesDefault", "", false, Qt::Key_Return, "cmdOK"},
+    {"EnterOnThePreviewingWindowPressesDefault", "", true, Qt::Key_Return, "cmdOK"},
+    {"EscOnTheWindowPressesCancel", "", true, Qt::Key_Escape, "cmdExit"},
+};
+
+class ButtonsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ensureApp(); }
+    void TearDown() override
+    {
+        setMainMdiArea(nullptr);
+        FormRegistry::resetAll();
+    }
+    frmButtons &shown(bool keyPreview)
+    {
+        frmButtons &f = Default<frmButtons>();
+        f.KeyPreview = keyPreview;
+        showActive(&f);
+        return f;
+    }
+    static QWidget *focusOn(frmButtons &f, const char *name)
+    {
+        if (!*name) {
+            f.setFocus();
+            return &f;
+        }
+        Control *c = f.control(QString::fromLatin1(name));
+        c->SetFocus();
+        return c->inner();
+    }
+};
+
+TEST_F(ButtonsTest, EnterAndEscPressTheirButtonAndReachNoKeyHandler)
+{
+    for (const KeyCase &k : kKeyCases) {
+        SCOPED_TRACE(k.name);
+        frmButtons &f = shown(k.keyPreview);
+        QWidget *receiver = focusOn(f, k.focus);
+        ASSERT_EQ(QApplication::focusWidget(), receiver);
+        f.pressed.clear();
+        f.keys.clear();
+        QTest::keyClick(receiver, k.key);
+        const QStringList expected = *k.presses ? QStringList{QString::fromLatin1(k.presses)} : QStringList{};
+        EXPECT_EQ(f.pressed, expected);
+        if (*k.presses) {
+            EXPECT_EQ(f.keys, QStringList{});
+        } else {
+            // The memo keeps its Enter: its handlers see it and it starts a new line.
+            EXPECT_EQ(f.keys, (QStringList{"memo down 13", "memo press 13", "memo up 13"}));
+            EXPECT_EQ(f.memo->Text(), "\r\n");
+        }
+        f.Unload();
+    }
+}
+
+TEST_F(ButtonsTest, OtherKeysStillReachTheWindowFirstUnderKeyPreview)
+{
+    frmButtons &f = shown(true);
+    QTest::keyClick(focusOn(f, "txt"), Qt::Key_Q);
+    EXPECT_EQ(f.keys, (QStringList{"form down 81", "txt down 81", "form press 113", "txt press 113", "form up 81",
+                                   "txt up 81"}));
+    f.keys.clear();
+    QTest::keyClick(focusOn(f, ""), Qt::Key_Q);
+    EXPECT_EQ(f.keys, (QStringList{"form down 81", "form press 113", "form up 81"}));
+    EXPECT_EQ(f.pressed, QStringList{});
+}
+
+TEST_F(ButtonsTest, ADisabledOrMissingDefaultLeavesEnterToTheHandlers)
+{
+    frmButtons &f = shown(true);
+    f.cmdOK->setEnabled(false);
+    QTest::keyClick(focusOn(f, "txt"), Qt::Key_Return);
+    EXPECT_EQ(f.pressed, QStringList{});
+    EXPECT_TRUE(f.keys.contains("form press 13"));
+    EXPECT_TRUE(f.keys.contains("txt press 13"));
+    // Without a default button, Enter on a button still presses it after its handlers ran.
+    f.cmdOK->setDefault(false);
+    f.cmdOK->setEnabled(true);
+    f.keys.clear();
+    QTest::keyClick(focusOn(f, "cmdOther"), Qt::Key_Return);
+    EXPECT_EQ(f.pressed, QStringList{"cmdOther"});
+    EXPECT_TRUE(f.keys.contains("cmdOther press 13"));
+    f.keys.clear();
+    f.pressed.clear();
+    QTest::keyClick(focusOn(f, ""), Qt::Key_Return);
+    EXPECT_EQ(f.pressed, QStringList{});
+    EXPECT_EQ(f.keys, (QStringList{"form down 13", "form press 13", "form up 13"}));
+}
+
+// ---- windows
+
+class frmList : public Form {
+public:
+    frmList() : Form("frmList") {}
+};
+
+struct WindowCase {
+    const char *name;
+    bool mdiChildAtSecondShow;
+    enum Area { Same, None, Another } area;
+};
+
+const WindowCase kWindowCases[] = {
+    {"MdiChildTurnedOff", false, WindowCase::Same},
+    {"NoMdiAreaAnyMore", true, WindowCase::None},
+    {"AnotherMdiArea", true, WindowCase::Another},
+};
+
+TEST_F(ButtonsTest, AWindowShownOnceAsAChildShowsWhereItsSecondShowPutsIt)
+{
+    for (const WindowCase &w : kWindowCases) {
+        SCOPED_TRACE(w.name);
+        auto first = std::make_unique<QMdiArea>();
+        auto second = std::make_unique<QMdiArea>();
+        first->show();
+        second->show();
+        setMainMdiArea(first.get());
+        frmList &f = Default<frmList>();
+        f.setMdiChild(true);
+        f.Show();
+        ASSERT_NE(f.subWindow(), nullptr);
+        EXPECT_EQ(f.subWindow()->mdiArea(), first.get());
+        f.Hide();
+
+        f.setMdiChild(w.mdiChildAtSecondShow);
+        setMainMdiArea(w.area == WindowCase::Same ? first.get() : w.area == WindowCase::Another ? second.get() : nullptr);
+        f.Show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(first->subWindowList().isEmpty());
+        if (w.area == WindowCase::Another) {
+            ASSERT_NE(f.subWindow(), nullptr);
+            EXPECT_EQ(f.subWindow()->mdiArea(), second.get());
+            EXPECT_EQ(second->subWindowList().size(), 1);
+        } else {
+            EXPECT_EQ(f.subWindow(), nullptr);
+            EXPECT_TRUE(f.isWindow());
+            EXPECT_EQ(f.parentWidget(), nullptr);
+        }
+        setMainMdiArea(nullptr);
+        FormRegistry::resetAll();
+    }
+}
+
+TEST_F(ButtonsTest, AModalShowThroughTheRealHookKeepsTheWindowState)
+{
+    for (int state : {int(vbMaximized), int(vbNormal)}) {
+        SCOPED_TRACE(state);
+        frmList &f = Default<frmList>();
+        f.setWindowState(state);
+        bool maximised = !(state == vbMaximized);
+        bool ran = false;
+        QTimer::singleShot(0, &f, [&] {
+            ran = true;
+            maximised = f.isMaximized();
+            EXPECT_TRUE(f.isModalShowing());
+            f.Hide();
+        });
+        f.Show(vbModal);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(maximised, state == vbMaximized);
+        EXPECT_FALSE(f.isModalShowing());
+    }
+}
+
+} // namespace
