@@ -197,7 +197,7 @@ void frmYearSelection::cmdOK_Click()
             app::YearEndDate = rt::CDate(rs.value(1)).datePart();
         }
         rs.close();
-        app::YearCodeText = MakeYearCode(app::YearStartDate, app::YearEndDate);
+        app::YearCode = MakeYearCode(app::YearStartDate, app::YearEndDate);
         app::YearCaption = MakeYearCaption(app::YearStartDate, app::YearEndDate);
         const QDate today = QDate::currentDate();
         app::MonthStartDate = rt::Date::fromYmd(today.year(), today.month(), 1);

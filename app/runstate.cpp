@@ -41,15 +41,20 @@ void resetRunState()
     CompanyCode = 0;
     CurrentCompanyName.clear();
     SelectionDate = YearStartDate = YearEndDate = MonthStartDate = MonthEndDate = rt::Date();
-    YearCode = 0;
+    YearCode.clear();
     YearCaption.clear();
     InvoiceYearFilter.clear();
     OrderYearFilter.clear();
     CurrentModuleName.clear();
+    CompanyDatabasePath.clear();
+    DsnName.clear();
+    DsnCreated = false;
     ProgramPath.clear();
     BasePath.clear();
 
     HelpResult.clear();
+    HelpSearchText.clear();
+    ReportFinderQuery.clear();
     LastKeyChar.clear();
     DrillDownType.clear();
     DrillDownNumber = 0;

@@ -33,13 +33,16 @@ inline QString CurrentCompanyName;
 inline rt::Date SelectionDate;
 inline rt::Date YearStartDate;
 inline rt::Date YearEndDate;
-inline int YearCode = 0;
+inline QString YearCode;             // "13/14" for the year 2013-14
 inline QString YearCaption;
 inline rt::Date MonthStartDate;
 inline rt::Date MonthEndDate;
 inline QString InvoiceYearFilter;
 inline QString OrderYearFilter;
 inline QString CurrentModuleName;
+inline QString CompanyDatabasePath;   // the chosen year's company file
+inline QString DsnName;               // the data source name that resolves to it
+inline bool DsnCreated = false;
 
 // The program folder (read once at start) and its parent, BasePath.
 inline QString ProgramPath;
@@ -47,6 +50,8 @@ inline QString BasePath;
 
 // Values handed from one screen to another.
 inline QStringList HelpResult;        // the lookup window's chosen row; element 0 empty = none
+inline QString HelpSearchText;        // the lookup window's search text after its last change
+inline QString ReportFinderQuery;     // the query the report finder lists, set by its opener
 inline QString LastKeyChar;
 inline QString DrillDownType;
 inline double DrillDownNumber = 0;

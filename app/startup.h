@@ -1,6 +1,6 @@
 #pragma once
 // The start of a run (StartUp), its end (EndRun), the first start on an empty program folder,
-// and the run-wide values of the year selection that the shared run state does not hold yet.
+// with its paths.
 
 #include "platform/runtime/variant.h"
 
@@ -8,13 +8,6 @@
 #include <functional>
 
 namespace app {
-
-// Set by the year selection (the data source is a name the data layer resolves to the file).
-inline QString CompanyDatabasePath;
-inline QString DsnName;
-inline bool DsnCreated = false;
-// "07/08" for the year 2007-08 (the run state's YearCode is a number and cannot hold it).
-inline QString YearCodeText;
 
 // The user database in the program folder.
 QString userDatabasePath();

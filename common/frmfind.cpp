@@ -395,7 +395,7 @@ void FrmFind::FillsearchList(std::int16_t position)
 
 void FrmFind::TxtFind_Change()
 {
-    HelpSearchText = TxtFind->Text();
+    app::HelpSearchText = TxtFind->Text();
     const int column = searchColumn();
     if (column >= 0) FillsearchList(std::int16_t(column));
 }

@@ -21,9 +21,6 @@
 
 class QTableView;
 
-// The text of the search box after its last change; some callers read it after the lookup.
-inline QString HelpSearchText;
-
 // The rows of a lookup statement, read a page at a time as the view asks for them.
 class LookupModel : public QAbstractTableModel {
     Q_OBJECT

@@ -40,9 +40,9 @@ void frmfindreport::FillGrid()
     try {
         fa->setRows(1);
         app::WorkRecordset8.reset();
-        if (rt::Trim(ReportFinderQuery).isEmpty())
+        if (rt::Trim(app::ReportFinderQuery).isEmpty())
             rt::raise(CommandTextNotSet, QStringLiteral("Command text was not set for the command object."));
-        app::WorkRecordset8 = std::make_unique<data::Recordset>(app::CompanyConnection(), ReportFinderQuery);
+        app::WorkRecordset8 = std::make_unique<data::Recordset>(app::CompanyConnection(), app::ReportFinderQuery);
         data::Recordset &rs = *app::WorkRecordset8;
         for (; !rs.EOF(); rs.MoveNext()) {
             QStringList cells;

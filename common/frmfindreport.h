@@ -1,14 +1,11 @@
 #pragma once
 // frmfindreport: a small list window, one frame "Month Detail" with one grid filled with the first
-// five columns of a query. Nothing in the system opens it yet; an opener sets ReportFinderQuery
+// five columns of a query. Nothing in the system opens it yet; an opener sets app::ReportFinderQuery
 // and shows the window.
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
-
-// The query the window lists, filled by its opener before it is shown.
-inline QString ReportFinderQuery;
 
 class frmfindreport : public forms::Form {
     Q_OBJECT

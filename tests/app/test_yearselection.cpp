@@ -68,7 +68,7 @@ TEST_F(YearTest, OkFixesThePeriodOpensTheYearsFileAndShowsTheMainWindow)
     ASSERT_TRUE(script->messages().empty()) << script->lastPrompt().toStdString();
     EXPECT_EQ(app::YearStartDate, rt::DateValue(QStringLiteral("01/04/2013")));
     EXPECT_EQ(app::YearEndDate, rt::DateValue(QStringLiteral("31/03/2014")));
-    EXPECT_EQ(app::YearCodeText, QStringLiteral("13/14"));
+    EXPECT_EQ(app::YearCode, QStringLiteral("13/14"));
     EXPECT_EQ(app::YearCaption, QStringLiteral(":-01/04/2013 To 31/03/2014)"));
     EXPECT_EQ(app::CompanyDatabasePath, programFile(QStringLiteral("ERPdata2014.mdb")));
     EXPECT_EQ(app::DsnName, QStringLiteral("ERP"));

@@ -85,7 +85,7 @@ TEST_F(FindTest, TypedFirstCharacterStartsTheSearch)
 
         type(f.TxtFind, "lp");
         EXPECT_EQ(f.lstHELP->ItemCount(), 2);
-        EXPECT_EQ(HelpSearchText, QStringLiteral("Alp"));
+        EXPECT_EQ(app::HelpSearchText, QStringLiteral("Alp"));
         press(f.TxtFind, Qt::Key_Backspace);
         press(f.TxtFind, Qt::Key_Backspace);
         EXPECT_EQ(f.lstHELP->ItemCount(), 3);
@@ -273,7 +273,7 @@ TEST_F(FindTest, StatementThatCannotOpenFailsInShowHelp)
 
 TEST_F(FindTest, ReportFinderListsFiveColumnsTrimmed)
 {
-    ReportFinderQuery = QStringLiteral("select partyname, partycode, city, ' x ', NULL from LookupParty where partycode <= 3");
+    app::ReportFinderQuery = QStringLiteral("select partyname, partycode, city, ' x ', NULL from LookupParty where partycode <= 3");
     auto *f = forms::New<frmfindreport>();
     f->Load();
     EXPECT_EQ(f->Caption(), QStringLiteral("MASTER 2013-2014"));
@@ -287,7 +287,7 @@ TEST_F(FindTest, ReportFinderListsFiveColumnsTrimmed)
     EXPECT_EQ(f->fa->TextMatrix(2, 4), QString());
     EXPECT_TRUE(messages().empty());
 
-    ReportFinderQuery.clear();
+    app::ReportFinderQuery.clear();
     f->FillGrid();
     EXPECT_EQ(f->fa->Rows(), 1);
     EXPECT_EQ(messages().size(), 1u) << "the empty query's error is shown";
