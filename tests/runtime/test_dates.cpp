@@ -1,5 +1,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "tests/runtime/errorof.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@ namespace {
 
 Date ymd(int y, int m, int d) { return Date::fromYmd(y, m, d); }
 
-long errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "tests/runtime/errorof.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,6 @@
 #include <functional>
 
 using namespace rt;
-
-namespace {
-
-// Runs f and returns the run-time error number it raised, 0 when none.
-long errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(Val, ReadsTheLeadingNumber)
 {

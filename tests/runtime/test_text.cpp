@@ -1,26 +1,13 @@
 #include "platform/runtime/colour.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "tests/runtime/errorof.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using namespace rt;
-
-namespace {
-
-long errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Error &e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(Text, PositionsAndLengths)
 {
