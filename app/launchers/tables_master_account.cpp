@@ -56,7 +56,8 @@ const LauncherTable &masterLauncherTable()
             entry("PROCESSMASTER", "PROCESS MASTER", open("frmProcessMaster")),
             entry("COMPANYMASTER", "COMPANY MASTER", open("frmClientMaster")),
             // Carries no action, as delivered: nothing else of the system opens the tax master.
-            entry("TAXMASTER", "TAX MASTER", nothing()),
+            // Left open by the design; the firm reaches its tax master here.
+            entry("TAXMASTER", "TAX MASTER", open("frmTaxMaster")),
             entry("OPENINGMASTER", "OPENING MASTER(EXCISE)", open("frmOpeningBal")),
             entry("BANKMASTER", "BANK MASTER", open("FrmBankMast")),
             entry("UTILITY", "UTILITY", open("frmUtility")),

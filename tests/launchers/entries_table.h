@@ -47,7 +47,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"frmmodulemaster", 'M', "CONSIGNEEMASTER", "CONSIGNEE MASTER", "frmconsignorMst", ""},
     {"frmmodulemaster", 'M', "PROCESSMASTER", "PROCESS MASTER", "frmProcessMaster", ""},
     {"frmmodulemaster", 'M', "COMPANYMASTER", "COMPANY MASTER", "frmClientMaster", ""},
-    {"frmmodulemaster", 'M', "TAXMASTER", "TAX MASTER", "", "none"},
+    {"frmmodulemaster", 'M', "TAXMASTER", "TAX MASTER", "frmTaxMaster", ""},
     {"frmmodulemaster", 'M', "OPENINGMASTER", "OPENING MASTER(EXCISE)", "frmOpeningBal", ""},
     {"frmmodulemaster", 'M', "BANKMASTER", "BANK MASTER", "FrmBankMast", ""},
     {"frmmodulemaster", 'M', "UTILITY", "UTILITY", "frmUtility", ""},
