@@ -2,19 +2,15 @@
 
 #include "app/runstate.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/framework.h"
-#include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
-#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 #include <algorithm>
-
-using forms::MsgBox;
-using forms::vbInformation;
 
 namespace {
 
@@ -108,13 +104,10 @@ void frmClientMaster::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 12300, 720);
-    const struct { int index; const char *caption; double left; } buttons[] = {
-        {0, "ADD", 60}, {4, "PRINT", 1220}, {5, "EXIT", 2380}};
-    for (const auto &b : buttons) {
-        auto *button = make(Command1, b.index, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->Move(b.left, 60, 1100, 600);
-        button->Click = [this, i = b.index] { Command1_Click(i); };
+    entrytoolbar::build({{0, "ADD"}, {4, "PRINT"}, {5, "EXIT"}}, {},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
+    for (const auto &[index, button] : Command1) {
         button->KeyPress = [this](int &KeyAscii) {
             if (KeyAscii == 13) {
                 KeyAscii = 0;
@@ -316,21 +309,12 @@ bool frmClientMaster::showrecord(const QString &query, const data::Params &param
 bool frmClientMaster::validate()
 {
     try {
-        if (txtName->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Please Enter Client Name"), vbInformation);
-            txtName->SetFocus();
-            return false;
-        }
-        if (txtAdd->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Please Enter Client Address"), vbInformation);
-            txtAdd->SetFocus();
-            return false;
-        }
-        if (!EditMode && RecordExists(QStringLiteral("select ClientCode from main.ClientMaster where Name=?"), {txtName->Text()})) {
-            MsgBox(QStringLiteral("Duplicate Name! Please Enter Another Name"), vbInformation);
-            txtName->SetFocus();
-            return false;
-        }
+        if (txtName->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Client Name"), txtName);
+        if (txtAdd->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Client Address"), txtAdd);
+        if (!EditMode && RecordExists(QStringLiteral("select ClientCode from main.ClientMaster where Name=?"), {txtName->Text()}))
+            return entrytoolbar::refuseEntry(QStringLiteral("Duplicate Name! Please Enter Another Name"), txtName);
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -381,44 +365,20 @@ bool frmClientMaster::savrecord()
 
 void frmClientMaster::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            toolbarSave();
-            break;
-        case 4:
-            toolbarPrint();
-            break;
-        case 5:
-            Unload();
-            break;
-        default:
-            break;
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    // Button 0 saves and button 5 closes whatever they read.
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarSave(); }, .save = [this] { toolbarSave(); },
+                         .print = [this] { toolbarPrint(); }, .cancel = [this] { Unload(); }});
 }
 
 void frmClientMaster::toolbarSave()
 {
-    if (!validate())
-        return;
-    const bool saved = savrecord();
-    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
-    Unload();
+    if (entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
+        Unload();
 }
 
 void frmClientMaster::toolbarPrint()
 {
-    ClearReportFormulas();
-    reports::ReportControl *report = mainReportControl();
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
-    report->setDiscardSavedData(true);
-    report->setSelectionFormula(QStringLiteral("{clientmaster.clientcode}=%1 ").arg(app::CompanyCode));
-    report->setFormulas(0, QStringLiteral("x=''"));
-    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\rptClientMaster.rpt"));
-    report->setWindowTitle(QStringLiteral("COMPANY MASTER"));
-    report->setAction(1);
+    entrytoolbar::printReport(QStringLiteral("rptClientMaster.rpt"), QStringLiteral("COMPANY MASTER"),
+                              QStringLiteral("{clientmaster.clientcode}=%1 ").arg(app::CompanyCode));
 }

@@ -2,6 +2,7 @@
 
 #include "app/runstate.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
@@ -11,9 +12,6 @@
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-
-using forms::MsgBox;
-using forms::vbInformation;
 
 namespace {
 
@@ -45,16 +43,9 @@ void frmconsignorMst::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 12300, 720);
-    const struct { int index; const char *caption; } buttons[] = {
-        {0, "ADD"}, {1, "EDIT\\LIST"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}};
-    double left = 60;
-    for (const auto &b : buttons) {
-        auto *button = make(Command1, b.index, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->Move(left, 60, 1100, 600);
-        button->Click = [this, i = b.index] { Command1_Click(i); };
-        left += 1160;
-    }
+    entrytoolbar::build({{0, "ADD"}, {1, "EDIT\\LIST"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}}, {},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
     Command1[2]->setEnabled(false);
 
     make(Label10, QStringLiteral("Label10"));
@@ -138,34 +129,11 @@ void frmconsignorMst::Form_Resize() { ResizeFormControls(*this); }
 
 void frmconsignorMst::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            if (Command1[0]->Caption() == QLatin1String("ADD"))
-                toolbarAdd();
-            else
-                toolbarSave();
-            break;
-        case 1:
-            toolbarFind();
-            break;
-        case 2:
-            toolbarDelete();
-            break;
-        case 5:
-            if (Command1[5]->Caption() == QLatin1String("EXIT")) {
-                Unload();
-            } else {
-                CANCELCLICK();
-                framMain->setEnabled(false);
-            }
-            break;
-        default:
-            break;   // "PRINT" has no report
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    // "PRINT" has no report.
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                         .edit = [this] { toolbarFind(); }, .remove = [this] { toolbarDelete(); },
+                         .cancel = [this] { CANCELCLICK(); framMain->setEnabled(false); }});
 }
 
 void frmconsignorMst::toolbarAdd()
@@ -181,10 +149,8 @@ void frmconsignorMst::toolbarAdd()
 
 void frmconsignorMst::toolbarSave()
 {
-    if (!validate())
+    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
         return;
-    const bool saved = savrecord();
-    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -220,14 +186,14 @@ void frmconsignorMst::toolbarFind()
 
 void frmconsignorMst::toolbarDelete()
 {
-    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
+    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
+        if (app::CurrentRoleId == 1)
+            return entrytoolbar::noDeleteRightsText();
+        app::CompanyConnection().execute(QStringLiteral("delete From ConsignorMst where entno=?"), {CurrentEntryNo});
+        return std::nullopt;
+    });
+    if (!deleted)
         return;
-    if (app::CurrentRoleId == 1) {
-        MsgBox(QStringLiteral("You Don't Have Rights To Delete Record"), vbInformation);
-        return;
-    }
-    app::CompanyConnection().execute(QStringLiteral("delete From ConsignorMst where entno=?"), {CurrentEntryNo});
-    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -260,33 +226,12 @@ void frmconsignorMst::cmdNewCust_Click()
     }
 }
 
-void frmconsignorMst::ADDCLICK()
-{
-    try {
-        Command1[0]->setCaption(QStringLiteral("SAVE"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\pictures\\save.bmp"));
-        Command1[5]->setCaption(QStringLiteral("CANCEL"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictures\\Cancel.bmp"));
-        for (int i : {4, 1, 2})
-            Command1[i]->setEnabled(false);
-        Command1[0]->setEnabled(true);
-        Command1[5]->setEnabled(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmconsignorMst::ADDCLICK() { entrytoolbar::showEntry(Command1); }
 
 void frmconsignorMst::CANCELCLICK()
 {
     try {
-        Command1[0]->setCaption(QStringLiteral("ADD"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\pictures\\DWNLOAD.GIF"));
-        Command1[0]->setEnabled(true);
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(false);
-        Command1[4]->setEnabled(true);
-        Command1[5]->setCaption(QStringLiteral("EXIT"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictures\\exit.gif"));
+        entrytoolbar::showBrowse(Command1, {2});
         NewEntry = false;
         cleartext();
     } catch (const rt::Error &e) {
@@ -306,16 +251,10 @@ void frmconsignorMst::cleartext()
 bool frmconsignorMst::validate()
 {
     try {
-        if (txtcustname->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Customer Name"), vbInformation);
-            cmdcusthelp->SetFocus();
-            return false;
-        }
-        if (txtcongname->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Consignor Name"), vbInformation);
-            txtcongname->SetFocus();
-            return false;
-        }
+        if (txtcustname->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Enter Customer Name"), cmdcusthelp);
+        if (txtcongname->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Enter Consignor Name"), txtcongname);
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -2,9 +2,9 @@
 
 #include "app/runstate.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
-#include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
@@ -13,7 +13,6 @@
 #include "platform/forms/dialogs.h"
 #include "platform/data/recordset.h"
 #include "platform/grid/flexgrid.h"
-#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
@@ -84,16 +83,9 @@ void frmpartyMaster::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 12300, 720);
-    const struct { int index; const char *caption; } buttons[] = {
-        {0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}};
-    double left = 60;
-    for (const auto &b : buttons) {
-        auto *button = make(Command1, b.index, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->Move(left, 60, 1100, 600);
-        button->Click = [this, i = b.index] { Command1_Click(i); };
-        left += 1160;
-    }
+    entrytoolbar::build({{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}}, {},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
     Command1[2]->setEnabled(false);
     make(Command2, QStringLiteral("Command2"), Picture1);
     Command2->setCaption(QStringLiteral("MULTY GROUP"));
@@ -189,7 +181,7 @@ void frmpartyMaster::CreateControls()
         {&chkCustomer, "chkCustomer", "Customer"},           {&chkSupplier, "chkSupplier", "Supplier"},
         {&chkSubContractor, "chkSubContractor", "Sub Contractor"}, {&chkOther, "chkOther", "Other"},
         {&Check1, "Check1", "Bill wise opening"}};
-    left = lLabel;
+    double left = lLabel;
     for (const auto &t : ticks) {
         make(*t.slot, QString::fromLatin1(t.name), Frame1);
         (*t.slot)->setCaption(QString::fromLatin1(t.caption));
@@ -298,18 +290,12 @@ bool frmpartyMaster::validate()
 {
     try {
         const QString typed = rt::Trim(txtName->Text());
-        if (typed.isEmpty()) {
-            MsgBox(QStringLiteral("Please Enter Customer Name"), vbInformation);
-            txtName->SetFocus();
-            return false;
-        }
+        if (typed.isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Customer Name"), txtName);
         // The name as typed and as it would be stored; the database ignores letter case.
         if (AddMode && RecordExists(QStringLiteral("select partycode from PartyMaster where partyname=? or partyname=?"),
-                                    {typed, CleanText(typed)})) {
-            MsgBox(QStringLiteral("Duplicate Name! Please Enter Another Name"), vbInformation);
-            txtName->SetFocus();
-            return false;
-        }
+                                    {typed, CleanText(typed)}))
+            return entrytoolbar::refuseEntry(QStringLiteral("Duplicate Name! Please Enter Another Name"), txtName);
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -502,25 +488,11 @@ void frmpartyMaster::enbleText(bool flagOn)
 
 // ---- Modes and toolbar ----------------------------------------------------------------------
 
-void frmpartyMaster::setToolbarEntry(bool entry)
-{
-    const QString base = app::BasePath;
-    Command1[0]->setCaption(entry ? QStringLiteral("SAVE") : QStringLiteral("ADD"));
-    Command1[0]->setPicture(base + (entry ? QStringLiteral("\\PICTURES\\save.bmp") : QStringLiteral("\\pictures\\DWNLOAD.GIF")));
-    Command1[5]->setCaption(entry ? QStringLiteral("CANCEL") : QStringLiteral("EXIT"));
-    Command1[5]->setPicture(base + (entry ? QStringLiteral("\\pictureS\\Cancel.bmp") : QStringLiteral("\\pictures\\exit.gif")));
-}
-
 void frmpartyMaster::ADDCLICK()
 {
     try {
         cmbType->setText(QStringLiteral("Manufacturer"));
-        setToolbarEntry(true);
-        Command1[1]->setEnabled(false);
-        Command1[2]->setEnabled(false);
-        Command1[4]->setEnabled(false);
-        Command1[0]->setEnabled(true);
-        Command1[5]->setEnabled(true);
+        entrytoolbar::showEntry(Command1);
         // The lists keep what is typed in the two boxes.
         for (auto [box, column] : {std::pair{txtcity, QStringLiteral("city")}, std::pair{cmbState, QStringLiteral("state")}}) {
             const QString typed = box->Text();
@@ -538,11 +510,7 @@ void frmpartyMaster::ADDCLICK()
 void frmpartyMaster::CANCELCLICK()
 {
     try {
-        setToolbarEntry(false);
-        Command1[0]->setEnabled(true);
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(false);
-        Command1[4]->setEnabled(true);
+        entrytoolbar::showBrowse(Command1, {2});
         Frame1->setEnabled(false);
         cleartext();
         AddMode = false;
@@ -568,35 +536,10 @@ void frmpartyMaster::cleartext()
 
 void frmpartyMaster::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            if (Command1[0]->Caption() == QLatin1String("ADD"))
-                toolbarAdd();
-            else
-                toolbarSave();
-            break;
-        case 1:
-            toolbarView();
-            break;
-        case 2:
-            toolbarDelete();
-            break;
-        case 4:
-            toolbarPrint();
-            break;
-        case 5:
-            if (Command1[5]->Caption() == QLatin1String("EXIT"))
-                Unload();
-            else
-                CANCELCLICK();
-            break;
-        default:
-            break;
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                         .edit = [this] { toolbarView(); }, .remove = [this] { toolbarDelete(); },
+                         .print = [this] { toolbarPrint(); }, .cancel = [this] { CANCELCLICK(); }});
 }
 
 void frmpartyMaster::toolbarAdd()
@@ -612,10 +555,8 @@ void frmpartyMaster::toolbarAdd()
 
 void frmpartyMaster::toolbarSave()
 {
-    if (!validate())
+    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
         return;
-    const bool saved = savrecord();
-    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -640,46 +581,33 @@ void frmpartyMaster::toolbarView()
 
 void frmpartyMaster::toolbarDelete()
 {
-    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
-        return;
-    data::Connection &cn = app::CompanyConnection();
-    masters::PartyReference reference;
-    {
+    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
+        data::Connection &cn = app::CompanyConnection();
         // The test and the deletes in one write transaction: no desk adds a document in between.
         data::Transaction tx(cn);
-        reference = masters::FindPartyReference(cn, CurrentPartyCode);
-        if (reference.use == masters::PartyUse::None) {
-            cn.execute(QStringLiteral("delete from PartyMaster where partycode=?"), {CurrentPartyCode});
-            cn.execute(QStringLiteral("delete from opledger where partycode=?"), {CurrentPartyCode});
-            SAVEfillaccountgrid();
-            tx.commit();
+        switch (masters::FindPartyReference(cn, CurrentPartyCode).use) {
+        case masters::PartyUse::Document:
+            return entrytoolbar::usedInDocumentText();
+        case masters::PartyUse::Posting:
+            return entrytoolbar::relatedRecordText();
+        case masters::PartyUse::None:
+            break;
         }
-    }
-    if (reference.use == masters::PartyUse::Document) {
-        MsgBox(QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"), vbInformation);
+        cn.execute(QStringLiteral("delete from PartyMaster where partycode=?"), {CurrentPartyCode});
+        cn.execute(QStringLiteral("delete from opledger where partycode=?"), {CurrentPartyCode});
+        SAVEfillaccountgrid();
+        tx.commit();
+        return std::nullopt;
+    });
+    if (!deleted)
         return;
-    }
-    if (reference.use == masters::PartyUse::Posting) {
-        MsgBox(QStringLiteral("You Have Related Record To This In Another Record. Delete Those First."), vbInformation);
-        return;
-    }
-    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
 
 void frmpartyMaster::toolbarPrint()
 {
-    ClearReportFormulas();
-    reports::ReportControl *report = mainReportControl();
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
-    report->setDiscardSavedData(true);
-    report->setSelectionFormula(QStringLiteral("1=1"));
-    report->setFormulas(0, QStringLiteral("x=''"));
-    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\rptCustomerMaster.rpt"));
-    report->setWindowTitle(QStringLiteral("Party Master"));
-    report->setAction(1);
+    entrytoolbar::printReport(QStringLiteral("rptCustomerMaster.rpt"), QStringLiteral("Party Master"));
 }
 
 void frmpartyMaster::Command2_Click()

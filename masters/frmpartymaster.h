@@ -130,7 +130,6 @@ private:
     void toolbarView();
     void toolbarDelete();
     void toolbarPrint();
-    void setToolbarEntry(bool entry);
 
     // Field chain, colours and lookups.
     void attachFieldHandlers();

@@ -2,6 +2,7 @@
 
 #include "app/runstate.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -93,15 +94,9 @@ void frmProductmast::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 12300, 720);
-    const char *const captions[] = {"ADD", "VIEW", "DELETE", "VIEW", "PRINT", "EXIT"};
-    double left = 60;
-    for (int i = 0; i < 6; ++i) {
-        auto *button = make(Command1, i, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(captions[i]));
-        button->Move(left, 60, 1100, 600);
-        button->Click = [this, i] { Command1_Click(i); };
-        left += 1160;
-    }
+    entrytoolbar::build({{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}}, {},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
     Command1[2]->setEnabled(false);
     make(Command2, QStringLiteral("Command2"), Picture1);
     Command2->setCaption(QStringLiteral("MULTY ITEM"));
@@ -267,11 +262,8 @@ StoredTexts storedTexts(const QString &partTyped, const QString &descTyped)
 bool frmProductmast::validate()
 {
     try {
-        if (TXTPARTNO->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Please Enter Item Size"), vbInformation);
-            TXTPARTNO->SetFocus();
-            return false;
-        }
+        if (TXTPARTNO->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Item Size"), TXTPARTNO);
         if (AddMode) {
             // As typed and as it would be stored, so cleaning cannot make a second item of one pair.
             const QString part = rt::Trim(TXTPARTNO->Text()), desc = rt::Trim(TXTDESC->Text());
@@ -287,21 +279,12 @@ bool frmProductmast::validate()
                 return false;
             }
         }
-        if (cmbTarrifNo->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Please Select Tarriff Heading No. From List"), vbInformation);
-            cmbTarrifNo->SetFocus();
-            return false;
-        }
-        if (cmbUnit->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Please Select Unit From List"), vbInformation);
-            cmbUnit->SetFocus();
-            return false;
-        }
-        if (TXTDESC->Text().isEmpty()) {
-            MsgBox(QStringLiteral("Please Select From Desc"), vbInformation);
-            TXTDESC->SetFocus();
-            return false;
-        }
+        if (cmbTarrifNo->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Select Tarriff Heading No. From List"), cmbTarrifNo);
+        if (cmbUnit->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Select Unit From List"), cmbUnit);
+        if (TXTDESC->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Select From Desc"), TXTDESC);
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -476,35 +459,12 @@ void frmProductmast::showrecord(const QString &query, const data::Params &params
 
 // ---- Modes and toolbar ----------------------------------------------------------------------
 
-void frmProductmast::setToolbarEntry(bool entry)
-{
-    const QString base = app::BasePath;
-    Command1[0]->setCaption(entry ? QStringLiteral("SAVE") : QStringLiteral("ADD"));
-    Command1[0]->setPicture(base + (entry ? QStringLiteral("\\PICTURES\\save.bmp") : QStringLiteral("\\pictures\\DWNLOAD.GIF")));
-    Command1[5]->setCaption(entry ? QStringLiteral("CANCEL") : QStringLiteral("EXIT"));
-    Command1[5]->setPicture(base + (entry ? QStringLiteral("\\pictureS\\Cancel.bmp") : QStringLiteral("\\pictures\\exit.gif")));
-}
-
-void frmProductmast::ADDCLICK()
-{
-    try {
-        setToolbarEntry(true);
-        for (int i = 1; i <= 4; ++i)
-            Command1[i]->setEnabled(false);
-        Command1[0]->setEnabled(true);
-        Command1[5]->setEnabled(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmProductmast::ADDCLICK() { entrytoolbar::showEntry(Command1); }
 
 void frmProductmast::CANCELCLICK()
 {
     try {
-        setToolbarEntry(false);
-        for (int i : {0, 1, 3, 4, 5})
-            Command1[i]->setEnabled(true);
-        Command1[2]->setEnabled(false);
+        entrytoolbar::showBrowse(Command1, {2});
         Frame1->setEnabled(false);
         cleartext();
         AddMode = false;
@@ -534,35 +494,11 @@ void frmProductmast::cleartext()
 
 void frmProductmast::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            if (Command1[0]->Caption() == QLatin1String("ADD"))
-                toolbarAdd();
-            else
-                toolbarSave();
-            break;
-        case 1:
-            toolbarView();
-            break;
-        case 2:
-            toolbarDelete();
-            break;
-        case 4:
-            toolbarPrint();
-            break;
-        case 5:
-            if (Command1[5]->Caption() == QLatin1String("EXIT"))
-                Unload();
-            else
-                CANCELCLICK();
-            break;
-        default:
-            break;   // button 3 reads "VIEW" and does nothing
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    // Button 3 reads "VIEW" and does nothing.
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                         .edit = [this] { toolbarView(); }, .remove = [this] { toolbarDelete(); },
+                         .print = [this] { toolbarPrint(); }, .cancel = [this] { CANCELCLICK(); }});
 }
 
 void frmProductmast::toolbarAdd()
@@ -581,10 +517,8 @@ void frmProductmast::toolbarAdd()
 
 void frmProductmast::toolbarSave()
 {
-    if (!validate())
+    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return saverecord(); }))
         return;
-    const bool saved = saverecord();
-    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -609,28 +543,22 @@ void frmProductmast::toolbarView()
 
 void frmProductmast::toolbarDelete()
 {
-    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
-        return;
-    data::Connection &cn = app::CompanyConnection();
-    bool used = false;
-    {
+    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
+        data::Connection &cn = app::CompanyConnection();
         // The test and the deletes in one write transaction: no desk quotes the item in between.
         data::Transaction tx(cn);
         const data::Params item{CurrentItemCode};
-        used = RecordExists(QStringLiteral("select productcode from InvDtl where productcode=?"), item) ||
-               RecordExists(QStringLiteral("select materialcode from GinDetl where materialcode=?"), item) ||
-               RecordExists(QStringLiteral("select productcode from PODetail where productcode=?"), item);
-        if (!used) {
-            cn.execute(QStringLiteral("delete from ProductMaster where ProductCode=?"), item);
-            cn.execute(QStringLiteral("delete from OPDSAPRODUCT where Productcode=?"), item);
-            tx.commit();
-        }
-    }
-    if (used) {
-        MsgBox(QStringLiteral("This Item Already use In Other PO,Delete Thate PO First check item inventry"), vbInformation);
+        if (RecordExists(QStringLiteral("select productcode from InvDtl where productcode=?"), item) ||
+            RecordExists(QStringLiteral("select materialcode from GinDetl where materialcode=?"), item) ||
+            RecordExists(QStringLiteral("select productcode from PODetail where productcode=?"), item))
+            return QStringLiteral("This Item Already use In Other PO,Delete Thate PO First check item inventry");
+        cn.execute(QStringLiteral("delete from ProductMaster where ProductCode=?"), item);
+        cn.execute(QStringLiteral("delete from OPDSAPRODUCT where Productcode=?"), item);
+        tx.commit();
+        return std::nullopt;
+    });
+    if (!deleted)
         return;
-    }
-    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
     cleartext();
     CANCELCLICK();
 }

@@ -103,7 +103,6 @@ private:
     void toolbarView();
     void toolbarDelete();
     void toolbarPrint();
-    void setToolbarEntry(bool entry);
 
     // Keyboard, lookups and key filters.
     void attachFieldHandlers();

@@ -2,20 +2,17 @@
 
 #include "app/runstate.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
-#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 #include <type_traits>
-
-using forms::MsgBox;
-using forms::vbInformation;
 
 namespace {
 
@@ -40,13 +37,9 @@ void frmTarrifHeadingMaster::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 11400, 720);
-    const char *const captions[] = {"ADD", "EDIT/LIST", "DELETE", "VIEW", "PRINT", "EXIT"};
-    for (int i = 0; i < 6; ++i) {
-        auto *button = make(Command1, i, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(captions[i]));
-        button->Move(60 + i * 1160, 60, 1100, 600);
-        button->Click = [this, i] { Command1_Click(i); };
-    }
+    entrytoolbar::build({{0, "ADD"}, {1, "EDIT/LIST"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}}, {},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
     Command1[2]->setEnabled(false);
 
     make(lblTitle, QStringLiteral("lblTitle"));
@@ -123,40 +116,11 @@ void frmTarrifHeadingMaster::Form_Load()
 
 void frmTarrifHeadingMaster::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            if (Command1[0]->Caption() == QLatin1String("ADD"))
-                toolbarAdd();
-            else
-                toolbarSave();
-            break;
-        case 1:
-            toolbarEditList();
-            break;
-        case 2:
-            toolbarDelete();
-            break;
-        case 3:
-            toolbarView();
-            break;
-        case 4:
-            toolbarPrint();
-            break;
-        case 5:
-            if (Command1[5]->Caption() == QLatin1String("EXIT")) {
-                Unload();
-            } else {
-                CANCELCLICK();
-                Frame2->setEnabled(false);
-            }
-            break;
-        default:
-            break;
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                         .edit = [this] { toolbarEditList(); }, .remove = [this] { toolbarDelete(); },
+                         .view = [this] { toolbarView(); }, .print = [this] { toolbarPrint(); },
+                         .cancel = [this] { CANCELCLICK(); Frame2->setEnabled(false); }});
 }
 
 void frmTarrifHeadingMaster::toolbarAdd()
@@ -171,10 +135,8 @@ void frmTarrifHeadingMaster::toolbarAdd()
 
 void frmTarrifHeadingMaster::toolbarSave()
 {
-    if (!validate())
+    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
         return;
-    const bool saved = savrecord();
-    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -199,24 +161,18 @@ void frmTarrifHeadingMaster::toolbarEditList()
 
 void frmTarrifHeadingMaster::toolbarDelete()
 {
-    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
-        return;
-    data::Connection &cn = app::CompanyConnection();
-    bool used = false;
-    {
+    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
+        data::Connection &cn = app::CompanyConnection();
         // The test and the delete together: no desk saves a bill on the heading in between.
         data::Transaction tx(cn);
-        used = !cn.scalar(QStringLiteral("select 1 from InvHead where chptcode=? limit 1"), {CurrentCode}).isNull();
-        if (!used) {
-            cn.execute(QStringLiteral("delete from ChptMast where ChptCode=?"), {CurrentCode});
-            tx.commit();
-        }
-    }
-    if (used) {
-        MsgBox(QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"), vbInformation);
+        if (!cn.scalar(QStringLiteral("select 1 from InvHead where chptcode=? limit 1"), {CurrentCode}).isNull())
+            return entrytoolbar::usedInDocumentText();
+        cn.execute(QStringLiteral("delete from ChptMast where ChptCode=?"), {CurrentCode});
+        tx.commit();
+        return std::nullopt;
+    });
+    if (!deleted)
         return;
-    }
-    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -227,8 +183,7 @@ void frmTarrifHeadingMaster::toolbarView()
     Frame2->setEnabled(true);
     txtSearch->SetFocus();
     Command1[0]->setEnabled(false);
-    Command1[5]->setCaption(QStringLiteral("CANCEL"));
-    Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+    entrytoolbar::showCancel(Command1);
     Command1[3]->setEnabled(false);
     Command1[4]->setEnabled(false);
     txtSearch_Change();
@@ -236,45 +191,15 @@ void frmTarrifHeadingMaster::toolbarView()
 
 void frmTarrifHeadingMaster::toolbarPrint()
 {
-    ClearReportFormulas();
-    reports::ReportControl *report = mainReportControl();
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
-    report->setDiscardSavedData(true);
-    report->setSelectionFormula(QStringLiteral("1=1"));
-    report->setFormulas(0, QStringLiteral("x=''"));
-    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\rptTarrifHeadingMaster.rpt"));
-    report->setWindowTitle(QStringLiteral("Tarrif Heading Master"));
-    report->setAction(1);
+    entrytoolbar::printReport(QStringLiteral("rptTarrifHeadingMaster.rpt"), QStringLiteral("Tarrif Heading Master"));
 }
 
-void frmTarrifHeadingMaster::ADDCLICK()
-{
-    try {
-        Command1[0]->setCaption(QStringLiteral("SAVE"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\PICTURES\\save.bmp"));
-        Command1[5]->setCaption(QStringLiteral("CANCEL"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
-        for (int i : {3, 4, 1, 2})
-            Command1[i]->setEnabled(false);
-        Command1[0]->setEnabled(true);
-        Command1[5]->setEnabled(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmTarrifHeadingMaster::ADDCLICK() { entrytoolbar::showEntry(Command1); }
 
 void frmTarrifHeadingMaster::CANCELCLICK()
 {
     try {
-        Command1[0]->setCaption(QStringLiteral("ADD"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\pictures\\DWNLOAD.GIF"));
-        Command1[0]->setEnabled(true);
-        for (int i : {1, 3, 4})
-            Command1[i]->setEnabled(true);
-        Command1[2]->setEnabled(false);
-        Command1[5]->setCaption(QStringLiteral("EXIT"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictures\\exit.gif"));
+        entrytoolbar::showBrowse(Command1, {2});
         Frame1->setEnabled(false);
         cleartext();
     } catch (const rt::Error &e) {
@@ -301,25 +226,17 @@ bool frmTarrifHeadingMaster::validate()
             {txtHedCess, txtHedCess->Text(), "Please Enter H.Ed.Cess"},
         };
         for (const auto &r : required) {
-            if (r.typed.isEmpty()) {
-                MsgBox(QString::fromLatin1(r.message), vbInformation);
-                r.focus->SetFocus();
-                return false;
-            }
+            if (r.typed.isEmpty())
+                return entrytoolbar::refuseEntry(QString::fromLatin1(r.message), r.focus);
         }
-        if (cmbUnit->Text().isEmpty() || !ComboContainsText(*cmbUnit)) {
-            MsgBox(QStringLiteral("Please Select Unit From List"), vbInformation);
-            cmbUnit->SetFocus();
-            return false;
-        }
+        if (cmbUnit->Text().isEmpty() || !ComboContainsText(*cmbUnit))
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Select Unit From List"), cmbUnit);
         if (AddMode) {
             const double unit = GetNumberValue(UnitCodeSql, QStringLiteral("UnitCode"), {cmbUnit->Text()});
             if (RecordExists(QStringLiteral("select ChptCode from ChptMast where TarrifNo=? and unitcode=?"),
-                             {txttarrifno->Text(), unit})) {
-                MsgBox(QStringLiteral("Duplicate Tarrif No.! Please Enter Another Tarrif No."), vbInformation);
-                txttarrifno->SetFocus();
-                return false;
-            }
+                             {txttarrifno->Text(), unit}))
+                return entrytoolbar::refuseEntry(QStringLiteral("Duplicate Tarrif No.! Please Enter Another Tarrif No."),
+                                                 txttarrifno);
         }
         return true;
     } catch (const rt::Error &e) {

@@ -2,18 +2,16 @@
 
 #include "app/runstate.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/frmfind.h"
-#include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "masters/standardledgers.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
-#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 using forms::MsgBox;
-using forms::vbInformation;
 
 namespace {
 
@@ -59,13 +57,10 @@ void frmTaxMaster::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 7200, 720);
-    const char *const captions[] = {"ADD", "EDIT", "DELETE", "VIEW", "PRINT", "EXIT"};
-    for (int i = 0; i < 6; ++i) {
-        auto *button = make(Command1, i, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(captions[i]));
-        button->Move(60 + i * 1180, 60, 1120, 600);
-        button->Click = [this, i] { Command1_Click(i); };
-    }
+    entrytoolbar::build({{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                        {.step = 1180, .width = 1120},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(false);
 
@@ -113,38 +108,11 @@ void frmTaxMaster::Form_Load() { Frame1->setEnabled(false); }
 
 void frmTaxMaster::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            if (Command1[0]->Caption() == QLatin1String("ADD"))
-                toolbarAdd();
-            else
-                toolbarSave();
-            break;
-        case 1:
-            toolbarEdit();
-            break;
-        case 2:
-            toolbarDelete();
-            break;
-        case 3:
-            toolbarView();
-            break;
-        case 4:
-            toolbarPrint();
-            break;
-        case 5:
-            if (Command1[5]->Caption() == QLatin1String("EXIT"))
-                Unload();
-            else
-                CANCELCLICK();
-            break;
-        default:
-            break;
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                         .edit = [this] { toolbarEdit(); }, .remove = [this] { toolbarDelete(); },
+                         .view = [this] { toolbarView(); }, .print = [this] { toolbarPrint(); },
+                         .cancel = [this] { CANCELCLICK(); }});
 }
 
 void frmTaxMaster::toolbarAdd()
@@ -170,10 +138,8 @@ void frmTaxMaster::toolbarEdit()
 
 void frmTaxMaster::toolbarSave()
 {
-    if (!validate())
+    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
         return;
-    const bool saved = savrecord();
-    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
     Command1[0]->setCaption(QStringLiteral("ADD"));
     cleartext();
     if (EditMode)
@@ -182,31 +148,25 @@ void frmTaxMaster::toolbarSave()
 
 void frmTaxMaster::toolbarDelete()
 {
-    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
-        return;
-    data::Connection &cn = app::CompanyConnection();
-    const QString name = txtTaxName->Text();
-    bool used = false;
-    {
+    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
+        data::Connection &cn = app::CompanyConnection();
+        const QString name = txtTaxName->Text();
         data::Transaction tx(cn);
         // Older documents carry the TaxCode, the entry screens the partycode of the tax's ledger.
         const rt::Variant code = cn.scalar(QStringLiteral("select TaxCode from TaxMaster where TaxName=? order by rowid"), {name});
         const std::int16_t taxCode = code.isNull() ? 0 : rt::CInt(code);
         const rt::Variant ledger =
             cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid"), {rt::Trim(name)});
-        used = !cn.scalar(QStringLiteral("select 1 from InvHead where taxcode=? or taxcode=? limit 1"),
-                          {taxCode, ledger.isNull() ? rt::Variant(0) : ledger})
-                    .isNull();
-        if (!used) {
-            cn.execute(QStringLiteral("delete from TaxMaster where TaxName=?"), {name});
-            tx.commit();
-        }
-    }
-    if (used) {
-        MsgBox(QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"), vbInformation);
+        if (!cn.scalar(QStringLiteral("select 1 from InvHead where taxcode=? or taxcode=? limit 1"),
+                       {taxCode, ledger.isNull() ? rt::Variant(0) : ledger})
+                 .isNull())
+            return entrytoolbar::usedInDocumentText();
+        cn.execute(QStringLiteral("delete from TaxMaster where TaxName=?"), {name});
+        tx.commit();
+        return std::nullopt;
+    });
+    if (!deleted)
         return;
-    }
-    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -229,24 +189,14 @@ void frmTaxMaster::toolbarView()
     Command1[0]->setEnabled(false);
     Command1[1]->setEnabled(true);
     Command1[2]->setEnabled(true);
-    Command1[5]->setCaption(QStringLiteral("CANCEL"));
-    Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+    entrytoolbar::showCancel(Command1);
     Command1[3]->setEnabled(false);
     Command1[4]->setEnabled(false);
 }
 
 void frmTaxMaster::toolbarPrint()
 {
-    ClearReportFormulas();
-    reports::ReportControl *report = mainReportControl();
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
-    report->setDiscardSavedData(true);
-    report->setSelectionFormula(QStringLiteral("1=1"));
-    report->setFormulas(0, QStringLiteral("x=''"));
-    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\rptTaxMaster.rpt"));
-    report->setWindowTitle(QStringLiteral("Tax Master"));
-    report->setAction(1);
+    entrytoolbar::printReport(QStringLiteral("rptTaxMaster.rpt"), QStringLiteral("Tax Master"));
 }
 
 void frmTaxMaster::Command3_Click()
@@ -261,34 +211,12 @@ void frmTaxMaster::Command3_Click()
     }
 }
 
-void frmTaxMaster::ADDCLICK()
-{
-    try {
-        Command1[0]->setCaption(QStringLiteral("SAVE"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\PICTURES\\save.bmp"));
-        Command1[5]->setCaption(QStringLiteral("CANCEL"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
-        for (int i : {3, 4, 1, 2})
-            Command1[i]->setEnabled(false);
-        Command1[0]->setEnabled(true);
-        Command1[5]->setEnabled(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmTaxMaster::ADDCLICK() { entrytoolbar::showEntry(Command1); }
 
 void frmTaxMaster::CANCELCLICK()
 {
     try {
-        Command1[0]->setCaption(QStringLiteral("ADD"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\pictures\\DWNLOAD.GIF"));
-        Command1[0]->setEnabled(true);
-        Command1[1]->setEnabled(false);
-        Command1[2]->setEnabled(false);
-        Command1[3]->setEnabled(true);
-        Command1[4]->setEnabled(true);
-        Command1[5]->setCaption(QStringLiteral("EXIT"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictures\\exit.gif"));
+        entrytoolbar::showBrowse(Command1, {1, 2});
         Frame1->setEnabled(false);
         cleartext();
     } catch (const rt::Error &e) {
@@ -310,11 +238,8 @@ void frmTaxMaster::cleartext()
 bool frmTaxMaster::validate()
 {
     const QString typed = txtTaxName->Text();
-    if (rt::Trim(typed).isEmpty()) {
-        MsgBox(QStringLiteral("Please Enter Name"), vbInformation);
-        txtTaxName->SetFocus();
-        return false;
-    }
+    if (rt::Trim(typed).isEmpty())
+        return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Name"), txtTaxName);
     try {
         // The name as typed and as it is stored: no second tax of one name.
         if (AddMode && RecordExists(QStringLiteral("select TaxCode from TaxMaster where TaxName=? or TaxName=?"),

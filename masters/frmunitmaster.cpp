@@ -2,17 +2,15 @@
 
 #include "app/runstate.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/frmfind.h"
-#include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
-#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 using forms::MsgBox;
-using forms::vbInformation;
 
 frmUnitMaster::frmUnitMaster() : forms::Form(QStringLiteral("frmUnitMaster"))
 {
@@ -26,15 +24,10 @@ void frmUnitMaster::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 7400, 720);
-    const char *const captions[] = {"ADD", "EDIT", "DELETE", "VIEW", "PRINT", "EXIT"};
-    double left = 60;
-    for (int i = 0; i < 6; ++i) {
-        auto *button = make(Command1, i, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(captions[i]));
-        button->Move(left, 60, 1150, 600);
-        button->Click = [this, i] { Command1_Click(i); };
-        left += 1210;
-    }
+    entrytoolbar::build({{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                        {.step = 1210, .width = 1150},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
 
     make(lblHeading, QStringLiteral("lblHeading"));
     lblHeading->setCaption(QStringLiteral("UNIT MASTER"));
@@ -68,11 +61,8 @@ void frmUnitMaster::Form_Load()
 bool frmUnitMaster::validate()
 {
     try {
-        if (rt::Trim(txtUnitName->Text()).isEmpty()) {
-            MsgBox(QStringLiteral("Please Enter Name"), vbInformation);
-            txtUnitName->SetFocus();
-            return false;
-        }
+        if (rt::Trim(txtUnitName->Text()).isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Name"), txtUnitName);
         if (AddMode && RecordExists(QStringLiteral("select * from UnitMaster where UnitName=?"), {txtUnitName->Text()})) {
             MsgBox(QStringLiteral("Duplicate Name! Please Enter Another Name"));
             txtUnitName->SetFocus();
@@ -118,33 +108,12 @@ bool frmUnitMaster::savrecord()
 
 void frmUnitMaster::cleartext() { txtUnitName->setText(QString()); }
 
-void frmUnitMaster::ADDCLICK()
-{
-    try {
-        Command1[0]->setCaption(QStringLiteral("SAVE"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\PICTURES\\save.bmp"));
-        Command1[5]->setCaption(QStringLiteral("CANCEL"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
-        for (int i = 1; i <= 4; ++i)
-            Command1[i]->setEnabled(false);
-        Command1[0]->setEnabled(true);
-        Command1[5]->setEnabled(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmUnitMaster::ADDCLICK() { entrytoolbar::showEntry(Command1); }
 
 void frmUnitMaster::CANCELCLICK()
 {
     try {
-        Command1[0]->setCaption(QStringLiteral("ADD"));
-        Command1[0]->setPicture(app::BasePath + QStringLiteral("\\pictures\\DWNLOAD.GIF"));
-        Command1[5]->setCaption(QStringLiteral("EXIT"));
-        Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictures\\exit.gif"));
-        for (int i : {0, 3, 4, 5})
-            Command1[i]->setEnabled(true);
-        Command1[1]->setEnabled(false);
-        Command1[2]->setEnabled(false);
+        entrytoolbar::showBrowse(Command1, {1, 2});
         Frame1->setEnabled(false);
         cleartext();
     } catch (const rt::Error &e) {
@@ -154,38 +123,11 @@ void frmUnitMaster::CANCELCLICK()
 
 void frmUnitMaster::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            if (Command1[0]->Caption() == QLatin1String("ADD"))
-                toolbarAdd();
-            else
-                toolbarSave();
-            break;
-        case 1:
-            toolbarEdit();
-            break;
-        case 2:
-            toolbarDelete();
-            break;
-        case 3:
-            toolbarView();
-            break;
-        case 4:
-            toolbarPrint();
-            break;
-        case 5:
-            if (Command1[5]->Caption() == QLatin1String("EXIT"))
-                Unload();
-            else
-                CANCELCLICK();
-            break;
-        default:
-            break;
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                         .edit = [this] { toolbarEdit(); }, .remove = [this] { toolbarDelete(); },
+                         .view = [this] { toolbarView(); }, .print = [this] { toolbarPrint(); },
+                         .cancel = [this] { CANCELCLICK(); }});
 }
 
 void frmUnitMaster::toolbarAdd()
@@ -200,10 +142,8 @@ void frmUnitMaster::toolbarAdd()
 
 void frmUnitMaster::toolbarSave()
 {
-    if (!validate())
+    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
         return;
-    const bool saved = savrecord();
-    MsgBox(saved ? QStringLiteral("Record Saved Successfully") : QStringLiteral("Unable To Save Record"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -219,12 +159,9 @@ void frmUnitMaster::toolbarEdit()
 
 void frmUnitMaster::toolbarDelete()
 {
-    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
-        return;
-    data::Connection &cn = app::CompanyConnection();
-    const QString shown = txtUnitName->Text();
-    bool used = false;
-    {
+    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
+        data::Connection &cn = app::CompanyConnection();
+        const QString shown = txtUnitName->Text();
         // The test and the delete in one write transaction: no desk quotes the unit in between.
         data::Transaction tx(cn);
         // The unit shown, when its name is still the one on screen (two units may share a name
@@ -237,19 +174,16 @@ void frmUnitMaster::toolbarDelete()
                                                                     "order by rowid"),
                                                      QStringLiteral("Unitcode"), {shown});
         if (code == 0)
-            return;   // nothing shown: no unit is touched
-        used = RecordExists(QStringLiteral("select Unitcode from InvDtl where Unitcode=?"), {code}) ||
-               RecordExists(QStringLiteral("select Unitcode from PODetail where Unitcode=?"), {code});
-        if (!used) {
-            cn.execute(QStringLiteral("delete from UnitMaster where UnitCode=?"), {code});
-            tx.commit();
-        }
-    }
-    if (used) {
-        MsgBox(QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"), vbInformation);
+            return QString();   // nothing shown: no unit is touched, nothing said
+        if (RecordExists(QStringLiteral("select Unitcode from InvDtl where Unitcode=?"), {code}) ||
+            RecordExists(QStringLiteral("select Unitcode from PODetail where Unitcode=?"), {code}))
+            return entrytoolbar::usedInDocumentText();
+        cn.execute(QStringLiteral("delete from UnitMaster where UnitCode=?"), {code});
+        tx.commit();
+        return std::nullopt;
+    });
+    if (!deleted)
         return;
-    }
-    MsgBox(QStringLiteral("Record Deleted Successfully"), vbInformation);
     cleartext();
     CANCELCLICK();
 }
@@ -272,20 +206,10 @@ void frmUnitMaster::toolbarView()
     Command1[2]->setEnabled(true);
     Command1[3]->setEnabled(true);
     Command1[4]->setEnabled(false);
-    Command1[5]->setCaption(QStringLiteral("CANCEL"));
-    Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+    entrytoolbar::showCancel(Command1);
 }
 
 void frmUnitMaster::toolbarPrint()
 {
-    ClearReportFormulas();
-    reports::ReportControl *report = mainReportControl();
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
-    report->setDiscardSavedData(true);
-    report->setSelectionFormula(QStringLiteral("1=1"));
-    report->setFormulas(0, QStringLiteral("x=''"));
-    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\rptUnitMaster.rpt"));
-    report->setWindowTitle(QStringLiteral("Unit Master"));
-    report->setAction(1);
+    entrytoolbar::printReport(QStringLiteral("rptUnitMaster.rpt"), QStringLiteral("Unit Master"));
 }

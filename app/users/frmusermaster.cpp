@@ -6,6 +6,7 @@
 #include "app/users/frmcheckuser.h"
 #include "app/users/users.h"
 #include "common/dataaccess.h"
+#include "common/entrytoolbar.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
@@ -45,13 +46,10 @@ void frmUserMaster::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 7800, 720);
-    const char *captions[] = {"ADD", "VIEW", "DELETE", "VIEW", "PRINT", "EXIT"};
-    for (int i = 0; i < 6; ++i) {
-        auto *button = make(Command1, i, QStringLiteral("Command1"), Picture1);
-        button->setCaption(QString::fromLatin1(captions[i]));
-        button->Move(60 + i * 1140, 60, 1080, 600);
-        button->Click = [this, i] { Command1_Click(i); };
-    }
+    entrytoolbar::build({{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                        {.step = 1140, .width = 1080},
+                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                        [this](int i) { Command1_Click(i); });
 
     make(Label3, QStringLiteral("Label3"));
     Label3->setCaption(QStringLiteral("NEW USER"));
@@ -124,44 +122,26 @@ bool frmUserMaster::needsNewPassword() const
 bool frmUserMaster::validate()
 {
     const QString name = trimmed(Text2->Text());
-    if (name.isEmpty()) {
-        information(QStringLiteral("Please Enter User Name"));
-        Text2->SetFocus();
-        return false;
-    }
+    if (name.isEmpty())
+        return entrytoolbar::refuseEntry(QStringLiteral("Please Enter User Name"), Text2);
     // A change is for a user who is still there, never a row of user 0.
-    if (EditMode && !RecordExists(QStringLiteral("select UID from UserMaster where UID = ?"), {CurrentUid})) {
-        information(QStringLiteral("Please Select User Name From List"));
-        Text2->SetFocus();
-        return false;
-    }
+    if (EditMode && !RecordExists(QStringLiteral("select UID from UserMaster where UID = ?"), {CurrentUid}))
+        return entrytoolbar::refuseEntry(QStringLiteral("Please Select User Name From List"), Text2);
     // The name column ignores letter case. A change may not take another user's name either:
     // the login could not tell the two apart.
     const bool taken = AddMode ? RecordExists(QStringLiteral("select UID from UserMaster where UName = ?"), {name})
                                : RecordExists(QStringLiteral("select UID from UserMaster where UName = ? and UID <> ?"),
                                               {name, CurrentUid});
-    if (taken) {
-        information(QStringLiteral("Please Enter Another Name"));
-        Text2->SetFocus();
-        return false;
-    }
+    if (taken)
+        return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Another Name"), Text2);
     if (needsNewPassword()) {
-        if (txtpass->Text().isEmpty()) {
-            information(QStringLiteral("Please Enter Pasword"));
-            txtpass->SetFocus();
-            return false;
-        }
-        if (txtpass->Text() != txtConPass->Text()) {
-            information(QStringLiteral("Please Enter Confirm Password Correct"));
-            txtConPass->SetFocus();
-            return false;
-        }
+        if (txtpass->Text().isEmpty())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Pasword"), txtpass);
+        if (txtpass->Text() != txtConPass->Text())
+            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Confirm Password Correct"), txtConPass);
     }
-    if (trimmed(Combo2->Text()).isEmpty() || !ComboContainsText(*Combo2)) {
-        information(QStringLiteral("Please Select Role Name From List"));
-        Combo2->SetFocus();
-        return false;
-    }
+    if (trimmed(Combo2->Text()).isEmpty() || !ComboContainsText(*Combo2))
+        return entrytoolbar::refuseEntry(QStringLiteral("Please Select Role Name From List"), Combo2);
     return true;
 }
 
@@ -255,30 +235,11 @@ void frmUserMaster::enbleText(bool flagOn) { Frame1->setEnabled(flagOn); }
 
 // ---- toolbar -------------------------------------------------------------------------------
 
-void frmUserMaster::ADDCLICK()
-{
-    const QString base = app::BasePath;
-    Command1[0]->setCaption(QStringLiteral("SAVE"));
-    Command1[0]->setPicture(base + QStringLiteral("\\PICTURES\\save.bmp"));
-    Command1[0]->setEnabled(true);
-    for (int i : {1, 2, 3, 4})
-        Command1[i]->setEnabled(false);
-    Command1[5]->setCaption(QStringLiteral("CANCEL"));
-    Command1[5]->setPicture(base + QStringLiteral("\\pictureS\\Cancel.bmp"));
-    Command1[5]->setEnabled(true);
-}
+void frmUserMaster::ADDCLICK() { entrytoolbar::showEntry(Command1); }
 
 void frmUserMaster::CANCELCLICK()
 {
-    const QString base = app::BasePath;
-    Command1[0]->setCaption(QStringLiteral("ADD"));
-    Command1[0]->setPicture(base + QStringLiteral("\\pictures\\DWNLOAD.GIF"));
-    for (int i : {0, 1, 3, 4})
-        Command1[i]->setEnabled(true);
-    Command1[2]->setEnabled(false);
-    Command1[5]->setCaption(QStringLiteral("EXIT"));
-    Command1[5]->setPicture(base + QStringLiteral("\\pictures\\exit.gif"));
-    Command1[5]->setEnabled(true);
+    entrytoolbar::showBrowse(Command1, {2});
     enbleText(false);
     cleartext();
     AddMode = false;
@@ -287,35 +248,11 @@ void frmUserMaster::CANCELCLICK()
 
 void frmUserMaster::Command1_Click(int Index)
 {
-    try {
-        switch (Index) {
-        case 0:
-            if (Command1[0]->Caption() == QLatin1String("ADD"))
-                toolbarAdd();
-            else
-                toolbarSave();
-            break;
-        case 1:
-            toolbarPick();
-            break;
-        case 2:
-            toolbarDelete();
-            break;
-        case 3:
-            toolbarLock();
-            break;
-        case 5:
-            if (Command1[5]->Caption() == QLatin1String("EXIT"))
-                Unload();
-            else
-                CANCELCLICK();
-            break;
-        default:
-            break;   // PRINT does nothing
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    // PRINT does nothing.
+    entrytoolbar::click(*this, Command1, Index,
+                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                         .edit = [this] { toolbarPick(); }, .remove = [this] { toolbarDelete(); },
+                         .view = [this] { toolbarLock(); }, .cancel = [this] { CANCELCLICK(); }});
 }
 
 void frmUserMaster::toolbarAdd()
@@ -390,8 +327,7 @@ void frmUserMaster::toolbarLock()
     enbleText(false);
     for (int i : {0, 3, 4})
         Command1[i]->setEnabled(false);
-    Command1[5]->setCaption(QStringLiteral("CANCEL"));
-    Command1[5]->setPicture(app::BasePath + QStringLiteral("\\pictureS\\Cancel.bmp"));
+    entrytoolbar::showCancel(Command1);
 }
 
 void frmUserMaster::Command2_Click()
