@@ -19,14 +19,7 @@ namespace shelltest {
 
 void ShellTest::SetUp()
 {
-    ensureApp();
-    m_dir = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(m_dir->isValid());
-    QDir(base()).mkpath(QStringLiteral("Program"));
-    sys::setProgramFolder(program());
-    app::resetRunState();
-    app::ProgramPath = program();
-    app::BasePath = base();
+    ScreenTest::SetUp();
     app::resetEndRun();
     app::setEndRunHandler([this] { ++endRuns; });
     // The staged Pellucan makes the date literals.
@@ -35,19 +28,17 @@ void ShellTest::SetUp()
     com::setProgramFolder(stage.toStdString());
     SetSystemDateFormat();
     app::registerShellScreens();
-    script = std::make_unique<forms::testing::DialogScript>();
 }
 
 void ShellTest::TearDown()
 {
-    forms::FormRegistry::resetAll();
+    closeScreens();
     clearScreenRegistry();
-    script.reset();
     app::resetRunState();
     data::clearDataSources();
     app::setEndRunHandler({});
     app::resetEndRun();
-    m_dir.reset();
+    ScreenTest::TearDown();
 }
 
 void ShellTest::makeDatabases(int companyFileYear)

@@ -3,16 +3,18 @@
 // file), run state reset, message boxes answered by a script, and the end of the run recorded.
 
 #include "platform/forms/testing.h"
+#include "tests/support/screentest.h"
 
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace shelltest {
 
-class ShellTest : public ::testing::Test {
+// The databases are made by each test, where the shell looks for them.
+class ShellTest : public testsupport::ScreenTest {
 protected:
+    ShellTest() : ScreenTest({.databases = false, .programFolder = true}) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -23,12 +25,10 @@ protected:
     void addYear(int entry, const QString &period);
     void openLogin();                                     // app::LoginConnection on login.mdb
 
-    QString base() const { return m_dir->path(); }
-    QString program() const { return m_dir->path() + QStringLiteral("/Program"); }
+    QString base() const { return folder->basePath(); }
+    QString program() const { return folder->programPath(); }
     QString programFile(const QString &name) const { return program() + QLatin1Char('/') + name; }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<forms::testing::DialogScript> script;
     int endRuns = 0;
 };
 

@@ -18,7 +18,7 @@ class FirstStartTest : public ShellTest {};
 
 TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePasswordSet)
 {
-    script->onModal([](forms::Form &f) {
+    dialogs->onModal([](forms::Form &f) {
         auto &d = static_cast<frmFirstStart &>(f);
         d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
         d.txtPassword->setText(QStringLiteral("Kestrel-42"));
@@ -26,7 +26,7 @@ TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePas
         d.cmdOK->raiseClick();
     });
     StartUp();
-    ASSERT_TRUE(script->messages().empty()) << script->lastPrompt().toStdString();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
     EXPECT_EQ(endRuns, 0);
     const rt::Date start = app::financialYearStart(rt::Today());
     const QString companyFile = programFile(QStringLiteral("ERPdata%1.mdb").arg(start.year() + 1));
@@ -69,23 +69,23 @@ TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePas
     login->cmbUserName->setText(QStringLiteral("admin"));
     login->txtPassword->setText(QStringLiteral("kestrel-42"));
     login->cmdOK->raiseClick();
-    EXPECT_TRUE(script->messages().empty());
+    EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(app::CurrentUserId, 1);
     EXPECT_EQ(app::CurrentRoleId, 3);
 }
 
 TEST_F(FirstStartTest, DifferingPasswordsAreAskedAgainAndCancelLeavesNothingBehind)
 {
-    script->onModal([this](forms::Form &f) {
+    dialogs->onModal([this](forms::Form &f) {
         auto &d = static_cast<frmFirstStart &>(f);
         d.txtPassword->setText(QStringLiteral("one"));
         d.txtConfirm->setText(QStringLiteral("two"));
         d.cmdOK->raiseClick();
-        EXPECT_EQ(script->messages().size(), 1u);
+        EXPECT_EQ(dialogs->messages().size(), 1u);
         EXPECT_TRUE(d.isLoaded()) << "the dialog stays";
         d.txtPassword->setText(QString());
         d.cmdOK->raiseClick();
-        EXPECT_EQ(script->messages().size(), 2u) << "an empty password is refused";
+        EXPECT_EQ(dialogs->messages().size(), 2u) << "an empty password is refused";
         d.cmdCancel->raiseClick();
     });
     StartUp();
@@ -102,7 +102,7 @@ TEST_F(FirstStartTest, AnUnreadableUserDatabaseIsReportedAndEndsTheRun)
     f.close();
     StartUp();
     EXPECT_EQ(endRuns, 1);
-    EXPECT_EQ(script->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages().size(), 1u);
 }
 
 } // namespace

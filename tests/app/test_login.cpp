@@ -52,10 +52,10 @@ TEST_F(LoginTest, FourWrongPressesEachWarnAndTheFifthEndsTheRunWithoutALookup)
 {
     for (int i = 1; i <= 4; ++i) {
         press(QStringLiteral("ADMIN"), QStringLiteral("wrong"));
-        ASSERT_EQ(script->messages().size(), size_t(i));
-        EXPECT_EQ(script->messages().back().prompt, QStringLiteral("Invalid User Name Or Password, try again!"));
-        EXPECT_EQ(script->messages().back().title, QStringLiteral("Login"));
-        EXPECT_EQ(script->messages().back().icon(), 0);
+        ASSERT_EQ(dialogs->messages().size(), size_t(i));
+        EXPECT_EQ(dialogs->messages().back().prompt, QStringLiteral("Invalid User Name Or Password, try again!"));
+        EXPECT_EQ(dialogs->messages().back().title, QStringLiteral("Login"));
+        EXPECT_EQ(dialogs->messages().back().icon(), 0);
         EXPECT_TRUE(login->isLoaded() && login->isVisible()) << "the window stays after attempt " << i;
         EXPECT_EQ(login->txtPassword->Text(), QStringLiteral("wrong")) << "the text stays";
         EXPECT_EQ(endRuns, 0);
@@ -63,7 +63,7 @@ TEST_F(LoginTest, FourWrongPressesEachWarnAndTheFifthEndsTheRunWithoutALookup)
     // With the user database closed, any lookup would report an error: none may be shown.
     app::LoginConnection().close();
     press(QStringLiteral("ADMIN"), QStringLiteral("Open Sesame"));
-    EXPECT_EQ(script->messages().size(), 4u) << "no message at the fifth press";
+    EXPECT_EQ(dialogs->messages().size(), 4u) << "no message at the fifth press";
     EXPECT_EQ(endRuns, 1);
     EXPECT_FALSE(login->isLoaded());
     EXPECT_FALSE(clientListShown());
@@ -82,7 +82,7 @@ TEST_F(LoginTest, NameAndPasswordMatchWithoutRegardToCaseAndBlanks)
         SCOPED_TRACE(c.name);
         app::CurrentUserName.clear();
         press(QString::fromLatin1(c.typedName), QString::fromLatin1(c.typedPassword));
-        EXPECT_TRUE(script->messages().empty());
+        EXPECT_TRUE(dialogs->messages().empty());
         EXPECT_EQ(app::CurrentUserName, QString::fromLatin1(c.storedName)) << "the name as stored";
         EXPECT_EQ(app::CurrentUserId, c.uid);
         EXPECT_EQ(app::LoginUserId, c.uid);
@@ -102,7 +102,7 @@ TEST_F(LoginTest, ASuccessAtTheFourthAttemptSignsIn)
         press(QStringLiteral("ADMIN"), QStringLiteral("nope"));
     EXPECT_EQ(login->attempts(), 3);
     press(QStringLiteral("ADMIN"), QStringLiteral("OPEN SESAME"));
-    EXPECT_EQ(script->messages().size(), 3u);
+    EXPECT_EQ(dialogs->messages().size(), 3u);
     EXPECT_EQ(endRuns, 0);
     EXPECT_EQ(app::CurrentUserId, 1);
     EXPECT_TRUE(clientListShown());
@@ -111,7 +111,7 @@ TEST_F(LoginTest, ASuccessAtTheFourthAttemptSignsIn)
 TEST_F(LoginTest, AWrongNameIsRefusedButKeptAsTheNameTried)
 {
     press(QStringLiteral("nobody"), QStringLiteral("LEDGER"));
-    EXPECT_EQ(script->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(app::CurrentUserName, QStringLiteral("NOBODY"));
     EXPECT_EQ(app::CurrentUserId, 0);
 }

@@ -94,14 +94,14 @@ TEST_F(MainWindowTest, IsTheParentOfTheScreensAndHoldsTheReportControl)
 TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheRun)
 {
     frmmain1 &m = main();
-    script->answer(forms::vbNo);
+    dialogs->answer(forms::vbNo);
     m.Command(13)->raiseClick();
-    ASSERT_EQ(script->messages().size(), 1u);
-    EXPECT_EQ(script->messages()[0].prompt, QStringLiteral("END PROJECT..."));
-    EXPECT_EQ(script->messages()[0].buttonSet(), forms::vbYesNo);
-    EXPECT_EQ(script->messages()[0].icon(), 0);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages()[0].prompt, QStringLiteral("END PROJECT..."));
+    EXPECT_EQ(dialogs->messages()[0].buttonSet(), forms::vbYesNo);
+    EXPECT_EQ(dialogs->messages()[0].icon(), 0);
     EXPECT_EQ(endRuns, 0);
-    script->answer(forms::vbYes);
+    dialogs->answer(forms::vbYes);
     m.Command(13)->raiseClick();
     EXPECT_EQ(endRuns, 1);
 }
@@ -121,8 +121,8 @@ TEST_F(MainWindowTest, AModuleButtonRecordsItsModuleAndOpensItsLauncherByName)
     frmmain1 &m = main();
     m.Command(8)->raiseClick();
     EXPECT_EQ(app::CurrentModuleName, QStringLiteral("SALES INVOICE"));
-    ASSERT_EQ(script->messages().size(), 1u) << "the launcher is not part of this build yet";
-    EXPECT_TRUE(script->messages()[0].prompt.contains(QStringLiteral("FRMmoduleSALES")));
+    ASSERT_EQ(dialogs->messages().size(), 1u) << "the launcher is not part of this build yet";
+    EXPECT_TRUE(dialogs->messages()[0].prompt.contains(QStringLiteral("FRMmoduleSALES")));
 }
 
 TEST_F(MainWindowTest, TheWelcomeWindowClosesItselfAtTheSecondTick)

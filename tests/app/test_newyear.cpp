@@ -89,10 +89,10 @@ protected:
 
 TEST_F(NewYearTest, CopiesTheYearClearsWhatMustNotPassAndEndsTheRun)
 {
-    script->answerInput(kPeriod);
+    dialogs->answerInput(kPeriod);
     CreateNewFinancialYear();
 
-    const auto msgs = script->messages();
+    const auto msgs = dialogs->messages();
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_EQ(msgs[0].prompt, QStringLiteral("Backup Complteted"));
     EXPECT_EQ(msgs[0].icon(), forms::vbInformation);
@@ -133,10 +133,10 @@ TEST_F(NewYearTest, NeverReplacesAnExistingYearFile)
 {
     schema::createCompanyDatabase(target());
     const qint64 before = QFileInfo(target()).size();
-    script->answerInput(kPeriod);
+    dialogs->answerInput(kPeriod);
     CreateNewFinancialYear();
-    ASSERT_EQ(script->messages().size(), 1u);
-    EXPECT_TRUE(script->messages()[0].prompt.contains(QStringLiteral("not replaced")));
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_TRUE(dialogs->messages()[0].prompt.contains(QStringLiteral("not replaced")));
     EXPECT_EQ(endRuns, 0);
     EXPECT_EQ(QFileInfo(target()).size(), before);
     EXPECT_EQ(rowsOf(programFile(QStringLiteral("login.mdb")), QStringLiteral("SELECT COUNT(*) FROM FinancialYear")),
@@ -146,13 +146,13 @@ TEST_F(NewYearTest, NeverReplacesAnExistingYearFile)
 
 TEST_F(NewYearTest, ABadPeriodIsAskedAgainAndCancelChangesNothing)
 {
-    script->answerInput(QStringLiteral("2013-2014"));
-    script->cancelInput();
+    dialogs->answerInput(QStringLiteral("2013-2014"));
+    dialogs->cancelInput();
     CreateNewFinancialYear();
-    ASSERT_EQ(script->shown().size(), 3u);
-    EXPECT_EQ(script->shown()[0].title, QStringLiteral("Enter Financial Year"));
-    EXPECT_EQ(script->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
-    EXPECT_EQ(script->shown()[2].defaultText, script->shown()[0].defaultText) << "the proposal again";
+    ASSERT_EQ(dialogs->shown().size(), 3u);
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Enter Financial Year"));
+    EXPECT_EQ(dialogs->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
+    EXPECT_EQ(dialogs->shown()[2].defaultText, dialogs->shown()[0].defaultText) << "the proposal again";
     EXPECT_FALSE(QFileInfo::exists(target()));
     EXPECT_EQ(endRuns, 0);
 }
@@ -161,10 +161,10 @@ TEST_F(NewYearTest, TheFilesAreNamedFromThePeriodTyped)
 {
     EXPECT_EQ(newyear::sourceFile(rt::DateValue(QStringLiteral("01/04/2013"))), source());
     EXPECT_EQ(newyear::targetFile(rt::DateValue(QStringLiteral("31/03/2014"))), target());
-    script->answerInput(QStringLiteral("01/04/2016-31/03/2017"));
+    dialogs->answerInput(QStringLiteral("01/04/2016-31/03/2017"));
     CreateNewFinancialYear();
-    ASSERT_EQ(script->messages().size(), 1u);
-    EXPECT_TRUE(script->messages()[0].prompt.contains(programFile(QStringLiteral("ERPdata2016.mdb"))))
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_TRUE(dialogs->messages()[0].prompt.contains(programFile(QStringLiteral("ERPdata2016.mdb"))))
         << "the year before that period has no file";
     EXPECT_EQ(endRuns, 0);
 }

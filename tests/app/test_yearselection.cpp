@@ -57,7 +57,7 @@ TEST_F(YearTest, ListsThePeriodsInEntryOrderWithTheLastSelected)
     EXPECT_EQ(y.List1->List(0), QStringLiteral("01/04/2012-31/03/2013"));
     EXPECT_EQ(y.List1->ListIndex(), 1);
     EXPECT_EQ(y.lblHeading->Caption(), QStringLiteral("Year Selection"));
-    EXPECT_TRUE(script->shown().empty()) << "no question when the list has rows";
+    EXPECT_TRUE(dialogs->shown().empty()) << "no question when the list has rows";
 }
 
 TEST_F(YearTest, OkFixesThePeriodOpensTheYearsFileAndShowsTheMainWindow)
@@ -65,7 +65,7 @@ TEST_F(YearTest, OkFixesThePeriodOpensTheYearsFileAndShowsTheMainWindow)
     addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
     years().Show();
     years().cmdOK->raiseClick();
-    ASSERT_TRUE(script->messages().empty()) << script->lastPrompt().toStdString();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
     EXPECT_EQ(app::YearStartDate, rt::DateValue(QStringLiteral("01/04/2013")));
     EXPECT_EQ(app::YearEndDate, rt::DateValue(QStringLiteral("31/03/2014")));
     EXPECT_EQ(app::YearCode, QStringLiteral("13/14"));
@@ -100,8 +100,8 @@ TEST_F(YearTest, AMissingCompanyFileIsNamedAndEndsTheRun)
 {
     addYear(1, QStringLiteral("01/04/2012-31/03/2013"));
     years().cmdOK->raiseClick();
-    ASSERT_EQ(script->messages().size(), 1u);
-    EXPECT_TRUE(script->messages()[0].prompt.contains(programFile(QStringLiteral("ERPdata2013.mdb"))));
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_TRUE(dialogs->messages()[0].prompt.contains(programFile(QStringLiteral("ERPdata2013.mdb"))));
     EXPECT_EQ(endRuns, 1);
     EXPECT_FALSE(app::CompanyConnection().isOpen());
     EXPECT_EQ(forms::DefaultIfCreated<frmmain1>(), nullptr);
@@ -109,15 +109,15 @@ TEST_F(YearTest, AMissingCompanyFileIsNamedAndEndsTheRun)
 
 TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)
 {
-    script->answerInput(QStringLiteral("2013-14"));
-    script->answerInput(QStringLiteral("01/04/2013-31/03/2014"));
+    dialogs->answerInput(QStringLiteral("2013-14"));
+    dialogs->answerInput(QStringLiteral("01/04/2013-31/03/2014"));
     frmYearSelection &y = years();
-    ASSERT_EQ(script->shown().size(), 3u);
-    EXPECT_EQ(script->shown()[0].kind, forms::testing::Shown::Input);
-    EXPECT_EQ(script->shown()[0].prompt, QStringLiteral("Enter Financial Year E.g. 01/04/2007-31/03/2008"));
-    EXPECT_EQ(script->shown()[0].title, QStringLiteral("Enter Financial Year"));
-    EXPECT_EQ(script->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
-    EXPECT_EQ(script->shown()[1].icon(), forms::vbInformation);
+    ASSERT_EQ(dialogs->shown().size(), 3u);
+    EXPECT_EQ(dialogs->shown()[0].kind, forms::testing::Shown::Input);
+    EXPECT_EQ(dialogs->shown()[0].prompt, QStringLiteral("Enter Financial Year E.g. 01/04/2007-31/03/2008"));
+    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("Enter Financial Year"));
+    EXPECT_EQ(dialogs->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
+    EXPECT_EQ(dialogs->shown()[1].icon(), forms::vbInformation);
     ASSERT_EQ(y.List1->ListCount(), 1);
     EXPECT_EQ(y.List1->ListIndex(), 0);
     EXPECT_EQ(app::LoginConnection().scalar(QStringLiteral("SELECT entryno || ' ' || period FROM FinancialYear")).toString(),
@@ -128,14 +128,14 @@ TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)
 
 TEST_F(YearTest, AnEmptyAnswerLeavesTheListEmptyAndOkThenAsksForANewYear)
 {
-    script->cancelInput();
+    dialogs->cancelInput();
     frmYearSelection &y = years();
     EXPECT_EQ(y.List1->ListCount(), 0);
-    script->cancelInput();
+    dialogs->cancelInput();
     y.cmdOK->raiseClick();
-    ASSERT_EQ(script->shown().size(), 2u);
-    EXPECT_EQ(script->shown()[1].prompt, QStringLiteral("Enter Financial Year E.g. 01/04/2012-31/03/2013"));
-    EXPECT_EQ(script->shown()[1].defaultText,
+    ASSERT_EQ(dialogs->shown().size(), 2u);
+    EXPECT_EQ(dialogs->shown()[1].prompt, QStringLiteral("Enter Financial Year E.g. 01/04/2012-31/03/2013"));
+    EXPECT_EQ(dialogs->shown()[1].defaultText,
               QStringLiteral("01/04/%1-31/03/%2").arg(rt::Year(rt::Today())).arg(rt::Year(rt::Today()) + 1));
     EXPECT_EQ(endRuns, 0);
 }
@@ -167,11 +167,11 @@ TEST_F(YearTest, TheCompanyListSetsTheCompanyOrAsksForOne)
     ASSERT_EQ(list.LstVwClient->ItemCount(), 2) << "filled afresh at each activation";
     list.LstVwClient->setSelectedItem(0);
     list.CmdOk->raiseClick();
-    ASSERT_EQ(script->messages().size(), 1u);
-    EXPECT_EQ(script->messages()[0].prompt, QStringLiteral("Select Client Into List!"));
-    EXPECT_EQ(script->messages()[0].icon(), forms::vbExclamation);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages()[0].prompt, QStringLiteral("Select Client Into List!"));
+    EXPECT_EQ(dialogs->messages()[0].icon(), forms::vbExclamation);
     list.LstVwClient->setSelectedItem(2);
-    script->cancelInput();   // the year selection's first-year question
+    dialogs->cancelInput();   // the year selection's first-year question
     list.CmdOk->raiseClick();
     EXPECT_EQ(app::CompanyCode, 7);
     EXPECT_EQ(app::CurrentCompanyName, QStringLiteral("BETA"));

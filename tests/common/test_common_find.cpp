@@ -18,10 +18,10 @@ const std::vector<HelpColumn> PartyColumns = {{QStringLiteral("Party Name"), 300
 
 class FindTest : public SharedTest {
 protected:
+    FindTest() : SharedTest({.utilityRow = true}) {}
     void SetUp() override
     {
         SharedTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
         db().execute(QStringLiteral("CREATE TABLE LookupParty (partycode INTEGER, partyname TEXT(60), city TEXT(30))"));
         db().execute(QStringLiteral("INSERT INTO LookupParty VALUES "
                                     "(1, 'Alpha Traders  ', 'Pune'), (2, 'Beta Steel', 'Mumbai'), "
@@ -49,8 +49,6 @@ protected:
             out << (column == 0 ? f.lstHELP->itemText(i) : f.lstHELP->subItem(i, column));
         return out;
     }
-    static void type(forms::Control *c, const char *keys) { QTest::keyClicks(c->inner(), QString::fromLatin1(keys)); }
-    static void press(forms::Control *c, Qt::Key key) { QTest::keyClick(c->inner(), key); }
 };
 
 TEST_F(FindTest, ShowHelpListsTheRowsAndTheSearchColumns)

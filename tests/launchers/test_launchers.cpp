@@ -8,7 +8,7 @@
 #include "schema/schema.h"
 #include "tests/launchers/entries_table.h"
 #include "tests/launchers/targets.h"
-#include "tests/support/programfolder.h"
+#include "tests/support/screentest.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -24,41 +24,26 @@ using launchers::Launcher;
 
 namespace {
 
-void ensureApp()
-{
-    if (!qApp) {
-        static int argc = 1;
-        static char name[] = "test_launchers";
-        static char *argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
-
 QWidget *focused() { return QApplication::focusWidget(); }
 
 // The main window's MDI area with the registry of launchers and stand-in screens.
-class LauncherTest : public ::testing::Test {
+class LauncherTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override
     {
-        ensureApp();
+        ScreenTest::SetUp();
         forms::FormRegistry::resetAll();
         clearScreenRegistry();
-        app::resetRunState();
         registerLaunchers();
         for (const ExpectedEntry &e : kEntries)
             if (*e.target) registerTarget(QString::fromLatin1(e.target));
         for (const char *name : {"frmYearSelection", "frmRecptIssueEnt", "frmInvoice", "frmPurchase", "Rptjvreg"})
             registerTarget(QString::fromLatin1(name));
 
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        auto connection = std::make_unique<data::Connection>();
-        schema::openCompanyConnection(*connection, folder->companyDatabase(), folder->userDatabase());
-        connection->executeScript(QStringLiteral(
+        db().executeScript(QStringLiteral(
             "CREATE TABLE IF NOT EXISTS PartyMaster (partycode INTEGER, partyname TEXT, city TEXT, partytype TEXT,"
             " GROUPCODE INTEGER);"
             "CREATE TABLE IF NOT EXISTS GroupMaster (groupcode INTEGER, groupname TEXT);"));
-        app::setCompanyConnection(std::move(connection));
         app::MonthStartDate = rt::Date::fromYmd(2024, 4, 1);
         app::MonthEndDate = rt::Date::fromYmd(2024, 4, 30);
         app::CurrentModuleName = QStringLiteral("ACCOUNT");
@@ -74,11 +59,10 @@ protected:
 
     void TearDown() override
     {
-        forms::FormRegistry::resetAll();
+        closeScreens();
         forms::setMainMdiArea(nullptr);
         delete mdi;
-        app::resetRunState();
-        folder.reset();
+        ScreenTest::TearDown();
     }
 
     // Opens a launcher as the main window's module button does.
@@ -102,9 +86,7 @@ protected:
         app::HelpResult.clear();
     }
 
-    std::unique_ptr<testsupport::ProgramFolder> folder;
     QMdiArea *mdi = nullptr;
-    forms::testing::DialogScript script;
 };
 
 QString entryCaption(Launcher &l, const ExpectedEntry &e)
@@ -384,7 +366,7 @@ TEST_F(LauncherTest, LedgerEntryTakesTheChosenLedgerAndCashBankBookDoesNotClickT
 {
     freshWindows();
     Launcher &l = openLauncher(QStringLiteral("FRMmoduleACCOUNTMODULE"));
-    script.onModal([](forms::Form &find) {
+    dialogs->onModal([](forms::Form &find) {
         app::HelpResult = {QStringLiteral(" Bank of India "), QStringLiteral(" 12 "), QStringLiteral("Pune"),
                            QStringLiteral("Other"), QStringLiteral("Bank Accounts")};
         find.Unload();
@@ -392,8 +374,8 @@ TEST_F(LauncherTest, LedgerEntryTakesTheChosenLedgerAndCashBankBookDoesNotClickT
     l.button(QStringLiteral("Command25"))->raiseClick();
     TargetScreen *stock = target(QStringLiteral("frminventryitem"));
     ASSERT_NE(stock, nullptr);
-    ASSERT_FALSE(script.shown().empty());
-    EXPECT_EQ(script.shown().back().prompt, QStringLiteral("FrmFind"));
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->shown().back().prompt, QStringLiteral("FrmFind"));
     EXPECT_EQ(app::WorkLookupPartyCode, 12);
     EXPECT_EQ(stock->txtdataAtMethod, QStringLiteral("Bank of India"));
     EXPECT_EQ(qobject_cast<forms::TextBox *>(stock->control(QStringLiteral("txtProductmaster")))->Text(), QString());
@@ -533,8 +515,8 @@ TEST_F(LauncherTest, AScreenNotInThisBuildOpensNothingAndSaysSo)
     unregisterScreen(QStringLiteral("FRMWIP"));
     Launcher &l = openLauncher(QStringLiteral("FRMmodulePRODUCTIONMODULE"));
     l.button(QStringLiteral("cmdproductionentrywip"))->raiseClick();
-    ASSERT_EQ(script.messages().size(), 1u);
-    EXPECT_EQ(script.messages()[0].prompt, screenNotAvailableText(QStringLiteral("FRMWIP")));
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages()[0].prompt, screenNotAvailableText(QStringLiteral("FRMWIP")));
     EXPECT_EQ(app::DrillDownNumber, 0);
     EXPECT_TRUE(l.isLoaded());
     EXPECT_TRUE(loadedTargets().isEmpty());

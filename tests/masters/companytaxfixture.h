@@ -23,14 +23,6 @@ protected:
         PartyTest::TearDown();
     }
 
-    template <class T>
-    T &open()
-    {
-        T &f = forms::Default<T>();
-        if (!f.isVisible())
-            showActive(&f);
-        return f;
-    }
 
     // The next lookup window: its rows (all columns, trimmed) go to *seen; then, with `typed`
     // non-null, that search text and Enter pick the first row; a null text closes it with Esc.

@@ -30,7 +30,7 @@ TEST_F(CompanyMasterTest, EditSavesBothDatabasesAndKeepsTheHiddenRates)
 {
     addCompanyBoth(3, QStringLiteral("ACME FORGINGS"));
     db().execute(QStringLiteral("UPDATE main.ClientMaster SET pfno=1234, pfapl='Y', PURCHASE='Rao' WHERE ClientCode=3"));
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     ASSERT_TRUE(f.EditMode);
     EXPECT_TRUE(f.txtName->hasControlFocus());
     EXPECT_EQ(f.txtName->Text(), QStringLiteral("ACME FORGINGS"));
@@ -68,7 +68,7 @@ TEST_F(CompanyMasterTest, ANewCompanyTakesACodeFreeInBothDatabases)
 {
     // The company chosen at login (3) is in the user database only.
     addCompany(QStringLiteral("usr"), 3, QStringLiteral("ACME FORGINGS"));
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     ASSERT_FALSE(f.EditMode);
     EXPECT_EQ(f.txtName->Text(), QString());
     f.txtName->setText(QStringLiteral("BETA CASTINGS"));
@@ -96,7 +96,7 @@ TEST_F(CompanyMasterTest, TheChecksStopTheSaveWithTheirMessages)
         {"no address", "BETA", "", "Please Enter Client Address", false},
         {"a name in use", "acme forgings", "Satara Road", "Duplicate Name! Please Enter Another Name", true},
     };
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     ASSERT_FALSE(f.EditMode);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +117,7 @@ TEST_F(CompanyMasterTest, EditDoesNotCompareTheName)
 {
     addCompanyBoth(3, QStringLiteral("ACME FORGINGS"));
     addCompanyBoth(5, QStringLiteral("BETA CASTINGS"));
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     f.txtName->setText(QStringLiteral("BETA CASTINGS"));
     f.Command1[0]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
@@ -129,7 +129,7 @@ TEST_F(CompanyMasterTest, AUserDatabaseThatRefusesLeavesTheCompanyFileAsItWas)
     addCompanyBoth(3, QStringLiteral("ACME FORGINGS"));
     db().execute(QStringLiteral("CREATE TRIGGER usr.refuse BEFORE UPDATE ON ClientMaster "
                                 "BEGIN SELECT RAISE(ABORT, 'user database refused'); END"));
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     f.txtName->setText(QStringLiteral("RENAMED"));
     f.Command1[0]->raiseClick();
     ASSERT_EQ(prompts().size(), 2);
@@ -142,7 +142,7 @@ TEST_F(CompanyMasterTest, AUserDatabaseThatRefusesLeavesTheCompanyFileAsItWas)
 TEST_F(CompanyMasterTest, ACompanyMissingFromTheUserDatabaseGetsItsRowThere)
 {
     addCompany(QStringLiteral("main"), 3, QStringLiteral("ACME FORGINGS"));
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     ASSERT_TRUE(f.EditMode);
     f.Command1[0]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
@@ -152,7 +152,7 @@ TEST_F(CompanyMasterTest, ACompanyMissingFromTheUserDatabaseGetsItsRowThere)
 
 TEST_F(CompanyMasterTest, EnterWalksTheChainAndTheToolbarSendsItToPrint)
 {
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     ASSERT_EQ(f.enterChain().size(), 28u);
     for (const auto &[from, to] : f.enterChain()) {
         SCOPED_TRACE(from->Name().toStdString());
@@ -173,7 +173,7 @@ TEST_F(CompanyMasterTest, PrintSelectsTheCurrentCompanyAndExitSavesNothing)
     addCompanyBoth(3, QStringLiteral("ACME FORGINGS"));
     addCompanyBoth(5, QStringLiteral("BETA CASTINGS"));
     reports::ReportControl &r = reportFor(QStringLiteral("rptClientMaster.rpt"));
-    frmClientMaster &f = open<frmClientMaster>();
+    frmClientMaster &f = screen<frmClientMaster>();
     f.txtName->setText(QStringLiteral("NOT SAVED"));
     f.Command1[4]->raiseClick();
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(QLatin1Char('|')).toStdString();

@@ -29,7 +29,7 @@ protected:
     }
     frmconsignorMst &startAdd(const QString &customer)
     {
-        frmconsignorMst &f = open<frmconsignorMst>();
+        frmconsignorMst &f = screen<frmconsignorMst>();
         f.Command1[0]->raiseClick();
         if (!customer.isEmpty()) {
             readLookup(nullptr, customer);
@@ -55,7 +55,7 @@ TEST_F(ConsigneeTest, AddPicksTheCustomerAndSavesTheConsignee)
     addConsignee(1, 3, 1, QStringLiteral("Acme Works"));
     addConsignee(2, 7, 1, QStringLiteral("Acme Other Company"));
     addConsignee(3, 3, 2, QStringLiteral("Beta Works"));
-    frmconsignorMst &f = open<frmconsignorMst>();
+    frmconsignorMst &f = screen<frmconsignorMst>();
     EXPECT_EQ(f.Caption(), QStringLiteral("Consignee Master"));
     EXPECT_FALSE(f.framMain->Enabled());
     EXPECT_FALSE(f.Command1[2]->Enabled());
@@ -150,7 +150,7 @@ TEST_F(ConsigneeTest, FindOffersTheCompanysConsigneesAndEditsTheChosenOne)
     addConsignee(3, 3, 2, QStringLiteral("Beta Works"));
     db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partyname) VALUES (5, 9, 'Gamma Ltd')"));
     addConsignee(4, 3, 5, QStringLiteral("Gamma Works"));   // its customer is another company's
-    frmconsignorMst &f = open<frmconsignorMst>();
+    frmconsignorMst &f = screen<frmconsignorMst>();
     std::vector<QStringList> offered;
     readLookup(&offered, QStringLiteral("Acme"));
     f.Command1[1]->raiseClick();
@@ -189,7 +189,7 @@ TEST_F(ConsigneeTest, FindOffersTheCompanysConsigneesAndEditsTheChosenOne)
 TEST_F(ConsigneeTest, RoleOneMayNotDelete)
 {
     addConsignee(1, 3, 1, QStringLiteral("Acme Works"));
-    frmconsignorMst &f = open<frmconsignorMst>();
+    frmconsignorMst &f = screen<frmconsignorMst>();
     const struct {
         const char *name;
         int role;

@@ -25,7 +25,7 @@ protected:
     }
     frmTarrifHeadingMaster &startAdd()
     {
-        frmTarrifHeadingMaster &f = open<frmTarrifHeadingMaster>();
+        frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
         f.Command1[0]->raiseClick();
         return f;
     }
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(TariffTest, AddSavesTheHeadingUnderTheNextCode)
 {
-    frmTarrifHeadingMaster &f = open<frmTarrifHeadingMaster>();
+    frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
     EXPECT_FALSE(f.Frame1->Enabled());
     EXPECT_FALSE(f.Frame2->Enabled());
     EXPECT_FALSE(f.Command1[2]->Enabled());
@@ -147,7 +147,7 @@ TEST_F(TariffTest, EditListShowsTheHeadingAndSavesItUnderItsCode)
 {
     addHeading(1, QStringLiteral(" 7326 "), QStringLiteral("Forgings "), 2, 1);
     addHeading(2, QStringLiteral("8483"), QStringLiteral("Shafts"), 1);
-    frmTarrifHeadingMaster &f = open<frmTarrifHeadingMaster>();
+    frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
     std::vector<QStringList> offered;
     readLookup(&offered, QStringLiteral("1"));
     f.Command1[1]->raiseClick();
@@ -190,7 +190,7 @@ TEST_F(TariffTest, DeleteIsRefusedWhileABillCarriesTheHeading)
     addHeading(1, QStringLiteral("7326"), QStringLiteral("Forgings"), 1);
     addHeading(2, QStringLiteral("8483"), QStringLiteral("Shafts"), 1);
     db().execute(QStringLiteral("INSERT INTO InvHead (EntryNo, chptcode) VALUES (1, 1)"));
-    frmTarrifHeadingMaster &f = open<frmTarrifHeadingMaster>();
+    frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
     app::CurrentRoleId = 1;   // every role may delete
 
     readLookup(nullptr, QStringLiteral("1"));
@@ -222,7 +222,7 @@ TEST_F(TariffTest, ViewListsHeadingsThatBeginWithTheSearch)
     addHeading(2, QStringLiteral("7326"), QStringLiteral("Forgings"), 1);
     addHeading(3, QStringLiteral("8408"), QStringLiteral("Engines"), 1);
     addHeading(4, QStringLiteral("9848"), QStringLiteral("Fasteners"), 1);
-    frmTarrifHeadingMaster &f = open<frmTarrifHeadingMaster>();
+    frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
     f.Command1[3]->raiseClick();
     EXPECT_FALSE(f.Frame1->Enabled());
     EXPECT_TRUE(f.Frame2->Enabled());
@@ -284,7 +284,7 @@ TEST_F(TariffTest, PrintListsEveryHeading)
     addHeading(1, QStringLiteral("8483"), QStringLiteral("Shafts"), 2, 1);
     addHeading(2, QStringLiteral("7326"), QStringLiteral("Forgings"), 0);
     reports::ReportControl &r = reportFor(QStringLiteral("rptTarrifHeadingMaster.rpt"));
-    frmTarrifHeadingMaster &f = open<frmTarrifHeadingMaster>();
+    frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
     f.Command1[4]->raiseClick();
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(r.SelectionFormula(), QStringLiteral("1=1"));

@@ -14,7 +14,7 @@ class TaxTest : public CompanyTaxTest {
 protected:
     frmTaxMaster &startAdd()
     {
-        frmTaxMaster &f = open<frmTaxMaster>();
+        frmTaxMaster &f = screen<frmTaxMaster>();
         f.Command1[0]->raiseClick();
         return f;
     }
@@ -36,7 +36,7 @@ protected:
     std::vector<QStringList> partyList()
     {
         std::vector<QStringList> seen;
-        frmpartyMaster &p = open<frmpartyMaster>();
+        frmpartyMaster &p = screen<frmpartyMaster>();
         readLookup(&seen, QString());
         p.Command1[1]->raiseClick();
         return seen;
@@ -46,7 +46,7 @@ protected:
 TEST_F(TaxTest, ANewTaxGetsItsLedgerInThePartyMaster)
 {
     addParty(1, QStringLiteral("Acme Tools"));
-    frmTaxMaster &f = open<frmTaxMaster>();
+    frmTaxMaster &f = screen<frmTaxMaster>();
     EXPECT_FALSE(f.Frame1->Enabled());
     EXPECT_FALSE(f.Command1[1]->Enabled());
     EXPECT_FALSE(f.Command1[2]->Enabled());
@@ -146,7 +146,7 @@ TEST_F(TaxTest, ViewThenEditRenamesTheTaxAndAddsALedgerOfTheNewName)
     addTax(1, QStringLiteral("VAT 4%"), 4);
     addTax(2, QStringLiteral("VAT 5%"), 5);
     db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES (9, 'VAT 4%', 'Other', 4)"));
-    frmTaxMaster &f = open<frmTaxMaster>();
+    frmTaxMaster &f = screen<frmTaxMaster>();
     std::vector<QStringList> offered;
     readLookup(&offered, QStringLiteral("VAT 4"));
     f.Command1[3]->raiseClick();
@@ -190,7 +190,7 @@ TEST_F(TaxTest, ViewThenEditRenamesTheTaxAndAddsALedgerOfTheNewName)
 TEST_F(TaxTest, ViewClosedWithoutAChoiceStillViews)
 {
     addTax(1, QStringLiteral("VAT 4%"), 4);
-    frmTaxMaster &f = open<frmTaxMaster>();
+    frmTaxMaster &f = screen<frmTaxMaster>();
     readLookup(nullptr, QString());
     f.Command1[3]->raiseClick();
     EXPECT_EQ(f.txtTaxName->Text(), QString());
@@ -209,7 +209,7 @@ TEST_F(TaxTest, DeleteIsRefusedWhileADocumentNamesTheTaxOrItsLedger)
     addTax(3, QStringLiteral("CST 2%"), 2);
     db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname) VALUES (20, 'VAT 5%'), (21, 'CST 2%')"));
     db().execute(QStringLiteral("INSERT INTO InvHead (EntryNo, taxcode) VALUES (1, 1), (2, 20)"));
-    frmTaxMaster &f = open<frmTaxMaster>();
+    frmTaxMaster &f = screen<frmTaxMaster>();
     const struct {
         const char *name;
         const char *search;
@@ -238,7 +238,7 @@ TEST_F(TaxTest, PrintListsEveryTax)
     addTax(1, QStringLiteral("VAT 4%"), 4);
     addTax(2, QStringLiteral("CST 2%"), 2);
     reports::ReportControl &r = reportFor(QStringLiteral("rptTaxMaster.rpt"));
-    frmTaxMaster &f = open<frmTaxMaster>();
+    frmTaxMaster &f = screen<frmTaxMaster>();
     f.Command1[4]->raiseClick();
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(r.SelectionFormula(), QStringLiteral("1=1"));

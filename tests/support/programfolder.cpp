@@ -8,11 +8,13 @@
 
 namespace testsupport {
 
-ProgramFolder::ProgramFolder()
+ProgramFolder::ProgramFolder(Databases databases)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
     QDir(m_dir.path()).mkpath(QStringLiteral("Program"));
+    if (databases == Databases::None)
+        return;
     schema::createUserDatabase(userDatabase());
     schema::createCompanyDatabase(companyDatabase());
 }

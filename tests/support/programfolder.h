@@ -16,7 +16,9 @@ namespace testsupport {
 // A temporary folder laid out as an installation: BasePath holds Program/ and the databases.
 class ProgramFolder {
 public:
-    ProgramFolder(); // creates the folder and both databases
+    enum class Databases { Made, None };
+    // Creates the folder and, unless told otherwise, both databases.
+    explicit ProgramFolder(Databases databases = Databases::Made);
     QString basePath() const;
     QString programPath() const; // basePath()/Program
     QString userDatabase() const;

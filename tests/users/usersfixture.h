@@ -16,7 +16,7 @@
 #include "platform/system/system.h"
 #include "schema/schema.h"
 #include "tests/forms/guiapp.h"
-#include "tests/support/programfolder.h"
+#include "tests/support/screentest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,49 +26,27 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']'; }
-
-class UsersTest : public ::testing::Test {
+class UsersTest : public testsupport::ScreenTest {
 protected:
+    UsersTest() : ScreenTest({.utilityRow = true, .pictures = testsupport::Pictures::All, .programFolder = true}) {}
     void SetUp() override
     {
-        ensureApp();
-        app::resetRunState();
         resetAdministratorSession();
-        folder = std::make_unique<testsupport::ProgramFolder>();
-        sys::setProgramFolder(folder->programPath());
-        app::ProgramPath = folder->programPath();
-        app::BasePath = folder->basePath();
-        schema::openCompanyConnection(app::CompanyConnection(), folder->companyDatabase(), folder->userDatabase());
+        ScreenTest::SetUp();
         app::LoginConnection().open(folder->userDatabase());
         app::resetEndRun();
         app::setEndRunHandler([] {});
-        QDir(folder->basePath()).mkpath(QStringLiteral("pictures"));
-        const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-        for (const QString &file : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(file), folder->path(QStringLiteral("pictures/") + file));
-        dialogs = std::make_unique<forms::testing::DialogScript>();
-        // The settings row every screen frame and the lookup window read.
-        db().execute(QStringLiteral("insert into Utility (E) values ('N')"));
         app::CompanyCode = 3;
     }
     void TearDown() override
     {
-        forms::FormRegistry::resetAll();
-        dialogs.reset();
+        closeScreens();
         resetAdministratorSession();
         app::setEndRunHandler({});
         app::resetEndRun();
-        app::resetRunState();
-        folder.reset();
+        ScreenTest::TearDown();
     }
 
-    data::Connection &db() { return app::CompanyConnection(); }
-    std::vector<QStringList> rows(const QString &sql, const data::Params &params = {})
-    {
-        return testsupport::rows(db(), sql, params);
-    }
     QString text(const QString &sql, const data::Params &params = {})
     {
         const auto r = rows(sql, params);
@@ -77,14 +55,6 @@ protected:
             out << row.join(QLatin1Char('|'));
         return r.empty() ? QStringLiteral("<no row>") : out.join(QLatin1Char(';'));
     }
-    QStringList prompts() const
-    {
-        QStringList out;
-        for (const auto &m : dialogs->messages())
-            out << m.prompt;
-        return out;
-    }
-
     // A user in both copies, with the stored password as given (a hash, or a plain old value).
     void addUser(int uid, const QString &name, const QString &stored, int role)
     {
@@ -117,35 +87,4 @@ protected:
         return !refused;
     }
 
-    // The next lookup window: narrowed to `typed`, then the first row picked with Enter; closed
-    // with Esc when typed is null.
-    void pickInLookup(const QString &typed)
-    {
-        dialogs->onModal([typed](forms::Form &form) {
-            auto &find = static_cast<FrmFind &>(form);
-            QCoreApplication::processEvents();
-            find.Form_Activate();
-            if (!find.isLoaded())
-                return;
-            if (typed.isNull()) {
-                QTest::keyClick(find.TxtFind->inner(), Qt::Key_Escape);
-                return;
-            }
-            find.TxtFind->setText(typed);
-            QTest::keyClick(find.TxtFind->inner(), Qt::Key_Return);
-        });
-    }
-
-    template <class T>
-    T &screen()
-    {
-        T &f = forms::Default<T>();
-        if (!f.isVisible())
-            showActive(&f);
-        return f;
-    }
-    static void type(forms::Control *c, const QString &s) { QTest::keyClicks(c->inner(), s); }
-
-    std::unique_ptr<testsupport::ProgramFolder> folder;
-    std::unique_ptr<forms::testing::DialogScript> dialogs;
 };

@@ -1,0 +1,126 @@
+#include "tests/support/screentest.h"
+
+#include "app/runstate.h"
+#include "common/frmfind.h"
+#include "platform/system/system.h"
+#include "schema/schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QStringList &l, std::ostream *os) { *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']'; }
+
+namespace testsupport {
+
+namespace {
+
+void copyPictures(const ProgramFolder &folder, Pictures which)
+{
+    if (which == Pictures::None)
+        return;
+    QDir(folder.basePath()).mkpath(QStringLiteral("pictures"));
+    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
+    const QStringList files =
+        which == Pictures::All ? pictures.entryList(QDir::Files) : QStringList{QStringLiteral("back.jpg")};
+    for (const QString &file : files)
+        QFile::copy(pictures.filePath(file), folder.path(QStringLiteral("pictures/") + file));
+}
+
+} // namespace
+
+void ScreenTest::SetUp()
+{
+    ensureApp();
+    app::resetRunState();
+    folder = std::make_unique<ProgramFolder>(m_setup.databases ? ProgramFolder::Databases::Made
+                                                               : ProgramFolder::Databases::None);
+    if (m_setup.programFolder) {
+        sys::setProgramFolder(folder->programPath());
+        app::ProgramPath = folder->programPath();
+        app::BasePath = folder->basePath();
+    }
+    if (m_setup.databases)
+        schema::openCompanyConnection(db(), folder->companyDatabase(), folder->userDatabase());
+    dialogs = std::make_unique<forms::testing::DialogScript>();
+    if (m_setup.utilityRow)
+        db().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
+    if (m_setup.signedIn) {
+        app::CompanyCode = m_setup.signedIn->company;
+        app::LoginUserId = m_setup.signedIn->user;
+        app::CurrentRoleId = m_setup.signedIn->role;
+        app::YearStartDate = m_setup.signedIn->yearStart;
+        app::BasePath = folder->basePath();
+    }
+    copyPictures(*folder, m_setup.pictures);
+}
+
+void ScreenTest::closeScreens()
+{
+    forms::FormRegistry::resetAll();
+    dialogs.reset();
+}
+
+void ScreenTest::TearDown()
+{
+    closeScreens();
+    app::resetRunState();
+    folder.reset();
+}
+
+data::Connection &ScreenTest::db() { return app::CompanyConnection(); }
+
+std::vector<QStringList> ScreenTest::rows(const QString &sql, const data::Params &params)
+{
+    return testsupport::rows(db(), sql, params);
+}
+
+QString ScreenTest::value(const QString &sql, const data::Params &params)
+{
+    const rt::Variant v = db().scalar(sql, params);
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
+
+QStringList ScreenTest::prompts() const
+{
+    QStringList out;
+    for (const auto &m : dialogs->messages())
+        out << m.prompt;
+    return out;
+}
+
+void ScreenTest::reactivate(forms::Form &f)
+{
+    QApplication::setActiveWindow(f.window());
+    f.window()->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+void ScreenTest::pickInLookup(const QString &typed, QString *searchSeen, QString *sqlSeen)
+{
+    dialogs->onModal([typed, searchSeen, sqlSeen](forms::Form &form) {
+        auto &find = static_cast<FrmFind &>(form);
+        QCoreApplication::processEvents();
+        find.Form_Activate();
+        if (sqlSeen)
+            *sqlSeen = find.LookupSql;
+        if (!find.isLoaded())
+            return;
+        if (searchSeen)
+            *searchSeen = find.TxtFind->Text();
+        if (typed.isNull()) {
+            QTest::keyClick(find.TxtFind->inner(), Qt::Key_Escape);
+            return;
+        }
+        if (!typed.isEmpty())
+            find.TxtFind->setText(typed);
+        QTest::keyClick(find.TxtFind->inner(), Qt::Key_Return);
+    });
+}
+
+void ScreenTest::type(forms::Control *c, const QString &text) { QTest::keyClicks(c->inner(), text); }
+void ScreenTest::press(forms::Control *c, Qt::Key key) { QTest::keyClick(c->inner(), key); }
+
+} // namespace testsupport
