@@ -2,14 +2,13 @@
 
 #include "app/runstate.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
-#include <QHeaderView>
 #include <QPointer>
-#include <QTableView>
 
 #include <cmath>
 
@@ -24,85 +23,34 @@ QString cellText(const rt::Variant &v) { return v.isNull() ? QString() : rt::Tri
 
 } // namespace
 
-// ---- LookupModel
+// ---- LookupRows
 
-void LookupModel::setColumns(const QStringList &captions)
+LookupRows::LookupRows(const QString &sql, const data::Params &params, int columns) : m_columns(columns)
 {
-    beginResetModel();
-    m_captions = captions;
-    endResetModel();
+    const rt::Variant count =
+        app::CompanyConnection().scalar(QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), params);
+    m_rows = count.isNull() ? 0 : int(rt::CDbl(count));
+    m_sql = sql;
+    m_params = params;
 }
 
-void LookupModel::setQuery(const QString &sql, const data::Params &params)
+void LookupRows::sort(int column, bool descending)
 {
-    beginResetModel();
-    m_sql.clear();
-    m_params.clear();
-    m_rows = 0;
-    m_pages.clear();
-    try {
-        const rt::Variant count = app::CompanyConnection().scalar(
-            QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), params);
-        m_rows = count.isNull() ? 0 : int(rt::CDbl(count));
-        m_sql = sql;
-        m_params = params;
-    } catch (...) {
-        endResetModel();
-        throw;
-    }
-    endResetModel();
-}
-
-void LookupModel::clearRows()
-{
-    beginResetModel();
-    m_sql.clear();
-    m_params.clear();
-    m_rows = 0;
-    m_pages.clear();
-    endResetModel();
-}
-
-void LookupModel::setOrder(int column, bool descending)
-{
-    beginResetModel();
     m_sortColumn = column;
     m_descending = descending;
     m_pages.clear();
-    endResetModel();
 }
 
-int LookupModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
-
-int LookupModel::columnCount(const QModelIndex &parent) const
+QStringList LookupRows::row(int index)
 {
-    return parent.isValid() ? 0 : int(m_captions.size());
-}
-
-QVariant LookupModel::data(const QModelIndex &index, int role) const
-{
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return cell(index.row(), index.column());
-}
-
-QVariant LookupModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_captions.size())
-        return m_captions.at(section);
-    return {};
-}
-
-QString LookupModel::cell(int row, int column) const
-{
-    if (row < 0 || row >= m_rows || column < 0) return {};
-    const std::vector<QStringList> *rows = page(row / PageRows);
-    const int at = row % PageRows;
+    if (index < 0 || index >= m_rows) return {};
+    const std::vector<QStringList> *rows = page(index / PageRows);
+    const int at = index % PageRows;
     if (!rows || at >= int(rows->size())) return {};
-    const QStringList &cells = (*rows)[at];
-    return column < cells.size() ? cells.at(column) : QString();
+    return (*rows)[at];
 }
 
-const std::vector<QStringList> *LookupModel::page(int number) const
+const std::vector<QStringList> *LookupRows::page(int number)
 {
     auto found = m_pages.find(number);
     if (found != m_pages.end()) return &found->second;
@@ -115,11 +63,10 @@ const std::vector<QStringList> *LookupModel::page(int number) const
     }
 
     QString sql = wrapped(m_sql);
-    const int columns = int(m_captions.size());
     if (m_sortColumn >= 0) {
         // The other columns break ties, so pages never share or skip a row.
         sql += QStringLiteral(" ORDER BY %1 COLLATE NOCASE %2").arg(m_sortColumn + 1).arg(m_descending ? "DESC" : "ASC");
-        for (int c = 1; c <= columns; ++c)
+        for (int c = 1; c <= m_columns; ++c)
             if (c != m_sortColumn + 1) sql += QStringLiteral(", %1").arg(c);
     }
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
@@ -141,90 +88,6 @@ const std::vector<QStringList> *LookupModel::page(int number) const
         // A page that cannot be read shows empty; the next query reads it again.
     }
     return &(m_pages[number] = std::move(rows));
-}
-
-// ---- LookupList
-
-LookupList::LookupList(QWidget *parent) : Control(parent)
-{
-    m_model = new LookupModel;
-    m_model->setParent(this);
-    m_view = new QTableView(this);
-    m_view->setModel(m_model);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setWordWrap(false);
-    m_view->setShowGrid(false);
-    m_view->setTabKeyNavigation(false);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
-    m_view->horizontalHeader()->setSectionsClickable(true);
-    m_view->horizontalHeader()->setStretchLastSection(false);
-    m_view->horizontalHeader()->setHighlightSections(false);
-    setInner(m_view);
-    connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
-        if (ColumnClick) ColumnClick(logical + 1);
-    });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
-        for (int i = 0; i < int(m_widths.size()); ++i) {
-            m_view->setColumnHidden(i, m_widths[i] <= 0);
-            if (m_widths[i] > 0) m_view->setColumnWidth(i, twipsToPx(m_widths[i]));
-        }
-    });
-}
-
-int LookupList::addColumn(const QString &caption, double widthTwips)
-{
-    m_captions << caption;
-    m_widths.push_back(widthTwips);
-    m_model->setColumns(m_captions);
-    return int(m_captions.size());
-}
-
-double LookupList::ColumnWidth(int column) const
-{
-    return column >= 1 && column <= int(m_widths.size()) ? m_widths[column - 1] : 0;
-}
-
-void LookupList::setRows(const QString &sql, const data::Params &params)
-{
-    m_model->setQuery(sql, params);
-    if (m_model->rowCount() > 0) setSelectedItem(1);
-}
-
-void LookupList::clearItems() { m_model->clearRows(); }
-int LookupList::ItemCount() const { return m_model->rowCount(); }
-QString LookupList::itemText(int item) const { return m_model->cell(item - 1, 0); }
-QString LookupList::subItem(int item, int sub) const { return sub >= 1 ? m_model->cell(item - 1, sub) : QString(); }
-
-int LookupList::SelectedItem() const
-{
-    const QModelIndex i = m_view->currentIndex();
-    return i.isValid() ? i.row() + 1 : 0;
-}
-
-void LookupList::setSelectedItem(int item)
-{
-    if (item < 1 || item > m_model->rowCount()) {
-        m_view->setCurrentIndex({});
-        return;
-    }
-    const QModelIndex i = m_model->index(item - 1, 0);
-    m_view->setCurrentIndex(i);
-    m_view->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void LookupList::sortByColumn(int column)
-{
-    m_sorted = true;
-    m_sortKey = column;
-    m_sortOrder = m_sortOrder == 0 ? 1 : 0;
-    m_model->setOrder(column, m_sortOrder == 1);
-    m_view->horizontalHeader()->setSortIndicatorShown(true);
-    m_view->horizontalHeader()->setSortIndicator(column, m_sortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
-    if (m_model->rowCount() > 0) setSelectedItem(1);
 }
 
 // ---- FrmFind
@@ -381,11 +244,12 @@ void FrmFind::FillsearchList(std::int16_t position)
     lstHELP->clearItems();
     lblRecord->setCaption(QString());
     try {
-        lstHELP->setRows(sql, params);
+        lstHELP->setRowSource(std::make_shared<LookupRows>(sql, params, LookupColumnCount));
     } catch (const rt::Error &e) {
         forms::MsgBox(e.description(), forms::vbOKOnly);
         return;
     }
+    if (lstHELP->ItemCount() > 0) lstHELP->setSelectedItem(1);
     if (lstHELP->ItemCount() == 0) {
         forms::Beep();
         return;
@@ -416,16 +280,23 @@ void FrmFind::TxtFind_KeyDown(int &KeyCode, int Shift)
     }
 }
 
+void FrmFind::sortLookup(int column)
+{
+    SortListViewByColumn(*lstHELP, std::int16_t(column));
+    // Sorting starts the list afresh: the top row is the one Enter takes.
+    if (lstHELP->ItemCount() > 0) lstHELP->setSelectedItem(1);
+}
+
 void FrmFind::cmbFind_Click()
 {
     const int column = searchColumn();
-    if (column >= 0) lstHELP->sortByColumn(column);
+    if (column >= 0) sortLookup(column);
 }
 
 void FrmFind::lstHELP_ColumnClick(int ColumnIndex)
 {
     const int column = ColumnIndex - 1;
-    lstHELP->sortByColumn(column);
+    sortLookup(column);
     for (int e = 0; e < int(m_searchColumns.size()); ++e) {
         if (m_searchColumns[e] == column) {
             cmbFind->setListIndex(e);

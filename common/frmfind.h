@@ -10,88 +10,41 @@
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/forms/listrowsource.h"
 #include "platform/forms/form.h"
 
-#include <QAbstractTableModel>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
-class QTableView;
-
-// The rows of a lookup statement, read a page at a time as the view asks for them.
-class LookupModel : public QAbstractTableModel {
-    Q_OBJECT
+// The rows of a lookup statement for lstHELP, read a page at a time as the list asks for them,
+// sorted in the statement (the other columns break ties, so pages never share or skip a row).
+class LookupRows : public forms::ListRowSource {
 public:
     static constexpr int PageRows = 200;
 
-    void setColumns(const QStringList &captions);
-    // A new statement (with its bound values): counts its rows, forgets every page read before.
-    // Raises when the statement cannot run.
-    void setQuery(const QString &sql, const data::Params &params);
-    void clearRows();
-    // Sort column (0-based, -1 for the statement's own order) and direction.
-    void setOrder(int column, bool descending);
+    // Counts the statement's rows (with its bound values); raises when it cannot run.
+    LookupRows(const QString &sql, const data::Params &params, int columns);
     QString querySql() const { return m_sql; }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
+    int rowCount() const override { return m_rows; }
     // The trimmed texts of a row (Null as ""), reading its page when needed.
-    QString cell(int row, int column) const;
+    QStringList row(int index) override;
+    void sort(int column, bool descending) override;
 
 private:
-    const std::vector<QStringList> *page(int number) const;
+    const std::vector<QStringList> *page(int number);
 
-    QStringList m_captions;
     QString m_sql;
     data::Params m_params;
+    int m_columns = 0;
     int m_rows = 0;
     int m_sortColumn = -1;
     bool m_descending = false;
-    mutable std::map<int, std::vector<QStringList>> m_pages;
-};
-
-// lstHELP: the list of the lookup window, in report view. Items and sub-items are 1-based as a
-// list view's are; column indexes of the sort are 0-based.
-class LookupList : public forms::Control {
-    Q_OBJECT
-public:
-    explicit LookupList(QWidget *parent);
-
-    int addColumn(const QString &caption, double widthTwips);   // width 0 hides the column
-    int ColumnCount() const { return int(m_captions.size()); }
-    double ColumnWidth(int column) const;                        // 1-based
-    void setRows(const QString &sql, const data::Params &params);  // raises when it cannot run
-    void clearItems();
-    int ItemCount() const;
-    QString itemText(int item) const;
-    QString subItem(int item, int sub) const;
-    int SelectedItem() const;                                    // 0: none
-    void setSelectedItem(int item);
-    bool Sorted() const { return m_sorted; }
-    int SortKey() const { return m_sortKey; }
-    int SortOrder() const { return m_sortOrder; }                // 0 ascending, 1 descending
-    // Sorting on, the column as key, the direction reversed at each call.
-    void sortByColumn(int column);
-    QTableView *view() const { return m_view; }
-    LookupModel *model() const { return m_model; }
-    std::function<void(int ColumnIndex)> ColumnClick;            // 1-based header position
-
-protected:
-    bool clickOnMouseRelease() const override { return false; }
-
-private:
-    QTableView *m_view = nullptr;
-    LookupModel *m_model = nullptr;
-    QStringList m_captions;
-    std::vector<double> m_widths;
-    bool m_sorted = false;
-    int m_sortKey = 0, m_sortOrder = 0;
+    std::map<int, std::vector<QStringList>> m_pages;
 };
 
 struct HelpColumn {
@@ -114,7 +67,7 @@ public:
     void FillsearchList(std::int16_t position);
 
     // Controls.
-    LookupList *lstHELP = nullptr;
+    forms::ListView *lstHELP = nullptr;
     forms::Label *Label2 = nullptr;
     forms::TextBox *TxtFind = nullptr;
     forms::Label *Label1 = nullptr;
@@ -155,6 +108,7 @@ private:
     void lstHELP_KeyDown(int &KeyCode, int Shift);
     void lstHELP_KeyPress(int &KeyAscii);
     void lstHELP_KeyUp(int &KeyCode, int Shift);
+    void sortLookup(int column);
     void CmdMenu_Click(int Index);
 
     std::vector<int> m_searchColumns;   // cmbFind entry -> query column

@@ -4,6 +4,7 @@
 
 #include "app/runstate.h"
 #include "common/frmfind.h"
+#include "common/gridhelpers.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "schema/schema.h"
@@ -152,7 +153,7 @@ void BM_LookupSortColumn(benchmark::State &state)
     company();
     withLookup([&](FrmFind &find) {
         for (auto _ : state) {
-            find.lstHELP->sortByColumn(2);
+            SortListViewByColumn(*find.lstHELP, 2);
             benchmark::DoNotOptimize(find.grab());
         }
     });

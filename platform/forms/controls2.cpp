@@ -346,14 +346,22 @@ public:
     QStringList headers;
     std::vector<double> widths;
     std::vector<Item> items;
+    std::shared_ptr<ListRowSource> source;
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(items.size()); }
+    int rows() const { return source ? source->rowCount() : int(items.size()); }
+    QString cell(int row, int column) const
+    {
+        if (row < 0 || row >= rows() || column < 0) return {};
+        if (source) return source->row(row).value(column);
+        const QStringList &c = items[row].cells;
+        return column < c.size() ? c.at(column) : QString();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : rows(); }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : qMax(1, int(headers.size())); }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid()) return {};
-        const QStringList &c = items[index.row()].cells;
-        return index.column() < c.size() ? c.at(index.column()) : QString();
+        return cell(index.row(), index.column());
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
@@ -396,6 +404,16 @@ ListView::ListView(QWidget *parent) : Control(parent)
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &now) {
         if (now.isValid() && ItemClick) ItemClick(now.row() + 1);
     });
+    // The header forgets hidden and sized sections when the rows are reset.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+}
+
+void ListView::applyColumnWidths()
+{
+    for (int i = 0; i < int(m_model->widths.size()); ++i) {
+        m_view->setColumnHidden(i, m_model->widths[i] <= 0);
+        if (m_model->widths[i] > 0) m_view->setColumnWidth(i, twipsToPx(m_model->widths[i]));
+    }
 }
 
 int ListView::addColumn(const QString &caption, double widthTwips)
@@ -404,7 +422,6 @@ int ListView::addColumn(const QString &caption, double widthTwips)
         m_model->headers << caption;
         m_model->widths.push_back(widthTwips);
     });
-    for (int i = 0; i < int(m_model->widths.size()); ++i) setColumnWidth(i + 1, m_model->widths[i]);
     return int(m_model->headers.size());
 }
 
@@ -426,26 +443,29 @@ void ListView::setColumnWidth(int column, double widthTwips)
 
 int ListView::addItem(const QString &text)
 {
+    if (m_model->source) return 0;
     m_model->append({QStringList{text}, QString()});
     return int(m_model->items.size());
 }
 
-void ListView::clearItems() { m_model->reset([&] { m_model->items.clear(); }); }
-int ListView::ItemCount() const { return int(m_model->items.size()); }
+void ListView::clearItems()
+{
+    m_model->reset([&] {
+        m_model->items.clear();
+        m_model->source.reset();
+    });
+}
+
+int ListView::ItemCount() const { return m_model->rows(); }
 
 QString ListView::itemText(int item) const { return subItem(item, 0); }
 void ListView::setItemText(int item, const QString &text) { setSubItem(item, 0, text); }
 
-QString ListView::subItem(int item, int sub) const
-{
-    if (item < 1 || item > int(m_model->items.size())) return {};
-    const QStringList &c = m_model->items[item - 1].cells;
-    return sub >= 0 && sub < c.size() ? c.at(sub) : QString();
-}
+QString ListView::subItem(int item, int sub) const { return m_model->cell(item - 1, sub); }
 
 void ListView::setSubItem(int item, int sub, const QString &text)
 {
-    if (item < 1 || item > int(m_model->items.size()) || sub < 0) return;
+    if (m_model->source || item < 1 || item > int(m_model->items.size()) || sub < 0) return;
     QStringList &c = m_model->items[item - 1].cells;
     while (c.size() <= sub) c << QString();
     c[sub] = text;
@@ -454,11 +474,13 @@ void ListView::setSubItem(int item, int sub, const QString &text)
 
 QString ListView::itemKey(int item) const
 {
+    if (m_model->source) return {};
     return item >= 1 && item <= int(m_model->items.size()) ? m_model->items[item - 1].key : QString();
 }
 
 void ListView::setItemKey(int item, const QString &key)
 {
+    if (m_model->source) return;
     if (item >= 1 && item <= int(m_model->items.size())) m_model->items[item - 1].key = key;
 }
 
@@ -470,12 +492,23 @@ int ListView::SelectedItem() const
 
 void ListView::setSelectedItem(int item)
 {
-    if (item < 1 || item > int(m_model->items.size())) {
+    if (item < 1 || item > m_model->rows()) {
         m_view->setCurrentIndex({});
         return;
     }
     m_view->setCurrentIndex(m_model->index(item - 1, 0));
 }
+
+void ListView::setRowSource(std::shared_ptr<ListRowSource> source)
+{
+    m_model->reset([&] {
+        m_model->items.clear();
+        m_model->source = std::move(source);
+        if (m_model->source && m_sorted) m_model->source->sort(m_sortKey, m_sortOrder == 1);
+    });
+}
+
+ListRowSource *ListView::rowSource() const { return m_model->source.get(); }
 
 void ListView::setSorted(bool on) { m_sorted = on; resort(); }
 void ListView::setSortKey(int column) { m_sortKey = column; resort(); }
@@ -487,6 +520,10 @@ void ListView::resort()
     const int key = m_sortKey;
     const bool down = m_sortOrder == 1;
     m_model->reset([&] {
+        if (m_model->source) {
+            m_model->source->sort(key, down);
+            return;
+        }
         std::stable_sort(m_model->items.begin(), m_model->items.end(), [&](const auto &a, const auto &b) {
             const QString x = key < a.cells.size() ? a.cells.at(key) : QString();
             const QString y = key < b.cells.size() ? b.cells.at(key) : QString();

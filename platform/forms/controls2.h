@@ -3,9 +3,11 @@
 // mode), tree view.
 
 #include "platform/forms/control.h"
+#include "platform/forms/listrowsource.h"
 #include "platform/runtime/variant.h"
 
 #include <QStringList>
+#include <memory>
 
 class QDateTimeEdit;
 class QCheckBox;
@@ -131,6 +133,8 @@ using SSTab = TabStrip;
 class ListViewModel;
 
 // ListView in report mode. Items and sub-items are 1-based as the original's are.
+// With a row source set, the rows are the source's: read as they come into view, sorted by the
+// source, and not editable (addItem and the item setters do nothing).
 class ListView : public Control {
     Q_OBJECT
 public:
@@ -157,6 +161,10 @@ public:
     void setSortKey(int column);
     int SortOrder() const { return m_sortOrder; }                // 0 ascending, 1 descending
     void setSortOrder(int order);
+    // A new source (nullptr: back to the held items, which are emptied) shows from its first row,
+    // sorted as the list is when sorting is on. clearItems drops the source.
+    void setRowSource(std::shared_ptr<ListRowSource> source);
+    ListRowSource *rowSource() const;
     QTreeView *view() const { return m_view; }
     std::function<void(int ColumnIndex)> ColumnClick;            // 1-based header position
     std::function<void(int Item)> ItemClick;
@@ -166,6 +174,7 @@ protected:
 
 private:
     void resort();
+    void applyColumnWidths();
     QTreeView *m_view = nullptr;
     ListViewModel *m_model = nullptr;
     bool m_sorted = false;

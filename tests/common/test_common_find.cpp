@@ -7,7 +7,7 @@
 #include "tests/common/test_common_shared_fixture.h"
 
 #include <QHeaderView>
-#include <QTableView>
+#include <QTreeView>
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST_F(FindTest, DoubleClickTakesTheClickedRow)
     lookup(PartySql, PartyColumns, [](FrmFind &f) {
         type(f.TxtFind, "alpha");
         ASSERT_EQ(f.lstHELP->ItemCount(), 1);
-        QTableView *view = f.lstHELP->view();
+        QTreeView *view = f.lstHELP->view();
         const QRect cell = view->visualRect(view->model()->index(0, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
@@ -170,7 +170,7 @@ TEST_F(FindTest, SortToggleOnAColumn)
         EXPECT_TRUE(f.lstHELP->Sorted());
         EXPECT_EQ(f.lstHELP->SortOrder(), 1);
         EXPECT_EQ(f.lstHELP->itemText(1), QStringLiteral("Zeta_Works"));
-        QHeaderView *header = f.lstHELP->view()->horizontalHeader();
+        QHeaderView *header = f.lstHELP->view()->header();
         const auto clickHeader = [header](int section) {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                               QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
