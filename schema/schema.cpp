@@ -20,7 +20,8 @@ void createDatabase(const QString &path, const QString &folder)
     data::Connection connection;
     connection.open(path, true);
     data::Transaction transaction(connection);
-    for (const QString &file : scriptFiles(folder))
+    // The tables both databases hold alike come first, then the database's own.
+    for (const QString &file : scriptFiles(QStringLiteral("both")) + scriptFiles(folder))
         data::createFromScript(connection, scriptText(file));
     transaction.commit();
 }

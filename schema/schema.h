@@ -1,6 +1,6 @@
 #pragma once
-// The system's databases made from the table scripts of this folder (user/, company/ and temp/,
-// built into the program as resources).
+// The system's databases made from the table scripts of this folder (both/, user/, company/ and
+// temp/, built into the program as resources).
 
 #include "platform/data/connection.h"
 
@@ -8,7 +8,8 @@
 
 namespace schema {
 
-// Creates a new database file with the tables of user/ or company/; refuses a file that exists.
+// Creates a new database file with the tables of both/ and user/ or company/; refuses a file that
+// exists.
 void createUserDatabase(const QString &path);
 void createCompanyDatabase(const QString &path);
 

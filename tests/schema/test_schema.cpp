@@ -59,7 +59,7 @@ TEST_F(SchemaTest, SettingsRowsTakeTheirDefaults)
 TEST_F(SchemaTest, ScriptsNameTheirOwners)
 {
     int scripts = 0;
-    for (const char *folder : {"user", "company", "temp"})
+    for (const char *folder : {"both", "user", "company", "temp"})
         for (const QString &file : schema::scriptFiles(folder)) {
             ++scripts;
             EXPECT_TRUE(schema::scriptText(file).startsWith("-- Owner: ")) << qPrintable(file);

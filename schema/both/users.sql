@@ -1,6 +1,7 @@
 -- Owner: core shell (years) and users, rights and settings (users and module access)
--- The user database's own copies: the years offered at the year selection, who may sign in and
--- which module buttons each user gets.
+-- Kept in the user database and in every company file alike, written together: the years, who may
+-- sign in (the entry screens show the user of a row's usercode from the company file's copy, so
+-- every user exists there under one UID) and which module buttons each user gets.
 
 CREATE TABLE FinancialYear (
     entryno     INTEGER,
