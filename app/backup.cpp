@@ -1,6 +1,6 @@
 #include "app/backup.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/settings.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -42,7 +42,7 @@ QString backupRoot()
     const QString set = app::settings::BackupRoot();
     if (!set.isEmpty())
         return QDir::cleanPath(set);
-    const QString base = app::BasePath.isEmpty() ? sys::basePath() : app::BasePath;
+    const QString base = run::BasePath.isEmpty() ? sys::basePath() : run::BasePath;
     QDir dir(base);
     dir.cdUp();
     return dir.absolutePath();
@@ -135,12 +135,12 @@ void BACKUPDATABASE()
     };
     {
         Pointer hourglass;
-        const QString company = app::CurrentCompanyName;
+        const QString company = run::CurrentCompanyName;
         // A separator in the name would scatter the backup into subfolders.
         if (company.contains(QLatin1Char('/')) || company.contains(QLatin1Char('\\')) || company.contains(QChar(0)))
             throw rt::Error(backup::kPathError,
                             QStringLiteral("The company name '%1' cannot be part of a folder name.").arg(company));
-        const QString source = app::BasePath.isEmpty() ? sys::basePath() : app::BasePath;
+        const QString source = run::BasePath.isEmpty() ? sys::basePath() : run::BasePath;
         const QString target = backup::targetFolder(backup::backupRoot(), company, rt::Today());
         backup::g_lastTarget = target;
         backup::copyFolder(source, target);

@@ -2,7 +2,7 @@
 
 #include "app/frmmain1.h"
 #include "app/frmyearselection.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
 #include "common/screens.h"
@@ -56,7 +56,7 @@ void FrmClientSelect::Form_Activate()
     // Filled afresh at each activation, so a second activation does not list a company twice.
     try {
         LstVwClient->clearItems();
-        data::Recordset rs(app::LoginConnection(),
+        data::Recordset rs(run::LoginConnection(),
                            QStringLiteral("SELECT ClientCode, Name FROM ClientMaster ORDER BY rowid"));
         for (; !rs.EOF(); rs.MoveNext()) {
             const int item = LstVwClient->addItem(rt::CStr(rs.value(0)));
@@ -64,7 +64,7 @@ void FrmClientSelect::Form_Activate()
         }
         if (LstVwClient->ItemCount() > 0)
             LstVwClient->setSelectedItem(1);
-        app::SelectionDate = rt::Today();
+        run::SelectionDate = rt::Today();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -75,8 +75,8 @@ bool FrmClientSelect::takeSelection()
     const int item = LstVwClient->SelectedItem();
     if (item <= 0)
         return false;
-    app::CompanyCode = rt::CLng(rt::Variant(LstVwClient->itemText(item)));
-    app::CurrentCompanyName = LstVwClient->subItem(item, 1);
+    run::CompanyCode = rt::CLng(rt::Variant(LstVwClient->itemText(item)));
+    run::CurrentCompanyName = LstVwClient->subItem(item, 1);
     return true;
 }
 
@@ -123,5 +123,5 @@ void FrmClientSelect::Command2_Click()
     const bool firstPass = !MainWindowShown();
     Unload();
     if (firstPass)
-        app::EndRun();
+        run::EndRun();
 }

@@ -2,7 +2,7 @@
 
 #include "app/frmclientselect.h"
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
 #include "platform/data/recordset.h"
@@ -68,7 +68,7 @@ void frmLogin::Form_Load()
 {
     m_attempts = 0;
     try {
-        data::Recordset rs(app::LoginConnection(), QStringLiteral("SELECT UName FROM UserMaster ORDER BY UName"));
+        data::Recordset rs(run::LoginConnection(), QStringLiteral("SELECT UName FROM UserMaster ORDER BY UName"));
         for (; !rs.EOF(); rs.MoveNext())
             cmbUserName->AddItem(rt::CStr(rs.value(0)));
         if (cmbUserName->ListCount() > 0)
@@ -91,17 +91,17 @@ void frmLogin::cmdOK_Click()
     SetSystemDateFormat();
     if (m_attempts > 3) {
         Unload();
-        app::EndRun();
+        run::EndRun();
         return;
     }
     try {
         const QString name = rt::UCase(rt::Trim(cmbUserName->Text()));
-        app::CurrentUserName = name;
+        run::CurrentUserName = name;
         const QString password = rt::Trim(txtPassword->Text());
 
         // The name through a parameter (the column ignores letter case); the password through
         // PasswordMatches, row by row in table order.
-        data::Recordset rs(app::LoginConnection(),
+        data::Recordset rs(run::LoginConnection(),
                            QStringLiteral("SELECT UName, Password, UID, RoleID FROM UserMaster WHERE UName = ? "
                                           "ORDER BY rowid"),
                            {name});
@@ -119,10 +119,10 @@ void frmLogin::cmdOK_Click()
             txtPassword->SetFocus();
             return;
         }
-        app::CurrentUserName = rt::CStr(rs.value(0));
-        app::CurrentUserId = rt::CLng(rs.value(2));
-        app::CurrentRoleId = rt::CLng(rs.value(3));
-        app::LoginUserId = app::CurrentUserId;
+        run::CurrentUserName = rt::CStr(rs.value(0));
+        run::CurrentUserId = rt::CLng(rs.value(2));
+        run::CurrentRoleId = rt::CLng(rs.value(3));
+        run::LoginUserId = run::CurrentUserId;
         cmdOK->setEnabled(false);
         rs.close();
         FrmClientSelect &list = Default<FrmClientSelect>();
@@ -137,5 +137,5 @@ void frmLogin::cmdOK_Click()
 void frmLogin::cmdCancel_Click()
 {
     Hide();
-    app::EndRun();
+    run::EndRun();
 }

@@ -1,7 +1,7 @@
 #include "app/frmmain1.h"
 
 #include "app/frmyearselection.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
@@ -51,8 +51,8 @@ frmmain1::frmmain1() : Form(QStringLiteral("frmmain1")) {}
 
 frmmain1::~frmmain1()
 {
-    if (mainReportControl() == MDICrystalRpt.get())
-        setMainReportControl(nullptr);
+    if (run::MainReportControl == MDICrystalRpt.get())
+        run::MainReportControl = nullptr;
     if (mainMdiArea() == m_mdi)
         setMainMdiArea(nullptr);
 }
@@ -103,7 +103,7 @@ void frmmain1::CreateControls()
 
     MDICrystalRpt = std::make_unique<reports::ReportControl>();
     MDICrystalRpt->setPassword(app::settings::ReportDatabasePassword());
-    setMainReportControl(MDICrystalRpt.get());
+    run::MainReportControl = MDICrystalRpt.get();
     reports::ReportControl::setPreviewHost([](QWidget *preview) {
         if (QMdiArea *area = mainMdiArea()) {
             QMdiSubWindow *sub = area->addSubWindow(preview);
@@ -134,11 +134,11 @@ void frmmain1::Form_Load()
     try {
         setCaption(MakeMainCaption(
             GetTextValue(QStringLiteral("SELECT Name FROM ClientMaster WHERE clientcode = ?"), QStringLiteral("Name"),
-                         {app::CompanyCode}),
-            app::YearCaption));
-        app::BasePath = sys::basePath();
-        data::Recordset user(app::LoginConnection(), QStringLiteral("SELECT UName FROM UserMaster WHERE UID = ?"),
-                             {app::CurrentUserId});
+                         {run::CompanyCode}),
+            run::YearCaption));
+        run::BasePath = sys::basePath();
+        data::Recordset user(run::LoginConnection(), QStringLiteral("SELECT UName FROM UserMaster WHERE UID = ?"),
+                             {run::CurrentUserId});
         if (user.EOF()) {
             // No user row: no module either (the access rows fail closed).
             for (const Module &m : modules())
@@ -155,8 +155,8 @@ void frmmain1::Form_Load()
 
 void frmmain1::applyModuleAccess()
 {
-    data::Recordset rs(app::LoginConnection(), QStringLiteral("SELECT * FROM ModuleAccess WHERE userid = ?"),
-                       {app::CurrentUserId});
+    data::Recordset rs(run::LoginConnection(), QStringLiteral("SELECT * FROM ModuleAccess WHERE userid = ?"),
+                       {run::CurrentUserId});
     // No row gives no module: a user is let in to a module only by a row that says so.
     bool any = false;
     for (; !rs.EOF(); rs.MoveNext()) {
@@ -177,7 +177,7 @@ void frmmain1::ModuleButton_Click(int index)
     for (const Module &m : modules()) {
         if (QString::fromLatin1(m.button).mid(7).toInt() != index)
             continue;
-        app::CurrentModuleName = QString::fromLatin1(m.moduleName);
+        run::CurrentModuleName = QString::fromLatin1(m.moduleName);
         if (Form *launcher = openScreen(QString::fromLatin1(m.launcher)))
             ShowInMainWindow(*launcher);
         return;
@@ -187,13 +187,13 @@ void frmmain1::ModuleButton_Click(int index)
 void frmmain1::Command13_Click()
 {
     if (MsgBox(QStringLiteral("END PROJECT..."), vbYesNo) == vbYes)
-        app::EndRun();
+        run::EndRun();
 }
 
 void frmmain1::Form_QueryUnload(int &Cancel, int UnloadMode)
 {
     // Only the end of the run, the desktop's log-off or the task manager close the main window.
-    if (app::RunEnded())
+    if (run::RunEnded())
         return;
     if (UnloadMode == vbFormControlMenu || UnloadMode == vbFormCode)
         Cancel = 1;

@@ -1,6 +1,6 @@
 #include "app/frmmsgdisplay.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 
 #ifndef TAVRIN_VERSION
 #define TAVRIN_VERSION "0.0.0"
@@ -42,7 +42,7 @@ void frmMsgDisplay::CreateControls()
 
 void frmMsgDisplay::Form_Load()
 {
-    setCaption(app::CurrentCompanyName);
+    setCaption(run::CurrentCompanyName);
     Timer1->setEnabled(true);
 }
 

@@ -3,7 +3,7 @@
 #include "app/frmclientselect.h"
 #include "app/frmmain1.h"
 #include "app/newyear.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
 #include "common/inpututils.h"
@@ -84,14 +84,13 @@ QString MakeMainCaption(const QString &companyName, const QString &yearCaption)
 
 void OpenCompanyConnection(const QString &companyFile)
 {
-    app::DsnName = QStringLiteral("ERP");
-    data::addDataSource(app::DsnName, companyFile);
-    app::DsnCreated = true;
+    run::DsnName = QStringLiteral("ERP");
+    data::addDataSource(run::DsnName, companyFile);
+    run::DsnCreated = true;
     auto connection = std::make_unique<data::Connection>();
-    schema::openCompanyConnection(*connection, data::resolveDataSource(app::DsnName), app::userDatabasePath());
+    schema::openCompanyConnection(*connection, data::resolveDataSource(run::DsnName), app::userDatabasePath());
     ReleaseWorkRecordset();
-    app::setCompanyConnection(std::move(connection));
-    reports::ReportControl::setConnection(&app::CompanyConnection());
+    run::setCompanyConnection(std::move(connection));
 }
 
 frmYearSelection::frmYearSelection() : Form(QStringLiteral("frmYearSelection")) {}
@@ -141,7 +140,7 @@ void frmYearSelection::CreateControls()
 void frmYearSelection::Form_Load()
 {
     try {
-        data::Recordset rs(app::LoginConnection(),
+        data::Recordset rs(run::LoginConnection(),
                            QStringLiteral("SELECT period FROM FinancialYear ORDER BY entryno"));
         for (; !rs.EOF(); rs.MoveNext())
             List1->AddItem(rs.value(0).isNull() ? QString() : rt::CStr(rs.value(0)));
@@ -167,14 +166,14 @@ void frmYearSelection::askFirstYear()
             break;
         MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
     }
-    app::YearStartDate = rt::DateValue(rt::Left(period, 10));
-    app::YearEndDate = rt::DateValue(rt::Right(period, 10));
-    data::Connection &login = app::LoginConnection();
+    run::YearStartDate = rt::DateValue(rt::Left(period, 10));
+    run::YearEndDate = rt::DateValue(rt::Right(period, 10));
+    data::Connection &login = run::LoginConnection();
     {
         data::Transaction t(login);
         const QString table = QStringLiteral("FinancialYear");
-        InsertFinancialYear(login, table, NextFinancialYearEntry(login, table), period, app::YearStartDate,
-                            app::YearEndDate);
+        InsertFinancialYear(login, table, NextFinancialYearEntry(login, table), period, run::YearStartDate,
+                            run::YearEndDate);
         t.commit();
     }
     List1->AddItem(period);
@@ -189,31 +188,31 @@ void frmYearSelection::cmdOK_Click()
     if (List1->ListIndex() < 0)
         return;
     try {
-        data::Recordset rs(app::LoginConnection(),
+        data::Recordset rs(run::LoginConnection(),
                            QStringLiteral("SELECT mindt, maxdt FROM FinancialYear WHERE period = ? ORDER BY entryno"),
                            {List1->List(List1->ListIndex())});
         if (!rs.EOF()) {
-            app::YearStartDate = rt::CDate(rs.value(0)).datePart();
-            app::YearEndDate = rt::CDate(rs.value(1)).datePart();
+            run::YearStartDate = rt::CDate(rs.value(0)).datePart();
+            run::YearEndDate = rt::CDate(rs.value(1)).datePart();
         }
         rs.close();
-        app::YearCode = MakeYearCode(app::YearStartDate, app::YearEndDate);
-        app::YearCaption = MakeYearCaption(app::YearStartDate, app::YearEndDate);
+        run::YearCode = MakeYearCode(run::YearStartDate, run::YearEndDate);
+        run::YearCaption = MakeYearCaption(run::YearStartDate, run::YearEndDate);
         const QDate today = QDate::currentDate();
-        app::MonthStartDate = rt::Date::fromYmd(today.year(), today.month(), 1);
-        app::MonthEndDate = rt::Date::fromYmd(today.year(), today.month(), today.daysInMonth());
-        app::CompanyDatabasePath = app::companyDatabaseFile(app::YearEndDate.year());
-        app::DsnName = QStringLiteral("ERP");
+        run::MonthStartDate = rt::Date::fromYmd(today.year(), today.month(), 1);
+        run::MonthEndDate = rt::Date::fromYmd(today.year(), today.month(), today.daysInMonth());
+        run::CompanyDatabasePath = app::companyDatabaseFile(run::YearEndDate.year());
+        run::DsnName = QStringLiteral("ERP");
 
-        if (!QFileInfo::exists(app::CompanyDatabasePath)) {
-            MsgBox(QStringLiteral("The company database of this year is missing:\n") + app::CompanyDatabasePath +
+        if (!QFileInfo::exists(run::CompanyDatabasePath)) {
+            MsgBox(QStringLiteral("The company database of this year is missing:\n") + run::CompanyDatabasePath +
                        QStringLiteral("\n\nThe program ends now."),
                    vbCritical);
-            app::EndRun();
+            run::EndRun();
             return;
         }
         // The run cannot go on without the year's connection; a failure leaves this window open.
-        OpenCompanyConnection(app::CompanyDatabasePath);
+        OpenCompanyConnection(run::CompanyDatabasePath);
 
         cmdOK->setEnabled(false);
         Unload();
@@ -221,10 +220,10 @@ void frmYearSelection::cmdOK_Click()
         main.Show();
         main.setCaption(MakeMainCaption(
             GetTextValue(QStringLiteral("SELECT Name FROM ClientMaster WHERE clientcode = ?"), QStringLiteral("Name"),
-                         {app::CompanyCode}),
-            app::YearCaption));
-        app::InvoiceYearFilter = MakeInvoiceYearFilter(app::YearStartDate, app::YearEndDate, app::CompanyCode);
-        app::OrderYearFilter = MakeOrderYearFilter(app::YearStartDate, app::YearEndDate);
+                         {run::CompanyCode}),
+            run::YearCaption));
+        run::InvoiceYearFilter = MakeInvoiceYearFilter(run::YearStartDate, run::YearEndDate, run::CompanyCode);
+        run::OrderYearFilter = MakeOrderYearFilter(run::YearStartDate, run::YearEndDate);
         ShowMessageWindow();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -234,7 +233,7 @@ void frmYearSelection::cmdOK_Click()
 void frmYearSelection::cmdCancel_Click()
 {
     Unload();
-    app::EndRun();
+    run::EndRun();
 }
 
 void frmYearSelection::cmdback_Click()
@@ -259,5 +258,5 @@ void frmYearSelection::Form_KeyPress(int &KeyAscii)
     const bool firstPass = !MainWindowShown();
     Unload();
     if (firstPass)
-        app::EndRun();
+        run::EndRun();
 }

@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "state/runstate.h"
 #include "platform/com/errorinfo.h"
 #include "platform/forms/dialogs.h"
 
@@ -59,7 +60,7 @@ int main(int argc, char **argv)
     com::SetMessageBoxCallback(libraryMessageBox, nullptr);
     registerModuleScreens();
     StartUp();
-    if (app::RunEnded())
+    if (run::RunEnded())
         return 0;
     return app.exec();
 }

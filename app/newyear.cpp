@@ -2,7 +2,7 @@
 
 #include "app/backup.h"
 #include "app/frmyearselection.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "common/numberdateobject.h"
 #include "platform/data/connection.h"
@@ -67,7 +67,7 @@ void clearNewYearData(data::Connection &c)
     for (const char *table : {"wipDetail", "wipHeader", "PayRecDtl", "PayRecHeader", "account"})
         if (hasTable(c, QString::fromLatin1(table)))
             c.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
-    const QString firstDay = FuncGetDateString(ddmmyyyy(app::YearStartDate));
+    const QString firstDay = FuncGetDateString(ddmmyyyy(run::YearStartDate));
     for (const Opening &o : kOpenings)
         if (hasTable(c, QString::fromLatin1(o.table)))
             c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 <> %3")
@@ -76,7 +76,7 @@ void clearNewYearData(data::Connection &c)
 
 } // namespace
 
-void ClearNewYearData() { clearNewYearData(app::CompanyConnection()); }
+void ClearNewYearData() { clearNewYearData(run::CompanyConnection()); }
 
 namespace newyear {
 
@@ -91,8 +91,8 @@ Outcome createYear(const QString &period)
         MsgBox(text, icon);
         return out;
     };
-    const QString source = sourceFile(app::YearStartDate);
-    const QString target = targetFile(app::YearEndDate);
+    const QString source = sourceFile(run::YearStartDate);
+    const QString target = targetFile(run::YearEndDate);
     if (!QFileInfo::exists(source))
         return refuse(QStringLiteral("The company file of the year before is missing:\n%1\n\nNothing was created.")
                           .arg(source),
@@ -121,12 +121,12 @@ Outcome createYear(const QString &period)
             schema::openCompanyConnection(c, partial, app::userDatabasePath());
             data::Transaction t(c);
             const int entry = NextFinancialYearEntry(c, QStringLiteral("usr.FinancialYear"));
-            InsertFinancialYear(c, QStringLiteral("usr.FinancialYear"), entry, period, app::YearStartDate,
-                                app::YearEndDate);
-            InsertFinancialYear(c, QStringLiteral("main.FinancialYear"), entry, period, app::YearStartDate,
-                                app::YearEndDate);
+            InsertFinancialYear(c, QStringLiteral("usr.FinancialYear"), entry, period, run::YearStartDate,
+                                run::YearEndDate);
+            InsertFinancialYear(c, QStringLiteral("main.FinancialYear"), entry, period, run::YearStartDate,
+                                run::YearEndDate);
             clearNewYearData(c);
-            openings = openingRowsAt(c, app::YearStartDate);
+            openings = openingRowsAt(c, run::YearStartDate);
             t.commit();
         }
         if (!QFile::rename(partial, target))
@@ -150,7 +150,7 @@ Outcome createYear(const QString &period)
     if (openings == 0)
         out.message += QStringLiteral("\n\nNo opening stock or ledger rows are dated %1, so the new year starts "
                                       "without openings; enter them in the new year.")
-                           .arg(ddmmyyyy(app::YearStartDate));
+                           .arg(ddmmyyyy(run::YearStartDate));
     MsgBox(out.message, vbInformation);
     return out;
 }
@@ -172,11 +172,11 @@ void CreateNewFinancialYear()
             break;
         MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
     }
-    app::YearStartDate = rt::DateValue(rt::Left(period, 10));
-    app::YearEndDate = rt::DateValue(rt::Right(period, 10));
+    run::YearStartDate = rt::DateValue(rt::Left(period, 10));
+    run::YearEndDate = rt::DateValue(rt::Right(period, 10));
     try {
         if (newyear::createYear(period).created)
-            app::EndRun();
+            run::EndRun();
     } catch (const rt::Error &e) {
         MsgBox(e.description(), vbCritical);
     }

@@ -14,7 +14,7 @@ void CreateNewFinancialYear();
 
 // Deletes from the new file (the run's company connection) the delivery challans and issue slips
 // that have lines, every production, voucher and ledger row, and the opening rows dated otherwise
-// than app::YearStartDate. A table that the file does not hold has nothing to carry and is passed.
+// than run::YearStartDate. A table that the file does not hold has nothing to carry and is passed.
 void ClearNewYearData();
 
 namespace newyear {

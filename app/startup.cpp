@@ -7,7 +7,7 @@
 #include "app/frmmsgdisplay.h"
 #include "app/frmyearselection.h"
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"
 #include "platform/data/connection.h"
@@ -24,10 +24,7 @@
 namespace app {
 
 namespace {
-std::function<void()> g_endHandler;
-bool g_ended = false;
-
-QString programFolder() { return ProgramPath.isEmpty() ? sys::programFolder() : ProgramPath; }
+QString programFolder() { return run::ProgramPath.isEmpty() ? sys::programFolder() : run::ProgramPath; }
 } // namespace
 
 QString userDatabasePath() { return programFolder() + QStringLiteral("/login.mdb"); }
@@ -42,19 +39,6 @@ rt::Date financialYearStart(rt::Date day)
 {
     return rt::Date::fromYmd(day.month() >= 4 ? day.year() : day.year() - 1, 4, 1);
 }
-
-void EndRun()
-{
-    g_ended = true;
-    if (g_endHandler)
-        g_endHandler();
-    else
-        QCoreApplication::exit(0);
-}
-
-bool RunEnded() { return g_ended; }
-void setEndRunHandler(std::function<void()> handler) { g_endHandler = std::move(handler); }
-void resetEndRun() { g_ended = false; }
 
 void registerShellScreens()
 {
@@ -142,19 +126,19 @@ bool SetSystemDateFormat()
 
 void StartUp()
 {
-    app::ProgramPath = sys::programFolder();
-    app::BasePath = sys::basePath();
+    run::ProgramPath = sys::programFolder();
+    run::BasePath = sys::basePath();
     app::registerShellScreens();
     SetSystemDateFormat();
     if (app::IsFirstStart() && !app::FirstStart()) {
-        app::EndRun();
+        run::EndRun();
         return;
     }
     try {
-        app::LoginConnection().open(app::userDatabasePath());
+        run::LoginConnection().open(app::userDatabasePath());
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
-        app::EndRun();
+        run::EndRun();
         return;
     }
     forms::Default<frmLogin>().Show();

@@ -1,5 +1,5 @@
 #pragma once
-// The start of a run (StartUp), its end (EndRun), the first start on an empty program folder,
+// The start of a run (StartUp), the first start on an empty program folder,
 // with its paths.
 
 #include "platform/runtime/variant.h"
@@ -15,13 +15,6 @@ QString userDatabasePath();
 QString companyDatabaseFile(int year);
 // The financial year (1 April to 31 March) that holds the day.
 rt::Date financialYearStart(rt::Date day);
-
-// Ends the run at once: nothing is closed or saved first (every write is committed by then).
-void EndRun();
-bool RunEnded();
-// Tests put their own handler in place of leaving the event loop; resetEndRun() clears the flag.
-void setEndRunHandler(std::function<void()> handler);
-void resetEndRun();
 
 // Makes the shell's screens reachable by name (the function keys and openers use the names).
 void registerShellScreens();

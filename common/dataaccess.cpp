@@ -1,6 +1,6 @@
 #include "common/dataaccess.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
@@ -149,7 +149,7 @@ QString applyLastWordRule(const QString &sql, const QString &field)
 
 data::Recordset openLookup(const QString &sql, const data::Params &params)
 {
-    return data::Recordset(app::CompanyConnection(), sql, params, data::CursorType::Dynamic);
+    return data::Recordset(run::CompanyConnection(), sql, params, data::CursorType::Dynamic);
 }
 
 bool atRow(const data::Recordset &rs) { return !rs.BOF() && !rs.EOF(); }
@@ -407,17 +407,17 @@ bool RecordExists(const QString &statement, const data::Params &params)
 
 void OpenSharedRecordset(const QString &statement, const data::Params &params)
 {
-    app::SharedRecordset = std::make_unique<data::Recordset>();
-    app::SharedRecordset->open(app::CompanyConnection(), statement, params, data::CursorType::Static);
+    run::SharedRecordset = std::make_unique<data::Recordset>();
+    run::SharedRecordset->open(run::CompanyConnection(), statement, params, data::CursorType::Static);
 }
 
 void LoadSearchSetting()
 {
-    app::UtilityRecordset = std::make_unique<data::Recordset>();
-    app::UtilityRecordset->open(app::CompanyConnection(), QStringLiteral("Select * from Utility"), {},
+    run::UtilityRecordset = std::make_unique<data::Recordset>();
+    run::UtilityRecordset->open(run::CompanyConnection(), QStringLiteral("Select * from Utility"), {},
                                 data::CursorType::Dynamic);
-    if (atRow(*app::UtilityRecordset))
-        app::SearchEnabled = app::UtilityRecordset->value(QStringLiteral("Search")).toBool();
+    if (atRow(*run::UtilityRecordset))
+        run::SearchEnabled = run::UtilityRecordset->value(QStringLiteral("Search")).toBool();
 }
 
-void ReleaseWorkRecordset() { app::WorkRecordset12.reset(); }
+void ReleaseWorkRecordset() { run::WorkRecordset12.reset(); }

@@ -52,14 +52,14 @@ rt::Date GetDateValue(const QString &statement, const QString &field, const data
 std::int32_t GetNextNumber(const QString &statement, const data::Params &params = {});
 bool RecordExists(const QString &statement, const data::Params &params = {});
 
-// Replaces app::SharedRecordset with a new static recordset on the statement.
+// Replaces run::SharedRecordset with a new static recordset on the statement.
 void OpenSharedRecordset(const QString &statement, const data::Params &params = {});
 
-// Opens "Select * from Utility" into app::UtilityRecordset and sets app::SearchEnabled from its
+// Opens "Select * from Utility" into run::UtilityRecordset and sets run::SearchEnabled from its
 // Search column when there is a row.
 void LoadSearchSetting();
 
-// Drops app::WorkRecordset12 (before the company connection is replaced).
+// Drops run::WorkRecordset12 (before the company connection is replaced).
 void ReleaseWorkRecordset();
 
 // The compatibility layer for screens written against the old customer, supplier and

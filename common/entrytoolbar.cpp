@@ -1,6 +1,6 @@
 #include "common/entrytoolbar.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
@@ -44,7 +44,7 @@ void run(const std::function<void()> &action)
 
 } // namespace
 
-QString picturePath(const char *file) { return app::BasePath + QStringLiteral("\\pictures\\") + QString::fromLatin1(file); }
+QString picturePath(const char *file) { return run::BasePath + QStringLiteral("\\pictures\\") + QString::fromLatin1(file); }
 
 void build(const std::vector<Button> &buttons, const Row &row, const MakeButton &make,
            const std::function<void(int)> &click)
@@ -148,13 +148,13 @@ bool deleteEntry(const std::function<std::optional<QString>()> &remove)
 void printReport(const QString &reportFile, const QString &title, const QString &selection, const QString &formula)
 {
     ClearReportFormulas();
-    reports::ReportControl *report = mainReportControl();
+    reports::ReportControl *report = run::MainReportControl;
     if (!report)
         rt::raise(rt::err::ObjectRequired);
     report->setDiscardSavedData(true);
     report->setSelectionFormula(selection);
     report->setFormulas(0, formula);
-    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\") + reportFile);
+    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + reportFile);
     report->setWindowTitle(title);
     report->setAction(1);
 }

@@ -1,39 +1,29 @@
 #include "common/framework.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/system/system.h"
 
-namespace {
-
-FormLayoutRecord g_layout;
-
-} // namespace
-
-FormLayoutRecord &FormLayout() { return g_layout; }
-
-void resetFormLayout() { g_layout = FormLayoutRecord(); }
-
 void PrepareForm(forms::Form &form)
 {
     try {
-        form.setCaption(app::CurrentModuleName + app::YearCaption);
+        form.setCaption(run::CurrentModuleName + run::YearCaption);
 
         // Settings are read at every call: a change on the settings screen shows in the next window.
-        data::Recordset settings(app::CompanyConnection(), QStringLiteral("select * from utility"));
+        data::Recordset settings(run::CompanyConnection(), QStringLiteral("select * from utility"));
         const rt::Variant state = settings.value(QStringLiteral("E"));
         if (!state.isNull() && state.toString() == QLatin1String("N"))
             form.setWindowState(forms::vbNormal);
         else
             form.setWindowState(forms::vbMaximized);
 
-        g_layout.ResizeEnabled = true;
+        run::FormLayout.ResizeEnabled = true;
 
-        if (!app::BasePath.isEmpty()) {
-            const QString picture = sys::resolvePath(app::BasePath + QStringLiteral("\\pictures\\back.jpg"));
+        if (!run::BasePath.isEmpty()) {
+            const QString picture = sys::resolvePath(run::BasePath + QStringLiteral("\\pictures\\back.jpg"));
             const QPixmap pixmap = forms::LoadPicture(picture);
             if (pixmap.isNull()) rt::raise(53, QStringLiteral("File not found"));
             form.setPicture(pixmap);
@@ -48,63 +38,63 @@ void PrepareForm(forms::Form &form)
 void RecordControlLayout(forms::Form &form)
 {
     const auto &controls = form.Controls();
-    g_layout.ControlCount = int(controls.size());
-    g_layout.LayoutHeight = form.Height();
-    g_layout.LayoutWidth = form.Width();
+    run::FormLayout.ControlCount = int(controls.size());
+    run::FormLayout.LayoutHeight = form.Height();
+    run::FormLayout.LayoutWidth = form.Width();
 
     const size_t entries = controls.size() + 1;
-    g_layout.LayoutTops.assign(entries, 0);
-    g_layout.LayoutLefts.assign(entries, 0);
-    g_layout.LayoutBottoms.assign(entries, 0);
-    g_layout.LayoutRights.assign(entries, 0);
+    run::FormLayout.LayoutTops.assign(entries, 0);
+    run::FormLayout.LayoutLefts.assign(entries, 0);
+    run::FormLayout.LayoutBottoms.assign(entries, 0);
+    run::FormLayout.LayoutRights.assign(entries, 0);
 
-    g_layout.LayoutIndex = 1;
+    run::FormLayout.LayoutIndex = 1;
     for (forms::Control *c : controls) {
-        const int i = g_layout.LayoutIndex;
+        const int i = run::FormLayout.LayoutIndex;
         if (auto *line = qobject_cast<forms::Line *>(c)) {
-            g_layout.LayoutTops[i] = line->Y1();
-            g_layout.LayoutLefts[i] = line->X1();
-            g_layout.LayoutBottoms[i] = line->Y2();
-            g_layout.LayoutRights[i] = line->X2();
+            run::FormLayout.LayoutTops[i] = line->Y1();
+            run::FormLayout.LayoutLefts[i] = line->X1();
+            run::FormLayout.LayoutBottoms[i] = line->Y2();
+            run::FormLayout.LayoutRights[i] = line->X2();
         } else {
-            g_layout.LayoutTops[i] = c->Top();
-            g_layout.LayoutLefts[i] = c->Left();
+            run::FormLayout.LayoutTops[i] = c->Top();
+            run::FormLayout.LayoutLefts[i] = c->Left();
         }
-        ++g_layout.LayoutIndex;
+        ++run::FormLayout.LayoutIndex;
     }
-    g_layout.LayoutIndex = 1;
+    run::FormLayout.LayoutIndex = 1;
 }
 
 void ResizeFormControls(forms::Form &form)
 {
-    if (!g_layout.ResizeEnabled) return;
+    if (!run::FormLayout.ResizeEnabled) return;
     if (form.WindowState() != forms::vbMaximized) {
         // Once a window is seen normal or minimised no window scales until the next PrepareForm.
-        g_layout.ResizeEnabled = false;
+        run::FormLayout.ResizeEnabled = false;
         return;
     }
-    g_layout.ResizedHeight = form.Height();
-    g_layout.ResizedWidth = form.Width();
-    if (g_layout.LayoutHeight <= 0 || g_layout.LayoutWidth <= 0) return;
-    g_layout.HeightRatio = g_layout.ResizedHeight / g_layout.LayoutHeight;
-    g_layout.WidthRatio = g_layout.ResizedWidth / g_layout.LayoutWidth;
+    run::FormLayout.ResizedHeight = form.Height();
+    run::FormLayout.ResizedWidth = form.Width();
+    if (run::FormLayout.LayoutHeight <= 0 || run::FormLayout.LayoutWidth <= 0) return;
+    run::FormLayout.HeightRatio = run::FormLayout.ResizedHeight / run::FormLayout.LayoutHeight;
+    run::FormLayout.WidthRatio = run::FormLayout.ResizedWidth / run::FormLayout.LayoutWidth;
     // Windows are only ever enlarged, never shrunk.
-    if (g_layout.HeightRatio <= 1 || g_layout.WidthRatio <= 1) return;
+    if (run::FormLayout.HeightRatio <= 1 || run::FormLayout.WidthRatio <= 1) return;
 
-    const double hr = g_layout.HeightRatio, wr = g_layout.WidthRatio;
-    g_layout.LayoutIndex = 1;
+    const double hr = run::FormLayout.HeightRatio, wr = run::FormLayout.WidthRatio;
+    run::FormLayout.LayoutIndex = 1;
     for (forms::Control *c : form.Controls()) {
-        const int i = g_layout.LayoutIndex;
-        const bool recorded = i <= g_layout.ControlCount && i < int(g_layout.LayoutTops.size());
+        const int i = run::FormLayout.LayoutIndex;
+        const bool recorded = i <= run::FormLayout.ControlCount && i < int(run::FormLayout.LayoutTops.size());
         if (auto *line = qobject_cast<forms::Line *>(c)) {
             if (recorded)
-                line->setPoints(wr * g_layout.LayoutLefts[i], hr * g_layout.LayoutTops[i],
-                                wr * g_layout.LayoutRights[i], hr * g_layout.LayoutBottoms[i]);
+                line->setPoints(wr * run::FormLayout.LayoutLefts[i], hr * run::FormLayout.LayoutTops[i],
+                                wr * run::FormLayout.LayoutRights[i], hr * run::FormLayout.LayoutBottoms[i]);
         } else {
             const double height = c->Height() * hr;
             const double width = c->Width() * wr;
             if (recorded)
-                c->Move(wr * g_layout.LayoutLefts[i], hr * g_layout.LayoutTops[i], width, height);
+                c->Move(wr * run::FormLayout.LayoutLefts[i], hr * run::FormLayout.LayoutTops[i], width, height);
             else
                 c->Move(c->Left(), c->Top(), width, height);
             c->setFontName(QStringLiteral("Courier New"));
@@ -112,9 +102,9 @@ void ResizeFormControls(forms::Form &form)
             c->setFontBold(true);
             c->setBackColor(ResizedBackColor);
         }
-        ++g_layout.LayoutIndex;
+        ++run::FormLayout.LayoutIndex;
     }
-    g_layout.LayoutIndex = 1;
+    run::FormLayout.LayoutIndex = 1;
 
     RecordControlLayout(form);
 }

@@ -2,7 +2,8 @@
 // The common frame of the entry and report screens: caption, window state and background on load,
 // and the proportional enlargement of every control when the window is shown maximised.
 //
-// One layout record serves the whole program; the window prepared or resized last owns it.
+// One layout record (run::FormLayout) serves the whole program; the window prepared or resized
+// last owns it.
 
 #include <QString>
 #include <vector>
@@ -10,21 +11,6 @@
 namespace forms {
 class Form;
 }
-
-struct FormLayoutRecord {
-    bool ResizeEnabled = false;
-    double LayoutHeight = 0, LayoutWidth = 0;          // twips, when recorded
-    int ControlCount = 0;
-    // Entries 1..ControlCount (index 0 unused), in the window's control order; empty (Null-like)
-    // entries stay at their default for a control that has no such position.
-    std::vector<double> LayoutTops, LayoutLefts, LayoutBottoms, LayoutRights;
-    int LayoutIndex = 1;
-    double ResizedHeight = 0, ResizedWidth = 0, HeightRatio = 0, WidthRatio = 0;
-};
-
-// The one shared record (tests read it) and its reset to a fresh run.
-FormLayoutRecord &FormLayout();
-void resetFormLayout();
 
 // In a screen's load event: caption, window state from setting E, background picture, layout.
 // Errors go to ShowErrorMessage and skip the remaining steps.

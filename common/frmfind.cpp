@@ -1,6 +1,6 @@
 #include "common/frmfind.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "platform/data/recordset.h"
@@ -28,7 +28,7 @@ QString cellText(const rt::Variant &v) { return v.isNull() ? QString() : rt::Tri
 LookupRows::LookupRows(const QString &sql, const data::Params &params, int columns) : m_columns(columns)
 {
     const rt::Variant count =
-        app::CompanyConnection().scalar(QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), params);
+        run::CompanyConnection().scalar(QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')'), params);
     m_rows = count.isNull() ? 0 : int(rt::CDbl(count));
     m_sql = sql;
     m_params = params;
@@ -76,7 +76,7 @@ const std::vector<QStringList> *LookupRows::page(int number)
 
     std::vector<QStringList> rows;
     try {
-        data::Recordset rs(app::CompanyConnection(), sql, params);
+        data::Recordset rs(run::CompanyConnection(), sql, params);
         const int fields = rs.fieldCount();
         for (; !rs.EOF(); rs.MoveNext()) {
             QStringList cells;
@@ -143,15 +143,15 @@ void FrmFind::ShowHelp(const QString &sql, const std::vector<HelpColumn> &column
 {
     // Every lookup starts from a freshly built window; the typed character survives the unload.
     if (isLoaded()) {
-        const QString typed = app::LastKeyChar;
+        const QString typed = run::LastKeyChar;
         Unload();
-        app::LastKeyChar = typed;
+        run::LastKeyChar = typed;
     }
 
     LookupSql = sql;
     LookupRecordset.reset();
     // The columns without reading the rows: the list reads them page by page.
-    auto rs = std::make_unique<data::Recordset>(app::CompanyConnection(), wrapped(sql) + QStringLiteral(" LIMIT 0"));
+    auto rs = std::make_unique<data::Recordset>(run::CompanyConnection(), wrapped(sql) + QStringLiteral(" LIMIT 0"));
     if (rs->fieldCount() > MaxColumns) rt::raise(rt::err::SubscriptOutOfRange);
     LookupColumnCount = rs->fieldCount();
     LookupFieldNames.fill(QString());
@@ -173,7 +173,7 @@ void FrmFind::ShowHelp(const QString &sql, const std::vector<HelpColumn> &column
 void FrmFind::Form_Load()
 {
     PrepareForm(*this);
-    TxtFind->setText(app::LastKeyChar);
+    TxtFind->setText(run::LastKeyChar);
     TxtFind->setSelStart(1);
 }
 
@@ -182,12 +182,12 @@ void FrmFind::Form_Activate()
     if (!m_pendingActivation) return;
     m_pendingActivation = false;
 
-    app::HelpResult = QStringList();
-    for (int i = 0; i <= LookupColumnCount; ++i) app::HelpResult << QString();
+    run::HelpResult = QStringList();
+    for (int i = 0; i <= LookupColumnCount; ++i) run::HelpResult << QString();
 
     bool anyRow = false;
     try {
-        anyRow = !app::CompanyConnection().scalar(wrapped(LookupSql) + QStringLiteral(" LIMIT 1")).isNull();
+        anyRow = !run::CompanyConnection().scalar(wrapped(LookupSql) + QStringLiteral(" LIMIT 1")).isNull();
     } catch (const rt::Error &) {
     }
     if (!anyRow) {
@@ -239,7 +239,7 @@ void FrmFind::FillsearchList(std::int16_t position)
               QStringLiteral(" LIKE ? ESCAPE '\\'");
         params.push_back(data::Connection::likePrefix(text));
     }
-    app::WorkText = sql;
+    run::WorkText = sql;
 
     lstHELP->clearItems();
     lblRecord->setCaption(QString());
@@ -259,7 +259,7 @@ void FrmFind::FillsearchList(std::int16_t position)
 
 void FrmFind::TxtFind_Change()
 {
-    app::HelpSearchText = TxtFind->Text();
+    run::HelpSearchText = TxtFind->Text();
     const int column = searchColumn();
     if (column >= 0) FillsearchList(std::int16_t(column));
 }
@@ -356,9 +356,9 @@ void FrmFind::choose()
     try {
         const int item = lstHELP->SelectedItem();
         if (item > 0) {
-            if (app::HelpResult.size() < LookupColumnCount + 1) app::HelpResult.resize(LookupColumnCount + 1);
-            app::HelpResult[0] = rt::Trim(lstHELP->itemText(item));
-            for (int i = 1; i < LookupColumnCount; ++i) app::HelpResult[i] = rt::Trim(lstHELP->subItem(item, i));
+            if (run::HelpResult.size() < LookupColumnCount + 1) run::HelpResult.resize(LookupColumnCount + 1);
+            run::HelpResult[0] = rt::Trim(lstHELP->itemText(item));
+            for (int i = 1; i < LookupColumnCount; ++i) run::HelpResult[i] = rt::Trim(lstHELP->subItem(item, i));
         }
     } catch (const rt::Error &) {
     }
@@ -378,7 +378,7 @@ void FrmFind::Form_Unload(int &Cancel)
     (void)Cancel;
     LookupRecordset.reset();
     m_pendingActivation = false;
-    app::LastKeyChar.clear();
+    run::LastKeyChar.clear();
 }
 
 void FrmFind::Form_Resize() { ResizeFormControls(*this); }

@@ -2,7 +2,7 @@
 // FrmFind: the one lookup window. A screen hands ShowHelp a SELECT and up to eighteen column
 // captions and widths; the user narrows the list by typing the beginning of a value of the column
 // chosen in cmbFind, sorts by a column header, and picks a row, whose trimmed values land in
-// app::HelpResult (element 0 empty: nothing chosen). The window is modal.
+// run::HelpResult (element 0 empty: nothing chosen). The window is modal.
 //
 // The list reads its rows in pages from the database as they come into view, so the window opens
 // and narrows at once on a large company; every change of the search text queries anew.
@@ -61,7 +61,7 @@ public:
     FrmFind();
 
     // Opens the statement on the company connection (it raises here when it cannot be opened or
-    // has more than 21 columns), then shows the window modally; the result is app::HelpResult.
+    // has more than 21 columns), then shows the window modally; the result is run::HelpResult.
     void ShowHelp(const QString &sql, const std::vector<HelpColumn> &columns = {});
     // Fills the list anew, filtered on the query column at that position (-1: no filter).
     void FillsearchList(std::int16_t position);

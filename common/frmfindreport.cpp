@@ -1,6 +1,6 @@
 #include "common/frmfindreport.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "platform/data/recordset.h"
@@ -39,11 +39,11 @@ void frmfindreport::FillGrid()
 {
     try {
         fa->setRows(1);
-        app::WorkRecordset8.reset();
-        if (rt::Trim(app::ReportFinderQuery).isEmpty())
+        run::WorkRecordset8.reset();
+        if (rt::Trim(run::ReportFinderQuery).isEmpty())
             rt::raise(CommandTextNotSet, QStringLiteral("Command text was not set for the command object."));
-        app::WorkRecordset8 = std::make_unique<data::Recordset>(app::CompanyConnection(), app::ReportFinderQuery);
-        data::Recordset &rs = *app::WorkRecordset8;
+        run::WorkRecordset8 = std::make_unique<data::Recordset>(run::CompanyConnection(), run::ReportFinderQuery);
+        data::Recordset &rs = *run::WorkRecordset8;
         for (; !rs.EOF(); rs.MoveNext()) {
             QStringList cells;
             for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 // frmfindreport: a small list window, one frame "Month Detail" with one grid filled with the first
-// five columns of a query. Nothing in the system opens it yet; an opener sets app::ReportFinderQuery
+// five columns of a query. Nothing in the system opens it yet; an opener sets run::ReportFinderQuery
 // and shows the window.
 
 #include "platform/forms/controls.h"

@@ -1,6 +1,6 @@
 #include "common/gridhelpers.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/screens.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -64,7 +64,7 @@ bool GridQuantitiesNotNegative(grid::FlexGrid &grid, std::int32_t quantityColumn
     for (int row = 1; row < grid.Rows(); ++row) {
         if (grid.TextMatrix(row, 1).isEmpty())
             continue;
-        app::WorkText = grid.TextMatrix(row, 1) + QStringLiteral(" /  ") + grid.TextMatrix(row, 2) +
+        run::WorkText = grid.TextMatrix(row, 1) + QStringLiteral(" /  ") + grid.TextMatrix(row, 2) +
                         QLatin1Char('=') + rt::CStr(quantityAt(grid, row, quantityColumn));
         grid.setRow(row);
         if (quantityAt(grid, row, quantityColumn) < 0)
@@ -120,7 +120,7 @@ void SortListViewByColumn(forms::ListView &list, std::int16_t column)
 
 void ClearReportFormulas()
 {
-    reports::ReportControl *report = mainReportControl();
+    reports::ReportControl *report = run::MainReportControl;
     if (!report)
         rt::raise(rt::err::ObjectRequired);
     for (int i = 0; i <= 10; ++i)

@@ -26,7 +26,7 @@ bool ComboContainsText(const forms::ListBox &list);
 bool GridHasEntryInColumn(grid::FlexGrid &grid, std::int16_t column);
 // Every filled row (column 1 not empty) has a quantity above 0.
 bool GridQuantitiesPositive(grid::FlexGrid &grid, std::int32_t quantityColumn);
-// Every filled row has a quantity of 0 or more; app::WorkText describes the last row checked:
+// Every filled row has a quantity of 0 or more; run::WorkText describes the last row checked:
 // column 1, " /  ", column 2, "=", the quantity.
 bool GridQuantitiesNotNegative(grid::FlexGrid &grid, std::int32_t quantityColumn);
 // Every row with a key has the required column filled.

@@ -1,6 +1,6 @@
 #include "common/inpututils.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
@@ -20,13 +20,13 @@ namespace {
 QPointer<forms::Form> g_messageWindow;
 QPointer<forms::Form> g_rateWindow;
 
-// The settings row anew into app::UtilityRecordset; true when its N column is "Y".
+// The settings row anew into run::UtilityRecordset; true when its N column is "Y".
 bool enterNavigationOn()
 {
-    app::UtilityRecordset = std::make_unique<data::Recordset>(app::CompanyConnection(),
+    run::UtilityRecordset = std::make_unique<data::Recordset>(run::CompanyConnection(),
                                                               QStringLiteral("select * from utility"));
-    if (app::UtilityRecordset->EOF()) return false;
-    const rt::Variant n = app::UtilityRecordset->value(QStringLiteral("N"));
+    if (run::UtilityRecordset->EOF()) return false;
+    const rt::Variant n = run::UtilityRecordset->value(QStringLiteral("N"));
     return !n.isNull() && n.toString() == QLatin1String("Y");
 }
 
@@ -43,7 +43,7 @@ QString nextNumber(const QString &table, const QString &column, const QString &f
     data::Params params;
     if (forCompany) {
         conditions << QStringLiteral("clientcode = ?");
-        params.push_back(app::CompanyCode);
+        params.push_back(run::CompanyCode);
     }
     if (!filterColumn.isEmpty()) {
         // Bound as text: a numeric column takes it as a number, a text column compares it as text.
@@ -53,10 +53,10 @@ QString nextNumber(const QString &table, const QString &column, const QString &f
     QString sql = QStringLiteral("select max(%1) from %2")
                       .arg(data::Connection::quoteName(column), data::Connection::quoteName(table));
     if (!conditions.isEmpty()) sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    app::WorkText = sql;
-    app::NumberingRecordset = std::make_unique<data::Recordset>(app::CompanyConnection(), sql, params);
-    if (app::NumberingRecordset->EOF()) return QStringLiteral("1");
-    const rt::Variant largest = app::NumberingRecordset->value(0);
+    run::WorkText = sql;
+    run::NumberingRecordset = std::make_unique<data::Recordset>(run::CompanyConnection(), sql, params);
+    if (run::NumberingRecordset->EOF()) return QStringLiteral("1");
+    const rt::Variant largest = run::NumberingRecordset->value(0);
     if (largest.isNull()) return QStringLiteral("1");
     return rt::CStr(rt::CDbl(largest) + 1);
 }
@@ -152,7 +152,7 @@ QString NextNumberForCode(const QString &table, const QString &column, const QSt
 
 void FillComboFirstColumn(const QString &sql, forms::ComboBox &combo)
 {
-    data::Recordset rs(app::CompanyConnection(), sql);
+    data::Recordset rs(run::CompanyConnection(), sql);
     for (; !rs.EOF(); rs.MoveNext()) {
         const rt::Variant v = rs.value(0);
         if (v.isNull()) rt::raise(rt::err::InvalidUseOfNull);
@@ -161,25 +161,25 @@ void FillComboFirstColumn(const QString &sql, forms::ComboBox &combo)
     rs.close();
 }
 
-void ExecuteOrRollback(const QString &sql) { app::CompanyConnection().execute(sql); }
+void ExecuteOrRollback(const QString &sql) { run::CompanyConnection().execute(sql); }
 
 QString GetEmployeeName(std::int16_t employeeNumber)
 {
-    app::WorkText = QStringLiteral("select EmpName from PAYROLLEmpMast where empno = ? and clientcode = ?");
-    OpenSharedRecordset(app::WorkText, {int(employeeNumber), app::CompanyCode});
-    if (app::SharedRecordset->EOF()) return QString();
-    const rt::Variant name = app::SharedRecordset->value(QStringLiteral("EmpName"));
+    run::WorkText = QStringLiteral("select EmpName from PAYROLLEmpMast where empno = ? and clientcode = ?");
+    OpenSharedRecordset(run::WorkText, {int(employeeNumber), run::CompanyCode});
+    if (run::SharedRecordset->EOF()) return QString();
+    const rt::Variant name = run::SharedRecordset->value(QStringLiteral("EmpName"));
     if (name.isNull()) rt::raise(rt::err::InvalidUseOfNull);
     return name.toString();
 }
 
 void LoadPayrollRates()
 {
-    app::WorkText = QStringLiteral(
+    run::WorkText = QStringLiteral(
         "select * from PAYROLLTaxMst where clientcode = ? and fromdt = "
         "(select max(fromdt) from PAYROLLTaxMst where clientcode = ?)");
-    OpenSharedRecordset(app::WorkText, {app::CompanyCode, app::CompanyCode});
-    data::Recordset &rs = *app::SharedRecordset;
+    OpenSharedRecordset(run::WorkText, {run::CompanyCode, run::CompanyCode});
+    data::Recordset &rs = *run::SharedRecordset;
     if (rs.EOF()) {
         forms::MsgBox(QStringLiteral("Fill Taxes In Tax Master..."), forms::vbQuestion | forms::vbOKOnly);
         if (forms::Form *window = openScreen(QStringLiteral("frmtaxMst"))) {
@@ -192,14 +192,14 @@ void LoadPayrollRates()
         const rt::Variant v = rs.value(QString::fromLatin1(column));
         return v.isNull() ? 0.0 : rt::CDbl(v);
     };
-    app::PfRate = rate("pf");
-    app::EsiRate = rate("esi");
-    app::FpfRate = rate("Fpf");
-    app::EpfRate = rate("Epf");
-    app::BasicPercent = rate("basicper");
-    app::HraPercent = rate("hraper");
-    app::ConveyancePercent = rate("convper");
-    app::MedicalPercent = rate("medper");
+    run::PfRate = rate("pf");
+    run::EsiRate = rate("esi");
+    run::FpfRate = rate("Fpf");
+    run::EpfRate = rate("Epf");
+    run::BasicPercent = rate("basicper");
+    run::HraPercent = rate("hraper");
+    run::ConveyancePercent = rate("convper");
+    run::MedicalPercent = rate("medper");
 }
 
 forms::Form *PayrollRateWindow() { return g_rateWindow.data(); }

@@ -42,7 +42,7 @@ int DaysInMonthOfYear(std::int32_t month, std::int32_t year);
 
 // Largest value of column in table among the current company's rows (and, with a filter column,
 // those whose filter column equals the value) plus one, as text; "1" for no row or Null.
-// The query text goes to app::WorkText, the recordset stays in app::NumberingRecordset.
+// The query text goes to run::WorkText, the recordset stays in run::NumberingRecordset.
 QString NextNumberForCompany(const QString &table, const QString &column, const QString &filterColumn,
                              const QString &filterValue);
 // The same over the whole table (a filter column, when given, narrows it the same way).
@@ -60,7 +60,7 @@ void ExecuteOrRollback(const QString &sql);
 // EmpName of the company's employee, or "" when there is none. A Null name raises.
 QString GetEmployeeName(std::int16_t employeeNumber);
 
-// The company's rates of the latest fromdt into app::PfRate and the others (Null reads as 0). With
+// The company's rates of the latest fromdt into run::PfRate and the others (Null reads as 0). With
 // no row: "Fill Taxes In Tax Master..." and the rate screen frmtaxMst opens; rates stay.
 void LoadPayrollRates();
 forms::Form *PayrollRateWindow();  // the reference held by LoadPayrollRates

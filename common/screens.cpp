@@ -1,6 +1,6 @@
 #include "common/screens.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"
 #include "platform/data/connection.h"
@@ -8,8 +8,6 @@
 #include "platform/runtime/functions.h"
 
 namespace {
-
-reports::ReportControl *g_mainReport = nullptr;
 
 struct DrillDownEntry {
     const char *typeCode;
@@ -66,7 +64,7 @@ QString ShortcutScreen(std::int16_t keyCode)
 
 void HandleShortcutKey(std::int16_t keyCode)
 {
-    app::DrillDownNumber = 0;
+    run::DrillDownNumber = 0;
     const QString name = ShortcutScreen(keyCode);
     if (name.isEmpty())
         return;
@@ -88,8 +86,8 @@ void OpenSourceDocument(const QString &typeCode, const QString &numberText)
 {
     if (numberText.isEmpty())
         return;
-    app::DrillDownType = typeCode;
-    app::DrillDownNumber = rt::Variant(numberText).toDouble();
+    run::DrillDownType = typeCode;
+    run::DrillDownNumber = rt::Variant(numberText).toDouble();
     const QString name = DrillDownScreen(typeCode);
     if (name.isEmpty())
         return;
@@ -104,14 +102,14 @@ void RememberKeyChar(std::int16_t keyCode)
 {
     if (keyCode == forms::vbKeyReturn || keyCode == forms::vbKeyBack)
         return;
-    app::LastKeyChar = rt::Chr(keyCode);
+    run::LastKeyChar = rt::Chr(keyCode);
 }
 
 void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode)
 {
-    data::Connection &db = app::CompanyConnection();
+    data::Connection &db = run::CompanyConnection();
     // The opening date is bound as a date, never pasted into the statement.
-    const rt::Variant opening(app::YearStartDate.datePart());
+    const rt::Variant opening(run::YearStartDate.datePart());
     data::Transaction transaction(db);
     const data::Params row{itemCode, partyCode, opening};
     if (RecordExists(QStringLiteral("select * from opparty where PRODUCTCODE=? and PARTYCODE=? and entrydt=?"), row)) {
@@ -126,6 +124,3 @@ void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode)
     transaction.commit();
 }
 
-void setMainReportControl(reports::ReportControl *control) { g_mainReport = control; }
-
-reports::ReportControl *mainReportControl() { return g_mainReport; }

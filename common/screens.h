@@ -18,26 +18,23 @@ class ReportControl;
 void ShowInMainWindow(forms::Form &screen);
 
 // F2 (113) the year selection, F5 (116) the receipt and payment voucher, F8 (119) the sales
-// invoice, F9 (120) the purchase bill. Clears app::DrillDownNumber whatever the key.
+// invoice, F9 (120) the purchase bill. Clears run::DrillDownNumber whatever the key.
 void HandleShortcutKey(std::int16_t keyCode);
 // The screen of a function key; empty for any other key.
 QString ShortcutScreen(std::int16_t keyCode);
 
-// Sets app::DrillDownType and app::DrillDownNumber and opens the entry screen of the type afresh
+// Sets run::DrillDownType and run::DrillDownNumber and opens the entry screen of the type afresh
 // (closed first when open). An empty number does nothing; a number text that is not a number
 // raises Type mismatch after DrillDownType is set. Type codes are compared exactly.
 void OpenSourceDocument(const QString &typeCode, const QString &numberText);
 // The entry screen of a document type code; empty for a type without one.
 QString DrillDownScreen(const QString &typeCode);
 
-// Keeps the typed character for the lookup window (app::LastKeyChar); Enter and Backspace do not count.
+// Keeps the typed character for the lookup window (run::LastKeyChar); Enter and Backspace do not count.
 void RememberKeyChar(std::int16_t keyCode);
 
-// Makes sure opparty has the item and party's row dated at app::YearStartDate (quantity 0) and
+// Makes sure opparty has the item and party's row dated at run::YearStartDate (quantity 0) and
 // marks that row and the item as moved (STOCKREM 'Y'). One transaction on the company connection
 // (a savepoint inside the caller's save), so two desks never add the same row twice.
 void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode);
 
-// The main window's report control MDICrystalRpt, set by the main window when it is built.
-void setMainReportControl(reports::ReportControl *control);
-reports::ReportControl *mainReportControl();

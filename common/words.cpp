@@ -1,6 +1,6 @@
 #include "common/words.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -160,7 +160,7 @@ double AbsoluteValue(double x) { return x >= 0 ? x : -x; }
 
 QString MonthYearCaption(rt::Date date)
 {
-    if (date < app::YearStartDate || date > app::YearEndDate)
+    if (date < run::YearStartDate || date > run::YearEndDate)
         forms::MsgBox(QStringLiteral("Date is Not Financial Of Date"), forms::vbOKOnly);
     return QLatin1String(kMonths[date.month() - 1]) + QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
 }

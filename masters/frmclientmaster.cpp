@@ -1,6 +1,6 @@
 #include "masters/frmclientmaster.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/entrytoolbar.h"
 #include "common/framework.h"
@@ -254,7 +254,7 @@ void frmClientMaster::Form_Load()
 {
     try {
         PrepareForm(*this);
-        EditMode = showrecord(QStringLiteral("select * from ClientMaster WHERE clientcode =?"), {app::CompanyCode});
+        EditMode = showrecord(QStringLiteral("select * from ClientMaster WHERE clientcode =?"), {run::CompanyCode});
         txtName->SetFocus();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -275,7 +275,7 @@ bool frmClientMaster::showrecord(const QString &query, const data::Params &param
 {
     bool found = false;
     try {
-        data::Recordset rs(app::CompanyConnection(), query, params);
+        data::Recordset rs(run::CompanyConnection(), query, params);
         for (; !rs.EOF(); rs.MoveNext()) {
             found = true;
             // A column that is missing or Null leaves its box as it was.
@@ -325,10 +325,10 @@ bool frmClientMaster::validate()
 bool frmClientMaster::savrecord()
 {
     try {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         // Both databases in one transaction: the user database never lags the company file.
         data::Transaction tx(cn);
-        int code = app::CompanyCode;
+        int code = run::CompanyCode;
         if (!EditMode) {
             // A code free in both databases, so the login's list and the company file agree.
             const rt::Variant inUser = cn.scalar(QStringLiteral("select max(ClientCode) from usr.ClientMaster"));
@@ -355,7 +355,7 @@ bool frmClientMaster::savrecord()
             writeRow(cn, QStringLiteral("usr"), true, code, user);
         tx.commit();
         if (!EditMode)
-            app::CompanyCode = code;
+            run::CompanyCode = code;
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -380,5 +380,5 @@ void frmClientMaster::toolbarSave()
 void frmClientMaster::toolbarPrint()
 {
     entrytoolbar::printReport(QStringLiteral("rptClientMaster.rpt"), QStringLiteral("COMPANY MASTER"),
-                              QStringLiteral("{clientmaster.clientcode}=%1 ").arg(app::CompanyCode));
+                              QStringLiteral("{clientmaster.clientcode}=%1 ").arg(run::CompanyCode));
 }

@@ -1,6 +1,6 @@
 #include "masters/frmconsignormst.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/entrytoolbar.h"
 #include "common/framework.h"
@@ -161,7 +161,7 @@ void frmconsignorMst::toolbarFind()
         QStringLiteral("SELECT c.entno,c.partycode,p.partyname,c.consignname,c.consignAddr,c.EPC6No,c.InvalidLetterNo,"
                        "c.fileno,c.loino FROM ConsignorMst c,partymaster p  WHERE c.partycode=p.partycode and "
                        "c.clientcode=p.clientcode and c.clientcode=%1 ")
-            .arg(app::CompanyCode),
+            .arg(run::CompanyCode),
         {{QString(), 0},
          {QString(), 0},
          {QStringLiteral("Party Name"), 3000},
@@ -171,10 +171,10 @@ void frmconsignorMst::toolbarFind()
          {QString(), 0},
          {QString(), 0},
          {QString(), 0}});
-    if (app::HelpResult.isEmpty() || app::HelpResult.at(0).isEmpty())
+    if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
         return;
     framMain->setEnabled(true);
-    CurrentEntryNo = rt::Val(app::HelpResult.at(0));
+    CurrentEntryNo = rt::Val(run::HelpResult.at(0));
     NewEntry = false;
     showdata();
     ADDCLICK();
@@ -187,9 +187,9 @@ void frmconsignorMst::toolbarFind()
 void frmconsignorMst::toolbarDelete()
 {
     const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        if (app::CurrentRoleId == 1)
+        if (run::CurrentRoleId == 1)
             return entrytoolbar::noDeleteRightsText();
-        app::CompanyConnection().execute(QStringLiteral("delete From ConsignorMst where entno=?"), {CurrentEntryNo});
+        run::CompanyConnection().execute(QStringLiteral("delete From ConsignorMst where entno=?"), {CurrentEntryNo});
         return std::nullopt;
     });
     if (!deleted)
@@ -205,10 +205,10 @@ void frmconsignorMst::cmdcusthelp_Click()
                                  {{QStringLiteral("Party Name"), 5000},
                                   {QStringLiteral("Party Code"), 2000},
                                   {QStringLiteral("City"), 3000}});
-        if (app::HelpResult.isEmpty() || app::HelpResult.at(0).isEmpty())
+        if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
             return;
-        const std::int16_t code = rt::CInt(rt::Variant(app::HelpResult.value(1)));
-        txtcustname->setText(app::HelpResult.at(0));
+        const std::int16_t code = rt::CInt(rt::Variant(run::HelpResult.value(1)));
+        txtcustname->setText(run::HelpResult.at(0));
         CurrentCustomerCode = code;
         fillGrid();
     } catch (const rt::Error &e) {
@@ -265,7 +265,7 @@ bool frmconsignorMst::validate()
 bool frmconsignorMst::savrecord()
 {
     try {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         data::Transaction tx(cn);
         double entry = CurrentEntryNo;
         bool insert = NewEntry;
@@ -274,7 +274,7 @@ bool frmconsignorMst::savrecord()
         else
             // A consignee deleted meanwhile is written again under its number.
             insert = cn.scalar(QStringLiteral("select 1 from ConsignorMst where entno=?"), {entry}).isNull();
-        const data::Params values = {app::CompanyCode,
+        const data::Params values = {run::CompanyCode,
                                      CurrentCustomerCode,
                                      rt::Trim(txtcongname->Text()),
                                      rt::Trim(txtcongaddr->Text()),
@@ -288,7 +288,7 @@ bool frmconsignorMst::savrecord()
                                      txtrange->Text(),
                                      txtdivis->Text(),
                                      txtnote->Text(),
-                                     app::LoginUserId,
+                                     run::LoginUserId,
                                      entry};
         if (insert)
             cn.execute(QStringLiteral("insert into ConsignorMst (clientcode,partycode,consignname,consignAddr,EPC6No,"
@@ -317,7 +317,7 @@ void frmconsignorMst::fillGrid()
             m_recordset->close();
         if (!m_recordset)
             m_recordset = std::make_unique<data::Recordset>();
-        m_recordset->open(app::CompanyConnection(), QStringLiteral("SELECT * FROM ConsignorMst WHERE partycode=?"),
+        m_recordset->open(run::CompanyConnection(), QStringLiteral("SELECT * FROM ConsignorMst WHERE partycode=?"),
                           {CurrentCustomerCode}, data::CursorType::Dynamic);
         for (; !m_recordset->EOF(); m_recordset->MoveNext()) {
             const int row = fa->Rows();
@@ -333,9 +333,9 @@ void frmconsignorMst::fillGrid()
 void frmconsignorMst::showdata()
 {
     try {
-        app::WorkText = QStringLiteral("select * from ConsignorMst where entno=") + rt::CStr(CurrentEntryNo);
-        OpenSharedRecordset(app::WorkText);
-        data::Recordset &rs = *app::SharedRecordset;
+        run::WorkText = QStringLiteral("select * from ConsignorMst where entno=") + rt::CStr(CurrentEntryNo);
+        OpenSharedRecordset(run::WorkText);
+        data::Recordset &rs = *run::SharedRecordset;
         if (rs.EOF())
             rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
         CurrentCustomerCode = rt::CInt(rs.value(QStringLiteral("partycode")));

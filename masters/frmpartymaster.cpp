@@ -1,6 +1,6 @@
 #include "masters/frmpartymaster.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/entrytoolbar.h"
 #include "common/framework.h"
@@ -266,8 +266,8 @@ void frmpartyMaster::Form_Load()
         Frame1->setEnabled(false);
         txtcrdays->setEnabled(true);
         // Opened from the list of accounts on a ledger: straight to that ledger.
-        if (app::LedgerPickKind == QLatin1String("party") && !app::LedgerPick.isEmpty()) {
-            app::LastKeyChar = app::LedgerPick;
+        if (run::LedgerPickKind == QLatin1String("party") && !run::LedgerPick.isEmpty()) {
+            run::LastKeyChar = run::LedgerPick;
             Command1_Click(1);
         }
     } catch (const rt::Error &e) {
@@ -307,7 +307,7 @@ bool frmpartyMaster::savrecord()
 {
     bool renamed = false;
     try {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         data::Transaction tx(cn);
         if (AddMode) {
             CurrentPartyCode = rt::CInt(rt::Variant(GetNextNumber(NextPartyCodeSql)));
@@ -345,7 +345,7 @@ bool frmpartyMaster::savrecord()
             QStringLiteral("typecustomer"), QStringLiteral("typeSupplier"), QStringLiteral("typeother")};
         auto ticked = [](forms::CheckBox *c) { return c->Value() == forms::vbChecked ? 1 : 0; };
         data::Params values = {
-            app::CompanyCode, cmbcusttype->Text(), name, txtAdd->Text(), shortName, city, rt::Trim(cmbState->Text()),
+            run::CompanyCode, cmbcusttype->Text(), name, txtAdd->Text(), shortName, city, rt::Trim(cmbState->Text()),
             rt::Trim(txtvcode->Text()), rt::Trim(txtPinNo->Text()), rt::Trim(txteccno->Text()),
             rt::Trim(txtvatno->Text()), rt::Trim(txtcstno->Text()), rt::Trim(txtphno->Text()),
             rt::Trim(txtfaxno->Text()), rt::Trim(txtcname->Text()), rt::Trim(txtcellno->Text()),
@@ -354,7 +354,7 @@ bool frmpartyMaster::savrecord()
             txtplano->Text(), ticked(chkSerApp), tds.isNull() ? 0 : int(tds.toDouble()), rt::Val(txttdsrate->Text()),
             rt::Val(TXTTAXRATE->Text()), rt::Trim(cmbvattype->Text()), rt::Trim(cmbvatcst->Text()), cmbcrdr->Text(),
             opening, ticked(chkPOappl), ticked(chkPOOpen), ticked(chkexapp), AddMode ? 0 : int(CurrentTaxCode),
-            app::LoginUserId, QStringLiteral("Y"),
+            run::LoginUserId, QStringLiteral("Y"),
             chkCustomer->Value() == forms::vbChecked ? QStringLiteral("Customer") : QString(), supplierKind,
             chkOther->Value() == forms::vbChecked ? QStringLiteral("Other") : QString()};
         QStringList quoted;
@@ -384,10 +384,10 @@ bool frmpartyMaster::savrecord()
             cn.scalar(QStringLiteral("select rowid from opledger where PARTYCODE=? order by rowid"), {CurrentPartyCode});
         if (row.isNull())
             cn.execute(QStringLiteral("insert into opledger (PARTYCODE,ENTRYdt,opvalue) values (?,?,?)"),
-                       {CurrentPartyCode, app::YearStartDate, opening});
+                       {CurrentPartyCode, run::YearStartDate, opening});
         else
             cn.execute(QStringLiteral("update opledger set PARTYCODE=?,ENTRYdt=?,opvalue=? where rowid=?"),
-                       {CurrentPartyCode, app::YearStartDate, opening, row});
+                       {CurrentPartyCode, run::YearStartDate, opening, row});
 
         SAVEfillaccountgrid();
         tx.commit();
@@ -400,11 +400,11 @@ bool frmpartyMaster::savrecord()
     return true;
 }
 
-void frmpartyMaster::SAVEfillaccountgrid() { masters::EnsureStandardLedgers(app::CompanyConnection(), app::CompanyCode); }
+void frmpartyMaster::SAVEfillaccountgrid() { masters::EnsureStandardLedgers(run::CompanyConnection(), run::CompanyCode); }
 
 void frmpartyMaster::showrecord(const QString &query, const data::Params &params)
 {
-    data::Connection &cn = app::CompanyConnection();
+    data::Connection &cn = run::CompanyConnection();
     std::vector<std::vector<rt::Variant>> rows;
     QStringList names;
     try {
@@ -497,7 +497,7 @@ void frmpartyMaster::ADDCLICK()
         for (auto [box, column] : {std::pair{txtcity, QStringLiteral("city")}, std::pair{cmbState, QStringLiteral("state")}}) {
             const QString typed = box->Text();
             box->Clear();
-            data::Recordset rs(app::CompanyConnection(), QStringLiteral("select distinct(%1) from partymaster ").arg(column));
+            data::Recordset rs(run::CompanyConnection(), QStringLiteral("select distinct(%1) from partymaster ").arg(column));
             for (; !rs.EOF(); rs.MoveNext())
                 box->AddItem(rt::Trim(text(rs.value(0))));
             box->setText(typed);
@@ -564,13 +564,13 @@ void frmpartyMaster::toolbarSave()
 void frmpartyMaster::toolbarView()
 {
     FrmFindWindow().ShowHelp(PartyLookupSql, PartyLookupColumns);
-    if (app::HelpResult.isEmpty() || app::HelpResult.at(0).isEmpty())
+    if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
         return;
     Frame1->setEnabled(true);
     EditMode = true;
     enbleText(true);
     AddMode = false;
-    const QString code = app::HelpResult.value(1);
+    const QString code = run::HelpResult.value(1);
     CurrentPartyCode = rt::CInt(rt::Variant(code));
     ADDCLICK();
     Command1[1]->setEnabled(true);
@@ -582,7 +582,7 @@ void frmpartyMaster::toolbarView()
 void frmpartyMaster::toolbarDelete()
 {
     const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         // The test and the deletes in one write transaction: no desk adds a document in between.
         data::Transaction tx(cn);
         switch (masters::FindPartyReference(cn, CurrentPartyCode).use) {

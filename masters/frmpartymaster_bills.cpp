@@ -4,7 +4,7 @@
 
 #include "masters/frmpartymaster.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "masters/partyrecords.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // 31/03 before a year that starts on 01/04.
-rt::Date OpeningBillDate() { return rt::DateSerial(rt::Year(app::YearStartDate), rt::Month(app::YearStartDate), 0); }
+rt::Date OpeningBillDate() { return rt::DateSerial(rt::Year(run::YearStartDate), rt::Month(run::YearStartDate), 0); }
 
 QString cellText(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -44,7 +44,7 @@ void frmpartyMaster::loadOpeningBills()
     fa->setRows(1);
     // The bills stay with the party they were loaded for, whatever the name box says later.
     m_billsParty = EditMode ? int(CurrentPartyCode) : partyCodeOfName(txtName->Text());
-    data::Recordset rs(app::CompanyConnection(),
+    data::Recordset rs(run::CompanyConnection(),
                        QStringLiteral("select billno,chlnno,txtnoofbox,netamt,invtype,ENTRYNO from InvHead "
                                       "where partycode=? and chlndt=? and (entrytype='Invoice' or entrytype='Purchase') "
                                       "and Total=0 order by ENTRYNO"),
@@ -102,7 +102,7 @@ void frmpartyMaster::Command4_Click()
             forms::MsgBox(QStringLiteral("Please Save The Party First"), forms::vbInformation);
             return;
         }
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         const bool vouchers = masters::TableExists(cn, QStringLiteral("PayRecDtl"));
         data::Transaction tx(cn);
         for (int r = 1; r < fa->Rows(); ++r) {
@@ -124,7 +124,7 @@ void frmpartyMaster::Command4_Click()
             const data::Params values = {rt::Val(number), OpeningBillDate(), m_billsParty, type,
                                          type == QLatin1String("SupPurchase") ? QStringLiteral("Purchase") : QStringLiteral("Invoice"),
                                          amount, amount - settled, rt::Val(rt::Trim(days)), rt::Trim(fa->TextMatrix(r, 0)),
-                                         0, QStringLiteral("Pending"), app::CompanyCode, app::LoginUserId, entryNo};
+                                         0, QStringLiteral("Pending"), run::CompanyCode, run::LoginUserId, entryNo};
             if (stored)
                 cn.execute(QStringLiteral("update InvHead set chlnno=?,chlndt=?,partycode=?,invtype=?,entrytype=?,netamt=?,"
                                           "BalanceAmount=?,txtnoofbox=?,billno=?,Total=?,PENDINGNEXTYEAR=?,clientcode=?,"

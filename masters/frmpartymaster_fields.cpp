@@ -3,7 +3,7 @@
 
 #include "masters/frmpartymaster.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/screens.h"
@@ -126,8 +126,8 @@ void frmpartyMaster::groupLookup()
 {
     FrmFindWindow().ShowHelp(QStringLiteral("select GroupName,GroupCode from GroupMaster "),
                              {{QStringLiteral("group Name"), 5000}, {QStringLiteral("group Code"), 1000}});
-    if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty())
-        txtgroup->setText(app::HelpResult.at(0));
+    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty())
+        txtgroup->setText(run::HelpResult.at(0));
 }
 
 void frmpartyMaster::tdsLookup()
@@ -139,8 +139,8 @@ void frmpartyMaster::tdsLookup()
                               {QStringLiteral("City"), 1500},
                               {QStringLiteral("PARTY TYPE"), 1500},
                               {QStringLiteral("group name"), 2500}});
-    if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty())
-        txttdsgroup->setText(app::HelpResult.at(0));
+    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty())
+        txttdsgroup->setText(run::HelpResult.at(0));
 }
 
 void frmpartyMaster::Command3_Click()

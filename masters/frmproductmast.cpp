@@ -1,6 +1,6 @@
 #include "masters/frmproductmast.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/entrytoolbar.h"
 #include "common/framework.h"
@@ -268,7 +268,7 @@ bool frmProductmast::validate()
             // As typed and as it would be stored, so cleaning cannot make a second item of one pair.
             const QString part = rt::Trim(TXTPARTNO->Text()), desc = rt::Trim(TXTDESC->Text());
             const StoredTexts s = storedTexts(TXTPARTNO->Text(), TXTDESC->Text());
-            const rt::Variant count = app::CompanyConnection().scalar(
+            const rt::Variant count = run::CompanyConnection().scalar(
                 QStringLiteral("select count(*) from ProductMaster where (PartNo=? or PartNo=?) and "
                                "(Description=? or Description=?)"),
                 {part, s.partNo, desc, s.description});
@@ -295,7 +295,7 @@ bool frmProductmast::validate()
 bool frmProductmast::saverecord()
 {
     try {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         data::Transaction tx(cn);
         std::int32_t code = CurrentItemCode;
         if (AddMode) {
@@ -323,13 +323,13 @@ bool frmProductmast::saverecord()
             QStringLiteral("d"), QStringLiteral("t1000000"), QStringLiteral("lwt"), QStringLiteral("stockvalue"),
             QStringLiteral("chptcode57"), QStringLiteral("STOCKREM")};
         data::Params values = {
-            app::CompanyCode, s.partNo, s.description,
+            run::CompanyCode, s.partNo, s.description,
             codeOf(QStringLiteral("UnitMaster"), QStringLiteral("UnitCode"), QStringLiteral("UnitName"), cmbUnit->Text()),
             val(txtrate), chapter, txtPartNos->Text(), 1, chkWOMaterial->Value() == forms::vbChecked ? 1 : 0, 1,
             val(txtweight), val(txtOpeningStocks), CmbProductType->Text(),
             codeOf(QStringLiteral("GroupMaster"), QStringLiteral("GroupCode"), QStringLiteral("GroupName"), cmbGroup->Text()),
             party, cmbGroup->Text(), val(txtcut), cmbgrade->Text(), cmbcolour->Text(), val(TXTMAXLVL), val(TXTMINLVL),
-            val(TXTREOERDER), app::LoginUserId, val(txtDSAPageNo), val(txtl), val(txtw), val(txtt), val(txtd),
+            val(TXTREOERDER), run::LoginUserId, val(txtDSAPageNo), val(txtl), val(txtw), val(txtt), val(txtd),
             val(txt1000000), val(txtlwt), val(txtvalue), val(txthtcost), QStringLiteral("Y")};
         QStringList quoted;
         for (const QString &c : columns)
@@ -346,7 +346,7 @@ bool frmProductmast::saverecord()
         }
 
         // The opening row of the year's first day: added once, then overwritten.
-        const rt::Variant opening(app::YearStartDate.datePart());
+        const rt::Variant opening(run::YearStartDate.datePart());
         const rt::Variant row = cn.scalar(
             QStringLiteral("select rowid from OPDSAPRODUCT where Productcode=? and ENTRYdt=? order by rowid"), {code, opening});
         const data::Params openingValues = {code, opening, chapter, val(txtOpeningStocks), val(txtvalue)};
@@ -377,7 +377,7 @@ void frmProductmast::showrecord(const QString &query, const data::Params &params
     std::vector<rt::Variant> row;
     QStringList names;
     try {
-        data::Recordset rs(app::CompanyConnection(), query, params);
+        data::Recordset rs(run::CompanyConnection(), query, params);
         if (rs.EOF())
             return;
         for (int i = 0; i < rs.fieldCount(); ++i) {
@@ -528,9 +528,9 @@ void frmProductmast::toolbarView()
     TXTPARTNO->setEnabled(true);
     CmbProductType->setEnabled(false);
     FrmFindWindow().ShowHelp(ItemLookupSql, ItemLookupColumns);
-    if (app::HelpResult.isEmpty() || app::HelpResult.at(0).isEmpty())
+    if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
         return;
-    const QString code = rt::Trim(app::HelpResult.value(3));
+    const QString code = rt::Trim(run::HelpResult.value(3));
     Frame1->setEnabled(true);
     EditMode = true;
     AddMode = false;
@@ -544,7 +544,7 @@ void frmProductmast::toolbarView()
 void frmProductmast::toolbarDelete()
 {
     const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         // The test and the deletes in one write transaction: no desk quotes the item in between.
         data::Transaction tx(cn);
         const data::Params item{CurrentItemCode};
@@ -566,7 +566,7 @@ void frmProductmast::toolbarDelete()
 void frmProductmast::toolbarPrint()
 {
     ClearReportFormulas();
-    reports::ReportControl *report = mainReportControl();
+    reports::ReportControl *report = run::MainReportControl;
     if (!report)
         rt::raise(rt::err::ObjectRequired);
     const QString setting =
@@ -575,7 +575,7 @@ void frmProductmast::toolbarPrint()
     report->setSelectionFormula(QStringLiteral("1=1"));
     report->setFormulas(0, QStringLiteral("x='") + rt::Replace(setting, QStringLiteral("'"), QStringLiteral("''")) +
                                QStringLiteral("'"));
-    report->setReportFileName(app::BasePath + QStringLiteral("\\Reports\\RepoProductMaster.rpt"));
+    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\RepoProductMaster.rpt"));
     report->setWindowTitle(QStringLiteral("Product Master"));
     report->setAction(1);
 }

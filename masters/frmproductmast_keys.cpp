@@ -4,7 +4,7 @@
 
 #include "masters/frmproductmast.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/screens.h"
@@ -148,8 +148,8 @@ void frmProductmast::lookupKeyPress(forms::Control *field, int &KeyAscii)
         nextField = TXTMAXLVL;
     }
     FrmFindWindow().ShowHelp(lookup.sql, lookup.columns);
-    if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty()) {
-        const QString chosen = lookup.trim ? rt::Trim(app::HelpResult.at(0)) : app::HelpResult.at(0);
+    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty()) {
+        const QString chosen = lookup.trim ? rt::Trim(run::HelpResult.at(0)) : run::HelpResult.at(0);
         if (auto *combo = qobject_cast<forms::ComboBox *>(field))
             combo->setText(chosen);
         else if (auto *box = qobject_cast<forms::TextBox *>(field))

@@ -1,6 +1,6 @@
 #include "masters/frmtarrifheadingmaster.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/entrytoolbar.h"
 #include "common/frmfind.h"
@@ -146,7 +146,7 @@ void frmTarrifHeadingMaster::toolbarEditList()
     FrmFindWindow().ShowHelp(ListColumns, {{QStringLiteral("Chpt Code"), 1000},
                                            {QStringLiteral("TarrifNo"), 3000},
                                            {QStringLiteral("Chpt Name"), 2000}});
-    if (app::HelpResult.isEmpty() || app::HelpResult.at(0).isEmpty())
+    if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
         return;
     Frame1->setEnabled(true);
     ADDCLICK();
@@ -154,7 +154,7 @@ void frmTarrifHeadingMaster::toolbarEditList()
     Command1[2]->setEnabled(true);
     EditMode = true;
     AddMode = false;
-    CurrentCode = rt::CInt(rt::Variant(app::HelpResult.at(0)));
+    CurrentCode = rt::CInt(rt::Variant(run::HelpResult.at(0)));
     showrecord(HeadingSql, {CurrentCode});
     txttarrifno->SetFocus();
 }
@@ -162,7 +162,7 @@ void frmTarrifHeadingMaster::toolbarEditList()
 void frmTarrifHeadingMaster::toolbarDelete()
 {
     const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         // The test and the delete together: no desk saves a bill on the heading in between.
         data::Transaction tx(cn);
         if (!cn.scalar(QStringLiteral("select 1 from InvHead where chptcode=? limit 1"), {CurrentCode}).isNull())
@@ -248,7 +248,7 @@ bool frmTarrifHeadingMaster::validate()
 bool frmTarrifHeadingMaster::savrecord()
 {
     try {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         data::Transaction tx(cn);
         // The code of a new heading is taken inside the write, so two desks never share one.
         const std::int16_t code =
@@ -258,8 +258,8 @@ bool frmTarrifHeadingMaster::savrecord()
         const double excise = rt::CDbl(rt::Variant(txtExcise->Text()));
         const double hedCess = rt::CDbl(rt::Variant(txtHedCess->Text()));
         const double edCess = rt::CDbl(rt::Variant(txtEdCess->Text()));
-        const data::Params values = {app::CompanyCode, code, unit, txttarrifno->Text(), txtChptName->Text(), txtNotNo->Text(),
-                                     excise, hedCess, edCess, app::LoginUserId,
+        const data::Params values = {run::CompanyCode, code, unit, txttarrifno->Text(), txtChptName->Text(), txtNotNo->Text(),
+                                     excise, hedCess, edCess, run::LoginUserId,
                                      chkexcise->Value() == forms::vbChecked ? 1 : 0};
         if (AddMode) {
             cn.execute(QStringLiteral("insert into ChptMast (clientcode,ChptCode,UnitCode,TarrifNo,ChptName,NotNo,cenvat,"
@@ -285,7 +285,7 @@ bool frmTarrifHeadingMaster::savrecord()
 void frmTarrifHeadingMaster::showrecord(const QString &query, const data::Params &params)
 {
     try {
-        data::Recordset rs(app::CompanyConnection(), query, params);
+        data::Recordset rs(run::CompanyConnection(), query, params);
         for (; !rs.EOF(); rs.MoveNext()) {
             txttarrifno->setText(rt::Trim(text(rs.value(QStringLiteral("TarrifNo")))));
             txtChptName->setText(rt::Trim(text(rs.value(QStringLiteral("ChptName")))));
@@ -329,7 +329,7 @@ void frmTarrifHeadingMaster::txtSearch_Change()
 void frmTarrifHeadingMaster::fillGrid(const QString &query, const data::Params &params)
 {
     try {
-        data::Recordset rs(app::CompanyConnection(), query, params);
+        data::Recordset rs(run::CompanyConnection(), query, params);
         MSFlexGrid2->setRows(1);
         for (; !rs.EOF(); rs.MoveNext()) {
             const int row = MSFlexGrid2->Rows();

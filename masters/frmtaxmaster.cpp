@@ -1,6 +1,6 @@
 #include "masters/frmtaxmaster.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/entrytoolbar.h"
 #include "common/frmfind.h"
@@ -149,7 +149,7 @@ void frmTaxMaster::toolbarSave()
 void frmTaxMaster::toolbarDelete()
 {
     const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         const QString name = txtTaxName->Text();
         data::Transaction tx(cn);
         // Older documents carry the TaxCode, the entry screens the partycode of the tax's ledger.
@@ -178,8 +178,8 @@ void frmTaxMaster::toolbarView()
                               {QStringLiteral("TAX Code"), 0},
                               {QStringLiteral("RATE"), 1500},
                               {QStringLiteral("GROUP TYPE"), 1500}});
-    if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty()) {
-        CurrentCode = rt::CInt(rt::Variant(app::HelpResult.value(1)));
+    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty()) {
+        CurrentCode = rt::CInt(rt::Variant(run::HelpResult.value(1)));
         showrecord(QStringLiteral("select * from TaxMaster where TaxCode=?"), {CurrentCode});
     }
     // Chosen or not, the screen is in the viewing state.
@@ -204,8 +204,8 @@ void frmTaxMaster::Command3_Click()
     try {
         FrmFindWindow().ShowHelp(QStringLiteral("select GroupName,GroupCode from GroupMaster "),
                                  {{QStringLiteral("group Name"), 5000}, {QStringLiteral("group Code"), 1000}});
-        if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty())
-            txtgroup->setText(app::HelpResult.at(0));
+        if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty())
+            txtgroup->setText(run::HelpResult.at(0));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -257,7 +257,7 @@ bool frmTaxMaster::validate()
 bool frmTaxMaster::savrecord()
 {
     try {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         // The tax and its ledger together, or neither.
         data::Transaction tx(cn);
         const QString name = rt::Trim(txtTaxName->Text());
@@ -272,10 +272,10 @@ bool frmTaxMaster::savrecord()
             code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("select MAX(TaxCode) from TaxMaster"))));
             cn.execute(QStringLiteral("insert into TaxMaster (TaxCode,clientcode,txtgroup,usercode,TaxName,Rate,groupcode,"
                                       "txtprintname,sername) values (?,?,?,?,?,?,?,?,?)"),
-                       {code, app::CompanyCode, txtgroup->Text(), app::LoginUserId, name, rate, groupCode, printName, serName});
+                       {code, run::CompanyCode, txtgroup->Text(), run::LoginUserId, name, rate, groupCode, printName, serName});
         } else if (cn.execute(QStringLiteral("update TaxMaster set clientcode=?,txtgroup=?,usercode=?,TaxName=?,Rate=?,"
                                              "groupcode=?,txtprintname=?,sername=? where TaxCode=?"),
-                              {app::CompanyCode, txtgroup->Text(), app::LoginUserId, name, rate, groupCode, printName,
+                              {run::CompanyCode, txtgroup->Text(), run::LoginUserId, name, rate, groupCode, printName,
                                serName, code}) == 0) {
             rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
         }
@@ -285,7 +285,7 @@ bool frmTaxMaster::savrecord()
             const int partyCode = GetNextNumber(QStringLiteral("select max(partycode) from PartyMaster"));
             cn.execute(QStringLiteral("insert into PartyMaster (partycode,clientcode,partytype,partyname,shortname,city,"
                                       "TAXRATE,TAXNAME,VATCST,groupcode) values (?,?,?,?,?,?,?,?,?,?)"),
-                       {partyCode, app::CompanyCode, QStringLiteral("Other"), name, name, masters::DefaultCity(cn), rate,
+                       {partyCode, run::CompanyCode, QStringLiteral("Other"), name, name, masters::DefaultCity(cn), rate,
                         printName, serName, groupCode});
         }
         tx.commit();
@@ -300,7 +300,7 @@ bool frmTaxMaster::savrecord()
 void frmTaxMaster::showrecord(const QString &query, const data::Params &params)
 {
     try {
-        data::Recordset rs(app::CompanyConnection(), query, params);
+        data::Recordset rs(run::CompanyConnection(), query, params);
         for (; !rs.EOF(); rs.MoveNext()) {
             txtTaxName->setText(rt::Trim(text(rs.value(QStringLiteral("TaxName")))));
             const rt::Variant rate = rs.value(QStringLiteral("Rate"));

@@ -1,6 +1,6 @@
 #include "masters/frmunitmaster.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/entrytoolbar.h"
 #include "common/frmfind.h"
@@ -50,7 +50,7 @@ void frmUnitMaster::Form_Load()
 {
     try {
         Frame1->setEnabled(false);
-        setCaption(app::CurrentCompanyName);
+        setCaption(run::CurrentCompanyName);
         Command1[1]->setEnabled(false);
         Command1[2]->setEnabled(false);
     } catch (const rt::Error &e) {
@@ -77,10 +77,10 @@ bool frmUnitMaster::validate()
 bool frmUnitMaster::savrecord()
 {
     try {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         {
             data::Transaction tx(cn);
-            const data::Params values{app::CompanyCode, app::LoginUserId, txtUnitName->Text()};
+            const data::Params values{run::CompanyCode, run::LoginUserId, txtUnitName->Text()};
             if (AddMode) {
                 CurrentUnitCode = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("select MAX(UNITCODE) from UnitMaster"))));
                 data::Params row = values;
@@ -98,7 +98,7 @@ bool frmUnitMaster::savrecord()
             tx.commit();
         }
         lblusername->setCaption(GetTextValue(QStringLiteral("select UName from UserMaster where UID=?"),
-                                             QStringLiteral("UName"), {app::LoginUserId}));
+                                             QStringLiteral("UName"), {run::LoginUserId}));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
         return false;
@@ -160,7 +160,7 @@ void frmUnitMaster::toolbarEdit()
 void frmUnitMaster::toolbarDelete()
 {
     const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = app::CompanyConnection();
+        data::Connection &cn = run::CompanyConnection();
         const QString shown = txtUnitName->Text();
         // The test and the delete in one write transaction: no desk quotes the unit in between.
         data::Transaction tx(cn);
@@ -192,9 +192,9 @@ void frmUnitMaster::toolbarView()
 {
     FrmFindWindow().ShowHelp(QStringLiteral("select UnitName,UnitCode from unitmaster   "),
                              {{QStringLiteral("unit Name"), 8000}, {QStringLiteral(" Code"), 0}});
-    if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty()) {
-        txtUnitName->setText(app::HelpResult.at(0));
-        CurrentUnitCode = rt::CInt(rt::Variant(app::HelpResult.value(1)));
+    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty()) {
+        txtUnitName->setText(run::HelpResult.at(0));
+        CurrentUnitCode = rt::CInt(rt::Variant(run::HelpResult.value(1)));
     } else if (txtUnitName->Text().isEmpty()) {
         // Nothing chosen and nothing shown: EDIT and DELETE stay offered, but on no unit at all.
         CurrentUnitCode = 0;

@@ -1,6 +1,6 @@
 #include "app/launchers/launcher.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -60,11 +60,11 @@ const QPixmap &crmPicture()
 
 rt::Date runWideDate(const QString &name)
 {
-    if (name == QLatin1String("MonthStartDate")) return app::MonthStartDate;
-    if (name == QLatin1String("MonthEndDate")) return app::MonthEndDate;
-    if (name == QLatin1String("YearStartDate")) return app::YearStartDate;
-    if (name == QLatin1String("YearEndDate")) return app::YearEndDate;
-    return app::SelectionDate;
+    if (name == QLatin1String("MonthStartDate")) return run::MonthStartDate;
+    if (name == QLatin1String("MonthEndDate")) return run::MonthEndDate;
+    if (name == QLatin1String("YearStartDate")) return run::YearStartDate;
+    if (name == QLatin1String("YearEndDate")) return run::YearEndDate;
+    return run::SelectionDate;
 }
 
 void setControlText(forms::Control *c, const QString &text)
@@ -328,11 +328,11 @@ void Launcher::ledgerLookup(forms::Form &screen)
                                                                      {QStringLiteral("City"), 2000},
                                                                      {QStringLiteral("Group"), 0},
                                                                      {QStringLiteral("Group"), 5000}});
-    const QStringList &chosen = app::HelpResult;
+    const QStringList &chosen = run::HelpResult;
     if (chosen.isEmpty() || chosen.at(0).isEmpty()) return;
     setScreenText(screen, QStringLiteral("txtdata"), rt::Trim(chosen.at(0)));
     const QString code = rt::Trim(chosen.value(1));
-    app::WorkLookupPartyCode = rt::CLng(rt::Variant(code));
+    run::WorkLookupPartyCode = rt::CLng(rt::Variant(code));
     setScreenText(screen, QStringLiteral("txtProductmaster"), QString());
 }
 
@@ -350,9 +350,9 @@ void Launcher::runEntry(const EntryAction &action)
     case EntryAction::Open:
         break;
     }
-    if (action.clearDrillDown) app::DrillDownNumber = 0;
-    if (!action.registerType.isNull()) app::RegisterType = action.registerType;
-    if (!action.voucherRegisterType.isNull()) app::VoucherRegisterType = action.voucherRegisterType;
+    if (action.clearDrillDown) run::DrillDownNumber = 0;
+    if (!action.registerType.isNull()) run::RegisterType = action.registerType;
+    if (!action.voucherRegisterType.isNull()) run::VoucherRegisterType = action.voucherRegisterType;
     // A failure that the screen did not report itself must not leave the event loop.
     try {
         if (action.reopen)

@@ -46,9 +46,9 @@ struct EntryAction {
     };
     Kind kind = Nothing;
     QString target;
-    bool clearDrillDown = false;        // app::DrillDownNumber := 0
-    QString registerType;               // app::RegisterType := this, when not null
-    QString voucherRegisterType;        // app::VoucherRegisterType := this, when not null
+    bool clearDrillDown = false;        // run::DrillDownNumber := 0
+    QString registerType;               // run::RegisterType := this, when not null
+    QString voucherRegisterType;        // run::VoucherRegisterType := this, when not null
     std::vector<Preset> presets;
     bool reopen = false;                // a loaded screen is closed first, so it is built afresh
     bool showFirst = false;             // shown before its controls are set

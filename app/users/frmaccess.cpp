@@ -1,6 +1,6 @@
 #include "app/users/frmaccess.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/users/users.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -33,11 +33,11 @@ void beginAdministratorSession(const QString &name, int userId, int roleId)
     SavedIdentity &s = session();
     // A second pass while the screen is open keeps the identity to go back to.
     if (!s.active) {
-        s = {true, app::CurrentUserName, app::CurrentUserId, app::CurrentRoleId};
+        s = {true, run::CurrentUserName, run::CurrentUserId, run::CurrentRoleId};
     }
-    app::CurrentUserName = name;
-    app::CurrentUserId = userId;
-    app::CurrentRoleId = roleId;
+    run::CurrentUserName = name;
+    run::CurrentUserId = userId;
+    run::CurrentRoleId = roleId;
 }
 
 void endAdministratorSession()
@@ -45,9 +45,9 @@ void endAdministratorSession()
     SavedIdentity &s = session();
     if (!s.active)
         return;
-    app::CurrentUserName = s.name;
-    app::CurrentUserId = s.userId;
-    app::CurrentRoleId = s.roleId;
+    run::CurrentUserName = s.name;
+    run::CurrentUserId = s.userId;
+    run::CurrentRoleId = s.roleId;
     s = {};
 }
 
@@ -149,7 +149,7 @@ void frmAccess::Form_Resize() { ResizeFormControls(*this); }
 void frmAccess::fillModules()
 {
     lslModule->Clear();
-    data::Recordset rs(app::CompanyConnection(), QStringLiteral("select modulename from module order by rowid"));
+    data::Recordset rs(run::CompanyConnection(), QStringLiteral("select modulename from module order by rowid"));
     for (; !rs.EOF(); rs.MoveNext())
         lslModule->AddItem(rs.value(0).isNull() ? QString() : rt::CStr(rs.value(0)));
 }
@@ -162,7 +162,7 @@ int frmAccess::userIdOfName()
 
 bool frmAccess::showSwitches(const QString &copy, int userId)
 {
-    data::Recordset rs(app::CompanyConnection(),
+    data::Recordset rs(run::CompanyConnection(),
                        QStringLiteral("select * from %1.ModuleAccess where userid = ?").arg(copy), {userId});
     if (rs.EOF())
         return false;
@@ -181,8 +181,8 @@ void frmAccess::cmbUserName_KeyPress(int &KeyAscii)
     try {
         RememberKeyChar(std::int16_t(key));
         users::lookupUser();
-        if (!app::HelpResult.isEmpty() && !app::HelpResult.at(0).isEmpty())
-            cmbUserName->setText(app::HelpResult.at(0));
+        if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty())
+            cmbUserName->setText(run::HelpResult.at(0));
         fillModules();
         const int userId = userIdOfName();
         // The user database's row, read last, decides where both exist.
@@ -213,7 +213,7 @@ void frmAccess::cmdSave_Click()
             marks << QStringLiteral("?");
             values.push_back(switchBox(i)->Value() == vbChecked ? QStringLiteral("Y") : QStringLiteral("N"));
         }
-        data::Connection &db = app::CompanyConnection();
+        data::Connection &db = run::CompanyConnection();
         {
             // Both copies together: the main window reads the user database's row.
             data::Transaction transaction(db);

@@ -1,7 +1,7 @@
 #include "app/users/frmchangepassword.h"
 
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/users/users.h"
 #include "common/dataaccess.h"
 #include "platform/data/recordset.h"
@@ -89,7 +89,7 @@ bool frmChangePassword::validate()
     }
     // The user as typed (the column ignores letter case); the present password as typed.
     m_rowid = 0;
-    data::Recordset rs(app::CompanyConnection(),
+    data::Recordset rs(run::CompanyConnection(),
                        QStringLiteral("select rowid, UID, %1 from UserMaster where UName = ? order by rowid")
                            .arg(data::Connection::quoteName(QStringLiteral("Password"))),
                        {Combo1->Text()});
@@ -138,14 +138,14 @@ void frmChangePassword::Command1_Click()
         ShowErrorMessage(e);
         return;
     }
-    if (m_uid != app::CurrentUserId && !users::isAdministrator()) {
+    if (m_uid != run::CurrentUserId && !users::isAdministrator()) {
         users::refuseNoRights();
         return;
     }
     try {
         const QString stored = HashPassword(rt::Trim(txtPass->Text()));
         const QString password = data::Connection::quoteName(QStringLiteral("Password"));
-        data::Connection &db = app::CompanyConnection();
+        data::Connection &db = run::CompanyConnection();
         {
             data::Transaction transaction(db);
             db.execute(QStringLiteral("update main.UserMaster set %1 = ? where rowid = ?").arg(password),

@@ -1,7 +1,7 @@
 #include "app/users/frmcheckuser.h"
 
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/users/frmaccess.h"
 #include "app/users/users.h"
 #include "common/dataaccess.h"
@@ -67,7 +67,7 @@ void FrmcheckUser::SetConnection() { fillCombo(); }
 void FrmcheckUser::fillCombo()
 {
     cmbusername->Clear();
-    data::Recordset rs(app::CompanyConnection(),
+    data::Recordset rs(run::CompanyConnection(),
                        QStringLiteral("select UName from UserMaster where RoleID = 3 order by rowid"));
     for (; !rs.EOF(); rs.MoveNext())
         cmbusername->AddItem(rs.value(0).isNull() ? QString() : rt::CStr(rs.value(0)));
@@ -91,7 +91,7 @@ void FrmcheckUser::cmdOK_Click()
     try {
         const QString name = rt::UCase(rt::Trim(cmbusername->Text()));
         const QString password = rt::Trim(txtPassword->Text());
-        data::Recordset rs(app::CompanyConnection(),
+        data::Recordset rs(run::CompanyConnection(),
                            QStringLiteral("select UID, RoleID, %1 from UserMaster where UName = ? order by rowid")
                                .arg(data::Connection::quoteName(QStringLiteral("Password"))),
                            {name});

@@ -1,6 +1,6 @@
 #include "app/users/frmmodulerights.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
@@ -107,7 +107,7 @@ void frmModuleRights::Form_Load()
         for (int c = FirstRightsCol; c <= LastRightsCol; ++c)
             g.setColWidth(c, 1000);
 
-        data::Recordset rs(app::CompanyConnection(), QStringLiteral("select FormName from FormMaster order by rowid"));
+        data::Recordset rs(run::CompanyConnection(), QStringLiteral("select FormName from FormMaster order by rowid"));
         for (; !rs.EOF(); rs.MoveNext()) {
             g.setRows(g.Rows() + 1);
             g.setTextMatrix(g.Rows() - 1, 1, rs.value(0).isNull() ? QString() : rt::CStr(rs.value(0)));
@@ -142,7 +142,7 @@ frmModuleRights::Mark frmModuleRights::markAt(int row, int col) const
 
 QPixmap frmModuleRights::markPicture(bool checked)
 {
-    const QString path = app::BasePath + (checked ? QStringLiteral("\\pictures\\CHECK.jpg")
+    const QString path = run::BasePath + (checked ? QStringLiteral("\\pictures\\CHECK.jpg")
                                                   : QStringLiteral("\\pictures\\UNCHECK.jpg"));
     const QPixmap picture = LoadPicture(path);
     if (picture.isNull())
@@ -191,7 +191,7 @@ void frmModuleRights::fillUser()
         const double moduleId = GetNumberValue(FormModuleSql, QStringLiteral("ModuleID"), {g.TextMatrix(r, 1)});
         std::vector<rt::Variant> stored;
         try {
-            data::Recordset rs(app::CompanyConnection(),
+            data::Recordset rs(run::CompanyConnection(),
                                QStringLiteral("select * from UserModule where uid = ? and ModuleID = ?"),
                                {userId, moduleId});
             if (!rs.EOF())
@@ -330,7 +330,7 @@ void frmModuleRights::Command1_Click()
     try {
         QuietScope quiet(m_saving);
         grid::FlexGrid &g = *MSFlexGrid1;
-        data::Connection &db = app::CompanyConnection();
+        data::Connection &db = run::CompanyConnection();
         QStringList fields;
         for (int c = FirstRightsCol; c <= LastRightsCol; ++c)
             fields << data::Connection::quoteName(fieldOfColumn(c));

@@ -1,7 +1,7 @@
 #include "app/users/frmusermaster.h"
 
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/users/frmchangepassword.h"
 #include "app/users/frmcheckuser.h"
 #include "app/users/users.h"
@@ -149,9 +149,9 @@ bool frmUserMaster::mayWrite()
 {
     if (users::isAdministrator())
         return true;
-    if (AddMode || CurrentUid != app::CurrentUserId)
+    if (AddMode || CurrentUid != run::CurrentUserId)
         return false;
-    const rt::Variant stored = app::CompanyConnection().scalar(
+    const rt::Variant stored = run::CompanyConnection().scalar(
         QStringLiteral("select RoleID from UserMaster where UID = ?"), {CurrentUid});
     return !stored.isNull() && trimmed(txtrollid->Text()) == rt::CStr(stored);
 }
@@ -163,7 +163,7 @@ bool frmUserMaster::savrecord()
         const int role = roleNumber(txtrollid->Text());
         const bool newPassword = needsNewPassword();
         const QString password = newPassword ? HashPassword(trimmed(txtpass->Text())) : QString();
-        data::Connection &db = app::CompanyConnection();
+        data::Connection &db = run::CompanyConnection();
         // Both copies in one transaction: the login reads the user database's, the other screens
         // the company file's.
         data::Transaction transaction(db);
@@ -177,7 +177,7 @@ bool frmUserMaster::savrecord()
                 db.execute(QStringLiteral("insert into %1.UserMaster (UID, UName, %2, RoleID, clientcode) "
                                           "values (?, ?, ?, ?, ?)")
                                .arg(QLatin1String(copy), data::Connection::quoteName(QStringLiteral("Password"))),
-                           {uid, name, password, role, app::CompanyCode});
+                           {uid, name, password, role, run::CompanyCode});
             CurrentUid = uid;
         } else {
             for (const char *copy : {"main", "usr"}) {
@@ -186,11 +186,11 @@ bool frmUserMaster::savrecord()
                         ? db.execute(QStringLiteral("update %1.UserMaster set UName = ?, %2 = ?, RoleID = ?, clientcode = ? "
                                                     "where UID = ?")
                                          .arg(QLatin1String(copy), data::Connection::quoteName(QStringLiteral("Password"))),
-                                     {name, password, role, app::CompanyCode, CurrentUid})
+                                     {name, password, role, run::CompanyCode, CurrentUid})
                         : db.execute(QStringLiteral("update %1.UserMaster set UName = ?, RoleID = ?, clientcode = ? "
                                                     "where UID = ?")
                                          .arg(QLatin1String(copy)),
-                                     {name, role, app::CompanyCode, CurrentUid});
+                                     {name, role, run::CompanyCode, CurrentUid});
                 if (changed == 0)
                     rt::raise(rt::err::NoCurrentRecord, NoUserRowText);
             }
@@ -206,7 +206,7 @@ bool frmUserMaster::savrecord()
 
 void frmUserMaster::showrecord()
 {
-    data::Recordset rs(app::CompanyConnection(), QStringLiteral("select UName, RoleID from UserMaster where UID = ?"),
+    data::Recordset rs(run::CompanyConnection(), QStringLiteral("select UName, RoleID from UserMaster where UID = ?"),
                        {CurrentUid});
     if (rs.EOF())
         return;
@@ -291,10 +291,10 @@ void frmUserMaster::toolbarSave()
 void frmUserMaster::toolbarPick()
 {
     users::lookupUser();
-    if (app::HelpResult.isEmpty() || app::HelpResult.at(0).isEmpty())
+    if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
         return;
     enbleText(true);
-    CurrentUid = rt::CLng(rt::Variant(trimmed(app::HelpResult.value(1))));
+    CurrentUid = rt::CLng(rt::Variant(trimmed(run::HelpResult.value(1))));
     EditMode = true;
     AddMode = false;
     ADDCLICK();
@@ -313,7 +313,7 @@ void frmUserMaster::toolbarDelete()
     if (MsgBox(QStringLiteral("Are you sure to delete this user ?"), vbYesNo) != vbYes)
         return;
     {
-        data::Connection &db = app::CompanyConnection();
+        data::Connection &db = run::CompanyConnection();
         data::Transaction transaction(db);
         db.execute(QStringLiteral("delete from main.UserMaster where UID = ?"), {CurrentUid});
         db.execute(QStringLiteral("delete from usr.UserMaster where UID = ?"), {CurrentUid});

@@ -1,6 +1,6 @@
 #include "app/users/users.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/users/frmaccess.h"
 #include "app/users/frmchangepassword.h"
 #include "app/users/frmcheckuser.h"
@@ -23,7 +23,7 @@ namespace users {
 
 QString noRightsText() { return QStringLiteral("You Have No Rights to Access This Utility"); }
 
-bool isAdministrator() { return app::CurrentRoleId == 3; }
+bool isAdministrator() { return run::CurrentRoleId == 3; }
 
 void refuseNoRights() { forms::MsgBox(noRightsText(), forms::vbOKOnly); }
 

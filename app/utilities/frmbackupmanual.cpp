@@ -1,7 +1,7 @@
 #include "app/utilities/frmbackupmanual.h"
 
 #include "app/backup.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -29,7 +29,7 @@ void frmbackupmanual::CreateControls()
 
 void frmbackupmanual::BACKUPDATABASE()
 {
-    txtpath->setText(backup::targetFolder(backup::backupRoot(), app::CurrentCompanyName, rt::Today()));
+    txtpath->setText(backup::targetFolder(backup::backupRoot(), run::CurrentCompanyName, rt::Today()));
     ::BACKUPDATABASE();
     if (isLoaded())
         txtpath->setText(backup::lastTarget());

@@ -1,6 +1,6 @@
 #include "app/utilities/frmmyutility1.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
@@ -20,7 +20,7 @@ namespace {
 constexpr int AdministratorRole = 3;
 constexpr long FileNotFound = 53;
 
-data::Connection &db() { return app::CompanyConnection(); }
+data::Connection &db() { return run::CompanyConnection(); }
 
 QString textOf(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); }
 
@@ -62,7 +62,7 @@ FRMMYUTILITY1::FRMMYUTILITY1() : Form(QStringLiteral("FRMMYUTILITY1")) {}
 
 QString FRMMYUTILITY1::CopyDllProgram()
 {
-    const QString folder = app::ProgramPath.isEmpty() ? sys::programFolder() : app::ProgramPath;
+    const QString folder = run::ProgramPath.isEmpty() ? sys::programFolder() : run::ProgramPath;
     return folder + QStringLiteral("/copy dll.EXE");
 }
 
@@ -102,7 +102,7 @@ void FRMMYUTILITY1::CreateControls()
 
 bool FRMMYUTILITY1::mayRun(const CommandButton &button)
 {
-    if (app::CurrentRoleId != AdministratorRole) {
+    if (run::CurrentRoleId != AdministratorRole) {
         Beep();
         MsgBox(QStringLiteral("You Have No Rights to Access This Utility"), vbOKOnly);
         return false;
@@ -150,7 +150,7 @@ void FRMMYUTILITY1::Command6_Click()
 
 void FRMMYUTILITY1::Command5_Click()
 {
-    if (app::CurrentRoleId != AdministratorRole) {
+    if (run::CurrentRoleId != AdministratorRole) {
         Beep();
         MsgBox(QStringLiteral("You Have No Rights to Access This Utility"), vbOKOnly);
         return;
@@ -190,7 +190,7 @@ void FRMMYUTILITY1::taxLedgers()
         const std::int32_t code = GetNextNumber(QStringLiteral("select max(partycode) from PartyMaster"));
         db().execute(QStringLiteral("insert into PartyMaster (partycode, clientcode, partytype, partyname, shortname, "
                                     "city, TAXRATE) values (?, ?, 'Other', ?, ?, ?, ?)"),
-                     {code, app::CompanyCode, tax.name, tax.name, city, numberOf(tax.rate)});
+                     {code, run::CompanyCode, tax.name, tax.name, city, numberOf(tax.rate)});
     }
 
     // 2. The tax's details on its ledgers.
@@ -239,7 +239,7 @@ void FRMMYUTILITY1::taxLedgers()
 void FRMMYUTILITY1::deleteOlderDocuments()
 {
     // The year's first day, bound as a date.
-    const data::Params before{rt::Variant(app::YearStartDate.datePart())};
+    const data::Params before{rt::Variant(run::YearStartDate.datePart())};
     db().execute(QStringLiteral("delete from InvDtl where exists (select 1 from InvHead h where h.entryno=InvDtl.entryno "
                                 "and h.chlnno=InvDtl.chlnno and h.chlndt<?)"),
                  before);

@@ -1,6 +1,6 @@
 #include "app/utilities/frmutility.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -249,7 +249,7 @@ void frmUtility::Form_Load()
         LstPurchSetting->AddItem(entry);
     showrecord(QStringLiteral("select * from Utility"));
     // Role 1 sees every page but changes nothing; the toolbar stays usable.
-    Frame1->setEnabled(app::CurrentRoleId != 1);
+    Frame1->setEnabled(run::CurrentRoleId != 1);
 }
 
 void frmUtility::showrecord(const QString &sql)
@@ -258,7 +258,7 @@ void frmUtility::showrecord(const QString &sql)
     m_loadedUtility.clear();
     m_loadedPurchSetting.clear();
     try {
-        data::Recordset rs(app::CompanyConnection(), sql);
+        data::Recordset rs(run::CompanyConnection(), sql);
         if (rs.EOF())
             return;
         for (; !rs.EOF(); rs.MoveNext()) {
@@ -279,7 +279,7 @@ void frmUtility::showrecord(const QString &sql)
         }
         rs.close();
 
-        data::Recordset purch(app::CompanyConnection(), QStringLiteral("Select * From purchsetting"));
+        data::Recordset purch(run::CompanyConnection(), QStringLiteral("Select * From purchsetting"));
         for (; !purch.EOF(); purch.MoveNext()) {
             m_loadedPurchSetting = snapshot(purch);
             const int n = std::min<int>(int(PurchSettingEntries().size()), purch.fieldCount());
@@ -293,7 +293,7 @@ void frmUtility::showrecord(const QString &sql)
 
 bool frmUtility::savrecord()
 {
-    data::Connection &db = app::CompanyConnection();
+    data::Connection &db = run::CompanyConnection();
     try {
         // One transaction: a reader sees the old rows or the new ones, never an empty table.
         data::Transaction transaction(db);

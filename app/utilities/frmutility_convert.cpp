@@ -3,7 +3,7 @@
 
 #include "app/utilities/frmutility.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/screens.h"
@@ -116,7 +116,7 @@ void frmUtility::lookupKeyPress(int which, int &KeyAscii)
             FrmFindWindow().ShowHelp(PartyLookupSql,
                                      {{QStringLiteral("Party Name"), 8000}, {QStringLiteral("Party code"), 2000}});
         }
-        const QStringList &result = app::HelpResult;
+        const QStringList &result = run::HelpResult;
         if (result.isEmpty() || result.at(0).isEmpty())
             return;
         // The screen may have been closed while the lookup was up.
@@ -150,7 +150,7 @@ void frmUtility::lookupKeyPress(int which, int &KeyAscii)
 bool frmUtility::replaceCodes(const std::vector<std::pair<QString, QString>> &updates, const QString &markTable,
                               std::int32_t oldCode, std::int32_t newCode)
 {
-    data::Connection &db = app::CompanyConnection();
+    data::Connection &db = run::CompanyConnection();
     std::vector<std::pair<QString, long long>> changed;
     setMousePointer(vbHourglass);
     try {

@@ -2,7 +2,7 @@
 // a keystroke in the search box to the narrowed list painted. Targets: under 150 ms to open,
 // under 50 ms per keystroke.
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "platform/data/connection.h"
@@ -49,7 +49,7 @@ struct Company {
         const QString user = dir.filePath(QStringLiteral("login.db"));
         schema::createUserDatabase(user);
         schema::createCompanyDatabase(company);
-        data::Connection &db = app::CompanyConnection();
+        data::Connection &db = run::CompanyConnection();
         schema::openCompanyConnection(db, company, user);
         db.execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
         // The schema's own party master when it has one; the columns the lookup reads otherwise.
@@ -170,6 +170,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     forms::FormRegistry::resetAll();
-    app::resetRunState();
+    run::resetRunState();
     return 0;
 }

@@ -14,7 +14,7 @@
 namespace reports {
 namespace {
 
-data::Connection *g_connection = nullptr;
+std::function<data::Connection *()> g_connectionSource;
 std::function<void(QWidget *)> g_previewHost;
 std::function<bool(QPrinter &)> g_printerSetup;
 
@@ -23,8 +23,11 @@ std::function<bool(QPrinter &)> g_printerSetup;
 ReportControl::ReportControl() = default;
 ReportControl::~ReportControl() = default;
 
-void ReportControl::setConnection(data::Connection *connection) { g_connection = connection; }
-data::Connection *ReportControl::connection() { return g_connection; }
+void ReportControl::setConnectionSource(std::function<data::Connection *()> source)
+{
+    g_connectionSource = std::move(source);
+}
+data::Connection *ReportControl::connection() { return g_connectionSource ? g_connectionSource() : nullptr; }
 void ReportControl::setPreviewHost(std::function<void(QWidget *)> host) { g_previewHost = std::move(host); }
 void ReportControl::setPrinterSetup(std::function<bool(QPrinter &)> setup) { g_printerSetup = std::move(setup); }
 
@@ -109,9 +112,10 @@ void ReportControl::run()
         if (const auto f = parseFormulaText(text))
             settings.formulas[f->name.toLower()] = f->value;
 
-    if (!g_connection)
+    data::Connection *db = connection();
+    if (!db)
         rt::raise(rt::err::ObjectClosed, QStringLiteral("The report has no database connection"));
-    auto doc = std::make_shared<const Document>(runReport(*g_connection, report, settings));
+    auto doc = std::make_shared<const Document>(runReport(*db, report, settings));
 
     switch (m_destination) {
     case ToPrinter: {

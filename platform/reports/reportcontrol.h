@@ -31,8 +31,9 @@ public:
     ReportControl(const ReportControl &) = delete;
     ReportControl &operator=(const ReportControl &) = delete;
 
-    // The run's company connection, set once by the host; every control reads through it.
-    static void setConnection(data::Connection *connection);
+    // Where the run's company connection is found at each print; every control reads through it.
+    // Asked each time, so a connection replaced by a year selection is never left dangling.
+    static void setConnectionSource(std::function<data::Connection *()> source);
     static data::Connection *connection();
     // Where a new preview window goes (the main window's MDI area); default: a top-level window.
     static void setPreviewHost(std::function<void(QWidget *)> host);

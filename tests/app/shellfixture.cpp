@@ -1,6 +1,6 @@
 #include "tests/app/shellfixture.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "common/numberdateobject.h"
 #include "common/screenregistry.h"
@@ -20,8 +20,8 @@ namespace shelltest {
 void ShellTest::SetUp()
 {
     ScreenTest::SetUp();
-    app::resetEndRun();
-    app::setEndRunHandler([this] { ++endRuns; });
+    run::resetEndRun();
+    run::setEndRunHandler([this] { ++endRuns; });
     // The staged Pellucan makes the date literals.
     const QString stage = qEnvironmentVariable("TAVRIN_STAGE_DIR", QStringLiteral(TAVRIN_STAGE_DIR));
     com::setRegistryPath((stage + QStringLiteral("/classes.reg")).toStdString());
@@ -34,10 +34,10 @@ void ShellTest::TearDown()
 {
     closeScreens();
     clearScreenRegistry();
-    app::resetRunState();
+    run::resetRunState();
     data::clearDataSources();
-    app::setEndRunHandler({});
-    app::resetEndRun();
+    run::setEndRunHandler({});
+    run::resetEndRun();
     ScreenTest::TearDown();
 }
 
@@ -54,14 +54,14 @@ void ShellTest::makeDatabases(int companyFileYear)
 
 void ShellTest::openLogin()
 {
-    if (!app::LoginConnection().isOpen())
-        app::LoginConnection().open(programFile(QStringLiteral("login.mdb")));
+    if (!run::LoginConnection().isOpen())
+        run::LoginConnection().open(programFile(QStringLiteral("login.mdb")));
 }
 
 void ShellTest::addUser(int uid, const QString &name, const QString &password, int role)
 {
     openLogin();
-    app::LoginConnection().execute(
+    run::LoginConnection().execute(
         QStringLiteral("INSERT INTO UserMaster (UID, UName, Password, RoleID, clientcode) VALUES (?, ?, ?, ?, 3)"),
         {uid, name, password, role});
 }
@@ -78,7 +78,7 @@ void ShellTest::addAccess(int uid, const QString &switchesY)
         values.push_back(on.contains(col) ? QStringLiteral("Y") : QStringLiteral("N"));
         marks << QStringLiteral("?");
     }
-    app::LoginConnection().execute(QStringLiteral("INSERT INTO ModuleAccess (userid, %1) VALUES (?, %2)")
+    run::LoginConnection().execute(QStringLiteral("INSERT INTO ModuleAccess (userid, %1) VALUES (?, %2)")
                                        .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                                    values);
 }
@@ -86,7 +86,7 @@ void ShellTest::addAccess(int uid, const QString &switchesY)
 void ShellTest::addYear(int entry, const QString &period)
 {
     openLogin();
-    app::LoginConnection().execute(
+    run::LoginConnection().execute(
         QStringLiteral("INSERT INTO FinancialYear (entryno, period, mindt, maxdt) VALUES (?, ?, ?, ?)"),
         {entry, period, rt::Variant(rt::DateValue(period.left(10))), rt::Variant(rt::DateValue(period.right(10)))});
 }

@@ -23,7 +23,7 @@ protected:
     void addUser(int uid, const QString &name, const QString &password, int role = 3);
     void addAccess(int uid, const QString &switchesY);   // e.g. "SALES,A": those "Y", the rest "N"
     void addYear(int entry, const QString &period);
-    void openLogin();                                     // app::LoginConnection on login.mdb
+    void openLogin();                                     // run::LoginConnection on login.mdb
 
     QString base() const { return folder->basePath(); }
     QString program() const { return folder->programPath(); }

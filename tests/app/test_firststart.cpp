@@ -1,7 +1,7 @@
 #include "app/firststart.h"
 #include "app/frmlogin.h"
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "platform/data/connection.h"
 #include "platform/runtime/functions.h"
@@ -70,8 +70,8 @@ TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePas
     login->txtPassword->setText(QStringLiteral("kestrel-42"));
     login->cmdOK->raiseClick();
     EXPECT_TRUE(dialogs->messages().empty());
-    EXPECT_EQ(app::CurrentUserId, 1);
-    EXPECT_EQ(app::CurrentRoleId, 3);
+    EXPECT_EQ(run::CurrentUserId, 1);
+    EXPECT_EQ(run::CurrentRoleId, 3);
 }
 
 TEST_F(FirstStartTest, DifferingPasswordsAreAskedAgainAndCancelLeavesNothingBehind)

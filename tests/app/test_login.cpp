@@ -1,7 +1,7 @@
 #include "app/frmclientselect.h"
 #include "app/frmlogin.h"
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "platform/forms/form.h"
 #include "tests/app/shellfixture.h"
@@ -61,7 +61,7 @@ TEST_F(LoginTest, FourWrongPressesEachWarnAndTheFifthEndsTheRunWithoutALookup)
         EXPECT_EQ(endRuns, 0);
     }
     // With the user database closed, any lookup would report an error: none may be shown.
-    app::LoginConnection().close();
+    run::LoginConnection().close();
     press(QStringLiteral("ADMIN"), QStringLiteral("Open Sesame"));
     EXPECT_EQ(dialogs->messages().size(), 4u) << "no message at the fifth press";
     EXPECT_EQ(endRuns, 1);
@@ -80,13 +80,13 @@ TEST_F(LoginTest, NameAndPasswordMatchWithoutRegardToCaseAndBlanks)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        app::CurrentUserName.clear();
+        run::CurrentUserName.clear();
         press(QString::fromLatin1(c.typedName), QString::fromLatin1(c.typedPassword));
         EXPECT_TRUE(dialogs->messages().empty());
-        EXPECT_EQ(app::CurrentUserName, QString::fromLatin1(c.storedName)) << "the name as stored";
-        EXPECT_EQ(app::CurrentUserId, c.uid);
-        EXPECT_EQ(app::LoginUserId, c.uid);
-        EXPECT_EQ(app::CurrentRoleId, c.role);
+        EXPECT_EQ(run::CurrentUserName, QString::fromLatin1(c.storedName)) << "the name as stored";
+        EXPECT_EQ(run::CurrentUserId, c.uid);
+        EXPECT_EQ(run::LoginUserId, c.uid);
+        EXPECT_EQ(run::CurrentRoleId, c.role);
         EXPECT_FALSE(login->isLoaded());
         EXPECT_TRUE(clientListShown());
         // Back to a fresh login window for the next case.
@@ -104,7 +104,7 @@ TEST_F(LoginTest, ASuccessAtTheFourthAttemptSignsIn)
     press(QStringLiteral("ADMIN"), QStringLiteral("OPEN SESAME"));
     EXPECT_EQ(dialogs->messages().size(), 3u);
     EXPECT_EQ(endRuns, 0);
-    EXPECT_EQ(app::CurrentUserId, 1);
+    EXPECT_EQ(run::CurrentUserId, 1);
     EXPECT_TRUE(clientListShown());
 }
 
@@ -112,8 +112,8 @@ TEST_F(LoginTest, AWrongNameIsRefusedButKeptAsTheNameTried)
 {
     press(QStringLiteral("nobody"), QStringLiteral("LEDGER"));
     EXPECT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(app::CurrentUserName, QStringLiteral("NOBODY"));
-    EXPECT_EQ(app::CurrentUserId, 0);
+    EXPECT_EQ(run::CurrentUserName, QStringLiteral("NOBODY"));
+    EXPECT_EQ(run::CurrentUserId, 0);
 }
 
 TEST_F(LoginTest, EnterInThePasswordBoxIsOkAndEscIsCancel)
@@ -122,7 +122,7 @@ TEST_F(LoginTest, EnterInThePasswordBoxIsOkAndEscIsCancel)
     login->txtPassword->SetFocus();
     QTest::keyClicks(login->txtPassword->inner(), QStringLiteral("ledger"));
     QTest::keyClick(login->txtPassword->inner(), Qt::Key_Return);
-    EXPECT_EQ(app::CurrentUserId, 2);
+    EXPECT_EQ(run::CurrentUserId, 2);
     EXPECT_TRUE(clientListShown());
 
     forms::Default<FrmClientSelect>().Unload();

@@ -1,7 +1,7 @@
 #include "app/frmmain1.h"
 #include "app/frmmsgdisplay.h"
 #include "app/frmyearselection.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "common/screens.h"
 #include "platform/forms/form.h"
@@ -22,9 +22,9 @@ protected:
         ShellTest::SetUp();
         makeDatabases(2014);
         addUser(1, QStringLiteral("ADMIN"), QStringLiteral("X"), 3);
-        app::CurrentUserId = 1;
-        app::CompanyCode = 3;
-        app::YearCaption = QStringLiteral(":-01/04/2013 To 31/03/2014)");
+        run::CurrentUserId = 1;
+        run::CompanyCode = 3;
+        run::YearCaption = QStringLiteral(":-01/04/2013 To 31/03/2014)");
         OpenCompanyConnection(programFile(QStringLiteral("ERPdata2014.mdb")));
     }
     frmmain1 &main()
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, EnablesExactlyTheButtonsOfTheUsersRow)
         SCOPED_TRACE(c.name);
         addUser(uid, QStringLiteral("U%1").arg(uid), QStringLiteral("X"), 1);
         addAccess(uid, QString::fromLatin1(c.switches));
-        app::CurrentUserId = uid++;
+        run::CurrentUserId = uid++;
         EXPECT_EQ(enabledModules(), c.enabled);
         EXPECT_TRUE(main().Command(13)->Enabled()) << "Exit is never affected";
         forms::FormRegistry::resetAll();
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, EnablesExactlyTheButtonsOfTheUsersRow)
 TEST_F(MainWindowTest, ASmallYOrAnEmptySwitchDisablesItsButton)
 {
     addAccess(1, QStringLiteral("SALES,MASTER"));
-    app::LoginConnection().execute(QStringLiteral("UPDATE ModuleAccess SET SALES = 'y', MASTER = NULL WHERE userid = 1"));
+    run::LoginConnection().execute(QStringLiteral("UPDATE ModuleAccess SET SALES = 'y', MASTER = NULL WHERE userid = 1"));
     EXPECT_TRUE(enabledModules().isEmpty());
 }
 
@@ -79,14 +79,14 @@ TEST_F(MainWindowTest, AUserWithoutAnAccessRowGetsNoModule)
 {
     EXPECT_TRUE(enabledModules().isEmpty());
     EXPECT_EQ(main().lbluser->Caption(), QStringLiteral("ADMIN"));
-    EXPECT_EQ(app::BasePath, base());
+    EXPECT_EQ(run::BasePath, base());
 }
 
 TEST_F(MainWindowTest, IsTheParentOfTheScreensAndHoldsTheReportControl)
 {
     frmmain1 &m = main();
     EXPECT_EQ(forms::mainMdiArea(), m.mdiArea());
-    EXPECT_EQ(mainReportControl(), m.MDICrystalRpt.get());
+    EXPECT_EQ(run::MainReportControl, m.MDICrystalRpt.get());
     EXPECT_TRUE(m.MDICrystalRpt->Password().isEmpty()) << "no built-in database password";
     EXPECT_EQ(m.Command(13)->TabIndex(), 0) << "Exit holds the focus when the window opens";
 }
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, AModuleButtonRecordsItsModuleAndOpensItsLauncherByName)
     addAccess(1, QStringLiteral("SALES"));
     frmmain1 &m = main();
     m.Command(8)->raiseClick();
-    EXPECT_EQ(app::CurrentModuleName, QStringLiteral("SALES INVOICE"));
+    EXPECT_EQ(run::CurrentModuleName, QStringLiteral("SALES INVOICE"));
     ASSERT_EQ(dialogs->messages().size(), 1u) << "the launcher is not part of this build yet";
     EXPECT_TRUE(dialogs->messages()[0].prompt.contains(QStringLiteral("FRMmoduleSALES")));
 }
@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, AModuleButtonRecordsItsModuleAndOpensItsLauncherByName)
 TEST_F(MainWindowTest, TheWelcomeWindowClosesItselfAtTheSecondTick)
 {
     main();
-    app::CurrentCompanyName = QStringLiteral("ACME TOOLS");
+    run::CurrentCompanyName = QStringLiteral("ACME TOOLS");
     frmMsgDisplay &w = forms::Default<frmMsgDisplay>();
     ShowInMainWindow(w);
     EXPECT_EQ(w.Caption(), QStringLiteral("ACME TOOLS"));

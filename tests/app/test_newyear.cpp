@@ -1,6 +1,6 @@
 #include "app/backup.h"
 #include "app/newyear.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "platform/data/connection.h"
@@ -26,7 +26,7 @@ protected:
         ShellTest::SetUp();
         makeDatabases(2013);
         addYear(1, QStringLiteral("01/04/2012-31/03/2013"));
-        app::CurrentCompanyName = QStringLiteral("ACME TOOLS");
+        run::CurrentCompanyName = QStringLiteral("ACME TOOLS");
         ASSERT_TRUE(m_backups.isValid());
         app::settings::setValue(QStringLiteral("BackupRoot"), m_backups.path());
         fillSource();
@@ -117,8 +117,8 @@ TEST_F(NewYearTest, CopiesTheYearClearsWhatMustNotPassAndEndsTheRun)
     EXPECT_EQ(rowsOf(programFile(QStringLiteral("login.mdb")), QStringLiteral("SELECT entryno, period FROM FinancialYear ORDER BY entryno")),
               (Rows{{"1", "01/04/2012-31/03/2013"}, {"2", kPeriod}}));
     EXPECT_EQ(rowsOf(source(), QStringLiteral("SELECT COUNT(*) FROM InvHead")), (Rows{{"5"}})) << "the source is not changed";
-    EXPECT_EQ(app::CompanyConnection().fileName(), target());
-    EXPECT_EQ(app::YearStartDate, rt::DateValue(QStringLiteral("01/04/2013")));
+    EXPECT_EQ(run::CompanyConnection().fileName(), target());
+    EXPECT_EQ(run::YearStartDate, rt::DateValue(QStringLiteral("01/04/2013")));
 
     // The backup holds the whole application folder, the databases as consistent copies.
     const QString backup = backup::targetFolder(m_backups.path(), QStringLiteral("ACME TOOLS"), rt::Today());

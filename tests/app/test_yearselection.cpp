@@ -1,7 +1,7 @@
 #include "app/frmclientselect.h"
 #include "app/frmmain1.h"
 #include "app/frmyearselection.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/functions.h"
@@ -41,9 +41,9 @@ protected:
         makeDatabases(2014);
         addUser(1, QStringLiteral("ADMIN"), QStringLiteral("X"), 3);
         addAccess(1, QStringLiteral("MASTER,SALES"));
-        app::CurrentUserId = 1;
-        app::CompanyCode = 3;
-        app::CurrentCompanyName = QStringLiteral("ACME TOOLS");
+        run::CurrentUserId = 1;
+        run::CompanyCode = 3;
+        run::CurrentCompanyName = QStringLiteral("ACME TOOLS");
     }
     frmYearSelection &years() { return forms::Default<frmYearSelection>(); }
 };
@@ -66,22 +66,22 @@ TEST_F(YearTest, OkFixesThePeriodOpensTheYearsFileAndShowsTheMainWindow)
     years().Show();
     years().cmdOK->raiseClick();
     ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
-    EXPECT_EQ(app::YearStartDate, rt::DateValue(QStringLiteral("01/04/2013")));
-    EXPECT_EQ(app::YearEndDate, rt::DateValue(QStringLiteral("31/03/2014")));
-    EXPECT_EQ(app::YearCode, QStringLiteral("13/14"));
-    EXPECT_EQ(app::YearCaption, QStringLiteral(":-01/04/2013 To 31/03/2014)"));
-    EXPECT_EQ(app::CompanyDatabasePath, programFile(QStringLiteral("ERPdata2014.mdb")));
-    EXPECT_EQ(app::DsnName, QStringLiteral("ERP"));
-    EXPECT_EQ(app::CompanyConnection().fileName(), programFile(QStringLiteral("ERPdata2014.mdb")));
-    EXPECT_EQ(app::InvoiceYearFilter,
+    EXPECT_EQ(run::YearStartDate, rt::DateValue(QStringLiteral("01/04/2013")));
+    EXPECT_EQ(run::YearEndDate, rt::DateValue(QStringLiteral("31/03/2014")));
+    EXPECT_EQ(run::YearCode, QStringLiteral("13/14"));
+    EXPECT_EQ(run::YearCaption, QStringLiteral(":-01/04/2013 To 31/03/2014)"));
+    EXPECT_EQ(run::CompanyDatabasePath, programFile(QStringLiteral("ERPdata2014.mdb")));
+    EXPECT_EQ(run::DsnName, QStringLiteral("ERP"));
+    EXPECT_EQ(run::CompanyConnection().fileName(), programFile(QStringLiteral("ERPdata2014.mdb")));
+    EXPECT_EQ(run::InvoiceYearFilter,
               QStringLiteral(" invhead.chlndt>=datevalue('01/04/2013') and invhead.chlndt<=datevalue('31/03/2014') "
                              "and invhead.clientcode=3"));
-    EXPECT_EQ(app::OrderYearFilter,
+    EXPECT_EQ(run::OrderYearFilter,
               QStringLiteral(" and poheader.podate>=datevalue('01/04/2013') and Poheader.podate<=datevalue('31/03/2014')"));
     const rt::Date today = rt::Today();
-    EXPECT_EQ(app::MonthStartDate, rt::Date::fromYmd(today.year(), today.month(), 1));
-    EXPECT_EQ(app::MonthEndDate.month(), today.month());
-    EXPECT_EQ(rt::DateAdd(QStringLiteral("d"), 1, app::MonthEndDate).day(), 1) << "the month's last day";
+    EXPECT_EQ(run::MonthStartDate, rt::Date::fromYmd(today.year(), today.month(), 1));
+    EXPECT_EQ(run::MonthEndDate.month(), today.month());
+    EXPECT_EQ(rt::DateAdd(QStringLiteral("d"), 1, run::MonthEndDate).day(), 1) << "the month's last day";
     EXPECT_FALSE(forms::DefaultIfCreated<frmYearSelection>()->isLoaded());
     frmmain1 *main = forms::DefaultIfCreated<frmmain1>();
     ASSERT_NE(main, nullptr);
@@ -103,7 +103,7 @@ TEST_F(YearTest, AMissingCompanyFileIsNamedAndEndsTheRun)
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_TRUE(dialogs->messages()[0].prompt.contains(programFile(QStringLiteral("ERPdata2013.mdb"))));
     EXPECT_EQ(endRuns, 1);
-    EXPECT_FALSE(app::CompanyConnection().isOpen());
+    EXPECT_FALSE(run::CompanyConnection().isOpen());
     EXPECT_EQ(forms::DefaultIfCreated<frmmain1>(), nullptr);
 }
 
@@ -120,9 +120,9 @@ TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)
     EXPECT_EQ(dialogs->shown()[1].icon(), forms::vbInformation);
     ASSERT_EQ(y.List1->ListCount(), 1);
     EXPECT_EQ(y.List1->ListIndex(), 0);
-    EXPECT_EQ(app::LoginConnection().scalar(QStringLiteral("SELECT entryno || ' ' || period FROM FinancialYear")).toString(),
+    EXPECT_EQ(run::LoginConnection().scalar(QStringLiteral("SELECT entryno || ' ' || period FROM FinancialYear")).toString(),
               QStringLiteral("1 01/04/2013-31/03/2014"));
-    EXPECT_EQ(app::LoginConnection().scalar(QStringLiteral("SELECT maxdt FROM FinancialYear")).toString(),
+    EXPECT_EQ(run::LoginConnection().scalar(QStringLiteral("SELECT maxdt FROM FinancialYear")).toString(),
               QStringLiteral("31/03/2014"));
 }
 
@@ -160,7 +160,7 @@ TEST_F(YearTest, CancelEndsTheRun)
 TEST_F(YearTest, TheCompanyListSetsTheCompanyOrAsksForOne)
 {
     openLogin();
-    app::LoginConnection().execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name) VALUES (7, 'BETA')"));
+    run::LoginConnection().execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name) VALUES (7, 'BETA')"));
     FrmClientSelect &list = forms::Default<FrmClientSelect>();
     list.Show();
     list.Form_Activate();
@@ -173,9 +173,9 @@ TEST_F(YearTest, TheCompanyListSetsTheCompanyOrAsksForOne)
     list.LstVwClient->setSelectedItem(2);
     dialogs->cancelInput();   // the year selection's first-year question
     list.CmdOk->raiseClick();
-    EXPECT_EQ(app::CompanyCode, 7);
-    EXPECT_EQ(app::CurrentCompanyName, QStringLiteral("BETA"));
-    EXPECT_EQ(app::SelectionDate, rt::Today());
+    EXPECT_EQ(run::CompanyCode, 7);
+    EXPECT_EQ(run::CurrentCompanyName, QStringLiteral("BETA"));
+    EXPECT_EQ(run::SelectionDate, rt::Today());
     EXPECT_FALSE(list.isLoaded());
     EXPECT_TRUE(years().isVisible());
 }

@@ -43,7 +43,7 @@ protected:
     {
         SharedTest::SetUp();
         // Each picture a size of its own, so a test can tell which file a button shows.
-        app::BasePath = folder->basePath();
+        run::BasePath = folder->basePath();
         QDir(folder->basePath()).mkpath(QStringLiteral("pictures"));
         for (const auto &[file, side] : pictureSides) {
             QImage image(side, side, QImage::Format_RGB32);
@@ -241,7 +241,7 @@ TEST_F(EntryToolbarTest, AFailedCheckSaysWhatToEnterAndTakesTheFocusThere)
 
 TEST_F(EntryToolbarTest, PrintWithoutAReportControlIsErrorNinetyOne)
 {
-    setMainReportControl(nullptr);
+    run::MainReportControl = nullptr;
     EXPECT_EQ(testsupport::errorNumber([] { entrytoolbar::printReport(QStringLiteral("rptUnitMaster.rpt"),
                                                                       QStringLiteral("Unit Master")); }),
               rt::err::ObjectRequired);

@@ -27,8 +27,8 @@ protected:
                                     "(1, 'Alpha Traders  ', 'Pune'), (2, 'Beta Steel', 'Mumbai'), "
                                     "(3, 'Acme Tools', ' Nashik '), (4, 'alpine co', 'Pune'), "
                                     "(5, 'Zeta_Works', 'Delhi'), (6, 'Zeta Forge', 'Pune')"));
-        app::CurrentModuleName = QStringLiteral("MASTER");
-        app::YearCaption = QStringLiteral(" 2013-2014");
+        run::CurrentModuleName = QStringLiteral("MASTER");
+        run::YearCaption = QStringLiteral(" 2013-2014");
     }
 
     // Opens the lookup; act runs while the modal window is up (after it has been activated).
@@ -66,30 +66,30 @@ TEST_F(FindTest, ShowHelpListsTheRowsAndTheSearchColumns)
         EXPECT_EQ(f.lstHELP->SelectedItem(), 1);
         press(f.TxtFind, Qt::Key_Escape);
     });
-    EXPECT_EQ(app::HelpResult.size(), 4);
+    EXPECT_EQ(run::HelpResult.size(), 4);
     EXPECT_EQ(dialogs->shown().front().kind, forms::testing::Shown::Modal);
 }
 
 TEST_F(FindTest, TypedFirstCharacterStartsTheSearch)
 {
-    app::LastKeyChar = QStringLiteral("A");
+    run::LastKeyChar = QStringLiteral("A");
     lookup(PartySql, PartyColumns, [](FrmFind &f) {
         EXPECT_EQ(f.TxtFind->Text(), QStringLiteral("A"));
         EXPECT_EQ(f.TxtFind->SelStart(), 1);
         QStringList names = listed(f);
         names.sort(Qt::CaseInsensitive);
         EXPECT_EQ(names, (QStringList{"Acme Tools", "Alpha Traders", "alpine co"}));
-        EXPECT_TRUE(app::WorkText.contains(QStringLiteral("LIKE ?"))) << app::WorkText.toStdString();
+        EXPECT_TRUE(run::WorkText.contains(QStringLiteral("LIKE ?"))) << run::WorkText.toStdString();
 
         type(f.TxtFind, "lp");
         EXPECT_EQ(f.lstHELP->ItemCount(), 2);
-        EXPECT_EQ(app::HelpSearchText, QStringLiteral("Alp"));
+        EXPECT_EQ(run::HelpSearchText, QStringLiteral("Alp"));
         press(f.TxtFind, Qt::Key_Backspace);
         press(f.TxtFind, Qt::Key_Backspace);
         EXPECT_EQ(f.lstHELP->ItemCount(), 3);
         press(f.TxtFind, Qt::Key_Escape);
     });
-    EXPECT_EQ(app::LastKeyChar, QString()) << "emptied when the window closes";
+    EXPECT_EQ(run::LastKeyChar, QString()) << "emptied when the window closes";
 }
 
 TEST_F(FindTest, WildcardsInTheTypedTextAreLiteral)
@@ -114,7 +114,7 @@ TEST_F(FindTest, EnterTakesTheSelectedRowTrimmed)
         ASSERT_EQ(f.lstHELP->ItemCount(), 1);
         press(f.TxtFind, Qt::Key_Return);
     });
-    EXPECT_EQ(app::HelpResult, (QStringList{"Acme Tools", "3", "Nashik", ""}));
+    EXPECT_EQ(run::HelpResult, (QStringList{"Acme Tools", "3", "Nashik", ""}));
     EXPECT_FALSE(FrmFindWindow().isLoaded());
 }
 
@@ -128,7 +128,7 @@ TEST_F(FindTest, DoubleClickTakesTheClickedRow)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     });
-    EXPECT_EQ(app::HelpResult, (QStringList{"Alpha Traders", "1", "Pune", ""}));
+    EXPECT_EQ(run::HelpResult, (QStringList{"Alpha Traders", "1", "Pune", ""}));
 }
 
 TEST_F(FindTest, EscapeAndExitLeaveAnEmptyResult)
@@ -144,10 +144,10 @@ TEST_F(FindTest, EscapeAndExitLeaveAnEmptyResult)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        app::HelpResult = QStringList{"old"};
+        run::HelpResult = QStringList{"old"};
         lookup(PartySql, PartyColumns, [&](FrmFind &f) { c.close(f); });
         EXPECT_FALSE(FrmFindWindow().isLoaded());
-        EXPECT_EQ(app::HelpResult, (QStringList{"", "", "", ""}));
+        EXPECT_EQ(run::HelpResult, (QStringList{"", "", "", ""}));
     }
 }
 
@@ -159,8 +159,8 @@ TEST_F(FindTest, QueryWithoutRowsSaysSoAndChoosesNothing)
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].prompt, QStringLiteral("Record not created .. Check the record then select.."));
     EXPECT_EQ(messages()[0].icon(), forms::vbExclamation);
-    ASSERT_FALSE(app::HelpResult.isEmpty());
-    EXPECT_EQ(app::HelpResult[0], QString());
+    ASSERT_FALSE(run::HelpResult.isEmpty());
+    EXPECT_EQ(run::HelpResult[0], QString());
 }
 
 TEST_F(FindTest, SortToggleOnAColumn)
@@ -207,7 +207,7 @@ TEST_F(FindTest, SearchColumnIsTheColumnOfTheChosenCaption)
                ASSERT_EQ(f.lstHELP->ItemCount(), 1);
                press(f.TxtFind, Qt::Key_Return);
            });
-    EXPECT_EQ(app::HelpResult, (QStringList{"2", "Beta Steel", ""}));
+    EXPECT_EQ(run::HelpResult, (QStringList{"2", "Beta Steel", ""}));
 }
 
 TEST_F(FindTest, HiddenCaptionedColumnCanBeSearchedAndIsReturned)
@@ -220,7 +220,7 @@ TEST_F(FindTest, HiddenCaptionedColumnCanBeSearchedAndIsReturned)
         ASSERT_EQ(f.lstHELP->ItemCount(), 1);
         press(f.TxtFind, Qt::Key_Return);
     });
-    EXPECT_EQ(app::HelpResult, (QStringList{"Zeta_Works", "5", "Delhi", ""}));
+    EXPECT_EQ(run::HelpResult, (QStringList{"Zeta_Works", "5", "Delhi", ""}));
 }
 
 TEST_F(FindTest, FilterJoinsTheStatementsOwnCondition)
@@ -249,7 +249,7 @@ TEST_F(FindTest, FilterJoinsTheStatementsOwnCondition)
 
 TEST_F(FindTest, TypingInTheListGoesOnWithTheSearch)
 {
-    app::LastKeyChar = QStringLiteral("Z");
+    run::LastKeyChar = QStringLiteral("Z");
     lookup(PartySql, PartyColumns, [](FrmFind &f) {
         press(f.TxtFind, Qt::Key_Down);
         EXPECT_TRUE(f.lstHELP->hasControlFocus() || QApplication::focusWidget() == nullptr);
@@ -271,7 +271,7 @@ TEST_F(FindTest, StatementThatCannotOpenFailsInShowHelp)
 
 TEST_F(FindTest, ReportFinderListsFiveColumnsTrimmed)
 {
-    app::ReportFinderQuery = QStringLiteral("select partyname, partycode, city, ' x ', NULL from LookupParty where partycode <= 3");
+    run::ReportFinderQuery = QStringLiteral("select partyname, partycode, city, ' x ', NULL from LookupParty where partycode <= 3");
     auto *f = forms::New<frmfindreport>();
     f->Load();
     EXPECT_EQ(f->Caption(), QStringLiteral("MASTER 2013-2014"));
@@ -285,7 +285,7 @@ TEST_F(FindTest, ReportFinderListsFiveColumnsTrimmed)
     EXPECT_EQ(f->fa->TextMatrix(2, 4), QString());
     EXPECT_TRUE(messages().empty());
 
-    app::ReportFinderQuery.clear();
+    run::ReportFinderQuery.clear();
     f->FillGrid();
     EXPECT_EQ(f->fa->Rows(), 1);
     EXPECT_EQ(messages().size(), 1u) << "the empty query's error is shown";

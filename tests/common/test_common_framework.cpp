@@ -41,15 +41,15 @@ protected:
     void SetUp() override
     {
         SharedTest::SetUp();
-        resetFormLayout();
-        app::CurrentModuleName = QStringLiteral("SALES INVOICE");
-        app::YearCaption = QStringLiteral("  [2013-2014]");
+        run::FormLayout = run::FormLayoutRecord();
+        run::CurrentModuleName = QStringLiteral("SALES INVOICE");
+        run::YearCaption = QStringLiteral("  [2013-2014]");
         form = forms::New<frmSample>();
         form->Load();
     }
     void TearDown() override
     {
-        resetFormLayout();
+        run::FormLayout = run::FormLayoutRecord();
         SharedTest::TearDown();
     }
     void setting(const char *e)
@@ -81,7 +81,7 @@ TEST_F(FrameworkTest, WindowStateFollowsSettingE)
         PrepareForm(*form);
         EXPECT_EQ(form->WindowState(), c.state);
         EXPECT_EQ(form->Caption(), QStringLiteral("SALES INVOICE  [2013-2014]"));
-        EXPECT_TRUE(FormLayout().ResizeEnabled);
+        EXPECT_TRUE(run::FormLayout.ResizeEnabled);
         EXPECT_TRUE(messages().empty());
     }
 }
@@ -90,7 +90,7 @@ TEST_F(FrameworkTest, PrepareRecordsEveryControlAndLineEnds)
 {
     setting("N");
     PrepareForm(*form);
-    const FormLayoutRecord &r = FormLayout();
+    const run::FormLayoutRecord &r = run::FormLayout;
     ASSERT_EQ(r.ControlCount, 5);
     EXPECT_DOUBLE_EQ(r.LayoutWidth, form->Width());
     EXPECT_DOUBLE_EQ(r.LayoutHeight, form->Height());
@@ -113,17 +113,17 @@ TEST_F(FrameworkTest, MissingSettingsRowShowsTheErrorAndRecordsNothing)
     EXPECT_EQ(form->Caption(), QStringLiteral("SALES INVOICE  [2013-2014]"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].icon(), forms::vbCritical);
-    EXPECT_FALSE(FormLayout().ResizeEnabled);
-    EXPECT_EQ(FormLayout().ControlCount, 0);
+    EXPECT_FALSE(run::FormLayout.ResizeEnabled);
+    EXPECT_EQ(run::FormLayout.ControlCount, 0);
 }
 
 TEST_F(FrameworkTest, BackgroundPictureComesFromBasePath)
 {
     setting("N");
-    app::BasePath = folder->basePath();
+    run::BasePath = folder->basePath();
     PrepareForm(*form);
     ASSERT_EQ(messages().size(), 1u) << "a missing back.jpg is reported";
-    EXPECT_EQ(FormLayout().ControlCount, 0) << "and leaves the layout unrecorded";
+    EXPECT_EQ(run::FormLayout.ControlCount, 0) << "and leaves the layout unrecorded";
 
     QDir(folder->basePath()).mkpath(QStringLiteral("pictures"));
     QImage image(40, 30, QImage::Format_RGB32);
@@ -133,7 +133,7 @@ TEST_F(FrameworkTest, BackgroundPictureComesFromBasePath)
     PrepareForm(*form);
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(form->Picture().size(), QSize(40, 30));
-    EXPECT_EQ(FormLayout().ControlCount, 5);
+    EXPECT_EQ(run::FormLayout.ControlCount, 5);
 }
 
 TEST_F(FrameworkTest, MaximisedWindowScalesEveryControlByTheRatios)
@@ -150,7 +150,7 @@ TEST_F(FrameworkTest, MaximisedWindowScalesEveryControlByTheRatios)
 
     ResizeFormControls(*form);
 
-    const FormLayoutRecord &r = FormLayout();
+    const run::FormLayoutRecord &r = run::FormLayout;
     EXPECT_DOUBLE_EQ(r.HeightRatio, hr);
     EXPECT_DOUBLE_EQ(r.WidthRatio, wr);
     EXPECT_NEAR(form->txtName->Top(), 200 * hr, 1e-6);
@@ -177,12 +177,12 @@ TEST_F(FrameworkTest, NoScalingWhenShrunkOrOnceSeenNormal)
     form->resize(form->width() / 2, form->height() * 2);
     ResizeFormControls(*form);
     EXPECT_DOUBLE_EQ(form->txtName->Left(), 1500) << "never shrunk";
-    EXPECT_TRUE(FormLayout().ResizeEnabled);
+    EXPECT_TRUE(run::FormLayout.ResizeEnabled);
 
     form->resize(form->width() * 4, form->height());
     form->setWindowState(forms::vbNormal);
     ResizeFormControls(*form);
-    EXPECT_FALSE(FormLayout().ResizeEnabled);
+    EXPECT_FALSE(run::FormLayout.ResizeEnabled);
     form->setWindowState(forms::vbMaximized);
     ResizeFormControls(*form);
     EXPECT_DOUBLE_EQ(form->txtName->Left(), 1500) << "no window scales until the next PrepareForm";

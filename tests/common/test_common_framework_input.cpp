@@ -100,7 +100,7 @@ protected:
     void SetUp() override
     {
         SharedTest::SetUp();
-        app::CompanyCode = 7;
+        run::CompanyCode = 7;
     }
     void settingN(const char *n)
     {
@@ -143,7 +143,7 @@ TEST_F(InputTest, EnterInTheGridMovesOnlyWithSettingN)
             EXPECT_LE(f.fa->Col(), f.fa->FixedCols()) << "Home goes to the row's first column";
         else
             EXPECT_EQ(f.fa->Col(), c.col);
-        ASSERT_TRUE(app::UtilityRecordset) << "the settings row is read at every call";
+        ASSERT_TRUE(run::UtilityRecordset) << "the settings row is read at every call";
     }
 }
 
@@ -195,8 +195,8 @@ TEST_F(InputTest, NextNumbersCountTheCompanyAndTheFilter)
     EXPECT_EQ(NextNumberForCode(QStringLiteral("numtest"), QStringLiteral("entno"), {}, {}), QStringLiteral("1"));
     db().execute(QStringLiteral("INSERT INTO numtest VALUES (7, 41, 'EI'), (7, 12, 'LI'), (8, 90, 'EI'), (7, NULL, 'X')"));
     EXPECT_EQ(NextNumberForCompany(QStringLiteral("numtest"), QStringLiteral("entno"), {}, {}), QStringLiteral("42"));
-    EXPECT_TRUE(app::WorkText.contains(QStringLiteral("numtest")));
-    EXPECT_TRUE(app::NumberingRecordset);
+    EXPECT_TRUE(run::WorkText.contains(QStringLiteral("numtest")));
+    EXPECT_TRUE(run::NumberingRecordset);
     EXPECT_EQ(NextNumberForCompany(QStringLiteral("numtest"), QStringLiteral("entno"), QStringLiteral("doctype"),
                                    QStringLiteral("LI")),
               QStringLiteral("13"));
@@ -248,14 +248,14 @@ TEST_F(InputTest, PayrollRatesOfTheLatestRowOrTheRateScreen)
     db().execute(QStringLiteral(
         "CREATE TABLE PAYROLLTaxMst (clientcode INTEGER, fromdt DATETEXT, pf DOUBLE, esi DOUBLE, Fpf DOUBLE, "
         "Epf DOUBLE, basicper DOUBLE, hraper DOUBLE, convper DOUBLE, medper DOUBLE)"));
-    app::PfRate = 1.5;
+    run::PfRate = 1.5;
     LoadPayrollRates();
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].prompt, QStringLiteral("Fill Taxes In Tax Master..."));
     EXPECT_EQ(messages()[0].icon(), forms::vbQuestion);
     ASSERT_NE(PayrollRateWindow(), nullptr);
     EXPECT_EQ(PayrollRateWindow()->Name(), QStringLiteral("frmtaxMst"));
-    EXPECT_DOUBLE_EQ(app::PfRate, 1.5) << "the rates stay as they were";
+    EXPECT_DOUBLE_EQ(run::PfRate, 1.5) << "the rates stay as they were";
 
     db().execute(QStringLiteral("INSERT INTO PAYROLLTaxMst VALUES "
                                 "(7, '2007-04-01', 12, 1.75, 8.33, 3.67, 40, 20, 5, 5), "
@@ -264,11 +264,11 @@ TEST_F(InputTest, PayrollRatesOfTheLatestRowOrTheRateScreen)
     dialogs->clear();
     LoadPayrollRates();
     EXPECT_TRUE(messages().empty());
-    EXPECT_DOUBLE_EQ(app::PfRate, 10);
-    EXPECT_DOUBLE_EQ(app::EsiRate, 4.75);
-    EXPECT_DOUBLE_EQ(app::FpfRate, 0) << "an empty rate reads as 0";
-    EXPECT_DOUBLE_EQ(app::BasicPercent, 50);
-    EXPECT_DOUBLE_EQ(app::MedicalPercent, 4);
+    EXPECT_DOUBLE_EQ(run::PfRate, 10);
+    EXPECT_DOUBLE_EQ(run::EsiRate, 4.75);
+    EXPECT_DOUBLE_EQ(run::FpfRate, 0) << "an empty rate reads as 0";
+    EXPECT_DOUBLE_EQ(run::BasicPercent, 50);
+    EXPECT_DOUBLE_EQ(run::MedicalPercent, 4);
     clearScreenRegistry();
 }
 
@@ -278,7 +278,7 @@ TEST_F(InputTest, EmployeeNameOfTheCompany)
     db().execute(QStringLiteral("INSERT INTO PAYROLLEmpMast VALUES (5, 7, 'Ravi Kulkarni'), (6, 8, 'Other')"));
     EXPECT_EQ(GetEmployeeName(5), QStringLiteral("Ravi Kulkarni"));
     EXPECT_EQ(GetEmployeeName(6), QString()) << "another company's employee";
-    EXPECT_TRUE(app::WorkText.contains(QStringLiteral("PAYROLLEmpMast")));
+    EXPECT_TRUE(run::WorkText.contains(QStringLiteral("PAYROLLEmpMast")));
 }
 
 TEST_F(InputTest, WelcomeWindowOpensInTheMainWindow)

@@ -247,8 +247,8 @@ TEST_F(SharedDataTest, AQuotedValueFindsItsRowInEveryLookup)
     FillComboCodeName(*f.cmbParty, byName, QStringLiteral("partyname"), QStringLiteral("partycode"), oneil);
     EXPECT_EQ(items(*f.cmbParty), QStringList{"O'Neil & Sons=>2"});
     OpenSharedRecordset(byName, oneil);
-    ASSERT_FALSE(app::SharedRecordset->EOF());
-    EXPECT_EQ(app::SharedRecordset->value(QStringLiteral("partycode")).toLong(), 2);
+    ASSERT_FALSE(run::SharedRecordset->EOF());
+    EXPECT_EQ(run::SharedRecordset->value(QStringLiteral("partycode")).toLong(), 2);
     EXPECT_TRUE(messages().empty());
 }
 
@@ -357,7 +357,7 @@ TEST_F(SharedDataTest, AMissingColumnInEachOfTheThreeKinds)
 
 TEST_F(SharedDataTest, BeforeAYearIsChosenTheConnectionIsClosed)
 {
-    app::setCompanyConnection(nullptr);
+    run::setCompanyConnection(nullptr);
     auto &f = forms::Default<frmLists>();
     const QString sql = QStringLiteral("select * from lookups");
     EXPECT_EQ(GetNumberValue(sql, QStringLiteral("id")), 0);
@@ -411,30 +411,30 @@ TEST_F(SharedDataTest, ShowErrorMessage)
 TEST_F(SharedDataTest, SharedAndSettingsRecordsets)
 {
     OpenSharedRecordset(QStringLiteral("select * from lookups order by id"));
-    const data::Recordset *first = app::SharedRecordset.get();
-    EXPECT_EQ(app::SharedRecordset->RecordCount(), 2);
+    const data::Recordset *first = run::SharedRecordset.get();
+    EXPECT_EQ(run::SharedRecordset->RecordCount(), 2);
     OpenSharedRecordset(QStringLiteral("select * from lookups where id=41"));
-    EXPECT_NE(app::SharedRecordset.get(), first);
-    EXPECT_EQ(app::SharedRecordset->value(QStringLiteral("id")).toLong(), 41);
+    EXPECT_NE(run::SharedRecordset.get(), first);
+    EXPECT_EQ(run::SharedRecordset->value(QStringLiteral("id")).toLong(), 41);
 
     // No settings row: SearchEnabled stays as it was.
-    app::SearchEnabled = true;
+    run::SearchEnabled = true;
     LoadSearchSetting();
-    EXPECT_TRUE(app::SearchEnabled);
-    ASSERT_TRUE(app::UtilityRecordset);
-    EXPECT_TRUE(app::UtilityRecordset->isOpen());
+    EXPECT_TRUE(run::SearchEnabled);
+    ASSERT_TRUE(run::UtilityRecordset);
+    EXPECT_TRUE(run::UtilityRecordset->isOpen());
     db().execute(QStringLiteral("insert into Utility (Search) values (0)"));
     LoadSearchSetting();
-    EXPECT_FALSE(app::SearchEnabled);
+    EXPECT_FALSE(run::SearchEnabled);
     db().execute(QStringLiteral("update Utility set Search = 1"));
     LoadSearchSetting();
-    EXPECT_TRUE(app::SearchEnabled);
+    EXPECT_TRUE(run::SearchEnabled);
     db().execute(QStringLiteral("update Utility set Search = null"));
     EXPECT_EQ(testsupport::errorNumber([] { LoadSearchSetting(); }), rt::err::InvalidUseOfNull);
 
-    app::WorkRecordset12 = std::make_unique<data::Recordset>(db(), QStringLiteral("select * from lookups"));
+    run::WorkRecordset12 = std::make_unique<data::Recordset>(db(), QStringLiteral("select * from lookups"));
     ReleaseWorkRecordset();
-    EXPECT_FALSE(app::WorkRecordset12);
+    EXPECT_FALSE(run::WorkRecordset12);
 }
 
 // ---- the party-wise opening stock ------------------------------------------------------------------
@@ -444,7 +444,7 @@ protected:
     void SetUp() override
     {
         SharedDataTest::SetUp();
-        app::YearStartDate = rt::Date::fromYmd(2008, 4, 1);
+        run::YearStartDate = rt::Date::fromYmd(2008, 4, 1);
         db().execute(QStringLiteral("insert into ProductMaster (productcode, Description) values (10, 'Bolt'), (11, 'Nut')"));
     }
     std::vector<QStringList> openingRows()

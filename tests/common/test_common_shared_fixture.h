@@ -2,7 +2,7 @@
 // A fresh program folder with the company connection of the run open on it, run-wide state
 // reset, and every message box answered and recorded.
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
 #include "schema/schema.h"

@@ -101,11 +101,11 @@ TEST_F(GridHelpersTest, QuantityChecksStopOnTheFailingRow)
     lines({{"P1", "Bolt", "0"}, {"P2", "Nut", "-0.5"}, {"P3", "Washer", "1"}});
     EXPECT_FALSE(GridQuantitiesNotNegative(*f->fa, 3));
     EXPECT_EQ(f->fa->Row(), 2);
-    EXPECT_EQ(app::WorkText, QStringLiteral("P2 /  Nut=-0.5"));
+    EXPECT_EQ(run::WorkText, QStringLiteral("P2 /  Nut=-0.5"));
 
     lines({{"P1", "Bolt", "0"}, {"", "", "-1"}, {"P3", "Washer", "3 kg"}});
     EXPECT_TRUE(GridQuantitiesNotNegative(*f->fa, 3));
-    EXPECT_EQ(app::WorkText, QStringLiteral("P3 /  Washer=3")); // the last filled row
+    EXPECT_EQ(run::WorkText, QStringLiteral("P3 /  Washer=3")); // the last filled row
     EXPECT_EQ(f->fa->Row(), 3);
 }
 
@@ -190,11 +190,11 @@ TEST_F(GridHelpersTest, SortListViewReversesAtEachCall)
 
 TEST_F(GridHelpersTest, ClearReportFormulasClearsElevenAndWaitsASecond)
 {
-    setMainReportControl(nullptr);
+    run::MainReportControl = nullptr;
     EXPECT_EQ(testsupport::errorNumber([] { ClearReportFormulas(); }), rt::err::ObjectRequired);
 
     reports::ReportControl report;
-    setMainReportControl(&report);
+    run::MainReportControl = &report;
     for (int i = 0; i <= 11; ++i)
         report.setFormulas(i, QStringLiteral("x='%1'").arg(i));
     sys::setSleepScale(0);
@@ -204,7 +204,7 @@ TEST_F(GridHelpersTest, ClearReportFormulasClearsElevenAndWaitsASecond)
     for (int i = 0; i <= 10; ++i)
         EXPECT_EQ(report.Formulas(i), QString()) << i;
     EXPECT_EQ(report.Formulas(11), QStringLiteral("x='11'"));
-    setMainReportControl(nullptr);
+    run::MainReportControl = nullptr;
     sys::setSleepScale(1);
 }
 
@@ -221,8 +221,8 @@ public:
     void Form_Load() override
     {
         ++loads;
-        drillNumberAtLoad = app::DrillDownNumber;
-        drillTypeAtLoad = app::DrillDownType;
+        drillNumberAtLoad = run::DrillDownNumber;
+        drillTypeAtLoad = run::DrillDownType;
     }
     void Form_Unload(int &) override { ++unloads; }
 };
@@ -292,10 +292,10 @@ TEST_F(ScreensTest, DrillDownTable)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);
         forms::FormRegistry::resetAll();
-        app::DrillDownNumber = 0;
+        run::DrillDownNumber = 0;
         OpenSourceDocument(QString::fromUtf8(c.type), QStringLiteral("125"));
-        EXPECT_EQ(app::DrillDownType, QString::fromUtf8(c.type));
-        EXPECT_EQ(app::DrillDownNumber, 125);
+        EXPECT_EQ(run::DrillDownType, QString::fromUtf8(c.type));
+        EXPECT_EQ(run::DrillDownNumber, 125);
         EXPECT_EQ(DrillDownScreen(QString::fromUtf8(c.type)), QString::fromUtf8(c.screen));
         if (!*c.screen) {
             EXPECT_TRUE(loaded().isEmpty());
@@ -313,7 +313,7 @@ TEST_F(ScreensTest, DrillDownTable)
 
 TEST_F(ScreensTest, DrillDownReopensAnOpenScreen)
 {
-    app::DrillDownNumber = 0;
+    run::DrillDownNumber = 0;
     HandleShortcutKey(forms::vbKeyF8);
     TestWindow *invoice = window(QStringLiteral("frmInvoice"));
     ASSERT_TRUE(invoice);
@@ -328,17 +328,17 @@ TEST_F(ScreensTest, DrillDownReopensAnOpenScreen)
 
 TEST_F(ScreensTest, DrillDownWithoutANumberOrWithABadOne)
 {
-    app::DrillDownType = QStringLiteral("X");
-    app::DrillDownNumber = 7;
+    run::DrillDownType = QStringLiteral("X");
+    run::DrillDownNumber = 7;
     OpenSourceDocument(QStringLiteral("EI"), QString());
-    EXPECT_EQ(app::DrillDownType, QStringLiteral("X"));
-    EXPECT_EQ(app::DrillDownNumber, 7);
+    EXPECT_EQ(run::DrillDownType, QStringLiteral("X"));
+    EXPECT_EQ(run::DrillDownNumber, 7);
     EXPECT_TRUE(loaded().isEmpty());
 
     EXPECT_EQ(testsupport::errorNumber([] { OpenSourceDocument(QStringLiteral("EI"), QStringLiteral("12a")); }),
               rt::err::TypeMismatch);
-    EXPECT_EQ(app::DrillDownType, QStringLiteral("EI"));
-    EXPECT_EQ(app::DrillDownNumber, 7);
+    EXPECT_EQ(run::DrillDownType, QStringLiteral("EI"));
+    EXPECT_EQ(run::DrillDownNumber, 7);
     EXPECT_TRUE(loaded().isEmpty());
 }
 
@@ -346,8 +346,8 @@ TEST_F(ScreensTest, AScreenNotBuiltYetOpensNothingAndSaysSo)
 {
     unregisterScreen(QStringLiteral("frm57A4"));
     OpenSourceDocument(QStringLiteral("CO"), QStringLiteral("9"));
-    EXPECT_EQ(app::DrillDownType, QStringLiteral("CO"));
-    EXPECT_EQ(app::DrillDownNumber, 9);
+    EXPECT_EQ(run::DrillDownType, QStringLiteral("CO"));
+    EXPECT_EQ(run::DrillDownNumber, 9);
     EXPECT_TRUE(loaded().isEmpty());
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].prompt, screenNotAvailableText(QStringLiteral("frm57A4")));
@@ -369,9 +369,9 @@ TEST_F(ScreensTest, FunctionKeys)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
         forms::FormRegistry::resetAll();
-        app::DrillDownNumber = 125;
+        run::DrillDownNumber = 125;
         HandleShortcutKey(c.key);
-        EXPECT_EQ(app::DrillDownNumber, 0);
+        EXPECT_EQ(run::DrillDownNumber, 0);
         EXPECT_EQ(ShortcutScreen(c.key), QString::fromUtf8(c.screen));
         if (*c.screen) {
             EXPECT_EQ(loaded(), QStringList{QString::fromUtf8(c.screen)});
@@ -408,14 +408,14 @@ TEST_F(ScreensTest, ShowInMainWindowMakesAChildOfTheMainWindow)
 
 TEST_F(ScreensTest, RememberKeyChar)
 {
-    app::LastKeyChar = QStringLiteral("x");
+    run::LastKeyChar = QStringLiteral("x");
     RememberKeyChar(13);
     RememberKeyChar(8);
-    EXPECT_EQ(app::LastKeyChar, QStringLiteral("x"));
+    EXPECT_EQ(run::LastKeyChar, QStringLiteral("x"));
     RememberKeyChar(65);
-    EXPECT_EQ(app::LastKeyChar, QStringLiteral("A"));
+    EXPECT_EQ(run::LastKeyChar, QStringLiteral("A"));
     RememberKeyChar(32);
-    EXPECT_EQ(app::LastKeyChar, QStringLiteral(" "));
+    EXPECT_EQ(run::LastKeyChar, QStringLiteral(" "));
 }
 
 class TestWindowOfItsOwn : public forms::Form {

@@ -119,8 +119,8 @@ class MonthCaptionTest : public SharedTest {};
 
 TEST_F(MonthCaptionTest, CaptionsAndTheWarningOutsideTheYear)
 {
-    app::YearStartDate = rt::Date::fromYmd(2008, 4, 1);
-    app::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
+    run::YearStartDate = rt::Date::fromYmd(2008, 4, 1);
+    run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
     const char *captions[] = {"JANUARY 2009", "FEBRUARY 2009", "MARCH 2009", "APRIL 2008",   "MAY 2008",     "JUNE 2008",
                               "JULLY 2008",   "AUGUST 2008",   "SEPTBER 2008", "OCTOBER 2008", "NOVEMBER 2008", "DECEMBER 2008"};
     for (int month = 1; month <= 12; ++month) {
@@ -130,8 +130,8 @@ TEST_F(MonthCaptionTest, CaptionsAndTheWarningOutsideTheYear)
     }
     EXPECT_TRUE(messages().empty());
 
-    app::YearStartDate = rt::Date::fromYmd(2009, 4, 1);
-    app::YearEndDate = rt::Date::fromYmd(2010, 3, 31);
+    run::YearStartDate = rt::Date::fromYmd(2009, 4, 1);
+    run::YearEndDate = rt::Date::fromYmd(2010, 3, 31);
     EXPECT_EQ(MonthYearCaption(rt::Date::fromYmd(2008, 7, 15)), QStringLiteral("JULLY 2008"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].prompt, QStringLiteral("Date is Not Financial Of Date"));

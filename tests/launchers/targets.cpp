@@ -1,6 +1,6 @@
 #include "tests/launchers/targets.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/screenregistry.h"
 
 #include <QApplication>
@@ -61,9 +61,9 @@ void TargetScreen::Form_Load()
 {
     ++loads;
     focusAtLoad = QApplication::focusWidget();
-    drillAtLoad = app::DrillDownNumber;
-    registerAtLoad = app::RegisterType;
-    voucherAtLoad = app::VoucherRegisterType;
+    drillAtLoad = run::DrillDownNumber;
+    registerAtLoad = run::RegisterType;
+    voucherAtLoad = run::VoucherRegisterType;
     // The design texts the real screens carry after their load.
     if (auto *c = qobject_cast<forms::ComboBox *>(control(QStringLiteral("CMBTYPE1")))) c->setText(QStringLiteral("All"));
     if (auto *c = qobject_cast<forms::ComboBox *>(control(QStringLiteral("cmbpotype")))) c->setText(QStringLiteral("Excise"));

@@ -1,5 +1,5 @@
 #include "app/launchers/launchers.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
 #include "platform/forms/controls.h"
@@ -44,10 +44,10 @@ protected:
             "CREATE TABLE IF NOT EXISTS PartyMaster (partycode INTEGER, partyname TEXT, city TEXT, partytype TEXT,"
             " GROUPCODE INTEGER);"
             "CREATE TABLE IF NOT EXISTS GroupMaster (groupcode INTEGER, groupname TEXT);"));
-        app::MonthStartDate = rt::Date::fromYmd(2024, 4, 1);
-        app::MonthEndDate = rt::Date::fromYmd(2024, 4, 30);
-        app::CurrentModuleName = QStringLiteral("ACCOUNT");
-        app::YearCaption = QStringLiteral(" 2024-25");
+        run::MonthStartDate = rt::Date::fromYmd(2024, 4, 1);
+        run::MonthEndDate = rt::Date::fromYmd(2024, 4, 30);
+        run::CurrentModuleName = QStringLiteral("ACCOUNT");
+        run::YearCaption = QStringLiteral(" 2024-25");
 
         mdi = new QMdiArea;
         mdi->resize(1400, 900);
@@ -80,10 +80,10 @@ protected:
     void freshWindows()
     {
         forms::FormRegistry::resetAll();
-        app::DrillDownNumber = 7;
-        app::RegisterType = QStringLiteral("before");
-        app::VoucherRegisterType = QStringLiteral("before");
-        app::HelpResult.clear();
+        run::DrillDownNumber = 7;
+        run::RegisterType = QStringLiteral("before");
+        run::VoucherRegisterType = QStringLiteral("before");
+        run::HelpResult.clear();
     }
 
     QMdiArea *mdi = nullptr;
@@ -137,7 +137,7 @@ TEST_F(LauncherTest, EveryEntryOfEveryLauncherSetsItsValuesOpensItsScreenAndPres
         EXPECT_TRUE(l.isLoaded());
         if (targetName.isEmpty()) {
             EXPECT_TRUE(loadedTargets().isEmpty()) << loadedTargets().join(',').toStdString();
-            EXPECT_EQ(app::DrillDownNumber, 7);
+            EXPECT_EQ(run::DrillDownNumber, 7);
             for (const QString &s : steps)
                 if (s.startsWith(QLatin1String("panel="))) {
                     EXPECT_EQ(l.visiblePanel(), s.mid(6));
@@ -157,7 +157,7 @@ TEST_F(LauncherTest, EveryEntryOfEveryLauncherSetsItsValuesOpensItsScreenAndPres
         }
         EXPECT_EQ(t->registerAtLoad, registerType);
         EXPECT_EQ(t->voucherAtLoad, voucherType);
-        EXPECT_EQ(app::RegisterType, registerType);
+        EXPECT_EQ(run::RegisterType, registerType);
 
         // Shown: inside the main window, or (excise) as a window of its own.
         EXPECT_TRUE(t->isVisible());
@@ -197,7 +197,7 @@ TEST_F(LauncherTest, EveryEntryOfEveryLauncherSetsItsValuesOpensItsScreenAndPres
             } else if (s.startsWith(QLatin1String("DT:"))) {
                 auto *d = qobject_cast<forms::DTPicker *>(t->control(s.mid(3).section(QLatin1Char('='), 0, 0)));
                 ASSERT_NE(d, nullptr);
-                EXPECT_EQ(d->date(), s.endsWith(QLatin1String("MonthStartDate")) ? app::MonthStartDate : app::MonthEndDate);
+                EXPECT_EQ(d->date(), s.endsWith(QLatin1String("MonthStartDate")) ? run::MonthStartDate : run::MonthEndDate);
             } else if (s.startsWith(QLatin1String("M:"))) {
                 methods << s.mid(2);
             }
@@ -271,7 +271,7 @@ TEST_F(LauncherTest, MasterLauncherPassesFunctionKeysOnlyWhileUnitMasterHasTheFo
     l.button(QStringLiteral("CMDBACKUP"))->SetFocus();
     QTest::keyClick(focused(), Qt::Key_A);
     EXPECT_EQ(forms::Control::fromWidget(focused()), exit);
-    EXPECT_EQ(app::DrillDownNumber, 7);
+    EXPECT_EQ(run::DrillDownNumber, 7);
     l.button(QStringLiteral("CMDGROUPMASTER"))->SetFocus();
     QTest::keyClick(focused(), Qt::Key_F2);
     EXPECT_EQ(forms::Control::fromWidget(focused()), exit);
@@ -280,15 +280,15 @@ TEST_F(LauncherTest, MasterLauncherPassesFunctionKeysOnlyWhileUnitMasterHasTheFo
     // On "&UNIT MASTER" a letter clears DrillDownNumber, F2 opens the year selection.
     l.button(QStringLiteral("Command5"))->SetFocus();
     QTest::keyClick(focused(), Qt::Key_X);
-    EXPECT_EQ(app::DrillDownNumber, 0);
+    EXPECT_EQ(run::DrillDownNumber, 0);
     EXPECT_TRUE(loadedTargets().isEmpty());
     EXPECT_EQ(forms::Control::fromWidget(focused()), exit);
-    app::DrillDownNumber = 7;
+    run::DrillDownNumber = 7;
     l.button(QStringLiteral("Command5"))->SetFocus();
     QTest::keyClick(focused(), Qt::Key_F2);
     EXPECT_EQ(loadedTargets(), QStringList{QStringLiteral("frmYearSelection")});
     EXPECT_TRUE(target(QStringLiteral("frmYearSelection"))->isVisible());
-    EXPECT_EQ(app::DrillDownNumber, 0);
+    EXPECT_EQ(run::DrillDownNumber, 0);
     EXPECT_EQ(l.focusWidget(), exit->inner());
 }
 
@@ -302,7 +302,7 @@ TEST_F(LauncherTest, AccountLauncherHandsEveryKeyToTheShortcutsOnKeyDownAndKeyUp
     l.button(QStringLiteral("Command14"))->SetFocus();
     QTest::keyClick(focused(), Qt::Key_A);
     EXPECT_EQ(forms::Control::fromWidget(focused()), info);
-    EXPECT_EQ(app::DrillDownNumber, 0);
+    EXPECT_EQ(run::DrillDownNumber, 0);
 
     // F5 on key down opens the voucher; the key up passes it again.
     l.button(QStringLiteral("Command12"))->SetFocus();
@@ -322,10 +322,10 @@ TEST_F(LauncherTest, AccountLauncherHandsEveryKeyToTheShortcutsOnKeyDownAndKeyUp
     l.button(QStringLiteral("Command15"))->raiseClick();
     EXPECT_EQ(l.visiblePanel(), QStringLiteral("Framedisplye"));
     l.button(QStringLiteral("Command30"))->SetFocus();
-    app::DrillDownNumber = 7;
+    run::DrillDownNumber = 7;
     QTest::keyClick(focused(), Qt::Key_B);
     EXPECT_EQ(forms::Control::fromWidget(focused()), l.button(QStringLiteral("Command30")));
-    EXPECT_EQ(app::DrillDownNumber, 0);
+    EXPECT_EQ(run::DrillDownNumber, 0);
     QTest::keyClick(focused(), Qt::Key_F8);
     ASSERT_NE(target(QStringLiteral("frmInvoice")), nullptr);
     EXPECT_TRUE(target(QStringLiteral("frmInvoice"))->isVisible());
@@ -367,7 +367,7 @@ TEST_F(LauncherTest, LedgerEntryTakesTheChosenLedgerAndCashBankBookDoesNotClickT
     freshWindows();
     Launcher &l = openLauncher(QStringLiteral("FRMmoduleACCOUNTMODULE"));
     dialogs->onModal([](forms::Form &find) {
-        app::HelpResult = {QStringLiteral(" Bank of India "), QStringLiteral(" 12 "), QStringLiteral("Pune"),
+        run::HelpResult = {QStringLiteral(" Bank of India "), QStringLiteral(" 12 "), QStringLiteral("Pune"),
                            QStringLiteral("Other"), QStringLiteral("Bank Accounts")};
         find.Unload();
     });
@@ -376,7 +376,7 @@ TEST_F(LauncherTest, LedgerEntryTakesTheChosenLedgerAndCashBankBookDoesNotClickT
     ASSERT_NE(stock, nullptr);
     ASSERT_FALSE(dialogs->shown().empty());
     EXPECT_EQ(dialogs->shown().back().prompt, QStringLiteral("FrmFind"));
-    EXPECT_EQ(app::WorkLookupPartyCode, 12);
+    EXPECT_EQ(run::WorkLookupPartyCode, 12);
     EXPECT_EQ(stock->txtdataAtMethod, QStringLiteral("Bank of India"));
     EXPECT_EQ(qobject_cast<forms::TextBox *>(stock->control(QStringLiteral("txtProductmaster")))->Text(), QString());
     EXPECT_EQ(stock->methods, QStringList{QStringLiteral("ledgerdtl")});
@@ -459,7 +459,7 @@ TEST_F(LauncherTest, EnterAndEscPressTheDefaultAndCancelButtonsAndReachNoKeyHand
         if (!k.closes && !*k.opens && *k.focusButton) {
             EXPECT_EQ(forms::Control::fromWidget(focused()), l.button(QString::fromLatin1(k.focusButton)));
         }
-        EXPECT_EQ(app::DrillDownNumber, 7);
+        EXPECT_EQ(run::DrillDownNumber, 7);
     }
 }
 
@@ -479,7 +479,7 @@ TEST_F(LauncherTest, ScreensStayOpenAfterTheirLauncherClosesAndAreBroughtForward
     // The labour-charge register entry sets RegisterType, but the open register keeps its type.
     Launcher &li = openLauncher(QStringLiteral("FRMmoduleLI"));
     li.button(QStringLiteral("CMDSALESREGISTER"))->raiseClick();
-    EXPECT_EQ(app::RegisterType, QStringLiteral("Labour Charges"));
+    EXPECT_EQ(run::RegisterType, QStringLiteral("Labour Charges"));
     EXPECT_EQ(reg->loads, 1);
     EXPECT_EQ(reg->registerAtLoad, QStringLiteral("Excise"));
 
@@ -517,7 +517,7 @@ TEST_F(LauncherTest, AScreenNotInThisBuildOpensNothingAndSaysSo)
     l.button(QStringLiteral("cmdproductionentrywip"))->raiseClick();
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(dialogs->messages()[0].prompt, screenNotAvailableText(QStringLiteral("FRMWIP")));
-    EXPECT_EQ(app::DrillDownNumber, 0);
+    EXPECT_EQ(run::DrillDownNumber, 0);
     EXPECT_TRUE(l.isLoaded());
     EXPECT_TRUE(loadedTargets().isEmpty());
 }

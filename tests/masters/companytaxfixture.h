@@ -17,8 +17,8 @@ class CompanyTaxTest : public PartyTest {
 protected:
     void TearDown() override
     {
-        setMainReportControl(nullptr);
-        reports::ReportControl::setConnection(nullptr);
+        run::MainReportControl = nullptr;
+        reports::ReportControl::setConnectionSource(nullptr);
         report.reset();
         PartyTest::TearDown();
     }
@@ -56,8 +56,8 @@ protected:
         QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + templateName,
                     folder->path(QStringLiteral("Reports/") + templateName));
         report = std::make_unique<reports::ReportControl>();
-        reports::ReportControl::setConnection(&db());
-        setMainReportControl(report.get());
+        reports::ReportControl::setConnectionSource([this] { return &db(); });
+        run::MainReportControl = report.get();
         return *report;
     }
 

@@ -3,7 +3,7 @@
 // 01/04/2008), message boxes and lookups answered by a script, a few units, tariff headings and
 // parties, and the item and unit masters at hand.
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/frmfind.h"
 #include "common/screens.h"
 #include "masters/frmproductmast.h"
@@ -39,11 +39,11 @@ protected:
         db().execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'Nos'), (2, 'Kg')"));
         db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
                                     "(7, 'Acme Tools', 'Customer', 'Pune'), (8, 'Beta Steel', 'Supplier', 'Nasik')"));
-        app::CurrentCompanyName = QStringLiteral("Tavrin Engineering");
+        run::CurrentCompanyName = QStringLiteral("Tavrin Engineering");
     }
     void TearDown() override
     {
-        setMainReportControl(nullptr);
+        run::MainReportControl = nullptr;
         ScreenTest::TearDown();
     }
 
@@ -54,8 +54,8 @@ protected:
         for (const char *name : {"RepoProductMaster.rpt", "rptUnitMaster.rpt"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
                                     folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
-        reports::ReportControl::setConnection(&db());
-        setMainReportControl(&report);
+        reports::ReportControl::setConnectionSource([this] { return &db(); });
+        run::MainReportControl = &report;
     }
 
     reports::ReportControl report;

@@ -2,7 +2,7 @@
 // A fresh company file with the run state of a signed-in user (company 3, user 1, year from
 // 01/04/2008), message boxes answered by a script, and the party master at hand.
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/frmfind.h"
 #include "masters/frmpartymaster.h"
 #include "platform/forms/form.h"

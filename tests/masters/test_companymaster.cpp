@@ -52,7 +52,7 @@ TEST_F(CompanyMasterTest, EditSavesBothDatabasesAndKeepsTheHiddenRates)
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
     EXPECT_EQ(dialogs->messages().back().icon(), vbInformation);
     EXPECT_FALSE(f.isLoaded());   // the window closes after every save
-    EXPECT_EQ(app::CompanyCode, 3);
+    EXPECT_EQ(run::CompanyCode, 3);
 
     const QString common = QStringLiteral("SELECT ClientCode, Name, Place, vatno, cstno, cenvat, educess, heducess, Sertax, "
                                           "SerEdcess, SerHedcess FROM %1.ClientMaster");
@@ -75,7 +75,7 @@ TEST_F(CompanyMasterTest, ANewCompanyTakesACodeFreeInBothDatabases)
     f.txtAdd->setText(QStringLiteral("Satara Road"));
     f.Command1[0]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
-    EXPECT_EQ(app::CompanyCode, 4);
+    EXPECT_EQ(run::CompanyCode, 4);
     EXPECT_EQ(rows(QStringLiteral("SELECT ClientCode, Name, pfno, esino, ptno, pfapl, cenvat, Sertax FROM main.ClientMaster")),
               (std::vector<QStringList>{{"4", "BETA CASTINGS", "0", "0", "0", "N", "0", "0"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT ClientCode, Name FROM usr.ClientMaster ORDER BY ClientCode")),

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         CompanyTaxTest::SetUp();
-        app::CurrentRoleId = 2;
+        run::CurrentRoleId = 2;
         addParty(1, QStringLiteral("Acme Tools"));
         addParty(2, QStringLiteral("Beta Steel"));
         db().execute(QStringLiteral("UPDATE PartyMaster SET clientcode=3"));
@@ -179,7 +179,7 @@ TEST_F(ConsigneeTest, FindOffersTheCompanysConsigneesAndEditsTheChosenOne)
 
     // The find of a company without consignees shows the lookup's own message and changes nothing.
     dialogs->clear();
-    app::CompanyCode = 8;
+    run::CompanyCode = 8;
     readLookup(nullptr, QStringLiteral(""));
     f.Command1[1]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record not created .. Check the record then select..")});
@@ -206,7 +206,7 @@ TEST_F(ConsigneeTest, RoleOneMayNotDelete)
         readLookup(nullptr, QStringLiteral("Acme"));
         f.Command1[1]->raiseClick();
         dialogs->clear();
-        app::CurrentRoleId = c.role;
+        run::CurrentRoleId = c.role;
         dialogs->answer(c.answer);
         f.Command1[2]->raiseClick();
         EXPECT_EQ(prompts(), c.messages);

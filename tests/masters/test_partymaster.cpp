@@ -280,8 +280,8 @@ TEST_F(PartyScreenTest, DeleteRemovesTheFreePartyAndTheLedgersStayWhole)
 TEST_F(PartyScreenTest, OpenedFromTheListOfAccountsTheLedgerComesUp)
 {
     addParty(1, QStringLiteral("Acme Tools"));
-    app::LedgerPickKind = QStringLiteral("party");
-    app::LedgerPick = QStringLiteral("Acme Tools");
+    run::LedgerPickKind = QStringLiteral("party");
+    run::LedgerPick = QStringLiteral("Acme Tools");
     QString searched;
     pickInLookup(QString(QLatin1String("")), &searched);
     frmpartyMaster &f = screen();
@@ -320,13 +320,13 @@ TEST_F(PartyScreenTest, PrintListsEveryParty)
     ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptCustomerMaster.rpt"),
                             folder->path(QStringLiteral("Reports/rptCustomerMaster.rpt"))));
     reports::ReportControl report;
-    reports::ReportControl::setConnection(&db());
-    setMainReportControl(&report);
+    reports::ReportControl::setConnectionSource([this] { return &db(); });
+    run::MainReportControl = &report;
     addParty(1, QStringLiteral("Acme Tools"));
     addParty(2, QStringLiteral("Beta Steel"), 0);   // no group: still listed
     frmpartyMaster &f = screen();
     f.Command1[4]->raiseClick();
-    setMainReportControl(nullptr);
+    run::MainReportControl = nullptr;
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(report.SelectionFormula(), QStringLiteral("1=1"));
     EXPECT_EQ(report.Formulas(0), QStringLiteral("x=''"));

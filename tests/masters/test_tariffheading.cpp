@@ -191,7 +191,7 @@ TEST_F(TariffTest, DeleteIsRefusedWhileABillCarriesTheHeading)
     addHeading(2, QStringLiteral("8483"), QStringLiteral("Shafts"), 1);
     db().execute(QStringLiteral("INSERT INTO InvHead (EntryNo, chptcode) VALUES (1, 1)"));
     frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
-    app::CurrentRoleId = 1;   // every role may delete
+    run::CurrentRoleId = 1;   // every role may delete
 
     readLookup(nullptr, QStringLiteral("1"));
     f.Command1[1]->raiseClick();

@@ -45,13 +45,13 @@ INSERT INTO InvHead VALUES
  (5, '16', '2008-05-01', 'invoice', 2, 999.99, NULL),
  (6, 'A17', '2008-04-20', 'Invoice', 3, 100.00, NULL);
 )"));
-        ReportControl::setConnection(&db);
+        ReportControl::setConnectionSource([this] { return &db; });
     }
     void TearDown() override
     {
         for (auto *w : PreviewWindow::openWindows())
             delete w;
-        ReportControl::setConnection(nullptr);
+        ReportControl::setConnectionSource(nullptr);
     }
 
     QString reportsPath(const QString &name) const

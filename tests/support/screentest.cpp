@@ -1,6 +1,6 @@
 #include "tests/support/screentest.h"
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "common/frmfind.h"
 #include "platform/system/system.h"
 #include "schema/schema.h"
@@ -34,13 +34,13 @@ void copyPictures(const ProgramFolder &folder, Pictures which)
 void ScreenTest::SetUp()
 {
     ensureApp();
-    app::resetRunState();
+    run::resetRunState();
     folder = std::make_unique<ProgramFolder>(m_setup.databases ? ProgramFolder::Databases::Made
                                                                : ProgramFolder::Databases::None);
     if (m_setup.programFolder) {
         sys::setProgramFolder(folder->programPath());
-        app::ProgramPath = folder->programPath();
-        app::BasePath = folder->basePath();
+        run::ProgramPath = folder->programPath();
+        run::BasePath = folder->basePath();
     }
     if (m_setup.databases)
         schema::openCompanyConnection(db(), folder->companyDatabase(), folder->userDatabase());
@@ -48,11 +48,11 @@ void ScreenTest::SetUp()
     if (m_setup.utilityRow)
         db().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
     if (m_setup.signedIn) {
-        app::CompanyCode = m_setup.signedIn->company;
-        app::LoginUserId = m_setup.signedIn->user;
-        app::CurrentRoleId = m_setup.signedIn->role;
-        app::YearStartDate = m_setup.signedIn->yearStart;
-        app::BasePath = folder->basePath();
+        run::CompanyCode = m_setup.signedIn->company;
+        run::LoginUserId = m_setup.signedIn->user;
+        run::CurrentRoleId = m_setup.signedIn->role;
+        run::YearStartDate = m_setup.signedIn->yearStart;
+        run::BasePath = folder->basePath();
     }
     copyPictures(*folder, m_setup.pictures);
 }
@@ -66,11 +66,11 @@ void ScreenTest::closeScreens()
 void ScreenTest::TearDown()
 {
     closeScreens();
-    app::resetRunState();
+    run::resetRunState();
     folder.reset();
 }
 
-data::Connection &ScreenTest::db() { return app::CompanyConnection(); }
+data::Connection &ScreenTest::db() { return run::CompanyConnection(); }
 
 std::vector<QStringList> ScreenTest::rows(const QString &sql, const data::Params &params)
 {

@@ -45,10 +45,10 @@ protected:
     QString identity() const
     {
         return QStringLiteral("%1/%2/%3/%4")
-            .arg(app::CurrentUserName)
-            .arg(app::CurrentUserId)
-            .arg(app::CurrentRoleId)
-            .arg(app::LoginUserId);
+            .arg(run::CurrentUserName)
+            .arg(run::CurrentUserId)
+            .arg(run::CurrentRoleId)
+            .arg(run::LoginUserId);
     }
     // The access screen for a user picked through a key in the name box.
     frmAccess &accessFor(const QString &name)
@@ -236,7 +236,7 @@ TEST_F(AccessTest, TheSavedRowEnablesExactlyThoseMainWindowButtonsAtTheNextSignI
     f.cmdExit->raiseClick();
 
     ASSERT_TRUE(signInThroughLogin(QStringLiteral("clerk"), QStringLiteral("ledger")));
-    ASSERT_EQ(app::CurrentUserId, 2);
+    ASSERT_EQ(run::CurrentUserId, 2);
     frmmain1 &main = forms::Default<frmmain1>();
     QStringList expected, enabled;
     for (const frmmain1::Module &m : frmmain1::modules()) {

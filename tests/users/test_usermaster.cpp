@@ -135,7 +135,7 @@ TEST_F(UserMasterTest, AddingWritesBothCopiesWithTheHashOfTheCapitalsAndTheUserS
         EXPECT_TRUE(PasswordMatches(QStringLiteral("SECRET"), stored)) << copy;
     }
     EXPECT_TRUE(signInThroughLogin(QStringLiteral("NewClerk"), QStringLiteral("SeCrEt")));
-    EXPECT_EQ(app::LoginUserId, 3);
+    EXPECT_EQ(run::LoginUserId, 3);
 }
 
 TEST_F(UserMasterTest, TwoWritesOfOnePasswordStoreTwoTextsThatBothMatch)

@@ -6,7 +6,7 @@
 
 #include "app/frmlogin.h"
 #include "app/passwords.h"
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "app/startup.h"
 #include "app/users/frmaccess.h"
 #include "common/frmfind.h"
@@ -33,17 +33,17 @@ protected:
     {
         resetAdministratorSession();
         ScreenTest::SetUp();
-        app::LoginConnection().open(folder->userDatabase());
-        app::resetEndRun();
-        app::setEndRunHandler([] {});
-        app::CompanyCode = 3;
+        run::LoginConnection().open(folder->userDatabase());
+        run::resetEndRun();
+        run::setEndRunHandler([] {});
+        run::CompanyCode = 3;
     }
     void TearDown() override
     {
         closeScreens();
         resetAdministratorSession();
-        app::setEndRunHandler({});
-        app::resetEndRun();
+        run::setEndRunHandler({});
+        run::resetEndRun();
         ScreenTest::TearDown();
     }
 
@@ -67,9 +67,9 @@ protected:
     // The run-wide identity of a person signed in as that user.
     static void signInAs(int uid, const QString &name, int role)
     {
-        app::CurrentUserId = app::LoginUserId = uid;
-        app::CurrentUserName = name;
-        app::CurrentRoleId = role;
+        run::CurrentUserId = run::LoginUserId = uid;
+        run::CurrentUserName = name;
+        run::CurrentRoleId = role;
     }
     // Signs in through the login window; true when the name and password were taken.
     bool signInThroughLogin(const QString &name, const QString &password)

@@ -28,7 +28,7 @@ protected:
     }
     QString expectedTarget() const
     {
-        return root.path() + QStringLiteral("/Backup ERP Software") + app::CurrentCompanyName +
+        return root.path() + QStringLiteral("/Backup ERP Software") + run::CurrentCompanyName +
                rt::Format(rt::Variant(rt::Today()), QStringLiteral("ddmmyyyy"));
     }
     QTemporaryDir root;
@@ -89,7 +89,7 @@ TEST_F(BackupTest, KeysAreDiscardedAndAFailureIsReported)
     QTest::keyClicks(f.txtpath->inner(), QStringLiteral("typed"));
     EXPECT_EQ(f.txtpath->Text(), QString());
 
-    app::CurrentCompanyName = QStringLiteral("A/B Works");
+    run::CurrentCompanyName = QStringLiteral("A/B Works");
     click(f.CMDBACKUP);
     const auto shown = messages();
     ASSERT_EQ(shown.size(), 1u);

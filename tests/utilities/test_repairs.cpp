@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         UtilityTest::SetUp();
-        app::YearStartDate = rt::DateSerial(2013, 4, 1);
+        run::YearStartDate = rt::DateSerial(2013, 4, 1);
     }
     FRMMYUTILITY1 &open()
     {
@@ -171,13 +171,13 @@ TEST_F(RepairTest, RepairsAskAreForAdministratorsAndFailWhole)
     EXPECT_TRUE(messages()[0].prompt.startsWith(QStringLiteral("and PENDINGNEXTYEAR='REG'")));
 
     dialogs->clear();
-    app::CurrentRoleId = 1;
+    run::CurrentRoleId = 1;
     click(f.Command4);
     EXPECT_EQ(prompts(), QStringList{"You Have No Rights to Access This Utility"});
     EXPECT_EQ(dialogs->beeps(), 1);
 
     // The second statement fails: the first is rolled back with it.
-    app::CurrentRoleId = 3;
+    run::CurrentRoleId = 3;
     db().execute(QStringLiteral("drop table GINHead"));
     const QStringList after = run(f.Command4);
     ASSERT_EQ(after.size(), 1u);

@@ -61,9 +61,9 @@ protected:
     {
         dialogs->onModal([row](forms::Form &find) {
             if (!row.isEmpty())
-                app::HelpResult = row;
+                run::HelpResult = row;
             else
-                app::HelpResult = QStringList{QString(), QString(), QString()};
+                run::HelpResult = QStringList{QString(), QString(), QString()};
             find.Unload();
         });
         QTest::keyClick(box->inner(), Qt::Key_A);

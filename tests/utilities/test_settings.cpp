@@ -124,7 +124,7 @@ TEST_F(SettingsTest, PagesShowTheStoredRowAndSaveTheirStateColumnByColumn)
         << "numbers from the leading digits; Search keeps its loaded value";
     // clientcode ("extral") was ticked above and goes to both tables.
     EXPECT_EQ(text(QStringLiteral("select clientcode from PurchSetting")), QStringLiteral("1"));
-    EXPECT_TRUE(app::SearchEnabled) << "the save reloads the shared settings row";
+    EXPECT_TRUE(run::SearchEnabled) << "the save reloads the shared settings row";
     EXPECT_EQ(rows(QStringLiteral("select * from Utility")).size(), 1u);
 }
 
@@ -132,7 +132,7 @@ TEST_F(SettingsTest, RoleOneSeesDisabledPagesAndItsSaveKeepsTheLoadedValues)
 {
     storePattern();
     const QString before = utilityRow(), purchBefore = purchRow();
-    app::CurrentRoleId = 1;
+    run::CurrentRoleId = 1;
     frmUtility &f = open();
     EXPECT_FALSE(f.Frame1->Enabled());
     EXPECT_FALSE(f.lstExciseSetting->isEnabled());

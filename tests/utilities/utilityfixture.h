@@ -2,7 +2,7 @@
 // A fresh program folder with the company connection of the run open on it, run-wide state
 // reset, every message box answered and recorded, and helpers to press and type as a user does.
 
-#include "app/runstate.h"
+#include "state/runstate.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
@@ -25,9 +25,9 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        app::CurrentRoleId = 3;
-        app::CompanyCode = 1;
-        app::CurrentCompanyName = QStringLiteral("ACME TOOLS");
+        run::CurrentRoleId = 3;
+        run::CompanyCode = 1;
+        run::CurrentCompanyName = QStringLiteral("ACME TOOLS");
     }
 
     QString text(const QString &sql, const data::Params &params = {})

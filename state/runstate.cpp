@@ -1,6 +1,10 @@
-#include "app/runstate.h"
+#include "state/runstate.h"
 
-namespace app {
+#include "platform/reports/reportcontrol.h"
+
+#include <QCoreApplication>
+
+namespace run {
 
 namespace {
 std::unique_ptr<data::Connection> &loginSlot()
@@ -10,9 +14,18 @@ std::unique_ptr<data::Connection> &loginSlot()
 }
 std::unique_ptr<data::Connection> &companySlot()
 {
+    // Reports read whatever connection the run holds now, also after a year selection replaced it.
+    static const bool hooked = [] {
+        reports::ReportControl::setConnectionSource([] { return &CompanyConnection(); });
+        return true;
+    }();
+    (void)hooked;
     static std::unique_ptr<data::Connection> c = std::make_unique<data::Connection>();
     return c;
 }
+
+std::function<void()> g_endHandler;
+bool g_ended = false;
 } // namespace
 
 data::Connection &LoginConnection() { return *loginSlot(); }
@@ -22,6 +35,19 @@ void setCompanyConnection(std::unique_ptr<data::Connection> connection)
 {
     companySlot() = connection ? std::move(connection) : std::make_unique<data::Connection>();
 }
+
+void EndRun()
+{
+    g_ended = true;
+    if (g_endHandler)
+        g_endHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+bool RunEnded() { return g_ended; }
+void setEndRunHandler(std::function<void()> handler) { g_endHandler = std::move(handler); }
+void resetEndRun() { g_ended = false; }
 
 void resetRunState()
 {
@@ -66,8 +92,13 @@ void resetRunState()
     WorkText.clear();
     WorkItemCode = WorkPartyCode = 0;
 
+    MainReportControl = nullptr;
+    FormLayout = FormLayoutRecord();
+    g_ended = false;
+    g_endHandler = nullptr;
+
     PfRate = EsiRate = FpfRate = EpfRate = 0;
     BasicPercent = HraPercent = ConveyancePercent = MedicalPercent = 0;
 }
 
-} // namespace app
+} // namespace run

@@ -1,6 +1,6 @@
 #pragma once
 // The run-wide state: set at login, company and year selection, read by every screen. One place,
-// reset as a whole between tests.
+// below the shared procedures and the screens, reset as a whole between tests.
 
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
@@ -8,9 +8,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <vector>
 
-namespace app {
+namespace reports {
+class ReportControl;
+} // namespace reports
+
+namespace run {
 
 // The user database, open for the whole run.
 data::Connection &LoginConnection();
@@ -82,7 +88,30 @@ inline double HraPercent = 0;
 inline double ConveyancePercent = 0;
 inline double MedicalPercent = 0;
 
+// The end of the run: EndRun sets the flag and calls the handler (the program leaves its event
+// loop; tests put their own handler in place). Nothing is closed or saved first.
+void EndRun();
+bool RunEnded();
+void setEndRunHandler(std::function<void()> handler);
+void resetEndRun();
+
+// The main window's report control, which the screens print through while the main window is open.
+inline reports::ReportControl *MainReportControl = nullptr;
+
+// The layout record of the screen frame: the window prepared or resized last owns it.
+struct FormLayoutRecord {
+    bool ResizeEnabled = false;
+    double LayoutHeight = 0, LayoutWidth = 0;          // twips, when recorded
+    int ControlCount = 0;
+    // Entries 1..ControlCount (index 0 unused), in the window's control order; empty (Null-like)
+    // entries stay at their default for a control that has no such position.
+    std::vector<double> LayoutTops, LayoutLefts, LayoutBottoms, LayoutRights;
+    int LayoutIndex = 1;
+    double ResizedHeight = 0, ResizedWidth = 0, HeightRatio = 0, WidthRatio = 0;
+};
+inline FormLayoutRecord FormLayout;
+
 // Back to the state of a fresh run: connections closed, every value cleared (tests).
 void resetRunState();
 
-} // namespace app
+} // namespace run
