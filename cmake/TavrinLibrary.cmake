@@ -30,14 +30,17 @@ function(add_tavrin_library name)
 endfunction()
 
 # add_tavrin_test(NAME [GUI] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest, headless.
-# GUI tests skip leak detection: Qt's platform plugins and fontconfig keep caches to the end.
+# Sanitizer builds link cmake/asan_options.cpp (stack-use-after-return on; GUI tests without leak checks).
 function(add_tavrin_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
   set(extra)
-  if(ARG_GUI AND TAVRIN_SANITIZE)
-    set(extra ${CMAKE_SOURCE_DIR}/cmake/asan_gui_options.cpp)
+  if(TAVRIN_SANITIZE)
+    set(extra ${CMAKE_SOURCE_DIR}/cmake/asan_options.cpp)
   endif()
   add_executable(${name} ${ARG_SOURCES} ${extra})
+  if(ARG_GUI)
+    target_compile_definitions(${name} PRIVATE TAVRIN_GUI_TEST)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})

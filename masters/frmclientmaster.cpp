@@ -125,8 +125,7 @@ void frmClientMaster::CreateControls()
     Frame1->Move(120, 1140, 12060, 7140);
 
     auto label = [this](const QString &text, forms::Control *container, double left, double top, double width) {
-        forms::Label *l = nullptr;
-        make(l, QStringLiteral("Label%1").arg(++m_labelCount), container);
+        auto *l = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), container);
         l->setCaption(text);
         l->Move(left, top, width, 285);
     };

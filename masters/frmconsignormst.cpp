@@ -59,8 +59,7 @@ void frmconsignorMst::CreateControls()
     frmHeader->Move(120, 120, 11820, 3900);
 
     auto label = [this](const char *caption, double x, double y, double w) {
-        forms::Label *l = nullptr;
-        make(l, QStringLiteral("Label%1").arg(++m_labelCount), frmHeader);
+        auto *l = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), frmHeader);
         l->setCaption(QString::fromLatin1(caption));
         l->Move(x, y, w, 285);
     };

@@ -67,9 +67,8 @@ frmpartyMaster::frmpartyMaster() : forms::Form(QStringLiteral("frmpartyMaster"))
 
 forms::Label *frmpartyMaster::caption(const QString &captionText, double left, double top, double width)
 {
-    forms::Label *label = nullptr;
-    make(label, QStringLiteral("Label%1").arg(m_labelCount + 1), Frame1);
-    m_labels[std::size_t(m_labelCount++)] = label;
+    forms::Label *label = make(m_labels[std::size_t(m_labelCount)], QStringLiteral("Label%1").arg(m_labelCount + 1), Frame1);
+    ++m_labelCount;
     label->setCaption(captionText);
     label->Move(left, top, width, 285);
     return label;

@@ -68,8 +68,7 @@ QStringList frmProductmast::minCompositionColumns()
 forms::Label *frmProductmast::caption(const QString &captionText, double left, double top, double width,
                                       forms::Control *container)
 {
-    forms::Label *label = nullptr;
-    make(label, QStringLiteral("Label%1").arg(++m_labelCount), container);
+    auto *label = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), container);
     label->setCaption(captionText);
     label->Move(left, top, width, 285);
     return label;

@@ -51,8 +51,7 @@ void frmTarrifHeadingMaster::CreateControls()
     Frame1->Move(120, 1140, 5400, 5700);
     double top = 240;
     auto field = [&](auto *&slot, const char *name, const char *caption, int maxLength) {
-        forms::Label *label = nullptr;
-        make(label, QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
+        auto *label = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
         label->setCaption(QString::fromLatin1(caption));
         label->Move(120, top, 2400, 285);
         make(slot, QString::fromLatin1(name), Frame1);
@@ -79,8 +78,7 @@ void frmTarrifHeadingMaster::CreateControls()
 
     make(Frame2, QStringLiteral("Frame2"));
     Frame2->Move(5640, 1140, 5640, 5700);
-    forms::Label *searchLabel = nullptr;
-    make(searchLabel, QStringLiteral("Label%1").arg(++m_labelCount), Frame2);
+    auto *searchLabel = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), Frame2);
     searchLabel->setCaption(QStringLiteral("Search"));
     searchLabel->Move(120, 240, 900, 285);
     make(txtSearch, QStringLiteral("txtSearch"), Frame2);

@@ -73,8 +73,7 @@ void frmTaxMaster::CreateControls()
     Frame1->Move(120, 1140, 6960, 3400);
     double top = 300;
     auto field = [&](auto *&slot, const char *name, const char *caption, double width) {
-        forms::Label *label = nullptr;
-        make(label, QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
+        auto *label = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
         label->setCaption(QString::fromLatin1(caption));
         label->Move(120, top, 1600, 285);
         make(slot, QString::fromLatin1(name), Frame1);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <pthread.h>
 
 namespace forms {
 
@@ -323,8 +324,25 @@ void Form::Move(double left, double top, double width, double height)
     if (width >= 0 && height >= 0) w->resize(Control::twipsToPx(width), Control::twipsToPx(height));
 }
 
+void Form::requireLastingSlot(const void *slot, const QString &name)
+{
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0)
+        return;
+    void *low = nullptr;
+    size_t size = 0;
+    pthread_attr_getstack(&attr, &low, &size);
+    pthread_attr_destroy(&attr);
+    const auto *p = static_cast<const char *>(slot);
+    const auto *begin = static_cast<const char *>(low);
+    if (p >= begin && p < begin + size)
+        qFatal("Form: the slot of control %s is a local variable; Unload would write into a dead stack frame",
+               qPrintable(name));
+}
+
 Menu *Form::addMenu(Menu *&slot, const QString &name, const QString &caption, Menu *parent)
 {
+    requireLastingSlot(&slot, name);
     if (!m_menuBar) {
         m_menuBar = new QMenuBar(this);
         static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_menuBar);

@@ -104,21 +104,32 @@ protected:
     // The design: create the controls here with make(); runs at every load.
     virtual void CreateControls() {}
 
+    // A control kept in a slot of the screen (a member, or an element of a container the screen
+    // owns): the slot is cleared when the controls go. A slot on the stack is refused, since
+    // clearing it at Unload would write into a dead frame; use the slotless make for those.
     template <class T>
     T *make(T *&slot, const QString &name, Control *container = nullptr)
     {
-        T *c = new T(container ? container->containerWidget() : contentArea());
+        requireLastingSlot(&slot, name);
+        T *c = make<T>(name, container);
         slot = c;
-        registerControl(c, name);
         m_resetters.push_back([&slot] { slot = nullptr; });
+        return c;
+    }
+    // A control reached by name only (a caption label): nothing refers to it after Unload.
+    template <class T>
+    T *make(const QString &name, Control *container = nullptr)
+    {
+        T *c = new T(container ? container->containerWidget() : contentArea());
+        registerControl(c, name);
         return c;
     }
     template <class T>
     T *make(ControlArray<T> &array, int index, const QString &name, Control *container = nullptr)
     {
-        T *c = new T(container ? container->containerWidget() : contentArea());
+        requireLastingSlot(&array, name);
+        T *c = make<T>(name, container);
         array.add(index, c);
-        registerControl(c, name);
         m_resetters.push_back([&array] { array.clear(); });
         return c;
     }
@@ -139,6 +150,8 @@ protected:
 private:
     friend class FormRegistry;
     void registerControl(Control *c, const QString &name);
+    // Aborts when `slot` lies in the calling thread's stack.
+    static void requireLastingSlot(const void *slot, const QString &name);
     void destroyControls();
     void applyTabOrder();
     QWidget *windowWidget();

@@ -26,8 +26,7 @@ void TargetScreen::CreateControls()
 {
     const QString n = Name();
     auto option = [this](const char *name) {
-        forms::OptionButton *o = nullptr;
-        make(o, QString::fromLatin1(name));
+        auto *o = make<forms::OptionButton>(QString::fromLatin1(name));
         const QString key = QString::fromLatin1(name);
         o->Click = [this, key] {
             ++clicks[key];
@@ -37,20 +36,16 @@ void TargetScreen::CreateControls()
         };
     };
     if (n == QLatin1String("rptgrnreg") || n == QLatin1String("frmPO")) {
-        forms::ComboBox *c = nullptr;
-        make(c, n == QLatin1String("frmPO") ? QStringLiteral("cmbpotype") : QStringLiteral("CMBTYPE1"));
+        auto *c = make<forms::ComboBox>(n == QLatin1String("frmPO") ? QStringLiteral("cmbpotype") : QStringLiteral("CMBTYPE1"));
     } else if (n == QLatin1String("frmRecptIssueEnt")) {
         option("optreceipt");
         option("optissue");
     } else if (n == QLatin1String("frminventryitem")) {
         for (const char *name : StockOptions) option(name);
-        forms::CheckBox *all = nullptr;
-        make(all, QStringLiteral("optsummaryall"));
+        auto *all = make<forms::CheckBox>(QStringLiteral("optsummaryall"));
         all->Click = [this] { ++clicks[QStringLiteral("optsummaryall")]; };
-        forms::TextBox *t = nullptr;
-        make(t, QStringLiteral("txtdata"));
-        forms::TextBox *item = nullptr;
-        make(item, QStringLiteral("txtProductmaster"));
+        auto *t = make<forms::TextBox>(QStringLiteral("txtdata"));
+        auto *item = make<forms::TextBox>(QStringLiteral("txtProductmaster"));
         forms::DTPicker *from = nullptr, *to = nullptr;
         make(from, QStringLiteral("dtfrom"));
         make(to, QStringLiteral("dtto"));
