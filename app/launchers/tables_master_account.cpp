@@ -55,8 +55,7 @@ const LauncherTable &masterLauncherTable()
             entry("CONSIGNEEMASTER", "CONSIGNEE MASTER", open("frmconsignorMst")),
             entry("PROCESSMASTER", "PROCESS MASTER", open("frmProcessMaster")),
             entry("COMPANYMASTER", "COMPANY MASTER", open("frmClientMaster")),
-            // Carries no action, as delivered: nothing else of the system opens the tax master.
-            // Left open by the design; the firm reaches its tax master here.
+            // Nothing else of the system opens the tax master: the firm reaches it here.
             entry("TAXMASTER", "TAX MASTER", open("frmTaxMaster")),
             entry("OPENINGMASTER", "OPENING MASTER(EXCISE)", open("frmOpeningBal")),
             entry("BANKMASTER", "BANK MASTER", open("FrmBankMast")),

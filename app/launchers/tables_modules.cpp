@@ -59,7 +59,7 @@ const LauncherTable &payrollLauncherTable()
             button(9, 1, 5, "Command1", "Exit", closeLauncher()),
             button(10, 1, 2, "Command3", "PAY SHEET REPORT", open("frmPaySheetReg")),
             button(11, 1, 3, "Command4", "PAY SLIP REPORT", open("frmPaySlipRpt")),
-            // The second "BANK MASTER" has no action, as delivered.
+            // The second "BANK MASTER" has no action.
             button(12, 1, 4, "Command5", "BANK MASTER", nothing()),
         };
         s.menus = {menu("mnutran", "tran", {entry("EmployeeMaster", "Employee Master", open("frmEmpMst"))})};
@@ -131,7 +131,7 @@ const LauncherTable &marketingLauncherTable()
         s.resizeControls = true;
         s.columns = 1;
         s.rows = 1;
-        // The system has no quotation entry: the button has no action, as delivered.
+        // The system has no quotation entry: the button has no action.
         s.buttons = {button(0, 0, 0, "Command1", "&Qoutation", nothing())};
         return s;
     }();
@@ -192,7 +192,7 @@ const LauncherTable &labourChargeLauncherTable()
             menu("mnuTRANSACTIONENTRY", "TRANSACTION ENTRY",
                  {entry("CUSTOMERPOENTRY", "CUSTOMER PO ENTRY(FOR LABOUR)", labourOrder),
                   entry("GRINFORLABOURCHARGES", "GRIN FOR LABOUR CHARGES", open("frmMaterialReceipt", true)),
-                  // No action, as delivered; its button twin opens the invoice.
+                  // No action; its button twin opens the invoice.
                   entry("LABOURCHARGESINVOICE", "LABOUR CHARGES INVOICE", nothing())}),
             menu("mnuREPORTS", "REPORTS",
                  {entry("POREGISTER", "PO REGISTER", open("rptPOReg")),
@@ -310,7 +310,7 @@ const LauncherTable &storeLauncherTable()
                   entry("GRINENTRY", "GRIN ENTRY", open("frmGINEntry", true)),
                   entry("DELIVERYCHALLAN", "DELIVERY CHALLAN", open("FRMDELIVERYCHALLAN", true))}),
             menu("mnuREPORTS", "REPORTS",
-                 {// No action, as delivered; its button twin opens the register.
+                 {// No action; its button twin opens the register.
                   entry("GRINREGISTER", "GRIN REGISTER", nothing()),
                   entry("INVENTRY", "INVENTRY", open("frminventryitem"))}),
             exitMenu(),
@@ -347,7 +347,7 @@ const LauncherTable &qualityLauncherTable()
                   entry("PARTYREJECTION", "REJECTION", open("frmInvoice", true))}),
             menu("mnuREPORTS", "REPORTS",
                  {entry("INSPECTIOREPORT", "INSPECTION REPORT", open("frminspectionrpt")),
-                  // No action, as delivered; its button twin opens the sales register.
+                  // No action; its button twin opens the sales register.
                   entry("PARTYREJECTIONRPT", " REJECTION REPORT", nothing())}),
             exitMenu(),
         };
@@ -379,7 +379,7 @@ const LauncherTable &purchaseLauncherTable()
                   entry("BILLPASSING", "BILL PASSING", open("frmPurchase", true))}),
             menu("mnuREPORTS", "REPORTS",
                  {entry("POREGISTER", "PO REGISTER", open("rptPORegSupplier")),
-                  // No action, as delivered; the button twins open their registers.
+                  // No action; the button twins open their registers.
                   entry("GIRNREGISTER", "GIRN REGISTER", nothing()),
                   entry("PURCHASEREGISTER", "PURCHASE REGISTER",
                         openWithRegister("rptRawMartialPurchasereg", "Purchase")),

@@ -34,7 +34,7 @@ rt::Date fromQt(const QDateTime &dt)
     return rt::Date::fromYmdHms(dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
                                 dt.time().minute(), dt.time().second());
 }
-// The original's custom format letters differ from Qt's in the AM/PM marker.
+// The run time's custom format letters differ from Qt's in the AM/PM marker.
 QString qtPattern(QString f)
 {
     f.replace(QLatin1String("tt"), QLatin1String("AP"));

@@ -132,7 +132,7 @@ using SSTab = TabStrip;
 
 class ListViewModel;
 
-// ListView in report mode. Items and sub-items are 1-based as the original's are.
+// ListView in report mode. Items and sub-items are 1-based.
 // With a row source set, the rows are the source's: read as they come into view, sorted by the
 // source, and not editable (addItem and the item setters do nothing).
 class ListView : public Control {

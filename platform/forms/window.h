@@ -1,6 +1,6 @@
 #pragma once
 // Window calls that act on widgets: the elliptic window region and dragging a control with the
-// mouse (the capture-release idiom of the original).
+// mouse (the capture-release idiom).
 
 #include <QRegion>
 

@@ -1,6 +1,6 @@
 #pragma once
 // FlexGrid: the editable detail grid. Rows and columns count from 0 and include the fixed
-// (heading) ones, as the original's do. Cell texts are kept as set; ColFormat only changes what is
+// (heading) ones. Cell texts are kept as set; ColFormat only changes what is
 // shown. A change of the current cell, from the user or from code, raises BeforeRowColChange
 // (cancellable), LeaveCell, EnterCell, AfterRowColChange and RowColChange.
 //

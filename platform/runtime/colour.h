@@ -1,5 +1,5 @@
 #pragma once
-// Colours written as the original's &HBBGGRR constants, and twips.
+// Colours written as &HBBGGRR constants, and twips.
 
 #include <QColor>
 #include <cstdint>

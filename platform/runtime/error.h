@@ -7,7 +7,7 @@
 
 namespace rt {
 
-// Numbers the Parts test for.
+// Numbers the screens test for.
 namespace err {
 constexpr long InvalidProcedureCall = 5;
 constexpr long Overflow = 6;

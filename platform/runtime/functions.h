@@ -1,6 +1,6 @@
 #pragma once
-// The run time's functions with the exact rules the screens rely on. Names follow the original
-// run time so the screens read as their descriptions do.
+// The run time's functions with the exact rules the screens rely on. Names follow the
+// classic desktop run time so the screens read as their descriptions do.
 
 #include "platform/runtime/variant.h"
 

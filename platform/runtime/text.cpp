@@ -103,7 +103,7 @@ QString Chr(int code)
 {
     if (code < 0 || code > 255)
         raise(err::InvalidProcedureCall);
-    // The upper half as Windows-1252 has it, the code page the original texts were written in.
+    // The upper half as Windows-1252 has it, the code page stored texts were written in.
     static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,

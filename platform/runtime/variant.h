@@ -9,7 +9,7 @@ namespace rt {
 
 // A date as the run time holds it: days since 30/12/1899 (the zero date), the fraction of the day
 // as the time. Negative serials count back from the zero date; the fraction stays positive in
-// meaning (as the original run time does: -1.25 is 29/12/1899 06:00).
+// meaning (-1.25 is 29/12/1899 06:00).
 class Date {
 public:
     constexpr Date() = default;

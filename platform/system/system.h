@@ -1,5 +1,5 @@
 #pragma once
-// What the Windows calls of the original do for the screens: the program folder and path
+// What the Windows calls do for the screens: the program folder and path
 // resolution, sending keys, window regions, sleeping and starting another program.
 
 #include <QRegion>
