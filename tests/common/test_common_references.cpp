@@ -22,10 +22,10 @@ protected:
     {
         std::vector<std::pair<QString, QString>> out;
         for (const char *schema : {"main", "usr", "temp"}) {
-            const QString master = QString::fromLatin1(schema) + QStringLiteral(".sqlite_master");
-            for (const auto &t : rows(QStringLiteral("SELECT name FROM %1 WHERE type='table' AND name NOT LIKE 'sqlite%' "
-                                                     "ORDER BY name")
-                                          .arg(master)))
+            const QString tables = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
+                                                  "AND name NOT LIKE 'sqlite%' ORDER BY name")
+                                       .arg(QString::fromLatin1(schema));
+            for (const auto &t : rows(tables))
                 for (const auto &c : rows(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
                                           {t[0], QString::fromLatin1(schema)}))
                     out.emplace_back(t[0], c[0]);
