@@ -1,0 +1,151 @@
+#include "common/references.h"
+
+namespace references {
+
+namespace {
+
+using enum Kind;
+using enum OnDelete;
+
+// The tax columns hold a tax by its ledger's partycode, and by its TaxCode on rows written before
+// the tax ledgers were rebuilt: they are listed under both kinds, and a tax delete asks for both
+// values.
+constexpr Reference kReferences[] = {
+    // Parties named by documents: orders, goods-inward notes, bills (opening bills included).
+    {"POHeader", "CustCode", Party, Refuse},
+    {"GINHead", "supCode", Party, Refuse},
+    {"InvHead", "partycode", Party, Refuse},
+    {"InvHead", "dealercode", Party, Refuse},
+    {"PODetail", "custcode", Party, Refuse},
+    {"PODetail", "PARTYCODE", Party, Refuse},
+    {"wipHeader", "partycode", Party, Refuse},
+    {"wipDetail", "partycode", Party, Refuse},
+    {"PayRecHeader", "custcode", Party, Refuse},
+    {"PayRecDtl", "LEDGERCODE", Party, Refuse},
+    {"ConsignorMst", "partycode", Party, Refuse},
+    {"ProductMaster", "partycode", Party, Refuse},
+    {"opparty", "PARTYCODE", Party, Refuse},
+
+    // Ledgers named by postings and documents.
+    {"account", "ledgercode", Ledger, Refuse},
+    {"PayRecHeader", "ledgercode", Ledger, Refuse},
+    {"InvHead", "ledgercode", Ledger, Refuse},
+    {"InvHead", "TAXCODE", Ledger, Refuse},
+    {"InvDtl", "TAXCODE", Ledger, Refuse},
+    {"GINHead", "ledgercode", Ledger, Refuse},
+    {"POHeader", "oano", Ledger, Refuse},
+    {"PartyMaster", "tdscode", Ledger, Refuse, "partycode"},
+    {"opledger", "PARTYCODE", Ledger, DeleteWith},
+
+    // Items.
+    {"InvDtl", "productcode", Item, Refuse},
+    {"GINdetl", "materialcode", Item, Refuse}, // a test's code on inspection rows: refusing is safe
+    {"PODetail", "productcode", Item, Refuse},
+    {"GINHead", "PRODUCTCODE", Item, Refuse},
+    {"wipHeader", "productcode", Item, Refuse},
+    {"wipDetail", "MaterialProdCode", Item, Refuse},
+    {"wipDetail", "ITEMCODE", Item, Refuse},
+    {"OPDSAPRODUCT", "Productcode", Item, DeleteWith},
+    {"opparty", "Productcode", Item, Keep},
+
+    // Units.
+    {"InvDtl", "UnitCode", Unit, Refuse},
+    {"PODetail", "unitcode", Unit, Refuse},
+    {"GINdetl", "unitcode", Unit, Refuse},
+    {"ProductMaster", "UnitCode", Unit, Keep},
+    {"ChptMast", "UnitCode", Unit, Keep},
+
+    // Taxes.
+    {"InvHead", "TAXCODE", Tax, Refuse},
+    {"InvDtl", "TAXCODE", Tax, Refuse},
+    {"PartyMaster", "taxcode", Tax, Keep}, // the tax's own ledger stays when the tax goes
+};
+
+constexpr NotReference kNotReferences[] = {
+    {nullptr, "clientcode", "the company of the row"},
+    {nullptr, "usercode", "the user who saved the row"},
+
+    // The masters' own keys and numbers.
+    {"PartyMaster", "partycode", "the party's own key"},
+    {"PartyMaster", "suptypecode", "the standard-ledger number, 1 to 25"},
+    {"PartyMaster", "vcode", "the party's own reference, typed"},
+    {"ProductMaster", "ProductCode", "the item's own key"},
+    {"UnitMaster", "UnitCode", "the unit's own key"},
+    {"TaxMaster", "TaxCode", "the tax's own key"},
+    {"ChptMast", "ChptCode", "the tariff heading's own key"},
+    {"GroupMaster", "GroupCode", "the account group's own key"},
+    {"ClientMaster", "ClientCode", "the company's own key"},
+    {"ClientMaster", "Pincode", "a postal code"},
+    {"ClientMaster", "locationcode", "the company's location code, typed"},
+    {"ClientMaster", "IecCD", "the company's import-export code, typed"},
+
+    // Codes of other masters.
+    {"PartyMaster", "groupcode", "an account group"},
+    {"TaxMaster", "groupcode", "an account group"},
+    {"ProductMaster", "groupcode", "an item group"},
+    {"ProductMaster", "chptcode", "a tariff heading"},
+    {"InvHead", "chptcode", "a tariff heading"},
+    {"InvDtl", "chptcode", "a tariff heading"},
+    {"wipHeader", "ChptCode", "a tariff heading"},
+    {"InvHead", "acno", "a voucher type"},
+    {"GINHead", "acno", "a voucher type"},
+    {"InvHead", "processcode", "a job-work process"},
+    {"InvDtl", "processcode", "a job-work process"},
+    {"PayRecHeader", "bankcode", "a bank-master row, not a ledger"},
+
+    // Users, roles and screens.
+    {"UserMaster", "UID", "the user's own key"},
+    {"UserMaster", "RoleID", "a role"},
+    {"RoleMaster", "RoleID", "the role's own key"},
+    {"ModuleAccess", "userid", "a user"},
+    {"UserModule", "uid", "a user"},
+    {"UserModule", "ModuleID", "a screen of the rights grid"},
+    {"FormMaster", "ModuleID", "a screen of the rights grid"},
+
+    // Names that only read like codes.
+    {"ProductMaster", "chptcode57", "the heat-treatment cost rate"},
+    {"PODetail", "ID", "an inner diameter"},
+    {"PODetail", "PCD", "a pitch-circle diameter"},
+    {"InvDtl", "FID", "a line's discount amount or a challan figure"},
+    {"InvDtl", "RID", "a challan figure"},
+    {"Utility", "chkpoingrid", "a settings switch"},
+    {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
+};
+
+bool oneCode(Kind a, Kind b)
+{
+    const auto party = [](Kind k) { return k == Party || k == Ledger; };
+    return a == b || (party(a) && party(b));
+}
+
+} // namespace
+
+std::span<const Reference> References() { return kReferences; }
+
+std::span<const NotReference> NotReferences() { return kNotReferences; }
+
+std::optional<Use> FirstUse(Kind kind, const rt::Variant &code, data::Connection &connection)
+{
+    for (const Reference &ref : kReferences) {
+        if (ref.onDelete != Refuse || !oneCode(ref.kind, kind))
+            continue;
+        const QString table = QString::fromLatin1(ref.table), column = QString::fromLatin1(ref.column);
+        QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1 WHERE %2 = ?")
+                          .arg(data::Connection::quoteName(table), data::Connection::quoteName(column));
+        data::Params params{code};
+        if (ref.ownKey) {
+            sql += QStringLiteral(" AND %1 IS NOT ?").arg(data::Connection::quoteName(QString::fromLatin1(ref.ownKey)));
+            params.push_back(code);
+        }
+        if (connection.scalar(sql + QLatin1Char(')'), params).toLong() != 0)
+            return Use{table, column};
+    }
+    return std::nullopt;
+}
+
+bool IsReferenced(Kind kind, const rt::Variant &code, data::Connection &connection)
+{
+    return FirstUse(kind, code, connection).has_value();
+}
+
+} // namespace references

@@ -1,0 +1,60 @@
+#pragma once
+// Which columns of which tables name a party, an item, a unit, a tax or a ledger, and the one test
+// every delete guard of a master asks: is this code still named somewhere?
+//
+// Every code column of the schema is declared here, as a reference or as not one; the reference
+// test walks the whole schema and fails on a code column declared nowhere, so a new table's
+// columns are declared with the table.
+
+#include "platform/data/connection.h"
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace references {
+
+// What a column names. A ledger is a party: both are rows of PartyMaster under one partycode, so
+// Party and Ledger tell what the column means, and a look-up for either searches both.
+enum class Kind { Party, Item, Unit, Tax, Ledger };
+
+// What deleting the named master does about a row that names it.
+enum class OnDelete {
+    Refuse,     // the row keeps the master from being deleted
+    Keep,       // the row keeps the code of a deleted master (an item keeps a deleted unit's code)
+    DeleteWith, // the master's own row, deleted with it (a ledger's opening balance)
+};
+
+struct Reference {
+    const char *table;
+    const char *column;
+    Kind kind;
+    OnDelete onDelete;
+    // A master naming a row of its own kind: its own key, so a row naming itself is no use.
+    const char *ownKey = nullptr;
+};
+
+struct NotReference {
+    const char *table; // nullptr: the column of that name in every table
+    const char *column;
+    const char *holds; // what the column holds instead
+};
+
+// Every company-database column that names one of the kinds, documents before postings.
+std::span<const Reference> References();
+// The code-like columns that name none of them.
+std::span<const NotReference> NotReferences();
+
+struct Use {
+    QString table;
+    QString column;
+};
+
+// The first row that keeps a master of this kind and code from being deleted (the Refuse
+// references), or none. One EXISTS query per column, on the caller's connection, so inside the
+// caller's write transaction the test and the delete see the same rows.
+std::optional<Use> FirstUse(Kind kind, const rt::Variant &code, data::Connection &connection);
+bool IsReferenced(Kind kind, const rt::Variant &code, data::Connection &connection);
+
+} // namespace references
