@@ -66,6 +66,8 @@ const LauncherTable &masterLauncherTable()
             entry("NEWUSER", "NEW USER", open("frmUserMaster")),
             entry("CHANGEPASSWARD", "CHANGE PASSWARD", open("frmChangePassword")),
             entry("USERACCESS", "USER ACCESS", open("FrmcheckUser")),
+            // The form-wise rights have no other way in: they sit beside the other user screens.
+            entry("FORMRIGHTS", "FORM RIGHTS", open("frmModuleRights")),
             entry("YEARSELECTION", "YEAR SELECTION", open("frmYearSelection")),
             entry("BACKUP", "BACKUP", open("frmbackupmanual")),
         };

@@ -57,6 +57,8 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"frmmodulemaster", 'M', "NEWUSER", "NEW USER", "frmUserMaster", ""},
     {"frmmodulemaster", 'M', "CHANGEPASSWARD", "CHANGE PASSWARD", "frmChangePassword", ""},
     {"frmmodulemaster", 'M', "USERACCESS", "USER ACCESS", "FrmcheckUser", ""},
+    // Our own entry: the form-wise rights are reached here and nowhere else.
+    {"frmmodulemaster", 'M', "FORMRIGHTS", "FORM RIGHTS", "frmModuleRights", ""},
     {"frmmodulemaster", 'M', "YEARSELECTION", "YEAR SELECTION", "frmYearSelection", ""},
     {"frmmodulemaster", 'M', "BACKUP", "BACKUP", "frmbackupmanual", ""},
     {"frmmodulemaster", 'T', "exit", "exit", "", "close"},

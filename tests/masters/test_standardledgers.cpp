@@ -4,9 +4,49 @@
 #include "masters/standardledgers.h"
 #include "tests/masters/partyfixture.h"
 
+#include <iterator>
+
 namespace {
 
 using masters::EnsureStandardLedgers;
+
+const char *const Liabilities = "Current Liabilities";
+const char *const Assets = "Current Assets";
+
+struct Ledger {
+    int code;
+    const char *name;
+    const char *group;
+};
+
+// In the order they are looked for and made.
+const Ledger Ledgers[] = {
+    {1, "Excise Duty Rec.", Liabilities},
+    {2, "Edu.Cess Rec.", Liabilities},
+    {3, "H.Edu.Cess Rec.", Liabilities},
+    {4, "Discount on Sales", Liabilities},
+    {5, "Freight on Sales", Liabilities},
+    {6, "Excise Duty Payble", Assets},
+    {7, "Edu.Cess Payble", Assets},
+    {8, "H.Edu.Cess payble", Assets},
+    {9, "Discount on Purchase", Assets},
+    {10, "Freight on Purchase", Assets},
+    {11, "Additional Duty on Purchase", Assets},
+    {12, "packing on Sales", Liabilities},
+    {13, "Tcs on Sales", Liabilities},
+    {14, "Packing on Purchase", Assets},
+    {15, "Extra on Purchase", Assets},
+    {16, "Excise Duty Receivable cap.Goods", Assets},
+    {17, "Ed.Cess Receivable cap.Goods", Assets},
+    {18, "H.Edu.Cess Receivable cap.Goods", Assets},
+    {19, "TDS on Account", Liabilities},
+    {20, "Deduction on Account", Liabilities},
+    {21, "Discount on Account", Liabilities},
+    {22, "Profit and Loss A/c", Assets},
+    {23, "Excise Duty Receivable cap.Goods Bal.", Assets},
+    {24, "Ed.Cess Receivable cap.Goods Bal.", Assets},
+    {25, "H.Edu.Cess Receivable cap.Goods Bal.", Assets},
+};
 
 TEST_F(PartyTest, AnEmptyFileGetsAllTwentyFiveLedgersOnce)
 {
@@ -15,12 +55,14 @@ TEST_F(PartyTest, AnEmptyFileGetsAllTwentyFiveLedgersOnce)
     EXPECT_EQ(EnsureStandardLedgers(db(), 3), 0);
 
     const auto ledgers = rows(QStringLiteral(
-        "SELECT p.suptypecode, p.partycode, p.partyname, p.shortname, g.GroupName, p.partytype, p.city, p.clientcode "
-        "FROM PartyMaster p LEFT JOIN GroupMaster g ON g.GroupCode = p.groupcode ORDER BY p.suptypecode"));
-    ASSERT_EQ(ledgers.size(), 25u);
+        "SELECT p.suptypecode, p.partycode, p.partyname, p.shortname, g.GroupName, p.partytype, p.city, p.clientcode, "
+        "p.TAXNAME, p.usercode FROM PartyMaster p LEFT JOIN GroupMaster g ON g.GroupCode = p.groupcode "
+        "ORDER BY p.suptypecode"));
+    ASSERT_EQ(ledgers.size(), std::size(Ledgers));
     for (std::size_t i = 0; i < ledgers.size(); ++i) {
-        const auto &expected = masters::StandardLedgers()[i];
+        const Ledger &expected = Ledgers[i];
         const QStringList &row = ledgers[i];
+        SCOPED_TRACE(expected.name);
         EXPECT_EQ(row[0].toInt(), expected.code);
         EXPECT_EQ(row[1].toInt(), expected.code);   // consecutive codes in the table's order
         EXPECT_EQ(row[2], QString::fromLatin1(expected.name));
@@ -29,11 +71,9 @@ TEST_F(PartyTest, AnEmptyFileGetsAllTwentyFiveLedgersOnce)
         EXPECT_EQ(row[5], QStringLiteral("Other"));
         EXPECT_EQ(row[6], QStringLiteral("Nashik"));
         EXPECT_EQ(row[7], QStringLiteral("3"));
+        EXPECT_EQ(row[8], QStringLiteral("<null>")) << "made without a tax name";
+        EXPECT_EQ(row[9], QStringLiteral("<null>"));
     }
-    // The sides as the books want them: "Rec." under liabilities, "Payble" under assets.
-    EXPECT_EQ(ledgers[0][4], QStringLiteral("Current Liabilities"));
-    EXPECT_EQ(ledgers[5][4], QStringLiteral("Current Assets"));
-    EXPECT_EQ(ledgers[21][2], QStringLiteral("Profit and Loss A/c"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opledger")), QStringLiteral("0"));
 }
 
@@ -71,6 +111,8 @@ TEST_F(PartyTest, APartyNamedLikeALedgerIsNotThatLedger)
               QStringLiteral("2"));
 }
 
+// Kept apart from the unguarded look-up and insert: a unique index lets no file hold one code
+// twice, so two desks saving at once cannot make a ledger twice.
 TEST_F(PartyTest, NoFileCanHoldOneCodeTwice)
 {
     EnsureStandardLedgers(db(), 3);

@@ -1,6 +1,7 @@
-// The settings screen: the pages map to the columns in their order both ways, role 1 changes
-// nothing but its save keeps what was loaded, Search survives every save, and a save never leaves
-// a reader without a row (not while it runs, not when it fails).
+// The settings screen: every entry and box carries its caption on its page, the pages map to the
+// columns in their order both ways, role 1 changes nothing but its save keeps what was loaded,
+// Search survives every save (kept, where a bare save would write No), and a save never leaves a
+// reader without a row (not while it runs, not when it fails).
 
 #include "app/utilities/frmutility.h"
 #include "tests/utilities/utilityfixture.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime/functions.h"
 
 #include <QCheckBox>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace {
@@ -18,8 +20,106 @@ const QStringList PositionalColumns{
     "educesswords", "invno",   "autoinvdate", "invnopreview", "partpreview", "timereq", "sepli",
     "sepwi",   "hedcess",      "prodamt",  "coneedtl",    "discreq",  "discper", "discrnd",
     "packreq", "packper",      "freightreq", "SingleProToMultiCust"};
+const QStringList ExciseEntries{"Assesable Value Roundup",
+                                "Packing & Forwarding Roundup",
+                                "Cenvat Roundup",
+                                "Ed.Cess Roundup",
+                                "Total Roundup",
+                                "VAT Roundup",
+                                "Grand Total Roundup",
+                                "Edu.Cess Payable (in words)",
+                                "Auto All Entry No Generation",
+                                "Auto Invoice Date Generation",
+                                "Computerised Invoice No. Preview",
+                                "Preview Partno/Description",
+                                "Time [AM/PM] Required",
+                                "Seperate Invoice No For Labour Charges",
+                                "Seperate Invoice No For With Material",
+                                "S & He Roundup",
+                                "Product Amount Roundup (Quantity * Rate)",
+                                "Consignee Details",
+                                "Discount Required",
+                                "Discount Percentage",
+                                "Discount Rounup",
+                                "Packing Required",
+                                "Packing Percentage",
+                                "Freight Required",
+                                "Single Product to Multiple Customer"};
 const QStringList PurchColumns{"PackingRnd", "DiscountRnd", "AssAmtRnd", "CenvatRnd", "EdCessRnd",
                                "HEdCessRnd", "subTotal",    "Vat",       "freightrnd", "NetAmount"};
+const QStringList PurchEntries{"Packing & Forwarding Roundup", "Discount Rounup", "Assesable Value Roundup",
+                               "Cenvat Roundup",               "Ed.Cess Roundup", "S & He Roundup",
+                               "Sub Total Roundup",            "VAT Roundup",     "Freight Required",
+                               "Grand Total Roundup"};
+
+enum Page { Other = 2, SalesPurchase = 3, Convert = 4 };
+
+struct Box {
+    const char *column;
+    const char *control;
+    const char *caption;
+    Page page;
+};
+
+// The switch-text columns after the positional ones, in the order of the table.
+const Box SwitchBoxes[] = {
+    {"Multiitems", "chkmultiitems", "Duplicate Items in Same Grid", Other},
+    {"ginnotsame", "checkGirn", "Item-party reletion", SalesPurchase},
+    {"PurchaseEntryNot", "PurchaseEntryNot", "Voucher Type active", Other},
+    {"nochlninv", "chkNotTrackChallannoinInward", "Not Track Challan no in Inward", Other},
+    {"stopscreen", "chkstopscreen", "Desciption all Module in grid", Other},
+    {"chkOrlavi", "chkOrlavi", "Invoice-PURCHASE vat in grid ", SalesPurchase},
+    {"ckhTirvelErp", "ckhTirvelErp", "LI Invoice monthly open DC", Other},
+    {"chkallitem", "chkallitem", "All product", Other},
+    {"chkallparty", "chkallparty", "All Parties", Other},
+    {"chkdbselection", "chkdbselection", "issuslip add to stock", Other},
+    {"chktarriffno", "chktarriffno", "eXTRA", Other},
+    {"chkpackandcontain", "chkpackandcontain", "No.disk pack ", SalesPurchase},
+    {"clientcode", "clientcode", "extral", Other},
+    {"chkchallannoitemwise", "chkchallannoitemwise", "Rate diff.Supplementory Invoice", SalesPurchase},
+    {"chkduplicateposave", "chkduplicateposave", "Duplicate PO Save", SalesPurchase},
+    {"chkquotentry", "chkquotentry", "Quotation Entry", Other},
+    {"chkwithoutpolabourcharge", "chkwithoutpolabourcharge", "LI po  or MR track", SalesPurchase},
+    {"chkliwithoutmr", "chkliwithoutmr", "Discount in sales.active", SalesPurchase},
+    {"chkmrwithoutpo", "chkmrwithoutpo", "Without PO MR", SalesPurchase},
+    {"chkpoingrid", "chkpoingrid", "Invoice po in grid", SalesPurchase},
+    {"CHKTALLY", "CHKTALLY", "PO TRAC 57F4 ENTRY", Other},
+    {"A", "A", "PO ACTIVE OR NOT GET SUPP GRIN ", Other},
+    {"B", "B", "MULTY PRINT IN INVOICE ", SalesPurchase},
+    {"C", "C", "Duplicate Challan No. Enter", SalesPurchase},
+    {"D", "D", "INVENTRY EFFECT PURCHASE OR GIN ", Other},
+    {"E", "E", "All Forms Large or Small", Other},
+    {"F", "F", "VENDER STOCK MONTHLY or YEARLY", Other},
+    {"G", "G", "CLOSE ENTRY COL. ", Other},
+    {"H", "H", "Invoice Connect Bom", SalesPurchase},
+    {"I", "I1", "extra", Other},
+    {"J", "J", "DC ref.L.inward stock ", Other},
+    {"K", "K", "LI Not effected stock", Other},
+    {"L", "L", "Bill Passing Gin multiple", SalesPurchase},
+    {"M", "M", "Purchase GRN or Not track", SalesPurchase},
+    {"N", "N1", "windows 7 settings", Other},
+    {"O", "O", "All Ledger Open sales/Purchase", SalesPurchase},
+    {"chkwithoutpo", "chkwithoutpo", "Without PO GIRN", SalesPurchase},
+    {"ckhwithoutpoinvoice", "ckhwithoutpoinvoice", "Without PO Invoice", SalesPurchase},
+};
+
+// The Yes/No columns and their boxes.
+const Box YesNoBoxes[] = {
+    {"requno", "chkrequno", "stock effect for all items at Entry time", Other},
+    {"POgradeReq", "chkPograde", "Grade Field Required", Other},
+    {"QuotRate", "chkQRate", "Quotation Rate", Convert},
+    {"QuotAmt", "chkQAmt", "Quotation Amount", Convert},
+    {"CostHeadAmt", "ChkCAmt", "Cost head Amount", Convert},
+    {"FinalCost", "ChkFCost", "Final Cost", Convert},
+};
+
+const char *const PageCaptions[] = {"Invoice Setting", "Purchase Setting", "OTHER SETTING",
+                                    "SALES-PURCHASE SETTING", "convert ITEM-PARTY"};
+
+forms::CheckBox *box(const frmUtility &f, const Box &b)
+{
+    return qobject_cast<forms::CheckBox *>(f.control(QString::fromLatin1(b.control)));
+}
 
 class SettingsTest : public UtilityTest {
 protected:
@@ -32,9 +132,8 @@ protected:
             cols << PositionalColumns[i];
             vals << (i % 3 == 0 ? "'Y'" : "'N'");
         }
-        const auto &boxes = frmUtility::SwitchBoxes();
-        for (size_t k = 0; k < boxes.size(); ++k) {
-            cols << QString::fromLatin1(boxes[k].column);
+        for (size_t k = 0; k < std::size(SwitchBoxes); ++k) {
+            cols << QString::fromLatin1(SwitchBoxes[k].column);
             vals << (k % 2 ? "'Y'" : "'N'");
         }
         cols << "diffir" << "MtrlExtraAccpt" << "requno" << "POgradeReq" << "QuotRate" << "QuotAmt" << "CostHeadAmt"
@@ -63,17 +162,43 @@ TEST_F(SettingsTest, TableColumnsStandInTheOrderTheListsWrite)
     ASSERT_EQ(utility.size(), 72);
     EXPECT_EQ(utility.mid(0, 25), PositionalColumns);
     QStringList named;
-    for (const auto &s : frmUtility::SwitchBoxes())
-        named << QString::fromLatin1(s.column);
+    for (const Box &b : SwitchBoxes)
+        named << QString::fromLatin1(b.column);
     EXPECT_EQ(utility.mid(33, named.size()), named);
     EXPECT_EQ(utility.last(), QStringLiteral("Search"));
     EXPECT_EQ(testsupport::columnNames(db(), QStringLiteral("PurchSetting")).mid(0, 10), PurchColumns);
+}
 
-    int other = 0, salesPurchase = 0;
-    for (const auto &s : frmUtility::SwitchBoxes())
-        (s.page == 2 ? other : salesPurchase)++;
-    EXPECT_EQ(other + 2, 23) << "with chkrequno and chkPograde";
-    EXPECT_EQ(salesPurchase, 17);
+TEST_F(SettingsTest, EveryBoxAndEntryHasItsCaptionOnItsPage)
+{
+    frmUtility &f = open();
+    ASSERT_EQ(f.SSTab1->Tabs(), 5);
+    for (int p = 0; p < 5; ++p)
+        EXPECT_EQ(f.SSTab1->TabCaption(p), QString::fromLatin1(PageCaptions[p]));
+    QStringList excise, purch;
+    for (int i = 0; i < f.lstExciseSetting->ListCount(); ++i)
+        excise << f.lstExciseSetting->List(i);
+    for (int i = 0; i < f.LstPurchSetting->ListCount(); ++i)
+        purch << f.LstPurchSetting->List(i);
+    EXPECT_EQ(excise, ExciseEntries);
+    EXPECT_EQ(purch, PurchEntries);
+
+    int perPage[5] = {};
+    auto check = [&](const Box &b) {
+        SCOPED_TRACE(b.control);
+        forms::CheckBox *c = box(f, b);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Caption(), QString::fromLatin1(b.caption));
+        EXPECT_TRUE(f.SSTab1->page(b.page)->isAncestorOf(c));
+        ++perPage[b.page];
+    };
+    for (const Box &b : SwitchBoxes)
+        check(b);
+    for (const Box &b : YesNoBoxes)
+        check(b);
+    EXPECT_EQ(perPage[Other], 23);
+    EXPECT_EQ(perPage[SalesPurchase], 17);
+    EXPECT_EQ(perPage[Convert], 4);
 }
 
 TEST_F(SettingsTest, PagesShowTheStoredRowAndSaveTheirStateColumnByColumn)
@@ -81,15 +206,12 @@ TEST_F(SettingsTest, PagesShowTheStoredRowAndSaveTheirStateColumnByColumn)
     storePattern();
     frmUtility &f = open();
     ASSERT_EQ(f.lstExciseSetting->ListCount(), 25);
-    EXPECT_EQ(f.lstExciseSetting->List(1), QStringLiteral("Packing & Forwarding Roundup"));
-    EXPECT_EQ(f.lstExciseSetting->List(24), QStringLiteral("Single Product to Multiple Customer"));
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(f.lstExciseSetting->Selected(i), i % 3 == 0) << PositionalColumns[i].toStdString();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(f.LstPurchSetting->Selected(i), i % 2 == 0) << PurchColumns[i].toStdString();
-    const auto &boxes = frmUtility::SwitchBoxes();
-    for (size_t k = 0; k < boxes.size(); ++k)
-        EXPECT_EQ((f.*(boxes[k].box))->Value(), k % 2 ? 1 : 0) << boxes[k].column;
+    for (size_t k = 0; k < std::size(SwitchBoxes); ++k)
+        EXPECT_EQ(box(f, SwitchBoxes[k])->Value(), k % 2 ? 1 : 0) << SwitchBoxes[k].column;
     EXPECT_EQ(f.txtdiff->Text(), QStringLiteral("12.5"));
     EXPECT_EQ(f.txtMtrlExtraAcc->Text(), QStringLiteral("3"));
     EXPECT_EQ(f.chkrequno->Value(), 1);
@@ -101,8 +223,8 @@ TEST_F(SettingsTest, PagesShowTheStoredRowAndSaveTheirStateColumnByColumn)
         f.lstExciseSetting->setSelected(i, i % 3 != 0);
     for (int i = 0; i < 10; ++i)
         f.LstPurchSetting->setSelected(i, i % 2 != 0);
-    for (size_t k = 0; k < boxes.size(); ++k)
-        QTest::mouseClick(static_cast<QCheckBox *>((f.*(boxes[k].box))->inner()), Qt::LeftButton);
+    for (const Box &b : SwitchBoxes)
+        QTest::mouseClick(static_cast<QCheckBox *>(box(f, b)->inner()), Qt::LeftButton);
     f.txtdiff->setText(QStringLiteral("12 minutes"));
     f.txtMtrlExtraAcc->setText(QStringLiteral("lots"));
     f.chkrequno->setValue(0);
@@ -113,10 +235,10 @@ TEST_F(SettingsTest, PagesShowTheStoredRowAndSaveTheirStateColumnByColumn)
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(text(QStringLiteral("select %1 from Utility").arg(PositionalColumns[i])), i % 3 != 0 ? "Y" : "N")
             << PositionalColumns[i].toStdString();
-    for (size_t k = 0; k < boxes.size(); ++k)
-        EXPECT_EQ(text(QStringLiteral("select %1 from Utility").arg(db().quoteName(boxes[k].column))),
+    for (size_t k = 0; k < std::size(SwitchBoxes); ++k)
+        EXPECT_EQ(text(QStringLiteral("select %1 from Utility").arg(db().quoteName(SwitchBoxes[k].column))),
                   k % 2 ? "N" : "Y")
-            << boxes[k].column;
+            << SwitchBoxes[k].column;
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(text(QStringLiteral("select %1 from PurchSetting").arg(PurchColumns[i])), i % 2 != 0 ? "1" : "0");
     EXPECT_EQ(text(QStringLiteral("select diffir, MtrlExtraAccpt, requno, FinalCost, Search from Utility")),

@@ -1,0 +1,126 @@
+// Every screen of this build has a way in for the user: an entry of a launcher, a module button
+// of the main window (the launchers), or the start of a run and the screens that open others.
+// A screen registered but reachable from none of these is built for nobody.
+
+#include "app/launchers/launchers.h"
+#include "app/startup.h"
+#include "app/users/frmmodulerights.h"
+#include "app/users/users.h"
+#include "app/utilities/utilities.h"
+#include "common/screenregistry.h"
+#include "common/screens.h"
+#include "masters/companytaxscreens.h"
+#include "masters/itemscreens.h"
+#include "masters/masterscreens.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+#include "platform/grid/flexgrid.h"
+#include "state/runstate.h"
+#include "tests/support/screentest.h"
+
+#include <QMdiArea>
+#include <set>
+
+namespace {
+
+// Opened by the start of a run and by other screens, not by a launcher.
+const QStringList OpenedByOtherScreens{
+    "frmLogin",       // the start of the run
+    "FrmClientSelect", // the login
+    "frmmain1",       // the year selection
+    "frmMsgDisplay",  // the year selection, inside the main window
+    "frmAccess",      // the administrator check
+};
+
+void registerEveryScreen()
+{
+    app::registerShellScreens();
+    registerLaunchers();
+    registerUserScreens();
+    registerUtilityScreens();
+    registerMasterScreens();
+    registerCompanyTaxScreens();
+    registerItemScreens();
+}
+
+QStringList launcherTargets()
+{
+    QStringList targets;
+    auto add = [&](const launchers::EntryAction &a) {
+        if (a.kind == launchers::EntryAction::Open) targets << a.target;
+    };
+    for (const launchers::LauncherTable *t : launchers::allLauncherTables()) {
+        targets << t->className;   // a module button of the main window
+        for (const launchers::ButtonDef &b : t->buttons) add(b.action);
+        for (const launchers::MenuDef &m : t->menus) {
+            add(m.action);
+            for (const launchers::MenuEntryDef &e : m.entries) add(e.action);
+        }
+    }
+    return targets;
+}
+
+class ReachableTest : public testsupport::ScreenTest {
+protected:
+    ReachableTest()
+        : ScreenTest({.utilityRow = true, .pictures = testsupport::Pictures::All, .programFolder = true})
+    {
+    }
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        clearScreenRegistry();
+        registerEveryScreen();
+        run::CompanyCode = 3;
+        mdi = std::make_unique<QMdiArea>();
+        mdi->resize(1280, 900);
+        forms::setMainMdiArea(mdi.get());
+        mdi->show();
+    }
+    void TearDown() override
+    {
+        closeScreens();
+        forms::setMainMdiArea(nullptr);
+        mdi.reset();
+        clearScreenRegistry();
+        ScreenTest::TearDown();
+    }
+    std::unique_ptr<QMdiArea> mdi;
+};
+
+TEST_F(ReachableTest, EveryRegisteredScreenHasAWayIn)
+{
+    const QStringList targets = launcherTargets();
+    QStringList unreachable;
+    for (const QString &name : registeredScreens())
+        if (!targets.contains(name) && !OpenedByOtherScreens.contains(name)) unreachable << name;
+    EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join(QStringLiteral(", ")).toStdString();
+    for (const QString &name : OpenedByOtherScreens)
+        EXPECT_TRUE(isScreenRegistered(name)) << name.toStdString() << " is listed here but not built";
+}
+
+// Our own menu entry: the master launcher's "FORM RIGHTS" opens the real form-wise rights screen.
+TEST_F(ReachableTest, TheMasterLauncherOpensTheFormRights)
+{
+    forms::Form *master = openScreen(QStringLiteral("frmmodulemaster"));
+    ASSERT_NE(master, nullptr);
+    ShowInMainWindow(*master);
+    auto &launcher = static_cast<launchers::Launcher &>(*master);
+    forms::Menu *entry = launcher.menuEntry(QStringLiteral("FORMRIGHTS"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Caption(), QStringLiteral("FORM RIGHTS"));
+    entry->trigger();
+
+    frmModuleRights *rights = forms::DefaultIfCreated<frmModuleRights>();
+    ASSERT_NE(rights, nullptr);
+    ASSERT_TRUE(rights->isLoaded());
+    EXPECT_TRUE(rights->isVisible());
+    ASSERT_NE(rights->subWindow(), nullptr);
+    EXPECT_EQ(rights->subWindow()->mdiArea(), mdi.get());
+    EXPECT_EQ(rights->Caption(), QStringLiteral("Module Rights"));
+    EXPECT_EQ(rights->MSFlexGrid1->Rows(), value(QStringLiteral("select count(*) from FormMaster")).toInt() + 1);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(launcher.isLoaded());
+}
+
+} // namespace
