@@ -8,6 +8,7 @@
 #include "tests/app/shellfixture.h"
 
 #include <QTest>
+#include <QTreeView>
 
 using namespace shelltest;
 
@@ -178,6 +179,31 @@ TEST_F(YearTest, TheCompanyListSetsTheCompanyOrAsksForOne)
     EXPECT_EQ(run::SelectionDate, rt::Today());
     EXPECT_FALSE(list.isLoaded());
     EXPECT_TRUE(years().isVisible());
+}
+
+TEST_F(YearTest, EnterInTheCompanyListChoosesTheSelectedCompany)
+{
+    openLogin();
+    run::LoginConnection().execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name) VALUES (7, 'BETA')"));
+    addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
+    FrmClientSelect &list = forms::Default<FrmClientSelect>();
+    list.Show();
+    reactivate(list);
+    list.LstVwClient->setSelectedItem(2);
+    list.LstVwClient->SetFocus();
+    QTest::keyClick(list.LstVwClient->view(), Qt::Key_Return);
+    EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    EXPECT_EQ(run::CompanyCode, 7);
+    EXPECT_EQ(run::CurrentCompanyName, QStringLiteral("BETA"));
+    EXPECT_FALSE(list.isLoaded());
+    EXPECT_TRUE(years().isVisible());
+
+    // Enter in the year list then chooses the year.
+    reactivate(years());
+    years().List1->SetFocus();
+    QTest::keyClick(years().List1->inner(), Qt::Key_Return);
+    EXPECT_EQ(run::YearCode, QStringLiteral("13/14"));
+    EXPECT_EQ(endRuns, 0);
 }
 
 } // namespace
