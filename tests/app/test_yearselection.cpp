@@ -34,6 +34,24 @@ TEST(PeriodCheck, TakesTwentyOneCharactersWithADateAtEachEnd)
         EXPECT_EQ(PeriodIsValid(QString::fromLatin1(c.period)), c.valid) << c.name;
 }
 
+// Added rule: a period whose end lies before its start names no year's file and is refused.
+TEST(PeriodCheck, AReversedPeriodIsOutOfOrder)
+{
+    struct Case {
+        const char *period;
+        bool inOrder;
+    } cases[] = {
+        {"01/04/2013-31/03/2014", true},
+        {"01/04/2028-31/03/2027", false},
+        {"01/04/2014-31/03/2014", false},
+        {"31/03/2014-31/03/2014", true},
+        {"01/04/2013 31/03/2014", true},
+        {"2013-14", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PeriodIsInOrder(QString::fromLatin1(c.period)), c.inOrder) << c.period;
+}
+
 class YearTest : public ShellTest {
 protected:
     void SetUp() override
@@ -125,6 +143,40 @@ TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)
               QStringLiteral("1 01/04/2013-31/03/2014"));
     EXPECT_EQ(run::LoginConnection().scalar(QStringLiteral("SELECT maxdt FROM FinancialYear")).toString(),
               QStringLiteral("31/03/2014"));
+}
+
+TEST_F(YearTest, AReversedPeriodIsRefusedAsThePeriodsFault)
+{
+    // Typed at the first start: asked again, as any bad period is.
+    dialogs->answerInput(QStringLiteral("01/04/2028-31/03/2027"));
+    dialogs->answerInput(QStringLiteral("01/04/2013-31/03/2014"));
+    frmYearSelection &y = years();
+    ASSERT_EQ(dialogs->shown().size(), 3u);
+    EXPECT_EQ(dialogs->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
+    EXPECT_EQ(y.List1->ListCount(), 1);
+    EXPECT_EQ(run::LoginConnection().scalar(QStringLiteral("SELECT count(*) FROM FinancialYear")).toString(),
+              QStringLiteral("1"));
+
+    // Already in the list (kept from before): choosing it says the period is wrong, and the
+    // run goes on with the year it had.
+    addYear(2, QStringLiteral("01/04/2028-31/03/2027"));
+    y.Unload();
+    years().Show();
+    ASSERT_EQ(years().List1->ListCount(), 2);
+    const rt::Date start = run::YearStartDate;
+    years().List1->setListIndex(1);
+    years().cmdOK->raiseClick();
+    ASSERT_EQ(dialogs->messages().size(), 2u);
+    EXPECT_EQ(dialogs->messages()[1].prompt, QStringLiteral("Please Select Correct Financial Year"));
+    EXPECT_EQ(dialogs->messages()[1].icon(), forms::vbInformation);
+    EXPECT_EQ(endRuns, 0);
+    EXPECT_TRUE(years().isLoaded());
+    EXPECT_EQ(run::YearStartDate, start);
+    EXPECT_FALSE(run::CompanyConnection().isOpen());
+
+    years().List1->setListIndex(0);
+    years().cmdOK->raiseClick();
+    EXPECT_EQ(run::YearCode, QStringLiteral("13/14"));
 }
 
 TEST_F(YearTest, AnEmptyAnswerLeavesTheListEmptyAndOkThenAsksForANewYear)
