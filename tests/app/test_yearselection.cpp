@@ -3,10 +3,17 @@
 #include "app/frmyearselection.h"
 #include "state/runstate.h"
 #include "app/startup.h"
+#include "common/entrytoolbar.h"
+#include "common/screens.h"
+#include "platform/data/connection.h"
+#include "platform/reports/reportcontrol.h"
+#include "schema/schema.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/functions.h"
 #include "tests/app/shellfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTreeView>
 
@@ -177,6 +184,65 @@ TEST_F(YearTest, AReversedPeriodIsRefusedAsThePeriodsFault)
     years().List1->setListIndex(0);
     years().cmdOK->raiseClick();
     EXPECT_EQ(run::YearCode, QStringLiteral("13/14"));
+}
+
+TEST_F(YearTest, APrintAfterAnotherYearIsChosenReadsTheNewYearsFile)
+{
+    // Two years, each file with units of its own.
+    const QString older = programFile(QStringLiteral("ERPdata2013.mdb"));
+    schema::createCompanyDatabase(older);
+    {
+        data::Connection c;
+        c.open(older);
+        c.execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name) VALUES (3, 'ACME TOOLS')"));
+        c.execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'Old Kg')"));
+    }
+    {
+        data::Connection c;
+        c.open(programFile(QStringLiteral("ERPdata2014.mdb")));
+        c.execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'New Nos'), (2, 'New Mtr')"));
+    }
+    QDir(base()).mkpath(QStringLiteral("Reports"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptUnitMaster.rpt"),
+                            base() + QStringLiteral("/Reports/rptUnitMaster.rpt")));
+    addYear(1, QStringLiteral("01/04/2012-31/03/2013"));
+    addYear(2, QStringLiteral("01/04/2013-31/03/2014"));
+
+    // The unit list as the unit master prints it, through the main window's report control.
+    const auto print = [this] {
+        reports::ReportControl *report = run::MainReportControl;
+        EXPECT_NE(report, nullptr);
+        if (!report)
+            return std::shared_ptr<const reports::Document>();
+        report->setDestination(reports::ReportControl::ToFile);
+        report->setPrintFileName(base() + QStringLiteral("/units.pdf"));
+        entrytoolbar::printReport(QStringLiteral("rptUnitMaster.rpt"), QStringLiteral("Unit Master"));
+        return report->lastDocument();
+    };
+
+    years().Show();
+    years().List1->setListIndex(0);
+    years().cmdOK->raiseClick();
+    ASSERT_EQ(run::CompanyConnection().fileName(), older);
+    reports::ReportControl *control = run::MainReportControl;
+    auto first = print();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->containsText(QStringLiteral("Old Kg")));
+    EXPECT_TRUE(first->containsText(QStringLiteral("Units: 1")));
+
+    // The year selection opened again during the run (F2) replaces the company connection.
+    ShowInMainWindow(years());
+    years().List1->setListIndex(1);
+    years().cmdOK->raiseClick();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    ASSERT_EQ(run::CompanyConnection().fileName(), programFile(QStringLiteral("ERPdata2014.mdb")));
+    EXPECT_EQ(run::MainReportControl, control) << "the main window's control prints on";
+    auto second = print();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->containsText(QStringLiteral("New Nos")));
+    EXPECT_TRUE(second->containsText(QStringLiteral("New Mtr")));
+    EXPECT_TRUE(second->containsText(QStringLiteral("Units: 2")));
+    EXPECT_FALSE(second->containsText(QStringLiteral("Old Kg")));
 }
 
 TEST_F(YearTest, AnEmptyAnswerLeavesTheListEmptyAndOkThenAsksForANewYear)
