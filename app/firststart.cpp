@@ -65,6 +65,19 @@ void frmFirstStart::Form_Load()
 {
     Accepted = false;
     txtCompany->setText(QStringLiteral("MY COMPANY"));
+    m_nameOffered = true;
+}
+
+void frmFirstStart::Form_Activate()
+{
+    // The proposed name is selected when the window first shows, so typing replaces it; later
+    // activations (after a message) leave the focus where the check put it.
+    if (!m_nameOffered)
+        return;
+    m_nameOffered = false;
+    txtCompany->SetFocus();
+    txtCompany->setSelStart(0);
+    txtCompany->setSelLength(rt::Len(txtCompany->Text()));
 }
 
 void frmFirstStart::cmdOK_Click()

@@ -25,9 +25,13 @@ public:
     bool Accepted = false;
 
     void Form_Load() override;
+    void Form_Activate() override;
     void cmdOK_Click();
     void cmdCancel_Click();
 
 protected:
     void CreateControls() override;
+
+private:
+    bool m_nameOffered = false;   // the proposed name is still to be selected for typing over
 };

@@ -42,6 +42,8 @@ void FrmClientSelect::CreateControls()
     make(CmdOk, QStringLiteral("CmdOk"));
     CmdOk->Move(3240, 4000, 1400, 500);
     CmdOk->setCaption(QStringLiteral("OK"));
+    // Enter chooses the selected company, as it chooses the year in the year selection.
+    CmdOk->setDefault(true);
     CmdOk->setTabIndex(1);
     CmdOk->Click = [this] { CmdOk_Click(); };
     make(Command2, QStringLiteral("Command2"));

@@ -39,6 +39,11 @@ bool PeriodIsValid(const QString &period)
     return isDate(rt::Left(period, 10)) && isDate(rt::Right(period, 10));
 }
 
+bool PeriodIsInOrder(const QString &period)
+{
+    return PeriodIsValid(period) && rt::DateValue(rt::Right(period, 10)) >= rt::DateValue(rt::Left(period, 10));
+}
+
 int NextFinancialYearEntry(data::Connection &connection, const QString &table)
 {
     const rt::Variant top = connection.scalar(QStringLiteral("SELECT MAX(entryno) FROM ") + table);
@@ -162,7 +167,7 @@ void frmYearSelection::askFirstYear()
                           QStringLiteral("Enter Financial Year"), QString());
         if (period.isEmpty())
             return;
-        if (PeriodIsValid(period))
+        if (PeriodIsInOrder(period))
             break;
         MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
     }
@@ -192,8 +197,15 @@ void frmYearSelection::cmdOK_Click()
                            QStringLiteral("SELECT mindt, maxdt FROM FinancialYear WHERE period = ? ORDER BY entryno"),
                            {List1->List(List1->ListIndex())});
         if (!rs.EOF()) {
-            run::YearStartDate = rt::CDate(rs.value(0)).datePart();
-            run::YearEndDate = rt::CDate(rs.value(1)).datePart();
+            const rt::Date start = rt::CDate(rs.value(0)).datePart();
+            const rt::Date end = rt::CDate(rs.value(1)).datePart();
+            if (end < start) {
+                // A year that ends before it starts has no file; the run keeps its year.
+                MsgBox(QStringLiteral("Please Select Correct Financial Year"), vbInformation);
+                return;
+            }
+            run::YearStartDate = start;
+            run::YearEndDate = end;
         }
         rs.close();
         run::YearCode = MakeYearCode(run::YearStartDate, run::YearEndDate);

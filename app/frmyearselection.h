@@ -36,6 +36,9 @@ private:
 // A period is taken when its trimmed text has 21 characters and its first and last 10 characters
 // (of the text as typed) read as dd/mm/yyyy dates.
 bool PeriodIsValid(const QString &period);
+// A valid period whose end date is not before its start date; a reversed period names no year's
+// file and is refused wherever a period is typed or chosen.
+bool PeriodIsInOrder(const QString &period);
 // The next entryno of a FinancialYear table (largest + 1, 1 for an empty table), and a new row.
 // table is "FinancialYear" or "usr.FinancialYear" (the user database seen from a company file).
 int NextFinancialYearEntry(data::Connection &connection, const QString &table);

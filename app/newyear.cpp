@@ -168,7 +168,7 @@ void CreateNewFinancialYear()
                           QStringLiteral("Enter Financial Year"), proposed);
         if (period.isEmpty())
             return;
-        if (PeriodIsValid(period))
+        if (PeriodIsInOrder(period))
             break;
         MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
     }

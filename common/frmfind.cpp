@@ -1,6 +1,7 @@
 #include "common/frmfind.h"
 
 #include "state/runstate.h"
+#include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "platform/data/recordset.h"
@@ -9,7 +10,10 @@
 #include "platform/runtime/functions.h"
 
 #include <QPointer>
+#include <QScrollBar>
+#include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,6 +40,7 @@ LookupRows::LookupRows(const QString &sql, const data::Params &params, int colum
 
 void LookupRows::sort(int column, bool descending)
 {
+    if (column == m_sortColumn && descending == m_descending) return;
     m_sortColumn = column;
     m_descending = descending;
     m_pages.clear();
@@ -84,8 +89,11 @@ const std::vector<QStringList> *LookupRows::page(int number)
             for (int f = 0; f < fields; ++f) cells << cellText(rs.value(f));
             rows.push_back(std::move(cells));
         }
-    } catch (const rt::Error &) {
-        // A page that cannot be read shows empty; the next query reads it again.
+    } catch (const rt::Error &e) {
+        // The list ends before the page it could not read; nothing stands for the missing rows.
+        m_rows = std::min(m_rows, number * PageRows);
+        if (onReadError) onReadError(e);
+        return nullptr;
     }
     return &(m_pages[number] = std::move(rows));
 }
@@ -188,7 +196,12 @@ void FrmFind::Form_Activate()
     bool anyRow = false;
     try {
         anyRow = !run::CompanyConnection().scalar(wrapped(LookupSql) + QStringLiteral(" LIMIT 1")).isNull();
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        // A statement that cannot be read is not a statement without rows.
+        ShowErrorMessage(e);
+        LookupRecordset.reset();
+        closeWindow();
+        return;
     }
     if (!anyRow) {
         forms::MsgBox(QStringLiteral("Record not created .. Check the record then select.."),
@@ -244,7 +257,13 @@ void FrmFind::FillsearchList(std::int16_t position)
     lstHELP->clearItems();
     lblRecord->setCaption(QString());
     try {
-        lstHELP->setRowSource(std::make_shared<LookupRows>(sql, params, LookupColumnCount));
+        auto rows = std::make_shared<LookupRows>(sql, params, LookupColumnCount);
+        const std::weak_ptr<LookupRows> weak = rows;
+        rows->onReadError = [this, weak](const rt::Error &e) {
+            // Told after the paint or the read that met it.
+            QMetaObject::invokeMethod(this, [this, weak, e] { pageFailed(weak, e); }, Qt::QueuedConnection);
+        };
+        lstHELP->setRowSource(std::move(rows));
     } catch (const rt::Error &e) {
         forms::MsgBox(e.description(), forms::vbOKOnly);
         return;
@@ -255,6 +274,22 @@ void FrmFind::FillsearchList(std::int16_t position)
         return;
     }
     lblRecord->setCaption(QString::number(lstHELP->ItemCount()));
+}
+
+void FrmFind::pageFailed(const std::weak_ptr<LookupRows> &rows, const rt::Error &error)
+{
+    ShowErrorMessage(error);
+    const std::shared_ptr<LookupRows> source = rows.lock();
+    if (!source || !lstHELP || lstHELP->rowSource() != source.get()) return;
+    // The list keeps the rows it read, its selection and its place; it only loses the rows it
+    // could not read.
+    QTreeView *view = lstHELP->view();
+    const int selected = lstHELP->SelectedItem();
+    const int top = view->verticalScrollBar()->value();
+    lstHELP->setRowSource(source);
+    if (selected > 0) lstHELP->setSelectedItem(std::min(selected, lstHELP->ItemCount()));
+    view->verticalScrollBar()->setValue(top);
+    lblRecord->setCaption(lstHELP->ItemCount() > 0 ? QString::number(lstHELP->ItemCount()) : QString());
 }
 
 void FrmFind::TxtFind_Change()

@@ -13,9 +13,11 @@
 #include "platform/forms/controls2.h"
 #include "platform/forms/listrowsource.h"
 #include "platform/forms/form.h"
+#include "platform/runtime/error.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -33,7 +35,12 @@ public:
     int rowCount() const override { return m_rows; }
     // The trimmed texts of a row (Null as ""), reading its page when needed.
     QStringList row(int index) override;
+    // Sorting again in the order already in force keeps the pages read.
     void sort(int column, bool descending) override;
+
+    // A page that cannot be read ends the rows before it, so no blank rows are offered, and is
+    // told here. The list may be painting at that moment: the receiver must not open a window.
+    std::function<void(const rt::Error &)> onReadError;
 
 private:
     const std::vector<QStringList> *page(int number);
@@ -110,6 +117,8 @@ private:
     void lstHELP_KeyUp(int &KeyCode, int Shift);
     void sortLookup(int column);
     void CmdMenu_Click(int Index);
+
+    void pageFailed(const std::weak_ptr<LookupRows> &rows, const rt::Error &error);
 
     std::vector<int> m_searchColumns;   // cmbFind entry -> query column
     bool m_pendingActivation = false;

@@ -63,6 +63,26 @@ QString nextNumber(const QString &table, const QString &column, const QString &f
 
 } // namespace
 
+double NumericValue(const QString &text)
+{
+    const auto digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
+    QString plain;
+    plain.reserve(text.size());
+    bool wholePart = true;
+    for (int i = 0; i < int(text.size()); ++i) {
+        const QChar c = text[i];
+        if (wholePart && c == QLatin1Char(',') && i > 0 && i + 1 < int(text.size()) && digit(text[i - 1]) &&
+            digit(text[i + 1]))
+            continue;
+        // Past the point, an exponent or a radix prefix a comma is no grouping.
+        const QChar lower = c.toLower();
+        if (c == QLatin1Char('.') || c == QLatin1Char('&') || lower == QLatin1Char('e') || lower == QLatin1Char('d'))
+            wholePart = false;
+        plain += c;
+    }
+    return rt::Val(plain);
+}
+
 std::int16_t FilterNumericKey(std::int16_t keyAscii, bool decimalsAllowed, const QString &text)
 {
     if ((keyAscii >= 47 && keyAscii <= 57) || keyAscii == 8) return keyAscii;

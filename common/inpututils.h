@@ -15,6 +15,12 @@ namespace grid {
 class FlexGrid;
 }
 
+// The numeric value of a typed text, as every screen reads an amount, quantity or rate: the number
+// at its start ("." the decimal point), 0 when it does not start with one. A comma between two
+// digits of the whole part is grouping, so "1,25,000.50" reads 125000.5 as it is shown; any other
+// comma ends the number ("1,,5" reads 1, ",5" reads 0).
+double NumericValue(const QString &text);
+
 // The character code to keep (47..57 and 8 pass; 46 only when decimals are allowed and the text
 // has no point yet), or 0 to drop the key.
 std::int16_t FilterNumericKey(std::int16_t keyAscii, bool decimalsAllowed, const QString &text);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace pellucan::words {
 
@@ -28,9 +29,20 @@ struct TensWord {
 constexpr TensWord TensWords[] = {{90, u" Ninty"}, {80, u" Eighty"}, {70, u" Seventy"}, {60, u" Sixty"},
                                   {50, u" Fifty"}, {40, u" Forty"},  {30, u" Thirty"},  {20, u" Twenty"}};
 
+// Run-time errors name the project and the class, as the platform does for a class's errors.
+constexpr std::u16string_view ErrorSource = u"Pellucan.clsPellucan";
+
 [[noreturn]] void raiseRunTime(long number, std::u16string_view description)
 {
-    throw Fault{com::controlError(number), u"Pellucan", std::u16string(description)};
+    throw Fault{com::controlError(number), std::u16string(ErrorSource), std::u16string(description)};
+}
+
+// The result of FuncRoundOff is a single: a value beyond its range overflows.
+float single(double v)
+{
+    if (!(std::fabs(v) <= double(std::numeric_limits<float>::max())))
+        raiseRunTime(6, u"Overflow");
+    return float(v);
 }
 
 // The whole value: to the nearest whole number, halves to even, in the 32-bit range.
@@ -236,9 +248,9 @@ float FuncRoundOff(std::u16string *num2)
     double formatted = 0;
     com::parseNumber(f, &formatted);
     if (d2 == u'0' || d2 == u'5')
-        return float(formatted);
+        return single(formatted);
     if (d1 == u'9' && d2 >= u'6')
-        return float(std::nearbyint(formatted));
+        return single(std::nearbyint(formatted));
     std::u16string decimals;
     if (d2 <= u'4') {
         decimals = {d1, u'5'};
@@ -250,7 +262,7 @@ float FuncRoundOff(std::u16string *num2)
     com::parseNumber(rebuilt, &r);
     double result = 0;
     com::parseNumber(formatTwoDecimals(r, 1), &result);
-    return float(result);
+    return single(result);
 }
 
 std::u16string cmonth(std::int16_t month)

@@ -30,7 +30,8 @@ std::u16string IntToWord(double amount, std::int32_t length);
 // *amount becomes its absolute value when negative; negativeText nullptr means left out (" ").
 std::u16string FuncFigureToWords(double *amount, std::u16string_view const *negativeText);
 std::u16string FuncTimeInWords(double *amount);
-// *num2 receives the "00.00" text (unchanged when not a number); throws a type mismatch then.
+// *num2 receives the "00.00" text (unchanged when not a number); throws a type mismatch then,
+// and Overflow when the result lies beyond the range of a single.
 float FuncRoundOff(std::u16string *num2);
 
 std::u16string cmonth(std::int16_t month);

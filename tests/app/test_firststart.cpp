@@ -9,6 +9,7 @@
 #include "tests/support/programfolder.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 using namespace shelltest;
 
@@ -72,6 +73,31 @@ TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePas
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(run::CurrentUserId, 1);
     EXPECT_EQ(run::CurrentRoleId, 3);
+}
+
+TEST_F(FirstStartTest, TheProposedCompanyNameIsSelectedSoTypingReplacesIt)
+{
+    dialogs->onModal([](forms::Form &f) {
+        auto &d = static_cast<frmFirstStart &>(f);
+        reactivate(d);
+        EXPECT_TRUE(d.txtCompany->hasControlFocus());
+        EXPECT_EQ(d.txtCompany->SelText(), QStringLiteral("MY COMPANY"));
+        QTest::keyClicks(d.txtCompany->inner(), QStringLiteral("Sharma Forgings"));
+        EXPECT_EQ(d.txtCompany->Text(), QStringLiteral("Sharma Forgings"));
+        d.txtPassword->setText(QStringLiteral("Kestrel-42"));
+        d.txtConfirm->setText(QStringLiteral("Kestrel-43"));
+        d.cmdOK->raiseClick();
+        reactivate(d);   // after the message: what was typed is not selected again
+        EXPECT_EQ(d.txtCompany->Text(), QStringLiteral("Sharma Forgings"));
+        EXPECT_EQ(d.txtCompany->SelText(), QString());
+        d.txtConfirm->setText(QStringLiteral("Kestrel-42"));
+        d.cmdOK->raiseClick();
+    });
+    StartUp();
+    data::Connection c;
+    c.open(programFile(QStringLiteral("login.mdb")));
+    EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT Name FROM ClientMaster")),
+              (std::vector<QStringList>{{"SHARMA FORGINGS"}}));
 }
 
 TEST_F(FirstStartTest, DifferingPasswordsAreAskedAgainAndCancelLeavesNothingBehind)

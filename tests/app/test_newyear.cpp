@@ -157,6 +157,22 @@ TEST_F(NewYearTest, ABadPeriodIsAskedAgainAndCancelChangesNothing)
     EXPECT_EQ(endRuns, 0);
 }
 
+TEST_F(NewYearTest, AReversedPeriodIsAskedAgainNotAnsweredWithAMissingFile)
+{
+    dialogs->answerInput(QStringLiteral("01/04/2028-31/03/2027"));
+    dialogs->cancelInput();
+    CreateNewFinancialYear();
+    ASSERT_EQ(dialogs->shown().size(), 3u);
+    EXPECT_EQ(dialogs->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
+    EXPECT_EQ(dialogs->shown()[1].icon(), forms::vbInformation);
+    EXPECT_EQ(dialogs->shown()[2].kind, forms::testing::Shown::Input);
+    EXPECT_EQ(dialogs->messages().size(), 1u) << "nothing about a file";
+    EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("ERPdata2027.mdb"))));
+    EXPECT_EQ(run::LoginConnection().scalar(QStringLiteral("SELECT count(*) FROM FinancialYear")).toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(endRuns, 0);
+}
+
 TEST_F(NewYearTest, TheFilesAreNamedFromThePeriodTyped)
 {
     EXPECT_EQ(newyear::sourceFile(rt::DateValue(QStringLiteral("01/04/2013"))), source());

@@ -3,11 +3,19 @@
 #include "app/frmyearselection.h"
 #include "state/runstate.h"
 #include "app/startup.h"
+#include "common/entrytoolbar.h"
+#include "common/screens.h"
+#include "platform/data/connection.h"
+#include "platform/reports/reportcontrol.h"
+#include "schema/schema.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/functions.h"
 #include "tests/app/shellfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+#include <QTreeView>
 
 using namespace shelltest;
 
@@ -31,6 +39,24 @@ TEST(PeriodCheck, TakesTwentyOneCharactersWithADateAtEachEnd)
     };
     for (const Case &c : cases)
         EXPECT_EQ(PeriodIsValid(QString::fromLatin1(c.period)), c.valid) << c.name;
+}
+
+// Added rule: a period whose end lies before its start names no year's file and is refused.
+TEST(PeriodCheck, AReversedPeriodIsOutOfOrder)
+{
+    struct Case {
+        const char *period;
+        bool inOrder;
+    } cases[] = {
+        {"01/04/2013-31/03/2014", true},
+        {"01/04/2028-31/03/2027", false},
+        {"01/04/2014-31/03/2014", false},
+        {"31/03/2014-31/03/2014", true},
+        {"01/04/2013 31/03/2014", true},
+        {"2013-14", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PeriodIsInOrder(QString::fromLatin1(c.period)), c.inOrder) << c.period;
 }
 
 class YearTest : public ShellTest {
@@ -126,6 +152,99 @@ TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)
               QStringLiteral("31/03/2014"));
 }
 
+TEST_F(YearTest, AReversedPeriodIsRefusedAsThePeriodsFault)
+{
+    // Typed at the first start: asked again, as any bad period is.
+    dialogs->answerInput(QStringLiteral("01/04/2028-31/03/2027"));
+    dialogs->answerInput(QStringLiteral("01/04/2013-31/03/2014"));
+    frmYearSelection &y = years();
+    ASSERT_EQ(dialogs->shown().size(), 3u);
+    EXPECT_EQ(dialogs->shown()[1].prompt, QStringLiteral("Please Enter Correct Financial Year"));
+    EXPECT_EQ(y.List1->ListCount(), 1);
+    EXPECT_EQ(run::LoginConnection().scalar(QStringLiteral("SELECT count(*) FROM FinancialYear")).toString(),
+              QStringLiteral("1"));
+
+    // Already in the list (kept from before): choosing it says the period is wrong, and the
+    // run goes on with the year it had.
+    addYear(2, QStringLiteral("01/04/2028-31/03/2027"));
+    y.Unload();
+    years().Show();
+    ASSERT_EQ(years().List1->ListCount(), 2);
+    const rt::Date start = run::YearStartDate;
+    years().List1->setListIndex(1);
+    years().cmdOK->raiseClick();
+    ASSERT_EQ(dialogs->messages().size(), 2u);
+    EXPECT_EQ(dialogs->messages()[1].prompt, QStringLiteral("Please Select Correct Financial Year"));
+    EXPECT_EQ(dialogs->messages()[1].icon(), forms::vbInformation);
+    EXPECT_EQ(endRuns, 0);
+    EXPECT_TRUE(years().isLoaded());
+    EXPECT_EQ(run::YearStartDate, start);
+    EXPECT_FALSE(run::CompanyConnection().isOpen());
+
+    years().List1->setListIndex(0);
+    years().cmdOK->raiseClick();
+    EXPECT_EQ(run::YearCode, QStringLiteral("13/14"));
+}
+
+TEST_F(YearTest, APrintAfterAnotherYearIsChosenReadsTheNewYearsFile)
+{
+    // Two years, each file with units of its own.
+    const QString older = programFile(QStringLiteral("ERPdata2013.mdb"));
+    schema::createCompanyDatabase(older);
+    {
+        data::Connection c;
+        c.open(older);
+        c.execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name) VALUES (3, 'ACME TOOLS')"));
+        c.execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'Old Kg')"));
+    }
+    {
+        data::Connection c;
+        c.open(programFile(QStringLiteral("ERPdata2014.mdb")));
+        c.execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'New Nos'), (2, 'New Mtr')"));
+    }
+    QDir(base()).mkpath(QStringLiteral("Reports"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptUnitMaster.rpt"),
+                            base() + QStringLiteral("/Reports/rptUnitMaster.rpt")));
+    addYear(1, QStringLiteral("01/04/2012-31/03/2013"));
+    addYear(2, QStringLiteral("01/04/2013-31/03/2014"));
+
+    // The unit list as the unit master prints it, through the main window's report control.
+    const auto print = [this] {
+        reports::ReportControl *report = run::MainReportControl;
+        EXPECT_NE(report, nullptr);
+        if (!report)
+            return std::shared_ptr<const reports::Document>();
+        report->setDestination(reports::ReportControl::ToFile);
+        report->setPrintFileName(base() + QStringLiteral("/units.pdf"));
+        entrytoolbar::printReport(QStringLiteral("rptUnitMaster.rpt"), QStringLiteral("Unit Master"));
+        return report->lastDocument();
+    };
+
+    years().Show();
+    years().List1->setListIndex(0);
+    years().cmdOK->raiseClick();
+    ASSERT_EQ(run::CompanyConnection().fileName(), older);
+    reports::ReportControl *control = run::MainReportControl;
+    auto first = print();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->containsText(QStringLiteral("Old Kg")));
+    EXPECT_TRUE(first->containsText(QStringLiteral("Units: 1")));
+
+    // The year selection opened again during the run (F2) replaces the company connection.
+    ShowInMainWindow(years());
+    years().List1->setListIndex(1);
+    years().cmdOK->raiseClick();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    ASSERT_EQ(run::CompanyConnection().fileName(), programFile(QStringLiteral("ERPdata2014.mdb")));
+    EXPECT_EQ(run::MainReportControl, control) << "the main window's control prints on";
+    auto second = print();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->containsText(QStringLiteral("New Nos")));
+    EXPECT_TRUE(second->containsText(QStringLiteral("New Mtr")));
+    EXPECT_TRUE(second->containsText(QStringLiteral("Units: 2")));
+    EXPECT_FALSE(second->containsText(QStringLiteral("Old Kg")));
+}
+
 TEST_F(YearTest, AnEmptyAnswerLeavesTheListEmptyAndOkThenAsksForANewYear)
 {
     dialogs->cancelInput();
@@ -178,6 +297,31 @@ TEST_F(YearTest, TheCompanyListSetsTheCompanyOrAsksForOne)
     EXPECT_EQ(run::SelectionDate, rt::Today());
     EXPECT_FALSE(list.isLoaded());
     EXPECT_TRUE(years().isVisible());
+}
+
+TEST_F(YearTest, EnterInTheCompanyListChoosesTheSelectedCompany)
+{
+    openLogin();
+    run::LoginConnection().execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name) VALUES (7, 'BETA')"));
+    addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
+    FrmClientSelect &list = forms::Default<FrmClientSelect>();
+    list.Show();
+    reactivate(list);
+    list.LstVwClient->setSelectedItem(2);
+    list.LstVwClient->SetFocus();
+    QTest::keyClick(list.LstVwClient->view(), Qt::Key_Return);
+    EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    EXPECT_EQ(run::CompanyCode, 7);
+    EXPECT_EQ(run::CurrentCompanyName, QStringLiteral("BETA"));
+    EXPECT_FALSE(list.isLoaded());
+    EXPECT_TRUE(years().isVisible());
+
+    // Enter in the year list then chooses the year.
+    reactivate(years());
+    years().List1->SetFocus();
+    QTest::keyClick(years().List1->inner(), Qt::Key_Return);
+    EXPECT_EQ(run::YearCode, QStringLiteral("13/14"));
+    EXPECT_EQ(endRuns, 0);
 }
 
 } // namespace

@@ -163,6 +163,57 @@ TEST_F(FindTest, QueryWithoutRowsSaysSoAndChoosesNothing)
     EXPECT_EQ(run::HelpResult[0], QString());
 }
 
+TEST_F(FindTest, ARowCheckThatFailsShowsTheErrorNotTheEmptyListMessage)
+{
+    // Every row fails to read (an integer overflow in SQLite), though the statement opens.
+    bool reached = false;
+    lookup(QStringLiteral("select partyname, abs(-9223372036854775807 - partycode / partycode) AS broken from LookupParty"),
+           PartyColumns, [&](FrmFind &) { reached = true; });
+    EXPECT_FALSE(reached);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].prompt, QStringLiteral("Record not created .. Check the record then select.."));
+    EXPECT_FALSE(messages()[0].prompt.isEmpty());
+    EXPECT_EQ(messages()[0].icon(), forms::vbCritical) << "through the common error exit";
+    EXPECT_FALSE(FrmFindWindow().isLoaded());
+    ASSERT_FALSE(run::HelpResult.isEmpty());
+    EXPECT_EQ(run::HelpResult[0], QString());
+}
+
+TEST_F(FindTest, APageThatCannotBeReadIsShownAndTheListKeepsTheRowsItRead)
+{
+    db().execute(QStringLiteral("CREATE TABLE ManyParty (partycode INTEGER, partyname TEXT(60))"));
+    db().execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+                                "INSERT INTO ManyParty SELECT i, printf('Party %03d', i) FROM n"));
+    lookup(QStringLiteral("select partyname, partycode from ManyParty"),
+           {{QStringLiteral("Party Name"), 3000}, {QStringLiteral("Code"), 1000}}, [this](FrmFind &f) {
+               ASSERT_EQ(f.lstHELP->ItemCount(), 250);
+               ASSERT_EQ(f.lstHELP->itemText(1), QStringLiteral("Party 250")) << "the first page, sorted descending";
+               ASSERT_EQ(f.lstHELP->itemText(200), QStringLiteral("Party 051"));
+               EXPECT_TRUE(messages().empty());
+
+               // The file changes under the open list: the second page cannot be read.
+               db().execute(QStringLiteral("ALTER TABLE ManyParty RENAME TO GoneParty"));
+               f.lstHELP->view()->scrollToBottom();
+               QCoreApplication::processEvents();
+               for (int item : {201, 230, 250}) EXPECT_EQ(f.lstHELP->itemText(item), QString());
+               QCoreApplication::processEvents();
+
+               ASSERT_EQ(messages().size(), 1u) << "told once";
+               EXPECT_TRUE(messages()[0].prompt.contains(QStringLiteral("GoneParty")) ||
+                           messages()[0].prompt.contains(QStringLiteral("ManyParty")))
+                   << messages()[0].prompt.toStdString();
+               EXPECT_EQ(messages()[0].icon(), forms::vbCritical);
+               EXPECT_EQ(f.lstHELP->ItemCount(), 200) << "no blank rows stand for the unread ones";
+               EXPECT_EQ(f.lstHELP->itemText(1), QStringLiteral("Party 250"));
+               EXPECT_EQ(f.lstHELP->subItem(200, 1), QStringLiteral("51"));
+               EXPECT_EQ(f.lstHELP->SelectedItem(), 1);
+               EXPECT_EQ(f.lblRecord->Caption(), QStringLiteral("200"));
+               press(f.TxtFind, Qt::Key_Return);
+           });
+    EXPECT_EQ(run::HelpResult, (QStringList{"Party 250", "250", ""}));
+    EXPECT_EQ(messages().size(), 1u);
+}
+
 TEST_F(FindTest, SortToggleOnAColumn)
 {
     lookup(PartySql, PartyColumns, [](FrmFind &f) {

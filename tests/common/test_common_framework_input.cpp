@@ -42,6 +42,39 @@ TEST(FilterNumericKey, KeepsDigitsSlashAndBackspaceAndOnePoint)
     EXPECT_FALSE(HasNoDecimalPoint(QStringLiteral("3.")));
 }
 
+// Changed rule: a comma between digits groups them (the program shows amounts that way); the
+// number at the start of the text and 0 for none stay as they were.
+TEST(NumericValue, ReadsTheLeadingNumberWithGroupingCommas)
+{
+    struct Case {
+        const char *typed;
+        double value;
+    };
+    const Case cases[] = {
+        {"1,25,000.50", 125000.5},
+        {"125000.50", 125000.5},
+        {"1,500", 1500},
+        {"-500", -500},
+        {"5x", 5},
+        {"abc", 0},
+        {"", 0},
+        {"-1,25,000.50", -125000.5},
+        {"  12,345 Kg", 12345},
+        {"12 apples", 12},
+        {"1,5", 15},
+        {"1,,5", 1},
+        {",5", 0},
+        {"5,", 5},
+        {"1,000.5,0", 1000.5},
+        {".5", 0.5},
+        {"1,5e3", 15000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_DOUBLE_EQ(NumericValue(QString::fromLatin1(c.typed)), c.value);
+    }
+}
+
 TEST(CleanText, ReplacesInTheFixedOrder)
 {
     struct Case {

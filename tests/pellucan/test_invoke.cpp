@@ -247,6 +247,7 @@ TEST_F(PellucanTest, InvokeFailures)
     invoke(obj, "FuncRoundOff", {makeBstr(u"abc")}, c);
     EXPECT_EQ(c.hr, DISP_E_EXCEPTION);
     EXPECT_EQ(c.excep.scode, controlError(13));
+    EXPECT_EQ(toUtf8(view(c.excep.bstrSource)), "Pellucan.clsPellucan");
 
     Call d; // a month that is no number cannot be converted: the caller's argument is wrong
     invoke(obj, "cmonth", {makeBstr(u"May")}, d);

@@ -254,6 +254,7 @@ TEST_F(PellucanTest, DigitMethodsOutsideTheWholeRangeOverflow)
     ErrorInfo info;
     ASSERT_TRUE(GetErrorInfo(&info));
     EXPECT_EQ(utf8(info.description), "Overflow");
+    EXPECT_EQ(utf8(info.source), "Pellucan.clsPellucan") << "the project and the class, as the platform names them";
 }
 
 TEST_F(PellucanTest, FuncRoundOffRoundsUpToFivePaiseAndRewritesNum2)
@@ -291,7 +292,41 @@ TEST_F(PellucanTest, FuncRoundOffOfTextThatIsNoNumberIsATypeMismatch)
         ErrorInfo info;
         ASSERT_TRUE(GetErrorInfo(&info));
         EXPECT_EQ(utf8(info.description), "Type mismatch");
+        EXPECT_EQ(utf8(info.source), "Pellucan.clsPellucan");
     }
+}
+
+// Changed rule: a result beyond the range of a single raises Overflow instead of answering
+// infinity; the text is still rewritten by the first step.
+TEST_F(PellucanTest, FuncRoundOffBeyondTheRangeOfASingleOverflows)
+{
+    const std::u16string zeros38(38, u'0');
+    const struct {
+        std::u16string num2;
+        std::u16string num2After;
+    } beyond[] = {
+        {u"1e39", u"10" + zeros38 + u".00"},
+        {u"-3.5e38", u"-35" + std::u16string(37, u'0') + u".00"},
+        {u"1e300", u"1" + std::u16string(300, u'0') + u".00"},
+    };
+    for (const auto &c : beyond) {
+        SCOPED_TRACE(utf8(c.num2));
+        BStr num2(c.num2.c_str());
+        float result = 1;
+        EXPECT_EQ(obj->FuncRoundOff(num2.ref(), &result), com::controlError(6));
+        EXPECT_EQ(result, 0.0f);
+        EXPECT_EQ(utf8(num2.view()), utf8(c.num2After));
+        ErrorInfo info;
+        ASSERT_TRUE(GetErrorInfo(&info));
+        EXPECT_EQ(utf8(info.description), "Overflow");
+        EXPECT_EQ(utf8(info.source), "Pellucan.clsPellucan");
+    }
+
+    BStr within(u"3e38");
+    float result = 0;
+    ASSERT_EQ(obj->FuncRoundOff(within.ref(), &result), S_OK);
+    EXPECT_FLOAT_EQ(result, 3e38f);
+    EXPECT_FALSE(std::isinf(result));
 }
 
 TEST_F(PellucanTest, Cmonth)
