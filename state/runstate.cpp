@@ -7,6 +7,12 @@
 namespace run {
 
 namespace {
+// Reports read whatever connection the run holds now, also after a year selection replaced it.
+void installReportConnection()
+{
+    reports::ReportControl::setConnectionSource([] { return &CompanyConnection(); });
+}
+
 std::unique_ptr<data::Connection> &loginSlot()
 {
     static std::unique_ptr<data::Connection> c = std::make_unique<data::Connection>();
@@ -14,11 +20,7 @@ std::unique_ptr<data::Connection> &loginSlot()
 }
 std::unique_ptr<data::Connection> &companySlot()
 {
-    // Reports read whatever connection the run holds now, also after a year selection replaced it.
-    static const bool hooked = [] {
-        reports::ReportControl::setConnectionSource([] { return &CompanyConnection(); });
-        return true;
-    }();
+    static const bool hooked = (installReportConnection(), true);
     (void)hooked;
     static std::unique_ptr<data::Connection> c = std::make_unique<data::Connection>();
     return c;
@@ -93,6 +95,7 @@ void resetRunState()
     WorkItemCode = WorkPartyCode = 0;
 
     MainReportControl = nullptr;
+    installReportConnection();
     FormLayout = FormLayoutRecord();
     g_ended = false;
     g_endHandler = nullptr;
