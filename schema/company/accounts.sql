@@ -1,7 +1,7 @@
 -- Owner: accounts vouchers and registers
 -- The chart of accounts (GroupMaster, one set for every company of the file), the ledger lines
--- of every money document (account) and the receipt, payment and journal-mode vouchers
--- (PayRecHeader, PayRecDtl). The groups below are those a new file starts with: the standard
+-- of every money document (account), the receipt, payment and journal-mode vouchers
+-- (PayRecHeader, PayRecDtl), the voucher types (AccountHead) and the banks (BankMst). The groups below are those a new file starts with: the standard
 -- ledgers are filed under "Current Assets" and "Current Liabilities", and the voucher and
 -- ledger screens look up the others by name. Natures keep their stored spelling ("Laibilities").
 
@@ -13,7 +13,7 @@ CREATE TABLE GroupMaster (
     undername       TEXT(100),
     naturegroup     TEXT(100),
     rem             TEXT(100),
-    grand           DOUBLE DEFAULT 0,
+    grand           CURRENCYREAL DEFAULT 0,
     usercode        INTEGER
 );
 CREATE UNIQUE INDEX GroupMaster_code ON GroupMaster (GroupCode);
@@ -39,8 +39,9 @@ INSERT INTO GroupMaster (GroupCode, GroupName, desc, under, undername, naturegro
     (18, 'Bank OCC A/C',        'Bank OCC A/C',        5, 'Loans (Liability)',   'Laibilities', 'N', 0);
 
 -- One row per debit or credit line; a document's lines are its (EntryNo, chlnno, type) rows.
--- No company code: the lines of every company of the file lie together. amount stays null on
--- the rows the document screens write.
+-- No company code: the lines of every company of the file lie together. amount has no default:
+-- the documents leave it null, and the clean-up that deletes rows whose amount is 0 must not
+-- take their lines with it.
 CREATE TABLE account (
     EntryNo         INTEGER,
     chlnno          INTEGER,
@@ -48,14 +49,18 @@ CREATE TABLE account (
     type            TEXT(50),
     SRNO            INTEGER,
     ledgercode      INTEGER,
-    DR              DOUBLE DEFAULT 0,
-    CR              DOUBLE DEFAULT 0,
+    DR              CURRENCYREAL DEFAULT 0,
+    CR              CURRENCYREAL DEFAULT 0,
     REMARK          MEMOTEXT,
     usercode        INTEGER,
-    amount          DOUBLE
+    amount          CURRENCYREAL
 );
+-- A document's lines, and the largest entry number of the file.
 CREATE INDEX account_document ON account (EntryNo, chlnno, type);
-CREATE INDEX account_ledger ON account (ledgercode);
+-- A ledger's lines of a period (ledger views, balances).
+CREATE INDEX account_ledger ON account (ledgercode, chlndate);
+-- The largest number of one kind (the next journal voucher number).
+CREATE INDEX account_kind ON account (type, chlnno);
 
 CREATE TABLE PayRecHeader (
     EntryNo         INTEGER,
@@ -66,25 +71,26 @@ CREATE TABLE PayRecHeader (
     bankcode        DOUBLE,
     chqno           TEXT(50),
     chqdate         DATETEXT,
-    totalamt        DOUBLE,
+    totalamt        CURRENCYREAL,
     Narration       MEMOTEXT,
     NetAmtword      MEMOTEXT,
     clientcode      INTEGER,
     ledgercode      DOUBLE,
-    subtotal        DOUBLE,
+    subtotal        CURRENCYREAL,
     TDSPer          DOUBLE,
-    tdsamt          DOUBLE,
+    tdsamt          CURRENCYREAL,
     DrPer           DOUBLE,
-    dramt           DOUBLE,
+    dramt           CURRENCYREAL,
     discper         DOUBLE,
-    discamt         DOUBLE,
+    discamt         CURRENCYREAL,
     addcheck        YESNOINT DEFAULT 0,
     usercode        INTEGER,
-    TIMEALL         TEXT(20),
+    TIMEALL         DATETEXT,
     paytype         TEXT(50),
     PAYTYPE1        TEXT(50)
 );
-CREATE INDEX PayRecHeader_entry ON PayRecHeader (EntryNo);
+-- Two desks saving new vouchers at once cannot share an entry number.
+CREATE UNIQUE INDEX PayRecHeader_entry ON PayRecHeader (EntryNo);
 CREATE INDEX PayRecHeader_party ON PayRecHeader (custcode);
 
 CREATE TABLE PayRecDtl (
@@ -94,16 +100,16 @@ CREATE TABLE PayRecDtl (
     InvType         TEXT(20),
     invno           DOUBLE,
     invdate         DATETEXT,
-    invamt          DOUBLE,
-    balamt          DOUBLE,
+    invamt          CURRENCYREAL,
+    balamt          CURRENCYREAL,
     TDSPer          DOUBLE,
-    tdsamt          DOUBLE,
+    tdsamt          CURRENCYREAL,
     DrPer           DOUBLE,
-    dramt           DOUBLE,
-    totalamt        DOUBLE,
+    dramt           CURRENCYREAL,
+    totalamt        CURRENCYREAL,
     InvEntryNo      DOUBLE,
     discper         DOUBLE,
-    discamt         DOUBLE,
+    discamt         CURRENCYREAL,
     LEDGERCODE      DOUBLE,
     crdr            TEXT(10),
     clientcode      INTEGER
@@ -111,3 +117,26 @@ CREATE TABLE PayRecDtl (
 CREATE INDEX PayRecDtl_entry ON PayRecDtl (EntryNo);
 CREATE INDEX PayRecDtl_bill ON PayRecDtl (invno, InvEntryNo);
 CREATE INDEX PayRecDtl_party ON PayRecDtl (LEDGERCODE);
+
+-- Voucher types: a name with a number, shared by the companies of the file. Documents keep the
+-- number in InvHead.acno; two types may bear one name.
+CREATE TABLE AccountHead (
+    acno            INTEGER,
+    ACName          TEXT(100),
+    clientcode      INTEGER,
+    usercode        INTEGER
+);
+CREATE UNIQUE INDEX AccountHead_acno ON AccountHead (acno);
+CREATE INDEX AccountHead_name ON AccountHead (ACName);
+
+-- Banks: the vouchers keep uniqno in PayRecHeader.bankcode.
+CREATE TABLE BankMst (
+    uniqno          INTEGER,
+    bank            TEXT(255),
+    Branch          TEXT(255),
+    Addr            MEMOTEXT,
+    acno            TEXT(100),
+    clientcode      INTEGER,
+    usercode        INTEGER
+);
+CREATE UNIQUE INDEX BankMst_uniqno ON BankMst (uniqno);

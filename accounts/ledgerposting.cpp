@@ -1,0 +1,203 @@
+#include "accounts/ledgerposting.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace accounts {
+
+const char *const NextEntryNumberSql = "select max(EntryNo) from account";
+const char *const NextJournalNumberSql = "select max(chlnno) from account where type = 'JV'";
+
+namespace {
+
+// Amounts are compared and summed in whole paise, so a sum of doubles never decides a balance.
+long long paise(double rupees) { return std::llround(rupees * 100.0); }
+
+std::int32_t nextNumber(data::Connection &cn, const char *sql)
+{
+    const rt::Variant v = cn.scalar(QString::fromLatin1(sql));
+    if (v.isNull() || v.isEmpty())
+        return 1;
+    const double next = rt::Round(rt::Val(v.toString()) + 1);
+    if (next > 2147483647.0 || next < -2147483648.0)
+        rt::raise(rt::err::Overflow);
+    return std::int32_t(next);
+}
+
+std::vector<std::pair<QString, PostingSource>> &sources()
+{
+    static std::vector<std::pair<QString, PostingSource>> list;
+    return list;
+}
+
+} // namespace
+
+PostingDocument PostingDocument::journal(std::int32_t entryNo, std::int32_t jvNo, const rt::Date &date,
+                                         const QString &narration, int userId)
+{
+    return {{QStringLiteral("JV"), entryNo, jvNo}, date, rt::Trim(narration), userId};
+}
+
+PostingDocument PostingDocument::voucher(const QString &type, std::int32_t entryNo, std::int32_t voucherNo,
+                                         const rt::Date &date)
+{
+    return {{type, entryNo, voucherNo}, date, rt::Variant::null(), rt::Variant::null()};
+}
+
+PostingDocument PostingDocument::salesInvoice(const QString &kind, std::int32_t entryNo, std::int32_t invoiceNo,
+                                              const rt::Date &date, const QString &remark)
+{
+    return {{kind, entryNo, invoiceNo}, date, remark, rt::Variant::null()};
+}
+
+PostingDocument PostingDocument::purchaseBill(std::int32_t entryNo, std::int32_t documentNo,
+                                              const rt::Date &entryDate, const QString &remark)
+{
+    return {{QStringLiteral("SupPurchase"), entryNo, documentNo}, entryDate, rt::Trim(remark), rt::Variant::null()};
+}
+
+std::int32_t ledgerCodeOfName(data::Connection &cn, const QString &name)
+{
+    try {
+        const rt::Variant v = cn.scalar(
+            QStringLiteral("select partycode from PartyMaster where partyname = ? order by rowid limit 1"), {name});
+        return v.isNull() || v.isEmpty() ? 0 : std::int32_t(rt::Val(v.toString()));
+    } catch (const rt::Error &) {
+        // A ledger that cannot be looked up posts to code 0, as one that does not exist.
+        return 0;
+    }
+}
+
+int postLedgerLines(data::Connection &cn, const PostingDocument &document, const std::vector<LedgerLine> &lines)
+{
+    struct Row {
+        std::int32_t code;
+        double debit, credit;
+    };
+    std::vector<Row> rows;
+    long long debits = 0, credits = 0;
+    for (const LedgerLine &line : lines) {
+        if (line.ledgerName.isEmpty() && !line.debit)
+            continue;
+        const QString name = rt::Trim(line.ledgerName);
+        Row r{name.isEmpty() ? 0 : ledgerCodeOfName(cn, name), rt::Round(line.debit.value_or(0), 2),
+              rt::Round(line.credit, 2)};
+        debits += paise(r.debit);
+        credits += paise(r.credit);
+        rows.push_back(r);
+    }
+    if (debits != credits)
+        rt::raise(UnbalancedLines,
+                  QStringLiteral("The ledger lines of %1 %2 do not balance: debit %3, credit %4")
+                      .arg(document.key.type)
+                      .arg(document.key.chlnno)
+                      .arg(rt::Format(double(debits) / 100.0, QStringLiteral("0.00")),
+                           rt::Format(double(credits) / 100.0, QStringLiteral("0.00"))));
+
+    data::Transaction tx(cn);
+    deleteLedgerLines(cn, document.key);
+    const QString insert = QStringLiteral(
+        "insert into account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR, REMARK, usercode, amount) "
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null)");
+    const QString markUsed = QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ?");
+    int srno = 0;
+    for (const Row &r : rows) {
+        ++srno;
+        cn.execute(insert, {document.key.entryNo, document.key.chlnno, document.date, document.key.type, srno, r.code,
+                            r.debit, r.credit, document.remark, document.usercode});
+        if (r.code != 0)
+            cn.execute(markUsed, {r.code});
+    }
+    tx.commit();
+    return srno;
+}
+
+long long deleteLedgerLines(data::Connection &cn, const DocumentKey &key)
+{
+    // type is a NOCASE column: "Payment" finds the rows written as "payment".
+    return cn.execute(QStringLiteral("delete from account where EntryNo = ? and chlnno = ? and type = ?"),
+                      {key.entryNo, key.chlnno, key.type});
+}
+
+std::vector<StoredLine> readLedgerLines(data::Connection &cn, const DocumentKey &key)
+{
+    std::vector<StoredLine> out;
+    data::Recordset rs(cn,
+                       QStringLiteral("select a.SRNO, a.ledgercode, "
+                                      "(select p.partyname from PartyMaster p where p.partycode = a.ledgercode "
+                                      "order by p.rowid limit 1), a.DR, a.CR, a.chlndate, a.REMARK, a.usercode "
+                                      "from account a where a.EntryNo = ? and a.chlnno = ? and a.type = ? "
+                                      "order by a.SRNO, a.rowid"),
+                       {key.entryNo, key.chlnno, key.type});
+    for (; !rs.EOF(); rs.MoveNext()) {
+        StoredLine l;
+        l.srno = std::int32_t(rs.value(0).toDoubleOr(0));
+        l.ledgerCode = std::int32_t(rs.value(1).toDoubleOr(0));
+        l.ledgerName = rt::Trim(rs.value(2).toStringOr());
+        l.debit = rs.value(3).toDoubleOr(0);
+        l.credit = rs.value(4).toDoubleOr(0);
+        const rt::Variant date = rs.value(5);
+        if (date.isDate())
+            l.date = date.toDate();
+        l.remark = rs.value(6).toStringOr();
+        l.usercode = rs.value(7);
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+std::int32_t nextEntryNumber(data::Connection &cn) { return nextNumber(cn, NextEntryNumberSql); }
+std::int32_t nextJournalNumber(data::Connection &cn) { return nextNumber(cn, NextJournalNumberSql); }
+
+void registerPostingSource(const QString &family, PostingSource source)
+{
+    for (auto &entry : sources())
+        if (entry.first == family) {
+            entry.second = std::move(source);
+            return;
+        }
+    sources().emplace_back(family, std::move(source));
+}
+
+void unregisterPostingSource(const QString &family)
+{
+    auto &list = sources();
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->first == family) {
+            list.erase(it);
+            return;
+        }
+}
+
+QStringList postingFamilies()
+{
+    QStringList names;
+    for (const auto &entry : sources())
+        names << entry.first;
+    return names;
+}
+
+std::vector<StoredPosting> storedPostings(data::Connection &cn, const QString &family)
+{
+    for (const auto &entry : sources())
+        if (entry.first == family)
+            return entry.second(cn);
+    rt::raise(rt::err::ItemNotFound, QStringLiteral("No ledger lines are registered for %1").arg(family));
+}
+
+int repostFamily(data::Connection &cn, const QString &family)
+{
+    const std::vector<StoredPosting> postings = storedPostings(cn, family);
+    data::Transaction tx(cn);
+    for (const StoredPosting &p : postings)
+        postLedgerLines(cn, p.document, p.lines);
+    tx.commit();
+    return int(postings.size());
+}
+
+} // namespace accounts
