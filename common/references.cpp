@@ -89,6 +89,8 @@ constexpr NotReference kNotReferences[] = {
     {"wipHeader", "ChptCode", "a tariff heading"},
     {"InvHead", "acno", "a voucher type"},
     {"GINHead", "acno", "a voucher type"},
+    {"AccountHead", "acno", "the voucher type's own key"},
+    {"BankMst", "acno", "the bank account's number, typed"},
     {"InvHead", "processcode", "a job-work process"},
     {"InvDtl", "processcode", "a job-work process"},
     {"PayRecHeader", "bankcode", "a bank-master row, not a ledger"},
