@@ -880,8 +880,12 @@ bool FlexGrid::handleKey(QKeyEvent *e)
 {
     if (m_resending) return false;
     if (m_editing && editor()) {
-        // A key sent to the grid while a cell is being edited belongs to the editor.
+        // A key sent to the grid while a cell is being edited belongs to the editor. A key the
+        // editor ignores (a lone Ctrl) comes back up to the grid: it ends here, not in a loop.
+        if (m_forwardingKey) return true;
+        m_forwardingKey = true;
         QCoreApplication::sendEvent(editor(), e);
+        m_forwardingKey = false;
         return true;
     }
     const int code = keyCodeOf(e);

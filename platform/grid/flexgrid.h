@@ -260,6 +260,7 @@ private:
     int m_editable = flexEDNone, m_selectionMode = flexSelectionFree, m_allowResizing = 0;
     long long m_generation = 0;
     bool m_editing = false, m_closing = false, m_redraw = true;
+    bool m_forwardingKey = false;   // a key on its way to the editor
     bool m_structureDirty = true, m_flushQueued = false, m_dragSelecting = false;
 };
 

@@ -105,6 +105,20 @@ TEST_F(GridTest, TypingInACellRaisesKeyPressEditAndAfterEditWithItsCell)
     EXPECT_EQ(only("AfterEdit"), (std::vector<Event>{{"AfterEdit", 1, 2, 0, 0}}));
 }
 
+TEST_F(GridTest, AKeyTheEditorIgnoresEndsWithoutLoopingBackAndForth)
+{
+    g->Select(1, 2);
+    g->SetFocus();
+    QTest::keyClicks(focused(), "7");
+    ASSERT_TRUE(g->isEditing());
+    // A lone Ctrl as the keyboard sends it: the editor ignores it and it comes back to the grid.
+    QTest::keyPress(focused(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyRelease(focused(), Qt::Key_Control);
+    EXPECT_TRUE(g->isEditing());
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(g->TextMatrix(1, 2), "7");
+}
+
 TEST_F(GridTest, BeforeRowColChangeGetsOldAndNewCellsAndCanRefuse)
 {
     g->Select(1, 1);
