@@ -1,5 +1,5 @@
-// Two desks on one company file: what the second one's failed save tells its user through
-// ShowErrorMessage, and that it writes nothing.
+// What a failed save tells its user through ShowErrorMessage, and that it writes nothing: two desks
+// on one company file, and a value too long for its field.
 
 #include "common/dataaccess.h"
 #include "platform/data/connection.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class TwoDesksTest : public testsupport::ScreenTest {
+class FailedSaveTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override
     {
@@ -49,7 +49,7 @@ protected:
     data::Connection other; // the second desk
 };
 
-TEST_F(TwoDesksTest, SecondDeskTakingTheSameCodeIsToldOfTheDuplicateAndWritesNothing)
+TEST_F(FailedSaveTest, SecondDeskTakingTheSameCodeIsToldOfTheDuplicateAndWritesNothing)
 {
     const long long mine = nextCode(db());
     const long long theirs = nextCode(other);
@@ -71,7 +71,7 @@ TEST_F(TwoDesksTest, SecondDeskTakingTheSameCodeIsToldOfTheDuplicateAndWritesNot
               (std::vector<QStringList>{{QString::number(mine), "KGS", "1"}}));
 }
 
-TEST_F(TwoDesksTest, SaveMeetingAnotherDesksLockSaysAnotherWorkstationHoldsTheFile)
+TEST_F(FailedSaveTest, SaveMeetingAnotherDesksLockSaysAnotherWorkstationHoldsTheFile)
 {
     std::vector<bool> told;
     data::setBusyWaitHook([&](bool waiting) { told.push_back(waiting); });
@@ -93,6 +93,15 @@ TEST_F(TwoDesksTest, SaveMeetingAnotherDesksLockSaysAnotherWorkstationHoldsTheFi
     EXPECT_TRUE(saveShowingTheError(db(), 2, QStringLiteral("NOS")));
     EXPECT_EQ(rows(QStringLiteral("select UnitCode, UnitName from UnitMaster order by UnitCode")),
               (std::vector<QStringList>{{"1", "KGS"}, {"2", "NOS"}}));
+}
+
+TEST_F(FailedSaveTest, NameTooLongForItsFieldSaysWhichField)
+{
+    EXPECT_FALSE(saveShowingTheError(db(), 1, QString(51, QLatin1Char('K'))));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].prompt, QStringLiteral("The field 'UnitMaster.UnitName' is too small to accept the amount "
+                                                   "of data you attempted to add."));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from UnitMaster")), (std::vector<QStringList>{{"0"}}));
 }
 
 } // namespace
