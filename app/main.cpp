@@ -1,6 +1,7 @@
 #include "app/startup.h"
 #include "state/runstate.h"
 #include "platform/com/errorinfo.h"
+#include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
 
 #ifdef HAVE_TAVRIN_LAUNCHERS
@@ -58,6 +59,13 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setProgramTitle(QStringLiteral("Tavrin ERP"));
     com::SetMessageBoxCallback(libraryMessageBox, nullptr);
+    // A save waiting for another desk's lock shows the busy cursor until it goes on or gives up.
+    data::setBusyWaitHook([](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
     registerModuleScreens();
     StartUp();
     if (run::RunEnded())

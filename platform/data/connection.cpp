@@ -14,14 +14,10 @@ constexpr long kRowNotFound = -2147217864;
 
 QString sqliteText(sqlite3 *db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
-void runPlain(sqlite3 *db, const char *sql)
+BusyWaitHook &busyWaitHook()
 {
-    char *message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        QString text = QString::fromUtf8(message ? message : "");
-        sqlite3_free(message);
-        throw rt::Error(kGenericFailure, text);
-    }
+    static BusyWaitHook hook;
+    return hook;
 }
 
 // "DSN=ERP;UID=;PWD=" or "Provider=...;Data Source=/x.db" or a plain file name.
@@ -64,63 +60,126 @@ sqlite3 *Connection::Impl::require() const
     return db;
 }
 
-sqlite3_stmt *Connection::Impl::prepare(const QString &sql, bool *cached, const char **tail)
+detail::SharedStatementPtr Connection::Impl::prepare(const QString &sql)
 {
     require();
-    if (!tail) {
-        auto it = statements.find(sql);
-        if (it != statements.end()) {
-            *cached = true;
-            return it->second.get();
-        }
+    const auto it = statements.find(sql);
+    if (it != statements.end() && !it->second->inUse) {
+        it->second->inUse = true;
+        return it->second;
     }
+    // Not cached, or cached and borrowed already (a statement run inside another of the same
+    // text): a fresh one, the borrowed one left as its holder has it.
+    const bool keep = it == statements.end();
     const QByteArray utf8 = detail::dialectText(sql).toUtf8();
     sqlite3_stmt *stmt = nullptr;
     const char *rest = nullptr;
-    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()),
-                                      tail ? 0 : SQLITE_PREPARE_PERSISTENT, &stmt, &rest);
+    int rc;
+    {
+        detail::WaitScope wait(*this);
+        rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0,
+                                &stmt, &rest);
+    }
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         raise(rc);
     }
-    if (tail) {
-        // Several statements: the caller walks them one by one, none is cached.
-        *tail = rest;
-        *cached = false;
-        return stmt;
+    auto entry = std::make_shared<detail::SharedStatement>();
+    entry->stmt.reset(stmt);
+    if (rest && !detail::splitStatements(QString::fromUtf8(rest)).isEmpty())
+        throw rt::Error(kGenericFailure, QStringLiteral("Characters found after end of SQL statement."));
+    entry->inUse = true;
+    if (!stmt || !keep) // only blanks or a comment; or a second borrower
+        return entry;
+    if (statements.size() >= kStatementCacheSize) {
+        // Screens paste values into texts: start over rather than grow, keeping what is borrowed.
+        for (auto i = statements.begin(); i != statements.end();)
+            i = i->second->inUse ? std::next(i) : statements.erase(i);
     }
-    const bool onlyOne = !rest || detail::splitStatements(QString::fromUtf8(rest)).isEmpty();
-    if (!onlyOne) {
-        sqlite3_finalize(stmt);
-        throw rt::Error(kGenericFailure, QStringLiteral("Several statements given where one was expected: ") + sql);
-    }
-    if (!stmt) { // only blanks or a comment
-        *cached = false;
-        return nullptr;
-    }
-    if (statements.size() >= kStatementCacheSize)
-        statements.clear(); // screens paste values into texts: start over rather than grow
-    statements.emplace(sql, detail::StatementPtr(stmt));
-    *cached = true;
-    return stmt;
+    statements.emplace(sql, entry);
+    return entry;
 }
 
-void Connection::Impl::release(sqlite3_stmt *stmt, bool cached)
+void Connection::Impl::release(detail::SharedStatement &entry)
 {
-    if (!stmt)
-        return;
-    if (cached) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-    } else {
-        sqlite3_finalize(stmt);
+    if (sqlite3_stmt *s = entry.stmt.get()) {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
     }
+    entry.inUse = false;
 }
 
 void Connection::Impl::clearStatements() { statements.clear(); }
 
-void Connection::Impl::raise(int rc)
+void Connection::Impl::endWait() noexcept
 {
+    if (!waiting)
+        return;
+    waiting = false;
+    const BusyWaitHook &hook = busyWaitHook();
+    if (hook) {
+        try {
+            hook(false);
+        } catch (...) {
+            // the hook only shows a sign; a failure there must not change the statement's result
+        }
+    }
+}
+
+// SQLite's own timeout handler, with the hook told when the wait begins.
+int Connection::Impl::busyWait(void *self, int count)
+{
+    auto *c = static_cast<Impl *>(self);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) {
+        c->waitStarted = now;
+        if (!c->waiting) {
+            c->waiting = true;
+            const BusyWaitHook &hook = busyWaitHook();
+            if (hook) {
+                try {
+                    hook(true);
+                } catch (...) {
+                }
+            }
+        }
+    }
+    const long long waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - c->waitStarted).count();
+    if (waited >= c->busyTimeoutMs)
+        return 0;
+    static constexpr int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int delay = count < int(std::size(delays)) ? delays[count] : 100;
+    sqlite3_sleep(int(std::min<long long>(delay, c->busyTimeoutMs - waited)));
+    return 1;
+}
+
+// "ck_size_name" (the schema loader's name of a column's check) to the field error naming it,
+// as "Table.column" when the failed statement writes a table that has that column.
+[[noreturn]] void Connection::Impl::raiseCheck(const QString &text, sqlite3_stmt *stmt)
+{
+    const qsizetype at = text.indexOf(QLatin1String("ck_"));
+    if (at < 0)
+        rt::raise(rt::err::DataTypeMismatch);
+    const QString constraint = text.mid(at);
+    const long number = constraint.startsWith(QLatin1String("ck_size_")) ? long(rt::err::FieldTooSmall)
+                                                                          : long(rt::err::DataTypeMismatch);
+    const QString column = constraint.section(QLatin1Char('_'), 2);
+    QString field = column;
+    QString schema, table;
+    if (stmt && db && detail::writtenTable(QString::fromUtf8(sqlite3_sql(stmt)), &schema, &table)) {
+        const QByteArray s = schema.toUtf8(), t = table.toUtf8(), c = column.toUtf8();
+        if (sqlite3_table_column_metadata(db, schema.isEmpty() ? nullptr : s.constData(), t.constData(),
+                                          c.constData(), nullptr, nullptr, nullptr, nullptr, nullptr)
+            == SQLITE_OK)
+            field = table + QLatin1Char('.') + column;
+    }
+    detail::raiseFieldError(number, field);
+}
+
+void Connection::Impl::raise(int rc, sqlite3_stmt *stmt)
+{
+    endWait();
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const QString text = db ? sqliteText(db) : QString();
     if (functionErrorNumber != 0) {
@@ -132,13 +191,12 @@ void Connection::Impl::raise(int rc)
     }
     switch (extended) {
     case SQLITE_CONSTRAINT_CHECK:
-        if (text.contains(QLatin1String("ck_size_")))
-            rt::raise(rt::err::FieldTooSmall);
-        rt::raise(rt::err::DataTypeMismatch);
+        raiseCheck(text, stmt);
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
-    case SQLITE_CONSTRAINT_FOREIGNKEY:
     case SQLITE_CONSTRAINT_ROWID:
+        rt::raise(rt::err::DuplicateKey);
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
         throw rt::Error(rt::err::RelatedRecord, text);
     default:
         break;
@@ -146,7 +204,7 @@ void Connection::Impl::raise(int rc)
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw rt::Error(rt::err::Busy, QStringLiteral("Could not update; currently locked."));
+        rt::raise(rt::err::Busy);
     case SQLITE_MISUSE:
         if (!db)
             rt::raise(rt::err::ObjectClosed);
@@ -236,27 +294,37 @@ int detail::TableInfo::columnIndex(const QString &n) const
 
 void detail::Statement::bind(const Params &params)
 {
-    if (!m_stmt)
+    sqlite3_stmt *stmt = get();
+    if (!stmt)
         return;
-    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    const int expected = sqlite3_bind_parameter_count(stmt);
     if (int(params.size()) != expected)
         throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                              .arg(expected).arg(params.size()));
     for (size_t i = 0; i < params.size(); ++i)
-        bindValue(m_c, m_stmt, int(i) + 1, params[i]);
+        bindValue(m_c, stmt, int(i) + 1, params[i]);
 }
 
 bool detail::Statement::step()
 {
-    if (!m_stmt)
+    sqlite3_stmt *stmt = get();
+    if (!stmt)
         return false;
-    const int rc = sqlite3_step(m_stmt);
+    int rc;
+    {
+        WaitScope wait(m_c);
+        rc = sqlite3_step(stmt);
+    }
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    sqlite3_reset(m_stmt);
-    m_c.raise(rc);
+    try {
+        m_c.raise(rc, stmt);
+    } catch (...) {
+        sqlite3_reset(stmt);
+        throw;
+    }
 }
 
 // ---- Connection ---------------------------------------------------------------------------------
@@ -280,14 +348,15 @@ void Connection::open(const QString &fileOrConnectionText, bool create)
         throw rt::Error(kGenericFailure, text);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, d->busyTimeoutMs); // before the pragmas: another desk may be writing
+    sqlite3_busy_handler(db, &Impl::busyWait, d.get()); // before the pragmas: another desk may be writing
+    d->db = db;
     try {
-        runPlain(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;");
+        executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"));
     } catch (...) {
+        d->db = nullptr;
         sqlite3_close_v2(db);
         throw;
     }
-    d->db = db;
     d->file = file;
     detail::registerDialect(*d);
 }
@@ -325,36 +394,11 @@ long long Connection::execute(const QString &sql, const Params &params)
     const bool changesSchema = keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")
                                || keyword == QLatin1String("ALTER") || keyword == QLatin1String("ATTACH")
                                || keyword == QLatin1String("DETACH");
-    long long changed = 0;
-    if (params.empty() && detail::splitStatements(sql).size() > 1) {
-        // Several statements separated by ';' (no parameters): run them in turn, none cached.
-        const QByteArray utf8 = detail::dialectText(sql).toUtf8();
-        const char *p = utf8.constData();
-        while (p && *p) {
-            sqlite3_stmt *s = nullptr;
-            const char *tail = nullptr;
-            int rc = sqlite3_prepare_v2(db, p, -1, &s, &tail);
-            if (rc != SQLITE_OK) {
-                sqlite3_finalize(s);
-                d->raise(rc);
-            }
-            p = tail;
-            if (!s)
-                continue;
-            detail::StatementPtr owned(s);
-            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            }
-            if (rc != SQLITE_DONE)
-                d->raise(rc);
-            changed += sqlite3_changes64(db);
-        }
-    } else {
-        detail::Statement s(*d, sql);
-        s.bind(params);
-        while (s.step()) {
-        }
-        changed = (s.get() && !sqlite3_stmt_readonly(s.get())) ? sqlite3_changes64(db) : 0;
+    detail::Statement s(*d, sql);
+    s.bind(params);
+    while (s.step()) {
     }
+    const long long changed = (s.get() && !sqlite3_stmt_readonly(s.get())) ? sqlite3_changes64(db) : 0;
     if (changesSchema)
         d->schemaChanged();
     return changed;
@@ -374,20 +418,45 @@ long long Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid
 void Connection::executeScript(const QString &sql)
 {
     sqlite3 *db = d->require();
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    sqlite3_free(message);
-    d->schemaChanged();
-    if (rc != SQLITE_OK)
-        d->raise(rc);
+    struct SchemaChanged {
+        Impl &c;
+        ~SchemaChanged() { c.schemaChanged(); }
+    } changed{*d};
+    const QByteArray utf8 = detail::dialectText(sql).toUtf8();
+    const char *p = utf8.constData();
+    const char *end = p + utf8.size();
+    while (p < end) {
+        sqlite3_stmt *s = nullptr;
+        const char *tail = nullptr;
+        int rc;
+        {
+            detail::WaitScope wait(*d);
+            rc = sqlite3_prepare_v2(db, p, int(end - p), &s, &tail);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(s);
+            d->raise(rc);
+        }
+        p = tail;
+        if (!s)
+            continue;
+        detail::StatementPtr owned(s);
+        {
+            detail::WaitScope wait(*d);
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            }
+        }
+        if (rc != SQLITE_DONE)
+            d->raise(rc, s);
+    }
 }
 
 void Connection::setBusyTimeout(int ms)
 {
-    d->busyTimeoutMs = ms;
-    if (d->db)
-        sqlite3_busy_timeout(d->db, ms);
+    d->busyTimeoutMs = ms; // read by the busy handler at each wait
 }
+
+void setBusyWaitHook(BusyWaitHook hook) { busyWaitHook() = std::move(hook); }
 
 bool Connection::inTransaction() const { return d->db && !sqlite3_get_autocommit(d->db); }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/variant.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace data {
 using Params = std::vector<rt::Variant>;
 
 class Recordset;
+namespace detail {
+struct ImplAccess;
+}
 
 // A connection serves one thread at a time; a Recordset must not outlive the connection it read.
 class Connection {
@@ -37,16 +41,18 @@ public:
     // user database as "usr", so one transaction writes both).
     void attach(const QString &file, const QString &schemaName);
 
-    // Runs one statement (or several separated by ';' when params is empty); returns rows changed.
+    // Runs exactly one statement; a text with a further statement after the first is refused
+    // and nothing of it runs. Returns rows changed.
     long long execute(const QString &sql, const Params &params = {});
     // First column of the first row; Null when there is no row.
     rt::Variant scalar(const QString &sql, const Params &params = {});
     long long lastInsertRowId() const;
 
-    // Runs a script of many statements (schema files); no parameters.
+    // Runs a script of many statements separated by ';' (schema files); no parameters.
     void executeScript(const QString &sql);
 
     // Busy timeout in milliseconds (default 10 s): how long a desk waits for another's write.
+    // Past it the statement raises 3218 (rt::err::Busy).
     void setBusyTimeout(int ms);
 
     bool inTransaction() const;
@@ -65,8 +71,15 @@ public:
 private:
     friend class Transaction;
     friend class Recordset;
+    friend struct detail::ImplAccess;
     std::unique_ptr<Impl> d;
 };
+
+// Told with true when a statement of any connection begins to wait for a lock another desk holds,
+// and with false when that wait ends (the lock taken or the timeout passed). The program installs
+// one at start to show its busy cursor meanwhile; empty for none. The data layer's one thread.
+using BusyWaitHook = std::function<void(bool waiting)>;
+void setBusyWaitHook(BusyWaitHook hook);
 
 // A write transaction: BEGIN IMMEDIATE, or a SAVEPOINT when one is already open. Rolled back by
 // the destructor unless committed.

@@ -1,12 +1,14 @@
 #pragma once
-// Shared by the data layer's sources only: the connection's state, the statement cache, the
-// declared column kinds and the one place where SQLite failures become numbered errors.
+// Shared by the data layer's sources (and its own tests) only: the connection's state, the
+// statement cache, the declared column kinds and the one place where SQLite failures become
+// numbered errors.
 
 #include "platform/data/connection.h"
 #include "platform/runtime/error.h"
 
 #include <QHash>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <sqlite3.h>
@@ -42,6 +44,14 @@ struct StatementDeleter {
 };
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+// A prepared statement shared by the cache and its borrower: the cache may drop it while it is
+// borrowed, and it is finalized only when neither holds it.
+struct SharedStatement {
+    StatementPtr stmt;
+    bool inUse = false;
+};
+using SharedStatementPtr = std::shared_ptr<SharedStatement>;
+
 class Statement; // a borrowed prepared statement, reset when it goes
 
 } // namespace data::detail
@@ -53,44 +63,76 @@ struct Connection::Impl {
     QString file;
     int busyTimeoutMs = 10000;
     int savepointSeq = 0;
-    std::unordered_map<QString, detail::StatementPtr> statements;
+    std::unordered_map<QString, detail::SharedStatementPtr> statements;
     QHash<QString, std::shared_ptr<detail::TableInfo>> tables; // key: lower "schema.table"
     // A dialect function that failed leaves its run-time error here for the mapping.
     long functionErrorNumber = 0;
     QString functionErrorText;
+    // Set while a statement waits for another connection's lock (the busy-wait hook was told).
+    bool waiting = false;
+    std::chrono::steady_clock::time_point waitStarted;
 
     sqlite3 *require() const; // raises ObjectClosed when closed
-    // A prepared statement from the cache (kept) or a fresh one when the cache is full.
-    sqlite3_stmt *prepare(const QString &sql, bool *cached, const char **tail = nullptr);
-    void release(sqlite3_stmt *stmt, bool cached);
+    // The cached statement of this text, marked in use; a fresh one when the cached one is
+    // already borrowed. Null statement inside for a text of blanks or comments only. Refuses a
+    // text of more than one statement.
+    detail::SharedStatementPtr prepare(const QString &sql);
+    void release(detail::SharedStatement &entry);
     void clearStatements();
     void schemaChanged() { tables.clear(); }
     std::shared_ptr<detail::TableInfo> table(const QString &schema, const QString &name);
-    [[noreturn]] void raise(int rc);
+    // Maps the failure of the last call; `stmt` (when given) names the statement that failed.
+    [[noreturn]] void raise(int rc, sqlite3_stmt *stmt = nullptr);
+    void endWait() noexcept; // tells the hook that a wait has ended, when one began
+    static int busyWait(void *self, int count); // the connection's busy handler
+
+private:
+    [[noreturn]] void raiseCheck(const QString &text, sqlite3_stmt *stmt);
 };
 
 namespace detail {
 
+// The state behind a connection, for the layer's sources and its tests.
+struct ImplAccess {
+    static Connection::Impl &of(Connection &c) { return *c.d; }
+};
+
+// Holds its statement for as long as it lives: neither the cache filling up nor another
+// borrower of the same text can reset or free it meanwhile.
 class Statement {
 public:
-    Statement(Connection::Impl &c, const QString &sql) : m_c(c), m_stmt(c.prepare(sql, &m_cached)) {}
-    ~Statement() { m_c.release(m_stmt, m_cached); }
+    Statement(Connection::Impl &c, const QString &sql) : m_c(c), m_entry(c.prepare(sql)) {}
+    ~Statement() { m_c.release(*m_entry); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
-    sqlite3_stmt *get() const { return m_stmt; }
+    sqlite3_stmt *get() const { return m_entry->stmt.get(); }
     void bind(const Params &params);
     bool step(); // true for a row; raises on failure
 
 private:
     Connection::Impl &m_c;
-    bool m_cached = false;
-    sqlite3_stmt *m_stmt;
+    SharedStatementPtr m_entry;
+};
+
+// Ends a busy wait begun inside the call it spans.
+class WaitScope {
+public:
+    explicit WaitScope(Connection::Impl &c) : m_c(c) {}
+    ~WaitScope() { m_c.endWait(); }
+    WaitScope(const WaitScope &) = delete;
+    WaitScope &operator=(const WaitScope &) = delete;
+
+private:
+    Connection::Impl &m_c;
 };
 
 void bindValue(Connection::Impl &c, sqlite3_stmt *stmt, int index, const rt::Variant &v);
 rt::Variant columnValue(sqlite3_stmt *stmt, int index, Kind kind);
-// The value as a column of the given kind stores it; raises DataTypeMismatch or FieldTooSmall.
-rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column);
+// The value as a column of the given kind stores it; raises DataTypeMismatch or FieldTooSmall,
+// naming the column (as "table.column" when the table is given).
+rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column, const QString &table = {});
+// The field-size or type error naming the field; the standard text when the field is unknown.
+[[noreturn]] void raiseFieldError(long number, const QString &field);
 bool parseIsoDate(const char *text, int length, rt::Date *out);
 
 void registerDialect(Connection::Impl &c);
@@ -104,6 +146,8 @@ QString withRowid(const QString &sql);
 QString dialectText(const QString &sql);
 // Splits a script at the ';' ending each statement (CREATE TRIGGER bodies kept whole).
 QStringList splitStatements(const QString &script);
+// The table an INSERT, REPLACE or UPDATE writes, without quotes: false for other statements.
+bool writtenTable(const QString &sql, QString *schema, QString *table);
 
 } // namespace detail
 } // namespace data

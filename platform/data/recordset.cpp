@@ -712,7 +712,7 @@ void Recordset::setValue(int index, const rt::Variant &v)
     if (!r.table || f.tableColumn < 0)
         notUpdatable();
     // Converted now, so a value that does not fit is refused before anything is written.
-    rt::Variant stored = detail::convertForColumn(v, r.table->columns[size_t(f.tableColumn)]);
+    rt::Variant stored = detail::convertForColumn(v, r.table->columns[size_t(f.tableColumn)], r.table->name);
     if (r.mode == Impl::Mode::None) {
         r.requireCurrent();
         const size_t n = size_t(r.columns());

@@ -59,7 +59,7 @@ public:
 
     // Editing (one-table statements only). Values are converted as the column's declared type asks
     // (numbers in text, dd/mm/yyyy dates); a value that does not fit raises DataTypeMismatch or
-    // FieldTooSmall and writes nothing.
+    // FieldTooSmall, naming the table column ("Item.name"), and writes nothing.
     void AddNew();
     void Update();
     void CancelUpdate();

@@ -3,6 +3,8 @@
 
 #include "platform/data/internal.h"
 
+#include <algorithm>
+
 namespace data::detail {
 
 namespace {
@@ -169,6 +171,60 @@ QStringList splitStatements(const QString &script)
     if (!leading.empty())
         out << script.mid(start).trimmed();
     return out;
+}
+
+bool writtenTable(const QString &sql, QString *schema, QString *table)
+{
+    // The words before the first bracket: INSERT [OR x] INTO [s.]t, REPLACE INTO [s.]t, UPDATE [OR x] [s.]t.
+    std::vector<Word> words;
+    std::vector<qsizetype> dots;
+    bool stop = false;
+    scan(sql,
+         [&](const Word &w) {
+             if (!stop && words.size() < 8)
+                 words.push_back(w);
+         },
+         [&](QChar c, qsizetype at, int) {
+             if (c == QLatin1Char('.'))
+                 dots.push_back(at);
+             else if (!c.isSpace())
+                 stop = true;
+         });
+    if (words.empty())
+        return false;
+    size_t i = 1;
+    const QString &first = words[0].upper;
+    if (first == QLatin1String("INSERT") || first == QLatin1String("UPDATE")) {
+        if (i + 1 < words.size() && words[i].upper == QLatin1String("OR"))
+            i += 2;
+    } else if (first != QLatin1String("REPLACE")) {
+        return false;
+    }
+    if (first != QLatin1String("UPDATE")) {
+        if (i >= words.size() || words[i].upper != QLatin1String("INTO"))
+            return false;
+        ++i;
+    }
+    if (i >= words.size())
+        return false;
+    auto bare = [&](const Word &w) {
+        QString t = sql.mid(w.begin, w.end - w.begin);
+        const QChar open = t.isEmpty() ? QChar() : t.at(0);
+        if (t.size() >= 2 && (open == QLatin1Char('"') || open == QLatin1Char('[') || open == QLatin1Char('`')))
+            t = t.mid(1, t.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+        return t;
+    };
+    const bool qualified = i + 1 < words.size()
+                           && std::find(dots.begin(), dots.end(), words[i].end) != dots.end()
+                           && words[i + 1].begin == words[i].end + 1;
+    if (qualified) {
+        *schema = bare(words[i]);
+        *table = bare(words[i + 1]);
+    } else {
+        schema->clear();
+        *table = bare(words[i]);
+    }
+    return !table->isEmpty();
 }
 
 } // namespace data::detail

@@ -198,7 +198,21 @@ rt::Variant columnValue(sqlite3_stmt *stmt, int i, Kind kind)
     }
 }
 
-rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column)
+void raiseFieldError(long number, const QString &field)
+{
+    if (field.isEmpty())
+        rt::raise(number);
+    if (number == rt::err::FieldTooSmall)
+        throw rt::Error(number, QStringLiteral("The field '%1' is too small to accept the amount of data you "
+                                               "attempted to add.").arg(field));
+    if (number == rt::err::DataTypeMismatch)
+        throw rt::Error(number, QStringLiteral("Data type mismatch in the field '%1'.").arg(field));
+    rt::raise(number);
+}
+
+namespace {
+
+rt::Variant convertValue(const rt::Variant &v, const ColumnInfo &column)
 {
     if (v.isNull() || v.isEmpty())
         return rt::Variant::null();
@@ -250,6 +264,19 @@ rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column)
         break;
     }
     return v;
+}
+
+} // namespace
+
+rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column, const QString &table)
+{
+    try {
+        return convertValue(v, column);
+    } catch (const rt::Error &e) {
+        if (e.number() != rt::err::DataTypeMismatch && e.number() != rt::err::FieldTooSmall)
+            throw;
+        raiseFieldError(e.number(), table.isEmpty() ? column.name : table + QLatin1Char('.') + column.name);
+    }
 }
 
 } // namespace data::detail

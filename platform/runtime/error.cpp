@@ -27,6 +27,14 @@ QString standardDescription(long number)
     case err::DataTypeMismatch: return QStringLiteral("Data type mismatch in criteria expression.");
     case err::FieldTooSmall:
         return QStringLiteral("The field is too small to accept the amount of data you attempted to add.");
+    case err::DuplicateKey:
+        return QStringLiteral("The changes you requested to the table were not successful because they would create "
+                              "duplicate values in the index, primary key, or relationship. Change the data in the "
+                              "field or fields that contain duplicate data, remove the index, or redefine the index "
+                              "to permit duplicate entries and try again.");
+    case err::Busy:
+        return QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                              "Try again when its save has finished.");
     default: return {};
     }
 }

@@ -1,10 +1,13 @@
 #include "itemtable.h"
 
 #include "platform/data/datasource.h"
+#include "platform/data/internal.h"
 #include "platform/data/recordset.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 using namespace testsupport;
@@ -58,11 +61,45 @@ TEST_F(ConnectionTest, NestedTransactionIsASavepointRolledBackAlone)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+// The program's busy-wait hook, taken away again when the test ends.
+class HookTold {
+public:
+    HookTold()
+    {
+        data::setBusyWaitHook([this](bool waiting) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_told.emplace_back(std::this_thread::get_id(), waiting);
+        });
+    }
+    ~HookTold() { data::setBusyWaitHook({}); }
+    // What the hook was told on one thread, in order.
+    std::vector<bool> on(std::thread::id thread)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<bool> out;
+        for (const auto &[id, waiting] : m_told)
+            if (id == thread)
+                out.push_back(waiting);
+        return out;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_told.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<std::thread::id, bool>> m_told;
+};
+
 TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)
 {
+    HookTold hook;
     std::atomic<bool> committed{false};
     std::atomic<bool> writtenBeforeCommit{false};
     std::atomic<long> failure{0};
+    std::thread::id waiter;
     data::Transaction t(db);
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
 
@@ -74,6 +111,7 @@ TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)
         });
         writtenBeforeCommit = !committed;
     });
+    waiter = other.get_id();
     QThread::msleep(300);
     committed = true;
     t.commit();
@@ -82,6 +120,12 @@ TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)
     EXPECT_EQ(failure, 0);
     EXPECT_FALSE(writtenBeforeCommit);
     EXPECT_EQ(count(), 2);
+    // The waiting desk's hook: told the wait began, then that it ended (with the lock taken).
+    const std::vector<bool> told = hook.on(waiter);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_TRUE(told.front());
+    EXPECT_FALSE(told.back());
+    EXPECT_EQ(std::count(told.begin(), told.end(), true), std::count(told.begin(), told.end(), false));
 }
 
 TEST_F(ConnectionTest, SecondDeskGivesUpWithBusyAfterItsTimeout)
@@ -93,6 +137,42 @@ TEST_F(ConnectionTest, SecondDeskGivesUpWithBusyAfterItsTimeout)
     second.setBusyTimeout(50);
     EXPECT_EQ(errorNumber([&] { second.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)")); }),
               rt::err::Busy);
+}
+
+// A save that meets another desk's write lock: the hook hears of the wait and of its end, and the
+// time-out says that another desk holds the file.
+TEST_F(ConnectionTest, SaveWaitingForAnotherDesksLockTellsTheHookAndSaysWhoHoldsTheFile)
+{
+    HookTold hook;
+    data::Connection other;
+    other.open(folder->companyDatabase());
+    auto held = std::make_unique<data::Transaction>(other);
+    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    db.setBusyTimeout(30);
+    try {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        t.commit();
+        ADD_FAILURE() << "saved while another desk held the file";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.number(), 3218);
+        EXPECT_EQ(e.description(), QStringLiteral("Could not update; the file is currently locked by another "
+                                                  "workstation. Try again when its save has finished."));
+    }
+    EXPECT_EQ(hook.on(std::this_thread::get_id()), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(db.inTransaction());
+
+    // With the other desk done, the same save goes through without a wait.
+    held->commit();
+    held.reset();
+    hook.clear();
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        t.commit();
+    }
+    EXPECT_TRUE(hook.on(std::this_thread::get_id()).empty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"2"}}));
 }
 
 TEST_F(ConnectionTest, ClosedConnectionRaises3709)
@@ -122,26 +202,72 @@ TEST_F(ConnectionTest, TextIntoNumberColumnRefusedBySqlAndNothingWritten)
               (std::vector<QStringList>{{"integer", "7", "real", "12.5"}}));
 }
 
-TEST_F(ConnectionTest, RefusalsBySqlCarryTheirNumbers)
+// A duplicate key has its own number and text, apart from the related-record error; a value
+// that does not fit names the table column it was meant for.
+TEST_F(ConnectionTest, RefusalsBySqlCarryTheirNumbersAndTexts)
 {
     data::createFromScript(db, QStringLiteral("CREATE TABLE Unit (UnitCode INTEGER PRIMARY KEY, UnitName TEXT(5));"
                                               "CREATE UNIQUE INDEX UnitByName ON Unit (UnitName);"));
     db.execute(QStringLiteral("INSERT INTO Unit VALUES (1, 'KG')"));
+    const char *duplicate =
+        "The changes you requested to the table were not successful because they would create duplicate values in "
+        "the index, primary key, or relationship. Change the data in the field or fields that contain duplicate "
+        "data, remove the index, or redefine the index to permit duplicate entries and try again.";
     struct Case {
         const char *name;
         const char *sql;
         long number;
+        const char *description; // nullptr: not compared
     } cases[] = {
-        {"too long a text", "INSERT INTO Unit VALUES (2, 'KILOGRAM')", rt::err::FieldTooSmall},
-        {"key taken", "INSERT INTO Unit VALUES (1, 'NOS')", rt::err::RelatedRecord},
-        {"unique name without case", "INSERT INTO Unit VALUES (3, 'kg')", rt::err::RelatedRecord},
-        {"yes/no other than 0 or 1", "INSERT INTO Item (active) VALUES (2)", rt::err::DataTypeMismatch},
-        {"typed date text", "INSERT INTO Item (made) VALUES ('05/04/2008')", rt::err::DataTypeMismatch},
-        {"no such table", "INSERT INTO Nowhere VALUES (1)", -2147467259},
+        {"too long a text", "INSERT INTO Unit VALUES (2, 'KILOGRAM')", -2147217833,
+         "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add."},
+        {"too long a text by an update", "UPDATE Unit SET UnitName = 'KILOGRAM' WHERE UnitCode = 1", -2147217833,
+         "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add."},
+        {"too long a text, the table written in another case and quoted",
+         "INSERT OR ABORT INTO main.\"unit\" (UnitName) VALUES ('KILOGRAM')", -2147217833,
+         "The field 'unit.UnitName' is too small to accept the amount of data you attempted to add."},
+        {"key taken", "INSERT INTO Unit VALUES (1, 'NOS')", 3022, duplicate},
+        {"unique name without case", "INSERT INTO Unit VALUES (3, 'kg')", 3022, duplicate},
+        {"word into a number", "INSERT INTO Item (qty) VALUES ('abc')", -2147217913,
+         "Data type mismatch in the field 'Item.qty'."},
+        {"yes/no other than 0 or 1", "INSERT INTO Item (active) VALUES (2)", -2147217913,
+         "Data type mismatch in the field 'Item.active'."},
+        {"typed date text", "INSERT INTO Item (made) VALUES ('05/04/2008')", -2147217913,
+         "Data type mismatch in the field 'Item.made'."},
+        {"no such table", "INSERT INTO Nowhere VALUES (1)", -2147467259, nullptr},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(errorNumber([&] { db.execute(QString::fromUtf8(c.sql)); }), c.number) << c.name;
-    EXPECT_EQ(count(QStringLiteral("Unit")), 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            db.execute(QString::fromUtf8(c.sql));
+            EXPECT_EQ(c.number, 0);
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), c.number);
+            if (c.description) {
+                EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
+            }
+        }
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit")), (std::vector<QStringList>{{"1", "KG"}}));
+    EXPECT_EQ(count(), 0);
+}
+
+// A check the layer cannot place in a table (the statement writes through a view) still names
+// the column.
+TEST_F(ConnectionTest, FieldTooSmallThroughAViewNamesTheColumn)
+{
+    db.execute(QStringLiteral("CREATE VIEW ItemNames AS SELECT code, name FROM Item"));
+    db.execute(QStringLiteral("CREATE TRIGGER ItemNamesIn INSTEAD OF INSERT ON ItemNames BEGIN "
+                              "INSERT INTO Item (code, name) VALUES (new.code, new.name); END"));
+    try {
+        db.execute(QStringLiteral("INSERT INTO ItemNames VALUES (1, 'eleven char')"));
+        ADD_FAILURE() << "the value was taken";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.number(), rt::err::FieldTooSmall);
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("The field 'name' is too small to accept the amount of data you attempted to add."));
+    }
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(ConnectionTest, TypedDateReadsBackAsTheDayAndComparesAgainstDatevalue)
@@ -221,12 +347,77 @@ TEST_F(ConnectionTest, KeywordColumnQuotedByTheLoaderAndTheHelper)
     EXPECT_EQ(rows(QStringLiteral("SELECT \"add\" FROM Item")), (std::vector<QStringList>{{"True"}}));
 }
 
-TEST_F(ConnectionTest, SeveralStatementsWithoutParameters)
+TEST_F(ConnectionTest, ExecuteRunsOneStatementAndRefusesASecond)
 {
-    EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1); INSERT INTO Item (code) VALUES (2);"
-                                        " UPDATE Item SET qty = 1")),
-              4);
-    EXPECT_EQ(count(), 2);
+    struct Case {
+        const char *name;
+        const char *sql;
+        data::Params params;
+    } cases[] = {
+        {"two inserts", "INSERT INTO Item (code) VALUES (1); INSERT INTO Item (code) VALUES (2)", {}},
+        {"an insert and a delete", "INSERT INTO Item (code) VALUES (1); DELETE FROM Item", {}},
+        {"with parameters", "INSERT INTO Item (code) VALUES (?); INSERT INTO Item (code) VALUES (2)", {1}},
+        {"a second statement after a comment", "INSERT INTO Item (code) VALUES (1); /* x */ DROP TABLE Item", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            db.execute(QString::fromUtf8(c.sql), c.params);
+            ADD_FAILURE() << "both statements taken";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.description(), QStringLiteral("Characters found after end of SQL statement."));
+        }
+        EXPECT_EQ(count(), 0);
+    }
+    // A closing ';', blanks or a comment after the one statement are no second statement.
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1);  -- the first\n")), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item; ")).toLong(), 1);
+}
+
+TEST_F(ConnectionTest, ScriptRunsEveryStatementInTurn)
+{
+    db.executeScript(QStringLiteral("INSERT INTO Item (code) VALUES (1); INSERT INTO Item (code) VALUES (2);"
+                                    " UPDATE Item SET qty = left('12', 1); CREATE TABLE Extra (a INTEGER);"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1", "1"}, {"2", "1"}}));
+    EXPECT_EQ(count(QStringLiteral("Extra")), 0);
+    // A failing statement stops the script there; what ran before stays (no transaction of its own).
+    EXPECT_EQ(errorNumber([&] {
+                  db.executeScript(QStringLiteral("DELETE FROM Item WHERE code = 1; INSERT INTO Item (qty) VALUES "
+                                                  "('x'); DELETE FROM Item"));
+              }),
+              rt::err::DataTypeMismatch);
+    EXPECT_EQ(count(), 1);
+}
+
+// A borrowed statement stays valid while the cache fills up and is emptied around it.
+TEST_F(ConnectionTest, StatementHeldAcrossThreeHundredOtherPreparesStillRuns)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    data::Connection::Impl &c = data::detail::ImplAccess::of(db);
+    data::detail::Statement held(c, QStringLiteral("SELECT code FROM Item WHERE code >= ? ORDER BY code"));
+    held.bind({2});
+    ASSERT_TRUE(held.step());
+    EXPECT_EQ(sqlite3_column_int(held.get(), 0), 2);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT %1 + count(*) FROM Item").arg(i)).toLong(), i + 3);
+    ASSERT_TRUE(held.step());
+    EXPECT_EQ(sqlite3_column_int(held.get(), 0), 3);
+    EXPECT_FALSE(held.step());
+}
+
+// The same text run again while its statement is borrowed gets a statement of its own.
+TEST_F(ConnectionTest, SameTextRunWhileItsStatementIsHeldLeavesTheHolderWhereItWas)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    const QString sql = QStringLiteral("SELECT code FROM Item ORDER BY code");
+    data::Connection::Impl &c = data::detail::ImplAccess::of(db);
+    data::detail::Statement held(c, sql);
+    ASSERT_TRUE(held.step());
+    EXPECT_EQ(db.scalar(sql).toLong(), 1);
+    EXPECT_EQ(rows(sql).size(), 3u);
+    ASSERT_TRUE(held.step());
+    EXPECT_EQ(sqlite3_column_int(held.get(), 0), 2);
 }
 
 TEST_F(ConnectionTest, DataSourceByNameResolvesToTheYearsFile)

@@ -146,28 +146,40 @@ TEST_F(RecordsetTest, AddNewConvertsAsTheColumnsAskAndKeepsDefaults)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT made || '' FROM Item")).toString(), "2008-04-05");
 }
 
-TEST_F(RecordsetTest, ValueThatDoesNotFitIsRefusedAndNothingWritten)
+// The refusal names the table column the value was meant for.
+TEST_F(RecordsetTest, ValueThatDoesNotFitIsRefusedNamingItsFieldAndNothingWritten)
 {
     struct Case {
         const char *name;
         const char *field;
         Variant value;
         long number;
+        const char *description;
     } cases[] = {
-        {"text into a number", "qty", "abc", rt::err::DataTypeMismatch},
-        {"empty text into a number", "code", "", rt::err::DataTypeMismatch},
-        {"text into a date", "made", "31/02/2008x", rt::err::DataTypeMismatch},
-        {"text into yes/no", "active", "maybe", rt::err::DataTypeMismatch},
-        {"too long a text", "name", "eleven char", rt::err::FieldTooSmall},
+        {"text into a number", "qty", "abc", -2147217913, "Data type mismatch in the field 'Item.qty'."},
+        {"empty text into a number", "code", "", -2147217913, "Data type mismatch in the field 'Item.code'."},
+        {"text into a date", "made", "31/02/2008x", -2147217913, "Data type mismatch in the field 'Item.made'."},
+        {"text into yes/no", "active", "maybe", -2147217913, "Data type mismatch in the field 'Item.active'."},
+        {"too long a text", "name", "eleven char", -2147217833,
+         "The field 'Item.name' is too small to accept the amount of data you attempted to add."},
+        {"too long a text, the field read under another name", "shown", "eleven char", -2147217833,
+         "The field 'Item.name' is too small to accept the amount of data you attempted to add."},
     };
     for (const Case &c : cases) {
-        Recordset rs(db, QStringLiteral("SELECT * FROM Item"));
+        SCOPED_TRACE(c.name);
+        Recordset rs(db, QStringLiteral("SELECT *, name AS shown FROM Item"));
         rs.AddNew();
         rs.setValue("code", 1);
-        EXPECT_EQ(errorNumber([&] { rs.setValue(c.field, c.value); }), c.number) << c.name;
+        try {
+            rs.setValue(c.field, c.value);
+            ADD_FAILURE() << "the value was taken";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
+        }
         rs.CancelUpdate();
         rs.Update();
-        EXPECT_EQ(count(), 0) << c.name;
+        EXPECT_EQ(count(), 0);
     }
 }
 

@@ -168,7 +168,7 @@ TEST_F(UserMasterTest, NewUidIsTheLargestOfBothCopiesPlusOne)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (*c.setup)
-            db().execute(QString::fromLatin1(c.setup));
+            db().executeScript(QString::fromLatin1(c.setup));
         const QString name = QStringLiteral("U%1").arg(c.expected);
         startAdding();
         fill(name, "p", "p", "USER", "1");
