@@ -64,7 +64,7 @@ TEST_F(AccountsTables, VoucherEntriesTypeNumbersAndBankNumbersAreUnique)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         db.execute(c.insert);
-        EXPECT_EQ(errorNumber([&] { db.execute(c.insert); }), rt::err::RelatedRecord);
+        EXPECT_EQ(errorNumber([&] { db.execute(c.insert); }), rt::err::DuplicateKey);
     }
     // two voucher types may bear one name
     db.execute("INSERT INTO AccountHead (acno, ACName) VALUES (4, 'Sales')");
