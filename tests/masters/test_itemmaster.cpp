@@ -418,13 +418,22 @@ TEST_F(ItemScreenTest, AFailingSaveLeavesNothingBehind)
     frmProductmast &f = minimalItem(QStringLiteral("P-1"), QStringLiteral("Pin"));
     f.txtpartyname->setText(QStringLiteral("Acme Tools"));
     save(f);
-    ASSERT_EQ(prompts().size(), 2u);
+    // One message, and the entry stays as typed (a failed save keeps what was typed).
+    ASSERT_EQ(prompts().size(), 1u);
     EXPECT_TRUE(prompts()[0].contains(QStringLiteral("opening refused")));
-    EXPECT_EQ(prompts()[1], QStringLiteral("Unable To Save Record"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ProductMaster")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opparty")), QStringLiteral("0"));
-    EXPECT_FALSE(f.AddMode);
-    EXPECT_EQ(f.TXTPARTNO->Text(), QString());
+    EXPECT_TRUE(f.AddMode);
+    EXPECT_EQ(f.TXTPARTNO->Text(), QStringLiteral("P-1"));
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+
+    db().execute(QStringLiteral("DROP TRIGGER no_opening"));
+    dialogs->clear();
+    save(f);
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ProductCode, PartNo, partycode FROM ProductMaster")),
+              (std::vector<QStringList>{{"1", "P-1", "7"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opparty")), QStringLiteral("1"));
 }
 
 TEST_F(ItemScreenTest, PrintListsEveryItemWithTheSetting)
