@@ -81,7 +81,7 @@ public:
 
     // The weight of one piece from the six calculator boxes.
     void CalculateWeight();
-    // The opening value: rate times opening stock, when the stock changes.
+    // The opening value: rate times opening stock, whichever of the two changed last.
     void CalculateValue();
 
     // The 17 fields of the Enter chain, in order (tests walk it).

@@ -1,6 +1,6 @@
 // The keyboard of the item master: the Enter chain of 17 fields, the four fields that fill from
-// a lookup on any key, the number-only boxes, the opening value that follows the opening stock,
-// and the weight calculator.
+// a lookup on any key, the number-only boxes, the opening value that follows the rate and the
+// opening stock, and the weight calculator.
 
 #include "masters/frmproductmast.h"
 
@@ -39,6 +39,8 @@ void frmProductmast::attachFieldHandlers()
             if (!numberKey(KeyAscii))
                 KeyAscii = 0;
         };
+    // Both inputs of the opening value recompute it.
+    txtrate->Change = [this] { CalculateValue(); };
     txtOpeningStocks->Change = [this] { CalculateValue(); };
 }
 
