@@ -1,7 +1,7 @@
 #pragma once
 // Another desk's write held open on the company file: a second connection on the same file in
-// BEGIN IMMEDIATE, until it is let go. The screen's own connection gives up waiting after a
-// short busy timeout, so a save made meanwhile fails on the lock at once.
+// BEGIN IMMEDIATE, for as long as the object lives. The screen's own connection gives up waiting
+// after a short busy timeout, so a save made meanwhile fails on the lock at once.
 
 #include "platform/data/connection.h"
 #include "state/runstate.h"
@@ -17,7 +17,6 @@ public:
         m_write.emplace(m_connection);
         run::CompanyConnection().setBusyTimeout(50);
     }
-    void letGo() { m_write.reset(); }
 
 private:
     data::Connection m_connection;

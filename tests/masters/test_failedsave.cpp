@@ -74,55 +74,43 @@ const Master Masters[] = {
      "SELECT count(*) FROM main.ClientMaster WHERE Name='BETA CASTINGS' AND IecCD='IEC-7'"},
 };
 
-TEST_F(FailedSaveTest, ATooLongValueSaysOneThingAndKeepsTheEntry)
+TEST_F(FailedSaveTest, ASaveThatFailsSaysOneThingKeepsTheEntryAndTheNextSaveSaves)
 {
-    for (const Master &m : Masters) {
-        SCOPED_TRACE(m.name);
-        EntryScreen &f = m.start(*this);
-        m.value(f, true);
-        dialogs->clear();
-        f.Command1[0]->raiseClick();
-        // The data layer's field-size error, once; no "Unable To Save Record" after it.
-        ASSERT_EQ(prompts().size(), 1) << prompts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(messages()[0].icon(), forms::vbCritical);
-        EXPECT_NE(prompts()[0], QStringLiteral("Unable To Save Record"));
-        EXPECT_TRUE(f.isLoaded());
-        EXPECT_EQ(m.typed(f), QString::fromLatin1(m.shownTyped));
-        EXPECT_EQ(f.Command1[0]->Caption(), QString::fromLatin1(m.entryCaption));
-        EXPECT_EQ(value(QString::fromLatin1(m.savedCount)), QStringLiteral("0"));
+    const struct {
+        const char *name;
+        bool tooLong;   // else another desk holds the file
+    } causes[] = {{"a value too long for its column", true}, {"the file locked by another desk", false}};
+    for (const auto &c : causes) {
+        for (const Master &m : Masters) {
+            SCOPED_TRACE(std::string(c.name) + ", " + m.name);
+            EntryScreen &f = m.start(*this);
+            m.value(f, c.tooLong);
+            std::unique_ptr<OtherDeskWrite> otherDesk;
+            if (!c.tooLong)
+                otherDesk = std::make_unique<OtherDeskWrite>(folder->companyDatabase());
+            dialogs->clear();
+            f.Command1[0]->raiseClick();
+            // The data layer's error, once; no "Unable To Save Record" after it.
+            ASSERT_EQ(prompts().size(), 1) << prompts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(messages()[0].icon(), forms::vbCritical);
+            EXPECT_NE(prompts()[0], QStringLiteral("Unable To Save Record"));
+            EXPECT_TRUE(f.isLoaded());
+            EXPECT_EQ(m.typed(f), QString::fromLatin1(m.shownTyped));
+            EXPECT_EQ(f.Command1[0]->Caption(), QString::fromLatin1(m.entryCaption));
+            otherDesk.reset();
+            EXPECT_EQ(value(QString::fromLatin1(m.savedCount)), QStringLiteral("0"));
 
-        m.value(f, false);
-        dialogs->clear();
-        f.Command1[0]->raiseClick();
-        EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
-        EXPECT_EQ(value(QString::fromLatin1(m.savedCount)), QStringLiteral("1"));
-        forms::FormRegistry::resetAll();
-    }
-}
-
-TEST_F(FailedSaveTest, AFileLockedByAnotherDeskSaysOneThingAndTheNextSaveGoesThrough)
-{
-    for (const Master &m : Masters) {
-        SCOPED_TRACE(m.name);
-        EntryScreen &f = m.start(*this);
-        m.value(f, false);
-        auto otherDesk = std::make_unique<OtherDeskWrite>(folder->companyDatabase());
-        dialogs->clear();
-        f.Command1[0]->raiseClick();
-        ASSERT_EQ(prompts().size(), 1) << prompts().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(messages()[0].icon(), forms::vbCritical);
-        EXPECT_NE(prompts()[0], QStringLiteral("Unable To Save Record"));
-        EXPECT_TRUE(f.isLoaded());
-        EXPECT_EQ(m.typed(f), QString::fromLatin1(m.shownTyped));
-        EXPECT_EQ(f.Command1[0]->Caption(), QString::fromLatin1(m.entryCaption));
-        otherDesk->letGo();
-        EXPECT_EQ(value(QString::fromLatin1(m.savedCount)), QStringLiteral("0"));
-
-        dialogs->clear();
-        f.Command1[0]->raiseClick();
-        EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
-        EXPECT_EQ(value(QString::fromLatin1(m.savedCount)), QStringLiteral("1"));
-        forms::FormRegistry::resetAll();
+            m.value(f, false);
+            dialogs->clear();
+            f.Command1[0]->raiseClick();
+            EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+            EXPECT_EQ(value(QString::fromLatin1(m.savedCount)), QStringLiteral("1"));
+            forms::FormRegistry::resetAll();
+            db().execute(QStringLiteral("DELETE FROM PartyMaster"));
+            db().execute(QStringLiteral("DELETE FROM TaxMaster"));
+            db().execute(QStringLiteral("DELETE FROM main.ClientMaster"));
+            db().execute(QStringLiteral("DELETE FROM usr.ClientMaster"));
+        }
     }
 }
 

@@ -461,8 +461,7 @@ TEST_F(ItemScreenTest, ASaveThatFailsOnAValueOrALockKeepsTheEntryForTheNextSave)
         EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
         EXPECT_EQ(f.TXTPARTNO->Text(), QStringLiteral("P-1"));
         EXPECT_EQ(f.txtrate->Text(), QStringLiteral("2.5"));
-        if (otherDesk)
-            otherDesk->letGo();
+        otherDesk.reset();
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ProductMaster")), QStringLiteral("0"));
 
         f.cmbgrade->setText(QStringLiteral("EN8"));
