@@ -403,6 +403,14 @@ forms::Label *EntryScreen::makeHeading(forms::Label *&slot, const QString &name,
     return slot;
 }
 
+forms::Frame *EntryScreen::makeEntryFrame(forms::Frame *&slot, const QString &name, double width, double height,
+                                          double top)
+{
+    make(slot, name);
+    slot->Move(120, top, width, height);
+    return slot;
+}
+
 forms::Label *EntryScreen::caption(const QString &text, forms::Control *container, double left, double top,
                                    double width, double height)
 {

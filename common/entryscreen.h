@@ -36,6 +36,7 @@ class Recordset;
 }
 namespace forms {
 class CommandButton;
+class Frame;
 class Label;
 class PictureBox;
 } // namespace forms
@@ -244,6 +245,9 @@ protected:
     // The screen's heading below the toolbar: bold, 330 twips tall.
     forms::Label *makeHeading(forms::Label *&slot, const QString &name, const QString &caption, double left,
                               double top, double width);
+    // The frame the entry's fields live in, below the heading at the left margin.
+    forms::Frame *makeEntryFrame(forms::Frame *&slot, const QString &name, double width, double height,
+                                 double top = 1140);
     // A caption label, named after its place among the screen's controls; reached by nothing.
     forms::Label *caption(const QString &text, forms::Control *container, double left, double top, double width,
                           double height = 285);

@@ -84,8 +84,7 @@ void frmClientMaster::CreateControls()
 
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("COMPANY MASTER"), 120, 780, 6000);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 12060, 7140);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 12060, 7140);
 
     // Three columns: label then box; a tall box takes two rows.
     struct Column { double label, box, width; };

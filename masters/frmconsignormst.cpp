@@ -39,8 +39,7 @@ void frmconsignorMst::CreateControls()
     Command1[2]->setEnabled(false);
     makeHeading(Label10, QStringLiteral("Label10"), QStringLiteral("CONSIGNEE MASTER"), 120, 780, 5000);
 
-    make(framMain, QStringLiteral("framMain"));
-    framMain->Move(120, 1140, 12060, 7440);
+    makeEntryFrame(framMain, QStringLiteral("framMain"), 12060, 7440);
     make(frmHeader, QStringLiteral("frmHeader"), framMain);
     frmHeader->Move(120, 120, 11820, 3900);
 

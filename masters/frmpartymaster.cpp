@@ -79,8 +79,7 @@ void frmpartyMaster::CreateControls()
     make(lblusername, QStringLiteral("lblusername"));
     lblusername->Move(8000, 780, 4000, 330);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 12060, 7740);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 12060, 7740);
 
     // Left column of the chain.
     const double lLabel = 120, lField = 1700, lWidth = 4100, rLabel = 6000, rField = 7900, rWidth = 3900;

@@ -80,8 +80,7 @@ void frmProductmast::CreateControls()
     make(lblusername, QStringLiteral("lblusername"));
     lblusername->Move(8000, 780, 4000, 330);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 12060, 7200);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 12060, 7200);
 
     // Left column.
     const double lField = 1900, rField = 7900;

@@ -34,8 +34,7 @@ void frmTarrifHeadingMaster::CreateControls()
     Command1[2]->setEnabled(false);
     makeHeading(lblTitle, QStringLiteral("lblTitle"), QStringLiteral("TARRIF HEADING "), 120, 780, 5000);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 5400, 5700);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 5400, 5700);
     double top = 240;
     auto field = [&](auto *&slot, const char *name, const char *label, int maxLength) {
         caption(QString::fromLatin1(label), Frame1, 120, top, 2400);

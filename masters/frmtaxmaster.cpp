@@ -53,8 +53,7 @@ void frmTaxMaster::CreateControls()
     Command1[2]->setEnabled(false);
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("TAX MASTER"), 120, 780, 4000);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 6960, 3400);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 6960, 3400);
     double top = 300;
     auto field = [&](auto *&slot, const char *name, const char *label, double width) {
         caption(QString::fromLatin1(label), Frame1, 120, top, 1600);

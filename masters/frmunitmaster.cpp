@@ -23,8 +23,7 @@ void frmUnitMaster::CreateControls()
     make(lblusername, QStringLiteral("lblusername"));
     lblusername->Move(4300, 800, 3000, 330);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1200, 7160, 1400);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 7160, 1400, 1200);
     make(Label1, QStringLiteral("Label1"), Frame1);
     Label1->setCaption(QStringLiteral("Unit Name"));
     Label1->Move(240, 520, 1400, 315);

@@ -86,8 +86,7 @@ protected:
     {
         makeToolbar(9000, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}}, {.step = 1210, .width = 1150});
         makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("DEMO MASTER"), 120, 780, 4000);
-        make(Frame1, QStringLiteral("Frame1"));
-        Frame1->Move(120, 1140, 8000, 2000);
+        makeEntryFrame(Frame1, QStringLiteral("Frame1"), 8000, 2000);
         caption(QStringLiteral("Name"), Frame1, 120, 240, 1200);
         make(txtName, QStringLiteral("txtName"), Frame1);
         make(txtQty, QStringLiteral("txtQty"), Frame1);
@@ -198,6 +197,13 @@ TEST_F(EntryScreenTest, BuildsTheListedButtonsLeftToRightAndClicksReportTheirInd
     EXPECT_EQ(pictureOf(0), QString());   // pictures come with the first switch of state
     EXPECT_EQ(f->lblHeading->Caption(), QStringLiteral("DEMO MASTER"));
     EXPECT_TRUE(f->lblHeading->FontBold());
+    EXPECT_DOUBLE_EQ(f->Frame1->Top(), 1140);
+    // The caption label stands in the frame.
+    const auto captions = std::count_if(f->Controls().begin(), f->Controls().end(), [this](forms::Control *c) {
+        auto *label = qobject_cast<forms::Label *>(c);
+        return label && label->Caption() == QLatin1String("Name") && label->parentWidget() == f->Frame1->containerWidget();
+    });
+    EXPECT_EQ(captions, 1);
 
     // ADD, then CANCEL, then EXIT through the one click handler.
     f->Command1[0]->raiseClick();

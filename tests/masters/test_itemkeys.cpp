@@ -102,8 +102,8 @@ TEST_F(ItemKeysTest, NumberBoxesTakeDigitsAndPointsOnly)
     EXPECT_EQ(f.txtrate->Text(), QStringLiteral("12.3."));
 }
 
-// The value follows the rate as well as the stock, whichever changed last (where the Part
-// recomputes it on a change of the stock only).
+// The value follows the rate as well as the stock, whichever changed last: a change of the rate
+// recomputes it too.
 TEST_F(ItemKeysTest, OpeningValueFollowsTheStockAndTheRate)
 {
     frmProductmast &f = startAdd();

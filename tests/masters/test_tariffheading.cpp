@@ -174,8 +174,8 @@ TEST_F(TariffTest, EditListShowsTheHeadingAndSavesItUnderItsCode)
     EXPECT_EQ(rows(QStringLiteral("SELECT ChptCode, TarrifNo, UnitCode, cenvat, clientcode FROM ChptMast ORDER BY ChptCode")),
               (std::vector<QStringList>{{"1", "8483", "1", "10", "3"}, {"2", "8483", "1", "14", "<null>"}}));
 
-    // A rate that is no number fails the save, once, and keeps the typing (where the Part
-    // loses it); mended, the same edit saves.
+    // A rate that is no number fails the save, says so once and keeps the typing (a failed save
+    // no longer loses it); mended, the same edit saves.
     dialogs->clear();
     readLookup(nullptr, QStringLiteral("2"));
     f.Command1[1]->raiseClick();

@@ -134,7 +134,7 @@ TEST_F(TaxTest, ALedgerThatCannotBeWrittenTakesTheTaxWithIt)
     frmTaxMaster &f = startAdd();
     fill(f, QStringLiteral("VAT 5%"));
     f.Command1[0]->raiseClick();
-    // One message; the boxes keep what was typed, in entry (where the Part empties them).
+    // One message; the boxes keep what was typed, in entry (a failed save no longer empties them).
     ASSERT_EQ(prompts().size(), 1);
     EXPECT_TRUE(prompts().at(0).contains(QStringLiteral("ledger refused")));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM TaxMaster")), QStringLiteral("0"));
