@@ -19,6 +19,17 @@
 #include <algorithm>
 #include <pthread.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIN_ASAN 1
+#endif
+#endif
+#ifdef TAVRIN_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace forms {
 
 namespace {
@@ -326,16 +337,23 @@ void Form::Move(double left, double top, double width, double height)
 
 void Form::requireLastingSlot(const void *slot, const QString &name)
 {
+    bool onStack = false;
     pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0)
-        return;
-    void *low = nullptr;
-    size_t size = 0;
-    pthread_attr_getstack(&attr, &low, &size);
-    pthread_attr_destroy(&attr);
-    const auto *p = static_cast<const char *>(slot);
-    const auto *begin = static_cast<const char *>(low);
-    if (p >= begin && p < begin + size)
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        void *low = nullptr;
+        size_t size = 0;
+        pthread_attr_getstack(&attr, &low, &size);
+        pthread_attr_destroy(&attr);
+        const auto *p = static_cast<const char *>(slot);
+        const auto *begin = static_cast<const char *>(low);
+        onStack = p >= begin && p < begin + size;
+    }
+#ifdef TAVRIN_ASAN
+    // With stack-use-after-return detection the sanitizer moves locals into frames of its own.
+    if (void *fake = __asan_get_current_fake_stack())
+        onStack = onStack || __asan_addr_is_in_fake_stack(fake, const_cast<void *>(slot), nullptr, nullptr);
+#endif
+    if (onStack)
         qFatal("Form: the slot of control %s is a local variable; Unload would write into a dead stack frame",
                qPrintable(name));
 }
