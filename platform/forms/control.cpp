@@ -87,8 +87,78 @@ double Control::pxToTwips(int px) { return rt::pixelsToTwips(px); }
 void Control::applyGeometry()
 {
     m_settingGeometry = true;
-    setGeometry(twipsToPx(m_left), twipsToPx(m_top), qMax(0, twipsToPx(m_width)), qMax(0, twipsToPx(m_height)));
+    const QRect designed(twipsToPx(m_left), twipsToPx(m_top), qMax(0, twipsToPx(m_width)), qMax(0, twipsToPx(m_height)));
+    const QRect shown = fittedGeometry(designed);
+    m_appliedSize = shown.size();
+    setGeometry(shown);
     m_settingGeometry = false;
+    // A caption that could only grow over its neighbour is drawn above it, never cut by it.
+    if (shown != designed && liesOverNeighbour(designed)) raise();
+}
+
+QRect Control::grownInto(const QRect &designed, int width, int height, Qt::Alignment textFrom) const
+{
+    QRect r = designed;
+    if (height > r.height()) r.setHeight(height);
+    int extra = width - r.width();
+    if (extra <= 0) return r;
+    QWidget *container = parentWidget();
+    if (!container) {
+        r.setWidth(width);
+        return r;
+    }
+    // Free room up to the nearest control on either side that shares a row with it (a control it
+    // already lies on is its background, not a neighbour), or up to the container's edges.
+    int roomLeft = r.left();
+    int roomRight = container->width() > 0 ? container->width() - (r.right() + 1) : extra;
+    for (QObject *o : container->children()) {
+        auto *n = qobject_cast<Control *>(o);
+        if (!n || n == this || !n->isVisibleTo(container) || n->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        const QRect g = n->geometry();
+        if (g.isEmpty() || g.intersects(designed) || g.bottom() < r.top() || g.top() > r.bottom()) continue;
+        if (g.center().x() >= designed.center().x()) roomRight = qMin(roomRight, g.left() - (r.right() + 1));
+        else roomLeft = qMin(roomLeft, r.left() - (g.right() + 1));
+    }
+    roomLeft = qMax(0, roomLeft);
+    roomRight = qMax(0, roomRight);
+    int left = 0, right = 0;
+    if (textFrom & Qt::AlignRight) {
+        left = qMin(extra, roomLeft);
+        right = qMin(extra - left, roomRight);
+    } else if (textFrom & Qt::AlignHCenter) {
+        left = qMin(extra / 2, roomLeft);
+        right = qMin(extra - left, roomRight);
+        left = qMin(extra - right, roomLeft);
+    } else {
+        right = qMin(extra, roomRight);
+        left = qMin(extra - right, roomLeft);
+    }
+    // No room left: the caption lies over its neighbour rather than being cut, on the side its
+    // text starts from while the container has room there.
+    int rest = extra - left - right;
+    if (rest > 0 && (textFrom & Qt::AlignRight)) {
+        const int more = qMin(rest, qMax(0, r.left() - left));
+        left += more;
+        rest -= more;
+    }
+    right += rest;
+    r.adjust(-left, 0, right, 0);
+    return r;
+}
+
+bool Control::liesOverNeighbour(const QRect &designed) const
+{
+    QWidget *container = parentWidget();
+    if (!container) return false;
+    const QRect shown = geometry();
+    for (QObject *o : container->children()) {
+        auto *n = qobject_cast<Control *>(o);
+        if (!n || n == this || !n->isVisibleTo(container)) continue;
+        const QRect g = n->geometry();
+        if (!g.intersects(designed) && g.intersects(shown)) return true;
+    }
+    return false;
 }
 
 void Control::setLeft(double t) { m_left = t; applyGeometry(); }
@@ -109,7 +179,7 @@ void Control::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (m_inner) m_inner->setGeometry(rect());
-    if (!m_settingGeometry) {
+    if (!m_settingGeometry && size() != m_appliedSize) {
         // Moved or sized by Qt (a drag, a layout): keep the twips in step.
         m_width = pxToTwips(width());
         m_height = pxToTwips(height());
