@@ -96,43 +96,57 @@ void Control::applyGeometry()
     if (shown != designed && liesOverNeighbour(designed)) raise();
 }
 
-QRect Control::grownInto(const QRect &designed, int width, int height, Qt::Alignment textFrom) const
+QMargins Control::freeRoom(const QRect &r, const QRect &designed) const
 {
-    QRect r = designed;
-    if (height > r.height()) r.setHeight(height);
-    int extra = width - r.width();
-    if (extra <= 0) return r;
     QWidget *container = parentWidget();
-    if (!container) {
-        r.setWidth(width);
-        return r;
-    }
-    // Free room up to the nearest control on either side that shares a row with it (a control it
-    // already lies on is its background, not a neighbour), or up to the container's edges.
-    int roomLeft = r.left();
-    int roomRight = container->width() > 0 ? container->width() - (r.right() + 1) : extra;
+    if (!container) return {};
+    // Up to the nearest control on each side (a control it already lies on is its background, not
+    // a neighbour), or up to the container's edges.
+    const bool sized = container->width() > 0 && container->height() > 0;
+    int left = r.left(), top = r.top();
+    int right = sized ? container->width() - (r.right() + 1) : 0;
+    int bottom = sized ? container->height() - (r.bottom() + 1) : 0;
     for (QObject *o : container->children()) {
         auto *n = qobject_cast<Control *>(o);
         if (!n || n == this || !n->isVisibleTo(container) || n->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;
         const QRect g = n->geometry();
-        if (g.isEmpty() || g.intersects(designed) || g.bottom() < r.top() || g.top() > r.bottom()) continue;
-        if (g.center().x() >= designed.center().x()) roomRight = qMin(roomRight, g.left() - (r.right() + 1));
-        else roomLeft = qMin(roomLeft, r.left() - (g.right() + 1));
+        if (g.isEmpty() || g.intersects(designed)) continue;
+        const bool sameRow = g.bottom() >= r.top() && g.top() <= r.bottom();
+        const bool sameColumn = g.right() >= r.left() && g.left() <= r.right();
+        if (sameRow) {
+            if (g.center().x() >= designed.center().x()) right = qMin(right, g.left() - (r.right() + 1));
+            else left = qMin(left, r.left() - (g.right() + 1));
+        } else if (sameColumn) {
+            if (g.center().y() >= designed.center().y()) bottom = qMin(bottom, g.top() - (r.bottom() + 1));
+            else top = qMin(top, r.top() - (g.bottom() + 1));
+        }
     }
-    roomLeft = qMax(0, roomLeft);
-    roomRight = qMax(0, roomRight);
+    return QMargins(qMax(0, left), qMax(0, top), qMax(0, right), qMax(0, bottom));
+}
+
+QRect Control::grownInto(const QRect &designed, int width, int height, Qt::Alignment textFrom) const
+{
+    QRect r = designed;
+    if (height > r.height()) r.setHeight(height);
+    const int extra = width - r.width();
+    if (extra <= 0) return r;
+    if (!parentWidget()) {
+        r.setWidth(width);
+        return r;
+    }
+    const QMargins room = freeRoom(r, designed);
     int left = 0, right = 0;
     if (textFrom & Qt::AlignRight) {
-        left = qMin(extra, roomLeft);
-        right = qMin(extra - left, roomRight);
+        left = qMin(extra, room.left());
+        right = qMin(extra - left, room.right());
     } else if (textFrom & Qt::AlignHCenter) {
-        left = qMin(extra / 2, roomLeft);
-        right = qMin(extra - left, roomRight);
-        left = qMin(extra - right, roomLeft);
+        left = qMin(extra / 2, room.left());
+        right = qMin(extra - left, room.right());
+        left = qMin(extra - right, room.left());
     } else {
-        right = qMin(extra, roomRight);
-        left = qMin(extra - right, roomLeft);
+        right = qMin(extra, room.right());
+        left = qMin(extra - right, room.left());
     }
     // No room left: the caption lies over its neighbour rather than being cut, on the side its
     // text starts from while the container has room there.

@@ -7,6 +7,7 @@
 #include "platform/forms/constants.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -140,6 +141,9 @@ protected:
     // `designed` grown to `width` by `height` pixels: into free room on the side the text starts
     // from first, then on the other side; over a neighbouring control only when no room is left.
     QRect grownInto(const QRect &designed, int width, int height, Qt::Alignment textFrom) const;
+    // The free room around `r` (the control's `designed` rectangle, or one grown from it), up to
+    // the nearest neighbour beside, above and below it or the container's edges.
+    QMargins freeRoom(const QRect &r, const QRect &designed) const;
     bool liesOverNeighbour(const QRect &designed) const;
     bool m_resending = false;
 

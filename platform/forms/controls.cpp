@@ -796,7 +796,25 @@ QRect Label::fittedGeometry(const QRect &designed) const
         width = qMax(width, oneLine);
     }
     const int height = qMax(designed.height(), m_label->heightForWidth(width));
-    return grownInto(designed, width, height, m_label->alignment());
+    const QRect grown = grownInto(designed, width, height, m_label->alignment());
+    if (!wraps) return grown;
+    const QMargins beside = freeRoom(designed, designed);
+    if (beside.left() + beside.right() >= grown.width() - designed.width()) return grown;
+    // No room for one line beside it: wrapped in the room beside it (the side its text starts
+    // from kept where it can), its lines take the room above and below it, half each where they can.
+    const Qt::Alignment from = m_label->alignment();
+    const QRect oneSide = from & Qt::AlignRight ? designed.adjusted(-beside.left(), 0, 0, 0)
+                          : from & Qt::AlignHCenter ? designed
+                                                    : designed.adjusted(0, 0, beside.right(), 0);
+    for (const QRect &span : {oneSide, designed.adjusted(-beside.left(), 0, beside.right(), 0)}) {
+        if (widestWord > span.width()) continue;
+        const int taller = m_label->heightForWidth(span.width()) - designed.height();
+        const QMargins around = freeRoom(span, designed);
+        if (taller > around.top() + around.bottom()) continue;
+        const int down = qMin(taller - qMin(taller / 2, around.top()), around.bottom());
+        return span.adjusted(0, -(taller - down), 0, down);
+    }
+    return grown;
 }
 
 void Label::changeEvent(QEvent *e)

@@ -26,19 +26,22 @@ struct CaptionCase {
     int alignment;
     double neighbourLeft;    // a text box on the same row; < 0: none
     double neighbourRight;   // another, to the left of the caption; < 0: none
-    enum Grows { Stays, Right, Left, Over } grows;
+    bool rowsAround;         // labels in the rows just above and below it
+    enum Grows { Stays, Right, Left, Wraps, Over } grows;
 };
 
 const CaptionCase kCaptions[] = {
-    {"fits", "Name", 1200, 1500, 285, vbLeftJustify, 2760, -1, CaptionCase::Stays},
-    {"room on the right", "Contact Person Name", 120, 600, 285, vbLeftJustify, -1, -1, CaptionCase::Right},
-    {"box on the right, room on the left", "Contact Person Name", 3000, 1000, 285, vbLeftJustify, 4060, 1200,
+    {"fits", "Name", 1200, 1500, 285, vbLeftJustify, 2760, -1, false, CaptionCase::Stays},
+    {"room on the right", "Contact Person Name", 120, 600, 285, vbLeftJustify, -1, -1, false, CaptionCase::Right},
+    {"box on the right, room on the left", "Contact Person Name", 3000, 1000, 285, vbLeftJustify, 4060, 1200, false,
      CaptionCase::Left},
     {"right aligned takes the left first", "Name of Excisable Commodity", 3000, 1000, 285, vbRightJustify, -1, 600,
-     CaptionCase::Left},
-    {"no room either side", "Name of Excisable Commodity", 1300, 800, 285, vbLeftJustify, 2160, 1200,
+     false, CaptionCase::Left},
+    {"no room beside it, room above and below", "Name of Excisable Commodity", 1300, 1500, 285, vbLeftJustify,
+     2860, 1200, false, CaptionCase::Wraps},
+    {"no room anywhere", "Name of Excisable Commodity", 1300, 800, 285, vbLeftJustify, 2160, 1200, true,
      CaptionCase::Over},
-    {"several lines that fit wrapped", "Drg.no Extra Desc", 1200, 1100, 900, vbLeftJustify, 2360, -1,
+    {"several lines that fit wrapped", "Drg.no Extra Desc", 1200, 1100, 900, vbLeftJustify, 2360, -1, false,
      CaptionCase::Stays},
 };
 
@@ -62,6 +65,13 @@ protected:
         lblCaption->Move(c->left, 600, c->width, c->height);
         if (c->neighbourLeft >= 0) make(txtRight, "txtRight")->Move(c->neighbourLeft, 600, 2000, 285);
         if (c->neighbourRight >= 0) make(txtLeft, "txtLeft")->Move(0, 600, c->neighbourRight, 285);
+        if (c->rowsAround) {
+            for (double top : {300.0, 900.0}) {
+                auto *l = make<Label>(QStringLiteral("lblRow%1").arg(top));
+                l->setCaption("Row");
+                l->Move(c->left, top, c->width, 285);
+            }
+        }
     }
 };
 
@@ -105,6 +115,10 @@ TEST_F(CaptionsTest, ALabelTooNarrowForItsCaptionWidensIntoFreeRoomAndIsNeverCut
         case CaptionCase::Left:
             EXPECT_LT(shown.left(), designed.left());
             break;
+        case CaptionCase::Wraps:
+            EXPECT_GT(shown.height(), designed.height());
+            EXPECT_LT(shown.top(), designed.top()) << "half the lines go above";
+            break;
         case CaptionCase::Over:
             break;
         }
@@ -112,6 +126,7 @@ TEST_F(CaptionsTest, ALabelTooNarrowForItsCaptionWidensIntoFreeRoomAndIsNeverCut
             if (!t) continue;
             if (c.grows == CaptionCase::Over) {
                 // It could not help lying over a box: it is drawn above it, not under.
+                ASSERT_TRUE(shown.intersects(t->geometry()) || t == f.txtLeft);
                 const QWidgetList order = f.contentArea()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
                 if (shown.intersects(t->geometry())) EXPECT_GT(order.indexOf(l), order.indexOf(t));
             } else {
