@@ -3,6 +3,7 @@
 #include "tests/screens/desk.h"
 
 #include "app/frmmain1.h"
+#include "app/launchers/launcher.h"
 #include "common/screenregistry.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -43,6 +44,35 @@ protected:
         for (const QString &own : desk::ownWindows())
             names.removeAll(own);
         return names;
+    }
+    // Runs `check` on the screen as it opened, then on each page of its tab controls and each
+    // panel of a launcher, every one shown in turn.
+    template <class Check>
+    static void everyView(forms::Form &f, Check check)
+    {
+        check();
+        for (forms::Control *c : f.Controls()) {
+            auto *tabs = qobject_cast<forms::TabStrip *>(c);
+            if (!tabs || !tabs->isVisibleTo(&f))
+                continue;
+            for (int i = 0; i < tabs->Tabs(); ++i) {
+                SCOPED_TRACE(tabs->TabCaption(i).toStdString());
+                tabs->setTab(i);
+                settle();
+                check();
+            }
+        }
+        if (auto *launcher = qobject_cast<launchers::Launcher *>(&f)) {
+            for (const launchers::PanelDef &panel : launcher->table().panels) {
+                SCOPED_TRACE(panel.name.toStdString());
+                launchers::EntryAction show;
+                show.kind = launchers::EntryAction::Panel;
+                show.target = panel.name;
+                launcher->runEntry(show);
+                settle();
+                check();
+            }
+        }
     }
     // The control lies wholly inside every container up to the window's content, and scrolling the
     // content brings it wholly into view.
@@ -96,13 +126,15 @@ TEST_F(ScreensTest, EveryScreenOpensInsideTheMainWindowsAreaWithEveryButtonWithi
             EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                               << frame.height() << " in " << room.width() << "x" << room.height();
             int buttons = 0;
-            for (forms::Control *c : f->Controls()) {
-                auto *b = qobject_cast<forms::CommandButton *>(c);
-                if (!b || !b->isVisibleTo(f))
-                    continue;
-                ++buttons;
-                EXPECT_TRUE(reachable(*f, b)) << b->Name().toStdString() << " " << b->Caption().toStdString();
-            }
+            everyView(*f, [f, &buttons] {
+                for (forms::Control *c : f->Controls()) {
+                    auto *b = qobject_cast<forms::CommandButton *>(c);
+                    if (!b || !b->isVisibleTo(f))
+                        continue;
+                    ++buttons;
+                    EXPECT_TRUE(reachable(*f, b)) << b->Name().toStdString() << " " << b->Caption().toStdString();
+                }
+            });
             EXPECT_GT(buttons, 0);
             f->Unload();
             settle();
@@ -237,19 +269,7 @@ TEST_F(ScreensTest, EveryCaptionOfEveryScreenShowsWholeAtTheFontInUseAndStandsOu
         forms::Form *f = open(name);
         ASSERT_NE(f, nullptr);
         settle();
-        checkCaptions(*f);
-        // Every page of its tab controls.
-        for (forms::Control *c : f->Controls()) {
-            auto *tabs = qobject_cast<forms::TabStrip *>(c);
-            if (!tabs || !tabs->isVisibleTo(f))
-                continue;
-            for (int i = 0; i < tabs->Tabs(); ++i) {
-                SCOPED_TRACE(tabs->TabCaption(i).toStdString());
-                tabs->setTab(i);
-                settle();
-                checkCaptions(*f);
-            }
-        }
+        everyView(*f, [f] { checkCaptions(*f); });
         f->Unload();
         settle();
     }
