@@ -1,6 +1,7 @@
 // Screenshots of the main window with a launcher and a master open, for looking at under Xvfb:
 //   TAVRIN_SHOTS=/tmp/shots xvfb-run -a -s "-screen 0 1280x1024x24" ./tests/screens_demo
-// writes main-<width>x<height>-<launcher>-<master>.png for each main-window size.
+// writes main-<width>x<height>-<screens>.png for each main-window size, with the geometry of each
+// window on the output.
 
 #include "tests/screens/desk.h"
 
