@@ -2,6 +2,7 @@
 // of the main window (the launchers), or the start of a run and the screens that open others.
 // A screen registered but reachable from none of these is built for nobody.
 
+#include "accounts/accountscreens.h"
 #include "app/launchers/launchers.h"
 #include "app/startup.h"
 #include "app/users/frmmodulerights.h"
@@ -41,6 +42,7 @@ void registerEveryScreen()
     registerMasterScreens();
     registerCompanyTaxScreens();
     registerItemScreens();
+    registerAccountScreens();
 }
 
 QStringList launcherTargets()
