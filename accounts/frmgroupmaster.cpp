@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
+#include "common/inpututils.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -133,7 +134,7 @@ bool frmGROUPmaster::savrecord()
                          {"naturegroup", txtngroup},
                          {"rem", cmbrem},
                          {"usercode", run::LoginUserId},
-                         {"grand", txtopening, entry::As::Number}},
+                         {"grand", NumericValue(txtopening->Text())}},
                         AddMode);
         return rt::Variant(code);
     });

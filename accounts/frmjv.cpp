@@ -50,7 +50,7 @@ void frmJV::CreateControls()
     DTPicker1->Move(5000, 300, 1600, 315);
 
     make(faac, QStringLiteral("faac"), Frameitem);
-    faac->Move(240, 800, 13280, 4300);
+    faac->Move(240, 800, 13420, 4300);
     faac->setOptions(accounts::AccountGridOptions::journal());
     make(txtdr, QStringLiteral("txtdr"), Frameitem);
     txtdr->Move(8745, 5160, 1800, 315);

@@ -84,6 +84,14 @@ void frmlistofaccount::fillGriddtl()
         // The rows found until the error stay.
         ShowErrorMessage(e);
     }
+    sizeColumns();
+}
+
+void frmlistofaccount::sizeColumns()
+{
+    fa->setCols(Columns);
+    fa->AutoSize(0, 17, 5000);
+    fa->setColHidden(0, true);
 }
 
 void frmlistofaccount::fa_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol)
@@ -92,8 +100,7 @@ void frmlistofaccount::fa_AfterRowColChange(int OldRow, int OldCol, int NewRow, 
         fa->setCellBackColor(OldRow, OldCol, CellColour);
     if (OldRow >= fa->FixedRows() && NewRow >= 0 && NewRow < fa->Rows())
         fa->setCellBackColor(NewRow, NewCol, CurrentCellColour);
-    fa->setCols(Columns);
-    fa->AutoSize(0, 17, 5000);
+    sizeColumns();
 }
 
 void frmlistofaccount::fa_KeyPress(int &KeyAscii)

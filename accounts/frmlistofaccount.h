@@ -35,4 +35,6 @@ private:
     void fa_KeyPress(int &KeyAscii);
     void fa_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
     void pickRow();
+    // 20 columns, the first 18 as wide as their texts (at most 5000 twips), the kind hidden.
+    void sizeColumns();
 };
