@@ -3,14 +3,15 @@
 
 #include "accounts/frmgroupmaster.h"
 #include "accounts/frmlistofaccount.h"
+#include "masters/frmpartymaster.h"
 #include "tests/accounts/accountsfixture.h"
 
 namespace {
 
 // Stands in for the party master: records what the pick said when it loaded.
-class frmpartyMaster : public forms::Form {
+class PartyMasterStandIn : public forms::Form {
 public:
-    frmpartyMaster() : Form(QStringLiteral("frmpartyMaster")) { setMdiChild(true); }
+    PartyMasterStandIn() : Form(QStringLiteral("frmpartyMaster")) { setMdiChild(true); }
     int loads = 0;
     QString kindAtLoad, pickAtLoad;
     void Form_Load() override
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         AccountsScreenTest::SetUp();
-        registerScreen<frmpartyMaster>(QStringLiteral("frmpartyMaster"));
+        registerScreen<PartyMasterStandIn>(QStringLiteral("frmpartyMaster"));
         db().execute(QStringLiteral("DELETE FROM GroupMaster"));
         db().execute(QStringLiteral("DELETE FROM PartyMaster"));
     }
@@ -143,7 +144,7 @@ TEST_F(ListOfAccountsTest, EnterHandsTheRowToThePartyMaster)
         EXPECT_EQ(run::LedgerPickKind, QString::fromLatin1(c.kind));
         EXPECT_EQ(run::LedgerPick, QString::fromLatin1(c.pick));
         // Closed and opened again every time, so its load acts on the pick.
-        frmpartyMaster *party = forms::DefaultIfCreated<frmpartyMaster>();
+        PartyMasterStandIn *party = forms::DefaultIfCreated<PartyMasterStandIn>();
         ASSERT_NE(party, nullptr);
         EXPECT_TRUE(party->isLoaded());
         EXPECT_EQ(party->loads, ++loads);
@@ -152,7 +153,7 @@ TEST_F(ListOfAccountsTest, EnterHandsTheRowToThePartyMaster)
     // "New Ledger" leaves the last pick as it is; "New group" opens the group master.
     f.Command3->raiseClick();
     EXPECT_EQ(run::LedgerPickKind, "");
-    EXPECT_EQ(forms::DefaultIfCreated<frmpartyMaster>()->loads, loads);
+    EXPECT_EQ(forms::DefaultIfCreated<PartyMasterStandIn>()->loads, loads);
     f.Command2->raiseClick();
     ASSERT_NE(forms::DefaultIfCreated<frmGROUPmaster>(), nullptr);
     EXPECT_TRUE(forms::DefaultIfCreated<frmGROUPmaster>()->isVisible());
@@ -188,6 +189,39 @@ TEST_F(ListOfAccountsTest, TheCurrentCellIsMarked)
     EXPECT_EQ(f.fa->CellBackColor(2, 2), 0xFFFFC0u);
     EXPECT_EQ(f.fa->CellBackColor(2, 1), 0x80000018u);
     EXPECT_EQ(f.fa->CellBackColor(1, 1), 0x80000018u);
+}
+
+// The real party master, opened from the list on a ledger: its lookup starts from the name, and
+// the ledger chosen there is shown for editing.
+class ListToPartyMasterTest : public AccountsScreenTest {
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        registerScreen<frmpartyMaster>(QStringLiteral("frmpartyMaster"));
+    }
+};
+
+TEST_F(ListToPartyMasterTest, EnterOnALedgerOpensThePartyMasterOnIt)
+{
+    frmlistofaccount &list = screen<frmlistofaccount>();
+    list.Command1->raiseClick();
+    int row = 0;
+    for (int r = 1; r < list.fa->Rows(); ++r)
+        if (list.fa->TextMatrix(r, 3) == "O'Neil Traders")
+            row = r;
+    ASSERT_GT(row, 0);
+    QString searched;
+    pickInLookup(QStringLiteral(""), &searched);
+    list.fa->setRow(row);
+    list.fa->SetFocus();
+    QTest::keyClick(list.fa->inner(), Qt::Key_Return);
+    frmpartyMaster *party = forms::DefaultIfCreated<frmpartyMaster>();
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->isVisible());
+    EXPECT_EQ(searched, "O'Neil Traders");
+    EXPECT_TRUE(party->EditMode);
+    EXPECT_EQ(party->txtName->Text(), "O'Neil Traders");
 }
 
 } // namespace
