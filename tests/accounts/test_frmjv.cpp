@@ -54,6 +54,18 @@ protected:
         dialogs->answer(forms::vbYes);
         f.Command1[0]->raiseClick();
     }
+    // JV 2 (entry 5) and JV 3 (entry 6), both Rent against Cash; JV 2 chosen through VIEW.
+    frmJV &twoVouchersShowingTheFirst()
+    {
+        addLedgerLine(5, 2, 1, 2, 150, 0);
+        addLedgerLine(5, 2, 2, 1, 0, 150);
+        addLedgerLine(6, 3, 1, 2, 70, 0);
+        addLedgerLine(6, 3, 2, 1, 0, 70);
+        frmJV &f = jv();
+        pickInLookupBy("JV No", "2");
+        f.Command1[3]->raiseClick();
+        return f;
+    }
     std::vector<QStringList> journal()
     {
         return rows(QStringLiteral("SELECT EntryNo, chlnno, SRNO, ledgercode, DR, CR FROM account WHERE type = 'JV' "
@@ -212,13 +224,7 @@ TEST_F(JournalScreenTest, ViewListsEachLineAndLoadsTheWholeVoucher)
 
 TEST_F(JournalScreenTest, AnEditReplacesTheVoucherItShows)
 {
-    addLedgerLine(5, 2, 1, 2, 150, 0);
-    addLedgerLine(5, 2, 2, 1, 0, 150);
-    addLedgerLine(6, 3, 1, 2, 70, 0);
-    addLedgerLine(6, 3, 2, 1, 0, 70);
-    frmJV &f = jv();
-    pickInLookupBy("JV No", "2");
-    f.Command1[3]->raiseClick();
+    frmJV &f = twoVouchersShowingTheFirst();
     f.Command1[1]->raiseClick();
     EXPECT_TRUE(f.Frameitem->Enabled());
     EXPECT_EQ(enabled(f.Command1), "0 5");
@@ -239,13 +245,7 @@ TEST_F(JournalScreenTest, AnEditReplacesTheVoucherItShows)
 
 TEST_F(JournalScreenTest, DeleteAsksAndRefusesRoleOne)
 {
-    addLedgerLine(5, 2, 1, 2, 150, 0);
-    addLedgerLine(5, 2, 2, 1, 0, 150);
-    addLedgerLine(6, 3, 1, 2, 70, 0);
-    addLedgerLine(6, 3, 2, 1, 0, 70);
-    frmJV &f = jv();
-    pickInLookupBy("JV No", "2");
-    f.Command1[3]->raiseClick();
+    frmJV &f = twoVouchersShowingTheFirst();
 
     dialogs->answer(forms::vbNo);
     f.Command1[2]->raiseClick();
@@ -335,6 +335,21 @@ TEST_F(JournalScreenTest, TwoDesksBegunTogetherGetTheirOwnNumbers)
     }
     EXPECT_EQ(rows("SELECT DISTINCT EntryNo, chlnno FROM account WHERE EntryNo > 2 ORDER BY EntryNo"),
               (std::vector<QStringList>{{"3", "9"}, {"4", "10"}}));
+}
+
+TEST_F(JournalScreenTest, EntryNumbersGoPastTheSixteenBitRange)
+{
+    // Kept: the entry number is 32 bits wide, as it counts every ledger line of the year's file.
+    addLedgerLine(40000, 7, 1, 1, 10, 10, "2008-05-01", "EI");
+    frmJV &f = jv();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.txtEntryno->Text(), "40001");
+    setLines(f, {{"Rent", "5", ""}, {"Cash", "", "5"}});
+    save(f);
+    EXPECT_EQ(rows("SELECT DISTINCT EntryNo, chlnno FROM account WHERE type = 'JV'"),
+              (std::vector<QStringList>{{"40001", "1"}}));
+    OpenSourceDocument(QStringLiteral("JV"), QStringLiteral("40001"));
+    EXPECT_EQ(forms::DefaultIfCreated<frmJV>()->txtchlnno->Text(), "1");
 }
 
 TEST_F(JournalScreenTest, AFailureOnTheThirdLineLeavesNoneAndKeepsTheEntry)
