@@ -1,4 +1,5 @@
 #include "app/utilities/frmutility.h"
+#include "common/inpututils.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
@@ -304,10 +305,10 @@ bool frmUtility::savrecord()
             rs.setValue(name, value);
         for (int i = 0; i < int(ExciseSettingEntries().size()); ++i)
             rs.setValue(i, yesNoText(lstExciseSetting->Selected(i)));
-        rs.setValue(QStringLiteral("diffir"), rt::Val(txtdiff->Text()));
+        rs.setValue(QStringLiteral("diffir"), NumericValue(txtdiff->Text()));
         rs.setValue(QStringLiteral("requno"), chkrequno->Value() == vbChecked);
         rs.setValue(QStringLiteral("POgradeReq"), chkPograde->Value() == vbChecked);
-        rs.setValue(QStringLiteral("MtrlExtraAccpt"), rt::Val(txtMtrlExtraAcc->Text()));
+        rs.setValue(QStringLiteral("MtrlExtraAccpt"), NumericValue(txtMtrlExtraAcc->Text()));
         rs.setValue(QStringLiteral("QuotRate"), chkQRate->Value() == vbChecked);
         rs.setValue(QStringLiteral("QuotAmt"), chkQAmt->Value() == vbChecked);
         rs.setValue(QStringLiteral("CostHeadAmt"), ChkCAmt->Value() == vbChecked);
