@@ -45,7 +45,7 @@ void frmJV::CreateControls()
     caption(QStringLiteral("JV  NO"), Frameitem, 1500, 330, 800);
     make(txtchlnno, QStringLiteral("txtchlnno"), Frameitem);
     txtchlnno->Move(2300, 300, 1200, 315);
-    caption(QStringLiteral("Entry Date"), Frameitem, 4000, 330, 1000);
+    caption(QStringLiteral("Entry Date"), Frameitem, 3700, 330, 1240);
     make(DTPicker1, QStringLiteral("DTPicker1"), Frameitem);
     DTPicker1->Move(5000, 300, 1600, 315);
 

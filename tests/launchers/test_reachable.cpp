@@ -4,6 +4,7 @@
 
 #include "accounts/accountscreens.h"
 #include "app/launchers/launchers.h"
+#include "app/modules/modulescreens.h"
 #include "app/startup.h"
 #include "app/users/frmmodulerights.h"
 #include "app/users/users.h"
@@ -33,17 +34,7 @@ const QStringList OpenedByOtherScreens{
     "frmAccess",      // the administrator check
 };
 
-void registerEveryScreen()
-{
-    app::registerShellScreens();
-    registerLaunchers();
-    registerUserScreens();
-    registerUtilityScreens();
-    registerMasterScreens();
-    registerCompanyTaxScreens();
-    registerItemScreens();
-    registerAccountScreens();
-}
+void registerEveryScreen() { registerModuleScreens(); }
 
 QStringList launcherTargets()
 {

@@ -1,6 +1,7 @@
 #include "tests/screens/desk.h"
 
 #include "app/frmmain1.h"
+#include "app/modules/modulescreens.h"
 #include "app/launchers/launchers.h"
 #include "app/startup.h"
 #include "app/users/users.h"
@@ -28,16 +29,7 @@ const QStringList &ownWindows()
     return names;
 }
 
-void registerEveryScreen()
-{
-    app::registerShellScreens();
-    registerLaunchers();
-    registerUserScreens();
-    registerUtilityScreens();
-    registerMasterScreens();
-    registerCompanyTaxScreens();
-    registerItemScreens();
-}
+void registerEveryScreen() { registerModuleScreens(); }
 
 DeskTest::DeskTest()
     : ScreenTest({.utilityRow = true,
