@@ -1,5 +1,6 @@
 #include "accounts/receiptvoucher.h"
 
+#include "common/entryscreen.h"
 #include "common/words.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
@@ -312,6 +313,15 @@ void deleteVoucher(data::Connection &cn, const VoucherKey &key, const QStringLis
             cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ?"), {code});
     }
     tx.commit();
+}
+
+const char *const VoucherReportFile = "RptBankPaymentVoucher.rpt";
+
+void printVoucher(std::int32_t entryNo, VoucherMode mode)
+{
+    entry::printReport(QString::fromLatin1(VoucherReportFile), QStringLiteral("Bank Payment Voucher"),
+                       QStringLiteral("{PayRecHeader.Entryno}=") + QString::number(entryNo),
+                       QStringLiteral("type1='") + voucherTitle(mode) + QStringLiteral("' "));
 }
 
 QString openBillsSql(VoucherMode mode)

@@ -145,6 +145,11 @@ VoucherKey saveVoucher(data::Connection &connection, const Voucher &voucher, con
 // ledgers named used, in one transaction.
 void deleteVoucher(data::Connection &connection, const VoucherKey &key, const QStringList &ledgerNames);
 
+// Asks nothing: prints the voucher of the entry number on the main report control under its
+// title (formula type1).
+void printVoucher(std::int32_t entryNo, VoucherMode mode);
+extern const char *const VoucherReportFile;
+
 // The statement offering a party's open bills: parameters the partycode and the company.
 QString openBillsSql(VoucherMode mode);
 

@@ -2,6 +2,7 @@
 // from what is typed, the numbers, and the save, edit and delete with the bills' balances.
 
 #include "accounts/receiptvoucher.h"
+#include "platform/reports/reporttemplate.h"
 #include "platform/runtime/error.h"
 #include "schema/schema.h"
 #include "tests/support/programfolder.h"
@@ -283,6 +284,12 @@ TEST_F(VoucherStoreTest, TwoDesksSavingNewVouchersGetDifferentNumbers)
     EXPECT_NE(a.entryNo, b.entryNo);
     EXPECT_NE(a.voucherNo, b.voucherNo);
     EXPECT_EQ(balance(71), "1700");
+}
+
+TEST(VoucherPrint, TheTemplateReads)
+{
+    EXPECT_NO_THROW(reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") +
+                                          QString::fromLatin1(accounts::VoucherReportFile)));
 }
 
 } // namespace
