@@ -19,6 +19,9 @@
 #ifdef HAVE_TAVRIN_ACCOUNTS
 #include "accounts/accountscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_EXCISE
+#include "excise/excisescreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -39,5 +42,8 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_ACCOUNTS
     registerAccountScreens();
+#endif
+#ifdef HAVE_TAVRIN_EXCISE
+    registerExciseScreens();
 #endif
 }
