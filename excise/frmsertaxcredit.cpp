@@ -59,11 +59,11 @@ frmSerTaxCredit::~frmSerTaxCredit()
 void frmSerTaxCredit::CreateControls()
 {
     setCaption(QStringLiteral("Service Tax Credit Entry"));
-    setDesignSize(14400, 8400);
+    setDesignSize(14400, 7900);
 
-    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 7800, 7000, 120);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 8800, 6800, 120);
     make(Frame8, QStringLiteral("Frame8"), Frame1);
-    Frame8->Move(120, 200, 7560, 3900);
+    Frame8->Move(120, 200, 8560, 4100);
     double top = 240;
     auto row = [&](auto *&slot, const char *name, const char *label, double width = 4800, double height = 315) {
         caption(QString::fromLatin1(label), Frame8, 120, top + 30, 2500);
@@ -92,12 +92,12 @@ void frmSerTaxCredit::CreateControls()
 
     make(Frame3, QStringLiteral("Frame3"), Frame1);
     Frame3->setCaption(QStringLiteral("Service Tax"));
-    Frame3->Move(120, 4200, 7560, 2650);
+    Frame3->Move(120, 4380, 8560, 2250);
     top = 300;
     auto amount = [&](forms::TextBox *&slot, const char *name, const char *label) {
         caption(QString::fromLatin1(label), Frame3, 120, top + 30, 2500);
         make(slot, QString::fromLatin1(name), Frame3);
-        slot->Move(2640, top, 2000, 315);
+        slot->Move(2640, top, 1800, 315);
         slot->setAlignment(forms::vbRightJustify);
         top += 425;
     };
@@ -106,35 +106,35 @@ void frmSerTaxCredit::CreateControls()
     amount(txtdebcess, "txtdebcess", "Education Cess");
     amount(txtdebhighcess, "txtdebhighcess", "High. Education Cess");
     // The credit left in each account, beside the amounts; worked out, never typed.
-    double left = 120;
+    double balanceTop = 160;
     for (auto [frame, frameName, title, box, boxName] :
          {std::tuple{&FrameService, "FrameService", "Service Tax", &txtservice, "txtservice"},
           std::tuple{&FrameCess, "FrameCess", "Education Cess", &txteducess, "txteducess"},
           std::tuple{&FrameHighCess, "FrameHighCess", "Secondary And  Higher Secondry Edu Cess", &txthighcess, "txthighcess"}}) {
         make(*frame, QString::fromLatin1(frameName), Frame3);
         (*frame)->setCaption(QString::fromLatin1(title));
-        (*frame)->Move(left, 1980, 2400, 600);
-        caption(QStringLiteral("Balance"), *frame, 100, 270, 700);
+        (*frame)->Move(4540, balanceTop, 3940, 640);
+        caption(QStringLiteral("Balance"), *frame, 120, 290, 800);
         make(*box, QString::fromLatin1(boxName), *frame);
-        (*box)->Move(820, 240, 1480, 300);
+        (*box)->Move(960, 260, 2700, 300);
         (*box)->setAlignment(forms::vbRightJustify);
         (*box)->setLocked(true);
-        left += 2480;
+        balanceTop += 680;
     }
 
 
     txtdocno->KeyPress = [this](int &KeyAscii) { providerLookup(KeyAscii); };
 
     make(Frame2, QStringLiteral("Frame2"));
-    Frame2->Move(8040, 120, 6240, 7000);
+    Frame2->Move(9040, 120, 5240, 6800);
     auto *searchCaption = make<forms::Label>(QStringLiteral("Label20"), Frame2);
     searchCaption->setCaption(QStringLiteral("Search"));
     searchCaption->Move(240, 330, 900, 285);
     make(txtSearch, QStringLiteral("txtSearch"), Frame2);
-    txtSearch->Move(1200, 300, 4800, 315);
+    txtSearch->Move(1200, 300, 3800, 315);
     txtSearch->Change = [this] { fillGrid(); };
     make(MSFlexGrid1, QStringLiteral("MSFlexGrid1"), Frame2);
-    MSFlexGrid1->Move(240, 800, 5760, 6000);
+    MSFlexGrid1->Move(240, 800, 4760, 5800);
     MSFlexGrid1->DblClick = [this] {
         if (MSFlexGrid1->MouseRow() == 0)
             return;
@@ -147,7 +147,7 @@ void frmSerTaxCredit::CreateControls()
 
     makeToolbar(7800, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
                 {.step = 1260, .width = 1200});
-    Picture1->Move(0, 7260, 7800, 780);
+    Picture1->Move(0, 7000, 7800, 780);
 }
 
 void frmSerTaxCredit::Form_Load()
