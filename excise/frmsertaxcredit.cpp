@@ -30,28 +30,17 @@ bool allDigits(const QString &text)
     return !text.isEmpty();
 }
 
-// The text as the start of a LIKE pattern: its own % and _ match only themselves.
-QString startsWith(QString text)
-{
-    text.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
-        .replace(QStringLiteral("%"), QStringLiteral("\\%"))
-        .replace(QStringLiteral("_"), QStringLiteral("\\_"));
-    return text + QStringLiteral("%");
-}
-
 const QString InYear = QStringLiteral(" WHERE EntryDate >= ? AND EntryDate <= ?");
 
 data::Params yearParams() { return {rt::Variant(run::YearStartDate), rt::Variant(run::YearEndDate)}; }
 
 } // namespace
 
-frmSerTaxCredit::frmSerTaxCredit() : EntryScreen(QStringLiteral("frmSerTaxCredit")) {}
+frmSerTaxCredit::frmSerTaxCredit() : FindEntryScreen(QStringLiteral("frmSerTaxCredit")) {}
 
 frmSerTaxCredit::~frmSerTaxCredit()
 {
-    // The controls outlive this part of the screen: their events reach nothing.
-    if (txtSearch)
-        txtSearch->Change = nullptr;
+    // The controls outlive this part of the screen: their keys reach nothing.
     if (txtdocno)
         txtdocno->KeyPress = nullptr;
 }
@@ -122,28 +111,9 @@ void frmSerTaxCredit::CreateControls()
         balanceTop += 680;
     }
 
-
     txtdocno->KeyPress = [this](int &KeyAscii) { providerLookup(KeyAscii); };
 
-    make(Frame2, QStringLiteral("Frame2"));
-    Frame2->Move(9040, 120, 5240, 6800);
-    auto *searchCaption = make<forms::Label>(QStringLiteral("Label20"), Frame2);
-    searchCaption->setCaption(QStringLiteral("Search"));
-    searchCaption->Move(240, 330, 900, 285);
-    make(txtSearch, QStringLiteral("txtSearch"), Frame2);
-    txtSearch->Move(1200, 300, 3800, 315);
-    txtSearch->Change = [this] { fillGrid(); };
-    make(MSFlexGrid1, QStringLiteral("MSFlexGrid1"), Frame2);
-    MSFlexGrid1->Move(240, 800, 4760, 5800);
-    MSFlexGrid1->DblClick = [this] {
-        if (MSFlexGrid1->MouseRow() == 0)
-            return;
-        pickFromList();
-    };
-    MSFlexGrid1->KeyPress = [this](int &KeyAscii) {
-        if (KeyAscii == 13)
-            pickFromList();
-    };
+    makeFindFrame(9040, 5240, 6800);
 
     makeToolbar(7800, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
                 {.step = 1260, .width = 1200});
@@ -325,24 +295,7 @@ void frmSerTaxCredit::toolbarDelete()
     });
 }
 
-void frmSerTaxCredit::toolbarView()
-{
-    Frame1->setEnabled(false);
-    Frame2->setEnabled(true);
-    txtSearch->SetFocus();
-    Command1[0]->setEnabled(false);
-    entry::showCancel(Command1);
-    Command1[3]->setEnabled(false);
-    Command1[4]->setEnabled(false);
-    fillGrid();
-}
-
-void frmSerTaxCredit::toolbarCancel()
-{
-    CANCELCLICK();
-    Frame2->setEnabled(false);
-    ResetFlexGrid(*MSFlexGrid1);
-}
+void frmSerTaxCredit::toolbarView() { startFinding(Frame1); }
 
 void frmSerTaxCredit::fillGrid()
 {
@@ -355,27 +308,20 @@ void frmSerTaxCredit::fillGrid()
             params.push_back(text + QStringLiteral("%"));
         } else if (!text.isEmpty()) {
             where = QStringLiteral(" WHERE txtdocno LIKE ? ESCAPE '\\'");
-            params.push_back(startsWith(text));
+            params.push_back(data::Connection::likePrefix(text));
         }
         const auto entries = entry::readRecords(
             run::CompanyConnection(),
             QStringLiteral("SELECT Entryno, chlnno, txtdocno, EntryDate FROM ServiceTaxCr") + where +
                 QStringLiteral(" ORDER BY chlnno, Entryno"),
             params);
-        MSFlexGrid1->setRows(1);
-        if (entries.empty()) {
-            MSFlexGrid1->setRows(2);
-            return;
-        }
+        std::vector<QStringList> lines;
         for (const entry::Record &e : entries) {
-            const int r = MSFlexGrid1->Rows();
-            MSFlexGrid1->setRows(r + 1);
-            MSFlexGrid1->setTextMatrix(r, 0, rt::CStr(e["Entryno"]));
-            MSFlexGrid1->setTextMatrix(r, 1, rt::CStr(e["chlnno"]));
-            MSFlexGrid1->setTextMatrix(r, 2, rt::CStr(e["txtdocno"]));
             const rt::Variant date = e["EntryDate"];
-            MSFlexGrid1->setTextMatrix(r, 3, date.isNull() ? QString() : rt::CStr(rt::Variant(date.toDate())));
+            lines.push_back({rt::CStr(e["Entryno"]), rt::CStr(e["chlnno"]), rt::CStr(e["txtdocno"]),
+                             date.isNull() ? QString() : rt::CStr(rt::Variant(date.toDate()))});
         }
+        showLines(lines);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -384,10 +330,10 @@ void frmSerTaxCredit::fillGrid()
 void frmSerTaxCredit::pickFromList()
 {
     try {
-        const int r = MSFlexGrid1->Row();
-        if (r < MSFlexGrid1->FixedRows() || rt::Trim(MSFlexGrid1->TextMatrix(r, 0)).isEmpty())
+        const std::optional<std::int32_t> picked = pickedEntry();
+        if (!picked)
             return;
-        ServiceEntryNo = rt::CLng(rt::Variant(rt::Trim(MSFlexGrid1->TextMatrix(r, 0))));
+        ServiceEntryNo = *picked;
         showrecord(ServiceEntryNo);
         Command1[1]->setEnabled(true);
         Command1[2]->setEnabled(true);

@@ -6,14 +6,14 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (does nothing),
 // 5 "EXIT"/"CANCEL".
 
-#include "common/entryscreen.h"
+#include "excise/findentryscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
 
 #include <cstdint>
 
-class frmSerTaxCredit : public EntryScreen {
+class frmSerTaxCredit : public FindEntryScreen {
     Q_OBJECT
 public:
     frmSerTaxCredit();
@@ -22,7 +22,6 @@ public:
     forms::Frame *Frame1 = nullptr;
     forms::Frame *Frame8 = nullptr;
     forms::Frame *Frame3 = nullptr;
-    forms::Frame *Frame2 = nullptr;
     forms::Frame *FrameService = nullptr, *FrameCess = nullptr, *FrameHighCess = nullptr;
     forms::DTPicker *DTPicker1 = nullptr;
     forms::TextBox *txtchlnno = nullptr;
@@ -40,8 +39,6 @@ public:
     forms::TextBox *txtservice = nullptr;
     forms::TextBox *txteducess = nullptr;
     forms::TextBox *txthighcess = nullptr;
-    forms::TextBox *txtSearch = nullptr;
-    grid::FindGrid *MSFlexGrid1 = nullptr;
 
     // The entry on the screen: picked from the list or just saved.
     std::int32_t ServiceEntryNo = 0;
@@ -52,7 +49,7 @@ public:
     void cleartext() override;
     void ADDCLICK() override;
     void CANCELCLICK() override;
-    void fillGrid();
+    void fillGrid() override;
 
 protected:
     void CreateControls() override;
@@ -62,12 +59,11 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override {}
-    void toolbarCancel() override;
 
 private:
     void showBalances();
     void providerLookup(int &KeyAscii);
-    void pickFromList();
+    void pickFromList() override;
     bool showrecord(std::int32_t entryNo);
     entry::Fields fields() const;
 };
