@@ -2,10 +2,7 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
-#include "common/entrytoolbar.h"
 #include "common/framework.h"
-#include "common/screens.h"
-#include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -14,99 +11,68 @@
 
 namespace {
 
-enum class Kind { Trimmed, AsTyped, Number };
+using entry::As;
 
 struct Field {
     forms::TextBox *frmClientMaster::*box;
     const char *column;
-    Kind form;
-    bool companyOnly;   // the user database's row does not carry it
+    As written;       // shown as stored
+    bool companyOnly; // the user database's row does not carry it
 };
 
 // Every box-backed column of ClientMaster, in the order the row is written.
 const Field Fields[] = {
-    {&frmClientMaster::txtName, "Name", Kind::Trimmed, false},
-    {&frmClientMaster::txtAdd, "Address", Kind::Trimmed, false},
-    {&frmClientMaster::txtPlace, "Place", Kind::AsTyped, false},
-    {&frmClientMaster::txtPinCode, "Pincode", Kind::Trimmed, false},
-    {&frmClientMaster::txtemail, "email", Kind::AsTyped, false},
-    {&frmClientMaster::txtTelephoneNo, "TelephoneNo", Kind::Trimmed, false},
-    {&frmClientMaster::txtheadoffname, "headoffname", Kind::Trimmed, false},
-    {&frmClientMaster::txtheadoff, "headoff", Kind::AsTyped, false},
-    {&frmClientMaster::txtheadoffno, "headoffno", Kind::Trimmed, false},
-    {&frmClientMaster::txteccno, "eccno", Kind::Trimmed, false},
-    {&frmClientMaster::txtCerNo, "cerno", Kind::Trimmed, false},
-    {&frmClientMaster::txtplano, "plano", Kind::Trimmed, false},
-    {&frmClientMaster::txtcommratename, "commratename", Kind::Trimmed, false},
-    {&frmClientMaster::txtRange, "ragne", Kind::Trimmed, false},
-    {&frmClientMaster::txtdivision, "division", Kind::Trimmed, false},
-    {&frmClientMaster::txtCom, "NameOfEx", Kind::AsTyped, false},
-    {&frmClientMaster::txtSerRegNo, "SertaxRegNo", Kind::AsTyped, false},
-    {&frmClientMaster::txtvat, "vatno", Kind::AsTyped, false},
-    {&frmClientMaster::txtcst, "cstno", Kind::AsTyped, false},
-    {&frmClientMaster::txtpanno, "panno", Kind::Trimmed, false},
-    {&frmClientMaster::txtTender, "TenderedBy", Kind::AsTyped, false},
-    {&frmClientMaster::txtLocationCode, "locationcode", Kind::Trimmed, false},
-    {&frmClientMaster::txtcommrate, "comm", Kind::Trimmed, false},
-    {&frmClientMaster::txtIecCD, "IecCD", Kind::AsTyped, false},
-    {&frmClientMaster::PURCHASE, "PURCHASE", Kind::AsTyped, true},
-    {&frmClientMaster::STORE, "STORE", Kind::AsTyped, true},
-    {&frmClientMaster::SALES, "SALES", Kind::AsTyped, true},
-    {&frmClientMaster::PRODUCTION, "PRODUCTION", Kind::AsTyped, true},
-    {&frmClientMaster::txtPfNo, "pfno", Kind::Number, true},
-    {&frmClientMaster::txtEsiNo, "esino", Kind::Number, true},
-    {&frmClientMaster::TxtPtNo, "ptno", Kind::Number, true},
-    {&frmClientMaster::txtcen, "cenvat", Kind::Number, false},
-    {&frmClientMaster::txtedcess, "educess", Kind::Number, false},
-    {&frmClientMaster::txthedcess, "heducess", Kind::Number, false},
-    {&frmClientMaster::txtSerTax, "Sertax", Kind::Number, false},
-    {&frmClientMaster::txtSerEdcess, "SerEdcess", Kind::Number, false},
-    {&frmClientMaster::txtSerHedCess, "SerHedcess", Kind::Number, false},
+    {&frmClientMaster::txtName, "Name", As::Trimmed, false},
+    {&frmClientMaster::txtAdd, "Address", As::Trimmed, false},
+    {&frmClientMaster::txtPlace, "Place", As::Text, false},
+    {&frmClientMaster::txtPinCode, "Pincode", As::Trimmed, false},
+    {&frmClientMaster::txtemail, "email", As::Text, false},
+    {&frmClientMaster::txtTelephoneNo, "TelephoneNo", As::Trimmed, false},
+    {&frmClientMaster::txtheadoffname, "headoffname", As::Trimmed, false},
+    {&frmClientMaster::txtheadoff, "headoff", As::Text, false},
+    {&frmClientMaster::txtheadoffno, "headoffno", As::Trimmed, false},
+    {&frmClientMaster::txteccno, "eccno", As::Trimmed, false},
+    {&frmClientMaster::txtCerNo, "cerno", As::Trimmed, false},
+    {&frmClientMaster::txtplano, "plano", As::Trimmed, false},
+    {&frmClientMaster::txtcommratename, "commratename", As::Trimmed, false},
+    {&frmClientMaster::txtRange, "ragne", As::Trimmed, false},
+    {&frmClientMaster::txtdivision, "division", As::Trimmed, false},
+    {&frmClientMaster::txtCom, "NameOfEx", As::Text, false},
+    {&frmClientMaster::txtSerRegNo, "SertaxRegNo", As::Text, false},
+    {&frmClientMaster::txtvat, "vatno", As::Text, false},
+    {&frmClientMaster::txtcst, "cstno", As::Text, false},
+    {&frmClientMaster::txtpanno, "panno", As::Trimmed, false},
+    {&frmClientMaster::txtTender, "TenderedBy", As::Text, false},
+    {&frmClientMaster::txtLocationCode, "locationcode", As::Trimmed, false},
+    {&frmClientMaster::txtcommrate, "comm", As::Trimmed, false},
+    {&frmClientMaster::txtIecCD, "IecCD", As::Text, false},
+    {&frmClientMaster::PURCHASE, "PURCHASE", As::Text, true},
+    {&frmClientMaster::STORE, "STORE", As::Text, true},
+    {&frmClientMaster::SALES, "SALES", As::Text, true},
+    {&frmClientMaster::PRODUCTION, "PRODUCTION", As::Text, true},
+    {&frmClientMaster::txtPfNo, "pfno", As::Number, true},
+    {&frmClientMaster::txtEsiNo, "esino", As::Number, true},
+    {&frmClientMaster::TxtPtNo, "ptno", As::Number, true},
+    {&frmClientMaster::txtcen, "cenvat", As::Number, false},
+    {&frmClientMaster::txtedcess, "educess", As::Number, false},
+    {&frmClientMaster::txthedcess, "heducess", As::Number, false},
+    {&frmClientMaster::txtSerTax, "Sertax", As::Number, false},
+    {&frmClientMaster::txtSerEdcess, "SerEdcess", As::Number, false},
+    {&frmClientMaster::txtSerHedCess, "SerHedcess", As::Number, false},
 };
 
 const QString NextCodeSql = QStringLiteral("select max(ClientCode) from ClientMaster");
 
-// Writes the company's row of one database (schema "main" or "usr"); false when an update found
-// no row to change.
-bool writeRow(data::Connection &cn, const QString &schema, bool insert, int code,
-              const std::vector<std::pair<QString, rt::Variant>> &values)
-{
-    QStringList names;
-    data::Params params;
-    for (const auto &[name, value] : values) {
-        names << data::Connection::quoteName(name);
-        params.push_back(value);
-    }
-    const QString table = schema + QStringLiteral(".ClientMaster");
-    if (insert) {
-        params.insert(params.begin(), code);
-        return cn.execute(QStringLiteral("insert into %1 (ClientCode,%2) values (?%3)")
-                              .arg(table, names.join(QLatin1Char(',')), QStringLiteral(",?").repeated(values.size())),
-                          params) == 1;
-    }
-    params.push_back(code);
-    return cn.execute(QStringLiteral("update %1 set %2=? where ClientCode=?").arg(table, names.join(QStringLiteral("=?,"))),
-                      params) > 0;
-}
-
 } // namespace
 
-frmClientMaster::frmClientMaster() : forms::Form(QStringLiteral("frmClientMaster"))
-{
-    setMdiChild(true);
-}
+frmClientMaster::frmClientMaster() : EntryScreen(QStringLiteral("frmClientMaster")) {}
 
 void frmClientMaster::CreateControls()
 {
-    m_labelCount = 0;
     setCaption(QStringLiteral("Company Master"));
     setDesignSize(12300, 8400);
 
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 12300, 720);
-    entrytoolbar::build({{0, "ADD"}, {4, "PRINT"}, {5, "EXIT"}}, {},
-                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
-                        [this](int i) { Command1_Click(i); });
+    makeToolbar(12300, {{0, "ADD"}, {4, "PRINT"}, {5, "EXIT"}});
     for (const auto &[index, button] : Command1) {
         button->KeyPress = [this](int &KeyAscii) {
             if (KeyAscii == 13) {
@@ -116,27 +82,18 @@ void frmClientMaster::CreateControls()
         };
     }
 
-    make(lblHeading, QStringLiteral("lblHeading"));
-    lblHeading->setCaption(QStringLiteral("COMPANY MASTER"));
-    lblHeading->setFontBold(true);
-    lblHeading->Move(120, 780, 6000, 330);
+    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("COMPANY MASTER"), 120, 780, 6000);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 12060, 7140);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 12060, 7140);
 
-    auto label = [this](const QString &text, forms::Control *container, double left, double top, double width) {
-        auto *l = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), container);
-        l->setCaption(text);
-        l->Move(left, top, width, 285);
-    };
     // Three columns: label then box; a tall box takes two rows.
     struct Column { double label, box, width; };
     const Column columns[] = {{120, 2000, 2300}, {4400, 6300, 2100}, {8500, 9900, 2000}};
     double tops[3] = {240, 240, 240};
-    auto place = [&](forms::TextBox *&slot, const char *name, const char *caption, int column, int maxLength,
+    auto place = [&](forms::TextBox *&slot, const char *name, const char *label, int column, int maxLength,
                      bool tall = false) {
         const Column &c = columns[column];
-        label(QString::fromLatin1(caption), Frame1, c.label, tops[column], c.box - c.label - 60);
+        caption(QString::fromLatin1(label), Frame1, c.label, tops[column], c.box - c.label - 60);
         make(slot, QString::fromLatin1(name), Frame1);
         const double height = tall ? 690 : 315;
         slot->Move(c.box, tops[column], c.width, height);
@@ -189,16 +146,16 @@ void frmClientMaster::CreateControls()
     place(PRODUCTION, "PRODUCTION", "PRODUCTION", 2, 0);
 
     // The hidden rate frames at the bottom.
-    auto rates = [&](forms::Frame *&frame, const char *name, const char *caption, double left,
+    auto rates = [&](forms::Frame *&frame, const char *name, const char *title, double left,
                      std::initializer_list<std::pair<forms::TextBox **, const char *>> boxes,
                      std::initializer_list<const char *> captions) {
         make(frame, QString::fromLatin1(name), Frame1);
-        frame->setCaption(QString::fromLatin1(caption));
+        frame->setCaption(QString::fromLatin1(title));
         frame->Move(left, 6000, 5800, 1000);
         double x = 120;
         auto text = captions.begin();
         for (const auto &[slot, boxName] : boxes) {
-            label(QString::fromLatin1(*text++), frame, x, 300, 1700);
+            caption(QString::fromLatin1(*text++), frame, x, 300, 1700);
             make(*slot, QString::fromLatin1(boxName), frame);
             (*slot)->Move(x, 600, 1200, 315);
             (*slot)->setMaxLength(5);
@@ -270,50 +227,40 @@ void frmClientMaster::Form_KeyDown(int &KeyCode, int Shift)
         txtName->SetFocus();
 }
 
+entry::Fields frmClientMaster::fields(bool companyFile) const
+{
+    entry::Fields out;
+    for (const Field &f : Fields)
+        if (companyFile || !f.companyOnly)
+            out.emplace_back(f.column, this->*f.box, f.written, f.written == As::Number ? As::Number : As::Text);
+    if (companyFile) {
+        out.emplace_back("pfapl", chkpf, As::YesNo);
+        out.emplace_back("esiapl", chkesi, As::YesNo);
+    }
+    return out;
+}
+
 bool frmClientMaster::showrecord(const QString &query, const data::Params &params)
 {
-    bool found = false;
     try {
-        data::Recordset rs(run::CompanyConnection(), query, params);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            found = true;
-            // A column that is missing or Null leaves its box as it was.
-            auto read = [&rs](const char *column, rt::Variant &out) {
-                const int i = rs.fieldIndex(QString::fromLatin1(column));
-                if (i < 0)
-                    return false;
-                out = rs.value(i);
-                return !out.isNull();
-            };
-            rt::Variant v;
-            for (const Field &f : Fields) {
-                if (!read(f.column, v))
-                    continue;
-                (this->*f.box)->setText(f.form == Kind::Number ? rt::CStr(v.toDouble()) : v.toString());
-            }
-            auto tick = [&](forms::CheckBox *box, const char *column) {
-                rt::Variant flag;
-                if (read(column, flag))
-                    box->setValue(flag.toString() == QLatin1String("Y") ? forms::vbChecked : forms::vbUnchecked);
-            };
-            tick(chkpf, "pfapl");
-            tick(chkesi, "esiapl");
-        }
+        // A column that is Null leaves its box as it was.
+        return readRecord(query, params, [this](const entry::Record &r) {
+            entry::showRecord(r, fields(true), entry::Nulls::LeaveControl);
+        });
     } catch (const rt::Error &) {
-        // A query that cannot be opened leaves the screen empty.
+        return false;   // a query that cannot be opened leaves the screen empty
     }
-    return found;
 }
 
 bool frmClientMaster::validate()
 {
     try {
         if (txtName->Text().isEmpty())
-            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Client Name"), txtName);
+            return entry::refuseEntry(QStringLiteral("Please Enter Client Name"), txtName);
         if (txtAdd->Text().isEmpty())
-            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Client Address"), txtAdd);
+            return entry::refuseEntry(QStringLiteral("Please Enter Client Address"), txtAdd);
         if (!EditMode && RecordExists(QStringLiteral("select ClientCode from main.ClientMaster where Name=?"), {txtName->Text()}))
-            return entrytoolbar::refuseEntry(QStringLiteral("Duplicate Name! Please Enter Another Name"), txtName);
+            return entry::refuseEntry(QStringLiteral("Duplicate Name! Please Enter Another Name"), txtName);
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -323,61 +270,35 @@ bool frmClientMaster::validate()
 
 bool frmClientMaster::savrecord()
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        // Both databases in one transaction: the user database never lags the company file.
-        data::Transaction tx(cn);
-        int code = run::CompanyCode;
+    int code = run::CompanyCode;
+    // Both databases in one transaction: the user database never lags the company file.
+    const bool saved = writeRecord([&](data::Connection &cn) {
         if (!EditMode) {
             // A code free in both databases, so the login's list and the company file agree.
             const rt::Variant inUser = cn.scalar(QStringLiteral("select max(ClientCode) from usr.ClientMaster"));
             code = std::max<int>(GetNextNumber(NextCodeSql), inUser.isNull() ? 1 : int(inUser.toDouble()) + 1);
         }
-        std::vector<std::pair<QString, rt::Variant>> company, user;
-        for (const Field &f : Fields) {
-            const QString typed = (this->*f.box)->Text();
-            const rt::Variant value = f.form == Kind::Number    ? rt::Variant(rt::Val(typed))
-                                      : f.form == Kind::Trimmed ? rt::Variant(rt::Trim(typed))
-                                                                : rt::Variant(typed);
-            company.emplace_back(QString::fromLatin1(f.column), value);
-            if (!f.companyOnly)
-                user.emplace_back(QString::fromLatin1(f.column), value);
-        }
-        auto yesNo = [](forms::CheckBox *c) { return c->Value() == forms::vbChecked ? QStringLiteral("Y") : QStringLiteral("N"); };
-        company.emplace_back(QStringLiteral("pfapl"), yesNo(chkpf));
-        company.emplace_back(QStringLiteral("esiapl"), yesNo(chkesi));
-
-        if (!writeRow(cn, QStringLiteral("main"), !EditMode, code, company))
-            rt::raise(rt::err::NoCurrentRecord);   // the row went meanwhile
+        const entry::Key key{QStringLiteral("ClientCode"), code};
+        entry::writeRow(cn, QStringLiteral("main.ClientMaster"), key, fields(true), !EditMode);
         // A company missing from the user database gets its row there.
-        if (!writeRow(cn, QStringLiteral("usr"), !EditMode, code, user))
-            writeRow(cn, QStringLiteral("usr"), true, code, user);
-        tx.commit();
-        if (!EditMode)
-            run::CompanyCode = code;
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
-}
-
-void frmClientMaster::Command1_Click(int Index)
-{
-    // Button 0 saves and button 5 closes whatever they read.
-    entrytoolbar::click(*this, Command1, Index,
-                        {.add = [this] { toolbarSave(); }, .save = [this] { toolbarSave(); },
-                         .print = [this] { toolbarPrint(); }, .cancel = [this] { Unload(); }});
+        const entry::Fields user = fields(false);
+        if (!EditMode || entry::updateRow(cn, QStringLiteral("usr.ClientMaster"), key, user) == 0)
+            entry::insertRow(cn, QStringLiteral("usr.ClientMaster"), key, user);
+        return rt::Variant(code);
+    });
+    if (saved && !EditMode)
+        run::CompanyCode = code;
+    return saved;
 }
 
 void frmClientMaster::toolbarSave()
 {
-    if (entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
+    if (saveEntry([this] { return savrecord(); }) == entry::Saved::Yes)
         Unload();
 }
 
 void frmClientMaster::toolbarPrint()
 {
-    entrytoolbar::printReport(QStringLiteral("rptClientMaster.rpt"), QStringLiteral("COMPANY MASTER"),
-                              QStringLiteral("{clientmaster.clientcode}=%1 ").arg(run::CompanyCode));
+    entry::printReport(QStringLiteral("rptClientMaster.rpt"), QStringLiteral("COMPANY MASTER"),
+                       QStringLiteral("{clientmaster.clientcode}=%1 ").arg(run::CompanyCode));
 }

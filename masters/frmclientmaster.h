@@ -5,20 +5,18 @@
 //
 // Toolbar Command1: 0 "ADD" (save), 4 "PRINT", 5 "EXIT".
 
+#include "common/entryscreen.h"
 #include "platform/data/connection.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/form.h"
 
 #include <utility>
 #include <vector>
 
-class frmClientMaster : public forms::Form {
+class frmClientMaster : public EntryScreen {
     Q_OBJECT
 public:
     frmClientMaster();
 
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> Command1;
     forms::Label *lblHeading = nullptr;
     forms::Frame *Frame1 = nullptr;
 
@@ -66,28 +64,30 @@ public:
     forms::TextBox *txtSerEdcess = nullptr;
     forms::TextBox *txtSerHedCess = nullptr;
 
-    // True when the load found the company's row: the save updates it.
-    bool EditMode = false;
+    // EditMode: the load found the company's row, and the save updates it.
 
     void Form_Load() override;
     void Form_Resize() override;
     void Form_KeyDown(int &KeyCode, int Shift) override;
     // Shows every row of the query (the last wins); true when there was one.
     bool showrecord(const QString &query, const data::Params &params = {});
-    bool validate();
+    bool validate() override;
     bool savrecord();
-    void Command1_Click(int Index);
 
     // Enter in the first moves the focus to the second.
     const std::vector<std::pair<forms::Control *, forms::Control *>> &enterChain() const { return m_chain; }
 
 protected:
     void CreateControls() override;
+    // Button 0 saves and button 5 closes whatever they read.
+    void toolbarAdd() override { toolbarSave(); }
+    void toolbarSave() override;
+    void toolbarPrint() override;
+    void toolbarCancel() override { Unload(); }
 
 private:
-    void toolbarSave();
-    void toolbarPrint();
     void buildEnterChain();
+    // The company's row of one database: the user database's carries fewer columns.
+    entry::Fields fields(bool companyFile) const;
     std::vector<std::pair<forms::Control *, forms::Control *>> m_chain;
-    int m_labelCount = 0;
 };

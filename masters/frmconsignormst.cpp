@@ -2,11 +2,9 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
-#include "common/entrytoolbar.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
-#include "common/screenregistry.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
@@ -30,44 +28,26 @@ const struct {
 
 } // namespace
 
-frmconsignorMst::frmconsignorMst() : forms::Form(QStringLiteral("frmconsignorMst"))
-{
-    setMdiChild(true);
-}
+frmconsignorMst::frmconsignorMst() : EntryScreen(QStringLiteral("frmconsignorMst")) {}
 
 void frmconsignorMst::CreateControls()
 {
-    m_labelCount = 0;
     setCaption(QStringLiteral("Consignee Master"));
     setDesignSize(12300, 8700);
 
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 12300, 720);
-    entrytoolbar::build({{0, "ADD"}, {1, "EDIT\\LIST"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}}, {},
-                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
-                        [this](int i) { Command1_Click(i); });
+    makeToolbar(12300, {{0, "ADD"}, {1, "EDIT\\LIST"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}});
     Command1[2]->setEnabled(false);
+    makeHeading(Label10, QStringLiteral("Label10"), QStringLiteral("CONSIGNEE MASTER"), 120, 780, 5000);
 
-    make(Label10, QStringLiteral("Label10"));
-    Label10->setCaption(QStringLiteral("CONSIGNEE MASTER"));
-    Label10->setFontBold(true);
-    Label10->Move(120, 780, 5000, 330);
-
-    make(framMain, QStringLiteral("framMain"));
-    framMain->Move(120, 1140, 12060, 7440);
+    makeEntryFrame(framMain, QStringLiteral("framMain"), 12060, 7440);
     make(frmHeader, QStringLiteral("frmHeader"), framMain);
     frmHeader->Move(120, 120, 11820, 3900);
 
-    auto label = [this](const char *caption, double x, double y, double w) {
-        auto *l = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), frmHeader);
-        l->setCaption(QString::fromLatin1(caption));
-        l->Move(x, y, w, 285);
-    };
     // Two columns of label and box; the address and remarks are three rows tall.
-    auto box = [&](forms::TextBox *&slot, const char *name, const char *caption, int maxLength, int column, double top,
+    auto box = [&](forms::TextBox *&slot, const char *name, const char *label, int maxLength, int column, double top,
                    bool tall = false) {
         const double x = column == 0 ? 120 : 6000;
-        label(caption, x, top, 1900);
+        caption(QString::fromLatin1(label), frmHeader, x, top, 1900);
         make(slot, QString::fromLatin1(name), frmHeader);
         slot->Move(x + 1960, top, 3700, tall ? 900 : 315);
         slot->setMaxLength(maxLength);
@@ -126,35 +106,20 @@ void frmconsignorMst::Form_Resize() { ResizeFormControls(*this); }
 
 // ---- Toolbar ---------------------------------------------------------------------------------
 
-void frmconsignorMst::Command1_Click(int Index)
-{
-    // "PRINT" has no report.
-    entrytoolbar::click(*this, Command1, Index,
-                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
-                         .edit = [this] { toolbarFind(); }, .remove = [this] { toolbarDelete(); },
-                         .cancel = [this] { CANCELCLICK(); framMain->setEnabled(false); }});
-}
-
 void frmconsignorMst::toolbarAdd()
 {
     // Only a proposal: the save takes the number afresh, so two desks adding at once get two rows.
     CurrentEntryNo = GetNextNumber(QStringLiteral("select Max(entno) from ConsignorMst"));
-    NewEntry = true;
+    AddMode = true;
     framMain->setEnabled(true);
     cmdcusthelp->SetFocus();
     cleartext();
     ADDCLICK();
 }
 
-void frmconsignorMst::toolbarSave()
-{
-    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
-        return;
-    cleartext();
-    CANCELCLICK();
-}
+void frmconsignorMst::toolbarSave() { saveThenBrowse([this] { return savrecord(); }); }
 
-void frmconsignorMst::toolbarFind()
+void frmconsignorMst::toolbarEdit()
 {
     FrmFindWindow().ShowHelp(
         QStringLiteral("SELECT c.entno,c.partycode,p.partyname,c.consignname,c.consignAddr,c.EPC6No,c.InvalidLetterNo,"
@@ -174,7 +139,7 @@ void frmconsignorMst::toolbarFind()
         return;
     framMain->setEnabled(true);
     CurrentEntryNo = rt::Val(run::HelpResult.at(0));
-    NewEntry = false;
+    AddMode = false;
     showdata();
     ADDCLICK();
     Command1[1]->setEnabled(true);
@@ -185,16 +150,18 @@ void frmconsignorMst::toolbarFind()
 
 void frmconsignorMst::toolbarDelete()
 {
-    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
+    deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         if (run::CurrentRoleId == 1)
-            return entrytoolbar::noDeleteRightsText();
-        run::CompanyConnection().execute(QStringLiteral("delete From ConsignorMst where entno=?"), {CurrentEntryNo});
+            return entry::noDeleteRightsText();
+        cn.execute(QStringLiteral("delete From ConsignorMst where entno=?"), {CurrentEntryNo});
         return std::nullopt;
     });
-    if (!deleted)
-        return;
-    cleartext();
+}
+
+void frmconsignorMst::toolbarCancel()
+{
     CANCELCLICK();
+    framMain->setEnabled(false);
 }
 
 void frmconsignorMst::cmdcusthelp_Click()
@@ -215,27 +182,12 @@ void frmconsignorMst::cmdcusthelp_Click()
     }
 }
 
-void frmconsignorMst::cmdNewCust_Click()
-{
-    try {
-        if (forms::Form *screen = openScreen(QStringLiteral("frmpartyMaster")))
-            ShowInMainWindow(*screen);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void frmconsignorMst::ADDCLICK() { entrytoolbar::showEntry(Command1); }
+void frmconsignorMst::cmdNewCust_Click() { openInMainWindow(QStringLiteral("frmpartyMaster")); }
 
 void frmconsignorMst::CANCELCLICK()
 {
-    try {
-        entrytoolbar::showBrowse(Command1, {2});
-        NewEntry = false;
-        cleartext();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    AddMode = false;
+    browse({2}, nullptr);
 }
 
 void frmconsignorMst::cleartext()
@@ -251,9 +203,9 @@ bool frmconsignorMst::validate()
 {
     try {
         if (txtcustname->Text().isEmpty())
-            return entrytoolbar::refuseEntry(QStringLiteral("Enter Customer Name"), cmdcusthelp);
+            return entry::refuseEntry(QStringLiteral("Enter Customer Name"), cmdcusthelp);
         if (txtcongname->Text().isEmpty())
-            return entrytoolbar::refuseEntry(QStringLiteral("Enter Consignor Name"), txtcongname);
+            return entry::refuseEntry(QStringLiteral("Enter Consignor Name"), txtcongname);
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -261,51 +213,37 @@ bool frmconsignorMst::validate()
     }
 }
 
+entry::Fields frmconsignorMst::fields() const
+{
+    using entry::As;
+    return {{"consignname", txtcongname, As::Trimmed, As::Text}, {"consignAddr", txtcongaddr, As::Trimmed, As::Text},
+            {"EPC6No", txtEPC6no, As::Trimmed, As::Text},        {"InvalidLetterNo", txtInvalidNo, As::Trimmed, As::Text},
+            {"fileno", txtfileno, As::Trimmed, As::Text},        {"loino", txtloino, As::Trimmed, As::Text},
+            {"eccno", txteccno, As::Trimmed},                    {"vatno", txtvatno, As::Trimmed},
+            {"cstno", txtcstno, As::Trimmed},                    {"range", txtrange, As::Text, As::Trimmed},
+            {"division", txtdivis, As::Text, As::Trimmed},       {"note", txtnote, As::Text, As::Trimmed}};
+}
+
 bool frmconsignorMst::savrecord()
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        data::Transaction tx(cn);
-        double entry = CurrentEntryNo;
-        bool insert = NewEntry;
-        if (NewEntry)
-            entry = GetNextNumber(QStringLiteral("select Max(entno) from ConsignorMst"));
+    double number = CurrentEntryNo;
+    const bool saved = writeRecord([&](data::Connection &cn) {
+        bool insert = AddMode;
+        if (AddMode)
+            number = GetNextNumber(QStringLiteral("select Max(entno) from ConsignorMst"));
         else
             // A consignee deleted meanwhile is written again under its number.
-            insert = cn.scalar(QStringLiteral("select 1 from ConsignorMst where entno=?"), {entry}).isNull();
-        const data::Params values = {run::CompanyCode,
-                                     CurrentCustomerCode,
-                                     rt::Trim(txtcongname->Text()),
-                                     rt::Trim(txtcongaddr->Text()),
-                                     rt::Trim(txtEPC6no->Text()),
-                                     rt::Trim(txtInvalidNo->Text()),
-                                     rt::Trim(txtfileno->Text()),
-                                     rt::Trim(txtloino->Text()),
-                                     rt::Trim(txteccno->Text()),
-                                     rt::Trim(txtvatno->Text()),
-                                     rt::Trim(txtcstno->Text()),
-                                     txtrange->Text(),
-                                     txtdivis->Text(),
-                                     txtnote->Text(),
-                                     run::LoginUserId,
-                                     entry};
-        if (insert)
-            cn.execute(QStringLiteral("insert into ConsignorMst (clientcode,partycode,consignname,consignAddr,EPC6No,"
-                                      "InvalidLetterNo,fileno,loino,eccno,vatno,cstno,range,division,note,usercode,entno) "
-                                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                       values);
-        else
-            cn.execute(QStringLiteral("update ConsignorMst set clientcode=?,partycode=?,consignname=?,consignAddr=?,EPC6No=?,"
-                                      "InvalidLetterNo=?,fileno=?,loino=?,eccno=?,vatno=?,cstno=?,range=?,division=?,"
-                                      "note=?,usercode=? where entno=?"),
-                       values);
-        tx.commit();
-        CurrentEntryNo = entry;
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+            insert = cn.scalar(QStringLiteral("select 1 from ConsignorMst where entno=?"), {number}).isNull();
+        entry::Fields row = fields();
+        row.insert(row.end(), {{"clientcode", run::CompanyCode},
+                               {"partycode", CurrentCustomerCode},
+                               {"usercode", run::LoginUserId}});
+        entry::writeRow(cn, QStringLiteral("ConsignorMst"), {QStringLiteral("entno"), number}, row, insert);
+        return rt::Variant(number);
+    });
+    if (saved)
+        CurrentEntryNo = number;
+    return saved;
 }
 
 void frmconsignorMst::fillGrid()
@@ -340,19 +278,7 @@ void frmconsignorMst::showdata()
         CurrentCustomerCode = rt::CInt(rs.value(QStringLiteral("partycode")));
         txtcustname->setText(GetTextValue(QStringLiteral("select * from partymaster where partycode=?"),
                                           QStringLiteral("Partyname"), {CurrentCustomerCode}));
-        auto field = [&rs](const char *column) { return text(rs.value(QString::fromLatin1(column))); };
-        txtcongname->setText(field("consignname"));
-        txtcongaddr->setText(field("consignAddr"));
-        txtEPC6no->setText(field("EPC6No"));
-        txtInvalidNo->setText(field("InvalidLetterNo"));
-        txtfileno->setText(field("fileno"));
-        txtloino->setText(field("loino"));
-        txteccno->setText(rt::Trim(field("eccno")));
-        txtvatno->setText(rt::Trim(field("vatno")));
-        txtcstno->setText(rt::Trim(field("cstno")));
-        txtrange->setText(rt::Trim(field("range")));
-        txtdivis->setText(rt::Trim(field("division")));
-        txtnote->setText(rt::Trim(field("note")));
+        entry::showRecord(entry::Record(rs), fields());
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -6,10 +6,10 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT\LIST" (lookup, then edit), 2 "DELETE", 4 "PRINT"
 // (no action), 5 "EXIT"/"CANCEL"; there is no button 3.
 
+#include "common/entryscreen.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,13 +18,11 @@ namespace grid {
 class FlexGrid;
 }
 
-class frmconsignorMst : public forms::Form {
+class frmconsignorMst : public EntryScreen {
     Q_OBJECT
 public:
     frmconsignorMst();
 
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> Command1;
     forms::Label *Label10 = nullptr;
 
     forms::Frame *framMain = nullptr;
@@ -47,33 +45,33 @@ public:
     forms::Frame *frmDetail = nullptr;   // "Consignee List Of Above Customer"
     grid::FlexGrid *fa = nullptr;
 
-    // The customer picked or shown, and the consignee being added or edited.
+    // The customer picked or shown, and the consignee being added or edited. AddMode holds from
+    // "ADD" to its save: the save takes the next free number at that moment.
     std::int16_t CurrentCustomerCode = 0;
     double CurrentEntryNo = 0;
-    // True from "ADD" to its save: the save takes the next free number at that moment.
-    bool NewEntry = false;
 
     void Form_Load() override;
     void Form_Resize() override;
-    void Command1_Click(int Index);
     void cmdcusthelp_Click();
     void cmdNewCust_Click();
-    void ADDCLICK();
-    void CANCELCLICK();
-    void cleartext();
-    bool validate();
+    void CANCELCLICK() override;
+    void cleartext() override;
+    bool validate() override;
     bool savrecord();
     void fillGrid();
     void showdata();
 
 protected:
     void CreateControls() override;
+    void toolbarAdd() override;
+    void toolbarSave() override;
+    void toolbarEdit() override;   // "EDIT\LIST"
+    void toolbarDelete() override;
+    void toolbarCancel() override;
+    // "PRINT" has no report.
 
 private:
-    void toolbarAdd();
-    void toolbarSave();
-    void toolbarFind();
-    void toolbarDelete();
+    // The consignee's columns and boxes, for the show and the save.
+    entry::Fields fields() const;
     std::unique_ptr<data::Recordset> m_recordset;
-    int m_labelCount = 0;
 };

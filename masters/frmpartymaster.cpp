@@ -2,13 +2,11 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
-#include "common/entrytoolbar.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
-#include "common/screenregistry.h"
 #include "common/screens.h"
-#include "masters/partyrecords.h"
+#include "masters/inuse.h"
 #include "masters/standardledgers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/data/recordset.h"
@@ -33,7 +31,6 @@ const std::vector<HelpColumn> PartyLookupColumns = {{QStringLiteral("Party Name"
                                                     {QStringLiteral("group name"), 2500}};
 
 QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
-bool flag(const rt::Variant &v) { return !v.isNull() && v.toDouble() != 0; }
 
 } // namespace
 
@@ -60,31 +57,14 @@ QStringList TaxNameList()
             QStringLiteral("Edu.Cess Rec."), QStringLiteral("H.Edu.Cess Rec.")};
 }
 
-frmpartyMaster::frmpartyMaster() : forms::Form(QStringLiteral("frmpartyMaster"))
-{
-    setMdiChild(true);
-}
-
-forms::Label *frmpartyMaster::caption(const QString &captionText, double left, double top, double width)
-{
-    forms::Label *label = make(m_labels[std::size_t(m_labelCount)], QStringLiteral("Label%1").arg(m_labelCount + 1), Frame1);
-    ++m_labelCount;
-    label->setCaption(captionText);
-    label->Move(left, top, width, 285);
-    return label;
-}
+frmpartyMaster::frmpartyMaster() : EntryScreen(QStringLiteral("frmpartyMaster")) {}
 
 void frmpartyMaster::CreateControls()
 {
-    m_labelCount = 0;
     setCaption(QStringLiteral("Customer master"));
     setDesignSize(12300, 9000);
 
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 12300, 720);
-    entrytoolbar::build({{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}}, {},
-                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
-                        [this](int i) { Command1_Click(i); });
+    makeToolbar(12300, {{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {4, "PRINT"}, {5, "EXIT"}});
     Command1[2]->setEnabled(false);
     make(Command2, QStringLiteral("Command2"), Picture1);
     Command2->setCaption(QStringLiteral("MULTY GROUP"));
@@ -95,21 +75,17 @@ void frmpartyMaster::CreateControls()
     Command6->Move(9500, 60, 2400, 600);
     Command6->Click = [this] { Command6_Click(); };
 
-    make(lblHeading, QStringLiteral("lblHeading"));
-    lblHeading->setCaption(QStringLiteral("All Party Master/Ledgers Master"));
-    lblHeading->Move(120, 780, 6000, 330);
-    lblHeading->setFontBold(true);
+    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("All Party Master/Ledgers Master"), 120, 780, 6000);
     make(lblusername, QStringLiteral("lblusername"));
     lblusername->Move(8000, 780, 4000, 330);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 12060, 7740);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 12060, 7740);
 
     // Left column of the chain.
     const double lLabel = 120, lField = 1700, lWidth = 4100, rLabel = 6000, rField = 7900, rWidth = 3900;
     double top = 240;
     auto leftField = [&](auto *&slot, const char *name, const char *label, double height = 315) {
-        caption(QString::fromLatin1(label), lLabel, top, lField - lLabel - 60);
+        caption(QString::fromLatin1(label), Frame1, lLabel, top, lField - lLabel - 60);
         make(slot, QString::fromLatin1(name), Frame1);
         slot->Move(lField, top, lWidth, height);
         top += height + 60;
@@ -137,7 +113,7 @@ void frmpartyMaster::CreateControls()
     // Right column.
     top = 240;
     auto rightField = [&](auto *&slot, const char *name, const char *label) {
-        caption(QString::fromLatin1(label), rLabel, top, rField - rLabel - 60);
+        caption(QString::fromLatin1(label), Frame1, rLabel, top, rField - rLabel - 60);
         make(slot, QString::fromLatin1(name), Frame1);
         slot->Move(rField, top, rWidth, 315);
         top += 375;
@@ -162,13 +138,13 @@ void frmpartyMaster::CreateControls()
 
     // Tax fields and tick boxes below both columns.
     top = 5800;
-    caption(QStringLiteral("TAX COLLECTION"), lLabel, top, 1500);
+    caption(QStringLiteral("TAX COLLECTION"), Frame1, lLabel, top, 1500);
     make(cmbvattype, QStringLiteral("cmbvattype"), Frame1);
     cmbvattype->Move(lField, top, 2600, 315);
-    caption(QStringLiteral("vat / CST"), 4500, top, 900);
+    caption(QStringLiteral("vat / CST"), Frame1, 4500, top, 900);
     make(cmbvatcst, QStringLiteral("cmbvatcst"), Frame1);
     cmbvatcst->Move(5400, top, 1000, 315);
-    caption(QStringLiteral("Tax Rate"), 6600, top, 900);
+    caption(QStringLiteral("Tax Rate"), Frame1, 6600, top, 900);
     make(TXTTAXRATE, QStringLiteral("TXTTAXRATE"), Frame1);
     TXTTAXRATE->Move(7500, top, 900, 315);
     TXTTAXRATE->setMaxLength(5);
@@ -290,11 +266,11 @@ bool frmpartyMaster::validate()
     try {
         const QString typed = rt::Trim(txtName->Text());
         if (typed.isEmpty())
-            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Customer Name"), txtName);
+            return entry::refuseEntry(QStringLiteral("Please Enter Customer Name"), txtName);
         // The name as typed and as it would be stored; the database ignores letter case.
         if (AddMode && RecordExists(QStringLiteral("select partycode from PartyMaster where partyname=? or partyname=?"),
                                     {typed, CleanText(typed)}))
-            return entrytoolbar::refuseEntry(QStringLiteral("Duplicate Name! Please Enter Another Name"), txtName);
+            return entry::refuseEntry(QStringLiteral("Duplicate Name! Please Enter Another Name"), txtName);
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -302,22 +278,60 @@ bool frmpartyMaster::validate()
     }
 }
 
+entry::Fields frmpartyMaster::fields() const
+{
+    using entry::As;
+    const auto name = [](const char *sql, const char *field) {
+        return entry::lookup(QString::fromLatin1(sql), QString::fromLatin1(field));
+    };
+    return {
+        {"partytype", cmbcusttype},
+        entry::Field::shownOnly("partyname", txtName, As::Trimmed),
+        {"Address", txtAdd, As::Text, As::Trimmed},
+        entry::Field::shownOnly("shortname", txtshortname),
+        entry::Field::shownOnly("city", txtcity),
+        {"state", cmbState, As::Trimmed, As::Text},
+        {"vcode", txtvcode, As::Trimmed},
+        {"panno", txtPinNo, As::Trimmed, As::Text},
+        {"eccno", txteccno, As::Trimmed},
+        {"vatno", txtvatno, As::Trimmed},
+        {"cstno", txtcstno, As::Trimmed},
+        {"phno", txtphno, As::Trimmed},
+        {"faxno", txtfaxno, As::Trimmed},
+        {"CONTACTPERSON", txtcname, As::Trimmed},
+        {"Contactno", txtcellno, As::Trimmed},
+        {"email", txtEmail, As::Trimmed},
+        {"supptype", cmbType},
+        {"creditdays", txtcrdays, As::Number},
+        {"range", txtrange},
+        {"division", txtdivis},
+        {"commesionerate", txtcommes},
+        {"note", txtnote},
+        {"groupcode", txtgroup, name("select GroupName from GroupMaster where GroupCode=?", "GroupName")},
+        {"txtplano", txtplano},
+        {"ServiceTaxApp", chkSerApp, As::Tick},
+        {"tdscode", txttdsgroup, name("select partyname from PartyMaster where partycode=?", "partyname")},
+        {"tdsrate", txttdsrate, As::NumberOrZero},
+        {"TAXRATE", TXTTAXRATE, As::NumberOrZero},
+        {"TAXNAME", cmbvattype, As::Trimmed},
+        {"VATCST", cmbvatcst, As::Trimmed},
+        {"custtype", cmbcrdr},
+        {"poapp", chkPOappl, As::Tick},
+        {"poopen", chkPOOpen, As::Tick},
+        {"exapp", chkexapp, As::Tick},   // an empty exapp shows unticked; showing writes nothing
+        {"usercode", lblusername, name("select UName from UserMaster where UID=?", "UName")},
+    };
+}
+
 bool frmpartyMaster::savrecord()
 {
     bool renamed = false;
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        data::Transaction tx(cn);
-        if (AddMode) {
-            CurrentPartyCode = rt::CInt(rt::Variant(GetNextNumber(NextPartyCodeSql)));
-        } else if (cn.scalar(QStringLiteral("select 1 from PartyMaster where partycode=?"), {CurrentPartyCode}).isNull()) {
-            rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
-        }
-
+    std::int16_t code = CurrentPartyCode;
+    const bool saved = writeRecord([&](data::Connection &cn) {
+        if (AddMode)
+            code = rt::CInt(rt::Variant(GetNextNumber(NextPartyCodeSql)));
         const QString typed = rt::Trim(txtName->Text());
         const QString name = CleanText(typed);
-        const QString shortName = txtshortname->Text().isEmpty() ? typed : txtshortname->Text();
-        const QString city = rt::Trim(txtcity->Text()).isEmpty() ? masters::DefaultCity(cn) : txtcity->Text();
         const rt::Variant group =
             cn.scalar(QStringLiteral("select GroupCode from GroupMaster where GroupName=? order by rowid"), {txtgroup->Text()});
         const rt::Variant tds =
@@ -328,72 +342,50 @@ bool frmpartyMaster::savrecord()
         const QString supplierKind = chkSupplier->Value() == forms::vbChecked ? QStringLiteral("Supplier")
                                      : chkSubContractor->Value() == forms::vbChecked ? QStringLiteral("Subcontractor")
                                                                                        : QString();
-
-        const QStringList columns = {
-            QStringLiteral("clientcode"), QStringLiteral("partytype"), QStringLiteral("partyname"),
-            QStringLiteral("Address"), QStringLiteral("shortname"), QStringLiteral("city"), QStringLiteral("state"),
-            QStringLiteral("vcode"), QStringLiteral("panno"), QStringLiteral("eccno"), QStringLiteral("vatno"),
-            QStringLiteral("cstno"), QStringLiteral("phno"), QStringLiteral("faxno"), QStringLiteral("CONTACTPERSON"),
-            QStringLiteral("Contactno"), QStringLiteral("email"), QStringLiteral("supptype"),
-            QStringLiteral("creditdays"), QStringLiteral("range"), QStringLiteral("division"),
-            QStringLiteral("commesionerate"), QStringLiteral("note"), QStringLiteral("groupcode"),
-            QStringLiteral("txtplano"), QStringLiteral("ServiceTaxApp"), QStringLiteral("tdscode"),
-            QStringLiteral("tdsrate"), QStringLiteral("TAXRATE"), QStringLiteral("TAXNAME"), QStringLiteral("VATCST"),
-            QStringLiteral("custtype"), QStringLiteral("OpeningBal"), QStringLiteral("poapp"), QStringLiteral("poopen"),
-            QStringLiteral("exapp"), QStringLiteral("taxcode"), QStringLiteral("usercode"), QStringLiteral("STOCKREM"),
-            QStringLiteral("typecustomer"), QStringLiteral("typeSupplier"), QStringLiteral("typeother")};
-        auto ticked = [](forms::CheckBox *c) { return c->Value() == forms::vbChecked ? 1 : 0; };
-        data::Params values = {
-            run::CompanyCode, cmbcusttype->Text(), name, txtAdd->Text(), shortName, city, rt::Trim(cmbState->Text()),
-            rt::Trim(txtvcode->Text()), rt::Trim(txtPinNo->Text()), rt::Trim(txteccno->Text()),
-            rt::Trim(txtvatno->Text()), rt::Trim(txtcstno->Text()), rt::Trim(txtphno->Text()),
-            rt::Trim(txtfaxno->Text()), rt::Trim(txtcname->Text()), rt::Trim(txtcellno->Text()),
-            rt::Trim(txtEmail->Text()), cmbType->Text(), rt::Val(txtcrdays->Text()), txtrange->Text(),
-            txtdivis->Text(), txtcommes->Text(), txtnote->Text(), group.isNull() ? 0 : int(group.toDouble()),
-            txtplano->Text(), ticked(chkSerApp), tds.isNull() ? 0 : int(tds.toDouble()), rt::Val(txttdsrate->Text()),
-            rt::Val(TXTTAXRATE->Text()), rt::Trim(cmbvattype->Text()), rt::Trim(cmbvatcst->Text()), cmbcrdr->Text(),
-            opening, ticked(chkPOappl), ticked(chkPOOpen), ticked(chkexapp), AddMode ? 0 : int(CurrentTaxCode),
-            run::LoginUserId, QStringLiteral("Y"),
-            chkCustomer->Value() == forms::vbChecked ? QStringLiteral("Customer") : QString(), supplierKind,
-            chkOther->Value() == forms::vbChecked ? QStringLiteral("Other") : QString()};
-        QStringList quoted;
-        for (const QString &c : columns)
-            quoted << data::Connection::quoteName(c);
-        if (AddMode) {
-            values.insert(values.begin(), rt::Variant(int(CurrentPartyCode)));
-            cn.execute(QStringLiteral("insert into PartyMaster (partycode,%1) values (?%2)")
-                           .arg(quoted.join(QLatin1Char(',')), QStringLiteral(",?").repeated(columns.size())),
-                       values);
-        } else {
-            values.push_back(int(CurrentPartyCode));
-            cn.execute(QStringLiteral("update PartyMaster set %1=? where partycode=?").arg(quoted.join(QStringLiteral("=?,"))),
-                       values);
-        }
+        const auto kind = [](forms::CheckBox *box, const QString &ticked) {
+            return box->Value() == forms::vbChecked ? ticked : QString();
+        };
+        entry::Fields row = fields();
+        row.insert(row.end(),
+                   {{"clientcode", run::CompanyCode},
+                    {"partyname", name},
+                    {"shortname", txtshortname->Text().isEmpty() ? typed : txtshortname->Text()},
+                    {"city", rt::Trim(txtcity->Text()).isEmpty() ? masters::DefaultCity(cn) : txtcity->Text()},
+                    {"groupcode", group.isNull() ? 0 : int(group.toDouble())},
+                    {"tdscode", tds.isNull() ? 0 : int(tds.toDouble())},
+                    {"OpeningBal", opening},
+                    {"taxcode", AddMode ? 0 : int(CurrentTaxCode)},
+                    {"usercode", run::LoginUserId},
+                    {"STOCKREM", QStringLiteral("Y")},
+                    {"typecustomer", kind(chkCustomer, QStringLiteral("Customer"))},
+                    {"typeSupplier", supplierKind},
+                    {"typeother", kind(chkOther, QStringLiteral("Other"))}});
+        // An edit of a party deleted meanwhile on another desk fails.
+        entry::writeRow(cn, QStringLiteral("PartyMaster"), {QStringLiteral("partycode"), code}, row, AddMode);
 
         // A name found twice after the write: this party's gets a "." (two desks saving at once).
         const rt::Variant count = cn.scalar(QStringLiteral("select count(*) from PartyMaster where partyname=?"), {name});
         if (count.toDouble() == 2) {
-            cn.execute(QStringLiteral("update PartyMaster set partyname=? where partycode=?"),
-                       {name + QLatin1Char('.'), CurrentPartyCode});
+            cn.execute(QStringLiteral("update PartyMaster set partyname=? where partycode=?"), {name + QLatin1Char('.'), code});
             renamed = true;
         }
 
         // The opening-balance row of the year: the first one of the party, whatever its date.
-        const rt::Variant row =
-            cn.scalar(QStringLiteral("select rowid from opledger where PARTYCODE=? order by rowid"), {CurrentPartyCode});
-        if (row.isNull())
+        const rt::Variant openingRow =
+            cn.scalar(QStringLiteral("select rowid from opledger where PARTYCODE=? order by rowid"), {code});
+        if (openingRow.isNull())
             cn.execute(QStringLiteral("insert into opledger (PARTYCODE,ENTRYdt,opvalue) values (?,?,?)"),
-                       {CurrentPartyCode, run::YearStartDate, opening});
+                       {code, run::YearStartDate, opening});
         else
             cn.execute(QStringLiteral("update opledger set PARTYCODE=?,ENTRYdt=?,opvalue=? where rowid=?"),
-                       {CurrentPartyCode, run::YearStartDate, opening, row});
+                       {code, run::YearStartDate, opening, openingRow});
 
         SAVEfillaccountgrid();
-        tx.commit();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
+        return rt::Variant(code);
+    });
+    if (!saved)
         return false;
-    }
+    CurrentPartyCode = code;
     if (renamed)
         MsgBox(QStringLiteral("Duplicate Name! Please Enter Another Name"), vbInformation);
     return true;
@@ -403,77 +395,25 @@ void frmpartyMaster::SAVEfillaccountgrid() { masters::EnsureStandardLedgers(run:
 
 void frmpartyMaster::showrecord(const QString &query, const data::Params &params)
 {
-    data::Connection &cn = run::CompanyConnection();
-    std::vector<std::vector<rt::Variant>> rows;
-    QStringList names;
     try {
-        data::Recordset rs(cn, query, params);
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            names << rs.fieldName(i).toLower();
-        for (; !rs.EOF(); rs.MoveNext()) {
-            std::vector<rt::Variant> row;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                row.push_back(rs.value(i));
-            rows.push_back(std::move(row));
-        }
+        readRecord(query, params, [this](const entry::Record &r) {
+            entry::showRecord(r, fields());
+            const rt::Variant stored = r[QStringLiteral("OpeningBal")];
+            const double opening = stored.isNull() ? 0 : stored.toDouble();
+            txtOpeningBal->setText(stored.isNull() ? QString()
+                                                   : rt::CStr(text(r[QStringLiteral("custtype")]) == QLatin1String("Cr")
+                                                                  ? -opening
+                                                                  : opening));
+            const auto tick = [](forms::CheckBox *c, bool on) { c->setValue(on ? forms::vbChecked : forms::vbUnchecked); };
+            tick(chkCustomer, text(r[QStringLiteral("typecustomer")]) == QLatin1String("Customer"));
+            tick(chkSupplier, text(r[QStringLiteral("typeSupplier")]) == QLatin1String("Supplier"));
+            tick(chkSubContractor, text(r[QStringLiteral("typeSupplier")]) == QLatin1String("Subcontractor"));
+            tick(chkOther, text(r[QStringLiteral("typeother")]) == QLatin1String("Other"));
+            const rt::Variant tax = r[QStringLiteral("taxcode")];
+            CurrentTaxCode = tax.isNull() ? 0 : std::int16_t(tax.toDouble());
+        });
     } catch (const rt::Error &) {
-        return;   // a failing query changes nothing
-    }
-    for (const auto &row : rows) {
-        auto col = [&](const char *name) {
-            const int i = int(names.indexOf(QString::fromLatin1(name).toLower()));
-            return i < 0 ? rt::Variant() : row[std::size_t(i)];
-        };
-        auto trimmed = [&](const char *name) { return rt::Trim(text(col(name))); };
-        auto number = [&](const char *name) { return col(name).isNull() ? QStringLiteral("0") : rt::CStr(col(name).toDouble()); };
-        auto tick = [](forms::CheckBox *c, bool on) { c->setValue(on ? forms::vbChecked : forms::vbUnchecked); };
-        txtName->setText(trimmed("partyname"));
-        txtAdd->setText(trimmed("Address"));
-        txtvcode->setText(trimmed("vcode"));
-        txtshortname->setText(text(col("shortname")));
-        const double opening = col("OpeningBal").isNull() ? 0 : col("OpeningBal").toDouble();
-        txtOpeningBal->setText(col("OpeningBal").isNull()
-                                   ? QString()
-                                   : rt::CStr(text(col("custtype")) == QLatin1String("Cr") ? -opening : opening));
-        txtcity->setText(text(col("city")));
-        txtgroup->setText(GetTextValue(QStringLiteral("select GroupName from GroupMaster where GroupCode=?"),
-                                       QStringLiteral("GroupName"), {col("groupcode")}));
-        tick(chkPOappl, flag(col("poapp")));
-        tick(chkPOOpen, flag(col("poopen")));
-        tick(chkSerApp, flag(col("ServiceTaxApp")));
-        tick(chkexapp, flag(col("exapp")));   // an empty exapp shows unticked; showing writes nothing
-        tick(chkCustomer, text(col("typecustomer")) == QLatin1String("Customer"));
-        tick(chkSupplier, text(col("typeSupplier")) == QLatin1String("Supplier"));
-        tick(chkSubContractor, text(col("typeSupplier")) == QLatin1String("Subcontractor"));
-        tick(chkOther, text(col("typeother")) == QLatin1String("Other"));
-        cmbState->setText(text(col("state")));
-        txteccno->setText(trimmed("eccno"));
-        txtvatno->setText(trimmed("vatno"));
-        txtcstno->setText(trimmed("cstno"));
-        txtphno->setText(trimmed("phno"));
-        txtfaxno->setText(trimmed("faxno"));
-        txtcname->setText(trimmed("CONTACTPERSON"));
-        txtcellno->setText(trimmed("Contactno"));
-        txtEmail->setText(trimmed("email"));
-        txtcrdays->setText(col("creditdays").isNull() ? QString() : rt::CStr(col("creditdays").toDouble()));
-        cmbType->setText(text(col("supptype")));
-        txtPinNo->setText(text(col("panno")));
-        txtrange->setText(text(col("range")));
-        txtdivis->setText(text(col("division")));
-        txtcommes->setText(text(col("commesionerate")));
-        txtnote->setText(text(col("note")));
-        txtplano->setText(text(col("txtplano")));
-        cmbcusttype->setText(text(col("partytype")));
-        cmbcrdr->setText(text(col("custtype")));
-        txttdsgroup->setText(GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode=?"),
-                                          QStringLiteral("partyname"), {col("tdscode")}));
-        txttdsrate->setText(number("tdsrate"));
-        TXTTAXRATE->setText(number("TAXRATE"));
-        cmbvattype->setText(trimmed("TAXNAME"));
-        cmbvatcst->setText(trimmed("VATCST"));
-        CurrentTaxCode = col("taxcode").isNull() ? 0 : std::int16_t(col("taxcode").toDouble());
-        lblusername->setCaption(GetTextValue(QStringLiteral("select UName from UserMaster where UID=?"),
-                                             QStringLiteral("UName"), {col("usercode")}));
+        // a failing query changes nothing
     }
 }
 
@@ -491,7 +431,7 @@ void frmpartyMaster::ADDCLICK()
 {
     try {
         cmbType->setText(QStringLiteral("Manufacturer"));
-        entrytoolbar::showEntry(Command1);
+        EntryScreen::ADDCLICK();
         // The lists keep what is typed in the two boxes.
         for (auto [box, column] : {std::pair{txtcity, QStringLiteral("city")}, std::pair{cmbState, QStringLiteral("state")}}) {
             const QString typed = box->Text();
@@ -508,15 +448,9 @@ void frmpartyMaster::ADDCLICK()
 
 void frmpartyMaster::CANCELCLICK()
 {
-    try {
-        entrytoolbar::showBrowse(Command1, {2});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = false;
-        EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    browse({2}, Frame1);
+    AddMode = false;
+    EditMode = false;
 }
 
 void frmpartyMaster::cleartext()
@@ -533,14 +467,6 @@ void frmpartyMaster::cleartext()
         c->setValue(forms::vbUnchecked);
 }
 
-void frmpartyMaster::Command1_Click(int Index)
-{
-    entrytoolbar::click(*this, Command1, Index,
-                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
-                         .edit = [this] { toolbarView(); }, .remove = [this] { toolbarDelete(); },
-                         .print = [this] { toolbarPrint(); }, .cancel = [this] { CANCELCLICK(); }});
-}
-
 void frmpartyMaster::toolbarAdd()
 {
     Frame1->setEnabled(true);
@@ -552,15 +478,9 @@ void frmpartyMaster::toolbarAdd()
     CurrentPartyCode = rt::CInt(rt::Variant(GetNextNumber(NextPartyCodeSql)));
 }
 
-void frmpartyMaster::toolbarSave()
-{
-    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
-        return;
-    cleartext();
-    CANCELCLICK();
-}
+void frmpartyMaster::toolbarSave() { saveThenBrowse([this] { return savrecord(); }); }
 
-void frmpartyMaster::toolbarView()
+void frmpartyMaster::toolbarEdit()
 {
     FrmFindWindow().ShowHelp(PartyLookupSql, PartyLookupColumns);
     if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
@@ -580,51 +500,27 @@ void frmpartyMaster::toolbarView()
 
 void frmpartyMaster::toolbarDelete()
 {
-    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = run::CompanyConnection();
-        // The test and the deletes in one write transaction: no desk adds a document in between.
-        data::Transaction tx(cn);
-        switch (masters::FindPartyReference(cn, CurrentPartyCode).use) {
+    deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        switch (masters::PartyInUse(cn, CurrentPartyCode).use) {
         case masters::PartyUse::Document:
-            return entrytoolbar::usedInDocumentText();
+            return entry::usedInDocumentText();
         case masters::PartyUse::Posting:
-            return entrytoolbar::relatedRecordText();
+            return entry::relatedRecordText();
         case masters::PartyUse::None:
             break;
         }
         cn.execute(QStringLiteral("delete from PartyMaster where partycode=?"), {CurrentPartyCode});
         cn.execute(QStringLiteral("delete from opledger where partycode=?"), {CurrentPartyCode});
         SAVEfillaccountgrid();
-        tx.commit();
         return std::nullopt;
     });
-    if (!deleted)
-        return;
-    cleartext();
-    CANCELCLICK();
 }
 
 void frmpartyMaster::toolbarPrint()
 {
-    entrytoolbar::printReport(QStringLiteral("rptCustomerMaster.rpt"), QStringLiteral("Party Master"));
+    entry::printReport(QStringLiteral("rptCustomerMaster.rpt"), QStringLiteral("Party Master"));
 }
 
-void frmpartyMaster::Command2_Click()
-{
-    try {
-        if (forms::Form *screen = openScreen(QStringLiteral("frmoppartygroupledger")))
-            ShowInMainWindow(*screen);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmpartyMaster::Command2_Click() { openInMainWindow(QStringLiteral("frmoppartygroupledger")); }
 
-void frmpartyMaster::Command6_Click()
-{
-    try {
-        if (forms::Form *screen = openScreen(QStringLiteral("frmopeningparty")))
-            ShowInMainWindow(*screen);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmpartyMaster::Command6_Click() { openInMainWindow(QStringLiteral("frmopeningparty")); }

@@ -6,11 +6,10 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "VIEW" (lookup, then edit), 2 "DELETE", 4 "PRINT",
 // 5 "EXIT"/"CANCEL"; there is no button 3.
 
+#include "common/entryscreen.h"
 #include "platform/data/connection.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/form.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,14 +17,12 @@ namespace grid {
 class FlexGrid;
 }
 
-class frmpartyMaster : public forms::Form {
+class frmpartyMaster : public EntryScreen {
     Q_OBJECT
 public:
     frmpartyMaster();
 
-    // Toolbar strip and the buttons outside the entry frame.
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> Command1;
+    // The buttons on the toolbar strip beside Command1.
     forms::CommandButton *Command2 = nullptr;   // "MULTY GROUP"
     forms::CommandButton *Command6 = nullptr;   // "VENDER-ITEM STOCK"
     forms::Label *lblHeading = nullptr;
@@ -83,26 +80,23 @@ public:
     forms::CommandButton *Command4 = nullptr;   // "Save"
     forms::CommandButton *Command5 = nullptr;   // "Close"
 
-    // Screen state.
-    bool AddMode = false;
-    bool EditMode = false;
+    // Screen state (AddMode and EditMode beside).
     std::int16_t CurrentPartyCode = 0;
     std::int16_t CurrentTaxCode = 0;
     std::int16_t AddressEnterCount = 0;
 
     // Record.
     void Form_Load() override;
-    bool validate();
+    bool validate() override;
     bool savrecord();
     void showrecord(const QString &query, const data::Params &params = {});
     void enbleText(bool flag);
     void SAVEfillaccountgrid();
 
     // Modes and toolbar.
-    void ADDCLICK();
-    void CANCELCLICK();
-    void cleartext();
-    void Command1_Click(int Index);
+    void ADDCLICK() override;
+    void CANCELCLICK() override;
+    void cleartext() override;
     void Command2_Click();
     void Command6_Click();
     void Form_KeyPress(int &KeyAscii) override;
@@ -123,13 +117,15 @@ public:
 
 protected:
     void CreateControls() override;
+    void toolbarAdd() override;
+    void toolbarSave() override;
+    void toolbarEdit() override;   // "VIEW": the lookup, then edit
+    void toolbarDelete() override;
+    void toolbarPrint() override;
 
 private:
-    void toolbarAdd();
-    void toolbarSave();
-    void toolbarView();
-    void toolbarDelete();
-    void toolbarPrint();
+    // The party's columns and boxes, for the show and the save.
+    entry::Fields fields() const;
 
     // Field chain, colours and lookups.
     void attachFieldHandlers();
@@ -144,9 +140,6 @@ private:
     void loadOpeningBills();
     int partyCodeOfName(const QString &name);
 
-    std::array<forms::Label *, 40> m_labels{};
-    int m_labelCount = 0;
-    forms::Label *caption(const QString &text, double left, double top, double width);
     int m_billsParty = 0;
 };
 

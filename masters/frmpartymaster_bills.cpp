@@ -7,7 +7,7 @@
 #include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
-#include "masters/partyrecords.h"
+#include "masters/inuse.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"

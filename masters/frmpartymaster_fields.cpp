@@ -9,13 +9,6 @@
 #include "common/screens.h"
 #include "platform/runtime/error.h"
 
-#include <algorithm>
-
-namespace {
-constexpr std::uint32_t FocusBack = 0x000000, FocusFore = 0xFFFFFF;
-constexpr std::uint32_t BlurBack = 0xC0DCE3, BlurFore = 0x000000;
-} // namespace
-
 std::vector<forms::Control *> frmpartyMaster::chainFields() const
 {
     return {txtName,  txtAdd,    txtshortname, txtcity,  cmbState,      cmbType,  txtgroup,  txteccno,
@@ -26,18 +19,9 @@ std::vector<forms::Control *> frmpartyMaster::chainFields() const
 
 void frmpartyMaster::attachFieldHandlers()
 {
-    for (forms::Control *field : chainFields()) {
-        field->KeyPress = [this, field](int &KeyAscii) { fieldKeyPress(field, KeyAscii); };
-        field->KeyDown = [this, field](int &KeyCode, int) { fieldKeyDown(field, KeyCode); };
-        field->GotFocus = [field] {
-            field->setBackColor(FocusBack);
-            field->setForeColor(FocusFore);
-        };
-        field->LostFocus = [field] {
-            field->setBackColor(BlurBack);
-            field->setForeColor(BlurFore);
-        };
-    }
+    attachChain(
+        chainFields(), [this](forms::Control *field, int &KeyAscii) { fieldKeyPress(field, KeyAscii); },
+        [this](forms::Control *field, int &KeyCode) { fieldKeyDown(field, KeyCode); });
     // Pick only: typing changes nothing.
     cmbvattype->KeyPress = [](int &KeyAscii) { KeyAscii = 0; };
 }
@@ -104,17 +88,8 @@ void frmpartyMaster::fieldKeyDown(forms::Control *field, int &KeyCode)
     if (!down && !up)
         return;
     // Down follows the chain, Up runs it backwards; the last field hands on to toolbar button 0.
-    const std::vector<forms::Control *> order = chainFields();
-    const auto it = std::find(order.begin(), order.end(), field);
-    if (it == order.end())
-        return;
-    const std::size_t pos = std::size_t(it - order.begin());
-    forms::Control *target = nullptr;
-    if (down)
-        target = pos + 1 < order.size() ? order[pos + 1] : Command1[0];
-    else
-        target = pos > 0 ? order[pos - 1] : field;
-    if (target == field)
+    forms::Control *target = chainNeighbour(chainFields(), field, down ? 1 : -1);
+    if (!target)
         return;
     moveTo(target);
     // An editable list would also step its entry on the arrow it was left by.

@@ -7,22 +7,20 @@
 // nothing), 4 "PRINT", 5 "EXIT"/"CANCEL". A save writes the item, its opening row and the
 // party-wise opening row in one transaction.
 
+#include "common/entryscreen.h"
 #include "platform/data/connection.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/form.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-class frmProductmast : public forms::Form {
+class frmProductmast : public EntryScreen {
     Q_OBJECT
 public:
     frmProductmast();
 
-    // Toolbar strip and the controls outside the entry frame.
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> Command1;
+    // The controls outside the entry frame.
     forms::CommandButton *Command2 = nullptr;   // "MULTY ITEM"
     forms::Label *lblHeading = nullptr;
     forms::Label *lblusername = nullptr;
@@ -64,29 +62,27 @@ public:
     std::array<forms::TextBox *, 8> maxComposition{};
     std::array<forms::TextBox *, 8> minComposition{};
 
-    // Screen state.
-    bool AddMode = false;
-    bool EditMode = false;
+    // Screen state (AddMode and EditMode beside).
     std::int32_t CurrentItemCode = 0;
 
     // Record.
     void Form_Load() override;
     void FillDataCombo();
-    bool validate();
+    bool validate() override;
     bool saverecord();
     void showrecord(const QString &query, const data::Params &params = {});
 
     // Modes and toolbar.
-    void ADDCLICK();
-    void CANCELCLICK();
-    void cleartext();
-    void Command1_Click(int Index);
+    void CANCELCLICK() override;
+    void cleartext() override;
     void Command2_Click();
     void Form_KeyPress(int &KeyAscii) override;
     void Form_Resize() override;
 
     // The weight of one piece from the six calculator boxes.
     void CalculateWeight();
+    // The opening value: rate times opening stock, whichever of the two changed last.
+    void CalculateValue();
 
     // The 17 fields of the Enter chain, in order (tests walk it).
     std::vector<forms::Control *> chainFields() const;
@@ -96,13 +92,15 @@ public:
 
 protected:
     void CreateControls() override;
+    void toolbarAdd() override;
+    void toolbarSave() override;
+    void toolbarEdit() override;   // "VIEW": the lookup, then edit
+    void toolbarDelete() override;
+    void toolbarPrint() override;
 
 private:
-    void toolbarAdd();
-    void toolbarSave();
-    void toolbarView();
-    void toolbarDelete();
-    void toolbarPrint();
+    // The item's columns and boxes, for the show and the save, in the order they are shown.
+    entry::Fields fields() const;
 
     // Keyboard, lookups and key filters.
     void attachFieldHandlers();
@@ -111,10 +109,7 @@ private:
     void lookupKeyPress(forms::Control *field, int &KeyAscii);
     void moveNext(forms::Control *field);
     void movePrevious(forms::Control *field);
-    void txtOpeningStocks_Change();
 
     forms::TextBox *textBox(forms::TextBox *&slot, const QString &name, const QString &label, double left,
                             double top, double width, int maxLength, forms::Control *container);
-    forms::Label *caption(const QString &text, double left, double top, double width, forms::Control *container);
-    int m_labelCount = 0;
 };

@@ -1,6 +1,6 @@
 // The keyboard of the item master: the Enter chain of 17 fields, the four fields that fill from
-// a lookup on any key, the number-only boxes, the opening value that follows the opening stock,
-// and the weight calculator.
+// a lookup on any key, the number-only boxes, the opening value that follows the rate and the
+// opening stock, and the weight calculator.
 
 #include "masters/frmproductmast.h"
 
@@ -11,12 +11,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
-#include <algorithm>
 
 namespace {
-constexpr std::uint32_t FocusBack = 0x000000, FocusFore = 0xFFFFFF;
-constexpr std::uint32_t BlurBack = 0xC0DCE3, BlurFore = 0x000000;
-
 struct Lookup {
     QString sql;
     std::vector<HelpColumn> columns;
@@ -34,45 +30,31 @@ std::vector<forms::Control *> frmProductmast::chainFields() const
 
 void frmProductmast::attachFieldHandlers()
 {
-    for (forms::Control *field : chainFields()) {
-        field->KeyPress = [this, field](int &KeyAscii) { fieldKeyPress(field, KeyAscii); };
-        field->KeyDown = [this, field](int &KeyCode, int) { fieldKeyDown(field, KeyCode); };
-        field->GotFocus = [field] {
-            field->setBackColor(FocusBack);
-            field->setForeColor(FocusFore);
-        };
-        field->LostFocus = [field] {
-            field->setBackColor(BlurBack);
-            field->setForeColor(BlurFore);
-        };
-    }
+    attachChain(
+        chainFields(), [this](forms::Control *field, int &KeyAscii) { fieldKeyPress(field, KeyAscii); },
+        [this](forms::Control *field, int &KeyCode) { fieldKeyDown(field, KeyCode); });
     // Number-only boxes outside the chain.
     for (forms::TextBox *box : {txtDSAPageNo, txtestimatedvalue})
         box->KeyPress = [](int &KeyAscii) {
             if (!numberKey(KeyAscii))
                 KeyAscii = 0;
         };
-    txtOpeningStocks->Change = [this] { txtOpeningStocks_Change(); };
+    // Both inputs of the opening value recompute it.
+    txtrate->Change = [this] { CalculateValue(); };
+    txtOpeningStocks->Change = [this] { CalculateValue(); };
 }
 
 void frmProductmast::moveNext(forms::Control *field)
 {
-    const std::vector<forms::Control *> order = chainFields();
-    const auto it = std::find(order.begin(), order.end(), field);
-    if (it == order.end())
-        return;
-    forms::Control *target = it + 1 == order.end() ? Command1[0] : *(it + 1);
-    if (target)
+    if (forms::Control *target = chainNeighbour(chainFields(), field, 1))
         target->SetFocus();
 }
 
 void frmProductmast::movePrevious(forms::Control *field)
 {
-    const std::vector<forms::Control *> order = chainFields();
-    const auto it = std::find(order.begin(), order.end(), field);
-    if (it == order.end() || it == order.begin())
-        return;   // the item size keeps the focus
-    (*(it - 1))->SetFocus();
+    // The item size keeps the focus.
+    if (forms::Control *target = chainNeighbour(chainFields(), field, -1))
+        target->SetFocus();
 }
 
 void frmProductmast::fieldKeyPress(forms::Control *field, int &KeyAscii)
@@ -159,9 +141,9 @@ void frmProductmast::lookupKeyPress(forms::Control *field, int &KeyAscii)
         nextField->SetFocus();
 }
 
-void frmProductmast::txtOpeningStocks_Change()
+void frmProductmast::CalculateValue()
 {
-    if (txtvalue && txtrate)
+    if (txtvalue && txtrate && txtOpeningStocks)
         txtvalue->setText(rt::CStr(rt::Val(txtrate->Text()) * rt::Val(txtOpeningStocks->Text())));
 }
 

@@ -2,10 +2,9 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
-#include "common/entrytoolbar.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
-#include "common/screens.h"
+#include "masters/inuse.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
@@ -24,36 +23,21 @@ QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(
 
 } // namespace
 
-frmTarrifHeadingMaster::frmTarrifHeadingMaster() : forms::Form(QStringLiteral("frmTarrifHeadingMaster"))
-{
-    setMdiChild(true);
-}
+frmTarrifHeadingMaster::frmTarrifHeadingMaster() : EntryScreen(QStringLiteral("frmTarrifHeadingMaster")) {}
 
 void frmTarrifHeadingMaster::CreateControls()
 {
-    m_labelCount = 0;
     setCaption(QStringLiteral("Tarrif Heading Master"));
     setDesignSize(11400, 7200);
 
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 11400, 720);
-    entrytoolbar::build({{0, "ADD"}, {1, "EDIT/LIST"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}}, {},
-                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
-                        [this](int i) { Command1_Click(i); });
+    makeToolbar(11400, {{0, "ADD"}, {1, "EDIT/LIST"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}});
     Command1[2]->setEnabled(false);
+    makeHeading(lblTitle, QStringLiteral("lblTitle"), QStringLiteral("TARRIF HEADING "), 120, 780, 5000);
 
-    make(lblTitle, QStringLiteral("lblTitle"));
-    lblTitle->setCaption(QStringLiteral("TARRIF HEADING "));
-    lblTitle->setFontBold(true);
-    lblTitle->Move(120, 780, 5000, 330);
-
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 5400, 5700);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 5400, 5700);
     double top = 240;
-    auto field = [&](auto *&slot, const char *name, const char *caption, int maxLength) {
-        auto *label = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
-        label->setCaption(QString::fromLatin1(caption));
-        label->Move(120, top, 2400, 285);
+    auto field = [&](auto *&slot, const char *name, const char *label, int maxLength) {
+        caption(QString::fromLatin1(label), Frame1, 120, top, 2400);
         make(slot, QString::fromLatin1(name), Frame1);
         slot->Move(2600, top, 2600, 315);
         if constexpr (std::is_same_v<std::remove_reference_t<decltype(*slot)>, forms::TextBox>)
@@ -78,9 +62,7 @@ void frmTarrifHeadingMaster::CreateControls()
 
     make(Frame2, QStringLiteral("Frame2"));
     Frame2->Move(5640, 1140, 5640, 5700);
-    auto *searchLabel = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), Frame2);
-    searchLabel->setCaption(QStringLiteral("Search"));
-    searchLabel->Move(120, 240, 900, 285);
+    caption(QStringLiteral("Search"), Frame2, 120, 240, 900);
     make(txtSearch, QStringLiteral("txtSearch"), Frame2);
     txtSearch->Move(1060, 240, 4400, 315);
     txtSearch->Change = [this] { txtSearch_Change(); };
@@ -112,13 +94,10 @@ void frmTarrifHeadingMaster::Form_Load()
 
 // ---- Toolbar ---------------------------------------------------------------------------------
 
-void frmTarrifHeadingMaster::Command1_Click(int Index)
+void frmTarrifHeadingMaster::toolbarCancel()
 {
-    entrytoolbar::click(*this, Command1, Index,
-                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
-                         .edit = [this] { toolbarEditList(); }, .remove = [this] { toolbarDelete(); },
-                         .view = [this] { toolbarView(); }, .print = [this] { toolbarPrint(); },
-                         .cancel = [this] { CANCELCLICK(); Frame2->setEnabled(false); }});
+    CANCELCLICK();
+    Frame2->setEnabled(false);
 }
 
 void frmTarrifHeadingMaster::toolbarAdd()
@@ -131,15 +110,9 @@ void frmTarrifHeadingMaster::toolbarAdd()
     ADDCLICK();
 }
 
-void frmTarrifHeadingMaster::toolbarSave()
-{
-    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
-        return;
-    cleartext();
-    CANCELCLICK();
-}
+void frmTarrifHeadingMaster::toolbarSave() { saveThenBrowse([this] { return savrecord(); }); }
 
-void frmTarrifHeadingMaster::toolbarEditList()
+void frmTarrifHeadingMaster::toolbarEdit()
 {
     FrmFindWindow().ShowHelp(ListColumns, {{QStringLiteral("Chpt Code"), 1000},
                                            {QStringLiteral("TarrifNo"), 3000},
@@ -159,20 +132,12 @@ void frmTarrifHeadingMaster::toolbarEditList()
 
 void frmTarrifHeadingMaster::toolbarDelete()
 {
-    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = run::CompanyConnection();
-        // The test and the delete together: no desk saves a bill on the heading in between.
-        data::Transaction tx(cn);
-        if (!cn.scalar(QStringLiteral("select 1 from InvHead where chptcode=? limit 1"), {CurrentCode}).isNull())
-            return entrytoolbar::usedInDocumentText();
+    deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        if (masters::TariffHeadingInUse(cn, CurrentCode))
+            return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from ChptMast where ChptCode=?"), {CurrentCode});
-        tx.commit();
         return std::nullopt;
     });
-    if (!deleted)
-        return;
-    cleartext();
-    CANCELCLICK();
 }
 
 void frmTarrifHeadingMaster::toolbarView()
@@ -181,7 +146,7 @@ void frmTarrifHeadingMaster::toolbarView()
     Frame2->setEnabled(true);
     txtSearch->SetFocus();
     Command1[0]->setEnabled(false);
-    entrytoolbar::showCancel(Command1);
+    entry::showCancel(Command1);
     Command1[3]->setEnabled(false);
     Command1[4]->setEnabled(false);
     txtSearch_Change();
@@ -189,21 +154,10 @@ void frmTarrifHeadingMaster::toolbarView()
 
 void frmTarrifHeadingMaster::toolbarPrint()
 {
-    entrytoolbar::printReport(QStringLiteral("rptTarrifHeadingMaster.rpt"), QStringLiteral("Tarrif Heading Master"));
+    entry::printReport(QStringLiteral("rptTarrifHeadingMaster.rpt"), QStringLiteral("Tarrif Heading Master"));
 }
 
-void frmTarrifHeadingMaster::ADDCLICK() { entrytoolbar::showEntry(Command1); }
-
-void frmTarrifHeadingMaster::CANCELCLICK()
-{
-    try {
-        entrytoolbar::showBrowse(Command1, {2});
-        Frame1->setEnabled(false);
-        cleartext();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmTarrifHeadingMaster::CANCELCLICK() { browse({2}, Frame1); }
 
 void frmTarrifHeadingMaster::cleartext()
 {
@@ -225,15 +179,15 @@ bool frmTarrifHeadingMaster::validate()
         };
         for (const auto &r : required) {
             if (r.typed.isEmpty())
-                return entrytoolbar::refuseEntry(QString::fromLatin1(r.message), r.focus);
+                return entry::refuseEntry(QString::fromLatin1(r.message), r.focus);
         }
         if (cmbUnit->Text().isEmpty() || !ComboContainsText(*cmbUnit))
-            return entrytoolbar::refuseEntry(QStringLiteral("Please Select Unit From List"), cmbUnit);
+            return entry::refuseEntry(QStringLiteral("Please Select Unit From List"), cmbUnit);
         if (AddMode) {
             const double unit = GetNumberValue(UnitCodeSql, QStringLiteral("UnitCode"), {cmbUnit->Text()});
             if (RecordExists(QStringLiteral("select ChptCode from ChptMast where TarrifNo=? and unitcode=?"),
                              {txttarrifno->Text(), unit}))
-                return entrytoolbar::refuseEntry(QStringLiteral("Duplicate Tarrif No.! Please Enter Another Tarrif No."),
+                return entry::refuseEntry(QStringLiteral("Duplicate Tarrif No.! Please Enter Another Tarrif No."),
                                                  txttarrifno);
         }
         return true;
@@ -243,67 +197,48 @@ bool frmTarrifHeadingMaster::validate()
     }
 }
 
-bool frmTarrifHeadingMaster::savrecord()
+entry::Fields frmTarrifHeadingMaster::fields() const
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        data::Transaction tx(cn);
-        // The code of a new heading is taken inside the write, so two desks never share one.
-        const std::int16_t code =
-            AddMode ? rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("Select Max(ChptCode) from chptmast")))) : CurrentCode;
-        const int unit = int(GetNumberValue(UnitCodeSql, QStringLiteral("UnitCode"), {cmbUnit->Text()}));
-        // A rate must be a number: anything else fails the save.
-        const double excise = rt::CDbl(rt::Variant(txtExcise->Text()));
-        const double hedCess = rt::CDbl(rt::Variant(txtHedCess->Text()));
-        const double edCess = rt::CDbl(rt::Variant(txtEdCess->Text()));
-        const data::Params values = {run::CompanyCode, code, unit, txttarrifno->Text(), txtChptName->Text(), txtNotNo->Text(),
-                                     excise, hedCess, edCess, run::LoginUserId,
-                                     chkexcise->Value() == forms::vbChecked ? 1 : 0};
-        if (AddMode) {
-            cn.execute(QStringLiteral("insert into ChptMast (clientcode,ChptCode,UnitCode,TarrifNo,ChptName,NotNo,cenvat,"
-                                      "hedecess,edcess,usercode,EXCISE) values (?,?,?,?,?,?,?,?,?,?,?)"),
-                       values);
-        } else {
-            data::Params params = values;
-            params.push_back(CurrentCode);
-            if (cn.execute(QStringLiteral("update ChptMast set clientcode=?,ChptCode=?,UnitCode=?,TarrifNo=?,ChptName=?,"
-                                          "NotNo=?,cenvat=?,hedecess=?,edcess=?,usercode=?,EXCISE=? where ChptCode=?"),
-                           params) == 0)
-                rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
-        }
-        tx.commit();
-        CurrentCode = code;
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    const auto rate = [](const char *column, forms::TextBox *box) {
+        return entry::Field::shownOnly(column, box, entry::As::NumberOrZero);
+    };
+    return {{"TarrifNo", txttarrifno, entry::As::Text, entry::As::Trimmed},
+            {"ChptName", txtChptName, entry::As::Text, entry::As::Trimmed},
+            {"NotNo", txtNotNo, entry::As::Text, entry::As::Trimmed},
+            {"UnitCode", cmbUnit,
+             entry::lookup(QStringLiteral("select UnitName from UnitMaster where UnitCode=?"), QStringLiteral("UnitName"))},
+            rate("edcess", txtEdCess),
+            rate("cenvat", txtExcise),
+            rate("hedecess", txtHedCess),
+            {"EXCISE", chkexcise, entry::As::TickIfOne}};
 }
 
-void frmTarrifHeadingMaster::showrecord(const QString &query, const data::Params &params)
+bool frmTarrifHeadingMaster::savrecord()
 {
-    try {
-        data::Recordset rs(run::CompanyConnection(), query, params);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            txttarrifno->setText(rt::Trim(text(rs.value(QStringLiteral("TarrifNo")))));
-            txtChptName->setText(rt::Trim(text(rs.value(QStringLiteral("ChptName")))));
-            txtNotNo->setText(rt::Trim(text(rs.value(QStringLiteral("NotNo")))));
-            cmbUnit->setText(GetTextValue(QStringLiteral("select UnitName from UnitMaster where UnitCode=?"),
-                                          QStringLiteral("UnitName"), {rs.value(QStringLiteral("UnitCode"))}));
-            auto rate = [&rs](const char *column) {
-                const rt::Variant v = rs.value(QString::fromLatin1(column));
-                return v.isNull() ? QStringLiteral("0") : rt::CStr(v.toDouble());
-            };
-            txtEdCess->setText(rate("edcess"));
-            txtExcise->setText(rate("cenvat"));
-            txtHedCess->setText(rate("hedecess"));
-            const rt::Variant excise = rs.value(QStringLiteral("EXCISE"));
-            chkexcise->setValue(!excise.isNull() && excise.toDouble() == 1 ? forms::vbChecked : forms::vbUnchecked);
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    std::int16_t code = CurrentCode;
+    const bool saved = writeRecord([&](data::Connection &cn) {
+        // The code of a new heading is taken inside the write, so two desks never share one.
+        if (AddMode)
+            code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("Select Max(ChptCode) from chptmast"))));
+        // A rate must be a number: anything else fails the save.
+        const auto rate = [](forms::TextBox *box) { return rt::CDbl(rt::Variant(box->Text())); };
+        entry::Fields row = fields();
+        row.insert(row.end(), {{"clientcode", run::CompanyCode},
+                               {"UnitCode", int(GetNumberValue(UnitCodeSql, QStringLiteral("UnitCode"), {cmbUnit->Text()}))},
+                               {"cenvat", rate(txtExcise)},
+                               {"hedecess", rate(txtHedCess)},
+                               {"edcess", rate(txtEdCess)},
+                               {"usercode", run::LoginUserId}});
+        // An edit of a heading deleted meanwhile on another desk fails.
+        entry::writeRow(cn, QStringLiteral("ChptMast"), {QStringLiteral("ChptCode"), code}, row, AddMode);
+        return rt::Variant(code);
+    });
+    if (saved)
+        CurrentCode = code;
+    return saved;
 }
+
+void frmTarrifHeadingMaster::showrecord(const QString &query, const data::Params &params) { showFields(query, params, fields()); }
 
 // ---- Search list -----------------------------------------------------------------------------
 

@@ -5,9 +5,9 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT/LIST" (lookup, then edit), 2 "DELETE", 3 "VIEW"
 // (the search list), 4 "PRINT", 5 "EXIT"/"CANCEL".
 
+#include "common/entryscreen.h"
 #include "platform/data/connection.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 
@@ -15,13 +15,11 @@ namespace grid {
 class FlexGrid;
 }
 
-class frmTarrifHeadingMaster : public forms::Form {
+class frmTarrifHeadingMaster : public EntryScreen {
     Q_OBJECT
 public:
     frmTarrifHeadingMaster();
 
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> Command1;
     forms::Label *lblTitle = nullptr;
 
     forms::Frame *Frame1 = nullptr;
@@ -38,16 +36,12 @@ public:
     forms::TextBox *txtSearch = nullptr;
     grid::FlexGrid *MSFlexGrid2 = nullptr;
 
-    bool AddMode = false;
-    bool EditMode = false;
     std::int16_t CurrentCode = 0;
 
     void Form_Load() override;
-    void Command1_Click(int Index);
-    void ADDCLICK();
-    void CANCELCLICK();
-    void cleartext();
-    bool validate();
+    void CANCELCLICK() override;
+    void cleartext() override;
+    bool validate() override;
     bool savrecord();
     void showrecord(const QString &query, const data::Params &params = {});
     void fillGrid(const QString &query, const data::Params &params = {});
@@ -57,14 +51,16 @@ public:
 
 protected:
     void CreateControls() override;
+    void toolbarAdd() override;
+    void toolbarSave() override;
+    void toolbarEdit() override;   // "EDIT/LIST"
+    void toolbarDelete() override;
+    void toolbarView() override;
+    void toolbarPrint() override;
+    void toolbarCancel() override;
 
 private:
-    void toolbarAdd();
-    void toolbarSave();
-    void toolbarEditList();
-    void toolbarDelete();
-    void toolbarView();
-    void toolbarPrint();
     void listPick();
-    int m_labelCount = 0;
+    // The heading's columns and boxes, for the show and the save.
+    entry::Fields fields() const;
 };

@@ -2,11 +2,9 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
-#include "common/entrytoolbar.h"
 #include "common/frmfind.h"
-#include "common/screens.h"
+#include "masters/inuse.h"
 #include "masters/standardledgers.h"
-#include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -16,8 +14,6 @@ using forms::MsgBox;
 namespace {
 
 const QString GroupCodeSql = QStringLiteral("select GroupCode from GroupMaster where GroupName=? order by rowid");
-
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -44,38 +40,23 @@ QStringList VatReportList()
             QStringLiteral("CST @ 12.5%"), QStringLiteral("CST @ 4%"), QStringLiteral("CST @ 5%")};
 }
 
-frmTaxMaster::frmTaxMaster() : forms::Form(QStringLiteral("frmTaxMaster"))
-{
-    setMdiChild(true);
-}
+frmTaxMaster::frmTaxMaster() : EntryScreen(QStringLiteral("frmTaxMaster")) {}
 
 void frmTaxMaster::CreateControls()
 {
-    m_labelCount = 0;
     setCaption(QStringLiteral("Tax Master"));
     setDesignSize(7200, 4800);
 
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 7200, 720);
-    entrytoolbar::build({{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                        {.step = 1180, .width = 1120},
-                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
-                        [this](int i) { Command1_Click(i); });
+    makeToolbar(7200, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1180, .width = 1120});
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(false);
+    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("TAX MASTER"), 120, 780, 4000);
 
-    make(lblHeading, QStringLiteral("lblHeading"));
-    lblHeading->setCaption(QStringLiteral("TAX MASTER"));
-    lblHeading->setFontBold(true);
-    lblHeading->Move(120, 780, 4000, 330);
-
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, 6960, 3400);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 6960, 3400);
     double top = 300;
-    auto field = [&](auto *&slot, const char *name, const char *caption, double width) {
-        auto *label = make<forms::Label>(QStringLiteral("Label%1").arg(++m_labelCount), Frame1);
-        label->setCaption(QString::fromLatin1(caption));
-        label->Move(120, top, 1600, 285);
+    auto field = [&](auto *&slot, const char *name, const char *label, double width) {
+        caption(QString::fromLatin1(label), Frame1, 120, top, 1600);
         make(slot, QString::fromLatin1(name), Frame1);
         slot->Move(1800, top, width, 315);
         top += 480;
@@ -105,15 +86,6 @@ void frmTaxMaster::Form_Load() { Frame1->setEnabled(false); }
 
 // ---- Toolbar ---------------------------------------------------------------------------------
 
-void frmTaxMaster::Command1_Click(int Index)
-{
-    entrytoolbar::click(*this, Command1, Index,
-                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
-                         .edit = [this] { toolbarEdit(); }, .remove = [this] { toolbarDelete(); },
-                         .view = [this] { toolbarView(); }, .print = [this] { toolbarPrint(); },
-                         .cancel = [this] { CANCELCLICK(); }});
-}
-
 void frmTaxMaster::toolbarAdd()
 {
     Frame1->setEnabled(true);
@@ -137,7 +109,8 @@ void frmTaxMaster::toolbarEdit()
 
 void frmTaxMaster::toolbarSave()
 {
-    if (!entrytoolbar::saveEntry([this] { return validate(); }, [this] { return savrecord(); }))
+    // Once saved, an added tax leaves the screen ready for the next one; an edit goes back to browsing.
+    if (saveEntry([this] { return savrecord(); }) != entry::Saved::Yes)
         return;
     Command1[0]->setCaption(QStringLiteral("ADD"));
     cleartext();
@@ -147,27 +120,18 @@ void frmTaxMaster::toolbarSave()
 
 void frmTaxMaster::toolbarDelete()
 {
-    const bool deleted = entrytoolbar::deleteEntry([this]() -> std::optional<QString> {
-        data::Connection &cn = run::CompanyConnection();
+    deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         const QString name = txtTaxName->Text();
-        data::Transaction tx(cn);
         // Older documents carry the TaxCode, the entry screens the partycode of the tax's ledger.
         const rt::Variant code = cn.scalar(QStringLiteral("select TaxCode from TaxMaster where TaxName=? order by rowid"), {name});
         const std::int16_t taxCode = code.isNull() ? 0 : rt::CInt(code);
         const rt::Variant ledger =
             cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid"), {rt::Trim(name)});
-        if (!cn.scalar(QStringLiteral("select 1 from InvHead where taxcode=? or taxcode=? limit 1"),
-                       {taxCode, ledger.isNull() ? rt::Variant(0) : ledger})
-                 .isNull())
-            return entrytoolbar::usedInDocumentText();
+        if (masters::TaxInUse(cn, taxCode, ledger.isNull() ? rt::Variant(0) : ledger))
+            return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from TaxMaster where TaxName=?"), {name});
-        tx.commit();
         return std::nullopt;
     });
-    if (!deleted)
-        return;
-    cleartext();
-    CANCELCLICK();
 }
 
 void frmTaxMaster::toolbarView()
@@ -188,14 +152,14 @@ void frmTaxMaster::toolbarView()
     Command1[0]->setEnabled(false);
     Command1[1]->setEnabled(true);
     Command1[2]->setEnabled(true);
-    entrytoolbar::showCancel(Command1);
+    entry::showCancel(Command1);
     Command1[3]->setEnabled(false);
     Command1[4]->setEnabled(false);
 }
 
 void frmTaxMaster::toolbarPrint()
 {
-    entrytoolbar::printReport(QStringLiteral("rptTaxMaster.rpt"), QStringLiteral("Tax Master"));
+    entry::printReport(QStringLiteral("rptTaxMaster.rpt"), QStringLiteral("Tax Master"));
 }
 
 void frmTaxMaster::Command3_Click()
@@ -210,18 +174,7 @@ void frmTaxMaster::Command3_Click()
     }
 }
 
-void frmTaxMaster::ADDCLICK() { entrytoolbar::showEntry(Command1); }
-
-void frmTaxMaster::CANCELCLICK()
-{
-    try {
-        entrytoolbar::showBrowse(Command1, {1, 2});
-        Frame1->setEnabled(false);
-        cleartext();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmTaxMaster::CANCELCLICK() { browse({1, 2}, Frame1); }
 
 void frmTaxMaster::cleartext()
 {
@@ -238,7 +191,7 @@ bool frmTaxMaster::validate()
 {
     const QString typed = txtTaxName->Text();
     if (rt::Trim(typed).isEmpty())
-        return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Name"), txtTaxName);
+        return entry::refuseEntry(QStringLiteral("Please Enter Name"), txtTaxName);
     try {
         // The name as typed and as it is stored: no second tax of one name.
         if (AddMode && RecordExists(QStringLiteral("select TaxCode from TaxMaster where TaxName=? or TaxName=?"),
@@ -253,31 +206,34 @@ bool frmTaxMaster::validate()
     return true;
 }
 
+entry::Fields frmTaxMaster::fields() const
+{
+    return {{"TaxName", txtTaxName, entry::As::Trimmed},
+            {"Rate", txtRate, entry::As::Number},
+            {"txtprintname", cmbvattype, entry::As::Trimmed},
+            {"sername", cmbvatcst, entry::As::Trimmed},
+            {"groupcode", txtgroup,
+             entry::lookup(QStringLiteral("select GroupName from GroupMaster where GroupCode=?"), QStringLiteral("GroupName"))}};
+}
+
 bool frmTaxMaster::savrecord()
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        // The tax and its ledger together, or neither.
-        data::Transaction tx(cn);
+    std::int16_t code = CurrentCode;
+    // The tax and its ledger together, or neither.
+    const bool saved = writeRecord([&](data::Connection &cn) {
         const QString name = rt::Trim(txtTaxName->Text());
         const double rate = rt::Val(txtRate->Text());
         const rt::Variant group = cn.scalar(GroupCodeSql, {txtgroup->Text()});
         const int groupCode = group.isNull() ? 0 : int(group.toDouble());
-        const QString printName = rt::Trim(cmbvattype->Text());
-        const QString serName = rt::Trim(cmbvatcst->Text());
-
-        std::int16_t code = CurrentCode;
-        if (AddMode) {
+        if (AddMode)
             code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("select MAX(TaxCode) from TaxMaster"))));
-            cn.execute(QStringLiteral("insert into TaxMaster (TaxCode,clientcode,txtgroup,usercode,TaxName,Rate,groupcode,"
-                                      "txtprintname,sername) values (?,?,?,?,?,?,?,?,?)"),
-                       {code, run::CompanyCode, txtgroup->Text(), run::LoginUserId, name, rate, groupCode, printName, serName});
-        } else if (cn.execute(QStringLiteral("update TaxMaster set clientcode=?,txtgroup=?,usercode=?,TaxName=?,Rate=?,"
-                                             "groupcode=?,txtprintname=?,sername=? where TaxCode=?"),
-                              {run::CompanyCode, txtgroup->Text(), run::LoginUserId, name, rate, groupCode, printName,
-                               serName, code}) == 0) {
-            rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
-        }
+        entry::Fields row = fields();
+        row.insert(row.end(), {{"clientcode", run::CompanyCode},
+                               {"txtgroup", txtgroup->Text()},
+                               {"usercode", run::LoginUserId},
+                               {"groupcode", groupCode}});
+        // An edit of a tax deleted meanwhile on another desk fails.
+        entry::writeRow(cn, QStringLiteral("TaxMaster"), {QStringLiteral("TaxCode"), code}, row, AddMode);
 
         // The ledger of the tax, made once; a party or ledger of that name already serves.
         if (cn.scalar(QStringLiteral("select 1 from PartyMaster where partyname=?"), {name}).isNull()) {
@@ -285,31 +241,13 @@ bool frmTaxMaster::savrecord()
             cn.execute(QStringLiteral("insert into PartyMaster (partycode,clientcode,partytype,partyname,shortname,city,"
                                       "TAXRATE,TAXNAME,VATCST,groupcode) values (?,?,?,?,?,?,?,?,?,?)"),
                        {partyCode, run::CompanyCode, QStringLiteral("Other"), name, name, masters::DefaultCity(cn), rate,
-                        printName, serName, groupCode});
+                        rt::Trim(cmbvattype->Text()), rt::Trim(cmbvatcst->Text()), groupCode});
         }
-        tx.commit();
+        return rt::Variant(code);
+    });
+    if (saved)
         CurrentCode = code;
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    return saved;
 }
 
-void frmTaxMaster::showrecord(const QString &query, const data::Params &params)
-{
-    try {
-        data::Recordset rs(run::CompanyConnection(), query, params);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            txtTaxName->setText(rt::Trim(text(rs.value(QStringLiteral("TaxName")))));
-            const rt::Variant rate = rs.value(QStringLiteral("Rate"));
-            txtRate->setText(rate.isNull() ? QString() : rt::Trim(rt::CStr(rate.toDouble())));
-            txtgroup->setText(GetTextValue(QStringLiteral("select GroupName from GroupMaster where GroupCode=?"),
-                                           QStringLiteral("GroupName"), {rs.value(QStringLiteral("groupcode"))}));
-            cmbvattype->setText(rt::Trim(text(rs.value(QStringLiteral("txtprintname")))));
-            cmbvatcst->setText(rt::Trim(text(rs.value(QStringLiteral("sername")))));
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmTaxMaster::showrecord(const QString &query, const data::Params &params) { showFields(query, params, fields()); }

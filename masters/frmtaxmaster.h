@@ -5,20 +5,18 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW" (lookup), 4 "PRINT",
 // 5 "EXIT"/"CANCEL".
 
+#include "common/entryscreen.h"
 #include "platform/data/connection.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/form.h"
 
 #include <QStringList>
 #include <cstdint>
 
-class frmTaxMaster : public forms::Form {
+class frmTaxMaster : public EntryScreen {
     Q_OBJECT
 public:
     frmTaxMaster();
 
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> Command1;
     forms::Label *lblHeading = nullptr;
 
     forms::Frame *Frame1 = nullptr;
@@ -29,31 +27,28 @@ public:
     forms::ComboBox *cmbvattype = nullptr;
     forms::ComboBox *cmbvatcst = nullptr;
 
-    bool AddMode = false;
-    bool EditMode = false;
     std::int16_t CurrentCode = 0;
 
     void Form_Load() override;
-    void Command1_Click(int Index);
     void Command3_Click();
-    void ADDCLICK();
-    void CANCELCLICK();
-    void cleartext();
-    bool validate();
+    void CANCELCLICK() override;
+    void cleartext() override;
+    bool validate() override;
     bool savrecord();
     void showrecord(const QString &query, const data::Params &params = {});
 
 protected:
     void CreateControls() override;
+    void toolbarAdd() override;
+    void toolbarEdit() override;
+    void toolbarSave() override;
+    void toolbarDelete() override;
+    void toolbarView() override;
+    void toolbarPrint() override;
 
 private:
-    void toolbarAdd();
-    void toolbarEdit();
-    void toolbarSave();
-    void toolbarDelete();
-    void toolbarView();
-    void toolbarPrint();
-    int m_labelCount = 0;
+    // The columns shown and saved from the boxes alike.
+    entry::Fields fields() const;
 };
 
 // The fixed lists of the "Groups" and "vat Report" boxes.

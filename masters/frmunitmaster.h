@@ -4,45 +4,37 @@
 //
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT", 5 "EXIT"/"CANCEL".
 
+#include "common/entryscreen.h"
 #include "platform/forms/controls.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 
-class frmUnitMaster : public forms::Form {
+class frmUnitMaster : public EntryScreen {
     Q_OBJECT
 public:
     frmUnitMaster();
 
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> Command1;
     forms::Label *lblHeading = nullptr;
     forms::Label *lblusername = nullptr;
     forms::Frame *Frame1 = nullptr;
     forms::Label *Label1 = nullptr;
     forms::TextBox *txtUnitName = nullptr;
 
-    // Screen state: kept across "CANCEL" and saves.
-    bool AddMode = false;
-    bool EditMode = false;
+    // Kept across "CANCEL" and saves.
     std::int16_t CurrentUnitCode = 0;
 
     void Form_Load() override;
-    bool validate();
+    bool validate() override;
     bool savrecord();
-    void cleartext();
-    void ADDCLICK();
-    void CANCELCLICK();
-    void Command1_Click(int Index);
+    void cleartext() override;
+    void CANCELCLICK() override;
 
 protected:
     void CreateControls() override;
-
-private:
-    void toolbarAdd();
-    void toolbarSave();
-    void toolbarEdit();
-    void toolbarDelete();
-    void toolbarView();
-    void toolbarPrint();
+    void toolbarAdd() override;
+    void toolbarSave() override;
+    void toolbarEdit() override;
+    void toolbarDelete() override;
+    void toolbarView() override;
+    void toolbarPrint() override;
 };

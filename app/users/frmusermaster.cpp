@@ -6,7 +6,7 @@
 #include "app/users/frmcheckuser.h"
 #include "app/users/users.h"
 #include "common/dataaccess.h"
-#include "common/entrytoolbar.h"
+#include "common/entryscreen.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
@@ -46,10 +46,10 @@ void frmUserMaster::CreateControls()
 
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 7800, 720);
-    entrytoolbar::build({{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                        {.step = 1140, .width = 1080},
-                        [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
-                        [this](int i) { Command1_Click(i); });
+    entry::build({{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                 {.step = 1140, .width = 1080},
+                 [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                 [this](int i) { Command1_Click(i); });
 
     make(Label3, QStringLiteral("Label3"));
     Label3->setCaption(QStringLiteral("NEW USER"));
@@ -123,25 +123,25 @@ bool frmUserMaster::validate()
 {
     const QString name = trimmed(Text2->Text());
     if (name.isEmpty())
-        return entrytoolbar::refuseEntry(QStringLiteral("Please Enter User Name"), Text2);
+        return entry::refuseEntry(QStringLiteral("Please Enter User Name"), Text2);
     // A change is for a user who is still there, never a row of user 0.
     if (EditMode && !RecordExists(QStringLiteral("select UID from UserMaster where UID = ?"), {CurrentUid}))
-        return entrytoolbar::refuseEntry(QStringLiteral("Please Select User Name From List"), Text2);
+        return entry::refuseEntry(QStringLiteral("Please Select User Name From List"), Text2);
     // The name column ignores letter case. A change may not take another user's name either:
     // the login could not tell the two apart.
     const bool taken = AddMode ? RecordExists(QStringLiteral("select UID from UserMaster where UName = ?"), {name})
                                : RecordExists(QStringLiteral("select UID from UserMaster where UName = ? and UID <> ?"),
                                               {name, CurrentUid});
     if (taken)
-        return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Another Name"), Text2);
+        return entry::refuseEntry(QStringLiteral("Please Enter Another Name"), Text2);
     if (needsNewPassword()) {
         if (txtpass->Text().isEmpty())
-            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Pasword"), txtpass);
+            return entry::refuseEntry(QStringLiteral("Please Enter Pasword"), txtpass);
         if (txtpass->Text() != txtConPass->Text())
-            return entrytoolbar::refuseEntry(QStringLiteral("Please Enter Confirm Password Correct"), txtConPass);
+            return entry::refuseEntry(QStringLiteral("Please Enter Confirm Password Correct"), txtConPass);
     }
     if (trimmed(Combo2->Text()).isEmpty() || !ComboContainsText(*Combo2))
-        return entrytoolbar::refuseEntry(QStringLiteral("Please Select Role Name From List"), Combo2);
+        return entry::refuseEntry(QStringLiteral("Please Select Role Name From List"), Combo2);
     return true;
 }
 
@@ -235,11 +235,11 @@ void frmUserMaster::enbleText(bool flagOn) { Frame1->setEnabled(flagOn); }
 
 // ---- toolbar -------------------------------------------------------------------------------
 
-void frmUserMaster::ADDCLICK() { entrytoolbar::showEntry(Command1); }
+void frmUserMaster::ADDCLICK() { entry::showEntry(Command1); }
 
 void frmUserMaster::CANCELCLICK()
 {
-    entrytoolbar::showBrowse(Command1, {2});
+    entry::showBrowse(Command1, {2});
     enbleText(false);
     cleartext();
     AddMode = false;
@@ -249,10 +249,10 @@ void frmUserMaster::CANCELCLICK()
 void frmUserMaster::Command1_Click(int Index)
 {
     // PRINT does nothing.
-    entrytoolbar::click(*this, Command1, Index,
-                        {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
-                         .edit = [this] { toolbarPick(); }, .remove = [this] { toolbarDelete(); },
-                         .view = [this] { toolbarLock(); }, .cancel = [this] { CANCELCLICK(); }});
+    entry::click(*this, Command1, Index,
+                 {.add = [this] { toolbarAdd(); }, .save = [this] { toolbarSave(); },
+                  .edit = [this] { toolbarPick(); }, .remove = [this] { toolbarDelete(); },
+                  .view = [this] { toolbarLock(); }, .cancel = [this] { CANCELCLICK(); }});
 }
 
 void frmUserMaster::toolbarAdd()
@@ -327,7 +327,7 @@ void frmUserMaster::toolbarLock()
     enbleText(false);
     for (int i : {0, 3, 4})
         Command1[i]->setEnabled(false);
-    entrytoolbar::showCancel(Command1);
+    entry::showCancel(Command1);
 }
 
 void frmUserMaster::Command2_Click()

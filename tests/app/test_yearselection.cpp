@@ -3,7 +3,7 @@
 #include "app/frmyearselection.h"
 #include "state/runstate.h"
 #include "app/startup.h"
-#include "common/entrytoolbar.h"
+#include "common/entryscreen.h"
 #include "common/screens.h"
 #include "platform/data/connection.h"
 #include "platform/reports/reportcontrol.h"
@@ -216,7 +216,7 @@ TEST_F(YearTest, APrintAfterAnotherYearIsChosenReadsTheNewYearsFile)
             return std::shared_ptr<const reports::Document>();
         report->setDestination(reports::ReportControl::ToFile);
         report->setPrintFileName(base() + QStringLiteral("/units.pdf"));
-        entrytoolbar::printReport(QStringLiteral("rptUnitMaster.rpt"), QStringLiteral("Unit Master"));
+        entry::printReport(QStringLiteral("rptUnitMaster.rpt"), QStringLiteral("Unit Master"));
         return report->lastDocument();
     };
 

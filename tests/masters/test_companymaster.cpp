@@ -132,11 +132,19 @@ TEST_F(CompanyMasterTest, AUserDatabaseThatRefusesLeavesTheCompanyFileAsItWas)
     frmClientMaster &f = screen<frmClientMaster>();
     f.txtName->setText(QStringLiteral("RENAMED"));
     f.Command1[0]->raiseClick();
-    ASSERT_EQ(prompts().size(), 2);
+    // One message; the window stays open with what was typed (a failed save keeps it).
+    ASSERT_EQ(prompts().size(), 1);
     EXPECT_TRUE(prompts().at(0).contains(QStringLiteral("user database refused")));
-    EXPECT_EQ(prompts().at(1), QStringLiteral("Unable To Save Record"));
-    EXPECT_FALSE(f.isLoaded());
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.txtName->Text(), QStringLiteral("RENAMED"));
     EXPECT_EQ(value(QStringLiteral("SELECT Name FROM main.ClientMaster")), QStringLiteral("ACME FORGINGS"));
+
+    db().execute(QStringLiteral("DROP TRIGGER usr.refuse"));
+    dialogs->clear();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(value(QStringLiteral("SELECT Name FROM usr.ClientMaster")), QStringLiteral("RENAMED"));
 }
 
 TEST_F(CompanyMasterTest, ACompanyMissingFromTheUserDatabaseGetsItsRowThere)

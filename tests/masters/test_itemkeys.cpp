@@ -102,18 +102,33 @@ TEST_F(ItemKeysTest, NumberBoxesTakeDigitsAndPointsOnly)
     EXPECT_EQ(f.txtrate->Text(), QStringLiteral("12.3."));
 }
 
-TEST_F(ItemKeysTest, OpeningValueFollowsTheStockNotTheRate)
+// The value follows the rate as well as the stock, whichever changed last: a change of the rate
+// recomputes it too.
+TEST_F(ItemKeysTest, OpeningValueFollowsTheStockAndTheRate)
 {
     frmProductmast &f = startAdd();
-    f.txtrate->setText(QStringLiteral("2.5"));
-    f.txtOpeningStocks->setText(QStringLiteral("10"));
-    EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("25"));
+    const struct {
+        forms::TextBox *changed;
+        const char *typed;
+        const char *value;
+    } steps[] = {
+        {f.txtOpeningStocks, "100", "0"},   // no rate yet
+        {f.txtrate, "250.5", "25050"},
+        {f.txtrate, "275", "27500"},
+        {f.txtOpeningStocks, "120", "33000"},
+        {f.txtrate, "12.5", "1500"},
+        {f.txtOpeningStocks, "4 pcs", "50"},
+        {f.txtOpeningStocks, "x", "0"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.typed);
+        step.changed->setText(QString::fromLatin1(step.typed));
+        EXPECT_EQ(f.txtvalue->Text(), QString::fromLatin1(step.value));
+    }
+    // Typed over, the value stands until an input changes again.
+    f.txtvalue->setText(QStringLiteral("49"));
+    EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("49"));
     f.txtrate->setText(QStringLiteral("3"));
-    EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("25"));
-    f.txtrate->setText(QStringLiteral("12.5"));
-    f.txtOpeningStocks->setText(QStringLiteral("4 pcs"));
-    EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("50"));
-    f.txtOpeningStocks->setText(QStringLiteral("x"));
     EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("0"));
 }
 

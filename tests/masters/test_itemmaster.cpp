@@ -4,6 +4,9 @@
 #include "platform/forms/constants.h"
 #include "platform/reports/pagemodel.h"
 #include "tests/masters/itemfixture.h"
+#include "tests/masters/otherdesk.h"
+
+#include <memory>
 
 namespace {
 
@@ -418,13 +421,58 @@ TEST_F(ItemScreenTest, AFailingSaveLeavesNothingBehind)
     frmProductmast &f = minimalItem(QStringLiteral("P-1"), QStringLiteral("Pin"));
     f.txtpartyname->setText(QStringLiteral("Acme Tools"));
     save(f);
-    ASSERT_EQ(prompts().size(), 2u);
+    // One message, and the entry stays as typed (a failed save keeps what was typed).
+    ASSERT_EQ(prompts().size(), 1u);
     EXPECT_TRUE(prompts()[0].contains(QStringLiteral("opening refused")));
-    EXPECT_EQ(prompts()[1], QStringLiteral("Unable To Save Record"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ProductMaster")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opparty")), QStringLiteral("0"));
-    EXPECT_FALSE(f.AddMode);
-    EXPECT_EQ(f.TXTPARTNO->Text(), QString());
+    EXPECT_TRUE(f.AddMode);
+    EXPECT_EQ(f.TXTPARTNO->Text(), QStringLiteral("P-1"));
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+
+    db().execute(QStringLiteral("DROP TRIGGER no_opening"));
+    dialogs->clear();
+    save(f);
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT ProductCode, PartNo, partycode FROM ProductMaster")),
+              (std::vector<QStringList>{{"1", "P-1", "7"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opparty")), QStringLiteral("1"));
+}
+
+TEST_F(ItemScreenTest, ASaveThatFailsOnAValueOrALockKeepsTheEntryForTheNextSave)
+{
+    const struct {
+        const char *name;
+        bool tooLong;   // else another desk holds the file
+    } causes[] = {{"a grade longer than its column", true}, {"the file locked by another desk", false}};
+    for (const auto &c : causes) {
+        SCOPED_TRACE(c.name);
+        frmProductmast &f = minimalItem(QStringLiteral("P-1"), QStringLiteral("Pin"));
+        f.txtrate->setText(QStringLiteral("2.5"));
+        f.cmbgrade->setText(c.tooLong ? QString(120, QLatin1Char('E')) : QStringLiteral("EN8"));
+        std::unique_ptr<OtherDeskWrite> otherDesk;
+        if (!c.tooLong)
+            otherDesk = std::make_unique<OtherDeskWrite>(folder->companyDatabase());
+        dialogs->clear();
+        save(f);
+        ASSERT_EQ(prompts().size(), 1u) << prompts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(messages()[0].icon(), forms::vbCritical);
+        EXPECT_NE(prompts()[0], QStringLiteral("Unable To Save Record"));
+        EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+        EXPECT_EQ(f.TXTPARTNO->Text(), QStringLiteral("P-1"));
+        EXPECT_EQ(f.txtrate->Text(), QStringLiteral("2.5"));
+        otherDesk.reset();
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ProductMaster")), QStringLiteral("0"));
+
+        f.cmbgrade->setText(QStringLiteral("EN8"));
+        dialogs->clear();
+        save(f);
+        EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+        EXPECT_EQ(rows(QStringLiteral("SELECT PartNo, rate, cmbgrade FROM ProductMaster")),
+                  (std::vector<QStringList>{{"P-1", "2.5", "EN8"}}));
+        db().execute(QStringLiteral("DELETE FROM ProductMaster"));
+        db().execute(QStringLiteral("DELETE FROM OPDSAPRODUCT"));
+    }
 }
 
 TEST_F(ItemScreenTest, PrintListsEveryItemWithTheSetting)

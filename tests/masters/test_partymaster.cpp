@@ -199,12 +199,21 @@ TEST_F(PartyScreenTest, AFailingSaveLeavesNothingBehind)
     frmpartyMaster &f = startAdd(QStringLiteral("Acme Tools"));
     f.txtOpeningBal->setText(QStringLiteral("100"));
     f.Command1[0]->raiseClick();
-    ASSERT_EQ(prompts().size(), 2u);
+    // One message, and the entry stays as typed (a failed save keeps what was typed).
+    ASSERT_EQ(prompts().size(), 1u);
     EXPECT_TRUE(prompts()[0].contains(QStringLiteral("ledgers refused")));
-    EXPECT_EQ(prompts()[1], QStringLiteral("Unable To Save Record"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opledger")), QStringLiteral("0"));
-    EXPECT_FALSE(f.AddMode);
+    EXPECT_TRUE(f.AddMode);
+    EXPECT_EQ(f.txtName->Text(), QStringLiteral("Acme Tools"));
+    EXPECT_EQ(f.txtOpeningBal->Text(), QStringLiteral("100"));
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+
+    db().execute(QStringLiteral("DROP TRIGGER no_ledgers"));
+    dialogs->clear();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partyname='Acme Tools'")), QStringLiteral("1"));
 }
 
 TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)

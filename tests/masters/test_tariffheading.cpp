@@ -133,9 +133,10 @@ TEST_F(TariffTest, TheChecksNameTheMissingField)
     fill(f, QStringLiteral("7326"), QStringLiteral("MTR"));
     f.txtHedCess->setText(QStringLiteral(" "));
     f.Command1[0]->raiseClick();
-    ASSERT_EQ(prompts().size(), 2);   // the blank rate is no number: the save fails
-    EXPECT_EQ(prompts().at(1), QStringLiteral("Unable To Save Record"));
-    f.Command1[0]->raiseClick();
+    // The blank rate is no number: the save fails, says so once, and keeps the entry.
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Type mismatch")});
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+    EXPECT_EQ(f.txttarrifno->Text(), QStringLiteral("7326"));
     dialogs->clear();
     fill(f, QStringLiteral("7326"), QStringLiteral("MTR"));
     f.Command1[0]->raiseClick();
@@ -173,15 +174,22 @@ TEST_F(TariffTest, EditListShowsTheHeadingAndSavesItUnderItsCode)
     EXPECT_EQ(rows(QStringLiteral("SELECT ChptCode, TarrifNo, UnitCode, cenvat, clientcode FROM ChptMast ORDER BY ChptCode")),
               (std::vector<QStringList>{{"1", "8483", "1", "10", "3"}, {"2", "8483", "1", "14", "<null>"}}));
 
-    // A rate that is no number fails the save and loses the typing.
+    // A rate that is no number fails the save, says so once and keeps the typing (a failed save
+    // no longer loses it); mended, the same edit saves.
     dialogs->clear();
     readLookup(nullptr, QStringLiteral("2"));
     f.Command1[1]->raiseClick();
     f.txtEdCess->setText(QStringLiteral("two"));
     f.Command1[0]->raiseClick();
-    ASSERT_EQ(prompts().size(), 2);
-    EXPECT_EQ(prompts().at(1), QStringLiteral("Unable To Save Record"));
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Type mismatch")});
     EXPECT_EQ(value(QStringLiteral("SELECT edcess FROM ChptMast WHERE ChptCode=2")), QStringLiteral("2"));
+    EXPECT_TRUE(f.Frame1->Enabled());
+    EXPECT_EQ(f.txtEdCess->Text(), QStringLiteral("two"));
+    dialogs->clear();
+    f.txtEdCess->setText(QStringLiteral("3"));
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_EQ(value(QStringLiteral("SELECT edcess FROM ChptMast WHERE ChptCode=2")), QStringLiteral("3"));
     EXPECT_FALSE(f.Frame1->Enabled());
 }
 
@@ -273,10 +281,9 @@ TEST_F(TariffTest, ANewHeadingBeyondTheLastCodeCannotBeSaved)
     frmTarrifHeadingMaster &f = startAdd();
     fill(f, QStringLiteral("8483"), QStringLiteral("NOS"));
     f.Command1[0]->raiseClick();
-    ASSERT_EQ(prompts().size(), 2);
-    EXPECT_EQ(prompts().at(0), QStringLiteral("Overflow"));
-    EXPECT_EQ(prompts().at(1), QStringLiteral("Unable To Save Record"));
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Overflow")});   // once: no second message after it
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ChptMast")), QStringLiteral("1"));
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
 }
 
 TEST_F(TariffTest, PrintListsEveryHeading)

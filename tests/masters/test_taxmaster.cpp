@@ -134,11 +134,19 @@ TEST_F(TaxTest, ALedgerThatCannotBeWrittenTakesTheTaxWithIt)
     frmTaxMaster &f = startAdd();
     fill(f, QStringLiteral("VAT 5%"));
     f.Command1[0]->raiseClick();
-    ASSERT_EQ(prompts().size(), 2);
+    // One message; the boxes keep what was typed, in entry (a failed save no longer empties them).
+    ASSERT_EQ(prompts().size(), 1);
     EXPECT_TRUE(prompts().at(0).contains(QStringLiteral("ledger refused")));
-    EXPECT_EQ(prompts().at(1), QStringLiteral("Unable To Save Record"));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM TaxMaster")), QStringLiteral("0"));
-    EXPECT_EQ(f.txtTaxName->Text(), QString());   // the boxes empty whatever the outcome
+    EXPECT_EQ(f.txtTaxName->Text(), QStringLiteral("VAT 5%"));
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+
+    db().execute(QStringLiteral("DROP TRIGGER no_ledger"));
+    dialogs->clear();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT TaxCode, TaxName FROM TaxMaster")), (std::vector<QStringList>{{"1", "VAT 5%"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partyname='VAT 5%'")), QStringLiteral("1"));
 }
 
 TEST_F(TaxTest, ViewThenEditRenamesTheTaxAndAddsALedgerOfTheNewName)

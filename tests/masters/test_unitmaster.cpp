@@ -152,8 +152,13 @@ TEST_F(UnitScreenTest, AViewWithoutAChoiceTouchesNoUnit)
     f.Command1[0]->raiseClick();
     EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM UnitMaster ORDER BY UnitCode")),
               (std::vector<QStringList>{{"1", "Kg"}, {"2", "Nos"}}));
+    // The failure alone is said, and the entry stays (a failed save keeps what was typed).
     ASSERT_FALSE(prompts().isEmpty());
-    EXPECT_EQ(prompts().back(), QStringLiteral("Unable To Save Record"));
+    EXPECT_EQ(prompts().back(), QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                               "Requested operation requires a current record."));
+    EXPECT_NE(prompts().at(prompts().size() - 2), QStringLiteral("Unable To Save Record"));
+    EXPECT_EQ(f.txtUnitName->Text(), QStringLiteral("Box"));
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
 }
 
 TEST_F(UnitScreenTest, DeleteIsRefusedForAUnitOnALine)
@@ -216,10 +221,11 @@ TEST_F(UnitScreenTest, ACodeBeyondSixteenBitsIsNotSaved)
     db().execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (32767, 'Kg')"));
     frmUnitMaster &f = unit();
     add(f, QStringLiteral("Nos"));
-    ASSERT_EQ(prompts().size(), 2u);
-    EXPECT_EQ(prompts()[1], QStringLiteral("Unable To Save Record"));
+    // One message; the entry stays for another try (a failed save keeps what was typed).
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Overflow")});
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM UnitMaster")), QStringLiteral("1"));
-    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("ADD"));
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+    EXPECT_EQ(f.txtUnitName->Text(), QStringLiteral("Nos"));
 }
 
 TEST_F(UnitScreenTest, PrintListsEveryUnit)

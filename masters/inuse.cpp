@@ -1,4 +1,4 @@
-#include "masters/partyrecords.h"
+#include "masters/inuse.h"
 
 namespace masters {
 
@@ -31,6 +31,11 @@ const CodeColumn References[] = {
     {"PartyMaster", "tdscode", PartyUse::Posting},
 };
 
+bool Named(data::Connection &connection, const QString &statement, const data::Params &params)
+{
+    return !connection.scalar(statement + QStringLiteral(" limit 1"), params).isNull();
+}
+
 bool ColumnExists(data::Connection &connection, const QString &table, const QString &column)
 {
     return !connection
@@ -50,7 +55,7 @@ bool TableExists(data::Connection &connection, const QString &table)
                 .isNull();
 }
 
-PartyReference FindPartyReference(data::Connection &connection, int partyCode)
+PartyReference PartyInUse(data::Connection &connection, int partyCode)
 {
     for (const CodeColumn &ref : References) {
         const QString table = QString::fromLatin1(ref.table), column = QString::fromLatin1(ref.column);
@@ -66,6 +71,29 @@ PartyReference FindPartyReference(data::Connection &connection, int partyCode)
             return {ref.use, table};
     }
     return {};
+}
+
+bool ItemInUse(data::Connection &connection, const rt::Variant &itemCode)
+{
+    return Named(connection, QStringLiteral("select 1 from InvDtl where productcode=?"), {itemCode}) ||
+           Named(connection, QStringLiteral("select 1 from GinDetl where materialcode=?"), {itemCode}) ||
+           Named(connection, QStringLiteral("select 1 from PODetail where productcode=?"), {itemCode});
+}
+
+bool UnitInUse(data::Connection &connection, const rt::Variant &unitCode)
+{
+    return Named(connection, QStringLiteral("select 1 from InvDtl where Unitcode=?"), {unitCode}) ||
+           Named(connection, QStringLiteral("select 1 from PODetail where Unitcode=?"), {unitCode});
+}
+
+bool TaxInUse(data::Connection &connection, const rt::Variant &taxCode, const rt::Variant &ledgerCode)
+{
+    return Named(connection, QStringLiteral("select 1 from InvHead where taxcode=? or taxcode=?"), {taxCode, ledgerCode});
+}
+
+bool TariffHeadingInUse(data::Connection &connection, const rt::Variant &chptCode)
+{
+    return Named(connection, QStringLiteral("select 1 from InvHead where chptcode=?"), {chptCode});
 }
 
 } // namespace masters

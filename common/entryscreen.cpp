@@ -1,0 +1,567 @@
+#include "common/entryscreen.h"
+
+#include "common/dataaccess.h"
+#include "common/gridhelpers.h"
+#include "common/screenregistry.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/keychain.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <algorithm>
+
+namespace entry {
+
+namespace {
+
+void setButton(const Buttons &toolbar, int index, const char *caption, const char *picture)
+{
+    if (forms::CommandButton *button = toolbar[index]) {
+        button->setCaption(QString::fromLatin1(caption));
+        button->setPicture(picturePath(picture));
+    }
+}
+
+void enable(const Buttons &toolbar, int index, bool on)
+{
+    if (forms::CommandButton *button = toolbar[index])
+        button->setEnabled(on);
+}
+
+bool reads(const Buttons &toolbar, int index, QLatin1String caption)
+{
+    const forms::CommandButton *button = toolbar[index];
+    return button && button->Caption() == caption;
+}
+
+void run(const std::function<void()> &action)
+{
+    if (action)
+        action();
+}
+
+QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+
+QString controlText(const forms::Control *c)
+{
+    if (auto *box = qobject_cast<const forms::TextBox *>(c))
+        return box->Text();
+    if (auto *combo = qobject_cast<const forms::ComboBox *>(c))
+        return combo->Text();
+    if (auto *label = qobject_cast<const forms::Label *>(c))
+        return label->Caption();
+    return QString();
+}
+
+void setControlText(forms::Control *c, const QString &shown)
+{
+    if (auto *box = qobject_cast<forms::TextBox *>(c))
+        box->setText(shown);
+    else if (auto *combo = qobject_cast<forms::ComboBox *>(c))
+        combo->setText(shown);
+    else if (auto *label = qobject_cast<forms::Label *>(c))
+        label->setCaption(shown);
+}
+
+bool ticked(const forms::Control *c)
+{
+    auto *box = qobject_cast<const forms::CheckBox *>(c);
+    return box && box->Value() == forms::vbChecked;
+}
+
+void tick(forms::Control *c, bool on)
+{
+    if (auto *box = qobject_cast<forms::CheckBox *>(c))
+        box->setValue(on ? forms::vbChecked : forms::vbUnchecked);
+}
+
+QString columnList(const QString &first, const Fields &fields, const QString &separator)
+{
+    QStringList names;
+    if (!first.isEmpty())
+        names << data::Connection::quoteName(first);
+    for (const Field &f : fields)
+        if (f.written())
+            names << data::Connection::quoteName(f.column());
+    return names.join(separator);
+}
+
+data::Params writtenValues(const Fields &fields)
+{
+    data::Params values;
+    for (const Field &f : fields)
+        if (f.written())
+            values.push_back(f.value());
+    return values;
+}
+
+} // namespace
+
+QString picturePath(const char *file) { return run::BasePath + QStringLiteral("\\pictures\\") + QString::fromLatin1(file); }
+
+void build(const std::vector<Button> &buttons, const ButtonRow &row, const MakeButton &make,
+           const std::function<void(int)> &click)
+{
+    double left = row.left;
+    for (const Button &b : buttons) {
+        forms::CommandButton *button = make(b.index);
+        button->setCaption(QString::fromLatin1(b.caption));
+        button->Move(left, row.top, row.width, row.height);
+        button->Click = [click, i = b.index] { click(i); };
+        left += row.step;
+    }
+}
+
+void showEntry(const Buttons &toolbar)
+{
+    setButton(toolbar, 0, "SAVE", "save.bmp");
+    setButton(toolbar, 5, "CANCEL", "Cancel.bmp");
+    for (int i = 1; i <= 4; ++i)
+        enable(toolbar, i, false);
+    enable(toolbar, 0, true);
+    enable(toolbar, 5, true);
+}
+
+void showBrowse(const Buttons &toolbar, std::initializer_list<int> disabled)
+{
+    setButton(toolbar, 0, "ADD", "DWNLOAD.GIF");
+    setButton(toolbar, 5, "EXIT", "exit.gif");
+    for (const auto &[index, button] : toolbar)
+        button->setEnabled(std::find(disabled.begin(), disabled.end(), index) == disabled.end());
+}
+
+void showCancel(const Buttons &toolbar) { setButton(toolbar, 5, "CANCEL", "Cancel.bmp"); }
+
+void click(forms::Form &form, const Buttons &toolbar, int index, const Actions &actions)
+{
+    try {
+        switch (index) {
+        case 0:
+            run(reads(toolbar, 0, QLatin1String("ADD")) ? actions.add : actions.save);
+            break;
+        case 1:
+            run(actions.edit);
+            break;
+        case 2:
+            run(actions.remove);
+            break;
+        case 3:
+            run(actions.view);
+            break;
+        case 4:
+            run(actions.print);
+            break;
+        case 5:
+            if (!reads(toolbar, 5, QLatin1String("EXIT")))
+                run(actions.cancel);
+            else if (actions.exit)
+                actions.exit();
+            else
+                form.Unload();
+            break;
+        default:
+            if (actions.other)
+                actions.other(index);
+            break;
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool refuseEntry(const QString &message, forms::Control *focus)
+{
+    forms::MsgBox(message, forms::vbInformation);
+    focus->SetFocus();
+    return false;
+}
+
+void printReport(const QString &reportFile, const QString &title, const QString &selection, const QString &formula)
+{
+    ClearReportFormulas();
+    reports::ReportControl *report = run::MainReportControl;
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    report->setDiscardSavedData(true);
+    report->setSelectionFormula(selection);
+    report->setFormulas(0, formula);
+    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + reportFile);
+    report->setWindowTitle(title);
+    report->setAction(1);
+}
+
+QString noDeleteRightsText() { return QStringLiteral("You Don't Have Rights To Delete Record"); }
+
+QString relatedRecordText() { return QStringLiteral("You Have Related Record To This In Another Record. Delete Those First."); }
+
+QString usedInDocumentText() { return QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"); }
+
+SaveTexts documentTexts()
+{
+    return {.question = QStringLiteral("Save Current Entry..."),
+            .saved = QStringLiteral("Record Updated Successfully"),
+            .failed = QStringLiteral("Unable To Update Record")};
+}
+
+// ---- Fields ---------------------------------------------------------------------------------------
+
+Field::Field(const char *column, forms::Control *control, As written) : Field(column, control, written, written) {}
+
+Field::Field(const char *column, forms::Control *control, As written, As shown)
+    : m_column(QString::fromLatin1(column)), m_control(control), m_written(written), m_shown(shown)
+{
+}
+
+Field::Field(const char *column, rt::Variant value)
+    : m_column(QString::fromLatin1(column)), m_value(std::move(value)), m_read(false)
+{
+}
+
+Field::Field(const char *column, forms::Control *control, Show show)
+    : m_column(QString::fromLatin1(column)), m_control(control), m_show(std::move(show)), m_write(false)
+{
+}
+
+Field Field::shownOnly(const char *column, forms::Control *control, As as)
+{
+    Field f(column, control, as);
+    f.m_write = false;
+    return f;
+}
+
+rt::Variant Field::value() const
+{
+    if (!m_control)
+        return m_value;
+    switch (m_written) {
+    case As::Text:
+        return controlText(m_control);
+    case As::Trimmed:
+        return rt::Trim(controlText(m_control));
+    case As::Number:
+    case As::NumberOrZero:
+        return rt::Val(controlText(m_control));
+    case As::Tick:
+    case As::TickIfOne:
+        return ticked(m_control) ? 1 : 0;
+    case As::YesNo:
+        return ticked(m_control) ? QStringLiteral("Y") : QStringLiteral("N");
+    }
+    return rt::Variant();
+}
+
+void Field::show(const rt::Variant &stored) const
+{
+    if (!m_control)
+        return;
+    if (m_show) {
+        setControlText(m_control, m_show(stored));
+        return;
+    }
+    switch (m_shown) {
+    case As::Text:
+        setControlText(m_control, text(stored));
+        break;
+    case As::Trimmed:
+        setControlText(m_control, rt::Trim(text(stored)));
+        break;
+    case As::Number:
+        setControlText(m_control, stored.isNull() ? QString() : rt::CStr(stored.toDouble()));
+        break;
+    case As::NumberOrZero:
+        setControlText(m_control, stored.isNull() ? QStringLiteral("0") : rt::CStr(stored.toDouble()));
+        break;
+    case As::Tick:
+        tick(m_control, !stored.isNull() && stored.toDouble() != 0);
+        break;
+    case As::TickIfOne:
+        tick(m_control, !stored.isNull() && stored.toDouble() == 1);
+        break;
+    case As::YesNo:
+        tick(m_control, text(stored) == QLatin1String("Y"));
+        break;
+    }
+}
+
+Show lookup(const QString &statement, const QString &field)
+{
+    return [statement, field](const rt::Variant &code) { return GetTextValue(statement, field, {code}); };
+}
+
+// ---- Rows -----------------------------------------------------------------------------------------
+
+void insertRow(data::Connection &connection, const QString &table, const Key &key, const Fields &fields)
+{
+    data::Params values = writtenValues(fields);
+    if (!key.column.isEmpty())
+        values.insert(values.begin(), key.value);
+    connection.execute(QStringLiteral("insert into %1 (%2) values (?%3)")
+                           .arg(table, columnList(key.column, fields, QStringLiteral(",")),
+                                QStringLiteral(",?").repeated(qsizetype(values.size() - 1))),
+                       values);
+}
+
+long long updateRow(data::Connection &connection, const QString &table, const Key &key, const Fields &fields)
+{
+    data::Params values = writtenValues(fields);
+    values.push_back(key.value);
+    return connection.execute(QStringLiteral("update %1 set %2=? where %3=?")
+                                  .arg(table, columnList(QString(), fields, QStringLiteral("=?,")),
+                                       data::Connection::quoteName(key.column)),
+                              values);
+}
+
+void writeRow(data::Connection &connection, const QString &table, const Key &key, const Fields &fields, bool insert)
+{
+    if (insert)
+        insertRow(connection, table, key, fields);
+    else if (updateRow(connection, table, key, fields) == 0)
+        rt::raise(rt::err::NoCurrentRecord);
+}
+
+Record::Record(const data::Recordset &current)
+{
+    for (int i = 0; i < current.fieldCount(); ++i) {
+        m_names << current.fieldName(i).toLower();
+        m_values.push_back(current.value(i));
+    }
+}
+
+bool Record::has(const QString &column) const { return m_names.contains(column.toLower()); }
+
+rt::Variant Record::operator[](const QString &column) const
+{
+    const qsizetype i = m_names.indexOf(column.toLower());
+    return i < 0 ? rt::Variant::null() : m_values[std::size_t(i)];
+}
+
+std::vector<Record> readRecords(data::Connection &connection, const QString &statement, const data::Params &params)
+{
+    std::vector<Record> out;
+    data::Recordset rs(connection, statement, params);
+    for (; !rs.EOF(); rs.MoveNext())
+        out.emplace_back(rs);
+    return out;
+}
+
+void showRecord(const Record &record, const Fields &fields, Nulls nulls)
+{
+    for (const Field &f : fields) {
+        if (!f.shown() || !record.has(f.column()))
+            continue;
+        const rt::Variant stored = record[f.column()];
+        if (nulls == Nulls::LeaveControl && stored.isNull())
+            continue;
+        f.show(stored);
+    }
+}
+
+} // namespace entry
+
+// ---- EntryScreen ----------------------------------------------------------------------------------
+
+EntryScreen::EntryScreen(const QString &className) : forms::Form(className) { setMdiChild(true); }
+
+void EntryScreen::ADDCLICK() { entry::showEntry(Command1); }
+
+void EntryScreen::CANCELCLICK() { browse({1, 2}, nullptr); }
+
+void EntryScreen::Command1_Click(int Index)
+{
+    entry::click(*this, Command1, Index,
+                 {.add = [this] { toolbarAdd(); },
+                  .save = [this] { toolbarSave(); },
+                  .edit = [this] { toolbarEdit(); },
+                  .remove = [this] { toolbarDelete(); },
+                  .view = [this] { toolbarView(); },
+                  .print = [this] { toolbarPrint(); },
+                  .exit = [this] { toolbarExit(); },
+                  .cancel = [this] { toolbarCancel(); },
+                  .other = [this](int i) { toolbarOther(i); }});
+}
+
+void EntryScreen::makeToolbar(double width, const std::vector<entry::Button> &buttons, const entry::ButtonRow &row)
+{
+    make(Picture1, QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, width, 720);
+    entry::build(buttons, row, [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+                 [this](int i) { Command1_Click(i); });
+}
+
+forms::Label *EntryScreen::makeHeading(forms::Label *&slot, const QString &name, const QString &captionText,
+                                       double left, double top, double width)
+{
+    make(slot, name);
+    slot->setCaption(captionText);
+    slot->setFontBold(true);
+    slot->Move(left, top, width, 330);
+    return slot;
+}
+
+forms::Frame *EntryScreen::makeEntryFrame(forms::Frame *&slot, const QString &name, double width, double height,
+                                          double top)
+{
+    make(slot, name);
+    slot->Move(120, top, width, height);
+    return slot;
+}
+
+forms::Label *EntryScreen::caption(const QString &text, forms::Control *container, double left, double top,
+                                   double width, double height)
+{
+    auto *label = make<forms::Label>(QStringLiteral("Label%1").arg(Controls().size() + 1), container);
+    label->setCaption(text);
+    label->Move(left, top, width, height);
+    return label;
+}
+
+void EntryScreen::attachChain(const std::vector<forms::Control *> &fields,
+                              const std::function<void(forms::Control *, int &)> &keyPress,
+                              const std::function<void(forms::Control *, int &)> &keyDown)
+{
+    for (forms::Control *field : fields) {
+        field->KeyPress = [keyPress, field](int &KeyAscii) { keyPress(field, KeyAscii); };
+        field->KeyDown = [keyDown, field](int &KeyCode, int) { keyDown(field, KeyCode); };
+    }
+    forms::KeyChain(fields).attachFocusColours();
+}
+
+forms::Control *EntryScreen::chainNeighbour(const std::vector<forms::Control *> &chain, forms::Control *field,
+                                            int step) const
+{
+    const auto it = std::find(chain.begin(), chain.end(), field);
+    if (it == chain.end())
+        return nullptr;
+    const auto pos = (it - chain.begin()) + step;
+    if (pos < 0)
+        return nullptr;
+    if (pos >= std::ptrdiff_t(chain.size()))
+        return Command1[0];
+    return chain[std::size_t(pos)];
+}
+
+void EntryScreen::openInMainWindow(const QString &screenName)
+{
+    try {
+        if (forms::Form *screen = openScreen(screenName))
+            ShowInMainWindow(*screen);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void EntryScreen::browse(std::initializer_list<int> disabled, forms::Control *entryFrame)
+{
+    try {
+        entry::showBrowse(Command1, disabled);
+        if (entryFrame)
+            entryFrame->setEnabled(false);
+        cleartext();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+entry::Saved EntryScreen::saveEntry(const std::function<bool()> &save, const entry::SaveTexts &texts)
+{
+    using entry::Saved;
+    if (!validate())
+        return Saved::Refused;
+    if (!texts.question.isEmpty() && forms::MsgBox(texts.question, forms::vbYesNo) != forms::vbYes)
+        return Saved::Refused;
+    m_failureSaid = false;
+    if (save()) {
+        if (!texts.saved.isEmpty())
+            forms::MsgBox(texts.saved, forms::vbInformation);
+        return Saved::Yes;
+    }
+    // One message: the error already said, or the fixed text when nothing was.
+    if (!m_failureSaid)
+        forms::MsgBox(texts.failed, forms::vbInformation);
+    return Saved::Failed;
+}
+
+entry::Saved EntryScreen::saveThenBrowse(const std::function<bool()> &save, const entry::SaveTexts &texts)
+{
+    const entry::Saved outcome = saveEntry(save, texts);
+    if (outcome == entry::Saved::Yes) {
+        cleartext();
+        CANCELCLICK();
+    }
+    return outcome;
+}
+
+bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write)
+{
+    std::optional<rt::Error> failure;
+    try {
+        data::Connection &connection = run::CompanyConnection();
+        data::Transaction transaction(connection);
+        const rt::Variant key = write(connection);
+        writeLines(connection, key);
+        transaction.commit();
+    } catch (const rt::Error &e) {
+        failure = e;
+    }
+    if (!failure)
+        return true;
+    // The transaction is gone: the message box may open now.
+    ShowErrorMessage(*failure);
+    if (failure->number() == rt::err::ObjectClosed || !failure->description().isEmpty())
+        m_failureSaid = true;
+    return false;
+}
+
+bool EntryScreen::readRecord(const QString &query, const data::Params &params,
+                             const std::function<void(const entry::Record &)> &show)
+{
+    data::Connection &connection = run::CompanyConnection();
+    const std::vector<entry::Record> records = entry::readRecords(connection, query, params);
+    for (const entry::Record &r : records)
+        show(r);
+    if (records.empty())
+        return false;
+    readLines(connection, records.back());
+    return true;
+}
+
+bool EntryScreen::showFields(const QString &query, const data::Params &params, const entry::Fields &fields)
+{
+    try {
+        return readRecord(query, params, [&fields](const entry::Record &r) { entry::showRecord(r, fields); });
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+bool EntryScreen::deleteEntry(const std::function<std::optional<QString>(data::Connection &)> &remove,
+                              const QString &deleted)
+{
+    if (forms::MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
+        return false;
+    std::optional<QString> refused;
+    {
+        // The test and the delete in one write: no desk quotes the record in between.
+        data::Connection &connection = run::CompanyConnection();
+        data::Transaction transaction(connection);
+        refused = remove(connection);
+        if (!refused)
+            transaction.commit();
+    }
+    if (refused) {
+        if (!refused->isEmpty())
+            forms::MsgBox(*refused, forms::vbInformation);
+        return false;
+    }
+    if (!deleted.isEmpty())
+        forms::MsgBox(deleted, forms::vbInformation);
+    cleartext();
+    CANCELCLICK();
+    return true;
+}
