@@ -36,6 +36,14 @@ struct LineBalance {
 // customer's ("EI", "LI") or has no such line. Returns what it wrote.
 LineBalance RecomputeEntryLine(data::Connection &connection, std::int32_t entryNo, double lineNo);
 
+// The lines of the order with this entry number that invoices quote (its serial and item), by
+// serial: an edit keeps them.
+struct QuotedLine {
+    double lineNo = 0;
+    std::int32_t item = 0;
+};
+std::vector<QuotedLine> QuotedEntryLines(data::Connection &connection, std::int32_t entryNo);
+
 // The entry number of the latest customer order (by date, then entry number) with this number
 // and customer; 0 for none.
 std::int32_t LatestOrderEntry(data::Connection &connection, const QString &orderNo, std::int32_t customer);
