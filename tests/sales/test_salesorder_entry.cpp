@@ -195,6 +195,21 @@ TEST_F(SalesOrderTest, TheSaveWritesHeadLinesAndOpenBalancesAndTakesItsNumbersIn
     EXPECT_EQ(f.cmbTax->Text(), "VAT 12.5%");
 }
 
+TEST_F(SalesOrderTest, TheLabourChargeKindSetByTheLauncherSavesALabourOrder)
+{
+    frmPO &f = po();
+    EXPECT_EQ(f.cmbpotype->Text(), "Excise");
+    f.cmbpotype->setText("Labour Charges");   // as the labour-charge launcher presets it
+    EXPECT_EQ(run::OrderKindText, "Labour Charges");
+    startOrder("Acme", "J-1");
+    addLine(1, "Flange 100", "2");
+    save();
+    EXPECT_EQ(value("select potype from POHeader"), "LI");
+    f.Command1[3]->raiseClick();
+    ASSERT_EQ(f.MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 0), "J-1");
+}
+
 TEST_F(SalesOrderTest, ABlankSerialTakesTheOrdersNextOne)
 {
     setting("Multiitems", "Y");
