@@ -25,6 +25,13 @@ const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMast
 
 QString numberText(double v) { return rt::CStr(v); }
 
+// The number a look-up of a master's code or rate gives (0 for no row or Null). Errors reach the
+// caller: a check or a save that cannot read a master must not take the code for 0.
+double masterValue(const QString &sql, const data::Params &params)
+{
+    return run::CompanyConnection().scalar(sql, params).toDoubleOr(0);
+}
+
 } // namespace
 
 std::int32_t frmPO::customerCode() const
@@ -32,7 +39,7 @@ std::int32_t frmPO::customerCode() const
     const QString name = rt::Trim(cmbCustName->Text());
     if (name.isEmpty())
         return 0;
-    return std::int32_t(GetNumberValue(kPartyCodeByName, QStringLiteral("partycode"), {name}));
+    return std::int32_t(masterValue(kPartyCodeByName, {name}));
 }
 
 // ---- Checks -----------------------------------------------------------------------------------
@@ -42,8 +49,8 @@ std::optional<frmPO::Order> frmPO::readOrder(QString *refusal, forms::Control **
     Order order;
     order.number = rt::Trim(txtPO->Text());
     order.customer = customerCode();
-    order.taxLedger = std::int32_t(GetNumberValue(QStringLiteral("select PARTYCODE from PartyMaster where PARTYNAME=?"),
-                                                  QStringLiteral("PARTYCODE"), {cmbTax->Text()}));
+    order.taxLedger =
+        std::int32_t(masterValue(QStringLiteral("select PARTYCODE from PartyMaster where PARTYNAME=?"), {cmbTax->Text()}));
     auto refuse = [&](const QString &text, int r) -> std::optional<Order> {
         *refusal = text;
         *focus = fa;
@@ -59,15 +66,14 @@ std::optional<frmPO::Order> frmPO::readOrder(QString *refusal, forms::Control **
             continue;
         Line line;
         line.row = r;
-        line.item = std::int32_t(GetNumberValue(
-            QStringLiteral("select ProductCode from ProductMaster where partno=? and description=?"),
-            QStringLiteral("ProductCode"), {fa->TextMatrix(r, ColItemCode), fa->TextMatrix(r, ColDescription)}));
+        line.item = std::int32_t(masterValue(QStringLiteral("select ProductCode from ProductMaster where partno=? and description=?"),
+                                             {fa->TextMatrix(r, ColItemCode), fa->TextMatrix(r, ColDescription)}));
         if (line.item == 0)
             return refuse(QStringLiteral("No Item In Item Master As ") + code + QStringLiteral(" / ") + description, r);
         const QString unit = rt::Trim(fa->TextMatrix(r, ColUnit));
         if (!unit.isEmpty()) {
-            const auto unitCode = std::int32_t(GetNumberValue(
-                QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), QStringLiteral("UnitCode"), {unit}));
+            const auto unitCode =
+                std::int32_t(masterValue(QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), {unit}));
             if (unitCode == 0)
                 return refuse(QStringLiteral("No Unit In Unit Master As ") + unit, r);
             line.unit = unitCode;
@@ -93,8 +99,7 @@ std::optional<frmPO::Order> frmPO::readOrder(QString *refusal, forms::Control **
     for (std::size_t i : unnumbered)
         order.lines[i].srno = ++next;
     order.total = rt::Round(order.total, 2);
-    const double rate = GetNumberValue(QStringLiteral("select TAXRate from PartyMaster where partycode=?"),
-                                       QStringLiteral("TAXRate"), {order.taxLedger});
+    const double rate = masterValue(QStringLiteral("select TAXRate from PartyMaster where partycode=?"), {order.taxLedger});
     order.tax = rt::Round(order.total * rate * 0.01, 0);
     return order;
 }
