@@ -19,7 +19,7 @@ constexpr double DesignHeight = 10800;
 
 // Widths of the line grid's columns, in twips; 11 and 18 are never shown.
 constexpr double GridWidths[frmPO::GridColumns] = {700, 1700, 3000, 750, 750, 750, 750, 750, 750, 750,
-                                                  800, 0,    1800, 1000, 1000, 1200, 1300, 900, 200};
+                                                  800, 0,    1800, 1000, 1000, 1200, 1300, 1050, 200};
 const char *const GridCaptions[frmPO::GridColumns] = {
     "SR.NO", "ITEM CODE", "DESCRIPTION", "OD",  "ID",   "THK",    "PCD",    "N/H",      "H/D", "OTHER",
     "disc%", "San vasting Paint Value", "SIZE", "QTY", "UNIT", "RATE", "AMOUNT", "CLOSE PO", ""};
@@ -87,9 +87,9 @@ void frmPO::buildHeader(double top)
     make(txtKindAttn, QStringLiteral("txtKindAttn"), frmHeader);
     txtKindAttn->Move(6950, 720, 3000, 330);
     txtKindAttn->setMaxLength(100);
-    caption(QStringLiteral("Buyer Name"), frmHeader, 10100, 760, 1100);
+    caption(QStringLiteral("Buyer Name"), frmHeader, 10100, 760, 1250);
     make(txtbuyername, QStringLiteral("txtbuyername"), frmHeader);
-    txtbuyername->Move(11250, 720, 3450, 330);
+    txtbuyername->Move(11400, 720, 3300, 330);
     txtbuyername->setMaxLength(100);
 
     make(Frame2, QStringLiteral("Frame2"), frmHeader);
@@ -184,6 +184,7 @@ void frmPO::buildTerms()
     make(FRMTERM, QStringLiteral("FRMTERM"), frmDetail);
     FRMTERM->setCaption(QStringLiteral("Terms && Condition"));
     FRMTERM->Move(2600, 300, 8800, 4900);
+    FRMTERM->setBackColor(0x8000000Fu);   // it stands over the grid
     FRMTERM->setVisible(false);
     struct Row {
         forms::TextBox **box;
@@ -199,7 +200,7 @@ void frmPO::buildTerms()
                         {&txtother, "txtother", "Desp.mode", 100},
                         {&txtpandf, "txtpandf", "P and F", 60},
                         {&txtdelsch, "txtdelsch", "Delivery Schedule", 60}};
-    double y = 360;
+    double y = 480;
     for (const Row &r : rows) {
         caption(QString::fromLatin1(r.caption), FRMTERM, 200, y + 40, 2500);
         if (r.box) {
@@ -215,6 +216,9 @@ void frmPO::buildTerms()
         }
         y += 460;
     }
+    for (forms::Control *box : std::initializer_list<forms::Control *>{txtpayment, txtexed, cmbTax, txtvat, txtfreight,
+                                                                       txtoctroi, txtother, txtpandf, txtdelsch})
+        box->setBackColor(0xFFFFFFu);
     make(Option1, QStringLiteral("Option1"), FRMTERM);
     Option1->setCaption(QStringLiteral("VAT"));
     Option1->Move(2800, y + 40, 1000, 300);
@@ -230,13 +234,14 @@ void frmPO::buildFind(double top)
 {
     make(Frame1, QStringLiteral("Frame1"));
     Frame1->Move(120, top, DesignWidth - 240, 9480);
+    Frame1->setBackColor(0x8000000Fu);   // it stands over the bands
     Frame1->setVisible(false);
     caption(QStringLiteral("PO No"), Frame1, 120, 300, 700);
     make(Combo3, QStringLiteral("Combo3"), Frame1);
     Combo3->Move(850, 260, 2200, 330);
-    caption(QStringLiteral("Customer Name"), Frame1, 3250, 300, 1400);
+    caption(QStringLiteral("Customer Name"), Frame1, 3250, 300, 1500);
     make(cmbcname, QStringLiteral("cmbcname"), Frame1);
-    cmbcname->Move(4700, 260, 3800, 330);
+    cmbcname->Move(4800, 260, 3700, 330);
     caption(QStringLiteral("From Date"), Frame1, 8700, 300, 1000);
     make(DTPicker4, QStringLiteral("DTPicker4"), Frame1);
     DTPicker4->Move(9700, 260, 1500, 330);
@@ -249,8 +254,11 @@ void frmPO::buildFind(double top)
         button->Move(index == 6 ? 8700 : 10000, 740, 1200, 420);
         button->Click = [this, i = index] { Command1_Click(i); };
     }
+    Combo3->setBackColor(0xFFFFFFu);
+    cmbcname->setBackColor(0xFFFFFFu);
     make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
     MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
+    MSFlexGrid2->setFixedCols(0);
 }
 
 void frmPO::attachKeys()
