@@ -449,9 +449,9 @@ void frmPO::FillGirdCombo()
 
 void frmPO::takeKindText() { run::OrderKindText = cmbpotype->Text(); }
 
-QString frmPO::kindCode() const
+QString frmPO::kindCode(const QString &kindText)
 {
-    return cmbpotype->Text() == QLatin1String("Labour Charges") ? QStringLiteral("LI") : QStringLiteral("EI");
+    return kindText == QLatin1String("Labour Charges") ? QStringLiteral("LI") : QStringLiteral("EI");
 }
 
 void frmPO::showTerms(bool focusPayment)

@@ -159,7 +159,10 @@ private:
     void attachKeys();
 
     entry::Fields headFields();
-    QString kindCode() const;
+    // "LI" for the kind text "Labour Charges", else "EI".
+    static QString kindCode(const QString &kindText);
+    // The kind the find list and its choice work on: that of the kind box as last read.
+    static QString listedKind();
     std::int32_t customerCode() const;
     // The order as the screen holds it; a line no master can name, or a serial given twice, is
     // the refusal said instead.

@@ -176,7 +176,7 @@ bool frmPO::validate()
 entry::Fields frmPO::headFields()
 {
     const Order &o = *m_saving;
-    return {{"potype", kindCode()},
+    return {{"potype", kindCode(cmbpotype->Text())},
             {"CustCode", o.customer},
             {"PONo", txtPO, entry::As::Trimmed},
             {"PoDate", rt::Variant(DTPCust->date().datePart())},
@@ -341,6 +341,12 @@ void frmPO::readLines(data::Connection &cn, const entry::Record &head)
 
 // ---- The find list ----------------------------------------------------------------------------
 
+QString frmPO::listedKind()
+{
+    // Any kind text but "Excise" lists the labour-charge orders.
+    return run::OrderKindText == QLatin1String("Excise") ? QStringLiteral("EI") : QStringLiteral("LI");
+}
+
 void frmPO::fillgrid1()
 {
     try {
@@ -350,8 +356,7 @@ void frmPO::fillgrid1()
             "select h.PONo, h.PoDate, p.partyname, h.entryno, h.poactive, h.amendmentno, u.UName from POHeader h "
             "left join PartyMaster p on p.partycode=h.CustCode left join UserMaster u on u.UID=h.usercode "
             "where h.potype=? and h.clientcode=? and h.PoDate>=? and h.PoDate<=?");
-        data::Params params{run::OrderKindText == QLatin1String("Excise") ? QStringLiteral("EI") : QStringLiteral("LI"),
-                            run::CompanyCode, DTPicker4->date().datePart(), DTPicker1->date().datePart()};
+        data::Params params{listedKind(), run::CompanyCode, DTPicker4->date().datePart(), DTPicker1->date().datePart()};
         if (ComboContainsText(*cmbcname)) {
             sql += QStringLiteral(" and h.CustCode=?");
             params.push_back(GetNumberValue(kPartyCodeByName, QStringLiteral("partycode"), {rt::Trim(cmbcname->Text())}));
@@ -408,8 +413,7 @@ void frmPO::findListChoose()
         Frame1->setVisible(false);
         txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 3))));
         showrecord(QStringLiteral("select * from POHeader where entryno=? and potype=?"),
-                   {rt::Val(txtentryno->Text()),
-                    run::OrderKindText == QLatin1String("Excise") ? QStringLiteral("EI") : QStringLiteral("LI")});
+                   {rt::Val(txtentryno->Text()), listedKind()});
         entry::showShown(Command1);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -185,6 +185,17 @@ TEST_F(OrderBalanceTest, AnInvoiceLineQuotingALineTheOrderDoesNotHoldChangesNoth
     EXPECT_EQ(balanceOf(1, 1), (QStringList{"10", "N"}));
 }
 
+TEST_F(OrderBalanceTest, AnEntryNumberIsTakenOnceOverOrdersOfEveryKind)
+{
+    order(1, "7", Customer, "2012-04-10", "EI");
+    EXPECT_EQ(errorNumber([&] { order(1, "9", OtherCustomer, "2012-04-11", "IPO"); }), rt::err::DuplicateKey);
+    const auto types = rows("SELECT name, type FROM pragma_table_info('POHeader') WHERE name='TotalAmt' "
+                            "UNION ALL SELECT name, type FROM pragma_table_info('PODetail') "
+                            "WHERE name IN ('Rate', 'amount') ORDER BY 1");
+    EXPECT_EQ(types, (std::vector<QStringList>{{"Rate", "CURRENCYREAL"}, {"TotalAmt", "CURRENCYREAL"},
+                                               {"amount", "CURRENCYREAL"}}));
+}
+
 TEST_F(OrderBalanceTest, ACreditNoteQuotesNoOrderLine)
 {
     invoice(2, "CN", Customer, "2012-05-01");

@@ -162,7 +162,8 @@ TEST_F(SalesOrderTest, TheSaveWritesHeadLinesAndOpenBalancesAndTakesItsNumbersIn
 {
     db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) VALUES "
                  "(1, 1, '2012-07-01', 'Invoice', 'EI', 10)");
-    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES (1, 1, 'P-9', 100, 1, 4)");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES "
+                 "(1, 1, 'P-9', 100, 1, 4), (1, 1, 'P-9', 101, 2, 1)");
     frmPO &f = po();
     startOrder("Acme", "  P-9 ");
     EXPECT_EQ(f.txtentryno->Text(), "1");
