@@ -1,6 +1,7 @@
 #include "common/entryscreen.h"
 
 #include "common/dataaccess.h"
+#include "common/inpututils.h"
 #include "common/gridhelpers.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
@@ -261,7 +262,7 @@ rt::Variant Field::value() const
         return rt::Trim(controlText(m_control));
     case As::Number:
     case As::NumberOrZero:
-        return rt::Val(controlText(m_control));
+        return NumericValue(controlText(m_control));
     case As::Tick:
     case As::TickIfOne:
         return ticked(m_control) ? 1 : 0;

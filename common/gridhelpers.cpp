@@ -1,7 +1,8 @@
 #include "common/gridhelpers.h"
 
-#include "state/runstate.h"
+#include "common/inpututils.h"
 #include "common/screens.h"
+#include "state/runstate.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -28,7 +29,7 @@ bool containsText(const List &list)
 
 double quantityAt(const grid::FlexGrid &grid, int row, int column)
 {
-    return rt::Val(grid.TextMatrix(row, column));
+    return NumericValue(grid.TextMatrix(row, column));
 }
 
 } // namespace

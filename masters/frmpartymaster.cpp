@@ -336,7 +336,7 @@ bool frmpartyMaster::savrecord()
             cn.scalar(QStringLiteral("select GroupCode from GroupMaster where GroupName=? order by rowid"), {txtgroup->Text()});
         const rt::Variant tds =
             cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid"), {txttdsgroup->Text()});
-        double opening = rt::Val(txtOpeningBal->Text());
+        double opening = NumericValue(txtOpeningBal->Text());
         if (cmbcrdr->Text() == QLatin1String("Cr"))
             opening = -opening;
         const QString supplierKind = chkSupplier->Value() == forms::vbChecked ? QStringLiteral("Supplier")
@@ -501,14 +501,8 @@ void frmpartyMaster::toolbarEdit()
 void frmpartyMaster::toolbarDelete()
 {
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
-        switch (masters::PartyInUse(cn, CurrentPartyCode).use) {
-        case masters::PartyUse::Document:
+        if (masters::PartyInUse(cn, CurrentPartyCode))
             return entry::usedInDocumentText();
-        case masters::PartyUse::Posting:
-            return entry::relatedRecordText();
-        case masters::PartyUse::None:
-            break;
-        }
         cn.execute(QStringLiteral("delete from PartyMaster where partycode=?"), {CurrentPartyCode});
         cn.execute(QStringLiteral("delete from opledger where partycode=?"), {CurrentPartyCode});
         SAVEfillaccountgrid();

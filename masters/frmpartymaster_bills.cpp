@@ -3,6 +3,7 @@
 // them like the year's own bills.
 
 #include "masters/frmpartymaster.h"
+#include "common/inpututils.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
@@ -80,7 +81,7 @@ void frmpartyMaster::calTotal()
     try {
         double sum = 0;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-            sum += rt::Val(fa->TextMatrix(r, 3));
+            sum += NumericValue(fa->TextMatrix(r, 3));
         txtOpeningBal->setText(rt::Format(rt::Round(sum, 2), QStringLiteral("00.00")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -114,7 +115,7 @@ void frmpartyMaster::Command4_Click()
                 entry > 0 && !cn.scalar(QStringLiteral("select 1 from InvHead where ENTRYNO=?"), {entry}).isNull();
             const int entryNo = stored ? int(entry) : GetNextNumber(QStringLiteral("SELECT MAX(ENTRYNO) FROM INVHEAD"));
             const QString type = rt::Trim(fa->TextMatrix(r, 4));
-            const double amount = rt::Val(rt::Trim(fa->TextMatrix(r, 3)));
+            const double amount = NumericValue(rt::Trim(fa->TextMatrix(r, 3)));
             // What vouchers have settled of a stored bill stays settled.
             double settled = 0;
             if (stored && vouchers)
@@ -123,7 +124,7 @@ void frmpartyMaster::Command4_Click()
                               .toDoubleOr(0);
             const data::Params values = {rt::Val(number), OpeningBillDate(), m_billsParty, type,
                                          type == QLatin1String("SupPurchase") ? QStringLiteral("Purchase") : QStringLiteral("Invoice"),
-                                         amount, amount - settled, rt::Val(rt::Trim(days)), rt::Trim(fa->TextMatrix(r, 0)),
+                                         amount, amount - settled, NumericValue(rt::Trim(days)), rt::Trim(fa->TextMatrix(r, 0)),
                                          0, QStringLiteral("Pending"), run::CompanyCode, run::LoginUserId, entryNo};
             if (stored)
                 cn.execute(QStringLiteral("update InvHead set chlnno=?,chlndt=?,partycode=?,invtype=?,entrytype=?,netamt=?,"

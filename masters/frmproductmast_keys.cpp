@@ -3,6 +3,7 @@
 // opening stock, and the weight calculator.
 
 #include "masters/frmproductmast.h"
+#include "common/inpututils.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
@@ -144,7 +145,7 @@ void frmProductmast::lookupKeyPress(forms::Control *field, int &KeyAscii)
 void frmProductmast::CalculateValue()
 {
     if (txtvalue && txtrate && txtOpeningStocks)
-        txtvalue->setText(rt::CStr(rt::Val(txtrate->Text()) * rt::Val(txtOpeningStocks->Text())));
+        txtvalue->setText(rt::CStr(NumericValue(txtrate->Text()) * NumericValue(txtOpeningStocks->Text())));
 }
 
 void frmProductmast::CalculateWeight()
@@ -152,10 +153,10 @@ void frmProductmast::CalculateWeight()
     // The boxes are made one after the other; a change before the last exists waits for it.
     if (!txtl || !txtw || !txtt || !txtd || !txt1000000 || !txtlwt)
         return;
-    const double divisor = rt::Val(txt1000000->Text());
+    const double divisor = NumericValue(txt1000000->Text());
     if (divisor == 0)
         return;
     const double weight =
-        rt::Val(txtw->Text()) * rt::Val(txtl->Text()) * rt::Val(txtt->Text()) * rt::Val(txtd->Text()) / divisor;
+        NumericValue(txtw->Text()) * NumericValue(txtl->Text()) * NumericValue(txtt->Text()) * NumericValue(txtd->Text()) / divisor;
     txtlwt->setText(rt::Format(rt::Variant(weight), QStringLiteral("0.000")));
 }

@@ -1,4 +1,5 @@
 #include "masters/frmtaxmaster.h"
+#include "common/inpututils.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
@@ -127,7 +128,7 @@ void frmTaxMaster::toolbarDelete()
         const std::int16_t taxCode = code.isNull() ? 0 : rt::CInt(code);
         const rt::Variant ledger =
             cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid"), {rt::Trim(name)});
-        if (masters::TaxInUse(cn, taxCode, ledger.isNull() ? rt::Variant(0) : ledger))
+        if (masters::TaxInUse(cn, taxCode, ledger))
             return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from TaxMaster where TaxName=?"), {name});
         return std::nullopt;
@@ -222,7 +223,7 @@ bool frmTaxMaster::savrecord()
     // The tax and its ledger together, or neither.
     const bool saved = writeRecord([&](data::Connection &cn) {
         const QString name = rt::Trim(txtTaxName->Text());
-        const double rate = rt::Val(txtRate->Text());
+        const double rate = NumericValue(txtRate->Text());
         const rt::Variant group = cn.scalar(GroupCodeSql, {txtgroup->Text()});
         const int groupCode = group.isNull() ? 0 : int(group.toDouble());
         if (AddMode)

@@ -1,6 +1,7 @@
 #pragma once
 // What the masters ask before a record goes: whether another table still names its code. One
-// function per kind of code, and each delete asks only here.
+// function per kind of code, each asking the one reference table (common/references), and each
+// delete asks only here.
 
 #include "platform/data/connection.h"
 #include "platform/runtime/variant.h"
@@ -9,24 +10,13 @@
 
 namespace masters {
 
-enum class PartyUse {
-    None,
-    Document,   // an order, a goods-inward note or a bill (opening bills included) names it
-    Posting,    // a ledger line, a voucher, a consignee or another ledger's TDS names it
-};
-
-struct PartyReference {
-    PartyUse use = PartyUse::None;
-    QString table;   // the first table found naming the party
-};
-
-// A party or ledger: every table that holds party codes and exists in this file, the documents first.
-PartyReference PartyInUse(data::Connection &connection, int partyCode);
-// An item on a bill, goods-inward or order line.
+// A party or ledger named by any document, posting, consignee, item or party-wise opening.
+bool PartyInUse(data::Connection &connection, int partyCode);
+// An item named by a document line or head, or a production head or line.
 bool ItemInUse(data::Connection &connection, const rt::Variant &itemCode);
-// A unit on a bill or order line.
+// A unit named by a bill, order or goods-inward line.
 bool UnitInUse(data::Connection &connection, const rt::Variant &unitCode);
-// A tax named by a bill, by its TaxCode (older bills) or its ledger's partycode.
+// A tax named by a bill, by its TaxCode (older bills) or its ledger's partycode (Null: none).
 bool TaxInUse(data::Connection &connection, const rt::Variant &taxCode, const rt::Variant &ledgerCode);
 // A tariff heading named by a bill.
 bool TariffHeadingInUse(data::Connection &connection, const rt::Variant &chptCode);

@@ -198,7 +198,7 @@ bool frmUserMaster::savrecord()
         transaction.commit();
         return true;
     } catch (const rt::Error &e) {
-        information(QStringLiteral("Unable To Save Record"));
+        // One message, the failure itself; the entry stays as typed.
         ShowErrorMessage(e);
         return false;
     }

@@ -119,6 +119,8 @@ TEST_F(ItemKeysTest, OpeningValueFollowsTheStockAndTheRate)
         {f.txtrate, "12.5", "1500"},
         {f.txtOpeningStocks, "4 pcs", "50"},
         {f.txtOpeningStocks, "x", "0"},
+        {f.txtOpeningStocks, "1,000", "12500"},   // grouping commas are read as grouping
+        {f.txtrate, "1,250.50", "1250500"},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.typed);
@@ -129,7 +131,7 @@ TEST_F(ItemKeysTest, OpeningValueFollowsTheStockAndTheRate)
     f.txtvalue->setText(QStringLiteral("49"));
     EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("49"));
     f.txtrate->setText(QStringLiteral("3"));
-    EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("0"));
+    EXPECT_EQ(f.txtvalue->Text(), QStringLiteral("3000"));
 }
 
 TEST_F(ItemKeysTest, EnterInTheReorderLevelPressesButtonZero)

@@ -361,6 +361,8 @@ TEST_F(ItemScreenTest, DeleteIsRefusedForAnItemInUse)
         {"an invoice line", "INSERT INTO InvDtl (ENTRYNO, productcode) VALUES (1, 4)"},
         {"a goods-inward line", "INSERT INTO GINdetl (entryno, materialcode) VALUES (1, 4)"},
         {"an order line", "INSERT INTO PODetail (entryno, productcode) VALUES (1, 4)"},
+        {"a goods-inward head only", "INSERT INTO GINHead (entryno, PRODUCTCODE) VALUES (1, 4)"},
+        {"a work-in-progress line only", "INSERT INTO wipDetail (ITEMCODE) VALUES (4)"},
     };
     db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, PartNo, Description) VALUES (4, 'S-20', 'Shaft')"));
     db().execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (4, '2008-04-01', 1)"));
@@ -380,7 +382,7 @@ TEST_F(ItemScreenTest, DeleteIsRefusedForAnItemInUse)
         EXPECT_TRUE(f.EditMode);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ProductMaster")), QStringLiteral("1"));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM OPDSAPRODUCT")), QStringLiteral("1"));
-        for (const char *table : {"InvDtl", "GINdetl", "PODetail"})
+        for (const char *table : {"InvDtl", "GINdetl", "PODetail", "GINHead", "wipDetail"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         f.Command1[5]->raiseClick();
     }

@@ -216,6 +216,7 @@ TEST_F(PartyScreenTest, AFailingSaveLeavesNothingBehind)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partyname='Acme Tools'")), QStringLiteral("1"));
 }
 
+// Every use, postings too, answers with the delete's one message.
 TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)
 {
     const struct {
@@ -230,11 +231,11 @@ TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)
         {"a goods-inward note", "INSERT INTO GINHead (supCode) VALUES (1)",
          "This Item Already use In Other PO,Delete Thate PO First"},
         {"a ledger line", "INSERT INTO account (EntryNo, ledgercode) VALUES (1, 1)",
-         "You Have Related Record To This In Another Record. Delete Those First."},
+         "This Item Already use In Other PO,Delete Thate PO First"},
         {"a voucher line", "INSERT INTO PayRecDtl (EntryNo, LEDGERCODE) VALUES (1, 1)",
-         "You Have Related Record To This In Another Record. Delete Those First."},
+         "This Item Already use In Other PO,Delete Thate PO First"},
         {"a voucher's account", "INSERT INTO PayRecHeader (EntryNo, custcode, ledgercode) VALUES (1, 5, 1)",
-         "You Have Related Record To This In Another Record. Delete Those First."},
+         "This Item Already use In Other PO,Delete Thate PO First"},
     };
     addParty(1, QStringLiteral("Acme Tools"));
     for (const auto &c : cases) {

@@ -169,6 +169,7 @@ TEST_F(UnitScreenTest, DeleteIsRefusedForAUnitOnALine)
     } cases[] = {
         {"an invoice line", "INSERT INTO InvDtl (ENTRYNO, UnitCode) VALUES (1, 2)"},
         {"an order line", "INSERT INTO PODetail (entryno, unitcode) VALUES (1, 2)"},
+        {"a goods-inward line only", "INSERT INTO GINdetl (entryno, unitcode) VALUES (1, 2)"},
     };
     frmUnitMaster &f = unit();
     for (const auto &c : cases) {
@@ -186,6 +187,7 @@ TEST_F(UnitScreenTest, DeleteIsRefusedForAUnitOnALine)
         EXPECT_EQ(f.Command1[5]->Caption(), QStringLiteral("CANCEL"));
         db().execute(QStringLiteral("DELETE FROM InvDtl"));
         db().execute(QStringLiteral("DELETE FROM PODetail"));
+        db().execute(QStringLiteral("DELETE FROM GINdetl"));
         f.Command1[5]->raiseClick();
     }
 }

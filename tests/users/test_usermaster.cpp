@@ -263,8 +263,10 @@ TEST_F(UserMasterTest, AFailedSaveWritesNeitherCopyAndKeepsWhatWasTyped)
         const QString before = text("select * from main.UserMaster") + text("select * from usr.UserMaster");
         const QString typed = master().Text2->Text();
         save();
-        ASSERT_EQ(prompts().size(), 2);
-        EXPECT_EQ(prompts().front(), QStringLiteral("Unable To Save Record"));
+        // One message says what failed (not "Unable To Save Record" before it).
+        ASSERT_EQ(prompts().size(), 1);
+        EXPECT_NE(prompts().front(), QStringLiteral("Unable To Save Record"));
+        EXPECT_EQ(dialogs->messages().back().icon(), forms::vbCritical);
         EXPECT_EQ(before, text("select * from main.UserMaster") + text("select * from usr.UserMaster"));
         EXPECT_EQ(master().Text2->Text(), typed);
         EXPECT_EQ(toolbar(), Changing);
