@@ -22,6 +22,9 @@
 #ifdef HAVE_TAVRIN_EXCISE
 #include "excise/excisescreens.h"
 #endif
+#ifdef HAVE_TAVRIN_SALES
+#include "sales/salesscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -45,5 +48,8 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_EXCISE
     registerExciseScreens();
+#endif
+#ifdef HAVE_TAVRIN_SALES
+    registerSalesScreens();
 #endif
 }
