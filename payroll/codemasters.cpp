@@ -186,6 +186,13 @@ frmDeptMst::frmDeptMst() : CodeMaster(kDepartment) {}
 
 frmDesgMst::frmDesgMst() : CodeMaster(kDesignation) {}
 
+// The name loses the focus while the window goes; the screen is gone by then.
+frmDesgMst::~frmDesgMst()
+{
+    if (txtName)
+        txtName->LostFocus = nullptr;
+}
+
 void frmDesgMst::CreateControls()
 {
     CodeMaster::CreateControls();

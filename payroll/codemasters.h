@@ -70,6 +70,7 @@ class frmDesgMst : public CodeMaster {
     Q_OBJECT
 public:
     frmDesgMst();
+    ~frmDesgMst() override;
 
 protected:
     void CreateControls() override;

@@ -16,6 +16,14 @@ constexpr std::uint32_t kLightYellow = 0xC0FFFFu;
 
 frmPtTaxMst::frmPtTaxMst() : CmdMenuScreen(QStringLiteral("frmPtTaxMst")) {}
 
+// The boxes lose the focus while the window goes; the screen is gone by then.
+frmPtTaxMst::~frmPtTaxMst()
+{
+    for (forms::TextBox *box : {txtFrWg, txtToWg, txtPTSlab})
+        if (box)
+            box->LostFocus = nullptr;
+}
+
 void frmPtTaxMst::CreateControls()
 {
     setCaption(QStringLiteral("Professional Tax Slab"));

@@ -12,6 +12,7 @@ class frmPtTaxMst : public CmdMenuScreen {
     Q_OBJECT
 public:
     frmPtTaxMst();
+    ~frmPtTaxMst() override;
 
     forms::Label *lblHeading = nullptr;
     forms::Label *Label1 = nullptr;

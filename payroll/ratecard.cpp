@@ -22,7 +22,7 @@ std::int32_t saveRateCard(data::Connection &cn, int company, const RateCard &car
                           const std::vector<StatutoryRates> &rates)
 {
     std::int32_t entryNo = card.entryNo;
-    rt::Variant row;
+    rt::Variant row = rt::Variant::null();
     if (entryNo != 0)
         row = cn.scalar(QStringLiteral("SELECT rowid FROM PAYROLLTAXRATE WHERE entryno=? AND clientcode=?"),
                         {entryNo, company});

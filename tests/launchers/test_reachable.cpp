@@ -12,6 +12,7 @@
 #include "masters/companytaxscreens.h"
 #include "masters/itemscreens.h"
 #include "masters/masterscreens.h"
+#include "payroll/payrollscreens.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
@@ -41,6 +42,7 @@ void registerEveryScreen()
     registerMasterScreens();
     registerCompanyTaxScreens();
     registerItemScreens();
+    registerPayrollScreens();
 }
 
 QStringList launcherTargets()
