@@ -16,7 +16,7 @@ frmbranch::frmbranch() : EntryScreen(QStringLiteral("frmbranch")) { messageTitle
 void frmbranch::CreateControls()
 {
     setCaption(QStringLiteral("Branch Master"));
-    setDesignSize(9600, 5600);
+    setDesignSize(9600, 4800);
 
     makeToolbar(9600, {{0, "ADD"}, {1, "VIEW"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
                 {.step = 1210, .width = 1150});
@@ -24,7 +24,7 @@ void frmbranch::CreateControls()
     Command1[3]->setVisible(false);
     makeHeading(Label12, QStringLiteral("Label12"), QStringLiteral("Branch Master"), 120, 800, 4000);
 
-    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 9360, 4000, 1200);
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), 9360, 3400, 1200);
     caption(QStringLiteral("Name"), Frame1, 240, 380, 1300);
     make(txtName, QStringLiteral("txtName"), Frame1);
     txtName->Move(1600, 360, 7500, 315);

@@ -66,9 +66,9 @@ void frmtaxMst::CreateControls()
 
     makeEntryFrame(Frame3, QStringLiteral("Frame3"), 11760, 8500, 1200);
     Frame3->setEnabled(false);
-    caption(QStringLiteral("Desig/Grade Name"), Frame3, 240, 340, 1700);
+    caption(QStringLiteral("Desig/Grade Name"), Frame3, 240, 340, 2000);
     make(CmbDesigNo, QStringLiteral("CmbDesigNo"), Frame3);
-    CmbDesigNo->Move(2000, 300, 3000, 315);
+    CmbDesigNo->Move(2300, 300, 2900, 315);
     caption(QStringLiteral("ENTRYDATE"), Frame3, 5300, 340, 1100);
     make(Dtpdt, QStringLiteral("Dtpdt"), Frame3);
     Dtpdt->setFormat(forms::dtpShortDate);
@@ -167,7 +167,7 @@ void frmtaxMst::CreateControls()
     make(Frame1, QStringLiteral("Frame1"), Frame3);
     Frame1->Move(120, 5550, 11500, 2800);
     make(Fa, QStringLiteral("Fa"), Frame1);
-    Fa->Move(120, 300, 10000, 2350);
+    Fa->Move(120, 720, 11260, 1960);
     Fa->setCols(kGridColumns);
     Fa->setRows(1);
     Fa->setFixedRows(1);
@@ -182,7 +182,7 @@ void frmtaxMst::CreateControls()
     Fa->KeyPressEdit = [this](int Row, int Col, int &KeyAscii) { Fa_KeyPressEdit(Row, Col, KeyAscii); };
     make(cmdadd, QStringLiteral("cmdadd"), Frame1);
     cmdadd->setCaption(QStringLiteral("New"));
-    cmdadd->Move(10250, 300, 1100, 420);
+    cmdadd->Move(120, 240, 1100, 400);
     cmdadd->Click = [this] { cmdadd_Click(); };
 }
 
