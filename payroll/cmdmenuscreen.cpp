@@ -2,6 +2,8 @@
 
 #include "common/dataaccess.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
 
 CmdMenuScreen::CmdMenuScreen(const QString &className) : EntryScreen(className), CmdMenu(Command1)
 {
@@ -59,10 +61,26 @@ void CmdMenuScreen::Command1_Click(int Index)
                   .cancel = [this] { toolbarCancel(); }});
 }
 
-void CmdMenuScreen::afterSave()
+void CmdMenuScreen::toolbarSave()
 {
+    if (saveEntry([this] { return savrecord(); }, {.saved = QStringLiteral("Record Save Successfully")})
+        != entry::Saved::Yes)
+        return;
     SaveClick();
     Frame1->setEnabled(false);
 }
 
-entry::SaveTexts CmdMenuScreen::saveTexts() const { return {.saved = QStringLiteral("Record Save Successfully")}; }
+void CmdMenuScreen::editFromLookup(const QString &sql, const std::vector<HelpColumn> &columns,
+                                   const std::function<void(const QString &)> &show)
+{
+    AddMode = false;
+    FrmFindWindow().ShowHelp(sql, columns);
+    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty()) {
+        EDITCLICK();
+        show(rt::Trim(run::HelpResult.at(0)));
+        Frame1->setEnabled(true);
+    } else {
+        cleartext();
+        Frame1->setEnabled(false);
+    }
+}

@@ -6,6 +6,7 @@
 // empty title.
 
 #include "common/entryscreen.h"
+#include "common/frmfind.h"
 #include "platform/forms/controls.h"
 
 class CmdMenuScreen : public EntryScreen {
@@ -28,10 +29,17 @@ public:
     void CANCELCLICK() override;
     void Command1_Click(int Index) override;
 
+    // The record written from the boxes, in one write; true when saved.
+    virtual bool savrecord() = 0;
+
 protected:
     // The strip and its buttons at open: button 3 disabled until a record is shown.
     void makeCmdMenu(double width, const std::vector<entry::Button> &buttons);
-    // After a save: SaveClick and the entry frame disabled.
-    void afterSave();
-    entry::SaveTexts saveTexts() const;
+    // SAVE: the checks, the write, "Record Save Successfully", then SaveClick with the entry
+    // frame disabled. A failed save stays in entry with what was typed.
+    void toolbarSave() override;
+    // EDIT/LIST: the company's records in the lookup window; the chosen one (its first column
+    // handed to `show`) for change, or, with none chosen, the boxes emptied and the frame disabled.
+    void editFromLookup(const QString &sql, const std::vector<HelpColumn> &columns,
+                        const std::function<void(const QString &chosen)> &show);
 };

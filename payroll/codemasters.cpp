@@ -1,7 +1,6 @@
 #include "payroll/codemasters.h"
 
 #include "common/dataaccess.h"
-#include "common/frmfind.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -143,30 +142,17 @@ void CodeMaster::toolbarAdd()
     txtName->SetFocus();
 }
 
-void CodeMaster::toolbarSave()
-{
-    if (saveEntry([this] { return savrecord(); }, saveTexts()) == entry::Saved::Yes)
-        afterSave();
-}
-
 void CodeMaster::toolbarEdit()
 {
-    AddMode = false;
-    FrmFindWindow().ShowHelp(QStringLiteral("SELECT %1,%2 FROM %3 WHERE clientcode=%4")
-                                 .arg(column(m_design.numberColumn), column(m_design.nameColumn),
-                                      column(m_design.table))
-                                 .arg(run::CompanyCode),
-                             {{column(m_design.lookupNumberCaption), 1400}, {column(m_design.lookupNameCaption), 5000}});
-    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty()) {
-        EDITCLICK();
-        showrecord(QStringLiteral("SELECT * FROM %1 where clientcode=? AND %2=?")
-                       .arg(column(m_design.table), column(m_design.numberColumn)),
-                   {run::CompanyCode, rt::Trim(run::HelpResult.at(0))});
-        Frame1->setEnabled(true);
-    } else {
-        cleartext();
-        Frame1->setEnabled(false);
-    }
+    editFromLookup(QStringLiteral("SELECT %1,%2 FROM %3 WHERE clientcode=%4")
+                       .arg(column(m_design.numberColumn), column(m_design.nameColumn), column(m_design.table))
+                       .arg(run::CompanyCode),
+                   {{column(m_design.lookupNumberCaption), 1400}, {column(m_design.lookupNameCaption), 5000}},
+                   [this](const QString &number) {
+                       showrecord(QStringLiteral("SELECT * FROM %1 where clientcode=? AND %2=?")
+                                      .arg(column(m_design.table), column(m_design.numberColumn)),
+                                  {run::CompanyCode, number});
+                   });
 }
 
 void CodeMaster::toolbarDelete()

@@ -41,7 +41,7 @@ public:
     forms::TextBox *txtName = nullptr;
 
     bool validate() override;
-    bool savrecord();
+    bool savrecord() override;
     void cleartext() override;
     // The row of the query's first result into the two boxes; none leaves them.
     void showrecord(const QString &query, const data::Params &params);
@@ -49,7 +49,6 @@ public:
 protected:
     void CreateControls() override;
     void toolbarAdd() override;
-    void toolbarSave() override;
     void toolbarEdit() override;
     void toolbarDelete() override;
 

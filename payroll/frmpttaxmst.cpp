@@ -1,7 +1,6 @@
 #include "payroll/frmpttaxmst.h"
 
 #include "common/dataaccess.h"
-#include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -148,30 +147,18 @@ void frmPtTaxMst::toolbarAdd()
     txtFrWg->SetFocus();
 }
 
-void frmPtTaxMst::toolbarSave()
-{
-    if (saveEntry([this] { return savrecord(); }, saveTexts()) == entry::Saved::Yes)
-        afterSave();
-}
-
 void frmPtTaxMst::toolbarEdit()
 {
-    AddMode = false;
-    FrmFindWindow().ShowHelp(
+    editFromLookup(
         QStringLiteral("SELECT PtCode,frwages,towages,taxamt FROM PAYROLLptTax WHERE clientcode=%1").arg(run::CompanyCode),
         {{QStringLiteral("PtCode"), 1400},
          {QStringLiteral("Fr Wages"), 1500},
          {QStringLiteral("To Wages"), 1500},
-         {QStringLiteral("PT Slab"), 1500}});
-    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty()) {
-        EDITCLICK();
-        showrecord(QStringLiteral("SELECT * FROM PAYROLLptTax where clientcode=? AND PtCode=?"),
-                   {run::CompanyCode, rt::Trim(run::HelpResult.at(0))});
-        Frame1->setEnabled(true);
-    } else {
-        cleartext();
-        Frame1->setEnabled(false);
-    }
+         {QStringLiteral("PT Slab"), 1500}},
+        [this](const QString &code) {
+            showrecord(QStringLiteral("SELECT * FROM PAYROLLptTax where clientcode=? AND PtCode=?"),
+                       {run::CompanyCode, code});
+        });
 }
 
 void frmPtTaxMst::toolbarDelete()

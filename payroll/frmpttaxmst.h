@@ -25,14 +25,13 @@ public:
     forms::TextBox *txtPTSlab = nullptr;
 
     bool validate() override;
-    bool savrecord();
+    bool savrecord() override;
     void cleartext() override;
     void showrecord(const QString &query, const data::Params &params);
 
 protected:
     void CreateControls() override;
     void toolbarAdd() override;
-    void toolbarSave() override;
     void toolbarEdit() override;
     void toolbarDelete() override;
 

@@ -36,12 +36,6 @@ protected:
             out << r.join(QLatin1Char('|'));
         return out;
     }
-    void add(CodeMaster &s, const QString &name)
-    {
-        s.CmdMenu[0]->raiseClick();
-        s.txtName->setText(name);
-        s.CmdMenu[0]->raiseClick();
-    }
     // EDIT/LIST with the row of the number picked.
     void edit(CodeMaster &s, int number)
     {
@@ -107,7 +101,10 @@ TEST_P(CodeMasterTest, NumbersRunOverEveryCompanyAndTheLookupListsTheCompanysRow
         insert(n, QStringLiteral("A%1").arg(n), 7);
     run::CompanyCode = 8;
     CodeMaster &s = f();
-    add(s, QStringLiteral("B1"));
+    s.CmdMenu[0]->raiseClick();
+    EXPECT_EQ(s.txtCd->Text(), QStringLiteral("4"));
+    s.txtName->setText(QStringLiteral("B1"));
+    s.CmdMenu[0]->raiseClick();
     EXPECT_EQ(stored().last(), QStringLiteral("4|B1|8|8"));
 
     QString sql;
