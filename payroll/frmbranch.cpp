@@ -46,15 +46,15 @@ void frmbranch::CreateControls()
     make(chkpf, QStringLiteral("chkpf"), Frame1);
     chkpf->setCaption(QStringLiteral("PF Applicable"));
     chkpf->Move(240, 2800, 1600, 315);
-    caption(QStringLiteral("PF No."), Frame1, 1900, 2820, 700);
+    caption(QStringLiteral("PF No."), Frame1, 1900, 2820, 650);
     make(txtpfno, QStringLiteral("txtpfno"), Frame1);
-    txtpfno->Move(2600, 2800, 1900, 315);
+    txtpfno->Move(2620, 2800, 1880, 315);
     make(chkesi, QStringLiteral("chkesi"), Frame1);
     chkesi->setCaption(QStringLiteral("ESI Applicable"));
     chkesi->Move(4700, 2800, 1700, 315);
-    caption(QStringLiteral("ESI No."), Frame1, 6450, 2820, 750);
+    caption(QStringLiteral("ESI No."), Frame1, 6450, 2820, 700);
     make(txtesino, QStringLiteral("txtesino"), Frame1);
-    txtesino->Move(7200, 2800, 1900, 315);
+    txtesino->Move(7220, 2800, 1880, 315);
     for (forms::TextBox *number : {txtpfno, txtesino}) {
         number->setMaxLength(15);
         number->setToolTipText(QStringLiteral("Max Length IS 12"));

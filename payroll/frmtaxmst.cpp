@@ -141,11 +141,12 @@ void frmtaxMst::CreateControls()
     Frame4->Move(7440, 800, 4200, 3000);
     for (int i = 0; i < int(std::size(deductions)); ++i)
         place(deductions[i], Frame4, 120, 300 + i * 420, 1450);
-    // Outside the frame's visible part; never stored.
-    caption(QStringLiteral("Compons"), Frame4, 4400, 330, 900);
+    // Out of sight and never stored.
+    caption(QStringLiteral("Compons"), Frame4, 4400, 330, 900)->setVisible(false);
     make(txtcompons, QStringLiteral("txtcompons"), Frame4);
     txtcompons->Move(5300, 300, 1100, 315);
     txtcompons->setEnabled(false);
+    txtcompons->setVisible(false);
 
     place({"OtRate", &frmtaxMst::txtOTRt, "txtOTRt", &frmtaxMst::CtxtOTRt, "CtxtOTRt", 8}, Frame3, 240, 5050, 900);
     caption(QStringLiteral("OT Type"), Frame3, 3500, 5080, 900);
