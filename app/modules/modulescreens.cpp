@@ -19,6 +19,9 @@
 #ifdef HAVE_TAVRIN_ACCOUNTS
 #include "accounts/accountscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_EXCISE
+#include "excise/excisescreens.h"
+#endif
 #ifdef HAVE_TAVRIN_PAYROLL
 #include "payroll/payrollscreens.h"
 #endif
@@ -42,6 +45,9 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_ACCOUNTS
     registerAccountScreens();
+#endif
+#ifdef HAVE_TAVRIN_EXCISE
+    registerExciseScreens();
 #endif
 #ifdef HAVE_TAVRIN_PAYROLL
     registerPayrollScreens();
