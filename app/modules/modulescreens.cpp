@@ -22,6 +22,12 @@
 #ifdef HAVE_TAVRIN_EXCISE
 #include "excise/excisescreens.h"
 #endif
+#ifdef HAVE_TAVRIN_SALES
+#include "sales/salesscreens.h"
+#endif
+#ifdef HAVE_TAVRIN_PAYROLL
+#include "payroll/payrollscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -45,5 +51,11 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_EXCISE
     registerExciseScreens();
+#endif
+#ifdef HAVE_TAVRIN_SALES
+    registerSalesScreens();
+#endif
+#ifdef HAVE_TAVRIN_PAYROLL
+    registerPayrollScreens();
 #endif
 }
