@@ -239,11 +239,14 @@ void frmSerTaxCredit::ADDCLICK()
 {
     EntryScreen::ADDCLICK();
     try {
+        // The list anew; the category shown stays (an edit keeps the loaded one).
+        const QString shown = txtcategory->Text();
         txtcategory->Clear();
         for (const entry::Record &r : entry::readRecords(run::CompanyConnection(),
                                                          QStringLiteral("SELECT DISTINCT trim(ifnull(txtcategory, '')) AS c "
                                                                         "FROM ServiceTaxCr ORDER BY 1")))
             txtcategory->AddItem(rt::CStr(r["c"]));
+        txtcategory->setText(shown);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

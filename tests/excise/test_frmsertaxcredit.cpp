@@ -238,8 +238,8 @@ TEST_F(SerTaxScreenTest, AnEditKeepsTheNumbersAndAFailedEditKeepsTheEntry)
     s.txtdebser->setText(QStringLiteral("25"));
     save();
     EXPECT_EQ(prompts(), QStringList{"Record Saved Successfully"});
-    EXPECT_EQ(rows(QStringLiteral("SELECT Entryno, chlnno, txtbillno, txtdebser FROM ServiceTaxCr ORDER BY Entryno")),
-              (std::vector<QStringList>{{"1", "3", "<null>", "10"}, {"2", "4", "B-2", "25"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Entryno, chlnno, txtbillno, txtdebser, txtcategory FROM ServiceTaxCr ORDER BY Entryno")),
+              (std::vector<QStringList>{{"1", "3", "<null>", "10", " Transport "}, {"2", "4", "B-2", "25", " Transport "}}));
 
     // Deleted on another desk while this one edits it: the save fails and the entry stays.
     s.Command1[3]->raiseClick();
