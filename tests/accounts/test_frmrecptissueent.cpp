@@ -218,4 +218,35 @@ TEST_F(VoucherScreenTest, CancelThenExitCloses)
     EXPECT_FALSE(f.isLoaded());
 }
 
+TEST_F(VoucherScreenTest, AKeyInTheAccountBoxOpensThePickerAndTypesNothing)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    QString sql;
+    pickInLookup(QStringLiteral("State"), nullptr, &sql);
+    f.cmbTax1->SetFocus();
+    QTest::keyClick(f.cmbTax1->inner(), Qt::Key_S);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.cmbTax1->Text(), "State Bank");
+    EXPECT_TRUE(sql.contains(QStringLiteral("'Cash-in-Hand'")));
+    // Closed without a choice: the box keeps its name, still nothing typed.
+    pickInLookupBy(QStringLiteral("Ledger Name"), QString());
+    QTest::keyClick(f.cmbTax1->inner(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.cmbTax1->Text(), "State Bank");
+}
+
+TEST_F(VoucherScreenTest, TheDeleteKeyTakesTheLineAndItsPostings)
+{
+    frmRecptIssueEnt &f = newReceiptOfBillSeven();
+    f.fa->setRow(1);
+    dialogs->answer(forms::vbYes);
+    int key = 46;
+    f.fa->KeyDown(key, 0);
+    EXPECT_TRUE(prompts().contains(QStringLiteral("Delete Selected Item")));
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "");
+    EXPECT_EQ(f.txtnetamt->Text(), "0.00");
+    EXPECT_EQ(f.txtdr->Text(), "00.00");
+}
+
 } // namespace
