@@ -138,6 +138,22 @@ void showBrowse(const Buttons &toolbar, std::initializer_list<int> disabled)
 
 void showCancel(const Buttons &toolbar) { setButton(toolbar, 5, "CANCEL", "Cancel.bmp"); }
 
+void showFinding(const Buttons &toolbar)
+{
+    showCancel(toolbar);
+    for (const auto &[index, button] : toolbar)
+        button->setEnabled(index >= 4);
+}
+
+void showShown(const Buttons &toolbar)
+{
+    showCancel(toolbar);
+    if (forms::CommandButton *view = toolbar[3])
+        view->setCaption(QStringLiteral("VIEW"));
+    for (const auto &[index, button] : toolbar)
+        button->setEnabled(index != 0 && index != 3);
+}
+
 void click(forms::Form &form, const Buttons &toolbar, int index, const Actions &actions)
 {
     try {

@@ -75,6 +75,12 @@ void showEntry(const Buttons &toolbar);
 void showBrowse(const Buttons &toolbar, std::initializer_list<int> disabled);
 // Button 5 alone reads "CANCEL" (a record shown for viewing).
 void showCancel(const Buttons &toolbar);
+// A document's find frame open: PRINT, CANCEL (button 5) and the frame's SEARCH (6) and CLOSE (7)
+// enabled; ADD, EDIT, DELETE and VIEW disabled.
+void showFinding(const Buttons &toolbar);
+// A document found and shown: EDIT, DELETE, PRINT and CANCEL enabled, button 3 reading "VIEW";
+// ADD and VIEW disabled.
+void showShown(const Buttons &toolbar);
 
 // What each button does. Buttons 0 and 5 act on their caption; 1 to 4 bear the usual captions'
 // names, whatever the screen shows on them; any other index goes to `other`. An unset action

@@ -19,6 +19,12 @@
 #ifdef HAVE_TAVRIN_ACCOUNTS
 #include "accounts/accountscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_EXCISE
+#include "excise/excisescreens.h"
+#endif
+#ifdef HAVE_TAVRIN_SALES
+#include "sales/salesscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -39,5 +45,11 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_ACCOUNTS
     registerAccountScreens();
+#endif
+#ifdef HAVE_TAVRIN_EXCISE
+    registerExciseScreens();
+#endif
+#ifdef HAVE_TAVRIN_SALES
+    registerSalesScreens();
 #endif
 }
