@@ -750,7 +750,11 @@ void frmRecptIssueEnt::toolbarAdd()
 {
     try {
         Frame1->setEnabled(true);
+        // Button 5 keeps its caption: after a cancel it still reads "EXIT" and closes.
+        const bool exitShown = Command1[5]->Caption() == QLatin1String("EXIT");
         ADDCLICK();
+        if (exitShown)
+            Command1[5]->setCaption(QStringLiteral("EXIT"));
         AddMode = true;
         EditMode = false;
         cleartext();

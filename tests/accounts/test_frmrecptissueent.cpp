@@ -249,4 +249,111 @@ TEST_F(VoucherScreenTest, TheDeleteKeyTakesTheLineAndItsPostings)
     EXPECT_EQ(f.txtdr->Text(), "00.00");
 }
 
+TEST_F(VoucherScreenTest, EachModeNumbersItsOwnSeriesOfTheCompanyAndYear)
+{
+    db().execute(QStringLiteral("INSERT INTO PayRecHeader (EntryNo, receiptno, entrytype, clientcode, entrydate) VALUES "
+                                "(1, 8, 'I', 3, '2008-06-01'), (2, 9, 'J', 3, '2008-06-01'), "
+                                "(3, 30, 'R', 4, '2008-06-01'), (4, 40, 'R', 3, '2008-03-31'), "
+                                "(5, 4, 'R', 3, '2009-03-31')"));
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.txtEntNo->Text(), "5");
+    f.Command1[5]->raiseClick();
+    f.optissue->setValue(true);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.txtEntNo->Text(), "9");
+    EXPECT_EQ(f.fa->TextMatrix(0, Col::AmountCol), "Paid Amt");
+}
+
+TEST_F(VoucherScreenTest, TheBillLineFollowsItsKind)
+{
+    db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, "
+                                "partycode, netamt, BalanceAmount) VALUES "
+                                "(71, 8, '2008-04-11', 'Invoice', 'EI', 3, 6, 2000, 2000)"));
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    f.cmbTax1->setText(QStringLiteral("Cash"));
+    f.fa->setTextMatrix(1, Col::LedgerCol, QStringLiteral("Apex"));
+    pickInLookupBy(QStringLiteral("Invoice No"), QStringLiteral("8"));
+    f.fa->CellButtonClick(1, Col::ChlnCol);
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::InvTypeCol), "Excise");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "2000");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::CrDrCol), "Cr");
+    EXPECT_EQ(f.fa->TextMatrix(2, Col::LedgerCol), "Apex");   // the party carried to the next line
+
+    // 10 % of a pending 1234.50 is 123.
+    f.fa->setTextMatrix(1, Col::PendingCol, QStringLiteral("1234.50"));
+    f.fa->setTextMatrix(1, Col::TdsPerCol, QStringLiteral("10"));
+    f.fa->AfterEdit(1, Col::TdsPerCol);
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::TdsAmtCol), "123");
+    EXPECT_EQ(f.txttdsamt->Text(), "123");
+
+    struct Edit {
+        const char *kind;
+        int col;
+        bool refused;
+    };
+    for (const Edit &e : {Edit{"Ags.Ref", Col::InvTypeCol, false}, Edit{"On A/c", Col::InvTypeCol, true},
+                          Edit{"Ags.Ref", Col::PendingCol, true}, Edit{"Ags.Ref", Col::ChlnCol, false},
+                          Edit{"Deposit", Col::DateCol, true}, Edit{"Deposit", Col::AmountCol, false}}) {
+        SCOPED_TRACE(std::string(e.kind) + " " + std::to_string(e.col));
+        f.fa->setTextMatrix(1, Col::TypeCol, QString::fromLatin1(e.kind));
+        bool cancel = false;
+        f.fa->BeforeEdit(1, e.col, cancel);
+        EXPECT_EQ(cancel, e.refused);
+    }
+    // The bill columns show for an Ags.Ref line only; a line of no kind leaves them.
+    f.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("On A/c"));
+    f.fa->AfterRowColChange(2, 0, 1, 0);
+    EXPECT_TRUE(f.fa->ColHidden(Col::ChlnCol));
+    f.fa->AfterRowColChange(1, 0, 3, 0);
+    EXPECT_TRUE(f.fa->ColHidden(Col::PendingCol));
+    f.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("Ags.Ref"));
+    f.fa->AfterRowColChange(3, 0, 1, 0);
+    EXPECT_FALSE(f.fa->ColHidden(Col::DateCol));
+}
+
+TEST_F(VoucherScreenTest, APickWhileEditingLeavesTheAmount)
+{
+    frmRecptIssueEnt &f = newReceiptOfBillSeven();
+    save(f);
+    view(f, "1");
+    f.fa->setTextMatrix(1, Col::AmountCol, QStringLiteral("100"));
+    pickInLookupBy(QStringLiteral("Invoice No"), QStringLiteral("7"));
+    f.fa->CellButtonClick(1, Col::ChlnCol);
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "100");
+}
+
+TEST_F(VoucherScreenTest, EnterWalksTheChainAndCtrlSSaves)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    struct Step {
+        forms::Control *from, *to;
+    };
+    for (const Step &s : {Step{f.txtEntNo, f.dtpEntDt}, Step{f.txtchqno, f.dtpchqdt}, Step{f.txttdsamt, f.txtnarr},
+                          Step{f.txtdr, f.Command1[0]}}) {
+        s.from->SetFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(s.from->inner(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.to->hasFocus()) << s.from->objectName().toStdString();
+    }
+    f.txtnarr->SetFocus();
+    QTest::keyClick(f.txtnarr->inner(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts().contains(QStringLiteral("Please Enter bank Name")));
+}
+
+TEST_F(VoucherScreenTest, AfterCancelAddStillOffersExit)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[5]->raiseClick();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
+    f.Command1[5]->raiseClick();
+    EXPECT_FALSE(f.isLoaded());
+}
+
 } // namespace
