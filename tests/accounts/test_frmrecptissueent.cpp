@@ -94,6 +94,12 @@ TEST_F(VoucherScreenTest, ASettlementSavedShownEditedAndDeletedKeepsTheBillsBala
     EXPECT_EQ(f.faac->TextMatrix(2, accounts::AccountGrid::ParticularsCol), "Apex");
     EXPECT_EQ(f.lblusername->Caption(), "ADMIN");
     EXPECT_EQ(enabled(f.Command1), "0 3 4 5");
+    // PRINT asks about the preview; No prints nothing.
+    dialogs->answer(forms::vbNo);
+    const size_t asked = messages().size();
+    f.Command1[4]->raiseClick();
+    ASSERT_EQ(messages().size(), asked + 1);
+    EXPECT_EQ(messages().back().prompt, "take a Preview Preview Current Entry?");
 
     // Edited to 5000: the same entry (1: the earlier voucher's head is not in this file), the bill back at 1000.
     f.fa->setTextMatrix(1, Col::AmountCol, QStringLiteral("5000"));
