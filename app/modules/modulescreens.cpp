@@ -25,6 +25,9 @@
 #ifdef HAVE_TAVRIN_SALES
 #include "sales/salesscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_PAYROLL
+#include "payroll/payrollscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -51,5 +54,8 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_SALES
     registerSalesScreens();
+#endif
+#ifdef HAVE_TAVRIN_PAYROLL
+    registerPayrollScreens();
 #endif
 }
