@@ -5,6 +5,7 @@
 #include "accounts/frmgroupmaster.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmlistofaccount.h"
+#include "accounts/frmrecptissueent.h"
 #include "common/screenregistry.h"
 
 void registerAccountScreens()
@@ -14,4 +15,5 @@ void registerAccountScreens()
     registerScreen<FrmAccountHeade>(QStringLiteral("FrmAccountHeade"));
     registerScreen<FrmBankMast>(QStringLiteral("FrmBankMast"));
     registerScreen<frmlistofaccount>(QStringLiteral("frmlistofaccount"));
+    registerScreen<frmRecptIssueEnt>(QStringLiteral("frmRecptIssueEnt"));
 }

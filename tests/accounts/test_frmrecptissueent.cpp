@@ -1,0 +1,365 @@
+// The receipt and payment voucher screen: a bill settled, shown again with its stored figures,
+// edited and deleted, the balances of the bill after each; the checks before saving in order;
+// a failed write keeping the entry; the openers.
+
+#include "accounts/frmrecptissueent.h"
+#include "tests/accounts/accountsfixture.h"
+
+#include "common/screens.h"
+#include "platform/runtime/functions.h"
+
+namespace {
+
+using Col = frmRecptIssueEnt::BillCol;
+
+class VoucherScreenTest : public AccountsScreenTest {
+protected:
+    void SetUp() override
+    {
+        AccountsScreenTest::SetUp();
+        run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
+        run::SelectionDate = rt::Date::fromYmd(2008, 5, 10);
+        run::DrillDownNumber = 0;
+        // Apex (party 6): bill 7 of 10000 settled 4000 on an earlier voucher (entry 900), and a paid one.
+        db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, groupcode, STOCKREM) VALUES "
+                                    "(6, 'Apex', 14, 'N')"));
+        db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, "
+                                    "partycode, netamt, BalanceAmount) VALUES "
+                                    "(70, 7, '2008-04-10', 'Invoice', 'SI', 3, 6, 10000, 6000), "
+                                    "(72, 9, '2008-04-12', 'Invoice', 'EI', 3, 6, 500, 0)"));
+        db().execute(QStringLiteral("INSERT INTO PayRecDtl (EntryNo, srno, Type, invno, InvEntryNo, totalamt, "
+                                    "LEDGERCODE, clientcode) VALUES (900, 1, 'Ags.Ref', 7, 70, 4000, 6, 3)"));
+    }
+    frmRecptIssueEnt &vs() { return screen<frmRecptIssueEnt>(); }
+    QString balance() { return value(QStringLiteral("SELECT BalanceAmount FROM InvHead WHERE ENTRYNO = 70")); }
+
+    // ADD, Cash as the account, Apex on line 1 and bill 7 picked through its list.
+    frmRecptIssueEnt &newReceiptOfBillSeven()
+    {
+        frmRecptIssueEnt &f = vs();
+        f.Command1[0]->raiseClick();
+        f.cmbTax1->setText(QStringLiteral("Cash"));
+        f.fa->setTextMatrix(1, Col::LedgerCol, QStringLiteral("Apex"));
+        int offered = -1;
+        pickInLookupBy(QStringLiteral("Invoice No"), QStringLiteral("7"), &offered);
+        f.fa->CellButtonClick(1, Col::ChlnCol);
+        EXPECT_EQ(offered, 1);   // the paid bill is not offered
+        return f;
+    }
+    // SAVE: Yes to "Save Current Entry...", No to the preview.
+    void save(frmRecptIssueEnt &f)
+    {
+        dialogs->answer(forms::vbYes);
+        dialogs->answer(forms::vbNo);
+        f.Command1[0]->raiseClick();
+    }
+    void view(frmRecptIssueEnt &f, const char *voucherNo)
+    {
+        pickInLookupBy(QStringLiteral("Voucher No"), QString::fromLatin1(voucherNo));
+        f.Command1[1]->raiseClick();
+    }
+    std::vector<QStringList> ledger()
+    {
+        return rows(QStringLiteral("SELECT type, SRNO, ledgercode, DR, CR FROM account ORDER BY SRNO"));
+    }
+};
+
+TEST_F(VoucherScreenTest, ASettlementSavedShownEditedAndDeletedKeepsTheBillsBalance)
+{
+    frmRecptIssueEnt &f = newReceiptOfBillSeven();
+    EXPECT_EQ(f.txtEntNo->Text(), "1");
+    EXPECT_EQ(f.fa->TextMatrix(0, Col::AmountCol), "Receive Amt");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "6000");   // the open amount prefilled
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::InvTypeCol), "Labour");
+    EXPECT_EQ(f.txtnetamt->Text(), "6000.00");
+    EXPECT_EQ(f.txtdr->Text(), "6000.00");
+    f.txtnarr->setText(QStringLiteral("first"));
+    save(f);
+    EXPECT_EQ(balance(), "0");
+    EXPECT_EQ(rows(QStringLiteral("SELECT EntryNo, receiptno, entrytype, custcode, ledgercode, totalamt, Narration "
+                                  "FROM PayRecHeader")),
+              (std::vector<QStringList>{{"1", "1", "R", "6", "1", "6000", "first"}}));
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"Receipt", "1", "1", "6000", "0"}, {"Receipt", "2", "6", "0", "6000"}}));
+    EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
+    EXPECT_FALSE(f.Frame1->Enabled());
+    EXPECT_TRUE(prompts().contains(QStringLiteral("take a Preview Preview Current Entry?")));
+
+    // Shown again: the stored figures, the bill line as it was picked.
+    view(f, "1");
+    EXPECT_EQ(f.cmbTax1->Text(), "Cash");
+    EXPECT_EQ(f.txtnetamt->Text(), "6000.00");
+    EXPECT_EQ(f.txtnarr->Text(), "first");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::PendingCol), "6000");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "6000");
+    EXPECT_EQ(f.faac->TextMatrix(2, accounts::AccountGrid::ParticularsCol), "Apex");
+    EXPECT_EQ(f.lblusername->Caption(), "ADMIN");
+    EXPECT_EQ(enabled(f.Command1), "0 3 4 5");
+    // PRINT asks about the preview; No prints nothing.
+    dialogs->answer(forms::vbNo);
+    const size_t asked = messages().size();
+    f.Command1[4]->raiseClick();
+    ASSERT_EQ(messages().size(), asked + 1);
+    EXPECT_EQ(messages().back().prompt, "take a Preview Preview Current Entry?");
+
+    // Edited to 5000: the same entry (1: the earlier voucher's head is not in this file), the bill back at 1000.
+    f.fa->setTextMatrix(1, Col::AmountCol, QStringLiteral("5000"));
+    f.fa->AfterEdit(1, Col::AmountCol);
+    EXPECT_EQ(f.txtnetamt->Text(), "5000.00");
+    save(f);
+    EXPECT_EQ(balance(), "1000");
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(EntryNo) FROM PayRecHeader")), "1");
+    EXPECT_EQ(ledger(), (std::vector<QStringList>{{"Receipt", "1", "1", "5000", "0"}, {"Receipt", "2", "6", "0", "5000"}}));
+
+    // Deleted: the bill gets its 6000 back, the ledgers are marked used.
+    view(f, "1");
+    dialogs->answer(forms::vbYes);
+    f.Command1[3]->raiseClick();
+    EXPECT_EQ(balance(), "6000");
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader")), "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecDtl WHERE EntryNo = 1")), "0");
+    EXPECT_TRUE(ledger().empty());
+    EXPECT_EQ(value(QStringLiteral("SELECT STOCKREM FROM PartyMaster WHERE partycode = 6")), "Y");
+    EXPECT_TRUE(prompts().contains(QStringLiteral("Record Deleted Successfully")));
+}
+
+TEST_F(VoucherScreenTest, TheChecksRunInOrderAndSaveNothing)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    struct Case {
+        const char *name;
+        std::function<void()> arrange;
+        std::vector<QString> said;
+    };
+    const std::vector<Case> cases = {
+        {"no account", [] {}, {"Please Enter bank Name"}},
+        {"no party on line 1", [&] { f.cmbTax1->setText(QStringLiteral("Cash")); },
+         {"You have select one of the item in the list "}},
+        // A marked line without an amount: the net amount check goes on to the amount check.
+        {"no amount",
+         [&] {
+             f.fa->setTextMatrix(1, Col::LedgerCol, QStringLiteral("Apex"));
+             f.fa->setTextMatrix(1, Col::CrDrCol, QStringLiteral("Cr"));
+             f.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("On A/c"));
+         },
+         {"Pls,Add Record In List...  ", "Please Enter Amount More Than Zero"}},
+        // A hand-typed account line out of step with the net amount.
+        {"unbalanced",
+         [&] {
+             f.fa->setTextMatrix(1, Col::AmountCol, QStringLiteral("250"));
+             f.fa->AfterEdit(1, Col::AmountCol);
+             f.faac->setTextMatrix(1, accounts::AccountGrid::DebitCol, QStringLiteral("200"));
+         },
+         {"Credit - debit dose not match"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const size_t before = messages().size();
+        f.Command1[0]->raiseClick();
+        std::vector<QString> said;
+        for (size_t i = before; i < messages().size(); ++i)
+            said.push_back(messages()[i].prompt);
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader")), "0");
+    // Once they agree it saves: an On A/c line stores no bill columns.
+    f.fa->AfterEdit(1, Col::AmountCol);
+    save(f);
+    EXPECT_EQ(rows(QStringLiteral("SELECT srno, Type, invno, invdate, InvEntryNo, totalamt FROM PayRecDtl WHERE EntryNo = 1")),
+              (std::vector<QStringList>{{"1", "On A/c", "<null>", "<null>", "0", "250"}}));
+    EXPECT_EQ(balance(), "6000");
+}
+
+TEST_F(VoucherScreenTest, AFailedWriteKeepsTheEntryAndPrintsNothing)
+{
+    db().executeScript(QStringLiteral("CREATE TRIGGER no_lines BEFORE INSERT ON account BEGIN "
+                                      "SELECT RAISE(ABORT, 'disk full'); END;"));
+    frmRecptIssueEnt &f = newReceiptOfBillSeven();
+    save(f);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader")), "0");
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecDtl")), "1");
+    EXPECT_EQ(balance(), "6000");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "6000");
+    EXPECT_EQ(f.cmbTax1->Text(), "Cash");
+    EXPECT_FALSE(prompts().contains(QStringLiteral("take a Preview Preview Current Entry?")));
+    // Mended, the same entry saves.
+    db().executeScript(QStringLiteral("DROP TRIGGER no_lines;"));
+    save(f);
+    EXPECT_EQ(balance(), "0");
+}
+
+TEST_F(VoucherScreenTest, TheDrillDownOpensPaymentsByEitherSpelling)
+{
+    db().execute(QStringLiteral("INSERT INTO PayRecHeader (EntryNo, receiptno, entrytype, clientcode, entrydate, "
+                                "ledgercode, custcode, totalamt) VALUES (40, 3, 'I', 3, '2008-05-02', 3, 6, 75)"));
+    addLedgerLine(40, 3, 1, 6, 75, 0, "2008-05-02", "Payment");
+    addLedgerLine(40, 3, 2, 3, 0, 75, "2008-05-02", "Payment");
+    for (const char *code : {"payment", "Payment"}) {
+        SCOPED_TRACE(code);
+        OpenSourceDocument(QString::fromLatin1(code), QStringLiteral("40"));
+        frmRecptIssueEnt *f = forms::DefaultIfCreated<frmRecptIssueEnt>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->optissue->Value());
+        EXPECT_EQ(f->fa->TextMatrix(0, Col::AmountCol), "Paid Amt");
+        EXPECT_EQ(f->txtEntNo->Text(), "3");
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(f->cmbTax1->Text(), "State Bank");
+        EXPECT_EQ(f->txtdr->Text(), "75.00");
+        EXPECT_TRUE(f->Command1[3]->Enabled());
+        EXPECT_FALSE(f->Command1[4]->Enabled());
+    }
+    EXPECT_EQ(ShortcutScreen(forms::vbKeyF5), "frmRecptIssueEnt");
+    EXPECT_TRUE(isScreenRegistered(QStringLiteral("frmRecptIssueEnt")));
+}
+
+TEST_F(VoucherScreenTest, CancelThenExitCloses)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[5]->raiseClick();
+    EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
+    f.Command1[5]->raiseClick();
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST_F(VoucherScreenTest, AKeyInTheAccountBoxOpensThePickerAndTypesNothing)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    QString sql;
+    pickInLookup(QStringLiteral("State"), nullptr, &sql);
+    f.cmbTax1->SetFocus();
+    QTest::keyClick(f.cmbTax1->inner(), Qt::Key_S);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.cmbTax1->Text(), "State Bank");
+    EXPECT_TRUE(sql.contains(QStringLiteral("'Cash-in-Hand'")));
+    // Closed without a choice: the box keeps its name, still nothing typed.
+    pickInLookupBy(QStringLiteral("Ledger Name"), QString());
+    QTest::keyClick(f.cmbTax1->inner(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.cmbTax1->Text(), "State Bank");
+}
+
+TEST_F(VoucherScreenTest, TheDeleteKeyTakesTheLineAndItsPostings)
+{
+    frmRecptIssueEnt &f = newReceiptOfBillSeven();
+    f.fa->setRow(1);
+    dialogs->answer(forms::vbYes);
+    int key = 46;
+    f.fa->KeyDown(key, 0);
+    EXPECT_TRUE(prompts().contains(QStringLiteral("Delete Selected Item")));
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "");
+    EXPECT_EQ(f.txtnetamt->Text(), "0.00");
+    EXPECT_EQ(f.txtdr->Text(), "00.00");
+}
+
+TEST_F(VoucherScreenTest, EachModeNumbersItsOwnSeriesOfTheCompanyAndYear)
+{
+    db().execute(QStringLiteral("INSERT INTO PayRecHeader (EntryNo, receiptno, entrytype, clientcode, entrydate) VALUES "
+                                "(1, 8, 'I', 3, '2008-06-01'), (2, 9, 'J', 3, '2008-06-01'), "
+                                "(3, 30, 'R', 4, '2008-06-01'), (4, 40, 'R', 3, '2008-03-31'), "
+                                "(5, 4, 'R', 3, '2009-03-31')"));
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.txtEntNo->Text(), "5");
+    f.Command1[5]->raiseClick();
+    f.optissue->setValue(true);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.txtEntNo->Text(), "9");
+    EXPECT_EQ(f.fa->TextMatrix(0, Col::AmountCol), "Paid Amt");
+}
+
+TEST_F(VoucherScreenTest, TheBillLineFollowsItsKind)
+{
+    db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, "
+                                "partycode, netamt, BalanceAmount) VALUES "
+                                "(71, 8, '2008-04-11', 'Invoice', 'EI', 3, 6, 2000, 2000)"));
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    f.cmbTax1->setText(QStringLiteral("Cash"));
+    f.fa->setTextMatrix(1, Col::LedgerCol, QStringLiteral("Apex"));
+    pickInLookupBy(QStringLiteral("Invoice No"), QStringLiteral("8"));
+    f.fa->CellButtonClick(1, Col::ChlnCol);
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::InvTypeCol), "Excise");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "2000");
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::CrDrCol), "Cr");
+    EXPECT_EQ(f.fa->TextMatrix(2, Col::LedgerCol), "Apex");   // the party carried to the next line
+
+    // 10 % of a pending 1234.50 is 123.
+    f.fa->setTextMatrix(1, Col::PendingCol, QStringLiteral("1234.50"));
+    f.fa->setTextMatrix(1, Col::TdsPerCol, QStringLiteral("10"));
+    f.fa->AfterEdit(1, Col::TdsPerCol);
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::TdsAmtCol), "123");
+    EXPECT_EQ(f.txttdsamt->Text(), "123");
+
+    struct Edit {
+        const char *kind;
+        int col;
+        bool refused;
+    };
+    for (const Edit &e : {Edit{"Ags.Ref", Col::InvTypeCol, false}, Edit{"On A/c", Col::InvTypeCol, true},
+                          Edit{"Ags.Ref", Col::PendingCol, true}, Edit{"Ags.Ref", Col::ChlnCol, false},
+                          Edit{"Deposit", Col::DateCol, true}, Edit{"Deposit", Col::AmountCol, false}}) {
+        SCOPED_TRACE(std::string(e.kind) + " " + std::to_string(e.col));
+        f.fa->setTextMatrix(1, Col::TypeCol, QString::fromLatin1(e.kind));
+        bool cancel = false;
+        f.fa->BeforeEdit(1, e.col, cancel);
+        EXPECT_EQ(cancel, e.refused);
+    }
+    // The bill columns show for an Ags.Ref line only; a line of no kind leaves them.
+    f.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("On A/c"));
+    f.fa->AfterRowColChange(2, 0, 1, 0);
+    EXPECT_TRUE(f.fa->ColHidden(Col::ChlnCol));
+    f.fa->AfterRowColChange(1, 0, 3, 0);
+    EXPECT_TRUE(f.fa->ColHidden(Col::PendingCol));
+    f.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("Ags.Ref"));
+    f.fa->AfterRowColChange(3, 0, 1, 0);
+    EXPECT_FALSE(f.fa->ColHidden(Col::DateCol));
+}
+
+TEST_F(VoucherScreenTest, APickWhileEditingLeavesTheAmount)
+{
+    frmRecptIssueEnt &f = newReceiptOfBillSeven();
+    save(f);
+    view(f, "1");
+    f.fa->setTextMatrix(1, Col::AmountCol, QStringLiteral("100"));
+    pickInLookupBy(QStringLiteral("Invoice No"), QStringLiteral("7"));
+    f.fa->CellButtonClick(1, Col::ChlnCol);
+    EXPECT_EQ(f.fa->TextMatrix(1, Col::AmountCol), "100");
+}
+
+TEST_F(VoucherScreenTest, EnterWalksTheChainAndCtrlSSaves)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    struct Step {
+        forms::Control *from, *to;
+    };
+    for (const Step &s : {Step{f.txtEntNo, f.dtpEntDt}, Step{f.txtchqno, f.dtpchqdt}, Step{f.txttdsamt, f.txtnarr},
+                          Step{f.txtdr, f.Command1[0]}}) {
+        s.from->SetFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(s.from->inner(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.to->hasFocus()) << s.from->objectName().toStdString();
+    }
+    f.txtnarr->SetFocus();
+    QTest::keyClick(f.txtnarr->inner(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts().contains(QStringLiteral("Please Enter bank Name")));
+}
+
+TEST_F(VoucherScreenTest, AfterCancelAddStillOffersExit)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[5]->raiseClick();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
+    f.Command1[5]->raiseClick();
+    EXPECT_FALSE(f.isLoaded());
+}
+
+} // namespace
