@@ -18,6 +18,9 @@
 #include "masters/itemscreens.h"
 #include "masters/masterscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_PRODUCTION
+#include "production/productionscreens.h"
+#endif
 
 #include <QApplication>
 
@@ -47,6 +50,9 @@ void registerModuleScreens()
     registerMasterScreens();
     registerCompanyTaxScreens();
     registerItemScreens();
+#endif
+#ifdef HAVE_TAVRIN_PRODUCTION
+    registerProductionScreens();
 #endif
 }
 } // namespace

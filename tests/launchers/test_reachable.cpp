@@ -12,6 +12,7 @@
 #include "masters/companytaxscreens.h"
 #include "masters/itemscreens.h"
 #include "masters/masterscreens.h"
+#include "production/productionscreens.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
@@ -30,6 +31,7 @@ const QStringList OpenedByOtherScreens{
     "frmmain1",       // the year selection
     "frmMsgDisplay",  // the year selection, inside the main window
     "frmAccess",      // the administrator check
+    "frmbomtree",     // the bill of material's Command2
 };
 
 void registerEveryScreen()
@@ -41,6 +43,7 @@ void registerEveryScreen()
     registerMasterScreens();
     registerCompanyTaxScreens();
     registerItemScreens();
+    registerProductionScreens();
 }
 
 QStringList launcherTargets()
