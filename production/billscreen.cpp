@@ -67,6 +67,7 @@ void BillScreen::makeBillControls(const QString &heading, const std::vector<doub
 
     // The find frame lies over the entry area while it is shown.
     make(Frame1, QStringLiteral("Frame1"))->Move(120, 1250, 15360, 8900);
+    Frame1->setBackColor(0x8000000Fu);   // opaque: the entry area lies beneath it
     caption(QStringLiteral("Product No"), Frame1, 240, 300, 1100);
     make(cmbcname, QStringLiteral("cmbcname"), Frame1)->Move(1350, 280, 3000, 315);
     make(cmdfilterCustname, QStringLiteral("cmdfilterCustname"), Frame1)->Move(4380, 280, 400, 315);

@@ -44,7 +44,7 @@ QString FRMBOM::versionTakenText(int version, int entryNo)
 void FRMBOM::CreateControls()
 {
     setCaption(QStringLiteral("Bill Of Material "));
-    makeBillControls(QStringLiteral("BILL OF MATERIAL"), {645, 2820, 4500, 1380, 1605, 1080, 1400, 300, 300});
+    makeBillControls(QStringLiteral("BILL OF MATERIAL"), {645, 2820, 4500, 1380, 1605, 1200, 1400, 300, 300});
 
     caption(QStringLiteral("bom Step"), Picture1, 7250, 210, 900);
     make(txtstep, QStringLiteral("txtstep"), Picture1)->Move(8150, 190, 900, 330);

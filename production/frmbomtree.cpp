@@ -106,12 +106,12 @@ void frmbomtree::build()
                              : production::Explosion{};
         if (bill.found) {
             flex->setTextMatrix(1, OutlineCol, QStringLiteral("Entry No. %1").arg(BillEntryNo));
-            flex->setTextMatrix(1, 4, bill.description);
             const int rows = FirstOutlineRow + 1 + int(bill.lines.size());
             flex->setRows(rows);
             m_levels.resize(std::size_t(rows));
             int r = FirstOutlineRow;
             flex->setTextMatrix(r, OutlineCol, bill.partNo);
+            flex->setTextMatrix(r, 4, bill.description);
             flex->setTextMatrix(r, 5, QStringLiteral("1"));
             flex->setCellForeColor(r, OutlineCol, Blue);
             flex->setIsNode(r, true, 0);
