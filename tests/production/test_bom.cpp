@@ -260,6 +260,34 @@ TEST_F(BomTest, AnEditKeepsItsNumberAndMayNotTakeAnotherBillsVersion)
               (std::vector<QStringList>{{"1", "1", "2"}, {"2", "1", "3"}}));
 }
 
+TEST_F(BomTest, AKeyInTheProductBoxStartsTheLookupAndIsNotKept)
+{
+    FRMBOM &f = bom();
+    f.Command1[0]->raiseClick();
+    QString searched;
+    pickInLookup(QStringLiteral("M-1"), &searched);
+    type(f.cmbcustname, QStringLiteral("m"));
+    reactivate(f);
+    EXPECT_EQ(searched, QStringLiteral("m"));
+    EXPECT_EQ(f.cmbcustname->Text(), QStringLiteral("M-1"));
+    EXPECT_EQ(f.txtItemDesc->Text(), QStringLiteral("Motor"));
+    EXPECT_EQ(f.ProductCode, 4);
+    EXPECT_TRUE(f.txtItemDesc->hasControlFocus());
+}
+
+TEST_F(BomTest, ABillWithTheSameChildrenSavedMeanwhileIsRefusedInsideTheSave)
+{
+    FRMBOM &f = bom();
+    startBill(f, QStringLiteral("FAN"), {{QStringLiteral("P-1"), QString()}});
+    ASSERT_TRUE(f.validate());
+    addBill(1, 1, 1, {{2, 3, 0}});   // another desk, between the checks and the write
+    dialogs->clear();
+    EXPECT_FALSE(f.saverecord());
+    EXPECT_EQ(prompts(), QStringList{DuplicateChildren});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM BOMHeader")), QStringLiteral("1"));
+    EXPECT_EQ(column(*f.fa, BillScreen::ItemSizeCol), (QStringList{"P-1", ""}));
+}
+
 TEST_F(BomTest, TheNumberProposedAtAddIsTakenAgainAtTheSave)
 {
     FRMBOM &f = bom();

@@ -74,6 +74,21 @@ TEST_F(ConversionTest, AConversionIsABillOfItsOwnKindAndTheScreenStaysInAddMode)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM BOMHeader")), QStringLiteral("2"));
 }
 
+TEST_F(ConversionTest, AConversionOfTheProductSavedMeanwhileIsRefusedInsideTheSave)
+{
+    FRMconversion &f = conversion();
+    f.Command1[0]->raiseClick();
+    start(f, QStringLiteral("S-1"), {QStringLiteral("P-1")});
+    ASSERT_TRUE(f.validate());
+    addBill(7, 5, 0, {}, "conversion", 9);   // another desk, another company
+    dialogs->clear();
+    EXPECT_FALSE(f.saverecord());
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral(
+                             "Duplicate product Size and description! Please Enter Different Item Size or description")});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM BOMHeader")), QStringLiteral("1"));
+    EXPECT_TRUE(f.AddMode);
+}
+
 TEST_F(ConversionTest, EditingTheProductsConversionIsAllowedAndEndsInBrowsing)
 {
     addBill(5, 5, 0, {{2, 1, 0}}, "conversion");
