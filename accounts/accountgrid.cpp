@@ -41,8 +41,9 @@ AccountGridOptions AccountGridOptions::receiptPayment()
     return o;
 }
 
-double leadingNumber(const QString &text)
+double leadingNumber(const QString &typed)
 {
+    const QString text = WithoutGrouping(typed);
     int i = 0;
     const int n = int(text.size());
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))

@@ -40,7 +40,7 @@ struct AccountGridOptions {
 };
 
 // Leading blanks skipped, an optional sign, digits and one decimal point, up to the first other
-// character; 0 when the text has no leading number.
+// character; 0 when the text has no leading number. Grouping commas count as grouping.
 double leadingNumber(const QString &text);
 // "00.00": at least two digits before the point, two after, no grouping (5 -> 05.00, -3 -> -03.00).
 QString totalText(double amount);

@@ -29,6 +29,9 @@ std::int32_t nextNumber(data::Connection &cn, const char *sql)
     return std::int32_t(next);
 }
 
+// A lone credit without a ledger is no line of the document.
+bool written(const LedgerLine &line) { return !line.ledgerName.isEmpty() || line.debit.has_value(); }
+
 std::vector<std::pair<QString, PostingSource>> &sources()
 {
     static std::vector<std::pair<QString, PostingSource>> list;
@@ -79,25 +82,22 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
         std::int32_t code;
         double debit, credit;
     };
-    std::vector<Row> rows;
-    long long debits = 0, credits = 0;
-    for (const LedgerLine &line : lines) {
-        if (line.ledgerName.isEmpty() && !line.debit)
-            continue;
-        const QString name = rt::Trim(line.ledgerName);
-        Row r{name.isEmpty() ? 0 : ledgerCodeOfName(cn, name), rt::Round(line.debit.value_or(0), 2),
-              rt::Round(line.credit, 2)};
-        debits += paise(r.debit);
-        credits += paise(r.credit);
-        rows.push_back(r);
-    }
-    if (debits != credits)
+    const PaiseTotals totals = postedTotals(lines);
+    if (!totals.balanced())
         rt::raise(UnbalancedLines,
                   QStringLiteral("The ledger lines of %1 %2 do not balance: debit %3, credit %4")
                       .arg(document.key.type)
                       .arg(document.key.chlnno)
-                      .arg(rt::Format(double(debits) / 100.0, QStringLiteral("0.00")),
-                           rt::Format(double(credits) / 100.0, QStringLiteral("0.00"))));
+                      .arg(rt::Format(double(totals.debit) / 100.0, QStringLiteral("0.00")),
+                           rt::Format(double(totals.credit) / 100.0, QStringLiteral("0.00"))));
+    std::vector<Row> rows;
+    for (const LedgerLine &line : lines) {
+        if (!written(line))
+            continue;
+        const QString name = rt::Trim(line.ledgerName);
+        rows.push_back({name.isEmpty() ? 0 : ledgerCodeOfName(cn, name), rt::Round(line.debit.value_or(0), 2),
+                        rt::Round(line.credit, 2)});
+    }
 
     data::Transaction tx(cn);
     deleteLedgerLines(cn, document.key);
@@ -115,6 +115,18 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
     }
     tx.commit();
     return srno;
+}
+
+PaiseTotals postedTotals(const std::vector<LedgerLine> &lines)
+{
+    PaiseTotals t;
+    for (const LedgerLine &line : lines) {
+        if (!written(line))
+            continue;
+        t.debit += paise(rt::Round(line.debit.value_or(0), 2));
+        t.credit += paise(rt::Round(line.credit, 2));
+    }
+    return t;
 }
 
 long long deleteLedgerLines(data::Connection &cn, const DocumentKey &key)

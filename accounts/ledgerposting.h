@@ -77,6 +77,15 @@ std::int32_t ledgerCodeOfName(data::Connection &connection, const QString &name)
 int postLedgerLines(data::Connection &connection, const PostingDocument &document,
                     const std::vector<LedgerLine> &lines);
 
+// The debits and credits the writer would store for the lines, in whole paise: each amount
+// rounded to paise, a lone credit without a ledger left out. The lines balance when they agree.
+struct PaiseTotals {
+    long long debit = 0;
+    long long credit = 0;
+    bool balanced() const { return debit == credit; }
+};
+PaiseTotals postedTotals(const std::vector<LedgerLine> &lines);
+
 // Deletes the document's rows; returns how many went.
 long long deleteLedgerLines(data::Connection &connection, const DocumentKey &key);
 

@@ -1,26 +1,9 @@
+#include "app/modules/modulescreens.h"
 #include "app/startup.h"
-#include "state/runstate.h"
 #include "platform/com/errorinfo.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
-
-#ifdef HAVE_TAVRIN_LAUNCHERS
-#include "app/launchers/launchers.h"
-#endif
-#ifdef HAVE_TAVRIN_USERS
-#include "app/users/users.h"
-#endif
-#ifdef HAVE_TAVRIN_UTILITIES
-#include "app/utilities/utilities.h"
-#endif
-#ifdef HAVE_TAVRIN_MASTERS
-#include "masters/companytaxscreens.h"
-#include "masters/itemscreens.h"
-#include "masters/masterscreens.h"
-#endif
-#ifdef HAVE_TAVRIN_PRODUCTION
-#include "production/productionscreens.h"
-#endif
+#include "state/runstate.h"
 
 #include <QApplication>
 
@@ -31,29 +14,6 @@ int libraryMessageBox(void *, std::u16string_view text, int style, std::u16strin
     const QString caption = QString::fromUtf16(title.data(), qsizetype(title.size()));
     return forms::MsgBox(QString::fromUtf16(text.data(), qsizetype(text.size())), style,
                          caption.isEmpty() ? std::nullopt : std::optional<QString>(caption));
-}
-
-// Every screen joins the registry by its class name, so launchers, shortcut keys and the
-// drill-down open it by that name.
-void registerModuleScreens()
-{
-#ifdef HAVE_TAVRIN_LAUNCHERS
-    registerLaunchers();
-#endif
-#ifdef HAVE_TAVRIN_USERS
-    registerUserScreens();
-#endif
-#ifdef HAVE_TAVRIN_UTILITIES
-    registerUtilityScreens();
-#endif
-#ifdef HAVE_TAVRIN_MASTERS
-    registerMasterScreens();
-    registerCompanyTaxScreens();
-    registerItemScreens();
-#endif
-#ifdef HAVE_TAVRIN_PRODUCTION
-    registerProductionScreens();
-#endif
 }
 } // namespace
 

@@ -63,7 +63,7 @@ QString nextNumber(const QString &table, const QString &column, const QString &f
 
 } // namespace
 
-double NumericValue(const QString &text)
+QString WithoutGrouping(const QString &text)
 {
     const auto digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
     QString plain;
@@ -80,8 +80,10 @@ double NumericValue(const QString &text)
             wholePart = false;
         plain += c;
     }
-    return rt::Val(plain);
+    return plain;
 }
+
+double NumericValue(const QString &text) { return rt::Val(WithoutGrouping(text)); }
 
 std::int16_t FilterNumericKey(std::int16_t keyAscii, bool decimalsAllowed, const QString &text)
 {

@@ -207,8 +207,11 @@ void frmUtility::createSettingPages()
     // Two columns of check boxes on each switch page, in column order.
     int placed[4] = {0, 0, 0, 0};
     auto place = [&](CheckBox *box, int page) {
+        // On the sales-purchase page the first row of both columns holds the two text fields.
+        const int first = page == SalesPurchasePage ? 1 : 0;
+        const int rows = 12 - first;
         const int n = placed[page]++;
-        box->Move(240 + (n / 12) * 5400, 240 + (n % 12) * 480, 5200, 360);
+        box->Move(240 + (n / rows) * 5400, 240 + (first + n % rows) * 480, 5200, 360);
     };
     auto makeBox = [&](CheckBox *&slot, const char *name, const char *caption, TabPage *page, int pageIndex) {
         make(slot, QString::fromLatin1(name), page);
@@ -231,7 +234,6 @@ void frmUtility::createSettingPages()
     Label4->Move(4560, 240, 600, 360);
     Label5->Move(5640, 240, 2600, 360);
     txtMtrlExtraAcc->Move(8300, 240, 1200, 360);
-    placed[SalesPurchasePage] = 1;   // the row of the two text fields
 
     for (const SwitchBox &s : SwitchBoxes()) {
         TabPage *page = s.page == OtherPage ? other : salesPurchase;

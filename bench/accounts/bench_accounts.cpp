@@ -1,9 +1,11 @@
 // A company file of 500,000 ledger lines (125,000 documents of four lines, 500 ledgers, one
 // year): the journal voucher's two number reads (next entry number over every line, next
 // journal number over the journal lines) and a ledger's balance over the year, each beside the
-// same statements on the raw SQLite API. The journal voucher proposes its numbers on "ADD":
-// the reads must stay far below 200 ms.
+// same statements on the raw SQLite API. The journal voucher proposes its numbers on "ADD",
+// finds the voucher of an entry number when a ledger view opens it and reads its lines, and
+// tests at save whether the typed JV number is free: the reads must stay far below 200 ms.
 
+#include "accounts/journalvoucher.h"
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerposting.h"
 #include "platform/data/connection.h"
@@ -20,6 +22,7 @@ constexpr int Documents = 125000;
 constexpr int LinesPerDocument = 4;
 constexpr int Ledgers = 500;
 constexpr int BalanceLedger = 137;
+constexpr int JournalEntry = 124999;   // every fifth document is a journal voucher
 
 struct Company {
     QTemporaryDir dir;
@@ -128,6 +131,57 @@ void BM_NextEntryNumberRaw(benchmark::State &state)
     state.counters["jv"] = jv;
 }
 BENCHMARK(BM_NextEntryNumberRaw)->Unit(benchmark::kMicrosecond);
+
+void BM_JournalVoucherOpen(benchmark::State &state)
+{
+    Company &c = company();
+    std::size_t lines = 0;
+    bool free = false;
+    for (auto _ : state) {
+        const auto key = accounts::journalOfEntry(c.db, JournalEntry);
+        lines = key ? accounts::readLedgerLines(c.db, *key).size() : 0;
+        free = accounts::journalNumberFree(c.db, 7);
+    }
+    state.counters["lines"] = double(lines);
+    state.counters["free"] = free;
+}
+BENCHMARK(BM_JournalVoucherOpen)->Unit(benchmark::kMicrosecond);
+
+void BM_JournalVoucherOpenRaw(benchmark::State &state)
+{
+    Company &c = company();
+    sqlite3_stmt *entry = nullptr, *lines = nullptr, *taken = nullptr;
+    sqlite3_prepare_v2(c.raw, accounts::JournalOfEntrySql, -1, &entry, nullptr);
+    sqlite3_prepare_v2(c.raw,
+                       "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR from account a "
+                       "left join PartyMaster p on p.partycode = a.ledgercode "
+                       "where a.EntryNo = ? and a.chlnno = ? and a.type = 'JV' order by a.SRNO",
+                       -1, &lines, nullptr);
+    sqlite3_prepare_v2(c.raw, accounts::JournalNumberTakenSql, -1, &taken, nullptr);
+    int count = 0;
+    bool free = false;
+    for (auto _ : state) {
+        sqlite3_bind_int(entry, 1, JournalEntry);
+        count = 0;
+        if (sqlite3_step(entry) == SQLITE_ROW) {
+            sqlite3_bind_int(lines, 1, JournalEntry);
+            sqlite3_bind_int(lines, 2, sqlite3_column_int(entry, 0));
+            while (sqlite3_step(lines) == SQLITE_ROW)
+                ++count;
+            sqlite3_reset(lines);
+        }
+        sqlite3_reset(entry);
+        sqlite3_bind_int(taken, 1, 7);
+        free = sqlite3_step(taken) != SQLITE_ROW;
+        sqlite3_reset(taken);
+    }
+    sqlite3_finalize(entry);
+    sqlite3_finalize(lines);
+    sqlite3_finalize(taken);
+    state.counters["lines"] = count;
+    state.counters["free"] = free;
+}
+BENCHMARK(BM_JournalVoucherOpenRaw)->Unit(benchmark::kMicrosecond);
 
 void BM_LedgerBalance(benchmark::State &state)
 {

@@ -87,8 +87,92 @@ double Control::pxToTwips(int px) { return rt::pixelsToTwips(px); }
 void Control::applyGeometry()
 {
     m_settingGeometry = true;
-    setGeometry(twipsToPx(m_left), twipsToPx(m_top), qMax(0, twipsToPx(m_width)), qMax(0, twipsToPx(m_height)));
+    const QRect designed(twipsToPx(m_left), twipsToPx(m_top), qMax(0, twipsToPx(m_width)), qMax(0, twipsToPx(m_height)));
+    const QRect shown = fittedGeometry(designed);
+    m_appliedSize = shown.size();
+    setGeometry(shown);
     m_settingGeometry = false;
+    // A caption that could only grow over its neighbour is drawn above it, never cut by it.
+    if (shown != designed && liesOverNeighbour(designed)) raise();
+}
+
+QMargins Control::freeRoom(const QRect &r, const QRect &designed) const
+{
+    QWidget *container = parentWidget();
+    if (!container) return {};
+    // Up to the nearest control on each side (a control it already lies on is its background, not
+    // a neighbour), or up to the container's edges.
+    const bool sized = container->width() > 0 && container->height() > 0;
+    int left = r.left(), top = r.top();
+    int right = sized ? container->width() - (r.right() + 1) : 0;
+    int bottom = sized ? container->height() - (r.bottom() + 1) : 0;
+    for (QObject *o : container->children()) {
+        auto *n = qobject_cast<Control *>(o);
+        if (!n || n == this || !n->isVisibleTo(container) || n->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        const QRect g = n->geometry();
+        if (g.isEmpty() || g.intersects(designed)) continue;
+        const bool sameRow = g.bottom() >= r.top() && g.top() <= r.bottom();
+        const bool sameColumn = g.right() >= r.left() && g.left() <= r.right();
+        if (sameRow) {
+            if (g.center().x() >= designed.center().x()) right = qMin(right, g.left() - (r.right() + 1));
+            else left = qMin(left, r.left() - (g.right() + 1));
+        } else if (sameColumn) {
+            if (g.center().y() >= designed.center().y()) bottom = qMin(bottom, g.top() - (r.bottom() + 1));
+            else top = qMin(top, r.top() - (g.bottom() + 1));
+        }
+    }
+    return QMargins(qMax(0, left), qMax(0, top), qMax(0, right), qMax(0, bottom));
+}
+
+QRect Control::grownInto(const QRect &designed, int width, int height, Qt::Alignment textFrom) const
+{
+    QRect r = designed;
+    if (height > r.height()) r.setHeight(height);
+    const int extra = width - r.width();
+    if (extra <= 0) return r;
+    if (!parentWidget()) {
+        r.setWidth(width);
+        return r;
+    }
+    const QMargins room = freeRoom(r, designed);
+    int left = 0, right = 0;
+    if (textFrom & Qt::AlignRight) {
+        left = qMin(extra, room.left());
+        right = qMin(extra - left, room.right());
+    } else if (textFrom & Qt::AlignHCenter) {
+        left = qMin(extra / 2, room.left());
+        right = qMin(extra - left, room.right());
+        left = qMin(extra - right, room.left());
+    } else {
+        right = qMin(extra, room.right());
+        left = qMin(extra - right, room.left());
+    }
+    // No room left: the caption lies over its neighbour rather than being cut, on the side its
+    // text starts from while the container has room there.
+    int rest = extra - left - right;
+    if (rest > 0 && (textFrom & Qt::AlignRight)) {
+        const int more = qMin(rest, qMax(0, r.left() - left));
+        left += more;
+        rest -= more;
+    }
+    right += rest;
+    r.adjust(-left, 0, right, 0);
+    return r;
+}
+
+bool Control::liesOverNeighbour(const QRect &designed) const
+{
+    QWidget *container = parentWidget();
+    if (!container) return false;
+    const QRect shown = geometry();
+    for (QObject *o : container->children()) {
+        auto *n = qobject_cast<Control *>(o);
+        if (!n || n == this || !n->isVisibleTo(container)) continue;
+        const QRect g = n->geometry();
+        if (!g.intersects(designed) && g.intersects(shown)) return true;
+    }
+    return false;
 }
 
 void Control::setLeft(double t) { m_left = t; applyGeometry(); }
@@ -109,7 +193,7 @@ void Control::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (m_inner) m_inner->setGeometry(rect());
-    if (!m_settingGeometry) {
+    if (!m_settingGeometry && size() != m_appliedSize) {
         // Moved or sized by Qt (a drag, a layout): keep the twips in step.
         m_width = pxToTwips(width());
         m_height = pxToTwips(height());

@@ -7,7 +7,9 @@
 #include "platform/forms/constants.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -130,7 +132,19 @@ protected:
     virtual bool clickOnMouseRelease() const { return true; }
     void handleMouse(QMouseEvent *e, QEvent::Type type, QWidget *source);
     virtual void applyColours();
+    // Places the widget at the design (through fittedGeometry).
     void applyGeometry();
+    // The rectangle (pixels, in the container) shown for the designed one. A control with a caption
+    // takes more than its design where the caption would not fit; Left, Top, Width and Height keep
+    // the design.
+    virtual QRect fittedGeometry(const QRect &designed) const { return designed; }
+    // `designed` grown to `width` by `height` pixels: into free room on the side the text starts
+    // from first, then on the other side; over a neighbouring control only when no room is left.
+    QRect grownInto(const QRect &designed, int width, int height, Qt::Alignment textFrom) const;
+    // The free room around `r` (the control's `designed` rectangle, or one grown from it), up to
+    // the nearest neighbour beside, above and below it or the container's edges.
+    QMargins freeRoom(const QRect &r, const QRect &designed) const;
+    bool liesOverNeighbour(const QRect &designed) const;
     bool m_resending = false;
 
 private:
@@ -141,6 +155,7 @@ private:
     double m_left = 0, m_top = 0, m_width = 1200, m_height = 375;
     std::uint32_t m_backColor = 0xFFFFFFFFu, m_foreColor = 0xFFFFFFFFu;
     bool m_settingGeometry = false;
+    QSize m_appliedSize;   // the size applyGeometry gave the widget last
 };
 
 // A control array: elements by index (gaps allowed), in any control type.

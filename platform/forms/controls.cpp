@@ -5,6 +5,7 @@
 #include "platform/system/system.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImageReader>
@@ -99,6 +100,18 @@ void TextBox::build()
 }
 
 QString TextBox::Text() const { return m_text; }
+
+bool TextBox::handleKey(QKeyEvent *e)
+{
+    // Ctrl+A selects the text whatever the box's own key handlers made of the key.
+    const bool selectAll = !m_resending && e->matches(QKeySequence::SelectAll);
+    QPointer<TextBox> guard(this);
+    const bool used = Control::handleKey(e);
+    if (!selectAll || !guard) return used;
+    if (m_line) m_line->selectAll();
+    else if (m_plain) m_plain->selectAll();
+    return true;
+}
 
 void TextBox::edited()
 {
@@ -365,6 +378,13 @@ bool ComboBox::isDroppedDown() const { return m_combo->view() && m_combo->view()
 
 bool ComboBox::handleKey(QKeyEvent *e)
 {
+    if (!m_resending && e->matches(QKeySequence::SelectAll) && m_style != vbComboDropdownList) {
+        // As in a text box: the handlers see the key, the typed text is selected.
+        QPointer<ComboBox> guard(this);
+        Control::handleKey(e);
+        if (guard) m_combo->lineEdit()->selectAll();
+        return true;
+    }
     if (Control::handleKey(e)) return true;
     if (m_style == vbComboDropdownList && !m_locked) {
         // Pick-only: a typed letter picks the next entry starting with it.
@@ -599,7 +619,30 @@ OptionButton::OptionButton(QWidget *parent) : Control(parent)
 }
 
 QString OptionButton::Caption() const { return m_radio->text(); }
-void OptionButton::setCaption(const QString &caption) { m_radio->setText(caption); }
+
+void OptionButton::setCaption(const QString &caption)
+{
+    m_radio->setText(caption);
+    applyGeometry();
+}
+
+QRect OptionButton::fittedGeometry(const QRect &designed) const
+{
+    if (!m_radio || m_radio->text().isEmpty()) return designed;
+    return grownInto(designed, m_radio->sizeHint().width(), designed.height(), Qt::AlignLeft);
+}
+
+void OptionButton::changeEvent(QEvent *e)
+{
+    Control::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_radio) applyGeometry();
+}
+
+void OptionButton::showEvent(QShowEvent *e)
+{
+    Control::showEvent(e);
+    applyGeometry();
+}
 
 void OptionButton::setValue(bool on)
 {
@@ -640,7 +683,30 @@ CheckBox::CheckBox(QWidget *parent) : Control(parent)
 }
 
 QString CheckBox::Caption() const { return m_check->text(); }
-void CheckBox::setCaption(const QString &caption) { m_check->setText(caption); }
+
+void CheckBox::setCaption(const QString &caption)
+{
+    m_check->setText(caption);
+    applyGeometry();
+}
+
+QRect CheckBox::fittedGeometry(const QRect &designed) const
+{
+    if (!m_check || m_check->text().isEmpty()) return designed;
+    return grownInto(designed, m_check->sizeHint().width(), designed.height(), Qt::AlignLeft);
+}
+
+void CheckBox::changeEvent(QEvent *e)
+{
+    Control::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_check) applyGeometry();
+}
+
+void CheckBox::showEvent(QShowEvent *e)
+{
+    Control::showEvent(e);
+    applyGeometry();
+}
 
 void CheckBox::setValue(int value)
 {
@@ -686,15 +752,82 @@ void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
     m_label->setText(captionText(caption));
+    applyGeometry();
 }
 
 void Label::setAlignment(int a)
 {
     Qt::Alignment h = a == vbRightJustify ? Qt::AlignRight : a == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft;
     m_label->setAlignment(h | Qt::AlignTop);
+    applyGeometry();
 }
 
-void Label::setWordWrap(bool on) { m_label->setWordWrap(on); }
+void Label::setWordWrap(bool on)
+{
+    m_label->setWordWrap(on);
+    applyGeometry();
+}
+
+QRect Label::fittedGeometry(const QRect &designed) const
+{
+    if (!m_label) return designed;
+    const QString text = m_label->text();
+    if (text.isEmpty() || designed.width() <= 0) return designed;
+    const QFontMetrics fm(m_label->font());
+    // Wrapping breaks between words only: a word wider than the label is cut whatever its height.
+    int widestLine = 0, widestWord = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        widestLine = qMax(widestLine, fm.horizontalAdvance(line));
+        for (const QString &word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widestWord = qMax(widestWord, fm.horizontalAdvance(word));
+    }
+    const bool wraps = m_label->wordWrap();
+    auto fits = [&](int w) {
+        return (wraps ? widestWord : widestLine) <= w && m_label->heightForWidth(w) <= designed.height();
+    };
+    if (fits(designed.width())) return designed;
+    // One line wide, unless the design holds several lines and a narrower width lets them fit.
+    const int oneLine = widestLine + 1;
+    int width = designed.width();
+    if (wraps && designed.height() >= 2 * fm.height()) {
+        while (width < oneLine && !fits(width)) width += 4;
+        width = qMin(width, qMax(oneLine, designed.width()));
+    } else {
+        width = qMax(width, oneLine);
+    }
+    const int height = qMax(designed.height(), m_label->heightForWidth(width));
+    const QRect grown = grownInto(designed, width, height, m_label->alignment());
+    if (!wraps) return grown;
+    const QMargins beside = freeRoom(designed, designed);
+    if (beside.left() + beside.right() >= grown.width() - designed.width()) return grown;
+    // No room for one line beside it: wrapped in the room beside it (the side its text starts
+    // from kept where it can), its lines take the room above and below it, half each where they can.
+    const Qt::Alignment from = m_label->alignment();
+    const QRect oneSide = from & Qt::AlignRight ? designed.adjusted(-beside.left(), 0, 0, 0)
+                          : from & Qt::AlignHCenter ? designed
+                                                    : designed.adjusted(0, 0, beside.right(), 0);
+    for (const QRect &span : {oneSide, designed.adjusted(-beside.left(), 0, beside.right(), 0)}) {
+        if (widestWord > span.width()) continue;
+        const int taller = m_label->heightForWidth(span.width()) - designed.height();
+        const QMargins around = freeRoom(span, designed);
+        if (taller > around.top() + around.bottom()) continue;
+        const int down = qMin(taller - qMin(taller / 2, around.top()), around.bottom());
+        return span.adjusted(0, -(taller - down), 0, down);
+    }
+    return grown;
+}
+
+void Label::changeEvent(QEvent *e)
+{
+    Control::changeEvent(e);
+    if (e->type() == QEvent::FontChange && m_label) applyGeometry();
+}
+
+void Label::showEvent(QShowEvent *e)
+{
+    Control::showEvent(e);
+    applyGeometry();
+}
 void Label::setBackStyle(int style) { m_label->setAutoFillBackground(style == 1); }
 
 // ---- PictureBox

@@ -46,6 +46,7 @@ public:
 
 protected:
     bool takesEnter() const override { return m_multiLine; }
+    bool handleKey(QKeyEvent *e) override;
 
 private:
     void edited();
@@ -168,6 +169,9 @@ public:
 
 protected:
     bool clickOnMouseRelease() const override { return false; }
+    QRect fittedGeometry(const QRect &designed) const override;
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     QRadioButton *m_radio = nullptr;
@@ -185,6 +189,9 @@ public:
 
 protected:
     bool clickOnMouseRelease() const override { return false; }
+    QRect fittedGeometry(const QRect &designed) const override;
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     QCheckBox *m_check = nullptr;
@@ -205,6 +212,9 @@ private:
     QGroupBox *m_box = nullptr;
 };
 
+// A caption wider than the label's design at its font widens the label (Width keeps the design):
+// into free room beside it first, over a neighbour only when there is none. Check boxes and
+// option buttons do the same for their captions.
 class Label : public Control {
     Q_OBJECT
 public:
@@ -215,6 +225,11 @@ public:
     void setWordWrap(bool on);
     void setBackStyle(int style);     // 0 transparent, 1 opaque
     QLabel *label() const { return m_label; }
+
+protected:
+    QRect fittedGeometry(const QRect &designed) const override;
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     QLabel *m_label = nullptr;

@@ -14,10 +14,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <pthread.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIN_ASAN 1
+#endif
+#endif
+#ifdef TAVRIN_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace forms {
 
@@ -28,6 +41,27 @@ std::vector<QPointer<Form>> &instances()
     static std::vector<QPointer<Form>> list;
     return list;
 }
+
+// The controls' parent: draws the form's picture at its top left, so the picture scrolls with them.
+class Content : public QWidget {
+public:
+    explicit Content(Form *form) : QWidget(form), m_form(form) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QPixmap &picture = m_form->Picture();
+        if (picture.isNull()) return;
+        QPainter p(this);
+        p.drawPixmap(0, 0, picture);
+    }
+
+private:
+    Form *m_form;
+};
+
+// The smallest part of a room a window is shrunk to for the sake of its offset from the others.
+constexpr int MinCascadeShare = 2;
 } // namespace
 
 void activateFromMdi(QMdiSubWindow *sub);
@@ -111,20 +145,41 @@ Form::Form(const QString &className, QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_content = new QWidget(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("contentScroller"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    // The form's own background shows through.
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_content = new Content(this);
     m_content->setObjectName(QStringLiteral("content"));
-    layout->addWidget(m_content, 1);
+    m_scroll->setWidget(m_content);
+    layout->addWidget(m_scroll, 1);
     resize(640, 480);
+    // Opaque in its back colour, as every window is: never showing what lies behind it.
+    setBackColor(m_backColor);
 }
+
+QAbstractScrollArea *Form::contentScroller() const { return m_scroll; }
 
 Form::~Form() = default;
 
 void Form::setDesignSize(double widthTwips, double heightTwips)
 {
-    int h = Control::twipsToPx(heightTwips);
-    if (m_menuBar) h += m_menuBar->sizeHint().height();
-    resize(Control::twipsToPx(widthTwips), h);
+    m_designPx = QSize(Control::twipsToPx(widthTwips), Control::twipsToPx(heightTwips));
+    resize(designFrameSize(QSize()));
 }
+
+QSize Form::designFrameSize(QSize frameExtra) const
+{
+    if (!m_designPx.isValid()) return size() + frameExtra;
+    QSize s = m_designPx;
+    if (m_menuBar) s.rheight() += m_menuBar->sizeHint().height();
+    return s + frameExtra;
+}
+
+bool Form::holdsMainArea() const { return g_mdi && isAncestorOf(g_mdi); }
 
 void Form::registerControl(Control *c, const QString &name)
 {
@@ -195,6 +250,12 @@ void Form::destroyControls()
 {
     m_loaded = false;
     m_active = false;
+    m_placed = false;
+    // The window it showed in goes with it: a screen shown again gets a new one.
+    if (m_sub) {
+        hide();
+        leaveSubWindow();
+    }
     // Handlers of these controls may still be running (an EXIT button unloads its own form):
     // they go at the next turn of the event loop.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
@@ -221,6 +282,7 @@ void Form::Show(int modal)
     if (!m_loaded) return;  // Form_Load unloaded it
     if (modal == vbModal) {
         leaveSubWindow();
+        if (!isVisible()) place(!m_placed, true);
         setWindowModality(Qt::ApplicationModal);
         ++m_modalDepth;
         dialogHook().showModal(*this);
@@ -231,19 +293,21 @@ void Form::Show(int modal)
     // A window once shown in an MDI area keeps its sub-window until it is shown elsewhere.
     if (m_sub && (!m_mdiChild || !g_mdi || m_sub->mdiArea() != g_mdi)) leaveSubWindow();
     if (m_mdiChild && g_mdi) {
+        const bool shown = m_sub && m_sub->isVisible();
         if (!m_sub) {
             m_sub = g_mdi->addSubWindow(this);
             m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
             m_sub->setWindowIcon(QIcon());
-            m_sub->resize(size() + QSize(8, 30));
         }
         show();
+        if (!shown) place(!m_placed, false);
         if (m_windowState == vbMaximized) m_sub->showMaximized();
         else if (m_windowState == vbMinimized) m_sub->showMinimized();
         else m_sub->show();
         g_mdi->setActiveSubWindow(m_sub);
         m_sub->raise();
     } else {
+        if (!isVisible()) place(!m_placed, false);
         if (m_windowState == vbMaximized) showMaximized();
         else if (m_windowState == vbMinimized) showMinimized();
         else show();
@@ -251,6 +315,79 @@ void Form::Show(int modal)
         activateWindow();
     }
     if (!m_active) activated();
+}
+
+void Form::place(bool fresh, bool modal)
+{
+    // The window that holds the main area fits whatever it is given; every other keeps its design.
+    m_content->setMinimumSize(holdsMainArea() || !m_designPx.isValid() ? QSize(0, 0) : m_designPx);
+    QWidget *window = windowWidget();
+    QRect room;
+    QSize extra;          // the frame around the form
+    int step = 0;         // one title bar
+    std::vector<QPoint> taken;
+    if (m_sub) {
+        QMdiArea *area = m_sub->mdiArea();
+        if (!area) return;
+        room = area->viewport()->rect();
+        const QMargins m = m_sub->contentsMargins();
+        extra = QSize(m.left() + m.right(), m.top() + m.bottom());
+        step = qMax(m.top(), 16);
+        for (QMdiSubWindow *other : area->subWindowList())
+            if (other != m_sub && other->isVisible()) taken.push_back(other->pos());
+    } else {
+        if (holdsMainArea()) {
+            if (QScreen *screen = this->screen()) room = screen->availableGeometry();
+        } else {
+            QWidget *main = g_mdi ? g_mdi->window() : nullptr;
+            QScreen *screen = main ? main->screen() : this->screen();
+            const QRect desk = screen ? screen->availableGeometry() : QRect();
+            room = main && main->isVisible() && !main->isMinimized() ? main->geometry().intersected(desk) : desk;
+            if (room.isEmpty()) room = desk;
+            // A frame like the main window's, once the desktop has given it one.
+            const QWidget *framed = isVisible() ? static_cast<QWidget *>(this) : main;
+            if (framed && framed->isVisible()) extra = framed->frameGeometry().size() - framed->geometry().size();
+            for (Form *other : FormRegistry::all())
+                if (other != this && other->isWindow() && other->isVisible() && !other->holdsMainArea())
+                    taken.push_back(other->frameGeometry().topLeft());
+        }
+        step = qMax(extra.height() - extra.width() / 2, 24);
+    }
+    if (room.isEmpty()) return;
+
+    const QSize wanted = fresh ? designFrameSize(extra) : window->frameGeometry().size();
+    QPoint at;
+    QSize size;
+    if (modal || holdsMainArea()) {
+        size = wanted.boundedTo(room.size());
+        at = fresh ? room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2)
+                   : window->frameGeometry().topLeft();
+    } else if (fresh) {
+        // The first corner of the cascade no other window has; there the window takes what room
+        // is left, never more than its design and never less than half the room.
+        const int most = qMin(room.width(), room.height()) / (MinCascadeShare * step);
+        auto isTaken = [&](int k) {
+            return std::find(taken.begin(), taken.end(), room.topLeft() + QPoint(k * step, k * step)) != taken.end();
+        };
+        int k = 0;
+        while (k < most && isTaken(k)) ++k;
+        if (isTaken(k)) k = int(taken.size()) % (most + 1);
+        at = room.topLeft() + QPoint(k * step, k * step);
+        size = wanted.boundedTo(room.size() - QSize(k * step, k * step));
+    } else {
+        size = wanted.boundedTo(room.size());
+        at = window->frameGeometry().topLeft();
+    }
+    at.setX(qBound(room.left(), at.x(), room.right() + 1 - size.width()));
+    at.setY(qBound(room.top(), at.y(), room.bottom() + 1 - size.height()));
+    if (m_sub) {
+        m_sub->resize(size);
+        m_sub->move(at);
+    } else {
+        resize(size - extra);
+        move(at);
+    }
+    m_placed = true;
 }
 
 void Form::leaveSubWindow()
@@ -264,12 +401,14 @@ void Form::leaveSubWindow()
     setParent(nullptr);
     setWindowFlags(Qt::Window);
     resize(inner);
-    // The sub-window may be running the event that shows this form elsewhere.
+    if (QMdiArea *area = sub->mdiArea()) area->removeSubWindow(sub);
+    // The sub-window may be running the event that closes or shows this form.
     sub->deleteLater();
 }
 
 void Form::runModalLoop()
 {
+    if (!m_placed) place(true, true);
     if (m_windowState == vbMaximized) showMaximized();
     else showNormal();
     raise();
@@ -299,7 +438,11 @@ void Form::setWindowState(int state)
 }
 
 void Form::setPicture(const QString &path) { setPicture(LoadPicture(path)); }
-void Form::setPicture(const QPixmap &picture) { m_picture = picture; update(); }
+void Form::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    m_content->update();
+}
 
 void Form::setBackColor(std::uint32_t ole)
 {
@@ -326,16 +469,23 @@ void Form::Move(double left, double top, double width, double height)
 
 void Form::requireLastingSlot(const void *slot, const QString &name)
 {
+    bool onStack = false;
     pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) != 0)
-        return;
-    void *low = nullptr;
-    size_t size = 0;
-    pthread_attr_getstack(&attr, &low, &size);
-    pthread_attr_destroy(&attr);
-    const auto *p = static_cast<const char *>(slot);
-    const auto *begin = static_cast<const char *>(low);
-    if (p >= begin && p < begin + size)
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        void *low = nullptr;
+        size_t size = 0;
+        pthread_attr_getstack(&attr, &low, &size);
+        pthread_attr_destroy(&attr);
+        const auto *p = static_cast<const char *>(slot);
+        const auto *begin = static_cast<const char *>(low);
+        onStack = p >= begin && p < begin + size;
+    }
+#ifdef TAVRIN_ASAN
+    // With stack-use-after-return detection the sanitizer moves locals into frames of its own.
+    if (void *fake = __asan_get_current_fake_stack())
+        onStack = onStack || __asan_addr_is_in_fake_stack(fake, const_cast<void *>(slot), nullptr, nullptr);
+#endif
+    if (onStack)
         qFatal("Form: the slot of control %s is a local variable; Unload would write into a dead stack frame",
                qPrintable(name));
 }
@@ -372,13 +522,6 @@ void Form::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (m_loaded) Form_Resize();
-}
-
-void Form::paintEvent(QPaintEvent *)
-{
-    if (m_picture.isNull()) return;
-    QPainter p(this);
-    p.drawPixmap(m_content->pos(), m_picture);
 }
 
 Control *Form::keyButton(int keyCode) const

@@ -2,8 +2,15 @@
 // Form: the base of every screen. A screen class builds its controls in CreateControls (the
 // design), and overrides the Form_* events it handles. Reach the shared instance of a screen with
 // forms::Default<frmX>(): the first touch builds and loads it (Form_Load runs once); Unload
-// destroys the controls and the next touch builds and loads them again, while the object's own
-// members keep their values.
+// destroys the controls and the window it showed in, and the next touch builds and loads them
+// again, while the object's own members keep their values.
+//
+// Where a window opens: inside the room it opens in (the main window's MDI area for a child
+// window, the main window on screen for a window of its own), at the room's top left, each
+// further window one title bar lower and to the right of the last; a modal window in the room's
+// middle. A design larger than the room is shrunk to the room and its content scrolls; the
+// content is never smaller than the design (the window that holds the main MDI area excepted: it
+// lays out its own content).
 
 #include "platform/forms/control.h"
 
@@ -16,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+class QAbstractScrollArea;
+class QScrollArea;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenuBar;
@@ -55,6 +64,9 @@ public:
     bool MdiChild() const { return m_mdiChild; }
     void setMdiChild(bool child) { m_mdiChild = child; }
     QMdiSubWindow *subWindow() const { return m_sub; }
+    // The scroll area the content lies in: scroll bars only where the window is smaller than its design.
+    QAbstractScrollArea *contentScroller() const;
+    QWidget *contentArea() const { return m_content; }   // the controls' parent
 
     // Window position and size in twips; the inner area as ScaleWidth/ScaleHeight.
     double Left() const;
@@ -135,11 +147,9 @@ protected:
     }
     // The client size of the design, in twips.
     void setDesignSize(double widthTwips, double heightTwips);
-    QWidget *contentArea() const { return m_content; }
 
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void changeEvent(QEvent *e) override;
@@ -155,12 +165,18 @@ private:
     void destroyControls();
     void applyTabOrder();
     QWidget *windowWidget();
-    void leaveSubWindow();   // a window of its own again
+    void leaveSubWindow();   // a window of its own again; the sub-window goes
+    bool holdsMainArea() const;
+    void place(bool fresh, bool modal);   // inside its room; fresh: as first opened
+    QSize designFrameSize(QSize frameExtra) const;
     void activated();
     void deactivated();
     bool askUnload(int mode);
 
     QWidget *m_content = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QSize m_designPx;                    // the design's client size in pixels; invalid when none
+    bool m_placed = false;               // placed since its load
     QMenuBar *m_menuBar = nullptr;
     QPointer<QMdiSubWindow> m_sub;
     std::vector<Control *> m_controls;

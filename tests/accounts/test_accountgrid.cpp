@@ -121,7 +121,8 @@ TEST(AccountGridTotals, AmountsAreReadByTheirLeadingNumber)
         const char *text;
         double value;
     } cases[] = {{"100", 100}, {"abc", 0}, {"25.5x", 25.5}, {"  -3", -3}, {"", 0}, {"1e3", 1},
-                 {"1.2.3", 1.2}, {"+.5", 0.5}, {"-", 0}, {"1 000", 1}};
+                 {"1.2.3", 1.2}, {"+.5", 0.5}, {"-", 0}, {"1 000", 1},
+                 {"1,25,000.50", 125000.5}, {"1,,5", 1}};
     for (const auto &c : cases)
         EXPECT_EQ(accounts::leadingNumber(QString::fromLatin1(c.text)), c.value) << c.text;
 }

@@ -1,5 +1,6 @@
 // The accounts tables as other subsystems rely on them, and a ledger's balance over a period.
 
+#include "accounts/journalvoucher.h"
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerposting.h"
 #include "tests/support/programfolder.h"
@@ -117,6 +118,18 @@ TEST_F(AccountsTables, NumberAndBalanceReadsDoNotScanTheLines)
         EXPECT_FALSE(p.contains("SCAN a ") || p.contains("SCAN account") || p.endsWith("SCAN a")) << qPrintable(p);
         EXPECT_TRUE(p.contains("INDEX")) << qPrintable(p);
     }
+    // The journal voucher's reads by number: each on the index that narrows to one voucher, not
+    // on the kind index that holds every journal line.
+    const struct {
+        const char *name;
+        QString sql;
+        const char *index;
+    } byNumber[] = {
+        {"journal number taken", accounts::JournalNumberTakenSql, "account_kind (type=? AND chlnno=?)"},
+        {"journal voucher of an entry", accounts::JournalOfEntrySql, "account_document (EntryNo=?)"},
+    };
+    for (const auto &r : byNumber)
+        EXPECT_TRUE(plan(r.sql, {7}).contains(QLatin1String(r.index))) << r.name << ": " << qPrintable(plan(r.sql, {7}));
 }
 
 class LedgerBalanceTest : public DatabaseTest {

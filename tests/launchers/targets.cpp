@@ -36,7 +36,7 @@ void TargetScreen::CreateControls()
         };
     };
     if (n == QLatin1String("rptgrnreg") || n == QLatin1String("frmPO")) {
-        auto *c = make<forms::ComboBox>(n == QLatin1String("frmPO") ? QStringLiteral("cmbpotype") : QStringLiteral("CMBTYPE1"));
+        make<forms::ComboBox>(n == QLatin1String("frmPO") ? QStringLiteral("cmbpotype") : QStringLiteral("CMBTYPE1"));
     } else if (n == QLatin1String("frmRecptIssueEnt")) {
         option("optreceipt");
         option("optissue");
@@ -44,11 +44,10 @@ void TargetScreen::CreateControls()
         for (const char *name : StockOptions) option(name);
         auto *all = make<forms::CheckBox>(QStringLiteral("optsummaryall"));
         all->Click = [this] { ++clicks[QStringLiteral("optsummaryall")]; };
-        auto *t = make<forms::TextBox>(QStringLiteral("txtdata"));
-        auto *item = make<forms::TextBox>(QStringLiteral("txtProductmaster"));
-        forms::DTPicker *from = nullptr, *to = nullptr;
-        make(from, QStringLiteral("dtfrom"));
-        make(to, QStringLiteral("dtto"));
+        make<forms::TextBox>(QStringLiteral("txtdata"));
+        make<forms::TextBox>(QStringLiteral("txtProductmaster"));
+        make<forms::DTPicker>(QStringLiteral("dtfrom"));
+        make<forms::DTPicker>(QStringLiteral("dtto"));
     }
 }
 

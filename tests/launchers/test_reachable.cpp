@@ -2,7 +2,9 @@
 // of the main window (the launchers), or the start of a run and the screens that open others.
 // A screen registered but reachable from none of these is built for nobody.
 
+#include "accounts/accountscreens.h"
 #include "app/launchers/launchers.h"
+#include "app/modules/modulescreens.h"
 #include "app/startup.h"
 #include "app/users/frmmodulerights.h"
 #include "app/users/users.h"
@@ -12,7 +14,6 @@
 #include "masters/companytaxscreens.h"
 #include "masters/itemscreens.h"
 #include "masters/masterscreens.h"
-#include "production/productionscreens.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
@@ -34,17 +35,7 @@ const QStringList OpenedByOtherScreens{
     "frmbomtree",     // the bill of material's Command2
 };
 
-void registerEveryScreen()
-{
-    app::registerShellScreens();
-    registerLaunchers();
-    registerUserScreens();
-    registerUtilityScreens();
-    registerMasterScreens();
-    registerCompanyTaxScreens();
-    registerItemScreens();
-    registerProductionScreens();
-}
+void registerEveryScreen() { registerModuleScreens(); }
 
 QStringList launcherTargets()
 {
@@ -124,6 +115,55 @@ TEST_F(ReachableTest, TheMasterLauncherOpensTheFormRights)
     EXPECT_EQ(rights->MSFlexGrid1->Rows(), value(QStringLiteral("select count(*) from FormMaster")).toInt() + 1);
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(launcher.isLoaded());
+}
+
+// The accounts screens, each opened for real by its launcher entry, in the main window; the
+// journal voucher's entry clears the drill-down first, so it opens empty.
+TEST_F(ReachableTest, TheLaunchersOpenTheAccountsScreens)
+{
+    const struct {
+        const char *launcher, *entry;
+        bool menu;
+        const char *screen;
+    } cases[] = {
+        {"FRMmoduleACCOUNTMODULE", "EXPENSESENTRY", true, "frmJV"},
+        {"FRMmoduleACCOUNTMODULE", "Command32", false, "frmlistofaccount"},
+        {"frmmodulemaster", "GROUPMASTER", true, "frmGROUPmaster"},
+        {"frmmodulemaster", "CMDGROUPMASTER", false, "frmGROUPmaster"},
+        {"frmmodulemaster", "VOUCHERSTYPE", true, "FrmAccountHeade"},
+        {"frmmodulemaster", "CMDVOUCHERSTYPE", false, "FrmAccountHeade"},
+        {"frmmodulemaster", "BANKMASTER", true, "FrmBankMast"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        run::DrillDownType = QStringLiteral("JV");
+        run::DrillDownNumber = 5;
+        forms::Form *opened = openScreen(QString::fromLatin1(c.launcher));
+        ASSERT_NE(opened, nullptr);
+        ShowInMainWindow(*opened);
+        auto &launcher = static_cast<launchers::Launcher &>(*opened);
+        if (c.menu) {
+            forms::Menu *entry = launcher.menuEntry(QString::fromLatin1(c.entry));
+            ASSERT_NE(entry, nullptr);
+            entry->trigger();
+        } else {
+            forms::CommandButton *button = launcher.button(QString::fromLatin1(c.entry));
+            ASSERT_NE(button, nullptr);
+            button->raiseClick();
+        }
+        forms::Form *screen = existingScreen(QString::fromLatin1(c.screen));
+        ASSERT_NE(screen, nullptr);
+        if (QLatin1String(c.screen) == QLatin1String("frmJV")) {
+            EXPECT_EQ(run::DrillDownNumber, 0);
+        }
+        EXPECT_TRUE(screen->isLoaded());
+        EXPECT_TRUE(screen->isVisible());
+        ASSERT_NE(screen->subWindow(), nullptr);
+        EXPECT_EQ(screen->subWindow()->mdiArea(), mdi.get());
+        screen->Unload();
+    }
+    EXPECT_EQ(run::DrillDownNumber, 5);   // the last entries leave the drill-down alone
+    EXPECT_TRUE(messages().empty()) << prompts().join(QStringLiteral(" / ")).toStdString();
 }
 
 } // namespace

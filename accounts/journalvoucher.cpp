@@ -1,0 +1,63 @@
+#include "accounts/journalvoucher.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+
+namespace accounts {
+
+const char *const JournalNumberTakenSql = "select 1 from account where type = 'JV' and chlnno = ? limit 1";
+// "+type": the entry number's index, not the hundred thousand journal lines of the kind index.
+const char *const JournalOfEntrySql =
+    "select chlnno from account where EntryNo = ? and +type = 'JV' order by SRNO, rowid limit 1";
+
+namespace {
+const QString Journal = QStringLiteral("JV");
+} // namespace
+
+bool journalNumberFree(data::Connection &cn, std::int32_t jvNo)
+{
+    const rt::Variant v = cn.scalar(QString::fromLatin1(JournalNumberTakenSql), {jvNo});
+    return v.isNull() || v.isEmpty();
+}
+
+DocumentKey saveJournalVoucher(data::Connection &cn, const JournalVoucher &voucher,
+                               const std::optional<DocumentKey> &replacing, int userId)
+{
+    data::Transaction tx(cn);
+    DocumentKey key;
+    if (replacing) {
+        key = *replacing;
+    } else {
+        // Inside the write: no other desk takes these numbers before the lines are stored.
+        key.type = Journal;
+        key.entryNo = nextEntryNumber(cn);
+        key.chlnno = voucher.jvNo > 0 && journalNumberFree(cn, voucher.jvNo) ? voucher.jvNo : nextJournalNumber(cn);
+    }
+    postLedgerLines(cn, PostingDocument::journal(key.entryNo, key.chlnno, voucher.date, voucher.narration, userId),
+                    voucher.lines);
+    tx.commit();
+    return key;
+}
+
+long long deleteJournalVoucher(data::Connection &cn, const DocumentKey &key, const QStringList &ledgerNames)
+{
+    data::Transaction tx(cn);
+    const long long gone = deleteLedgerLines(cn, key);
+    for (const QString &name : ledgerNames) {
+        const std::int32_t code = ledgerCodeOfName(cn, rt::Trim(name));
+        if (code != 0)
+            cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ?"), {code});
+    }
+    tx.commit();
+    return gone;
+}
+
+std::optional<DocumentKey> journalOfEntry(data::Connection &cn, std::int32_t entryNo)
+{
+    data::Recordset rs(cn, QString::fromLatin1(JournalOfEntrySql), {entryNo});
+    if (rs.EOF())
+        return std::nullopt;
+    return DocumentKey{Journal, entryNo, std::int32_t(rs.value(0).toDoubleOr(0))};
+}
+
+} // namespace accounts

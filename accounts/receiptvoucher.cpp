@@ -1,0 +1,336 @@
+#include "accounts/receiptvoucher.h"
+
+#include "common/entryscreen.h"
+#include "common/words.h"
+#include "platform/data/recordset.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <map>
+
+namespace accounts {
+
+QString entryTypeOf(VoucherMode mode)
+{
+    switch (mode) {
+    case VoucherMode::Receipt: return QStringLiteral("R");
+    case VoucherMode::Payment: return QStringLiteral("I");
+    case VoucherMode::Journal: return QStringLiteral("J");
+    }
+    return {};
+}
+
+QString postingTypeOf(VoucherMode mode)
+{
+    switch (mode) {
+    case VoucherMode::Receipt: return QStringLiteral("Receipt");
+    case VoucherMode::Payment: return QStringLiteral("Payment");
+    case VoucherMode::Journal: return QStringLiteral("J");
+    }
+    return {};
+}
+
+QString voucherTitle(VoucherMode mode)
+{
+    switch (mode) {
+    case VoucherMode::Receipt: return QStringLiteral("RECEIPT VOUCHER");
+    case VoucherMode::Payment: return QStringLiteral("PAYMENT VOUCHER");
+    case VoucherMode::Journal: return QStringLiteral("JOURNAL VOUCHER");
+    }
+    return {};
+}
+
+VoucherMode modeOfEntryType(const QString &entryType)
+{
+    const QString t = entryType.trimmed().toUpper();
+    if (t == QLatin1String("I"))
+        return VoucherMode::Payment;
+    if (t == QLatin1String("J"))
+        return VoucherMode::Journal;
+    return VoucherMode::Receipt;
+}
+
+double roundRupees(double amount)
+{
+    // To paise first, so 123.45000000000002 is 123.45 and a half stays a half.
+    const double paise = std::nearbyint(amount * 100.0);
+    const double whole = std::floor(paise / 100.0);
+    const double rest = paise - whole * 100.0;
+    if (rest > 50.0)
+        return whole + 1;
+    if (rest < 50.0)
+        return whole;
+    return std::fmod(whole, 2.0) == 0.0 ? whole : whole + 1;
+}
+
+double lineRateAmount(double pending, double rate) { return roundRupees(pending * rate * 0.01); }
+
+HeaderAmounts headerAmounts(const HeaderInputs &in)
+{
+    HeaderAmounts out;
+    out.subtotal = in.subtotal;
+    out.tdsAmount = in.tdsAmount;
+    out.deductionAmount = in.deductionAmount;
+    out.discountAmount = in.discountAmount;
+    if (in.lines) {
+        out.subtotal = roundRupees(in.lines->amount);
+        if (!in.addTotalHeader) {
+            out.tdsAmount = roundRupees(in.lines->tds);
+            out.deductionAmount = roundRupees(in.lines->deduction);
+            out.discountAmount = roundRupees(in.lines->discount);
+        }
+    }
+    if (!in.addTotalHeader) {
+        if (in.tdsRate != 0)
+            out.tdsAmount = roundRupees(out.subtotal * in.tdsRate * 0.01);
+        if (in.deductionRate != 0)
+            out.deductionAmount = roundRupees(out.subtotal * in.deductionRate * 0.01);
+        if (in.discountRate != 0)
+            out.discountAmount = roundRupees(out.subtotal * in.discountRate * 0.01);
+    }
+    out.net = out.subtotal;
+    return out;
+}
+
+StandardLedgers StandardLedgers::read(data::Connection &cn)
+{
+    // One read for the three; the first ledger of each code, as a lookup by code finds it.
+    StandardLedgers s;
+    data::Recordset rs(cn, QStringLiteral("select suptypecode, partyname from PartyMaster "
+                                          "where suptypecode in (4, 9, 19) order by rowid"));
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const int code = int(rs.value(0).toDoubleOr(0));
+        QString *slot = code == 4 ? &s.discountOnSales : code == 9 ? &s.discountOnPurchase : &s.tdsOnAccount;
+        if (slot->isEmpty())
+            *slot = rs.value(1).toStringOr();
+    }
+    return s;
+}
+
+std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLedgers &ledgers)
+{
+    std::vector<BuiltLine> out;
+    if (in.mode == VoucherMode::Journal)
+        return out;
+    const bool receipt = in.mode == VoucherMode::Receipt;
+    const double accountAmount = in.net - (in.discount + in.tds);
+    out.push_back({QStringLiteral("TO"), in.account, receipt ? accountAmount : 0, receipt ? 0 : accountAmount});
+
+    if (!in.bills.empty() && !in.bills.front().ledger.trimmed().isEmpty()) {
+        // Summed in memory by the trimmed name: no shared work table is touched.
+        std::map<QString, std::pair<QString, double>> parties;   // case-folded name -> name, sum
+        for (const BillAmount &b : in.bills) {
+            const QString name = b.ledger.trimmed();
+            if (name.isEmpty())
+                continue;
+            auto [it, fresh] = parties.try_emplace(name.toLower(), name, 0.0);
+            it->second.second += b.amount;
+        }
+        for (const auto &[key, party] : parties)
+            out.push_back({QStringLiteral("BY"), party.first, receipt ? 0 : party.second, receipt ? party.second : 0});
+    }
+    if (in.discount != 0) {
+        const double d = std::fabs(in.discount);
+        const bool debit = receipt ? in.discount > 0 : in.discount < 0;
+        out.push_back({QStringLiteral("TO"), receipt ? ledgers.discountOnSales : ledgers.discountOnPurchase,
+                       debit ? d : 0, debit ? 0 : d});
+    }
+    if (in.tds != 0)
+        out.push_back({QStringLiteral("TO"), ledgers.tdsOnAccount, receipt ? in.tds : 0, receipt ? 0 : in.tds});
+    return out;
+}
+
+// ---- Storage ----
+
+namespace {
+
+const char *const HeadColumns =
+    "EntryNo, receiptno, entrydate, entrytype, custcode, bankcode, chqno, chqdate, totalamt, Narration, "
+    "NetAmtword, clientcode, ledgercode, subtotal, TDSPer, tdsamt, DrPer, dramt, discper, discamt, addcheck, "
+    "usercode, paytype";
+
+bool storedLine(const VoucherBillLine &l) { return !l.ledger.trimmed().isEmpty() && !l.type.trimmed().isEmpty(); }
+
+// The bills the voucher's stored lines name.
+QSet<qint64> billsOf(data::Connection &cn, std::int32_t entryNo)
+{
+    QSet<qint64> bills;
+    data::Recordset rs(cn, QStringLiteral("select InvEntryNo from PayRecDtl where EntryNo = ? and InvEntryNo <> 0"),
+                       {entryNo});
+    for (; !rs.EOF(); rs.MoveNext())
+        bills.insert(qint64(rs.value(0).toDoubleOr(0)));
+    return bills;
+}
+
+// netamt less what the voucher lines settled on it; by entry number, whatever the bill's kind.
+void writeBalances(data::Connection &cn, const QSet<qint64> &bills)
+{
+    for (qint64 e : bills)
+        cn.execute(QStringLiteral("update InvHead set BalanceAmount = coalesce(netamt, 0) - coalesce((select "
+                                  "sum(totalamt) from PayRecDtl d where d.invno = InvHead.chlnno and "
+                                  "d.InvEntryNo = InvHead.ENTRYNO), 0) where ENTRYNO = ?"),
+                   {double(e)});
+}
+
+bool voucherNumberFree(data::Connection &cn, VoucherMode mode, const Series &s, std::int32_t no, std::int32_t self)
+{
+    const rt::Variant v = cn.scalar(QStringLiteral("select 1 from PayRecHeader where entrytype = ? and clientcode = ? "
+                                                   "and entrydate >= ? and entrydate <= ? and receiptno = ? and "
+                                                   "EntryNo <> ? limit 1"),
+                                    {entryTypeOf(mode), s.company, s.yearStart, s.yearEnd, no, self});
+    return v.isNull() || v.isEmpty();
+}
+
+QString payType(data::Connection &cn, std::int32_t ledger)
+{
+    const rt::Variant g = cn.scalar(QStringLiteral("select g.GroupName from PartyMaster p join GroupMaster g on "
+                                                   "g.groupcode = p.groupcode where p.partycode = ? limit 1"),
+                                    {ledger});
+    return g.toStringOr().trimmed().compare(QLatin1String("Cash-in-Hand"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("CHASH")
+               : QStringLiteral("BANK");
+}
+
+std::int32_t next(data::Connection &cn, const QString &sql, const data::Params &params)
+{
+    const rt::Variant v = cn.scalar(sql, params);
+    const double n = v.isNull() || v.isEmpty() ? 1 : rt::Round(v.toDoubleOr(0) + 1);
+    if (n > 2147483647.0 || n < -2147483648.0)
+        rt::raise(rt::err::Overflow);
+    return std::int32_t(n);
+}
+
+} // namespace
+
+std::int32_t nextVoucherNumber(data::Connection &cn, VoucherMode mode, const Series &s)
+{
+    return next(cn,
+                QStringLiteral("select max(receiptno) from PayRecHeader where entrytype = ? and clientcode = ? and "
+                               "entrydate >= ? and entrydate <= ?"),
+                {entryTypeOf(mode), s.company, s.yearStart, s.yearEnd});
+}
+
+std::int32_t nextVoucherEntry(data::Connection &cn)
+{
+    return next(cn, QStringLiteral("select max(EntryNo) from PayRecHeader"), {});
+}
+
+double CalcBalanceAmount(data::Connection &cn, double invEntryNo)
+{
+    data::Recordset rs(cn,
+                       QStringLiteral("select coalesce(netamt, 0) - coalesce((select sum(totalamt) from PayRecDtl "
+                                      "where InvEntryNo = ?), 0) as Balamt from InvHead where ENTRYNO = ?"),
+                       {invEntryNo, invEntryNo});
+    return rs.EOF() ? 0.0 : rs.value(0).toDoubleOr(0);
+}
+
+VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::optional<VoucherKey> &replacing,
+                       const Series &series, int userId)
+{
+    data::Transaction tx(cn);
+    VoucherKey key;
+    key.mode = v.mode;
+    key.entryNo = replacing ? replacing->entryNo : nextVoucherEntry(cn);
+    key.voucherNo = v.voucherNo > 0 && voucherNumberFree(cn, v.mode, series, v.voucherNo, key.entryNo)
+                        ? v.voucherNo
+                        : nextVoucherNumber(cn, v.mode, series);
+
+    const std::int32_t ledger = ledgerCodeOfName(cn, rt::Trim(v.account));
+    const std::int32_t party = v.lines.empty() ? 0 : ledgerCodeOfName(cn, rt::Trim(v.lines.front().ledger));
+    const data::Params head{key.entryNo, key.voucherNo, v.entryDate, entryTypeOf(v.mode), party, v.bankcode,
+                            rt::Trim(v.chqno), v.chqdate, v.net, rt::Trim(v.narration), AmountInWords(v.net),
+                            series.company, ledger, v.subtotal, v.tdsPer, v.tdsAmt, v.drPer, v.drAmt, v.discPer,
+                            v.discAmt, v.addcheck ? 1 : 0, userId, payType(cn, ledger)};
+    QSet<qint64> bills;
+    if (replacing) {
+        bills = billsOf(cn, key.entryNo);
+        const long long changed = cn.execute(
+            QStringLiteral("update PayRecHeader set %1 where EntryNo = ?")
+                .arg(QString::fromLatin1(HeadColumns).split(QStringLiteral(", ")).join(QStringLiteral(" = ?, ")) +
+                     QStringLiteral(" = ?")),
+            [&] {
+                data::Params p = head;
+                p.push_back(key.entryNo);
+                return p;
+            }());
+        if (changed == 0)
+            rt::raise(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                           "Requested operation requires a current record."));
+        cn.execute(QStringLiteral("delete from PayRecDtl where EntryNo = ?"), {key.entryNo});
+        deleteLedgerLines(cn, replacing->ledgerKey());
+    } else {
+        data::Params p = head;
+        p.push_back(rt::Date::now());
+        cn.execute(QStringLiteral("insert into PayRecHeader (%1, TIMEALL) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(QString::fromLatin1(HeadColumns)),
+                   p);
+    }
+
+    for (const VoucherBillLine &l : v.lines) {
+        if (!storedLine(l))
+            continue;
+        const bool ref = l.type.trimmed() == QLatin1String("Ags.Ref");
+        const rt::Variant none = rt::Variant::null();
+        cn.execute(QStringLiteral("insert into PayRecDtl (EntryNo, srno, Type, InvType, invno, invdate, invamt, "
+                                  "balamt, TDSPer, tdsamt, DrPer, dramt, totalamt, InvEntryNo, discper, discamt, "
+                                  "LEDGERCODE, crdr, clientcode) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                  "?, ?, ?, ?)"),
+                   {key.entryNo, l.srno, l.type.trimmed(), ref ? rt::Variant(l.invType) : none,
+                    ref ? rt::Variant(l.invno) : none,
+                    ref ? rt::Variant(l.invdate.value_or(rt::Date::today())) : none, ref ? rt::Variant(l.invamt) : none,
+                    ref ? rt::Variant(l.balamt) : none, l.tdsPer, l.tdsAmt, l.drPer, l.drAmt, l.amount, l.invEntryNo,
+                    l.discPer, l.discAmt, ledgerCodeOfName(cn, rt::Trim(l.ledger)), l.crdr, series.company});
+        if (ref && l.invEntryNo != 0)
+            bills.insert(qint64(l.invEntryNo));
+    }
+    // A journal-mode voucher settles nothing.
+    if (v.mode != VoucherMode::Journal)
+        writeBalances(cn, bills);
+
+    postLedgerLines(cn, PostingDocument::voucher(postingTypeOf(v.mode), key.entryNo, key.voucherNo, v.entryDate),
+                    v.ledgerLines);
+    tx.commit();
+    return key;
+}
+
+void deleteVoucher(data::Connection &cn, const VoucherKey &key, const QStringList &ledgerNames)
+{
+    data::Transaction tx(cn);
+    const QSet<qint64> bills = billsOf(cn, key.entryNo);
+    cn.execute(QStringLiteral("delete from PayRecHeader where EntryNo = ?"), {key.entryNo});
+    cn.execute(QStringLiteral("delete from PayRecDtl where EntryNo = ?"), {key.entryNo});
+    deleteLedgerLines(cn, key.ledgerKey());
+    if (key.mode != VoucherMode::Journal)
+        writeBalances(cn, bills);
+    for (const QString &name : ledgerNames) {
+        const std::int32_t code = ledgerCodeOfName(cn, rt::Trim(name));
+        if (code != 0)
+            cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ?"), {code});
+    }
+    tx.commit();
+}
+
+const char *const VoucherReportFile = "RptBankPaymentVoucher.rpt";
+
+void printVoucher(std::int32_t entryNo, VoucherMode mode)
+{
+    entry::printReport(QString::fromLatin1(VoucherReportFile), QStringLiteral("Bank Payment Voucher"),
+                       QStringLiteral("{PayRecHeader.Entryno}=") + QString::number(entryNo),
+                       QStringLiteral("type1='") + voucherTitle(mode) + QStringLiteral("' "));
+}
+
+QString openBillsSql(VoucherMode mode)
+{
+    if (mode == VoucherMode::Receipt)
+        return QStringLiteral("select ChlnNo, Chlndt, Netamt, entryno, entryno as grnno, BalanceAmount, invtype from InvHead "
+                              "where partycode = ? and clientcode = ? and entrytype = 'Invoice' and BalanceAmount > 0");
+    return QStringLiteral("select ChlnNo, Chlndt, Netamt, entryno, BalanceAmount, billno from InvHead "
+                          "where partycode = ? and clientcode = ? and entrytype = 'Purchase' and BalanceAmount > 0");
+}
+
+} // namespace accounts

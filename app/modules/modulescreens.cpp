@@ -1,0 +1,55 @@
+#include "app/modules/modulescreens.h"
+
+#include "app/startup.h"
+
+#ifdef HAVE_TAVRIN_LAUNCHERS
+#include "app/launchers/launchers.h"
+#endif
+#ifdef HAVE_TAVRIN_USERS
+#include "app/users/users.h"
+#endif
+#ifdef HAVE_TAVRIN_UTILITIES
+#include "app/utilities/utilities.h"
+#endif
+#ifdef HAVE_TAVRIN_MASTERS
+#include "masters/companytaxscreens.h"
+#include "masters/itemscreens.h"
+#include "masters/masterscreens.h"
+#endif
+#ifdef HAVE_TAVRIN_ACCOUNTS
+#include "accounts/accountscreens.h"
+#endif
+#ifdef HAVE_TAVRIN_EXCISE
+#include "excise/excisescreens.h"
+#endif
+#ifdef HAVE_TAVRIN_PRODUCTION
+#include "production/productionscreens.h"
+#endif
+
+void registerModuleScreens()
+{
+    app::registerShellScreens();
+#ifdef HAVE_TAVRIN_LAUNCHERS
+    registerLaunchers();
+#endif
+#ifdef HAVE_TAVRIN_USERS
+    registerUserScreens();
+#endif
+#ifdef HAVE_TAVRIN_UTILITIES
+    registerUtilityScreens();
+#endif
+#ifdef HAVE_TAVRIN_MASTERS
+    registerMasterScreens();
+    registerCompanyTaxScreens();
+    registerItemScreens();
+#endif
+#ifdef HAVE_TAVRIN_ACCOUNTS
+    registerAccountScreens();
+#endif
+#ifdef HAVE_TAVRIN_EXCISE
+    registerExciseScreens();
+#endif
+#ifdef HAVE_TAVRIN_PRODUCTION
+    registerProductionScreens();
+#endif
+}

@@ -1,0 +1,11 @@
+#include "excise/excisescreens.h"
+
+#include "common/screenregistry.h"
+#include "excise/frmopeningbal.h"
+#include "excise/frmplacredit.h"
+
+void registerExciseScreens()
+{
+    registerScreen<frmOpeningBal>(QStringLiteral("frmOpeningBal"));
+    registerScreen<frmPLACredit>(QStringLiteral("frmPLACredit"));
+}
