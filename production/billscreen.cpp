@@ -34,15 +34,15 @@ void BillScreen::makeBillControls(const QString &heading, const std::vector<doub
 
     makeEntryFrame(frmMain, QStringLiteral("frmMain"), 15360, 8900, 1250);
     make(frmHeader, QStringLiteral("frmHeader"), frmMain)->Move(120, 120, 15120, 1300);
-    caption(QStringLiteral("Entry No."), frmHeader, 2500, 260, 1000);
+    caption(QStringLiteral("Entry No."), frmHeader, 2500, 260, 940);
     make(txtEntNo, QStringLiteral("txtEntNo"), frmHeader)->Move(3500, 240, 1300, 315);
-    caption(QStringLiteral("Entry Date"), frmHeader, 5100, 260, 1000);
+    caption(QStringLiteral("Entry Date"), frmHeader, 5000, 260, 1040);
     make(dtpEntDt, QStringLiteral("dtpEntDt"), frmHeader)->Move(6100, 240, 1600, 315);
-    caption(QStringLiteral("Product No"), frmHeader, 240, HeaderRow2 + 20, 1200);
+    caption(QStringLiteral("Product No"), frmHeader, 240, HeaderRow2 + 20, 1150);
     make(cmbcustname, QStringLiteral("cmbcustname"), frmHeader)->Move(1450, HeaderRow2, 3000, 315);
     make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader)->Move(4480, HeaderRow2, 400, 315);
     cmdcustname->setCaption(QStringLiteral("..."));
-    caption(QStringLiteral("Item Description"), frmHeader, 5100, HeaderRow2 + 20, 1500);
+    caption(QStringLiteral("Item Description"), frmHeader, 5000, HeaderRow2 + 20, 1540);
     make(txtItemDesc, QStringLiteral("txtItemDesc"), frmHeader)->Move(6600, HeaderRow2, 5000, 315);
 
     make(frmDetail, QStringLiteral("frmDetail"), frmMain)->Move(120, 1500, 15120, 7250);
@@ -68,18 +68,18 @@ void BillScreen::makeBillControls(const QString &heading, const std::vector<doub
     // The find frame lies over the entry area while it is shown.
     make(Frame1, QStringLiteral("Frame1"))->Move(120, 1250, 15360, 8900);
     Frame1->setBackColor(0x8000000Fu);   // opaque: the entry area lies beneath it
-    caption(QStringLiteral("Product No"), Frame1, 240, 300, 1100);
+    caption(QStringLiteral("Product No"), Frame1, 240, 300, 1050);
     make(cmbcname, QStringLiteral("cmbcname"), Frame1)->Move(1350, 280, 3000, 315);
     make(cmdfilterCustname, QStringLiteral("cmdfilterCustname"), Frame1)->Move(4380, 280, 400, 315);
     cmdfilterCustname->setCaption(QStringLiteral("..."));
-    caption(QStringLiteral("From BOM Date"), Frame1, 5000, 300, 1300);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1)->Move(6300, 280, 1600, 315);
-    caption(QStringLiteral("TO BOM Date"), Frame1, 8100, 300, 1200);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1)->Move(9300, 280, 1600, 315);
-    make(Command1, 6, QStringLiteral("Command1"), Frame1)->Move(11200, 200, 1100, 450);
+    caption(QStringLiteral("From BOM Date"), Frame1, 4900, 300, 1500);
+    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1)->Move(6450, 280, 1600, 315);
+    caption(QStringLiteral("TO BOM Date"), Frame1, 8200, 300, 1350);
+    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1)->Move(9600, 280, 1600, 315);
+    make(Command1, 6, QStringLiteral("Command1"), Frame1)->Move(11350, 200, 1100, 450);
     Command1[6]->setCaption(QStringLiteral("SEARCH"));
     Command1[6]->Click = [this] { Command1_Click(6); };
-    make(Command1, 7, QStringLiteral("Command1"), Frame1)->Move(12400, 200, 1100, 450);
+    make(Command1, 7, QStringLiteral("Command1"), Frame1)->Move(12550, 200, 1100, 450);
     Command1[7]->setCaption(QStringLiteral("CLOSE"));
     Command1[7]->Click = [this] { Command1_Click(7); };
     make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1)->Move(120, 800, 15120, 7950);

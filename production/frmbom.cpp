@@ -46,15 +46,15 @@ void FRMBOM::CreateControls()
     setCaption(QStringLiteral("Bill Of Material "));
     makeBillControls(QStringLiteral("BILL OF MATERIAL"), {645, 2820, 4500, 1380, 1605, 1200, 1400, 300, 300});
 
-    caption(QStringLiteral("bom Step"), Picture1, 7250, 210, 900);
-    make(txtstep, QStringLiteral("txtstep"), Picture1)->Move(8150, 190, 900, 330);
+    caption(QStringLiteral("bom Step"), Picture1, 7200, 210, 900);
+    make(txtstep, QStringLiteral("txtstep"), Picture1)->Move(8160, 190, 900, 330);
     make(Command2, QStringLiteral("Command2"), Picture1)->Move(9300, 60, 1300, 600);
     Command2->setCaption(QStringLiteral("Command2"));
     Command2->Click = [this] { Command2_Click(); };
 
     make(Label10, QStringLiteral("Label10"));
     Label10->setCaption(QStringLiteral("Type"));
-    Label10->Move(9000, 830, 600, 285);
+    Label10->Move(9000, 830, 540, 285);
     make(CmbbomType, QStringLiteral("CmbbomType"))->Move(9600, 800, 2600, 315);
     CmbbomType->AddItem(QStringLiteral("FINISHED GOODS"));
     CmbbomType->AddItem(QStringLiteral("SEMI FINISH GOODS"));
@@ -62,12 +62,12 @@ void FRMBOM::CreateControls()
 
     make(chkcopypaste, QStringLiteral("chkcopypaste"), frmHeader)->Move(240, 240, 2100, 315);
     chkcopypaste->setCaption(QStringLiteral("Copy Paste Entry"));
-    caption(QStringLiteral("Type"), frmHeader, 11800, HeaderRow2 + 20, 600);
+    caption(QStringLiteral("Type"), frmHeader, 11800, HeaderRow2 + 20, 540);
     make(CMBWIPTYPE, QStringLiteral("CMBWIPTYPE"), frmHeader)->Move(12400, HeaderRow2, 2500, 315);
     for (const char *t : {"With Material", "Labour Charge", "Sub Contractor"})
         CMBWIPTYPE->AddItem(QString::fromLatin1(t));
 
-    caption(QStringLiteral("Size"), frmDetail, 120, DetailBottom + 20, 600);
+    caption(QStringLiteral("Size"), frmDetail, 120, DetailBottom + 20, 540);
     make(txtsize1, QStringLiteral("txtsize1"), frmDetail)->Move(720, DetailBottom, 14280, 315);
 
     fa->setTextMatrix(0, ScrapCol, QStringLiteral("SCRAP QTY"));

@@ -4,6 +4,7 @@
 #include "tests/production/productionfixture.h"
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST_F(BomDesksTest, TwoDesksAddingBillsOfOneItemGetVersionsOneAndTwo)
     // Two windows of the screen, each a desk with its entry typed while the item had no bill.
     FRMBOM &first = screen<FRMBOM>();
     fill(first, QStringLiteral("P-1"));
-    FRMBOM second;
+    auto other = std::make_unique<FRMBOM>();
+    FRMBOM &second = *other;
     second.Load();
     showActive(&second);
     fill(second, QStringLiteral("B-1"));
