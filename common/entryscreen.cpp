@@ -138,6 +138,22 @@ void showBrowse(const Buttons &toolbar, std::initializer_list<int> disabled)
 
 void showCancel(const Buttons &toolbar) { setButton(toolbar, 5, "CANCEL", "Cancel.bmp"); }
 
+void showFinding(const Buttons &toolbar)
+{
+    showCancel(toolbar);
+    for (const auto &[index, button] : toolbar)
+        button->setEnabled(index >= 4);
+}
+
+void showShown(const Buttons &toolbar)
+{
+    showCancel(toolbar);
+    if (forms::CommandButton *view = toolbar[3])
+        view->setCaption(QStringLiteral("VIEW"));
+    for (const auto &[index, button] : toolbar)
+        button->setEnabled(index != 0 && index != 3);
+}
+
 void click(forms::Form &form, const Buttons &toolbar, int index, const Actions &actions)
 {
     try {
@@ -175,9 +191,9 @@ void click(forms::Form &form, const Buttons &toolbar, int index, const Actions &
     }
 }
 
-bool refuseEntry(const QString &message, forms::Control *focus)
+bool refuseEntry(const QString &message, forms::Control *focus, const std::optional<QString> &title)
 {
-    forms::MsgBox(message, forms::vbInformation);
+    forms::MsgBox(message, forms::vbInformation, title);
     focus->SetFocus();
     return false;
 }
@@ -391,11 +407,12 @@ void EntryScreen::Command1_Click(int Index)
                   .other = [this](int i) { toolbarOther(i); }});
 }
 
-void EntryScreen::makeToolbar(double width, const std::vector<entry::Button> &buttons, const entry::ButtonRow &row)
+void EntryScreen::makeToolbar(double width, const std::vector<entry::Button> &buttons, const entry::ButtonRow &row,
+                              const QString &arrayName)
 {
     make(Picture1, QStringLiteral("Picture1"));
     Picture1->Move(0, 0, width, 720);
-    entry::build(buttons, row, [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Picture1); },
+    entry::build(buttons, row, [this, arrayName](int i) { return make(Command1, i, arrayName, Picture1); },
                  [this](int i) { Command1_Click(i); });
 }
 
@@ -478,17 +495,17 @@ entry::Saved EntryScreen::saveEntry(const std::function<bool()> &save, const ent
     using entry::Saved;
     if (!validate())
         return Saved::Refused;
-    if (!texts.question.isEmpty() && forms::MsgBox(texts.question, forms::vbYesNo) != forms::vbYes)
+    if (!texts.question.isEmpty() && forms::MsgBox(texts.question, forms::vbYesNo, messageTitle) != forms::vbYes)
         return Saved::Refused;
     m_failureSaid = false;
     if (save()) {
         if (!texts.saved.isEmpty())
-            forms::MsgBox(texts.saved, forms::vbInformation);
+            forms::MsgBox(texts.saved, forms::vbInformation, messageTitle);
         return Saved::Yes;
     }
     // One message: the error already said, or the fixed text when nothing was.
     if (!m_failureSaid)
-        forms::MsgBox(texts.failed, forms::vbInformation);
+        forms::MsgBox(texts.failed, forms::vbInformation, messageTitle);
     return Saved::Failed;
 }
 
@@ -558,9 +575,9 @@ bool EntryScreen::showFields(const QString &query, const data::Params &params, c
 }
 
 bool EntryScreen::deleteEntry(const std::function<std::optional<QString>(data::Connection &)> &remove,
-                              const QString &deleted)
+                              const QString &deleted, const QString &question)
 {
-    if (forms::MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
+    if (forms::MsgBox(question, forms::vbYesNo, messageTitle) != forms::vbYes)
         return false;
     std::optional<QString> refused;
     {
@@ -573,11 +590,11 @@ bool EntryScreen::deleteEntry(const std::function<std::optional<QString>(data::C
     }
     if (refused) {
         if (!refused->isEmpty())
-            forms::MsgBox(*refused, forms::vbInformation);
+            forms::MsgBox(*refused, forms::vbInformation, messageTitle);
         return false;
     }
     if (!deleted.isEmpty())
-        forms::MsgBox(deleted, forms::vbInformation);
+        forms::MsgBox(deleted, forms::vbInformation, messageTitle);
     cleartext();
     CANCELCLICK();
     return true;

@@ -75,6 +75,12 @@ void showEntry(const Buttons &toolbar);
 void showBrowse(const Buttons &toolbar, std::initializer_list<int> disabled);
 // Button 5 alone reads "CANCEL" (a record shown for viewing).
 void showCancel(const Buttons &toolbar);
+// A document's find frame open: PRINT, CANCEL (button 5) and the frame's SEARCH (6) and CLOSE (7)
+// enabled; ADD, EDIT, DELETE and VIEW disabled.
+void showFinding(const Buttons &toolbar);
+// A document found and shown: EDIT, DELETE, PRINT and CANCEL enabled, button 3 reading "VIEW";
+// ADD and VIEW disabled.
+void showShown(const Buttons &toolbar);
 
 // What each button does. Buttons 0 and 5 act on their caption; 1 to 4 bear the usual captions'
 // names, whatever the screen shows on them; any other index goes to `other`. An unset action
@@ -89,9 +95,10 @@ struct Actions {
 // The click handler of the array; a run-time error ends in ShowErrorMessage.
 void click(forms::Form &form, const Buttons &toolbar, int index, const Actions &actions);
 
-// A check of the entry failed: says what to enter (information icon) and takes the focus there.
-// Always false, for `return refuseEntry(...)` in a validation.
-bool refuseEntry(const QString &message, forms::Control *focus);
+// A check of the entry failed: says what to enter (information icon; the program's title unless
+// one is given) and takes the focus there. Always false, for `return refuseEntry(...)` in a
+// validation.
+bool refuseEntry(const QString &message, forms::Control *focus, const std::optional<QString> &title = std::nullopt);
 
 // "PRINT": the report file under BasePath's Reports folder on the main report control, the
 // formulas cleared first, shown in a window of the title. Error 91 without a report control.
@@ -251,8 +258,10 @@ public:
 protected:
     // ---- Design (CreateControls) ----
 
-    // Picture1 across the top, `width` wide, with the buttons on it.
-    void makeToolbar(double width, const std::vector<entry::Button> &buttons, const entry::ButtonRow &row = {});
+    // Picture1 across the top, `width` wide, with the buttons on it; the array's controls bear
+    // `arrayName` (the payroll masters call theirs CmdMenu).
+    void makeToolbar(double width, const std::vector<entry::Button> &buttons, const entry::ButtonRow &row = {},
+                     const QString &arrayName = QStringLiteral("Command1"));
     // The screen's heading below the toolbar: bold, 330 twips tall.
     forms::Label *makeHeading(forms::Label *&slot, const QString &name, const QString &caption, double left,
                               double top, double width);
@@ -335,12 +344,16 @@ protected:
 
     // ---- Delete ----
 
-    // DELETE: asks "Are You Sure?"; on Yes runs `remove` in one write transaction. `remove`
+    // DELETE: asks `question` (Yes and No); on Yes runs `remove` in one write transaction. `remove`
     // answers why the record stays (shown after the rollback; an empty text says nothing), or
     // nothing when it went: then the write is committed, `deleted` said (when not empty),
     // cleartext and CANCELCLICK. True when it went. Errors reach the caller.
     bool deleteEntry(const std::function<std::optional<QString>(data::Connection &)> &remove,
-                     const QString &deleted = QStringLiteral("Record Deleted Successfully"));
+                     const QString &deleted = QStringLiteral("Record Deleted Successfully"),
+                     const QString &question = QStringLiteral("Are You Sure?"));
+
+    // The title of the messages the save and delete flows show; none: the program's title.
+    std::optional<QString> messageTitle;
 
 private:
     bool m_failureSaid = false;

@@ -78,6 +78,13 @@ constexpr Reference kReferences[] = {
     // Machines: the steps of process sheets and daily entries.
     {"PROCESSSHEETDTL", "MACHINECode", Machine, Refuse},
     {"CRMDTL", "MACHINECode", Machine, Refuse},
+
+    // Payroll: an employee's department, designation, branch and bank; a rate card's designation.
+    {"PAYROLLEmpMast", "DeptNo", Department, Refuse},
+    {"PAYROLLEmpMast", "DesignNo", Designation, Refuse},
+    {"PAYROLLTAXRATE", "desigNo", Designation, Refuse},
+    {"PAYROLLEmpMast", "branchcode", Branch, Refuse},
+    {"PAYROLLEmpMast", "BANKCODE", Party, Keep}, // the bank shows empty once its party goes
 };
 
 constexpr NotReference kNotReferences[] = {
@@ -132,6 +139,14 @@ constexpr NotReference kNotReferences[] = {
     {"InvDtl", "RID", "a challan figure"},
     {"Utility", "chkpoingrid", "a settings switch"},
     {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
+
+    // Payroll.
+    {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},
+    {"PAYROLLDesg", "CCode", "the company of the row, as clientcode"},
+    {"PAYROLLptTax", "CCode", "the company of the row, as clientcode"},
+    {"PAYROLLptTax", "PtCode", "the slab's own key within its company"},
+    {"payrollbranchmaster", "branchcode", "the branch's own key"},
+    {"PAYROLLEmpMast", "BankAcNo", "the employee's bank account number, typed"},
 };
 
 bool oneCode(Kind a, Kind b)

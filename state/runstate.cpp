@@ -89,6 +89,7 @@ void resetRunState()
     RegisterType.clear();
     VoucherRegisterType.clear();
     WorkLookupPartyCode = 0;
+    OrderKindText.clear();
     LedgerPick.clear();
     LedgerPickKind.clear();
     WorkText.clear();

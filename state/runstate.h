@@ -64,6 +64,7 @@ inline double DrillDownNumber = 0;
 inline QString RegisterType;
 inline QString VoucherRegisterType;   // "R" or "I"
 inline int WorkLookupPartyCode = 0;
+inline QString OrderKindText;        // the kind box of the sales order screen, as last read
 inline QString LedgerPick;
 inline QString LedgerPickKind;
 inline QString WorkText;

@@ -22,6 +22,12 @@
 #ifdef HAVE_TAVRIN_EXCISE
 #include "excise/excisescreens.h"
 #endif
+#ifdef HAVE_TAVRIN_SALES
+#include "sales/salesscreens.h"
+#endif
+#ifdef HAVE_TAVRIN_PAYROLL
+#include "payroll/payrollscreens.h"
+#endif
 #ifdef HAVE_TAVRIN_PRODUCTION
 #include "production/productionscreens.h"
 #endif
@@ -48,6 +54,12 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_EXCISE
     registerExciseScreens();
+#endif
+#ifdef HAVE_TAVRIN_SALES
+    registerSalesScreens();
+#endif
+#ifdef HAVE_TAVRIN_PAYROLL
+    registerPayrollScreens();
 #endif
 #ifdef HAVE_TAVRIN_PRODUCTION
     registerProductionScreens();

@@ -2,9 +2,12 @@
 // What the Windows calls do for the screens: the program folder and path
 // resolution, sending keys, window regions, sleeping and starting another program.
 
+#include <QPoint>
 #include <QRegion>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace sys {
 
@@ -26,6 +29,12 @@ void sendKeys(const QString &keys);
 
 // CreateEllipticRgn: the ellipse in the bounding box, in pixels of the window.
 QRegion ellipticRegion(int left, int top, int right, int bottom);
+
+// ReleaseCapture with the move message after it: from the mouse press that calls it until the
+// left button is released, every mouse move goes to `follow` with the mouse's place on the
+// screen (the caller moves its control there) and to nothing else.
+void dragWithMouse(std::function<void(QPoint globalPos)> follow);
+bool dragging();   // a drag is under way
 
 // Sleep: blocks the calling thread. The length passes through one scale so tests can shorten it.
 void sleepMs(int milliseconds);

@@ -1,15 +1,17 @@
 -- Owner: sales orders
 -- Orders of both directions: customers' orders (potype "EI", "LI"), purchase orders to
 -- suppliers ("IPO") and work orders to sub-contractors ("SPO"). entryno is unique over POHeader;
--- a line carries its head's entryno, PONo and CustCode.
+-- a line carries its head's entryno, PONo and CustCode. A line's BalQty and rem follow the
+-- documents that serve it (invoices for customers' orders, goods inward for supplier orders).
 
 CREATE TABLE POHeader (
     entryno          INTEGER,
     potype           TEXT(10),
     CustCode         INTEGER,
-    PONo             TEXT(50),
+    PONo             TEXT(200),
     PONUMBER         DOUBLE,
     PoDate           DATETEXT,
+    -- Customers' orders: the serial within the financial year; others: the amendment typed.
     amendmentno      DOUBLE,
     amedmentdate     DATETEXT,
     drawingPer       DOUBLE,
@@ -21,6 +23,7 @@ CREATE TABLE POHeader (
     -- A requisition's entry number on supplier orders, a customer's order number on work orders.
     requentryno      TEXT(50),
     oano             INTEGER,
+    -- Customers' orders keep the tax amount here, supplier orders the rate, work orders "VAT-5".
     vat              TEXT(50),
     exedcess         TEXT(255),
     payment          TEXT(255),
@@ -30,7 +33,7 @@ CREATE TABLE POHeader (
     other            TEXT(255),
     txtpandf         TEXT(255),
     remark           MEMOTEXT,
-    TotalAmt         DOUBLE,
+    TotalAmt         CURRENCYREAL,
     Amtword          TEXT(255),
     Filltype         TEXT(10),
     poactive         TEXT(1),
@@ -38,12 +41,14 @@ CREATE TABLE POHeader (
     clientcode       INTEGER,
     usercode         INTEGER
 );
-CREATE INDEX POHeader_entryno ON POHeader (entryno);
+CREATE UNIQUE INDEX POHeader_entryno ON POHeader (entryno);
+CREATE INDEX POHeader_number ON POHeader (PONo, CustCode);
+CREATE INDEX POHeader_date ON POHeader (PoDate);
 
 CREATE TABLE PODetail (
     entryno          INTEGER,
-    PONO             TEXT(50),
-    PONO1            TEXT(50),
+    PONO             TEXT(200),
+    PONO1            TEXT(200),
     SRNO             INTEGER,
     custcode         INTEGER,
     clientcode       INTEGER,
@@ -52,10 +57,11 @@ CREATE TABLE PODetail (
     BalQty           DOUBLE,
     rem              TEXT(1),
     unitcode         INTEGER,
-    Rate             DOUBLE,
-    amount           DOUBLE,
+    Rate             CURRENCYREAL,
+    amount           CURRENCYREAL,
     disc             DOUBLE,
-    gradename        TEXT(100),
+    -- The line's size; on customers' orders a long text (up to 800 characters).
+    gradename        MEMOTEXT,
     OD               DOUBLE,
     ID               DOUBLE,
     THK              DOUBLE,
@@ -64,11 +70,12 @@ CREATE TABLE PODetail (
     HD               DOUBLE,
     OTHER            DOUBLE,
     ItemWeight       DOUBLE,
-    sanvastval       DOUBLE,
+    sanvastval       CURRENCYREAL,
     Kg               DOUBLE,
     ProcessName      TEXT(100),
     SizeDescription  TEXT(255),
     RawSize          TEXT(255),
     PARTYCODE        INTEGER
 );
-CREATE INDEX PODetail_entryno ON PODetail (entryno);
+CREATE INDEX PODetail_entryno ON PODetail (entryno, SRNO);
+CREATE INDEX PODetail_number ON PODetail (PONO, custcode);

@@ -166,3 +166,5 @@ CREATE TABLE InvDtl (
     UNPROCESSQTY     DOUBLE
 );
 CREATE INDEX InvDtl_document ON InvDtl (ENTRYNO, chlnno);
+-- The lines that quote a customer order line (the order balance).
+CREATE INDEX InvDtl_order ON InvDtl (pono, productcode, sno);

@@ -278,9 +278,6 @@ public:
 TEST_F(InputTest, PayrollRatesOfTheLatestRowOrTheRateScreen)
 {
     registerScreen<frmtaxMst>(QStringLiteral("frmtaxMst"));
-    db().execute(QStringLiteral(
-        "CREATE TABLE PAYROLLTaxMst (clientcode INTEGER, fromdt DATETEXT, pf DOUBLE, esi DOUBLE, Fpf DOUBLE, "
-        "Epf DOUBLE, basicper DOUBLE, hraper DOUBLE, convper DOUBLE, medper DOUBLE)"));
     run::PfRate = 1.5;
     LoadPayrollRates();
     ASSERT_EQ(messages().size(), 1u);
@@ -290,7 +287,8 @@ TEST_F(InputTest, PayrollRatesOfTheLatestRowOrTheRateScreen)
     EXPECT_EQ(PayrollRateWindow()->Name(), QStringLiteral("frmtaxMst"));
     EXPECT_DOUBLE_EQ(run::PfRate, 1.5) << "the rates stay as they were";
 
-    db().execute(QStringLiteral("INSERT INTO PAYROLLTaxMst VALUES "
+    db().execute(QStringLiteral("INSERT INTO PAYROLLTaxMst (clientcode, Fromdt, pf, esi, Fpf, Epf, basicper, hraper, "
+                                "convper, medper) VALUES "
                                 "(7, '2007-04-01', 12, 1.75, 8.33, 3.67, 40, 20, 5, 5), "
                                 "(7, '2007-10-01', 10, 4.75, NULL, 3.67, 50, 25, 6, 4), "
                                 "(8, '2009-01-01', 99, 99, 99, 99, 99, 99, 99, 99)"));
@@ -307,8 +305,8 @@ TEST_F(InputTest, PayrollRatesOfTheLatestRowOrTheRateScreen)
 
 TEST_F(InputTest, EmployeeNameOfTheCompany)
 {
-    db().execute(QStringLiteral("CREATE TABLE PAYROLLEmpMast (empno INTEGER, clientcode INTEGER, EmpName TEXT(50))"));
-    db().execute(QStringLiteral("INSERT INTO PAYROLLEmpMast VALUES (5, 7, 'Ravi Kulkarni'), (6, 8, 'Other')"));
+    db().execute(QStringLiteral("INSERT INTO PAYROLLEmpMast (empno, clientcode, EmpName) VALUES (5, 7, 'Ravi Kulkarni'), "
+                                "(6, 8, 'Other')"));
     EXPECT_EQ(GetEmployeeName(5), QStringLiteral("Ravi Kulkarni"));
     EXPECT_EQ(GetEmployeeName(6), QString()) << "another company's employee";
     EXPECT_TRUE(run::WorkText.contains(QStringLiteral("PAYROLLEmpMast")));

@@ -17,6 +17,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
+#include "sales/frmpo.h"
 #include "state/runstate.h"
 #include "tests/support/screentest.h"
 
@@ -115,6 +116,34 @@ TEST_F(ReachableTest, TheMasterLauncherOpensTheFormRights)
     EXPECT_EQ(rights->MSFlexGrid1->Rows(), value(QStringLiteral("select count(*) from FormMaster")).toInt() + 1);
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(launcher.isLoaded());
+}
+
+// The sales launcher opens the real order screen as it loads; the labour-charge launcher's button
+// makes it a labour-charge order first.
+TEST_F(ReachableTest, TheOrderLaunchersOpenTheSalesOrderOfTheirKind)
+{
+    const struct {
+        const char *launcher;
+        const char *button;
+        const char *kind;
+    } cases[] = {{"FRMmoduleSALES", "CMDSALESORDERCUSTOMERPO", "Excise"},
+                 {"FRMmoduleLI", "CMDCUSTMOERPOENTRY", "Labour Charges"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.launcher);
+        forms::Form *screen = openScreen(QString::fromLatin1(c.launcher));
+        ASSERT_NE(screen, nullptr);
+        ShowInMainWindow(*screen);
+        auto &launcher = static_cast<launchers::Launcher &>(*screen);
+        forms::CommandButton *button = launcher.button(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->raiseClick();
+        frmPO *order = forms::DefaultIfCreated<frmPO>();
+        ASSERT_NE(order, nullptr);
+        EXPECT_TRUE(order->isVisible());
+        EXPECT_EQ(order->cmbpotype->Text(), QString::fromLatin1(c.kind));
+        EXPECT_TRUE(messages().empty());
+        order->Unload();
+    }
 }
 
 // The accounts screens, each opened for real by its launcher entry, in the main window; the

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,32 @@ TEST_F(SystemTest, EllipticRegionFitsItsBox)
     EXPECT_TRUE(r.contains(QPoint(50, 25)));
     EXPECT_FALSE(r.contains(QPoint(1, 1)));
     EXPECT_LE(r.boundingRect().right(), 99);
+}
+
+TEST_F(SystemTest, ADraggedWidgetFollowsTheMouseUntilTheButtonIsReleased)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    QLineEdit box(&parent);
+    box.setGeometry(10, 10, 100, 30);
+    showActive(&parent);
+    const QPoint grab(5, 5);
+    QTest::mousePress(&box, Qt::LeftButton, {}, grab);
+    sys::dragWithMouse([&](QPoint global) { box.move(parent.mapFromGlobal(global) - grab); });
+    EXPECT_TRUE(sys::dragging());
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(50, 20)), box.mapToGlobal(QPointF(grab + QPoint(50, 20))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &move);
+    EXPECT_EQ(box.pos(), QPoint(60, 30));
+
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(55, 25));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sys::dragging());
+    QMouseEvent after(QEvent::MouseMove, QPointF(5, 5), box.mapToGlobal(QPointF(90, 90)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &after);
+    EXPECT_EQ(box.pos(), QPoint(60, 30)) << "the drag ended with the release";
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+// A company file of 5,000 employees, 2,000 of them fitters of company 3: the rate card save
+// (the company's two statutory rows replaced, the card rewritten, every fitter of the company
+// given the card's 27 pay columns, one write) beside one plain UPDATE of the same 27 columns on
+// the raw SQLite API. The save must stay within twice the raw update.
+
+#include "payroll/ratecard.h"
+#include "platform/data/connection.h"
+#include "schema/schema.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Employees = 5000;
+constexpr int Fitters = 2000;
+constexpr int Company = 3;
+constexpr int Fitter = 1;
+
+struct Company3 {
+    QTemporaryDir dir;
+    QString file;
+    data::Connection db;
+    sqlite3 *raw = nullptr;
+    std::int32_t card = 0;   // the card the save rewrites, once the first run made it
+
+    Company3()
+    {
+        file = dir.filePath(QStringLiteral("ERPdata2009.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(file);
+        fill(file);
+        schema::openCompanyConnection(db, file, user);
+        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~Company3() { sqlite3_close(raw); }
+
+    // Written through the raw API: the generator is not what is measured.
+    static void fill(const QString &file)
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), "
+                        "(2, 'Welder', 3), (3, 'Fitter', 4)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt *e = nullptr;
+        sqlite3_prepare_v2(w,
+                           "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, DesignNo, Basic, Total, Lft) "
+                           "VALUES (?, ?, 'bench', ?, 900, 900, 'N')",
+                           -1, &e, nullptr);
+        for (int n = 1; n <= Employees; ++n) {
+            const bool fitter = n <= Fitters;
+            sqlite3_bind_int(e, 1, n);
+            sqlite3_bind_int(e, 2, fitter || n % 2 ? Company : 4);
+            sqlite3_bind_int(e, 3, fitter ? Fitter : 2 + n % 2);
+            sqlite3_step(e);
+            sqlite3_reset(e);
+        }
+        sqlite3_finalize(e);
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company3 &company()
+{
+    static Company3 c;
+    return c;
+}
+
+payroll::RateCard card(int iteration)
+{
+    payroll::RateCard c;
+    c.from = rt::Date::fromYmd(2008, 4, 1);
+    c.designation = Fitter;
+    for (std::size_t i = 0; i < c.amounts.size(); ++i)
+        c.amounts[i] = 100.0 + double(i) + iteration % 7;
+    c.otType = QStringLiteral("Double");
+    c.otCalcOn = QStringLiteral("Gross");
+    c.rounded[0] = true;
+    return c;
+}
+
+void BM_RateCardSave(benchmark::State &state)
+{
+    Company3 &c = company();
+    const std::vector<payroll::StatutoryRates> rates{
+        {rt::Date::fromYmd(2007, 4, 1), {12, 1.75, 8.33, 3.67, 40, 20, 5, 5}},
+        {rt::Date::fromYmd(2008, 4, 1), {12, 4.75, 8.33, 3.67, 50, 25, 6, 4}}};
+    int i = 0;
+    for (auto _ : state) {
+        payroll::RateCard shown = card(i++);
+        shown.entryNo = c.card;
+        data::Transaction write(c.db);
+        c.card = payroll::saveRateCard(c.db, Company, shown, rates);
+        write.commit();
+    }
+    state.counters["card"] = c.card;
+}
+BENCHMARK(BM_RateCardSave)->Unit(benchmark::kMillisecond);
+
+void BM_RateCardSaveRaw(benchmark::State &state)
+{
+    Company3 &c = company();
+    sqlite3_stmt *update = nullptr;
+    sqlite3_prepare_v2(c.raw,
+                       "UPDATE PAYROLLEmpMast SET Total=?, Basic=?, Hra=?, Conv=?, Medical=?, EdAll=?, OthAll=?, "
+                       "misc=?, Lta=?, Bonus=?, OTRt=?, txtDA=?, txtmisall=?, txtwashall=?, txtothall1=?, "
+                       "txtothall2=?, txtothall3=?, txtothall4=?, txtadvance=?, txtdress=?, txtothded1=?, "
+                       "txtothded2=?, txtothded3=?, txtroom=?, txtATT=?, cmbOTType=?, cmbotcalon=? "
+                       "WHERE DesignNo=? AND clientcode=?",
+                       -1, &update, nullptr);
+    int i = 0;
+    long long changed = 0;
+    for (auto _ : state) {
+        const payroll::RateCard shown = card(i++);
+        sqlite3_exec(c.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int p = 1;
+        for (double amount : shown.amounts)
+            sqlite3_bind_double(update, p++, amount);
+        sqlite3_bind_text(update, p++, "Double", -1, SQLITE_STATIC);
+        sqlite3_bind_text(update, p++, "Gross", -1, SQLITE_STATIC);
+        sqlite3_bind_int(update, p++, Fitter);
+        sqlite3_bind_int(update, p++, Company);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        changed = sqlite3_changes(c.raw);
+        sqlite3_exec(c.raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(update);
+    state.counters["employees"] = double(changed);
+}
+BENCHMARK(BM_RateCardSaveRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

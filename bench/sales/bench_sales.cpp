@@ -1,0 +1,355 @@
+// A company year of 5,000 customer orders with 40,000 lines and 100,000 invoice lines quoting
+// them. The save of a 30-line order with its balances, beside the same statements on the raw
+// SQLite API in one transaction (target: within twice the raw time), and the find list of the
+// year filled on the screen, beside its one query (target: under 200 ms).
+
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "sales/frmpo.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Orders = 5000;
+constexpr int LinesPerOrder = 8;
+constexpr int Invoices = 25000;
+constexpr int LinesPerInvoice = 4;
+constexpr int Customers = 200;
+constexpr int Items = 500;
+constexpr int SavedEntry = Orders + 1;   // the 30-line order the save writes again
+constexpr int SavedLines = 30;
+constexpr int SavedCustomer = 7;
+
+std::string isoDay(int dayOfYear)
+{
+    // Days from 01/04/2012, within the year.
+    static const int monthDays[] = {30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 28, 31};
+    int month = 0, day = dayOfYear % 365;
+    while (day >= monthDays[month]) {
+        day -= monthDays[month];
+        ++month;
+    }
+    const int calendarMonth = (month + 3) % 12 + 1;
+    const int year = month < 9 ? 2012 : 2013;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, calendarMonth, day + 1);
+    return text;
+}
+
+struct Statement {
+    sqlite3_stmt *s = nullptr;
+    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    ~Statement() { sqlite3_finalize(s); }
+    Statement &text(int i, const std::string &v)
+    {
+        sqlite3_bind_text(s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement &integer(int i, long long v)
+    {
+        sqlite3_bind_int64(s, i, v);
+        return *this;
+    }
+    Statement &real(int i, double v)
+    {
+        sqlite3_bind_double(s, i, v);
+        return *this;
+    }
+    Statement &null(int i)
+    {
+        sqlite3_bind_null(s, i);
+        return *this;
+    }
+    bool row() { return sqlite3_step(s) == SQLITE_ROW; }
+    void run()
+    {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_reset(s);
+    }
+    void done() { sqlite3_reset(s); }
+};
+
+struct Company {
+    QTemporaryDir dir;
+    QString file;
+    sqlite3 *raw = nullptr;
+
+    Company()
+    {
+        file = dir.filePath(QStringLiteral("ERPdata2013.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(file);
+        fill();
+        schema::openCompanyConnection(run::CompanyConnection(), file, user);
+        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(raw, 10000);
+        run::CompanyCode = 3;
+        run::LoginUserId = 1;
+        run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
+        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+        run::YearCode = QStringLiteral("12/13");
+    }
+    ~Company() { sqlite3_close(raw); }
+
+    // Written through the raw API: the generator is not what is measured.
+    void fill()
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
+                        "VALUES (900, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5)",
+                     nullptr, nullptr, nullptr);
+        {
+            Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
+            for (int p = 1; p <= Customers; ++p)
+                party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
+            Statement unit(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (?, ?)");
+            for (int u = 1; u <= 5; ++u)
+                unit.integer(1, u).text(2, "UNIT" + std::to_string(u)).run();
+            Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
+                              "VALUES (?, ?, ?, ?, ?, 'Finish goods')");
+            for (int i = 1; i <= Items; ++i)
+                item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i))
+                    .integer(4, 1 + i % 5).real(5, 10 + i).run();
+
+            Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, amendmentno, clientcode, "
+                              "usercode, TotalAmt, Filltype) VALUES (?, 'EI', ?, ?, ?, ?, 3, 1, 0, 'FB')");
+            Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
+                              "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
+            auto order = [&](int entry, int customer, int lines, const std::string &date) {
+                const std::string number = "N-" + std::to_string(entry);
+                head.integer(1, entry).integer(2, customer).text(3, number).text(4, date).integer(5, entry).run();
+                for (int s = 1; s <= lines; ++s)
+                    line.integer(1, entry).text(2, number).text(3, number).integer(4, s).integer(5, customer)
+                        .integer(6, 1 + (entry * 8 + s) % Items).run();
+            };
+            for (int o = 1; o <= Orders; ++o)
+                order(o, 1 + o % Customers, LinesPerOrder, isoDay(o * 365 / Orders));
+            order(SavedEntry, SavedCustomer, SavedLines, isoDay(10));
+
+            Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo) "
+                                 "VALUES (?, ?, ?, 'Invoice', 'EI', ?, ?)");
+            Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
+                                     "VALUES (?, ?, ?, ?, ?, 10)");
+            for (int v = 1; v <= Invoices; ++v) {
+                // Most quote an order of the year; every 500th the saved order's lines.
+                const bool saved = v % 500 == 0;
+                const int entry = saved ? SavedEntry : 1 + (v * 7919) % Orders;
+                const int customer = saved ? SavedCustomer : 1 + entry % Customers;
+                const std::string number = "N-" + std::to_string(entry);
+                invoice.integer(1, v).integer(2, v).text(3, isoDay(saved ? 200 : std::min(364, entry * 365 / Orders + 5)))
+                    .integer(4, customer).text(5, number).run();
+                for (int s = 1; s <= LinesPerInvoice; ++s) {
+                    const int sno = saved ? 1 + (v / 500 * 4 + s) % SavedLines : s;
+                    invoiceLine.integer(1, v).integer(2, v).text(3, number)
+                        .integer(4, 1 + (entry * 8 + sno) % Items).integer(5, sno).run();
+                }
+            }
+        }
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// The screen with the saved order shown and opened for an edit, as a clerk leaves it before SAVE.
+frmPO &editedOrder()
+{
+    company();
+    frmPO &f = forms::Default<frmPO>();
+    static bool opened = false;
+    if (!opened) {
+        f.txtentryno->setText(QString::number(SavedEntry));   // as the find list sets it
+        f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype='EI'"), {SavedEntry});
+        f.Command1_Click(1);
+        f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SaveSalesOrder(benchmark::State &state)
+{
+    frmPO &f = editedOrder();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_SaveSalesOrder)->Unit(benchmark::kMillisecond);
+
+// The statements of that save on the raw API: the names looked up, then one transaction of the
+// checks, the head, the lines and each line's balance.
+void BM_SaveSalesOrderRaw(benchmark::State &state)
+{
+    frmPO &f = editedOrder();
+    sqlite3 *db = company().raw;
+    Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
+    Statement ledgerByName(db, "select PARTYCODE from PartyMaster where PARTYNAME=?");
+    Statement itemByPart(db, "select ProductCode from ProductMaster where partno=? and description=?");
+    Statement unitByName(db, "select UnitCode from UnitMaster where UnitName=?");
+    Statement ledgerRate(db, "select TAXRate from PartyMaster where partycode=?");
+    Statement duplicate(db, "select count(*) from POHeader where PONo=? and CustCode=? and PoDate>=? and PoDate<=? "
+                            "and entryno<>?");
+    Statement windowHead(db, "SELECT PONo, CustCode, PoDate FROM POHeader WHERE entryno=? AND potype IN ('EI','LI')");
+    Statement nextOrder(db, "SELECT min(PoDate) FROM POHeader WHERE PONo=? AND CustCode=? AND potype IN ('EI','LI') "
+                            "AND (PoDate>? OR (PoDate=? AND entryno>?))");
+    Statement quoted(db, "SELECT DISTINCT d.sno, d.productcode FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
+                         "h.chlnno=d.chlnno WHERE d.pono=? AND h.partycode=? AND h.invtype IN ('EI','LI') AND "
+                         "(? IS NULL OR h.chlndt>=?) AND (? IS NULL OR h.chlndt<?) AND EXISTS (SELECT 1 FROM PODetail l "
+                         "WHERE l.entryno=? AND l.SRNO=d.sno AND l.productcode=d.productcode) ORDER BY d.sno");
+    Statement headNow(db, "select PONo, CustCode from POHeader where entryno=?");
+    Statement head(db, "update POHeader set potype=?,CustCode=?,PONo=?,PoDate=?,amendmentno=?,drawingPer=?,"
+                       "amedmentdate=?,prjno=?,prjdescr=?,buyerNm=?,kindattn=?,remark=?,TotalAmt=?,payment=?,exedcess=?,"
+                       "oano=?,vat=?,Freight=?,octroi=?,deliveryschdt=?,other=?,txtpandf=?,Filltype=?,clientcode=?,"
+                       "usercode=? where entryno=?");
+    Statement dropLines(db, "delete from PODetail where entryno=?");
+    Statement line(db, "insert into PODetail (entryno,PONO,PONO1,SRNO,custcode,productcode,OD,ID,THK,PCD,NH,HD,OTHER,"
+                       "ItemWeight,sanvastval,gradename,quantity,BalQty,unitcode,Rate,amount,rem) "
+                       "values (?,?,?,?,?,?,0,0,0,0,0,0,0,0,0,'',?,?,?,?,?,'N')");
+    Statement lineNow(db, "SELECT productcode, quantity FROM PODetail WHERE entryno=? AND PONO=? AND SRNO=? ORDER BY rowid");
+    Statement dispatched(db, "SELECT ifnull(sum(d.Quantity),0) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
+                             "h.chlnno=d.chlnno WHERE d.pono=? AND h.partycode=? AND h.invtype IN ('EI','LI') AND "
+                             "(? IS NULL OR h.chlndt>=?) AND (? IS NULL OR h.chlndt<?) AND d.productcode=? AND d.sno=?");
+    Statement balance(db, "UPDATE PODetail SET rem=?, BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?");
+
+    struct Line {
+        std::string part, description, unit;
+    };
+    std::vector<Line> lines;
+    for (int r = 1; r < f.fa->Rows(); ++r)
+        if (!f.fa->TextMatrix(r, frmPO::ColItemCode).isEmpty())
+            lines.push_back({f.fa->TextMatrix(r, frmPO::ColItemCode).toStdString(),
+                             f.fa->TextMatrix(r, frmPO::ColDescription).toStdString(),
+                             f.fa->TextMatrix(r, frmPO::ColUnit).toStdString()});
+    const std::string number = "N-" + std::to_string(SavedEntry);
+    const std::string orderDate = isoDay(10);
+
+    for (auto _ : state) {
+        partyByName.text(1, "Customer " + std::to_string(SavedCustomer)).run();
+        ledgerByName.text(1, "VAT 12.5%").run();
+        std::vector<long long> items, units;
+        for (const Line &l : lines) {
+            itemByPart.text(1, l.part).text(2, l.description);
+            items.push_back(itemByPart.row() ? sqlite3_column_int64(itemByPart.s, 0) : 0);
+            itemByPart.done();
+            unitByName.text(1, l.unit);
+            units.push_back(unitByName.row() ? sqlite3_column_int64(unitByName.s, 0) : 0);
+            unitByName.done();
+        }
+        ledgerRate.integer(1, 900).run();
+
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        duplicate.text(1, number).integer(2, SavedCustomer).text(3, "2012-04-01").text(4, "2013-03-31")
+            .integer(5, SavedEntry).run();
+        auto window = [&] {
+            windowHead.integer(1, SavedEntry).run();
+            nextOrder.text(1, number).integer(2, SavedCustomer).text(3, orderDate).text(4, orderDate)
+                .integer(5, SavedEntry).run();
+        };
+        window();
+        quoted.text(1, number).integer(2, SavedCustomer).text(3, orderDate).text(4, orderDate).null(5).null(6)
+            .integer(7, SavedEntry).run();
+        headNow.integer(1, SavedEntry).run();
+        head.text(1, "EI").integer(2, SavedCustomer).text(3, number).text(4, orderDate).real(5, SavedEntry).real(6, 0)
+            .text(7, orderDate);
+        for (int c = 8; c <= 12; ++c)
+            head.text(c, "");
+        head.real(13, 30000).text(14, "").text(15, "").integer(16, 900).text(17, "3750");
+        for (int c = 18; c <= 22; ++c)
+            head.text(c, "");
+        head.text(23, "FB").integer(24, 3).integer(25, 1).integer(26, SavedEntry).run();
+        dropLines.integer(1, SavedEntry).run();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int srno = int(i) + 1;
+            line.integer(1, SavedEntry).text(2, number).text(3, number).real(4, srno).integer(5, SavedCustomer)
+                .integer(6, items[i]).real(7, 100).real(8, 100).integer(9, units[i]).real(10, 10).real(11, 1000).run();
+            window();
+            lineNow.integer(1, SavedEntry).text(2, number).real(3, srno).run();
+            dispatched.text(1, number).integer(2, SavedCustomer).text(3, orderDate).text(4, orderDate).null(5).null(6)
+                .integer(7, items[i]).real(8, srno);
+            const double sent = dispatched.row() ? sqlite3_column_double(dispatched.s, 0) : 0;
+            dispatched.done();
+            balance.text(1, 100 - sent > 0 ? "N" : "Y").real(2, 100 - sent).integer(3, SavedEntry).real(4, srno)
+                .integer(5, items[i]).run();
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SaveSalesOrderRaw)->Unit(benchmark::kMillisecond);
+
+void BM_SalesOrderFindList(benchmark::State &state)
+{
+    company();
+    frmPO &f = forms::Default<frmPO>();
+    f.DTPicker4->setValue(rt::Variant(run::YearStartDate));
+    f.DTPicker1->setValue(rt::Variant(run::YearEndDate));
+    for (auto _ : state)
+        f.fillgrid1();
+    if (f.MSFlexGrid2->Rows() != Orders + 2)
+        state.SkipWithError("not every order of the year listed");
+    state.counters["listed"] = f.MSFlexGrid2->Rows() - 1;
+}
+BENCHMARK(BM_SalesOrderFindList)->Unit(benchmark::kMillisecond);
+
+void BM_SalesOrderFindListRaw(benchmark::State &state)
+{
+    Statement list(company().raw,
+                   "select h.PONo, h.PoDate, p.partyname, h.entryno, h.poactive, h.amendmentno, u.UName from POHeader h "
+                   "left join PartyMaster p on p.partycode=h.CustCode left join UserMaster u on u.UID=h.usercode "
+                   "where h.potype=? and h.clientcode=? and h.PoDate>=? and h.PoDate<=? "
+                   "order by h.PoDate desc, h.entryno desc");
+    for (auto _ : state) {
+        list.text(1, "EI").integer(2, 3).text(3, "2012-04-01").text(4, "2013-03-31");
+        std::vector<std::string> rows;
+        while (list.row()) {
+            std::string row;
+            for (int c = 0; c < 7; ++c) {
+                const unsigned char *t = sqlite3_column_text(list.s, c);
+                row += t ? reinterpret_cast<const char *>(t) : "";
+                row += '\t';
+            }
+            rows.push_back(std::move(row));
+        }
+        list.done();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_SalesOrderFindListRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

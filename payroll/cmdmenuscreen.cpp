@@ -1,0 +1,86 @@
+#include "payroll/cmdmenuscreen.h"
+
+#include "common/dataaccess.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+CmdMenuScreen::CmdMenuScreen(const QString &className) : EntryScreen(className), CmdMenu(Command1)
+{
+    messageTitle = QString();
+}
+
+void CmdMenuScreen::makeCmdMenu(double width, const std::vector<entry::Button> &buttons)
+{
+    makeToolbar(width, buttons, {.step = 1210, .width = 1150}, QStringLiteral("CmdMenu"));
+    CmdMenu[3]->setEnabled(false);
+}
+
+void CmdMenuScreen::ADDCLICK()
+{
+    try {
+        cleartext();
+        entry::showEntry(CmdMenu);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void CmdMenuScreen::EDITCLICK()
+{
+    try {
+        cleartext();
+        entry::showEntry(CmdMenu);
+        CmdMenu[3]->setEnabled(true);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void CmdMenuScreen::SaveClick()
+{
+    try {
+        cleartext();
+        entry::showBrowse(CmdMenu, {2, 3, 4});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void CmdMenuScreen::CANCELCLICK() { browse({3}, Frame1); }
+
+void CmdMenuScreen::Command1_Click(int Index)
+{
+    // 2 "LIST" and 4 "PREVIEW" do nothing.
+    entry::click(*this, CmdMenu, Index,
+                 {.add = [this] { toolbarAdd(); },
+                  .save = [this] { toolbarSave(); },
+                  .edit = [this] { toolbarEdit(); },
+                  .view = [this] { toolbarDelete(); },
+                  .exit = [this] { toolbarExit(); },
+                  .cancel = [this] { toolbarCancel(); }});
+}
+
+void CmdMenuScreen::toolbarSave()
+{
+    if (saveEntry([this] { return savrecord(); }, {.saved = QStringLiteral("Record Save Successfully")})
+        != entry::Saved::Yes)
+        return;
+    SaveClick();
+    Frame1->setEnabled(false);
+}
+
+void CmdMenuScreen::editFromLookup(const QString &sql, const std::vector<HelpColumn> &columns,
+                                   const std::function<void(const QString &)> &show)
+{
+    AddMode = false;
+    FrmFindWindow().ShowHelp(sql, columns);
+    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty()) {
+        EDITCLICK();
+        show(rt::Trim(run::HelpResult.at(0)));
+        Frame1->setEnabled(true);
+    } else {
+        cleartext();
+        Frame1->setEnabled(false);
+    }
+}

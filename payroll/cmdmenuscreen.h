@@ -1,0 +1,45 @@
+#pragma once
+// CmdMenuScreen: the entry-screen base as the department, designation and professional-tax slab
+// masters use it, with their toolbar CmdMenu: 0 "ADD"/"SAVE", 1 "EDIT/LIST" (a record picked in
+// the lookup window and shown for change), 2 "LIST" and 4 "PREVIEW" (nothing), 3 "DELETE",
+// 5 "EXIT"/"CANCEL"; the four switches they share; the entry frame Frame1. Their messages bear an
+// empty title.
+
+#include "common/entryscreen.h"
+#include "common/frmfind.h"
+#include "platform/forms/controls.h"
+
+class CmdMenuScreen : public EntryScreen {
+    Q_OBJECT
+public:
+    explicit CmdMenuScreen(const QString &className);
+
+    // The toolbar, by its own name (the base's array).
+    entry::Buttons &CmdMenu;
+    forms::Frame *Frame1 = nullptr;
+
+    // Each empties the boxes first (CANCELCLICK last), then sets the toolbar:
+    //   ADDCLICK     "SAVE" ... "CANCEL", 0 and 5 enabled
+    //   EDITCLICK    the same with 3 (DELETE) enabled
+    //   SaveClick    "ADD" ... "EXIT", 0, 1 and 5 enabled
+    //   CANCELCLICK  "ADD" ... "EXIT", all but 3 enabled; the entry frame disabled
+    void ADDCLICK() override;
+    virtual void EDITCLICK();
+    virtual void SaveClick();
+    void CANCELCLICK() override;
+    void Command1_Click(int Index) override;
+
+    // The record written from the boxes, in one write; true when saved.
+    virtual bool savrecord() = 0;
+
+protected:
+    // The strip and its buttons at open: button 3 disabled until a record is shown.
+    void makeCmdMenu(double width, const std::vector<entry::Button> &buttons);
+    // SAVE: the checks, the write, "Record Save Successfully", then SaveClick with the entry
+    // frame disabled. A failed save stays in entry with what was typed.
+    void toolbarSave() override;
+    // EDIT/LIST: the company's records in the lookup window; the chosen one (its first column
+    // handed to `show`) for change, or, with none chosen, the boxes emptied and the frame disabled.
+    void editFromLookup(const QString &sql, const std::vector<HelpColumn> &columns,
+                        const std::function<void(const QString &chosen)> &show);
+};

@@ -1,0 +1,541 @@
+#include "sales/frmpo.h"
+
+#include "app/passwords.h"
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/gridhelpers.h"
+#include "common/screens.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+using forms::MsgBox;
+
+namespace {
+
+constexpr double DesignWidth = 15300;
+constexpr double DesignHeight = 10800;
+
+// Widths of the line grid's columns, in twips; 11 and 18 are never shown.
+constexpr double GridWidths[frmPO::GridColumns] = {700, 1700, 3000, 750, 750, 750, 750, 750, 750, 750,
+                                                  800, 0,    1800, 1000, 1000, 1200, 1300, 1050, 200};
+const char *const GridCaptions[frmPO::GridColumns] = {
+    "SR.NO", "ITEM CODE", "DESCRIPTION", "OD",  "ID",   "THK",    "PCD",    "N/H",      "H/D", "OTHER",
+    "disc%", "San vasting Paint Value", "SIZE", "QTY", "UNIT", "RATE", "AMOUNT", "CLOSE PO", ""};
+
+} // namespace
+
+frmPO::frmPO() : EntryScreen(QStringLiteral("frmPO")) {}
+
+void frmPO::CreateControls()
+{
+    setCaption(QStringLiteral("PO Entry"));
+    setDesignSize(DesignWidth, DesignHeight);
+
+    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
+    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("Customer Purchase Order Entry(Sales Order)"),
+                120, 800, 7000);
+    caption(QStringLiteral("Purchase Order Type"), nullptr, 9000, 820, 1900);
+    make(cmbpotype, QStringLiteral("cmbpotype"));
+    cmbpotype->Move(10950, 780, 2400, 330);
+    cmbpotype->setStyle(forms::vbComboDropdownList);
+    cmbpotype->AddItem(QStringLiteral("Excise"));
+    cmbpotype->AddItem(QStringLiteral("Labour Charges"));
+
+    make(frmMain, QStringLiteral("frmMain"));
+    frmMain->Move(120, 1200, DesignWidth - 240, 9480);
+    frmMain->setBorderStyle(0);
+    buildHeader(60);
+    buildDetail(2800);
+    buildFind(1200);
+    attachKeys();
+}
+
+void frmPO::buildHeader(double top)
+{
+    make(frmHeader, QStringLiteral("frmHeader"), frmMain);
+    frmHeader->Move(60, top, DesignWidth - 360, 2680);
+
+    caption(QStringLiteral("Customer Name"), frmHeader, 120, 300, 1500);
+    make(cmbCustName, QStringLiteral("cmbCustName"), frmHeader);
+    cmbCustName->Move(1650, 260, 4100, 330);
+    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
+    cmdcustname->setCaption(QStringLiteral("CLICK"));
+    cmdcustname->Move(5800, 250, 800, 350);
+    caption(QStringLiteral("PO No."), frmHeader, 6800, 300, 800);
+    make(txtPO, QStringLiteral("txtPO"), frmHeader);
+    txtPO->Move(7650, 260, 2300, 330);
+    txtPO->setMaxLength(200);
+    caption(QStringLiteral("PO Date"), frmHeader, 10100, 300, 800);
+    make(DTPCust, QStringLiteral("DTPCust"), frmHeader);
+    DTPCust->Move(10950, 260, 1500, 330);
+    caption(QStringLiteral("Sr. No"), frmHeader, 12650, 300, 700);
+    make(txtsrno, QStringLiteral("txtsrno"), frmHeader);
+    txtsrno->Move(13400, 260, 1300, 330);
+    txtsrno->setMaxLength(20);
+
+    caption(QStringLiteral("Quot. No"), frmHeader, 120, 760, 1500);
+    make(txtdrawcharg, QStringLiteral("txtdrawcharg"), frmHeader);
+    txtdrawcharg->Move(1650, 720, 1500, 330);
+    txtdrawcharg->setMaxLength(20);
+    caption(QStringLiteral("Quot. Date"), frmHeader, 3350, 760, 1000);
+    make(OADAte, QStringLiteral("OADAte"), frmHeader);
+    OADAte->Move(4350, 720, 1500, 330);
+    caption(QStringLiteral("Kind Attn"), frmHeader, 6000, 760, 900);
+    make(txtKindAttn, QStringLiteral("txtKindAttn"), frmHeader);
+    txtKindAttn->Move(6950, 720, 3000, 330);
+    txtKindAttn->setMaxLength(100);
+    caption(QStringLiteral("Buyer Name"), frmHeader, 10100, 760, 1250);
+    make(txtbuyername, QStringLiteral("txtbuyername"), frmHeader);
+    txtbuyername->Move(11400, 720, 3300, 330);
+    txtbuyername->setMaxLength(100);
+
+    make(Frame2, QStringLiteral("Frame2"), frmHeader);
+    Frame2->Move(120, 1180, 3100, 600);
+    make(optfabric, QStringLiteral("optfabric"), Frame2);
+    optfabric->setCaption(QStringLiteral("Fabrication"));
+    optfabric->Move(120, 200, 1450, 300);
+    make(optflanse, QStringLiteral("optflanse"), Frame2);
+    optflanse->setCaption(QStringLiteral("Flanges"));
+    optflanse->Move(1650, 200, 1300, 300);
+    make(cmdNewunit, QStringLiteral("cmdNewunit"), frmHeader);
+    cmdNewunit->setCaption(QStringLiteral("New Unit"));
+    cmdNewunit->Move(3350, 1300, 1200, 400);
+    make(cmdnewgrade, QStringLiteral("cmdnewgrade"), frmHeader);
+    cmdnewgrade->setCaption(QStringLiteral("New Grade"));
+    cmdnewgrade->Move(4650, 1300, 1200, 400);
+    make(CommandButton1, QStringLiteral("CommandButton1"), frmHeader);
+    CommandButton1->setCaption(QStringLiteral("New Item"));
+    CommandButton1->Move(5950, 1300, 1200, 400);
+    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), frmHeader);
+    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
+    cmdtermCondition->Move(7250, 1300, 2200, 400);
+
+    make(Framelogine, QStringLiteral("Framelogine"), frmHeader);
+    Framelogine->Move(9650, 1150, 5050, 1420);
+    caption(QStringLiteral("User Name"), Framelogine, 120, 240, 1100);
+    make(cmbUserName, QStringLiteral("cmbUserName"), Framelogine);
+    cmbUserName->Move(1300, 200, 2400, 330);
+    caption(QStringLiteral("Passward"), Framelogine, 120, 700, 1100);
+    make(txtPassword, QStringLiteral("txtPassword"), Framelogine);
+    txtPassword->Move(1300, 660, 2400, 330);
+    txtPassword->setPasswordChar(QStringLiteral("*"));
+    txtPassword->setMaxLength(PasswordMaxLength);
+    make(Command5, QStringLiteral("Command5"), Framelogine);
+    Command5->setCaption(QStringLiteral("OK"));
+    Command5->Move(3850, 640, 1000, 380);
+
+    make(txtentryno, QStringLiteral("txtentryno"), frmHeader);
+    make(txtProjNo, QStringLiteral("txtProjNo"), frmHeader);
+    make(txtprojname, QStringLiteral("txtprojname"), frmHeader);
+    make(Text3, QStringLiteral("Text3"), frmHeader);
+    for (forms::TextBox *hidden : {txtentryno, txtProjNo, txtprojname, Text3})
+        hidden->setVisible(false);
+}
+
+void frmPO::buildDetail(double top)
+{
+    make(frmDetail, QStringLiteral("frmDetail"), frmMain);
+    frmDetail->Move(60, top, DesignWidth - 360, 6580);
+    buildGrid();
+
+    make(txtAdd, QStringLiteral("txtAdd"), frmDetail);
+    txtAdd->setMultiLine(true);
+    txtAdd->setMaxLength(800);
+    txtAdd->Move(6000, 1800, 4500, 1500);
+    txtAdd->setVisible(false);
+
+    caption(QStringLiteral("Remarks"), frmDetail, 120, 5620, 900);
+    make(txtRemark, QStringLiteral("txtRemark"), frmDetail);
+    txtRemark->setMultiLine(true);
+    txtRemark->setMaxLength(200);
+    txtRemark->Move(1050, 5580, 7800, 800);
+    caption(QStringLiteral("Total Amount"), frmDetail, 10000, 5620, 1300);
+    make(txttotalAmt, QStringLiteral("txttotalAmt"), frmDetail);
+    txttotalAmt->Move(11350, 5580, 2600, 330);
+    txttotalAmt->setMaxLength(20);
+    txttotalAmt->setAlignment(forms::vbRightJustify);
+    buildTerms();
+}
+
+void frmPO::buildGrid()
+{
+    make(fa, QStringLiteral("fa"), frmDetail);
+    fa->Move(120, 240, DesignWidth - 600, 5200);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
+        fa->setColWidth(c, GridWidths[c]);
+    }
+    fa->setColHidden(ColSanvast, true);
+    fa->setColFormat(ColRate, QStringLiteral("#,###.####"));
+    fa->setColFormat(ColAmount, QStringLiteral("####.##"));
+    fa->setColEditable(ColSpare, false);
+}
+
+void frmPO::buildTerms()
+{
+    make(FRMTERM, QStringLiteral("FRMTERM"), frmDetail);
+    FRMTERM->setCaption(QStringLiteral("Terms && Condition"));
+    FRMTERM->Move(2600, 300, 8800, 4900);
+    FRMTERM->setBackColor(0x8000000Fu);   // it stands over the grid
+    FRMTERM->setVisible(false);
+    struct Row {
+        forms::TextBox **box;
+        const char *name;
+        const char *caption;
+        int maxLength;
+    };
+    const Row rows[] = {{&txtpayment, "txtpayment", "Payment", 60},
+                        {&txtexed, "txtexed", "Excise && Education Cess", 60},
+                        {nullptr, "cmbTax", "tax", 60},
+                        {&txtfreight, "txtfreight", "Freight", 60},
+                        {&txtoctroi, "txtoctroi", "Octroi", 60},
+                        {&txtother, "txtother", "Desp.mode", 100},
+                        {&txtpandf, "txtpandf", "P and F", 60},
+                        {&txtdelsch, "txtdelsch", "Delivery Schedule", 60}};
+    double y = 480;
+    for (const Row &r : rows) {
+        caption(QString::fromLatin1(r.caption), FRMTERM, 200, y + 40, 2500);
+        if (r.box) {
+            make(*r.box, QString::fromLatin1(r.name), FRMTERM);
+            (*r.box)->Move(2800, y, 5700, 330);
+            (*r.box)->setMaxLength(r.maxLength);
+        } else {
+            make(cmbTax, QStringLiteral("cmbTax"), FRMTERM);
+            cmbTax->Move(2800, y, 3900, 330);
+            make(txtvat, QStringLiteral("txtvat"), FRMTERM);
+            txtvat->Move(6800, y, 1700, 330);
+            txtvat->setEnabled(false);
+        }
+        y += 460;
+    }
+    for (forms::Control *box : std::initializer_list<forms::Control *>{txtpayment, txtexed, cmbTax, txtvat, txtfreight,
+                                                                       txtoctroi, txtother, txtpandf, txtdelsch})
+        box->setBackColor(0xFFFFFFu);
+    make(Option1, QStringLiteral("Option1"), FRMTERM);
+    Option1->setCaption(QStringLiteral("VAT"));
+    Option1->Move(2800, y + 40, 1000, 300);
+    make(Option2, QStringLiteral("Option2"), FRMTERM);
+    Option2->setCaption(QStringLiteral("CST"));
+    Option2->Move(3900, y + 40, 1000, 300);
+    make(Command2, QStringLiteral("Command2"), FRMTERM);
+    Command2->setCaption(QStringLiteral("&OK"));
+    Command2->Move(7300, y, 1200, 400);
+}
+
+void frmPO::buildFind(double top)
+{
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, top, DesignWidth - 240, 9480);
+    Frame1->setBackColor(0x8000000Fu);   // it stands over the bands
+    Frame1->setVisible(false);
+    caption(QStringLiteral("PO No"), Frame1, 120, 300, 700);
+    make(Combo3, QStringLiteral("Combo3"), Frame1);
+    Combo3->Move(850, 260, 2200, 330);
+    caption(QStringLiteral("Customer Name"), Frame1, 3250, 300, 1500);
+    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
+    cmbcname->Move(4800, 260, 3700, 330);
+    caption(QStringLiteral("From Date"), Frame1, 8700, 300, 1000);
+    make(DTPicker4, QStringLiteral("DTPicker4"), Frame1);
+    DTPicker4->Move(9700, 260, 1500, 330);
+    caption(QStringLiteral("To Date"), Frame1, 11350, 300, 800);
+    make(DTPicker1, QStringLiteral("DTPicker1"), Frame1);
+    DTPicker1->Move(12150, 260, 1500, 330);
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
+        button->setCaption(QString::fromLatin1(label));
+        button->Move(index == 6 ? 8700 : 10000, 740, 1200, 420);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+    Combo3->setBackColor(0xFFFFFFu);
+    cmbcname->setBackColor(0xFFFFFFu);
+    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
+    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
+    MSFlexGrid2->setFixedCols(0);
+}
+
+void frmPO::attachKeys()
+{
+    m_headChain = {cmbCustName, txtPO, DTPCust, txtdrawcharg, OADAte, txtKindAttn, txtbuyername, fa};
+    m_termsChain = {cmdtermCondition, txtpayment, txtexed, cmbTax, txtfreight, txtoctroi,
+                    txtother,         txtpandf,   txtdelsch, txtRemark, txttotalAmt};
+    // The fifteen boxes of the two runs take the focus colours; the date pickers, the button and
+    // the grid keep their own keys below.
+    attachChain({cmbCustName, txtPO, txtdrawcharg, txtKindAttn, txtbuyername, txtpayment, txtexed, cmbTax, txtfreight,
+                 txtoctroi, txtother, txtpandf, txtdelsch, txtRemark, txttotalAmt},
+                [this](forms::Control *f, int &k) { chainKeyPress(f, k); },
+                [this](forms::Control *f, int &k) { chainKeyDown(f, k); });
+    for (forms::Control *picker : {static_cast<forms::Control *>(DTPCust), static_cast<forms::Control *>(OADAte)}) {
+        picker->KeyPress = [this, picker](int &k) { chainKeyPress(picker, k); };
+    }
+    cmdtermCondition->KeyPress = [this](int &k) {
+        showTerms(k == forms::vbKeyReturn);
+        k = 0;
+    };
+    cmdtermCondition->KeyDown = [this](int &k, int) { chainKeyDown(cmdtermCondition, k); };
+    cmdtermCondition->Click = [this] { showTerms(true); };
+    Command2->Click = [this] { FRMTERM->setVisible(false); };
+    cmdcustname->Click = [this] { customerLookup(); };
+    cmdcustname->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn) {
+            k = 0;
+            txtRemark->SetFocus();
+        }
+    };
+    cmbpotype->KeyPress = [](int &k) { k = 0; };
+    cmbpotype->Change = [this] { takeKindText(); };
+    cmbpotype->Click = [this] { takeKindText(); };
+    cmbpotype->LostFocus = [this] { takeKindText(); };
+    optfabric->Click = [this] { hiddenCols(true); };
+    optflanse->Click = [this] { hiddenCols(false); };
+    cmdNewunit->Click = [this] {
+        openInMainWindow(QStringLiteral("frmUnitMaster"));
+        FillGirdCombo();
+    };
+    cmdnewgrade->Click = [this] { FillGirdCombo(); };
+    CommandButton1->Click = [this] { openInMainWindow(QStringLiteral("frmProductmast")); };
+    Command5->Click = [this] { Command5_Click(); };
+
+    fa->CellButtonClick = [this](int r, int) { itemLookup(r); };
+    fa->KeyPressEdit = [this](int, int c, int &k) {
+        if (k == 19) {
+            // What is being typed belongs to the order that is saved.
+            k = 0;
+            fa->commitEdit();
+            Command1_Click(0);
+        } else if (c == ColItemCode || c == ColDescription) {
+            k = 0;
+        }
+    };
+    fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
+    fa->KeyDown = [this](int &k, int s) { gridKeyDown(k, s); };
+    fa->KeyPress = [this](int &k) { gridKeyPress(k); };
+    txtAdd->KeyDown = [this](int &k, int) { sizeBoxKeyDown(k); };
+    txtAdd->MouseDown = [this](int button, int, double x, double y) {
+        if (button == forms::vbLeftButton)
+            sizeBoxMouseDown(x, y);
+    };
+
+    cmbcname->Change = [this] { customerListChanged(); };
+    cmbcname->Click = [this] { customerListChanged(); };
+    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
+    MSFlexGrid2->DblClick = [this] { findListChoose(); };
+    MSFlexGrid2->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn)
+            findListChoose();
+    };
+}
+
+void frmPO::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        AllParties = setting("chkallparty") == QLatin1String("Y");
+        FillCombo(*cmbcname, QStringLiteral("select partyname from PartyMaster"), QStringLiteral("partyname"));
+        CustomerPartyType = QStringLiteral("Customer");
+        txtAdd->setVisible(setting("stopscreen") == QLatin1String("Y"));
+        MSFlexGrid2->setFormatString(QStringLiteral(
+            "PO NO           |< PO Date       |< Customer Name                   |<|<Po|<SR.NO|<User Name"));
+        const double widths[] = {2500, 1300, 4000, 0, 500, 1000};
+        for (int c = 0; c < 6; ++c)
+            MSFlexGrid2->setColWidth(c, widths[c]);
+        MSFlexGrid2->setColWidth(6, 1800);
+        DTPCust->setValue(rt::Variant(rt::Today()));
+        OADAte->setValue(rt::Variant(rt::Today()));
+        DTPicker4->setValue(rt::Variant(run::YearStartDate));
+        DTPicker1->setValue(rt::Variant(run::YearEndDate));
+        enabletext(false);
+        hiddenCols(true);
+        optfabric->setValue(true);
+        fa->setColComboList(ColItemCode, QStringLiteral("..."));
+        FillGirdCombo();
+        FillCombo(*cmbUserName, QStringLiteral("select UName from UserMaster order by rowid"), QStringLiteral("UName"));
+        if (setting("A") == QLatin1String("N"))
+            Framelogine->setVisible(false);
+        txtpayment->setText(QStringLiteral("30 DAYS"));
+        cmbpotype->setText(QStringLiteral("Excise"));
+        txttotalAmt->setText(QStringLiteral("00.00"));
+        entry::showBrowse(Command1, {1, 2});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPO::Form_Resize() { ResizeFormControls(*this); }
+
+void frmPO::Form_KeyDown(int &KeyCode, int Shift)
+{
+    (void)KeyCode;
+    (void)Shift;
+    // The bands are disabled when the screen opens: a key then goes to the toolbar.
+    if (Command1[0] && Command1[0]->isEnabled())
+        Command1[0]->SetFocus();
+}
+
+QString frmPO::setting(const char *column) const
+{
+    const QString name = QString::fromLatin1(column);
+    return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
+}
+
+void frmPO::enabletext(bool on)
+{
+    frmHeader->setEnabled(on);
+    frmDetail->setEnabled(on);
+}
+
+void frmPO::cleartext()
+{
+    try {
+        for (forms::TextBox *box : {txtPO, txtProjNo, txtprojname, txtbuyername, txtpayment})
+            box->setText(QString());
+        cmbCustName->setText(QString());
+        txtdrawcharg->setText(QStringLiteral("0"));
+        DTPCust->setValue(rt::Variant(rt::Today()));
+        DTPicker4->setValue(rt::Variant(run::YearStartDate));
+        DTPicker1->setValue(rt::Variant(run::YearEndDate));
+        optfabric->setValue(true);
+        hiddenCols(true);
+        fa->setRows(fa->FixedRows());
+        fa->setRows(fa->FixedRows() + 1);
+        if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
+            Command1[0]->SetFocus();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPO::ADDCLICK() { entry::showEntry(Command1); }
+
+void frmPO::CANCELCLICK()
+{
+    try {
+        entry::showBrowse(Command1, {1, 2});
+        Frame1->setEnabled(false);
+        cleartext();
+        AddMode = EditMode = false;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPO::hiddenCols(bool hidden)
+{
+    for (int c = ColOD; c <= ColOther; ++c)
+        fa->setColHidden(c, hidden);
+}
+
+void frmPO::FillGirdCombo()
+{
+    try {
+        OpenSharedRecordset(QStringLiteral("select UnitName from UnitMaster"));
+        QStringList units;
+        for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+            if (!rs.value(0).isNull())
+                units << rt::Trim(rs.value(0).toString());
+        fa->setColComboList(ColUnit, units.join(QLatin1Char('|')));
+        fa->setColComboList(ColClose, QStringLiteral("Y|N"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPO::takeKindText() { run::OrderKindText = cmbpotype->Text(); }
+
+QString frmPO::kindCode(const QString &kindText)
+{
+    return kindText == QLatin1String("Labour Charges") ? QStringLiteral("LI") : QStringLiteral("EI");
+}
+
+void frmPO::showTerms(bool focusPayment)
+{
+    FRMTERM->setVisible(true);
+    if (focusPayment)
+        txtpayment->SetFocus();
+}
+
+void frmPO::showFindFrame(bool shown)
+{
+    Frame1->setEnabled(shown);
+    Frame1->setVisible(shown);
+}
+
+// ---- Toolbar ----------------------------------------------------------------------------------
+
+void frmPO::toolbarAdd()
+{
+    enabletext(true);
+    AddMode = true;
+    EditMode = false;
+    fa->setEnabled(true);
+    txtPO->setEnabled(true);
+    cleartext();
+    ADDCLICK();
+    // Proposals: the save takes both numbers again inside its write.
+    txtentryno->setText(QString::number(GetNextNumber(QStringLiteral("select max(entryno) from POHeader"))));
+    txtsrno->setText(QString::number(GetNextNumber(
+        QStringLiteral("select max(amendmentno) from POHeader where potype<>'IPO' and PoDate>=? and PoDate<=?"),
+        {run::YearStartDate, run::YearEndDate})));
+    cmbCustName->SetFocus();
+}
+
+void frmPO::toolbarSave()
+{
+    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
+    if (outcome != entry::Saved::Yes)
+        return;   // a refusal or a failure keeps the entry as it was typed
+    try {
+        printPO();
+    } catch (const rt::Error &e) {
+        // The order is saved: a print that fails must not leave it open for a second save.
+        ShowErrorMessage(e);
+    }
+    cleartext();
+    CANCELCLICK();
+    enabletext(false);
+}
+
+void frmPO::toolbarEdit()
+{
+    enabletext(true);
+    EditMode = true;
+    AddMode = false;
+    ADDCLICK();
+}
+
+void frmPO::toolbarView()
+{
+    showFindFrame(true);
+    MSFlexGrid2->setRows(1);
+    cleartext();
+    fillgrid1();
+    entry::showFinding(Command1);
+    Combo3->SetFocus();
+}
+
+void frmPO::toolbarPrint() { printPO(); }
+
+void frmPO::toolbarCancel()
+{
+    cleartext();
+    AddMode = EditMode = false;
+    enabletext(false);
+    FRMTERM->setVisible(false);
+    showFindFrame(false);
+    CANCELCLICK();
+}
+
+void frmPO::toolbarOther(int Index)
+{
+    if (Index == 6)
+        fillgrid1();
+    else if (Index == 7)
+        Frame1->setVisible(false);
+}

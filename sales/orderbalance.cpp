@@ -1,0 +1,152 @@
+#include "sales/orderbalance.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace sales {
+
+namespace {
+
+// Customers' orders; the supplier and work orders keep their balances against goods inward.
+const QString kCustomerKinds = QStringLiteral("potype IN ('EI','LI')");
+
+// Quantities are typed with up to four decimals; a difference of sums carries the floating
+// remainder (0.3 - 0.1 - 0.2), which would leave a served line a trace of a balance.
+double quantityPrecision(double v) { return rt::Round(v, 4); }
+
+// The invoice lines an order serves: its number and customer, dated from the order's date until
+// the next order of the same number and customer.
+struct OrderWindow {
+    rt::Variant orderNo, customer, from, to;
+
+    // The condition on InvDtl d joined to InvHead h, and its values, before the line's own.
+    QString condition() const
+    {
+        return QStringLiteral("d.pono=? AND h.partycode=? AND h.invtype IN ('EI','LI') "
+                              "AND (? IS NULL OR h.chlndt>=?) AND (? IS NULL OR h.chlndt<?)");
+    }
+    data::Params params() const { return {orderNo, customer, from, from, to, to}; }
+};
+
+const QString kInvoiceLines =
+    QStringLiteral("FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE ");
+
+std::optional<OrderWindow> windowOf(data::Connection &cn, std::int32_t entryNo)
+{
+    data::Recordset head(cn,
+                         QStringLiteral("SELECT PONo, CustCode, PoDate FROM POHeader WHERE entryno=? AND ") +
+                             kCustomerKinds,
+                         {entryNo});
+    if (head.EOF())
+        return std::nullopt;
+    OrderWindow w{head.value(0), head.value(1), head.value(2), rt::Variant::null()};
+    w.to = cn.scalar(QStringLiteral("SELECT min(PoDate) FROM POHeader WHERE PONo=? AND CustCode=? AND ") +
+                         kCustomerKinds + QStringLiteral(" AND (PoDate>? OR (PoDate=? AND entryno>?))"),
+                     {w.orderNo, w.customer, w.from, w.from, entryNo});
+    return w;
+}
+
+std::optional<LineBalance> recompute(data::Connection &cn, std::int32_t entryNo, double lineNo,
+                                     std::optional<std::int32_t> item)
+{
+    const std::optional<OrderWindow> window = windowOf(cn, entryNo);
+    if (!window)
+        return std::nullopt;
+    data::Recordset line(cn,
+                         QStringLiteral("SELECT productcode, quantity FROM PODetail "
+                                        "WHERE entryno=? AND PONO=? AND SRNO=? ORDER BY rowid"),
+                         {entryNo, window->orderNo, lineNo});
+    if (line.EOF())
+        return std::nullopt;
+    const rt::Variant product = line.value(0);
+    if (item && product.toDoubleOr(0) != *item)
+        return std::nullopt;
+    const double ordered = line.value(1).toDoubleOr(0);
+
+    data::Params params = window->params();
+    params.push_back(product);
+    params.push_back(lineNo);
+    const double dispatched =
+        cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + kInvoiceLines + window->condition() +
+                      QStringLiteral(" AND d.productcode=? AND d.sno=?"),
+                  params)
+            .toDoubleOr(0);
+
+    LineBalance result;
+    result.balance = quantityPrecision(ordered - dispatched);
+    result.rem = result.balance > 0 ? QStringLiteral("N") : QStringLiteral("Y");
+    cn.execute(QStringLiteral("UPDATE PODetail SET rem=?, BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?"),
+               {result.rem, result.balance, entryNo, lineNo, product});
+    return result;
+}
+
+} // namespace
+
+LineBalance RecomputeEntryLine(data::Connection &connection, std::int32_t entryNo, double lineNo)
+{
+    return recompute(connection, entryNo, lineNo, std::nullopt).value_or(LineBalance{});
+}
+
+std::vector<QuotedLine> QuotedEntryLines(data::Connection &connection, std::int32_t entryNo)
+{
+    std::vector<QuotedLine> lines;
+    const std::optional<OrderWindow> window = windowOf(connection, entryNo);
+    if (!window)
+        return lines;
+    data::Params params = window->params();
+    params.push_back(entryNo);
+    data::Recordset quoted(connection,
+                           QStringLiteral("SELECT DISTINCT d.sno, d.productcode ") + kInvoiceLines + window->condition() +
+                               QStringLiteral(" AND EXISTS (SELECT 1 FROM PODetail l WHERE l.entryno=? "
+                                              "AND l.SRNO=d.sno AND l.productcode=d.productcode) ORDER BY d.sno"),
+                           params);
+    for (; !quoted.EOF(); quoted.MoveNext())
+        lines.push_back({quoted.value(0).toDoubleOr(0), std::int32_t(quoted.value(1).toDoubleOr(0))});
+    return lines;
+}
+
+std::int32_t LatestOrderEntry(data::Connection &connection, const QString &orderNo, std::int32_t customer)
+{
+    return std::int32_t(connection
+                            .scalar(QStringLiteral("SELECT entryno FROM POHeader WHERE PONo=? AND CustCode=? AND ") +
+                                        kCustomerKinds + QStringLiteral(" ORDER BY PoDate DESC, entryno DESC LIMIT 1"),
+                                    {rt::Trim(orderNo), customer})
+                            .toDoubleOr(0));
+}
+
+void RecomputeOrderLine(data::Connection &connection, const OrderLineRef &line)
+{
+    const std::int32_t entryNo = LatestOrderEntry(connection, line.orderNo, line.customer);
+    if (entryNo != 0)
+        recompute(connection, entryNo, line.lineNo, line.item);
+}
+
+std::vector<OrderLineRef> QuotedOrderLines(data::Connection &connection, std::int32_t invoiceEntryNo)
+{
+    std::vector<OrderLineRef> lines;
+    data::Recordset quoted(connection,
+                           QStringLiteral("SELECT DISTINCT trim(d.pono), h.partycode, d.productcode, d.sno ") +
+                               kInvoiceLines +
+                               QStringLiteral("h.ENTRYNO=? AND h.invtype IN ('EI','LI') AND trim(d.pono)<>''"),
+                           {invoiceEntryNo});
+    for (; !quoted.EOF(); quoted.MoveNext())
+        lines.push_back({quoted.value(0).toStringOr(), std::int32_t(quoted.value(1).toDoubleOr(0)),
+                         std::int32_t(quoted.value(2).toDoubleOr(0)), quoted.value(3).toDoubleOr(0)});
+    return lines;
+}
+
+void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineRef> &lines)
+{
+    std::vector<OrderLineRef> done;
+    for (const OrderLineRef &line : lines) {
+        if (std::find(done.begin(), done.end(), line) != done.end())
+            continue;
+        done.push_back(line);
+        RecomputeOrderLine(connection, line);
+    }
+}
+
+} // namespace sales

@@ -1,0 +1,61 @@
+#pragma once
+// The open balance of a customer order line: its ordered quantity less what the "EI" and "LI"
+// invoices that quote it have dispatched. The order save, the invoice save and delete and the
+// closing of orders keep BalQty and rem by this one rule, inside the caller's transaction.
+//
+// An invoice line quotes an order line by its own order number (InvDtl.pono), its head's party,
+// the item and the line's serial (sno = the order line's SRNO). A number that a customer used in
+// an earlier year is served by the latest order of that number: invoices count for the order
+// whose date they follow, until the next order of the same number and customer.
+
+#include "platform/data/connection.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace sales {
+
+// An order line as an invoice line names it.
+struct OrderLineRef {
+    QString orderNo;          // trimmed
+    std::int32_t customer = 0;
+    std::int32_t item = 0;
+    double lineNo = 0;        // SRNO
+    friend bool operator==(const OrderLineRef &, const OrderLineRef &) = default;
+};
+
+// The line's balance and status now.
+struct LineBalance {
+    double balance = 0;
+    QString rem;              // "N" while the balance is above 0, else "Y"
+};
+
+// Recomputes the line SRNO = lineNo of the order with this entry number from the invoices that
+// quote it, and writes BalQty and rem on that line only. Nothing changes when the order is not a
+// customer's ("EI", "LI") or has no such line. Returns what it wrote.
+LineBalance RecomputeEntryLine(data::Connection &connection, std::int32_t entryNo, double lineNo);
+
+// The lines of the order with this entry number that invoices quote (its serial and item), by
+// serial: an edit keeps them.
+struct QuotedLine {
+    double lineNo = 0;
+    std::int32_t item = 0;
+};
+std::vector<QuotedLine> QuotedEntryLines(data::Connection &connection, std::int32_t entryNo);
+
+// The entry number of the latest customer order (by date, then entry number) with this number
+// and customer; 0 for none.
+std::int32_t LatestOrderEntry(data::Connection &connection, const QString &orderNo, std::int32_t customer);
+
+// The line an invoice line quotes, recomputed on the latest order of that number and customer,
+// when that order holds the line with this item and serial. For the invoice save and the closing.
+void RecomputeOrderLine(data::Connection &connection, const OrderLineRef &line);
+
+// The order lines that the lines of one "EI" or "LI" invoice quote, each once: read them before
+// the invoice's lines are deleted or rewritten, and recompute them (with the new lines' own)
+// after.
+std::vector<OrderLineRef> QuotedOrderLines(data::Connection &connection, std::int32_t invoiceEntryNo);
+void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineRef> &lines);
+
+} // namespace sales

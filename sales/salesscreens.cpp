@@ -1,0 +1,6 @@
+#include "sales/salesscreens.h"
+
+#include "common/screenregistry.h"
+#include "sales/frmpo.h"
+
+void registerSalesScreens() { registerScreen<frmPO>(QStringLiteral("frmPO")); }

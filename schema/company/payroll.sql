@@ -1,0 +1,193 @@
+-- Owner: payroll masters
+-- The employees of each company, the departments, designations (grades) and branches they are
+-- assigned to, the professional-tax slabs, the statutory rates from dates and the rate cards of
+-- the designations. Employee, department, designation, branch and card numbers are unique over
+-- the whole table (all companies of the file); slab codes within their company. The branches are
+-- shared by the companies of the file.
+
+-- One row per employee. The rate card save rewrites the pay columns of every employee of the
+-- card's designation and company.
+CREATE TABLE PAYROLLEmpMast (
+    clientcode   INTEGER,
+    type         TEXT(10),
+    empno        INTEGER,
+    ticketno     INTEGER,
+    empname      TEXT(50),
+    FathName     TEXT(50),
+    txtNarretion MEMOTEXT,
+    JDate        DATETEXT,
+    PfNo         TEXT(25),
+    EsiNo        DOUBLE,
+    BDate        DATETEXT,
+    Sex          TEXT(1),
+    Qual         TEXT(50),
+    YrOfPass     TEXT(4),
+    Exp          DOUBLE,
+    address      MEMOTEXT,
+    DeptNo       INTEGER DEFAULT 0,
+    DesignNo     INTEGER DEFAULT 0,
+    branchcode   INTEGER DEFAULT 0,
+    Grade        TEXT(20),
+    Total        CURRENCYREAL,
+    Basic        CURRENCYREAL,
+    Hra          CURRENCYREAL,
+    Conv         CURRENCYREAL,
+    Medical      CURRENCYREAL,
+    EdAll        CURRENCYREAL,
+    OthAll       CURRENCYREAL,
+    misc         CURRENCYREAL,
+    Pf           TEXT(1),
+    Esi          TEXT(1),
+    pt           TEXT(1),
+    PhNo         TEXT(20),
+    MbNo         TEXT(20),
+    BankAcNo     TEXT(25),
+    Lta          CURRENCYREAL,
+    Bonus        CURRENCYREAL,
+    Lft          TEXT(1) DEFAULT 'N',
+    LeftDt       DATETEXT,
+    Staff        TEXT(10),
+    OTRt         CURRENCYREAL,
+    txtDA        CURRENCYREAL,
+    txtmisall    CURRENCYREAL,
+    txtwashall   CURRENCYREAL,
+    txtothall1   CURRENCYREAL,
+    txtothall2   CURRENCYREAL,
+    txtothall3   CURRENCYREAL,
+    txtothall4   CURRENCYREAL,
+    txtadvance   CURRENCYREAL,
+    txtdress     CURRENCYREAL,
+    txtothded1   CURRENCYREAL,
+    txtothded2   CURRENCYREAL,
+    txtothded3   CURRENCYREAL,
+    txtroom      CURRENCYREAL,
+    BANKCODE     INTEGER DEFAULT 0,
+    txtATT       CURRENCYREAL,
+    cmbotcalon   TEXT(20),
+    cmbOTType    TEXT(20),
+    -- Selected by payroll processing with Staff; no screen writes it.
+    SalType      TEXT(20)
+);
+CREATE UNIQUE INDEX PAYROLLEmpMast_empno ON PAYROLLEmpMast (empno);
+-- The rate card save finds the employees of a designation.
+CREATE INDEX PAYROLLEmpMast_designation ON PAYROLLEmpMast (DesignNo);
+
+CREATE TABLE PAYROLLDept (
+    DeptNo     INTEGER,
+    DeptName   TEXT(20),
+    Ccode      INTEGER,
+    clientcode INTEGER
+);
+CREATE UNIQUE INDEX PAYROLLDept_DeptNo ON PAYROLLDept (DeptNo);
+
+CREATE TABLE PAYROLLDesg (
+    DesgNo     INTEGER,
+    DesgName   TEXT(20),
+    CCode      INTEGER,
+    clientcode INTEGER
+);
+CREATE UNIQUE INDEX PAYROLLDesg_DesgNo ON PAYROLLDesg (DesgNo);
+
+-- A month's total pay above FrWages and below ToWages owes TaxAmt.
+CREATE TABLE PAYROLLptTax (
+    PtCode     INTEGER,
+    FrWages    CURRENCYREAL,
+    ToWages    CURRENCYREAL,
+    TaxAmt     CURRENCYREAL,
+    CCode      INTEGER,
+    clientcode INTEGER
+);
+CREATE UNIQUE INDEX PAYROLLptTax_code ON PAYROLLptTax (clientcode, PtCode);
+
+-- clientcode is the company of the last save; every company sees every branch.
+CREATE TABLE payrollbranchmaster (
+    clientcode INTEGER,
+    branchcode INTEGER,
+    txtName    TEXT(255),
+    txtAdd     MEMOTEXT,
+    txtcity    TEXT(255),
+    txtphno    TEXT(255),
+    txtEmail   TEXT(255),
+    chkpf      TEXT(1),
+    chkesi     TEXT(1),
+    bpfno      TEXT(15),
+    besino     TEXT(15)
+);
+CREATE UNIQUE INDEX payrollbranchmaster_code ON payrollbranchmaster (branchcode);
+
+-- The statutory rates of a company, each row from its date; entryno is the card during whose
+-- save the company's rows were written.
+CREATE TABLE PAYROLLTaxMst (
+    entryno    INTEGER,
+    Fromdt     DATETEXT,
+    pf         DOUBLE,
+    esi        DOUBLE,
+    Fpf        DOUBLE,
+    Epf        DOUBLE,
+    basicper   DOUBLE,
+    hraper     DOUBLE,
+    convper    DOUBLE,
+    medper     DOUBLE,
+    clientcode INTEGER
+);
+CREATE INDEX PAYROLLTaxMst_company ON PAYROLLTaxMst (clientcode, Fromdt);
+
+-- The rate card of a designation from a date; each component's rounding flag ("Y"/"N") is named
+-- after its "Round" box.
+CREATE TABLE PAYROLLTAXRATE (
+    entryno     INTEGER,
+    Fromdt      DATETEXT,
+    desigNo     INTEGER,
+    Total       CURRENCYREAL,
+    Basic       CURRENCYREAL,
+    Hra         CURRENCYREAL,
+    Conv        CURRENCYREAL,
+    Medical     CURRENCYREAL,
+    EdAll       CURRENCYREAL,
+    OthAll      CURRENCYREAL,
+    misc        CURRENCYREAL,
+    Lta         CURRENCYREAL,
+    Bonus       CURRENCYREAL,
+    OTRt        CURRENCYREAL,
+    txtDA       CURRENCYREAL,
+    txtmisall   CURRENCYREAL,
+    txtwashall  CURRENCYREAL,
+    txtothall1  CURRENCYREAL,
+    txtothall2  CURRENCYREAL,
+    txtothall3  CURRENCYREAL,
+    txtothall4  CURRENCYREAL,
+    txtadvance  CURRENCYREAL,
+    txtdress    CURRENCYREAL,
+    txtothded1  CURRENCYREAL,
+    txtothded2  CURRENCYREAL,
+    txtothded3  CURRENCYREAL,
+    txtroom     CURRENCYREAL,
+    txtATT      CURRENCYREAL,
+    cmbOTType   TEXT(20),
+    cmbotcalon  TEXT(20),
+    clientcode  INTEGER,
+    ctxtBasic   TEXT(1),
+    CtxtDA      TEXT(1),
+    CtxtHra     TEXT(1),
+    CtxtConv    TEXT(1),
+    CtxtLta     TEXT(1),
+    CtxtATT     TEXT(1),
+    CtxtMed     TEXT(1),
+    Ctxtmisall  TEXT(1),
+    Ctxtwashall TEXT(1),
+    CtxtBonus   TEXT(1),
+    CtxtEdAll   TEXT(1),
+    CtxtOthAll  TEXT(1),
+    Ctxtothall1 TEXT(1),
+    Ctxtothall2 TEXT(1),
+    Ctxtothall3 TEXT(1),
+    Ctxtothall4 TEXT(1),
+    Ctxtadvance TEXT(1),
+    Ctxtothded1 TEXT(1),
+    Ctxtdress   TEXT(1),
+    Ctxtothded2 TEXT(1),
+    Ctxtroom    TEXT(1),
+    Ctxtothded3 TEXT(1),
+    CtxtOTRt    TEXT(1)
+);
+CREATE UNIQUE INDEX PAYROLLTAXRATE_entryno ON PAYROLLTAXRATE (entryno);
