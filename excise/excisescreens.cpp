@@ -3,9 +3,11 @@
 #include "common/screenregistry.h"
 #include "excise/frmopeningbal.h"
 #include "excise/frmplacredit.h"
+#include "excise/frmsertaxcredit.h"
 
 void registerExciseScreens()
 {
     registerScreen<frmOpeningBal>(QStringLiteral("frmOpeningBal"));
     registerScreen<frmPLACredit>(QStringLiteral("frmPLACredit"));
+    registerScreen<frmSerTaxCredit>(QStringLiteral("frmSerTaxCredit"));
 }

@@ -28,7 +28,7 @@ QString plain(double amount) { return rt::CStr(rt::Variant(amount)); }
 
 } // namespace
 
-frmPLACredit::frmPLACredit() : EntryScreen(QStringLiteral("frmPLACredit")) {}
+frmPLACredit::frmPLACredit() : FindEntryScreen(QStringLiteral("frmPLACredit")) {}
 
 frmPLACredit::~frmPLACredit()
 {
@@ -38,7 +38,7 @@ frmPLACredit::~frmPLACredit()
             c->LostFocus = nullptr;
     if (DTPicker1)
         DTPicker1->Change = nullptr;
-    for (forms::TextBox *box : {txtCenvatDr, txtEdCessDr, txthedcess, txtSearch})
+    for (forms::TextBox *box : {txtCenvatDr, txtEdCessDr, txthedcess})
         if (box)
             box->Change = nullptr;
 }
@@ -100,25 +100,7 @@ void frmPLACredit::CreateControls()
     txtGar->LostFocus = [this] { checkChallan(); };
     DTPicker1->LostFocus = [this] { checkYear(); };
 
-    make(Frame2, QStringLiteral("Frame2"));
-    Frame2->Move(8040, 120, 6240, 6300);
-    auto *searchCaption = make<forms::Label>(QStringLiteral("Label20"), Frame2);
-    searchCaption->setCaption(QStringLiteral("Search"));
-    searchCaption->Move(240, 330, 900, 285);
-    make(txtSearch, QStringLiteral("txtSearch"), Frame2);
-    txtSearch->Move(1200, 300, 4800, 315);
-    txtSearch->Change = [this] { fillGrid(); };
-    make(MSFlexGrid1, QStringLiteral("MSFlexGrid1"), Frame2);
-    MSFlexGrid1->Move(240, 800, 5760, 5300);
-    MSFlexGrid1->DblClick = [this] {
-        if (MSFlexGrid1->MouseRow() == 0)
-            return;
-        pickFromList();
-    };
-    MSFlexGrid1->KeyPress = [this](int &KeyAscii) {
-        if (KeyAscii == 13)
-            pickFromList();
-    };
+    makeFindFrame(8040, 6240, 6300);
 
     makeToolbar(7800, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
                 {.step = 1260, .width = 1200});
@@ -352,24 +334,7 @@ void frmPLACredit::toolbarDelete()
     }
 }
 
-void frmPLACredit::toolbarView()
-{
-    Frame1->setEnabled(false);
-    Frame2->setEnabled(true);
-    txtSearch->SetFocus();
-    Command1[0]->setEnabled(false);
-    entry::showCancel(Command1);
-    Command1[3]->setEnabled(false);
-    Command1[4]->setEnabled(false);
-    fillGrid();
-}
-
-void frmPLACredit::toolbarCancel()
-{
-    CANCELCLICK();
-    Frame2->setEnabled(false);
-    ResetFlexGrid(*MSFlexGrid1);
-}
+void frmPLACredit::toolbarView() { startFinding(Frame1); }
 
 void frmPLACredit::fillGrid()
 {
@@ -381,30 +346,22 @@ void frmPLACredit::fillGrid()
             where += QStringLiteral(" AND entryno = ?");
             params.push_back(rt::Val(text));
         } else if (!text.isEmpty()) {
-            QString pattern = text;
-            pattern.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
-                .replace(QStringLiteral("%"), QStringLiteral("\\%"))
-                .replace(QStringLiteral("_"), QStringLiteral("\\_"));
             where += QStringLiteral(" AND particulars LIKE ? ESCAPE '\\'");
-            params.push_back(pattern + QStringLiteral("%"));
+            params.push_back(data::Connection::likePrefix(text));
         }
         const auto deposits = entry::readRecords(
             run::CompanyConnection(),
             QStringLiteral("SELECT entryno, PLANO, cenvatcr, edcesscr, hedcess FROM PLACr WHERE ") + where +
                 QStringLiteral(" ORDER BY entryno, rowid"),
             params);
-        MSFlexGrid1->setRows(1);
-        if (deposits.empty()) {
-            MSFlexGrid1->setRows(2);
-            return;
-        }
+        std::vector<QStringList> lines;
         for (const entry::Record &d : deposits) {
-            const int r = MSFlexGrid1->Rows();
-            MSFlexGrid1->setRows(r + 1);
-            int c = 0;
+            QStringList line;
             for (const char *column : {"entryno", "PLANO", "cenvatcr", "edcesscr", "hedcess"})
-                MSFlexGrid1->setTextMatrix(r, c++, rt::Trim(rt::CStr(d[QString::fromLatin1(column)])));
+                line << rt::Trim(rt::CStr(d[QString::fromLatin1(column)]));
+            lines.push_back(line);
         }
+        showLines(lines);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -413,10 +370,10 @@ void frmPLACredit::fillGrid()
 void frmPLACredit::pickFromList()
 {
     try {
-        const int r = MSFlexGrid1->Row();
-        if (r < MSFlexGrid1->FixedRows() || rt::Trim(MSFlexGrid1->TextMatrix(r, 0)).isEmpty())
+        const std::optional<std::int32_t> picked = pickedEntry();
+        if (!picked)
             return;
-        txtEntryNo->setText(rt::Trim(MSFlexGrid1->TextMatrix(r, 0)));
+        txtEntryNo->setText(QString::number(*picked));
         showrecord(boxNumber(txtEntryNo));
         Command1[1]->setEnabled(true);
         Command1[2]->setEnabled(true);

@@ -6,19 +6,18 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (closes),
 // 5 "EXIT"/"CANCEL". Command2 "Bank Master" opens the bank master in the main window.
 
-#include "common/entryscreen.h"
+#include "excise/findentryscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
 
-class frmPLACredit : public EntryScreen {
+class frmPLACredit : public FindEntryScreen {
     Q_OBJECT
 public:
     frmPLACredit();
     ~frmPLACredit() override;
 
     forms::Frame *Frame1 = nullptr;
-    forms::Frame *Frame2 = nullptr;
     forms::TextBox *txtEntryNo = nullptr;
     forms::TextBox *txtGar = nullptr;
     forms::DTPicker *DTPicker1 = nullptr;
@@ -33,8 +32,6 @@ public:
     forms::TextBox *TXTPLANO = nullptr;
     forms::TextBox *txtBal1 = nullptr, *txtBal2 = nullptr, *txtbal3 = nullptr;
     forms::TextBox *txtCVD = nullptr;
-    forms::TextBox *txtSearch = nullptr;
-    grid::FindGrid *MSFlexGrid1 = nullptr;
     forms::CommandButton *Command2 = nullptr;
 
     void Form_Load() override;
@@ -44,7 +41,7 @@ public:
     void ADDCLICK() override;
     void CANCELCLICK() override;
     void calbalance();
-    void fillGrid();
+    void fillGrid() override;
 
 protected:
     void CreateControls() override;
@@ -54,11 +51,10 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override { Unload(); }
-    void toolbarCancel() override;
 
 private:
     bool showrecord(std::int32_t entryNo);
-    void pickFromList();
+    void pickFromList() override;
     // A deposit other than the one being edited carries the challan number.
     bool challanTaken(data::Connection &cn) const;
     void checkChallan();

@@ -163,7 +163,17 @@ Form::Form(const QString &className, QWidget *parent) : QWidget(parent)
 
 QAbstractScrollArea *Form::contentScroller() const { return m_scroll; }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // The screen's members are going: focus moves while the child widgets are destroyed must not
+    // reach handlers that use them.
+    for (Control *c : m_controls) {
+        c->GotFocus = nullptr;
+        c->LostFocus = nullptr;
+        c->Validate = nullptr;
+        c->focusHooks.clear();
+    }
+}
 
 void Form::setDesignSize(double widthTwips, double heightTwips)
 {

@@ -144,3 +144,39 @@ TEST(SlotsTest, LastingSlotsAndSlotlessLabelsHoldAcrossUnloadAndLoad)
 }
 
 } // namespace
+
+namespace {
+
+// A screen whose LostFocus handler reads one of its own members, as many screens' handlers do.
+class frmFocusOnClose : public Form {
+public:
+    frmFocusOnClose() : Form("frmFocusOnClose") {}
+    TextBox *Text1 = nullptr;
+    std::vector<int> seen;
+
+protected:
+    void CreateControls() override
+    {
+        make(Text1, "Text1");
+        Text1->LostFocus = [this] { left(); };
+    }
+    void left() { seen.push_back(1); }
+};
+
+} // namespace
+
+TEST(SlotsTest, DestroyingAScreenWhoseControlHasTheFocusRunsNoneOfItsFocusHandlers)
+{
+    ensureApp();
+    auto *f = New<frmFocusOnClose>();
+    f->Load();
+    showActive(f);
+    f->Text1->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f->Text1->hasControlFocus());
+    // The focus leaves the box while the window's widgets are destroyed: the handler would read
+    // the screen's members after they were gone.
+    delete f;
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
