@@ -218,6 +218,11 @@ QString relatedRecordText() { return QStringLiteral("You Have Related Record To 
 
 QString usedInDocumentText() { return QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"); }
 
+void refuse(const QString &message, forms::Control *focus, int buttons)
+{
+    throw Refusal{message, buttons, focus};
+}
+
 SaveTexts documentTexts()
 {
     return {.question = QStringLiteral("Save Current Entry..."),
@@ -517,6 +522,7 @@ entry::Saved EntryScreen::saveThenBrowse(const std::function<bool()> &save, cons
 bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write)
 {
     std::optional<rt::Error> failure;
+    std::optional<entry::Refusal> refusal;
     try {
         data::Connection &connection = run::CompanyConnection();
         data::Transaction transaction(connection);
@@ -525,6 +531,16 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
         transaction.commit();
     } catch (const rt::Error &e) {
         failure = e;
+    } catch (const entry::Refusal &r) {
+        refusal = r;
+    }
+    if (refusal) {
+        // Rolled back: the check's own message, where the check before the write puts it.
+        forms::MsgBox(refusal->message, refusal->buttons);
+        if (refusal->focus)
+            refusal->focus->SetFocus();
+        m_failureSaid = true;
+        return false;
     }
     if (!failure)
         return true;

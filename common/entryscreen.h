@@ -124,6 +124,17 @@ struct SaveTexts {
 // The texts of a document's save.
 SaveTexts documentTexts();
 
+// A check that runs again inside a save's write (a name or a number another desk took since the
+// checks before it) refuses the save by raising this from the write: the write is rolled back,
+// then the message is said as the check before the write says it (the message box's buttons and
+// icon), and the focus goes to the control. The save failed, the entry stays.
+struct Refusal {
+    QString message;
+    int buttons = 0;
+    forms::Control *focus = nullptr;
+};
+[[noreturn]] void refuse(const QString &message, forms::Control *focus, int buttons);
+
 // How a save went: stopped by the checks or the question, written, or failed.
 enum class Saved { Refused, Yes, Failed };
 
@@ -304,7 +315,8 @@ protected:
     // number it took, inside the write), then writeLines writes the lines under that key; one
     // write transaction on the company connection, committed together. True when committed. On
     // a run-time error everything is rolled back, and then the error is said through
-    // ShowErrorMessage; false.
+    // ShowErrorMessage; false. An entry::Refusal raised by the write (or the lines) rolls back
+    // the same way and is said as it asks; false.
     bool writeRecord(const std::function<rt::Variant(data::Connection &)> &write);
 
     // The body of a showrecord: every row of the query, read whole first, handed to `show` in

@@ -20,6 +20,8 @@ constexpr Reference kReferences[] = {
     {"PODetail", "PARTYCODE", Party, Refuse},
     {"wipHeader", "partycode", Party, Refuse},
     {"wipDetail", "partycode", Party, Refuse},
+    {"PROCESSSHEETHEAD", "partycode", Party, Refuse},
+    {"CRMHEAD", "partycode", Party, Refuse},
     {"PayRecHeader", "custcode", Party, Refuse},
     {"PayRecDtl", "LEDGERCODE", Party, Refuse},
     {"ConsignorMst", "partycode", Party, Refuse},
@@ -45,6 +47,11 @@ constexpr Reference kReferences[] = {
     {"wipHeader", "productcode", Item, Refuse},
     {"wipDetail", "MaterialProdCode", Item, Refuse},
     {"wipDetail", "ITEMCODE", Item, Refuse},
+    {"BOMHeader", "partycode", Item, Refuse}, // a bill's parent item, whatever the name says
+    {"BOMDetail", "MaterialProdCode", Item, Refuse},
+    {"BOMDetail", "productcode", Item, Refuse},
+    {"PROCESSSHEETHEAD", "PRODUCTCODE", Item, Refuse},
+    {"CRMHEAD", "PRODUCTCODE", Item, Refuse},
     {"OPDSAPRODUCT", "Productcode", Item, DeleteWith},
     {"opparty", "Productcode", Item, Keep},
 
@@ -59,6 +66,18 @@ constexpr Reference kReferences[] = {
     {"InvHead", "TAXCODE", Tax, Refuse},
     {"InvDtl", "TAXCODE", Tax, Refuse},
     {"PartyMaster", "taxcode", Tax, Keep}, // the tax's own ledger stays when the tax goes
+
+    // Processes: job-work documents, production entries (their machine is a process), process
+    // sheets and daily entries.
+    {"InvHead", "processcode", Process, Refuse},
+    {"InvDtl", "processcode", Process, Refuse},
+    {"wipHeader", "machine", Process, Refuse},
+    {"PROCESSSHEETDTL", "PROCESSCODE", Process, Refuse},
+    {"CRMDTL", "PROCESSCODE", Process, Refuse},
+
+    // Machines: the steps of process sheets and daily entries.
+    {"PROCESSSHEETDTL", "MACHINECode", Machine, Refuse},
+    {"CRMDTL", "MACHINECode", Machine, Refuse},
 
     // Payroll: an employee's department, designation, branch and bank; a rate card's designation.
     {"PAYROLLEmpMast", "DeptNo", Department, Refuse},
@@ -82,6 +101,8 @@ constexpr NotReference kNotReferences[] = {
     {"ChptMast", "ChptCode", "the tariff heading's own key"},
     {"GroupMaster", "GroupCode", "the account group's own key"},
     {"ClientMaster", "ClientCode", "the company's own key"},
+    {"ProcessMaster", "ProcessCode", "the process's own key"},
+    {"MACHINEmaster", "MACHINECode", "the machine's own key"},
     {"ClientMaster", "Pincode", "a postal code"},
     {"ClientMaster", "locationcode", "the company's location code, typed"},
     {"ClientMaster", "IecCD", "the company's import-export code, typed"},
@@ -98,9 +119,8 @@ constexpr NotReference kNotReferences[] = {
     {"GINHead", "acno", "a voucher type"},
     {"AccountHead", "acno", "the voucher type's own key"},
     {"BankMst", "acno", "the bank account's number, typed"},
-    {"InvHead", "processcode", "a job-work process"},
-    {"InvDtl", "processcode", "a job-work process"},
     {"PayRecHeader", "bankcode", "a bank-master row, not a ledger"},
+    {"CRMDTL", "EMPCODE", "an employee of the payroll masters"},
 
     // Users, roles and screens.
     {"UserMaster", "UID", "the user's own key"},

@@ -1,7 +1,7 @@
 #pragma once
 // Which columns of which tables name a party, an item, a unit, a tax, a ledger, a department, a
-// designation or a branch, and the one test every delete guard of a master asks: is this code
-// still named somewhere?
+// designation, a branch, a process or a machine, and the one test every delete guard of a master
+// asks: is this code still named somewhere?
 //
 // Every code column of the schema is declared here, as a reference or as not one; the reference
 // test walks the whole schema and fails on a code column declared nowhere, so a new table's
@@ -18,8 +18,9 @@ namespace references {
 
 // What a column names. A ledger is a party: both are rows of PartyMaster under one partycode, so
 // Party and Ledger tell what the column means, and a look-up for either searches both.
-// Departments, designations and branches are the payroll masters' codes.
-enum class Kind { Party, Item, Unit, Tax, Ledger, Department, Designation, Branch };
+// Departments, designations and branches are the payroll masters' codes; a process is a
+// ProcessMaster code, a machine a MACHINEmaster code.
+enum class Kind { Party, Item, Unit, Tax, Ledger, Department, Designation, Branch, Process, Machine };
 
 // What deleting the named master does about a row that names it.
 enum class OnDelete {

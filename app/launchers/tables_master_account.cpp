@@ -51,6 +51,8 @@ const LauncherTable &masterLauncherTable()
             entry("ITEMMASTER", "ITEM  MASTER/PRODUCT MASTER", open("frmProductmast")),
             entry("PARTYMASTER", "PARTY MASTER / LEDGERS", open("frmpartyMaster")),
             entry("BILLOFMATERIAL", "BILL OF MATERIAL", open("FRMBOM")),
+            // Nothing else opens the item conversion: it sits beside the bills it is kept with.
+            entry("ITEMCONVERSION", "ITEM CONVERSION", open("FRMconversion")),
             {QStringLiteral("B"), hyphens(15), nothing(), true},
             entry("CONSIGNEEMASTER", "CONSIGNEE MASTER", open("frmconsignorMst")),
             entry("PROCESSMASTER", "PROCESS MASTER", open("frmProcessMaster")),

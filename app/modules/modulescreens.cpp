@@ -28,6 +28,9 @@
 #ifdef HAVE_TAVRIN_PAYROLL
 #include "payroll/payrollscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_PRODUCTION
+#include "production/productionscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -57,5 +60,8 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_PAYROLL
     registerPayrollScreens();
+#endif
+#ifdef HAVE_TAVRIN_PRODUCTION
+    registerProductionScreens();
 #endif
 }

@@ -132,6 +132,7 @@ public:
     void setBackColorSel(std::uint32_t ole);
     void setGridColor(std::uint32_t ole);
     void setWallPaper(const QPixmap &picture);
+    QPixmap WallPaper() const { return m_wallPaper; }
     int AllowUserResizing() const { return m_allowResizing; }
     void setAllowUserResizing(int mode);                 // 0 none, 1 columns, 2 rows, 3 both
     bool Redraw() const { return m_redraw; }

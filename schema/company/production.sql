@@ -1,7 +1,8 @@
 -- Owner: bill of material and production entry
 -- Production-side entries of the whole system (production, receipt from production, stock
 -- transfer, costing; told apart by type) and their material lines. EntryNO is unique over
--- wipHeader; the lines are written again whole at every save of their entry.
+-- wipHeader; the lines are written again whole at every save of their entry. Below them the
+-- bills of material that production explodes.
 
 CREATE TABLE wipHeader (
     EntryNO             INTEGER,
@@ -49,3 +50,37 @@ CREATE TABLE wipDetail (
     partycode         INTEGER
 );
 CREATE INDEX wipDetail_entryno ON wipDetail (entryno);
+
+-- Bills of material and item conversions (type "conversion"), one head per bill. EntryNO is
+-- unique over every kind and company; partycode holds the parent item (an item's code, whatever
+-- the name says) and (partycode, txtstep) names one version of that item's bill. Every line
+-- repeats the parent item in productcode; its srno runs 1, 2, ... without gaps.
+CREATE TABLE BOMHeader (
+    EntryNO     INTEGER,
+    EntryDate   DATETEXT,
+    partycode   INTEGER,
+    -- The work type of a bill; a conversion keeps its item description here.
+    drgDesc     TEXT(257),
+    clientcode  INTEGER,
+    type        TEXT(50),
+    usercode    INTEGER,
+    txtstep     INTEGER,
+    txtsize1    MEMOTEXT
+);
+CREATE UNIQUE INDEX BOMHeader_EntryNO ON BOMHeader (EntryNO);
+CREATE INDEX BOMHeader_item ON BOMHeader (partycode, txtstep);
+
+CREATE TABLE BOMDetail (
+    srno              INTEGER,
+    entryno           INTEGER,
+    MaterialProdCode  INTEGER,
+    grade             TEXT(50),
+    weight            DOUBLE,
+    SCRAP             DOUBLE,
+    productcode       INTEGER,
+    clientcode        INTEGER
+);
+CREATE UNIQUE INDEX BOMDetail_line ON BOMDetail (entryno, srno);
+-- The production entry takes an item's lines, the inward and costing screens a material's.
+CREATE INDEX BOMDetail_product ON BOMDetail (productcode);
+CREATE INDEX BOMDetail_material ON BOMDetail (MaterialProdCode);

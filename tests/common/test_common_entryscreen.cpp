@@ -324,6 +324,14 @@ TEST_F(EntryScreenTest, AFailedSaveSaysOneThingAndKeepsTheEntryForAnotherSave)
          [](frmEntryDemo &s) { s.alsoWrite = [](data::Connection &) { throw rt::Error(5, QString()); }; },
          [](frmEntryDemo &s) { s.alsoWrite = nullptr; },
          {QStringLiteral("Unable To Save Record")}, forms::vbInformation},
+        {"a check run again inside the write: its own message, the head rolled back",
+         [](frmEntryDemo &s) {
+             s.alsoWrite = [&s](data::Connection &) {
+                 entry::refuse(QStringLiteral("Name Taken Meanwhile"), s.txtName, forms::vbInformation);
+             };
+         },
+         [](frmEntryDemo &s) { s.alsoWrite = nullptr; },
+         {QStringLiteral("Name Taken Meanwhile")}, forms::vbInformation},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -137,6 +137,15 @@ TEST_F(FirstUseTest, FindsTheRowThatNamesTheCode)
         {"another ledger's TDS ledger", Kind::Ledger,
          "INSERT INTO PartyMaster (partycode, tdscode) VALUES (8, 7)", "PartyMaster.tdscode"},
         {"a tax on a bill line", Kind::Tax, "INSERT INTO InvDtl (ENTRYNO, TAXCODE) VALUES (1, 7)", "InvDtl.TAXCODE"},
+        {"a process that a production entry runs on", Kind::Process,
+         "INSERT INTO wipHeader (EntryNO, machine) VALUES (1, 7)", "wipHeader.machine"},
+        {"a process of a daily entry line only", Kind::Process,
+         "INSERT INTO CRMDTL (entryno, srno, PROCESSCODE, MACHINECode) VALUES (1, 1, 7, 3)", "CRMDTL.PROCESSCODE"},
+        {"a machine of a process sheet step", Kind::Machine,
+         "INSERT INTO PROCESSSHEETDTL (entryno, srno, PROCESSCODE, MACHINECode) VALUES (1, 1, 3, 7)",
+         "PROCESSSHEETDTL.MACHINECode"},
+        {"an item that a bill of material makes", Kind::Item,
+         "INSERT INTO BOMHeader (EntryNO, partycode) VALUES (1, 7)", "BOMHeader.partycode"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,7 +154,7 @@ TEST_F(FirstUseTest, FindsTheRowThatNamesTheCode)
         EXPECT_TRUE(references::IsReferenced(c.kind, 7.0, db));
         EXPECT_EQ(firstUse(c.kind, 6), ""); // another code is free
         for (const char *table : {"GINHead", "GINdetl", "wipDetail", "PayRecDtl", "InvHead", "InvDtl", "account",
-                                  "PartyMaster"})
+                                  "PartyMaster", "wipHeader", "CRMDTL", "PROCESSSHEETDTL", "BOMHeader"})
             db.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     }
 }
@@ -162,7 +171,7 @@ TEST_F(FirstUseTest, RowsThatGoWithTheMasterOrKeepItsCodeAreNoUse)
     // Deleting a tax leaves its ledger, which names the tax.
     db.execute(QStringLiteral("UPDATE PartyMaster SET taxcode=7"));
     db.execute(QStringLiteral("INSERT INTO tmpcommen (PARTYCODE) VALUES (7)"));
-    for (Kind kind : {Kind::Party, Kind::Ledger, Kind::Item, Kind::Unit, Kind::Tax})
+    for (Kind kind : {Kind::Party, Kind::Ledger, Kind::Item, Kind::Unit, Kind::Tax, Kind::Process, Kind::Machine})
         EXPECT_EQ(firstUse(kind, 7), "") << int(kind);
 }
 

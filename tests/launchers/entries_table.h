@@ -43,6 +43,8 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"frmmodulemaster", 'M', "ITEMMASTER", "ITEM  MASTER/PRODUCT MASTER", "frmProductmast", ""},
     {"frmmodulemaster", 'M', "PARTYMASTER", "PARTY MASTER / LEDGERS", "frmpartyMaster", ""},
     {"frmmodulemaster", 'M', "BILLOFMATERIAL", "BILL OF MATERIAL", "FRMBOM", ""},
+    // Our own entry: the item conversion is reached here and nowhere else.
+    {"frmmodulemaster", 'M', "ITEMCONVERSION", "ITEM CONVERSION", "FRMconversion", ""},
     {"frmmodulemaster", 'M', "B", "---------------", "", "none"},
     {"frmmodulemaster", 'M', "CONSIGNEEMASTER", "CONSIGNEE MASTER", "frmconsignorMst", ""},
     {"frmmodulemaster", 'M', "PROCESSMASTER", "PROCESS MASTER", "frmProcessMaster", ""},

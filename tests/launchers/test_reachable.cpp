@@ -33,6 +33,7 @@ const QStringList OpenedByOtherScreens{
     "frmmain1",       // the year selection
     "frmMsgDisplay",  // the year selection, inside the main window
     "frmAccess",      // the administrator check
+    "frmbomtree",     // the bill of material's Command2
 };
 
 void registerEveryScreen() { registerModuleScreens(); }

@@ -125,14 +125,17 @@ TEST_F(ScreensTest, EveryScreenOpensInsideTheMainWindowsAreaWithEveryButtonWithi
             const QRect frame = f->subWindow()->geometry();
             EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
                                               << frame.height() << " in " << room.width() << "x" << room.height();
+            // Buttons, and the check boxes of a view that has no button (the bill outline).
             int buttons = 0;
             everyView(*f, [f, &buttons] {
                 for (forms::Control *c : f->Controls()) {
                     auto *b = qobject_cast<forms::CommandButton *>(c);
-                    if (!b || !b->isVisibleTo(f))
+                    auto *tick = qobject_cast<forms::CheckBox *>(c);
+                    if ((!b && !tick) || !c->isVisibleTo(f))
                         continue;
                     ++buttons;
-                    EXPECT_TRUE(reachable(*f, b)) << b->Name().toStdString() << " " << b->Caption().toStdString();
+                    EXPECT_TRUE(reachable(*f, c)) << c->Name().toStdString() << " "
+                                                  << (b ? b->Caption() : tick->Caption()).toStdString();
                 }
             });
             EXPECT_GT(buttons, 0);

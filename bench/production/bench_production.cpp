@@ -1,0 +1,222 @@
+// A company file of 2,000 items in a five-level structure: one product, 8 assemblies, 64
+// sub-assemblies, 512 parts made in house, and 1,415 bought-out items; every made item has a bill
+// of 8 lines, the assemblies and sub-assemblies also an older version and a conversion that the
+// walk must pass over. The walk down the product's bill (4,680 lines) is measured beside the same
+// walk as one recursive query on the raw SQLite API (target under 50 ms), and the outline view
+// opening on the product's bill, painted, beside the query that reads its rows with their part
+// numbers (target under 200 ms). Run headless: QT_QPA_PLATFORM=offscreen.
+
+#include "platform/data/connection.h"
+#include "platform/forms/form.h"
+#include "production/explosion.h"
+#include "production/frmbomtree.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <array>
+
+namespace {
+
+constexpr int LinesPerBill = 8;
+constexpr std::array<int, 5> LevelSizes = {1, 8, 64, 512, 1415};
+constexpr int TopBill = 1;
+constexpr int ExplodedLines = 8 + 64 + 512 + 4096;
+
+// The first item code of a level.
+int firstOf(int level)
+{
+    int code = 1;
+    for (int l = 0; l < level; ++l)
+        code += LevelSizes[std::size_t(l)];
+    return code;
+}
+
+struct Company {
+    QTemporaryDir dir;
+    sqlite3 *raw = nullptr;
+
+    Company()
+    {
+        const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(company);
+        fill(company);
+        schema::openCompanyConnection(run::CompanyConnection(), company, user);
+        run::CompanyConnection().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
+        sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~Company() { sqlite3_close(raw); }
+
+    // Written through the raw API: the generator is not what is measured.
+    static void fill(const QString &file)
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *item = nullptr, *head = nullptr, *line = nullptr;
+        sqlite3_prepare_v2(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?, ?, ?, 1)",
+                           -1, &item, nullptr);
+        sqlite3_prepare_v2(w, "INSERT INTO BOMHeader (EntryNO, EntryDate, partycode, clientcode, type, txtstep) "
+                              "VALUES (?, '2008-06-01', ?, 1, ?, ?)",
+                           -1, &head, nullptr);
+        sqlite3_prepare_v2(w, "INSERT INTO BOMDetail (srno, entryno, MaterialProdCode, grade, weight, SCRAP, productcode) "
+                              "VALUES (?, ?, ?, 'Nos', ?, 0.01, ?)",
+                           -1, &line, nullptr);
+        const int items = firstOf(5) - 1;
+        for (int code = 1; code <= items; ++code) {
+            const QByteArray part = QByteArray("PART-") + QByteArray::number(code);
+            const QByteArray description = QByteArray("Item number ") + QByteArray::number(code);
+            sqlite3_bind_int(item, 1, code);
+            sqlite3_bind_text(item, 2, part.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(item, 3, description.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(item);
+            sqlite3_reset(item);
+        }
+        int entryNo = 0;
+        const auto bill = [&](int parent, const char *kind, int version, int lines, int childLevel, int index) {
+            sqlite3_bind_int(head, 1, ++entryNo);
+            sqlite3_bind_int(head, 2, parent);
+            sqlite3_bind_text(head, 3, kind, -1, SQLITE_STATIC);
+            sqlite3_bind_int(head, 4, version);
+            sqlite3_step(head);
+            sqlite3_reset(head);
+            for (int k = 0; k < lines; ++k) {
+                const int child = firstOf(childLevel) + (index * LinesPerBill + k) % LevelSizes[std::size_t(childLevel)];
+                sqlite3_bind_int(line, 1, k + 1);
+                sqlite3_bind_int(line, 2, entryNo);
+                sqlite3_bind_int(line, 3, child);
+                sqlite3_bind_double(line, 4, 1 + (k % 3) * 0.5);
+                sqlite3_bind_int(line, 5, parent);
+                sqlite3_step(line);
+                sqlite3_reset(line);
+            }
+        };
+        // The product's bill is entry 1.
+        for (int level = 0; level < 4; ++level)
+            for (int i = 0; i < LevelSizes[std::size_t(level)]; ++i) {
+                const int parent = firstOf(level) + i;
+                const bool assembly = level == 1 || level == 2;
+                bill(parent, "FINISHED GOODS", assembly ? 2 : 1, LinesPerBill, level + 1, i);
+                if (assembly) {
+                    bill(parent, "FINISHED GOODS", 1, 2, level + 1, i + 1);
+                    bill(parent, "conversion", 3, 1, 4, i);
+                }
+            }
+        sqlite3_finalize(item);
+        sqlite3_finalize(head);
+        sqlite3_finalize(line);
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// The walk as one statement: each line's material opened through its highest version that is
+// no conversion, unless it is on the path above; the lines in outline order.
+const char *const RawWalk =
+    "WITH RECURSIVE walk(level, material, qty, path, ord) AS ("
+    " SELECT 1, d.MaterialProdCode, ?2 * d.weight, '/' || h.partycode || '/', printf('%06d', d.srno)"
+    " FROM BOMHeader h JOIN BOMDetail d ON d.entryno = h.EntryNO WHERE h.EntryNO = ?1"
+    " UNION ALL"
+    " SELECT w.level + 1, d.MaterialProdCode, w.qty * d.weight, w.path || w.material || '/',"
+    "        w.ord || printf('%06d', d.srno)"
+    " FROM walk w JOIN BOMDetail d ON d.entryno = (SELECT b.EntryNO FROM BOMHeader b WHERE b.partycode = w.material"
+    "   AND (b.type IS NULL OR b.type <> 'conversion') ORDER BY b.txtstep DESC, b.EntryNO DESC LIMIT 1)"
+    " WHERE instr(w.path, '/' || w.material || '/') = 0)"
+    " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
+    " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord";
+
+int rawWalk(sqlite3 *db)
+{
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, RawWalk, -1, &s, nullptr);
+    sqlite3_bind_int(s, 1, TopBill);
+    sqlite3_bind_double(s, 2, 1.0);
+    int rows = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        benchmark::DoNotOptimize(sqlite3_column_double(s, 2));
+        benchmark::DoNotOptimize(sqlite3_column_text(s, 3));
+        ++rows;
+    }
+    sqlite3_finalize(s);
+    return rows;
+}
+
+void BM_BomExplosion(benchmark::State &state)
+{
+    company();
+    for (auto _ : state) {
+        const production::Explosion e =
+            production::explode(run::CompanyConnection(), production::TopBill::entry(TopBill), 1);
+        if (int(e.lines.size()) != ExplodedLines)
+            state.SkipWithError("not every line exploded");
+        benchmark::DoNotOptimize(e.lines.back().quantity);
+    }
+    state.SetLabel("target < 50 ms");
+}
+BENCHMARK(BM_BomExplosion)->Unit(benchmark::kMillisecond);
+
+void BM_BomExplosionRaw(benchmark::State &state)
+{
+    Company &c = company();
+    for (auto _ : state)
+        if (rawWalk(c.raw) != ExplodedLines)
+            state.SkipWithError("not every line exploded");
+}
+BENCHMARK(BM_BomExplosionRaw)->Unit(benchmark::kMillisecond);
+
+// The outline of the product's bill built and painted once.
+void BM_BomOutlineOpen(benchmark::State &state)
+{
+    company();
+    frmbomtree &tree = forms::Default<frmbomtree>();
+    tree.resize(1100, 800);
+    tree.show();
+    for (auto _ : state) {
+        tree.showBill(TopBill);
+        tree.flex->flush();
+        benchmark::DoNotOptimize(tree.grab());
+        if (tree.flex->Rows() != frmbomtree::FirstOutlineRow + 1 + ExplodedLines)
+            state.SkipWithError("the outline is not whole");
+        state.PauseTiming();
+        tree.showBill(0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.SetLabel("target < 200 ms");
+}
+BENCHMARK(BM_BomOutlineOpen)->Unit(benchmark::kMillisecond);
+
+void BM_BomOutlineOpenRaw(benchmark::State &state)
+{
+    Company &c = company();
+    for (auto _ : state)
+        if (rawWalk(c.raw) != ExplodedLines)
+            state.SkipWithError("not every row read");
+}
+BENCHMARK(BM_BomOutlineOpenRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

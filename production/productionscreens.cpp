@@ -1,0 +1,17 @@
+#include "production/productionscreens.h"
+
+#include "common/screenregistry.h"
+#include "production/frmbom.h"
+#include "production/frmbomtree.h"
+#include "production/frmconversion.h"
+#include "production/frmmachinemaster.h"
+#include "production/frmprocessmaster.h"
+
+void registerProductionScreens()
+{
+    registerScreen<frmProcessMaster>(QStringLiteral("frmProcessMaster"));
+    registerScreen<frmMACHINEmaster>(QStringLiteral("frmMACHINEmaster"));
+    registerScreen<FRMBOM>(QStringLiteral("FRMBOM"));
+    registerScreen<FRMconversion>(QStringLiteral("FRMconversion"));
+    registerScreen<frmbomtree>(QStringLiteral("frmbomtree"));
+}
