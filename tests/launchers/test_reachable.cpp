@@ -3,6 +3,7 @@
 // A screen registered but reachable from none of these is built for nobody.
 
 #include "accounts/accountscreens.h"
+#include "accounts/frmrecptissueent.h"
 #include "app/launchers/launchers.h"
 #include "app/modules/modulescreens.h"
 #include "app/startup.h"
@@ -196,3 +197,33 @@ TEST_F(ReachableTest, TheLaunchersOpenTheAccountsScreens)
 }
 
 } // namespace
+
+// The account launcher's two voucher entries open the real voucher screen in their mode: the other
+// mode's option hidden, column 12 headed for the money received or paid.
+TEST_F(ReachableTest, TheAccountLauncherOpensTheVoucherScreenInItsMode)
+{
+    const struct {
+        const char *entry;
+        const char *heading;
+        bool receipt;
+    } cases[] = {{"ReceiptEntry", "Receive Amt", true}, {"VOUCHERENTRY", "Paid Amt", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        forms::Form *screen = openScreen(QStringLiteral("FRMmoduleACCOUNTMODULE"));
+        ASSERT_NE(screen, nullptr);
+        ShowInMainWindow(*screen);
+        auto &launcher = static_cast<launchers::Launcher &>(*screen);
+        forms::Menu *entry = launcher.menuEntry(QString::fromLatin1(c.entry));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        frmRecptIssueEnt *voucher = forms::DefaultIfCreated<frmRecptIssueEnt>();
+        ASSERT_NE(voucher, nullptr);
+        ASSERT_TRUE(voucher->isLoaded());
+        EXPECT_EQ(voucher->optreceipt->Value(), c.receipt);
+        EXPECT_EQ(voucher->optissue->Value(), !c.receipt);
+        EXPECT_EQ(voucher->optreceipt->Visible(), c.receipt);
+        EXPECT_EQ(voucher->optissue->Visible(), !c.receipt);
+        EXPECT_EQ(voucher->fa->TextMatrix(0, 12), QString::fromLatin1(c.heading));
+        voucher->Unload();
+    }
+}
