@@ -754,7 +754,7 @@ void frmRecptIssueEnt::toolbarAdd()
         const bool exitShown = Command1[5]->Caption() == QLatin1String("EXIT");
         ADDCLICK();
         if (exitShown)
-            Command1[5]->setCaption(QStringLiteral("EXIT"));
+            entry::showExit(Command1);
         AddMode = true;
         EditMode = false;
         cleartext();

@@ -138,6 +138,8 @@ void showBrowse(const Buttons &toolbar, std::initializer_list<int> disabled)
 
 void showCancel(const Buttons &toolbar) { setButton(toolbar, 5, "CANCEL", "Cancel.bmp"); }
 
+void showExit(const Buttons &toolbar) { setButton(toolbar, 5, "EXIT", "exit.gif"); }
+
 void showFinding(const Buttons &toolbar)
 {
     showCancel(toolbar);

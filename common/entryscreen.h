@@ -75,6 +75,8 @@ void showEntry(const Buttons &toolbar);
 void showBrowse(const Buttons &toolbar, std::initializer_list<int> disabled);
 // Button 5 alone reads "CANCEL" (a record shown for viewing).
 void showCancel(const Buttons &toolbar);
+// Button 5 alone reads "EXIT", with its picture.
+void showExit(const Buttons &toolbar);
 // A document's find frame open: PRINT, CANCEL (button 5) and the frame's SEARCH (6) and CLOSE (7)
 // enabled; ADD, EDIT, DELETE and VIEW disabled.
 void showFinding(const Buttons &toolbar);

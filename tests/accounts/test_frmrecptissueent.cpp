@@ -220,6 +220,12 @@ TEST_F(VoucherScreenTest, CancelThenExitCloses)
     frmRecptIssueEnt &f = vs();
     f.Command1[5]->raiseClick();
     EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
+    const QImage exitPicture = f.Command1[5]->Picture().toImage();
+    ASSERT_FALSE(exitPicture.isNull());
+    // ADD after a cancel keeps "EXIT" on button 5, with its own picture.
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
+    EXPECT_EQ(f.Command1[5]->Picture().toImage(), exitPicture);
     f.Command1[5]->raiseClick();
     EXPECT_FALSE(f.isLoaded());
 }
