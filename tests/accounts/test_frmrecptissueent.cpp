@@ -215,6 +215,30 @@ TEST_F(VoucherScreenTest, TheDrillDownOpensPaymentsByEitherSpelling)
     EXPECT_TRUE(isScreenRegistered(QStringLiteral("frmRecptIssueEnt")));
 }
 
+// A journal-mode voucher ("J") opens from the drill-down in its mode with its stored figures, and
+// DELETE removes it with its "J" ledger lines, leaving another document's lines of the same numbers.
+TEST_F(VoucherScreenTest, AJournalModeVoucherShowsAndDeletesLikeTheOthers)
+{
+    db().execute(QStringLiteral("INSERT INTO PayRecHeader (EntryNo, receiptno, entrytype, clientcode, entrydate, "
+                                "ledgercode, custcode, totalamt) VALUES (41, 2, 'J', 3, '2008-05-03', 3, 6, 90)"));
+    addLedgerLine(41, 2, 1, 6, 90, 0, "2008-05-03", "J");
+    addLedgerLine(41, 2, 2, 3, 0, 90, "2008-05-03", "J");
+    addLedgerLine(41, 2, 1, 4, 10, 0, "2008-05-03", "Receipt");
+    OpenSourceDocument(QStringLiteral("J"), QStringLiteral("41"));
+    frmRecptIssueEnt *f = forms::DefaultIfCreated<frmRecptIssueEnt>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->optjv->Value());
+    EXPECT_EQ(f->txtEntNo->Text(), "2");
+    EXPECT_EQ(f->txtdr->Text(), "90.00");
+    EXPECT_TRUE(messages().empty());
+    ASSERT_TRUE(f->Command1[3]->Enabled());
+    dialogs->answer(forms::vbYes);
+    f->Command1[3]->raiseClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader")), "0");
+    EXPECT_EQ(rows(QStringLiteral("SELECT type, ledgercode FROM account ORDER BY SRNO")),
+              (std::vector<QStringList>{{"Receipt", "4"}}));
+}
+
 TEST_F(VoucherScreenTest, CancelThenExitCloses)
 {
     frmRecptIssueEnt &f = vs();
