@@ -324,6 +324,16 @@ TEST_F(VoucherScreenTest, TheBillLineFollowsItsKind)
     EXPECT_EQ(f.fa->TextMatrix(1, Col::TdsAmtCol), "123");
     EXPECT_EQ(f.txttdsamt->Text(), "123");
 
+    // An amount above the bill's pending amount is warned of; one within it is not.
+    f.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("Ags.Ref"));
+    for (const auto &[amount, warned] : {std::pair{"1234.50", false}, std::pair{"1300", true}}) {
+        SCOPED_TRACE(amount);
+        dialogs->clear();
+        f.fa->setTextMatrix(1, Col::AmountCol, QString::fromLatin1(amount));
+        f.fa->AfterEdit(1, Col::AmountCol);
+        EXPECT_EQ(prompts(), warned ? QStringList{QStringLiteral("Amount Does Not Match  ")} : QStringList{});
+    }
+
     struct Edit {
         const char *kind;
         int col;
