@@ -7,6 +7,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
@@ -124,6 +125,16 @@ void frmRecptIssueEnt::CreateControls()
     addcheck->Click = [this] { CalcNetAmountall(); };
 
     cmbTax1->KeyPress = [this](int &KeyAscii) { pickAccount(KeyAscii); };
+    // The account box heads the chain: Down and Right go on to the entry number, Up and Left stay.
+    cmbTax1->KeyDown = [this](int &KeyCode, int) {
+        if (KeyCode == 39 || KeyCode == 40) {
+            txtEntNo->SetFocus();
+            KeyCode = 0;
+        } else if (KeyCode == 37 || KeyCode == 38) {
+            KeyCode = 0;
+        }
+    };
+    forms::KeyChain({cmbTax1}).attachFocusColours();
     attachChain({txtEntNo, txtchqno, txtsubtotal, txttdsper, txttdsamt, txtnarr, txtnetamt, txtdr},
                 [this](forms::Control *field, int &KeyAscii) {
                     if (KeyAscii == 19 && field == txtnarr) {

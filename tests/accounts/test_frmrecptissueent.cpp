@@ -391,6 +391,44 @@ TEST_F(VoucherScreenTest, EnterWalksTheChainAndCtrlSSaves)
     EXPECT_TRUE(prompts().contains(QStringLiteral("Please Enter bank Name")));
 }
 
+// The arrows walk the chain's back and on fields; the chain's boxes are white on black while focused
+// and black on &HC0DCE3 after.
+TEST_F(VoucherScreenTest, TheArrowsWalkTheChainAndTheFocusColoursFollow)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    const struct {
+        forms::Control *from;
+        Qt::Key key;
+        forms::Control *to;
+    } steps[] = {
+        {f.cmbTax1, Qt::Key_Down, f.txtEntNo},     {f.txtEntNo, Qt::Key_Up, f.cmbTax1},
+        {f.txtchqno, Qt::Key_Left, f.dtpEntDt},    {f.txtsubtotal, Qt::Key_Right, f.dtpchqdt},
+        {f.txttdsper, Qt::Key_Up, f.txtsubtotal},  {f.txttdsper, Qt::Key_Down, f.txttdsamt},
+        {f.txtnarr, Qt::Key_Left, f.txttdsamt},    {f.txtnarr, Qt::Key_Right, f.txtnetamt},
+        {f.txtdr, Qt::Key_Up, f.txtnetamt},        {f.txtdr, Qt::Key_Down, f.Command1[0]},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.from->objectName().toStdString() + " " + std::to_string(s.key));
+        s.from->SetFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(s.from->inner(), s.key);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.to->hasFocus());
+    }
+    for (forms::Control *box : {static_cast<forms::Control *>(f.cmbTax1), static_cast<forms::Control *>(f.txtEntNo)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->SetFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->BackColor(), 0x000000u);
+        EXPECT_EQ(box->ForeColor(), 0xFFFFFFu);
+        f.txtnarr->SetFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->BackColor(), 0xC0DCE3u);
+        EXPECT_EQ(box->ForeColor(), 0x000000u);
+    }
+}
+
 TEST_F(VoucherScreenTest, AfterCancelAddStillOffersExit)
 {
     frmRecptIssueEnt &f = vs();
