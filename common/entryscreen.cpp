@@ -480,6 +480,15 @@ void EntryScreen::openInMainWindow(const QString &screenName)
     }
 }
 
+void EntryScreen::startEntry(bool adding, forms::Control *first)
+{
+    first->setEnabled(true);
+    AddMode = adding;
+    EditMode = !adding;
+    first->SetFocus();
+    ADDCLICK();
+}
+
 void EntryScreen::browse(std::initializer_list<int> disabled, forms::Control *entryFrame)
 {
     try {

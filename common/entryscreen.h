@@ -291,6 +291,9 @@ protected:
     // Browsing with the listed buttons disabled, the entry's frame disabled (when given), then
     // cleartext; an error ends in ShowErrorMessage. The body of most CANCELCLICKs.
     void browse(std::initializer_list<int> disabled, forms::Control *entryFrame);
+    // Adding (or, when not, editing) from the box `first`: enabled, the modes set, the focus
+    // there, then ADDCLICK. The body of a one-box master's ADD and EDIT.
+    void startEntry(bool adding, forms::Control *first);
 
     // The actions of the buttons (Command1_Click runs them). Unset ones do nothing; EXIT unloads.
     virtual void toolbarAdd() {}

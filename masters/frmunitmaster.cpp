@@ -87,23 +87,12 @@ void frmUnitMaster::CANCELCLICK() { browse({1, 2}, Frame1); }
 void frmUnitMaster::toolbarAdd()
 {
     Frame1->setEnabled(true);
-    txtUnitName->setEnabled(true);
-    AddMode = true;
-    EditMode = false;
-    txtUnitName->SetFocus();
-    ADDCLICK();
+    startEntry(true, txtUnitName);
 }
 
 void frmUnitMaster::toolbarSave() { saveThenBrowse([this] { return savrecord(); }); }
 
-void frmUnitMaster::toolbarEdit()
-{
-    txtUnitName->setEnabled(true);
-    EditMode = true;
-    AddMode = false;
-    txtUnitName->SetFocus();
-    ADDCLICK();
-}
+void frmUnitMaster::toolbarEdit() { startEntry(false, txtUnitName); }
 
 void frmUnitMaster::toolbarDelete()
 {

@@ -112,23 +112,12 @@ void NameMaster::CANCELCLICK()
 void NameMaster::toolbarAdd()
 {
     Frame1->setEnabled(true);
-    txtUnitName->setEnabled(true);
-    AddMode = true;
-    EditMode = false;
-    txtUnitName->SetFocus();
-    ADDCLICK();
+    startEntry(true, txtUnitName);
 }
 
 void NameMaster::toolbarSave() { saveThenBrowse([this] { return savrecord(); }); }
 
-void NameMaster::toolbarEdit()
-{
-    txtUnitName->setEnabled(true);
-    EditMode = true;
-    AddMode = false;
-    txtUnitName->SetFocus();
-    ADDCLICK();
-}
+void NameMaster::toolbarEdit() { startEntry(false, txtUnitName); }
 
 void NameMaster::toolbarDelete()
 {
