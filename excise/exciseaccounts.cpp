@@ -59,12 +59,6 @@ data::Params periodParams(const Base &base, rt::Date date)
 Heads operator+(Heads a, const Heads &b) { return {a.basic + b.basic, a.cess + b.cess, a.highCess + b.highCess}; }
 Heads operator-(Heads a, const Heads &b) { return {a.basic - b.basic, a.cess - b.cess, a.highCess - b.highCess}; }
 
-bool tableExists(data::Connection &cn, const QString &name)
-{
-    data::Recordset rs(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {name});
-    return !rs.EOF();
-}
-
 } // namespace
 
 std::optional<MonthOpening> openingOfMonth(data::Connection &cn, rt::Date date)
@@ -124,9 +118,7 @@ Heads serviceTaxBalance(data::Connection &cn, rt::Date date)
                               QStringLiteral("SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr "
                                              "WHERE 1 = 1") + period(base, "EntryDate"),
                               periodParams(base, date));
-    Heads debit;
-    if (tableExists(cn, QStringLiteral("CADEBIT")))
-        debit = sums(cn,
+    const Heads debit = sums(cn,
                      QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT "
                                     "WHERE 1 = 1") + period(base, "chlndt"),
                      periodParams(base, date));
@@ -134,6 +126,143 @@ Heads serviceTaxBalance(data::Connection &cn, rt::Date date)
 }
 
 double wholeRupees(double amount) { return std::nearbyint(amount); }
+
+namespace {
+
+Heads rounded(const Heads &h) { return {wholeRupees(h.basic), wholeRupees(h.cess), wholeRupees(h.highCess)}; }
+Heads halved(const Heads &h) { return {h.basic / 2, h.cess / 2, h.highCess / 2}; }
+
+QString within(const char *column, const Period &period)
+{
+    const QString c = QLatin1String(column);
+    return period.from ? QStringLiteral("%1 >= ? AND %1 < ?").arg(c) : QStringLiteral("%1 < ?").arg(c);
+}
+
+data::Params withinParams(const Period &period)
+{
+    if (period.from)
+        return {rt::Variant(*period.from), rt::Variant(period.until)};
+    return {rt::Variant(period.until)};
+}
+
+// Three sums of one condition, as CASE columns of the InvHead read.
+QString heads(const QString &condition)
+{
+    return QStringLiteral("SUM(CASE WHEN %1 THEN h.cenvat END), SUM(CASE WHEN %1 THEN h.edamt END), "
+                          "SUM(CASE WHEN %1 THEN h.hedamt END)")
+        .arg(condition);
+}
+
+Heads headsAt(const data::Recordset &rs, int first)
+{
+    return {number(rs.value(first)), number(rs.value(first + 1)), number(rs.value(first + 2))};
+}
+
+} // namespace
+
+rt::Date firstOfMonth(rt::Date date) { return rt::Date::fromYmd(date.year(), date.month(), 1); }
+
+rt::Date firstOfNextMonth(rt::Date date)
+{
+    return date.month() == 12 ? rt::Date::fromYmd(date.year() + 1, 1, 1) : rt::Date::fromYmd(date.year(), date.month() + 1, 1);
+}
+
+Movements movements(data::Connection &cn, const Period &period)
+{
+    const QString supplier = QStringLiteral("p.supptype IN ('Manufacturer', 'I or IInd Dealer')");
+    const QString inputs = QStringLiteral("h.exciseflag = 1 AND h.purchasetype = 'Cenvat'");
+    const QString capital = QStringLiteral("h.exciseflag = 1 AND h.purchasetype = 'Capital Goods'");
+    Movements m;
+    {
+        data::Recordset rs(cn,
+                           QStringLiteral("SELECT ") + heads(QStringLiteral("h.invtype IN ('EI', 'Purchaserejection', 'SI')")) +
+                               QStringLiteral(", ") + heads(QStringLiteral("h.exciseflag = 2")) +
+                               QStringLiteral(", SUM(CASE WHEN h.exciseflag = 2 THEN h.cvd END), ") +
+                               heads(QStringLiteral("h.exciseflag = 2 AND h.purchasetype = 'Cenvat'")) + QStringLiteral(", ") +
+                               heads(QStringLiteral("h.exciseflag = 2 AND h.purchasetype = 'Capital Goods'")) +
+                               QStringLiteral(", ") + heads(inputs + QStringLiteral(" AND ") + supplier) +
+                               QStringLiteral(", SUM(CASE WHEN ") + inputs +
+                               QStringLiteral(" AND p.partycode IS NOT NULL THEN h.cvd END), ") +
+                               heads(capital + QStringLiteral(" AND ") + supplier) +
+                               QStringLiteral(" FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode = h.partycode WHERE ") +
+                               within("h.chlndt", period),
+                           withinParams(period));
+        if (!rs.EOF()) {
+            m.charged = headsAt(rs, 0);
+            m.debited = headsAt(rs, 3);
+            m.debitedCvd = number(rs.value(6));
+            m.cenvatDebited = headsAt(rs, 7);
+            m.capitalDebited = headsAt(rs, 10);
+            m.inputCredit = headsAt(rs, 13);
+            m.inputCvd = number(rs.value(16));
+            m.capitalCredit = headsAt(rs, 17);
+        }
+    }
+    m.serviceCredit = sums(cn,
+                           QStringLiteral("SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr WHERE ") +
+                               within("EntryDate", period),
+                           withinParams(period));
+    m.plaDeposits = sums(cn,
+                         QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype <> 0 AND ") +
+                             within("entrydate", period),
+                         withinParams(period));
+    data::Recordset rs(cn,
+                       QStringLiteral("SELECT SUM(pladebit), SUM(placessdebit), SUM(plahcessdebit), SUM(ServiceDebit), "
+                                      "SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT WHERE ") +
+                           within("chlndt", period),
+                       withinParams(period));
+    if (!rs.EOF()) {
+        m.plaDebited = headsAt(rs, 0);
+        m.serviceDebited = headsAt(rs, 3);
+    }
+    return m;
+}
+
+Accounts accountsOf(const std::array<double, 13> &o)
+{
+    // cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, capgoods, capedcess,
+    // caphedcess, sertax, seredcess, serhedcess
+    return {{o[0], o[1], o[2]}, o[3], {o[7], o[8], o[9]}, {o[10], o[11], o[12]}, {o[4], o[5], o[6]}};
+}
+
+std::array<double, 13> openingOf(const Accounts &a)
+{
+    return {a.cenvat.basic,  a.cenvat.cess,  a.cenvat.highCess,  a.cvd,
+            a.pla.basic,     a.pla.cess,     a.pla.highCess,     a.capital.basic,
+            a.capital.cess,  a.capital.highCess, a.service.basic, a.service.cess,
+            a.service.highCess};
+}
+
+Accounts carried(const Accounts &o, const Movements &m)
+{
+    Accounts a;
+    a.cenvat = rounded(o.cenvat + m.inputCredit) - m.cenvatDebited;
+    a.cvd = o.cvd + m.inputCvd - m.debitedCvd;
+    a.capital = o.capital + rounded(halved(m.capitalCredit)) - m.capitalDebited;
+    a.service = o.service + m.serviceCredit - m.serviceDebited;
+    a.pla = o.pla + m.plaDeposits - m.plaDebited;
+    return a;
+}
+
+Accounts accountsBefore(data::Connection &cn, rt::Date day)
+{
+    QStringList columns;
+    for (const char *c : OpeningColumns)
+        columns << QString::fromLatin1(c);
+    data::Recordset rs(cn, QStringLiteral("SELECT sdate, %1 FROM OpeningMaster WHERE sdate < ? ORDER BY sdate DESC, rowid LIMIT 1")
+                               .arg(columns.join(QStringLiteral(", "))),
+                       {rt::Variant(day)});
+    Period period{std::nullopt, day};
+    Accounts opening;
+    if (!rs.EOF()) {
+        std::array<double, 13> amounts{};
+        for (size_t i = 0; i < amounts.size(); ++i)
+            amounts[i] = number(rs.value(int(i) + 1));
+        opening = accountsOf(amounts);
+        period.from = rs.value(0).toDate();
+    }
+    return carried(opening, movements(cn, period));
+}
 
 LatePayment latePayment(rt::Date chequeDate, double total)
 {

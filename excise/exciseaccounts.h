@@ -43,11 +43,57 @@ void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<
 // being edited is left out, so its amount field counts it once.
 Heads plaBalance(data::Connection &cn, rt::Date date, std::optional<std::int32_t> leaveOutDeposit = std::nullopt);
 // The service-tax credit at `date`: ServiceTaxCr credits add, the combined debits' service-tax
-// debits (CADEBIT, once the combined debit is in the file) take off.
+// debits (CADEBIT) take off.
 Heads serviceTaxBalance(data::Connection &cn, rt::Date date);
 
 // Whole rupees, an exact half to the even neighbour.
 double wholeRupees(double amount);
+
+// ---- The duty accounts as the combined debit keeps them ----------------------------------------
+
+// Rows dated from `from` (none: from the first) up to, not including, `until`.
+struct Period {
+    std::optional<rt::Date> from;
+    rt::Date until;
+};
+
+// What the documents of a period moved, each source read once.
+struct Movements {
+    Heads charged;          // excise invoices, purchase rejections, supplementary invoices
+    Heads debited;          // every combined-debit row (exciseflag 2)
+    double debitedCvd = 0;
+    Heads cenvatDebited;    // the combined debits' Cenvat rows
+    Heads capitalDebited;   // their capital-goods rows
+    Heads inputCredit;      // input bills of manufacturers and dealers
+    double inputCvd = 0;    // input bills of any supplier in the party master
+    Heads capitalCredit;    // capital-goods bills of manufacturers and dealers, whole duty
+    Heads serviceCredit;    // ServiceTaxCr
+    Heads serviceDebited;   // CADEBIT
+    Heads plaDeposits;      // PLACr, trantype not 0
+    Heads plaDebited;       // CADEBIT
+};
+Movements movements(data::Connection &cn, const Period &period);
+
+// The balances of the five accounts.
+struct Accounts {
+    Heads cenvat;
+    double cvd = 0;
+    Heads capital;
+    Heads service;
+    Heads pla;
+    bool operator==(const Accounts &) const = default;
+};
+Accounts accountsOf(const std::array<double, 13> &opening);   // OpeningColumns order
+std::array<double, 13> openingOf(const Accounts &accounts);
+// The balances after the movements: inputs rounded to whole rupees with their credit before the
+// debits come off, capital goods credited half the duty in whole rupees.
+Accounts carried(const Accounts &opening, const Movements &moved);
+// The balances at the start of `day`: the latest opening row dated before it, carried through
+// the movements from that row's date to the day before; none, 0 and every earlier movement.
+Accounts accountsBefore(data::Connection &cn, rt::Date day);
+
+rt::Date firstOfMonth(rt::Date date);
+rt::Date firstOfNextMonth(rt::Date date);
 
 // Late payment into the PLA: 13 per cent a year for each day past the fifth of the month of the
 // cheque or draft date.

@@ -1,12 +1,14 @@
 #include "excise/excisescreens.h"
 
 #include "common/screenregistry.h"
+#include "excise/combinedaccountdebit.h"
 #include "excise/frmopeningbal.h"
 #include "excise/frmplacredit.h"
 #include "excise/frmsertaxcredit.h"
 
 void registerExciseScreens()
 {
+    registerScreen<CombinedAccountDebit>(QStringLiteral("CombinedAccountDebit"));
     registerScreen<frmOpeningBal>(QStringLiteral("frmOpeningBal"));
     registerScreen<frmPLACredit>(QStringLiteral("frmPLACredit"));
     registerScreen<frmSerTaxCredit>(QStringLiteral("frmSerTaxCredit"));

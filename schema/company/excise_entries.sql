@@ -73,3 +73,42 @@ CREATE TABLE ServiceTaxCr (
 );
 CREATE UNIQUE INDEX ServiceTaxCr_entry ON ServiceTaxCr (Entryno);
 CREATE INDEX ServiceTaxCr_date ON ServiceTaxCr (EntryDate);
+
+-- One row per combined account debit, named by the entry number of its Cenvat InvHead row: the
+-- balance of each account before the debit and what the debit took from it. Its InvHead pair,
+-- InvDtl line, next month's opening and PLA debit carry the same entry number.
+CREATE TABLE CADEBIT (
+    EntryNo               INTEGER,
+    chlndt                DATETEXT,
+    CenVatBal             CURRENCYREAL,
+    CessBal               CURRENCYREAL,
+    CenvatHighCessBal     CURRENCYREAL,
+    CenVatDebit           CURRENCYREAL,
+    CessDebit             CURRENCYREAL,
+    CenvatHighCessDebit   CURRENCYREAL,
+    CapBalance            CURRENCYREAL,
+    CapBalanceCess        CURRENCYREAL,
+    CapHighCessBal        CURRENCYREAL,
+    CapDebit              CURRENCYREAL,
+    CapDebitCess          CURRENCYREAL,
+    CalDebitHighCess      CURRENCYREAL,
+    ServiceBalance        CURRENCYREAL,
+    ServiceBalanceCess    CURRENCYREAL,
+    SeviceBalHighCess     CURRENCYREAL,
+    ServiceDebit          CURRENCYREAL,
+    ServiceDebitCess      CURRENCYREAL,
+    ServiceDebitHighCess  CURRENCYREAL,
+    plabal                CURRENCYREAL,
+    placess               CURRENCYREAL,
+    plahcess              CURRENCYREAL,
+    pladebit              CURRENCYREAL,
+    placessdebit          CURRENCYREAL,
+    plahcessdebit         CURRENCYREAL,
+    cvdcr                 CURRENCYREAL,
+    cvddr                 CURRENCYREAL,
+    cenvatno              INTEGER,
+    calgoodsno            INTEGER
+);
+CREATE UNIQUE INDEX CADEBIT_entry ON CADEBIT (EntryNo);
+CREATE INDEX CADEBIT_date ON CADEBIT (chlndt);
+CREATE INDEX OpeningMaster_entry ON OpeningMaster (EntryNo);

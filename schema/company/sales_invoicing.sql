@@ -111,6 +111,8 @@ CREATE TABLE InvHead (
 CREATE UNIQUE INDEX InvHead_entryno ON InvHead (ENTRYNO);
 CREATE INDEX InvHead_party ON InvHead (partycode);
 CREATE INDEX InvHead_kind ON InvHead (entrytype, invtype, chlndt);
+-- The excise month figures and registers read every kind of row by date.
+CREATE INDEX InvHead_date ON InvHead (chlndt);
 
 CREATE TABLE InvDtl (
     ENTRYNO          INTEGER,

@@ -53,10 +53,9 @@ TEST_F(ExciseBalanceTest, ServiceTaxCreditLessTheCombinedDebits)
     db().execute(QStringLiteral("INSERT INTO ServiceTaxCr (Entryno, chlnno, EntryDate, txtdebser, txtdebcess, txtdebhighcess) "
                                 "VALUES (1, 1, '2010-05-05', 50, 2, 1), (2, 2, '2010-04-20', 900, 9, 9)"));
     EXPECT_EQ(excise::serviceTaxBalance(db(), day(2010, 5, 31)), (Heads{150, 2, 1}));
-    // The combined debit's table, as its issue will make it, with its service-tax debits.
-    db().execute(QStringLiteral("CREATE TABLE CADEBIT (chlndt DATETEXT, ServiceDebit CURRENCYREAL, ServiceDebitCess CURRENCYREAL, "
-                                "ServiceDebitHighCess CURRENCYREAL)"));
-    db().execute(QStringLiteral("INSERT INTO CADEBIT VALUES ('2010-05-31', 30, 1, 1)"));
+    // A combined debit's service-tax debits.
+    db().execute(QStringLiteral("INSERT INTO CADEBIT (EntryNo, chlndt, ServiceDebit, ServiceDebitCess, ServiceDebitHighCess) "
+                                "VALUES (7, '2010-05-31', 30, 1, 1)"));
     EXPECT_EQ(excise::serviceTaxBalance(db(), day(2010, 5, 31)), (Heads{120, 1, 0}));
 }
 

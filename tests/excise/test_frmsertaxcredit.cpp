@@ -187,12 +187,11 @@ TEST_F(SerTaxScreenTest, TwoDesksAddingInOneYearStoreTwoSerials)
 
 TEST_F(SerTaxScreenTest, TheBalanceBoxesShowTheCreditLeftAfterACreditAndACombinedDebit)
 {
-    // The combined debit's table, as it records its service-tax debits.
-    db().execute(QStringLiteral("CREATE TABLE CADEBIT (chlndt DATETEXT, ServiceDebit CURRENCYREAL, ServiceDebitCess "
-                                "CURRENCYREAL, ServiceDebitHighCess CURRENCYREAL)"));
     opening("2010-04-01", 0, 0, 0, 100);
     credit(1, 1, "2010-05-01", "Acme Services", 50.25, 2, 1);
-    db().execute(QStringLiteral("INSERT INTO CADEBIT VALUES ('2010-06-01', 30, 2, 3)"));
+    // A combined debit's service-tax debits.
+    db().execute(QStringLiteral("INSERT INTO CADEBIT (EntryNo, chlndt, ServiceDebit, ServiceDebitCess, ServiceDebitHighCess) "
+                                "VALUES (7, '2010-06-01', 30, 2, 3)"));
     frmSerTaxCredit &s = form();
     EXPECT_EQ(s.txtservice->Text(), "120.250");
     EXPECT_EQ(s.txteducess->Text(), "");   // 0 left

@@ -1,0 +1,207 @@
+#include "excise/combineddebit.h"
+
+#include "common/entryscreen.h"
+#include "platform/data/recordset.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <cmath>
+
+namespace excise {
+
+namespace {
+
+double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::Val(rt::CStr(v)); }
+
+rt::Date nextDay(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
+
+std::int32_t nextNumber(data::Connection &cn, const QString &statement, const data::Params &params = {})
+{
+    const rt::Variant largest = cn.scalar(statement, params);
+    return largest.isNull() ? 1 : std::int32_t(std::llround(number(largest))) + 1;
+}
+
+// The rows of the book's company dated within its year.
+const QString InBook = QStringLiteral(" AND clientcode = ? AND chlndt >= ? AND chlndt < ?");
+data::Params bookParams(const DebitBook &book)
+{
+    return {book.company, rt::Variant(book.yearStart), rt::Variant(nextDay(book.yearEnd))};
+}
+
+const QString InYear = QStringLiteral(" AND chlndt >= ? AND chlndt < ?");
+data::Params yearParams(const DebitBook &book) { return {rt::Variant(book.yearStart), rt::Variant(nextDay(book.yearEnd))}; }
+
+Heads sub(const Heads &a, const Heads &b) { return {a.basic - b.basic, a.cess - b.cess, a.highCess - b.highCess}; }
+
+void insertDebitRow(data::Connection &cn, std::int32_t entryNo, std::int32_t chlnno, std::int32_t serial, const char *account,
+                    const Heads &debit, const rt::Variant &cvd, const QString &particular, const QString &remark,
+                    const CombinedDebit &d, const DebitBook &book)
+{
+    entry::Fields fields{{"chlnno", chlnno},
+                         {"ExEntryno", serial},
+                         {"chlndt", rt::Variant(d.date)},
+                         {"ExciseType", rt::Variant(QStringLiteral("CenCr"))},
+                         {"exciseflag", 2},
+                         {"crdrtype", 2},
+                         {"PurchaseType", rt::Variant(QString::fromLatin1(account))},
+                         {"cenvatEntryType", rt::Variant(d.type)},
+                         {"cenvat", debit.basic},
+                         {"edamt", debit.cess},
+                         {"hedamt", debit.highCess},
+                         {"DebitParticular", rt::Variant(particular)},
+                         {"remark", rt::Variant(remark)},
+                         {"Payment", rt::Variant(d.payment)},
+                         {"ServiceTax", d.serviceTax},
+                         {"clientcode", book.company}};
+    if (!cvd.isNull())
+        fields.emplace_back("cvd", cvd);
+    entry::insertRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, fields);
+}
+
+} // namespace
+
+MonthFigures monthFigures(data::Connection &cn, rt::Date date)
+{
+    const rt::Date first = firstOfMonth(date);
+    const Movements moved = movements(cn, {first, firstOfNextMonth(date)});
+    const std::optional<MonthOpening> own = openingOfMonth(cn, date);
+    const Accounts opening = own ? accountsOf(own->amounts) : accountsBefore(cn, first);
+    MonthFigures f;
+    f.balances = carried(opening, moved);
+    f.payable.basic = moved.charged.basic - (moved.debitedCvd + moved.debited.basic + moved.plaDebited.basic + moved.serviceDebited.basic);
+    f.payable.cess = moved.charged.cess - (moved.plaDebited.cess + moved.serviceDebited.cess + moved.debited.cess);
+    f.payable.highCess =
+        moved.charged.highCess - (moved.plaDebited.highCess + moved.serviceDebited.highCess + moved.debited.highCess);
+    return f;
+}
+
+Heads exciseInvoiceDuty(data::Connection &cn, rt::Date date)
+{
+    data::Recordset rs(cn,
+                       QStringLiteral("SELECT SUM(cenvat), SUM(edamt), SUM(hedamt) FROM InvHead "
+                                      "WHERE chlndt >= ? AND chlndt < ? AND invtype = 'EI'"),
+                       {rt::Variant(firstOfMonth(date)), rt::Variant(firstOfNextMonth(date))});
+    if (rs.EOF())
+        return {};
+    return {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
+}
+
+QString debitNarration(rt::Date date)
+{
+    static const char *const names[] = {"JANUARY ", "FEBRUARY ", "MARCH ",   "APRIL ",   "MAY ",      "JUNE ",
+                                        "JULLY ",   "AUGUST ",   "SEPTBER ", "OCTOBER ", "NOVEMBER ", "DECEMBER "};
+    return QStringLiteral("DUTY DEBIT FOR THE MONTH OF ") + QString::fromLatin1(names[date.month() - 1]) +
+           QString::number(date.year());
+}
+
+long long removeCombinedDebit(data::Connection &cn, const DebitKey &key, const DebitBook &book)
+{
+    const long long cenvatRow = cn.execute(QStringLiteral("DELETE FROM InvHead WHERE ENTRYNO = ?"), {key.entryNo});
+    data::Params pair{key.chlnno};
+    for (const rt::Variant &p : bookParams(book))
+        pair.push_back(p);
+    cn.execute(QStringLiteral("DELETE FROM InvHead WHERE chlnno = ? AND exciseflag = 2") + InBook, pair);
+    cn.execute(QStringLiteral("DELETE FROM InvDtl WHERE ENTRYNO = ?"), {key.entryNo});
+    cn.execute(QStringLiteral("DELETE FROM CADEBIT WHERE EntryNo = ?"), {key.entryNo});
+    cn.execute(QStringLiteral("DELETE FROM OpeningMaster WHERE EntryNo = ?"), {key.entryNo});
+    // Deposits share the numbers; only the debit goes.
+    cn.execute(QStringLiteral("DELETE FROM PLACr WHERE entryno = ? AND trantype = 0"), {key.entryNo});
+    return cenvatRow;
+}
+
+DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &d, const std::optional<DebitKey> &replaced,
+                            const DebitBook &book)
+{
+    DebitKey key;
+    if (replaced) {
+        if (removeCombinedDebit(cn, *replaced, book) == 0)
+            rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
+        key.chlnno = replaced->chlnno;
+    } else {
+        key.chlnno = nextNumber(cn, QStringLiteral("SELECT MAX(chlnno) FROM InvHead WHERE 1 = 1") + InBook, bookParams(book));
+    }
+    key.entryNo = nextNumber(cn, QStringLiteral("SELECT MAX(ENTRYNO) FROM InvHead"));
+    const std::int32_t capitalEntryNo = key.entryNo + 1;
+    const QString particulars = rt::Trim(d.particulars);
+
+    insertDebitRow(cn, capitalEntryNo, key.chlnno, d.capitalNo, "Capital Goods", d.capitalDebit, rt::Variant::null(),
+                   particulars, d.particulars, d, book);
+    insertDebitRow(cn, key.entryNo, key.chlnno, d.cenvatNo, "Cenvat", d.cenvatDebit, rt::Variant(d.cvdDebit), d.particulars,
+                   rt::Trim(d.remark), d, book);
+    cn.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno) VALUES (?, ?)"), {key.entryNo, key.chlnno});
+
+    const Accounts &b = d.balances;
+    entry::insertRow(cn, QStringLiteral("CADEBIT"), {QStringLiteral("EntryNo"), key.entryNo},
+                     {{"chlndt", rt::Variant(d.date)},
+                      {"CenVatBal", b.cenvat.basic},
+                      {"CessBal", b.cenvat.cess},
+                      {"CenvatHighCessBal", b.cenvat.highCess},
+                      {"CenVatDebit", d.cenvatDebit.basic},
+                      {"CessDebit", d.cenvatDebit.cess},
+                      {"CenvatHighCessDebit", d.cenvatDebit.highCess},
+                      {"CapBalance", b.capital.basic},
+                      {"CapBalanceCess", b.capital.cess},
+                      {"CapHighCessBal", b.capital.highCess},
+                      {"CapDebit", d.capitalDebit.basic},
+                      {"CapDebitCess", d.capitalDebit.cess},
+                      {"CalDebitHighCess", d.capitalDebit.highCess},
+                      {"ServiceBalance", b.service.basic},
+                      {"ServiceBalanceCess", b.service.cess},
+                      {"SeviceBalHighCess", b.service.highCess},
+                      {"ServiceDebit", d.serviceDebit.basic},
+                      {"ServiceDebitCess", d.serviceDebit.cess},
+                      {"ServiceDebitHighCess", d.serviceDebit.highCess},
+                      {"plabal", b.pla.basic},
+                      {"placess", b.pla.cess},
+                      {"plahcess", b.pla.highCess},
+                      {"pladebit", d.plaDebit.basic},
+                      {"placessdebit", d.plaDebit.cess},
+                      {"plahcessdebit", d.plaDebit.highCess},
+                      {"cvdcr", b.cvd},
+                      {"cvddr", d.cvdDebit},
+                      {"cenvatno", d.cenvatNo},
+                      {"calgoodsno", d.capitalNo}});
+
+    // The next month opens with this debit's closing balances, whatever opened it before.
+    const rt::Date next = firstOfNextMonth(d.date);
+    cn.execute(QStringLiteral("DELETE FROM OpeningMaster WHERE sdate >= ? AND sdate < ?"),
+               {rt::Variant(next), rt::Variant(nextDay(next))});
+    Accounts closing;
+    closing.cenvat = sub(b.cenvat, d.cenvatDebit);
+    closing.capital = sub(b.capital, d.capitalDebit);
+    closing.service = sub(b.service, d.serviceDebit);
+    closing.pla = sub(b.pla, d.plaDebit);
+    closing.cvd = b.cvd - d.cvdDebit;
+    const std::array<double, 13> amounts = openingOf(closing);
+    entry::Fields opening{{"sdate", rt::Variant(next)}};
+    for (size_t i = 0; i < amounts.size(); ++i)
+        opening.emplace_back(OpeningColumns[i], amounts[i]);
+    entry::insertRow(cn, QStringLiteral("OpeningMaster"), {QStringLiteral("EntryNo"), key.entryNo}, opening);
+
+    entry::insertRow(cn, QStringLiteral("PLACr"), {QStringLiteral("entryno"), key.entryNo},
+                     {{"entrydate", rt::Variant(d.date)},
+                      {"cenvatcr", d.plaDebit.basic},
+                      {"edcesscr", d.plaDebit.cess},
+                      {"hedcess", d.plaDebit.highCess},
+                      {"trantype", 0},
+                      {"PLANO", d.plaNo},
+                      {"PaymentTerm", rt::Variant(rt::Trim(d.payment))},
+                      {"particulars", rt::Variant(particulars)}});
+    return key;
+}
+
+DebitProposal proposeDebit(data::Connection &cn, const DebitBook &book)
+{
+    DebitProposal p;
+    p.plaNo = nextNumber(cn, QStringLiteral("SELECT MAX(PLANO) FROM PLACr"));
+    p.chlnno = nextNumber(cn, QStringLiteral("SELECT MAX(chlnno) FROM InvHead WHERE 1 = 1") + InBook, bookParams(book));
+    p.entryNo = nextNumber(cn, QStringLiteral("SELECT MAX(ENTRYNO) FROM InvHead"));
+    data::Params serial = yearParams(book);
+    p.cenvatNo = nextNumber(cn, QStringLiteral("SELECT MAX(ExEntryno) FROM InvHead WHERE cenvat <> 0 AND PurchaseType = 'Cenvat'") + InYear,
+                            serial);
+    p.capitalNo = nextNumber(
+        cn, QStringLiteral("SELECT MAX(ExEntryno) FROM InvHead WHERE cenvat <> 0 AND PurchaseType = 'Capital Goods'") + InYear, serial);
+    return p;
+}
+
+} // namespace excise
