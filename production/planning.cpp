@@ -1,0 +1,174 @@
+#include "production/planning.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <vector>
+
+namespace production {
+
+namespace {
+
+int whole(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0 : int(v.toLong()); }
+
+int codeOf(data::Connection &connection, const QString &sql, const QString &name)
+{
+    return whole(connection.scalar(sql, {rt::Trim(name)}));
+}
+
+} // namespace
+
+int processByName(data::Connection &connection, const QString &name)
+{
+    return codeOf(connection, QStringLiteral("SELECT ProcessCode FROM ProcessMaster WHERE ProcessName = ? LIMIT 1"), name);
+}
+
+int machineByName(data::Connection &connection, const QString &name)
+{
+    return codeOf(connection, QStringLiteral("SELECT MACHINECode FROM MACHINEmaster WHERE MACHINENAME = ? LIMIT 1"), name);
+}
+
+int partyByName(data::Connection &connection, const QString &name)
+{
+    return codeOf(connection,
+                  QStringLiteral("SELECT partycode FROM PartyMaster WHERE partyname = ? ORDER BY rowid LIMIT 1"), name);
+}
+
+int employeeByName(data::Connection &connection, const QString &name)
+{
+    return codeOf(connection,
+                  QStringLiteral("SELECT EmpNo FROM PAYROLLEmpMast WHERE EmpName = ? ORDER BY rowid LIMIT 1"), name);
+}
+
+int nextEntryNumber(data::Connection &connection, const QString &table)
+{
+    // The table is one of the program's own names, never typed text.
+    return whole(connection.scalar(QStringLiteral("SELECT max(EntryNO) FROM ") + table)) + 1;
+}
+
+void markScheduleLines(data::Connection &connection, int scheduleNo)
+{
+    connection.execute(QStringLiteral(
+                           "UPDATE ScheduleDTL SET PENDINGREM = CASE WHEN EXISTS (SELECT 1 FROM CRMHEAD h "
+                           "WHERE h.scheduleno = ScheduleDTL.entryno AND h.PRODUCTCODE = ScheduleDTL.PRODUCTCODE "
+                           "AND h.partycode = ScheduleDTL.partycode) THEN 'Y' ELSE 'N' END WHERE entryno = ?"),
+                       {scheduleNo});
+}
+
+bool scheduleWorked(data::Connection &connection, int scheduleNo)
+{
+    return whole(connection.scalar(QStringLiteral("SELECT count(*) FROM CRMHEAD WHERE scheduleno = ?"), {scheduleNo})) > 0;
+}
+
+int processSheetOf(data::Connection &connection, int item, int party)
+{
+    return whole(connection.scalar(
+        QStringLiteral("SELECT min(EntryNO) FROM PROCESSSHEETHEAD WHERE PRODUCTCODE = ? AND partycode = ?"), {item, party}));
+}
+
+double acceptedAtProcess(data::Connection &connection, int scheduleNo, int processCode)
+{
+    const rt::Variant sum = connection.scalar(
+        QStringLiteral("SELECT sum(d.ACCQTY) FROM CRMDTL d JOIN CRMHEAD h ON h.EntryNO = d.entryno "
+                       "WHERE d.scheduleno = ? AND d.PROCESSCODE = ? AND h.scheduleno = ?"),
+        {scheduleNo, processCode, scheduleNo});
+    return sum.isNull() ? 0 : sum.toDouble();
+}
+
+rt::Variant cellDate(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})\\s*$"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch())
+        return rt::Variant::null();
+    const int d = m.captured(1).toInt(), mo = m.captured(2).toInt(), y = m.captured(3).toInt();
+    const rt::Date date = rt::Date::fromYmd(y, mo, d);
+    if (date.day() != d || date.month() != mo)
+        return rt::Variant::null();
+    return rt::Variant(date);
+}
+
+QString dateCell(const rt::Variant &stored)
+{
+    if (stored.isNull() || stored.isEmpty())
+        return QString();
+    const rt::Date d = stored.toDate();
+    return QStringLiteral("%1/%2/%3").arg(d.day(), 2, 10, QLatin1Char('0')).arg(d.month(), 2, 10, QLatin1Char('0')).arg(d.year());
+}
+
+int buildChart(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to)
+{
+    data::Transaction transaction(connection);
+    connection.execute(QStringLiteral("DELETE FROM CRMCHART"));
+
+    // Every charted entry with its process lines, the last process first.
+    data::Recordset rs(connection,
+                       QStringLiteral("SELECT h.EntryNO, p.PartNo, d.srno, m.size2, d.ACCQTY FROM CRMHEAD h "
+                                      "LEFT JOIN ProductMaster p ON p.ProductCode = h.PRODUCTCODE "
+                                      "LEFT JOIN CRMDTL d ON d.entryno = h.EntryNO "
+                                      "LEFT JOIN ProcessMaster m ON m.ProcessCode = d.PROCESSCODE "
+                                      "WHERE h.clientcode = ? AND h.EntryDate >= ? AND h.EntryDate < ? "
+                                      "ORDER BY h.EntryNO, h.EntryDate, d.srno DESC"),
+                       {company, rt::Variant(from.datePart()), rt::Variant(rt::Date(to.datePart().serial() + 1))});
+
+    struct Slot {
+        int entryNo = 0;
+        QString item, processes, quantities;
+    };
+    std::vector<Slot> charted;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const int entryNo = whole(rs.value(0));
+        if (charted.empty() || charted.back().entryNo != entryNo) {
+            const rt::Variant item = rs.value(1);
+            charted.push_back({entryNo, item.isNull() ? QString() : item.toString(), {}, {}});
+        }
+        if (rs.value(2).isNull())
+            continue;   // an entry without lines
+        Slot &slot = charted.back();
+        const rt::Variant name = rs.value(3), qty = rs.value(4);
+        slot.processes += (name.isNull() ? QString() : name.toString()) + QStringLiteral("\r\n");
+        slot.quantities += rt::Trim(qty.isNull() ? QString() : rt::CStr(qty)) + QStringLiteral("\r\n");
+    }
+
+    // The entries' charted, then one chart row per ten entries.
+    for (std::size_t p = 0; p < charted.size(); ++p)
+        connection.execute(QStringLiteral("UPDATE CRMHEAD SET TYPE = ? WHERE EntryNO = ?"),
+                           {int(p % 10) + 1, charted[p].entryNo});
+    for (std::size_t first = 0; first < charted.size(); first += 10) {
+        QString columns = QStringLiteral("ENTRYNO"), marks = QStringLiteral("?");
+        data::Params params{int(first) + 1};
+        for (std::size_t k = 0; k < 10 && first + k < charted.size(); ++k) {
+            const Slot &s = charted[first + k];
+            const QString n = QString::number(k + 1);
+            columns += QStringLiteral(", ITM%1, PC%1, Q%1").arg(n);
+            marks += QStringLiteral(", ?, ?, ?");
+            params.push_back(s.item);
+            params.push_back(s.processes);
+            params.push_back(s.quantities);
+        }
+        connection.execute(QStringLiteral("INSERT INTO CRMCHART (%1) VALUES (%2)").arg(columns, marks), params);
+    }
+
+    // The company's schedule lines counted in schedule order: each schedule's lines take the slot
+    // of the count at its last line.
+    std::vector<std::pair<int, int>> schedules;   // number, lines
+    {
+        data::Recordset lines(connection, QStringLiteral("SELECT entryno, count(*) FROM ScheduleDTL WHERE clientcode = ? "
+                                                         "GROUP BY entryno ORDER BY entryno"),
+                              {company});
+        for (; !lines.EOF(); lines.MoveNext())
+            schedules.emplace_back(whole(lines.value(0)), whole(lines.value(1)));
+    }
+    long long counted = 0;
+    for (const auto &[number, lines] : schedules) {
+        counted += lines;
+        connection.execute(QStringLiteral("UPDATE ScheduleDTL SET TYPE = ? WHERE entryno = ? AND clientcode = ?"),
+                           {int((counted - 1) % 10) + 1, number, company});
+    }
+    transaction.commit();
+    return int(charted.size());
+}
+
+} // namespace production
