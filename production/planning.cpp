@@ -132,10 +132,11 @@ int buildChart(data::Connection &connection, int company, const rt::Date &from, 
         slot.quantities += rt::Trim(qty.isNull() ? QString() : rt::CStr(qty)) + QStringLiteral("\r\n");
     }
 
-    // The entries' charted, then one chart row per ten entries.
-    for (std::size_t p = 0; p < charted.size(); ++p)
-        connection.execute(QStringLiteral("UPDATE CRMHEAD SET TYPE = ? WHERE EntryNO = ?"),
-                           {int(p % 10) + 1, charted[p].entryNo});
+    // Each entry's slot in its row, from its position in the same order; then the rows.
+    connection.execute(QStringLiteral("UPDATE CRMHEAD SET TYPE = r.slot FROM (SELECT EntryNO AS e, "
+                                      "((row_number() OVER (ORDER BY EntryNO, EntryDate) - 1) % 10) + 1 AS slot FROM CRMHEAD "
+                                      "WHERE clientcode = ? AND EntryDate >= ? AND EntryDate < ?) r WHERE CRMHEAD.EntryNO = r.e"),
+                       {company, rt::Variant(from.datePart()), rt::Variant(rt::Date(to.datePart().serial() + 1))});
     for (std::size_t first = 0; first < charted.size(); first += 10) {
         QString columns = QStringLiteral("ENTRYNO"), marks = QStringLiteral("?");
         data::Params params{int(first) + 1};
@@ -153,20 +154,11 @@ int buildChart(data::Connection &connection, int company, const rt::Date &from, 
 
     // The company's schedule lines counted in schedule order: each schedule's lines take the slot
     // of the count at its last line.
-    std::vector<std::pair<int, int>> schedules;   // number, lines
-    {
-        data::Recordset lines(connection, QStringLiteral("SELECT entryno, count(*) FROM ScheduleDTL WHERE clientcode = ? "
-                                                         "GROUP BY entryno ORDER BY entryno"),
-                              {company});
-        for (; !lines.EOF(); lines.MoveNext())
-            schedules.emplace_back(whole(lines.value(0)), whole(lines.value(1)));
-    }
-    long long counted = 0;
-    for (const auto &[number, lines] : schedules) {
-        counted += lines;
-        connection.execute(QStringLiteral("UPDATE ScheduleDTL SET TYPE = ? WHERE entryno = ? AND clientcode = ?"),
-                           {int((counted - 1) % 10) + 1, number, company});
-    }
+    connection.execute(QStringLiteral("UPDATE ScheduleDTL SET TYPE = r.slot FROM (SELECT entryno AS e, "
+                                      "((sum(count(*)) OVER (ORDER BY entryno) - 1) % 10) + 1 AS slot FROM ScheduleDTL "
+                                      "WHERE clientcode = ? GROUP BY entryno) r "
+                                      "WHERE ScheduleDTL.entryno = r.e AND ScheduleDTL.clientcode = ?"),
+                       {company, company});
     transaction.commit();
     return int(charted.size());
 }
