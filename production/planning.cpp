@@ -4,7 +4,7 @@
 #include "platform/runtime/functions.h"
 
 #include <QRegularExpression>
-#include <array>
+#include <algorithm>
 #include <vector>
 
 namespace production {
@@ -12,6 +12,17 @@ namespace production {
 namespace {
 
 int whole(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0 : int(v.toLong()); }
+
+// A quantity as SQLite's text gives it ("5.0", "12.5", "1.0e-05"), as the run time's CStr
+// writes it ("5", "12.5", "1E-05").
+QString quantityText(const QString &stored)
+{
+    if (stored.contains(QLatin1Char('e')))
+        return rt::CStr(stored.toDouble());
+    if (stored.endsWith(QStringLiteral(".0")))
+        return stored.left(stored.size() - 2);
+    return stored;
+}
 
 int codeOf(data::Connection &connection, const QString &sql, const QString &name)
 {
@@ -103,33 +114,32 @@ int buildChart(data::Connection &connection, int company, const rt::Date &from, 
     data::Transaction transaction(connection);
     connection.execute(QStringLiteral("DELETE FROM CRMCHART"));
 
-    // Every charted entry with its process lines, the last process first.
-    data::Recordset rs(connection,
-                       QStringLiteral("SELECT h.EntryNO, p.PartNo, d.srno, m.size2, d.ACCQTY FROM CRMHEAD h "
-                                      "LEFT JOIN ProductMaster p ON p.ProductCode = h.PRODUCTCODE "
-                                      "LEFT JOIN CRMDTL d ON d.entryno = h.EntryNO "
-                                      "LEFT JOIN ProcessMaster m ON m.ProcessCode = d.PROCESSCODE "
-                                      "WHERE h.clientcode = ? AND h.EntryDate >= ? AND h.EntryDate < ? "
-                                      "ORDER BY h.EntryNO, h.EntryDate, d.srno DESC"),
-                       {company, rt::Variant(from.datePart()), rt::Variant(rt::Date(to.datePart().serial() + 1))});
+    // Every charted entry, its processes' short names and its accepted quantities gathered from
+    // its lines, the last process first.
+    data::Recordset rs(
+        connection,
+        QStringLiteral("SELECT h.EntryNO, p.PartNo, "
+                       "(SELECT group_concat(ifnull(t.size2, '') || char(13, 10), '') FROM (SELECT m.size2 FROM CRMDTL d "
+                       "LEFT JOIN ProcessMaster m ON m.ProcessCode = d.PROCESSCODE WHERE d.entryno = h.EntryNO "
+                       "ORDER BY d.srno DESC) t), "
+                       "(SELECT group_concat(ifnull(CAST(t.ACCQTY AS TEXT), ''), char(30)) FROM (SELECT d.ACCQTY FROM CRMDTL d "
+                       "WHERE d.entryno = h.EntryNO ORDER BY d.srno DESC) t) "
+                       "FROM CRMHEAD h LEFT JOIN ProductMaster p ON p.ProductCode = h.PRODUCTCODE "
+                       "WHERE h.clientcode = ? AND h.EntryDate >= ? AND h.EntryDate < ? ORDER BY h.EntryNO, h.EntryDate"),
+        {company, rt::Variant(from.datePart()), rt::Variant(rt::Date(to.datePart().serial() + 1))});
 
     struct Slot {
-        int entryNo = 0;
         QString item, processes, quantities;
     };
     std::vector<Slot> charted;
+    const auto textOf = [](const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); };
     for (; !rs.EOF(); rs.MoveNext()) {
-        const int entryNo = whole(rs.value(0));
-        if (charted.empty() || charted.back().entryNo != entryNo) {
-            const rt::Variant item = rs.value(1);
-            charted.push_back({entryNo, item.isNull() ? QString() : item.toString(), {}, {}});
-        }
-        if (rs.value(2).isNull())
-            continue;   // an entry without lines
-        Slot &slot = charted.back();
-        const rt::Variant name = rs.value(3), qty = rs.value(4);
-        slot.processes += (name.isNull() ? QString() : name.toString()) + QStringLiteral("\r\n");
-        slot.quantities += rt::Trim(qty.isNull() ? QString() : rt::CStr(qty)) + QStringLiteral("\r\n");
+        Slot slot{textOf(rs.value(1)), textOf(rs.value(2)), {}};
+        const rt::Variant accepted = rs.value(3);
+        if (!accepted.isNull())
+            for (const QString &q : accepted.toString().split(QChar(30)))
+                slot.quantities += quantityText(q) + QStringLiteral("\r\n");
+        charted.push_back(std::move(slot));
     }
 
     // Each entry's slot in its row, from its position in the same order; then the rows.
@@ -137,19 +147,32 @@ int buildChart(data::Connection &connection, int company, const rt::Date &from, 
                                       "((row_number() OVER (ORDER BY EntryNO, EntryDate) - 1) % 10) + 1 AS slot FROM CRMHEAD "
                                       "WHERE clientcode = ? AND EntryDate >= ? AND EntryDate < ?) r WHERE CRMHEAD.EntryNO = r.e"),
                        {company, rt::Variant(from.datePart()), rt::Variant(rt::Date(to.datePart().serial() + 1))});
-    for (std::size_t first = 0; first < charted.size(); first += 10) {
-        QString columns = QStringLiteral("ENTRYNO"), marks = QStringLiteral("?");
-        data::Params params{int(first) + 1};
-        for (std::size_t k = 0; k < 10 && first + k < charted.size(); ++k) {
-            const Slot &s = charted[first + k];
-            const QString n = QString::number(k + 1);
-            columns += QStringLiteral(", ITM%1, PC%1, Q%1").arg(n);
-            marks += QStringLiteral(", ?, ?, ?");
-            params.push_back(s.item);
-            params.push_back(s.processes);
-            params.push_back(s.quantities);
+    // The rows, a hundred to a statement; the last row may fill fewer slots.
+    constexpr std::size_t PerStatement = 100;
+    for (std::size_t batch = 0; batch < charted.size(); batch += 10 * PerStatement) {
+        QString full;
+        data::Params params;
+        for (std::size_t first = batch; first < charted.size() && first < batch + 10 * PerStatement; first += 10) {
+            params.push_back(int(first) + 1);
+            const std::size_t filled = std::min<std::size_t>(10, charted.size() - first);
+            for (std::size_t k = 0; k < 10; ++k) {
+                if (k < filled) {
+                    params.push_back(charted[first + k].item);
+                    params.push_back(charted[first + k].processes);
+                    params.push_back(charted[first + k].quantities);
+                } else {
+                    // Slots past the last entry stay unwritten (Null).
+                    for (int i = 0; i < 3; ++i)
+                        params.push_back(rt::Variant::null());
+                }
+            }
+            full += full.isEmpty() ? QStringLiteral("(?") : QStringLiteral(", (?");
+            full += QStringLiteral(", ?, ?, ?").repeated(10) + QLatin1Char(')');
         }
-        connection.execute(QStringLiteral("INSERT INTO CRMCHART (%1) VALUES (%2)").arg(columns, marks), params);
+        QString columns = QStringLiteral("ENTRYNO");
+        for (int k = 1; k <= 10; ++k)
+            columns += QStringLiteral(", ITM%1, PC%1, Q%1").arg(k);
+        connection.execute(QStringLiteral("INSERT INTO CRMCHART (%1) VALUES %2").arg(columns, full), params);
     }
 
     // The company's schedule lines counted in schedule order: each schedule's lines take the slot
