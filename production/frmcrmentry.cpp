@@ -46,8 +46,8 @@ void FRMCRMENTRY::CreateControls()
     make(txtItemDesc, QStringLiteral("txtItemDesc"), frmHeader)->Move(5550, 720, 4200, 315);
     caption(QStringLiteral("Party Name"), frmHeader, 9900, 740, 1050);
     make(txtpartyname, QStringLiteral("txtpartyname"), frmHeader)->Move(11000, 720, 4000, 315);
-    caption(QStringLiteral("Schedule Qty"), frmHeader, 240, 1240, 1050);
-    make(TXTSCHEDULEQTY, QStringLiteral("TXTSCHEDULEQTY"), frmHeader)->Move(1300, 1220, 1600, 315);
+    caption(QStringLiteral("Schedule Qty"), frmHeader, 240, 1240, 1200);
+    make(TXTSCHEDULEQTY, QStringLiteral("TXTSCHEDULEQTY"), frmHeader)->Move(1500, 1220, 1400, 315);
     make(txtscheduleno, QStringLiteral("txtscheduleno"), frmHeader)->Move(3000, 1220, 900, 315);
     fa->setColEditable(BalQtyCol, false);
     fa->setColComboList(EmployeeCol, QStringLiteral("..."));

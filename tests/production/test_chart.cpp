@@ -55,7 +55,10 @@ TEST_F(ChartTest, AnEntrysProcessesLastFirstAndAnEntryWithoutLines)
     addDaily(1, 7, 1, 11, {{1, 1.5}, {2, 2}, {3, 3}});
     addDaily(2, 7, 2, 11, {});
     addDaily(3, 7, 2, 11, {{9, 4}});   // a process no row names
+    addDaily(4, 7, 3, 11, {{1, 0.00001}, {1, 1234.5}, {1, 100}, {1, 0}});
+    db().execute(QStringLiteral("UPDATE CRMDTL SET ACCQTY = NULL WHERE entryno = 4 AND srno = 4"));
     build();
+    EXPECT_EQ(value(QStringLiteral("SELECT Q4 FROM CRMCHART")), lines({"", "100", "1234.5", "1E-05"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT PC1, Q1, ITM2, PC2, Q2, ITM3, PC3, Q3 FROM CRMCHART")),
               (std::vector<QStringList>{{lines({"PNT", "DRL", "O'CUT"}), lines({"3", "2", "1.5"}), "O'RING", "", "", "O'RING",
                                          lines({""}), lines({"4"})}}));

@@ -132,16 +132,16 @@ TEST_F(CrmEntryTest, WhatASaveWritesAndTheLineItCloses)
 
 TEST_F(CrmEntryTest, BalQtyIsWhatTheSchedulesStoredEntriesAcceptedAtTheProcess)
 {
-    addDaily(1, 7, 1, 11, {{1, 30}, {2, 25}});
+    addDaily(1, 7, 1, 11, {{1, 30}, {3, 25}});
     addDaily(2, 9, 1, 11, {{1, 500}});   // another schedule's entry
     F &f = entryFor("P-1");
     ASSERT_EQ(column(*f.fa, F::ProcessCol), (QStringList{"CUTTING", "PAINTING"}));
     typeCell(f, 1, F::AccQtyCol, QStringLiteral("8"));
-    typeCell(f, 2, F::AccQtyCol, QStringLiteral("4"));
-    EXPECT_EQ(column(*f.fa, F::BalQtyCol), (QStringList{"30", "0", ""}));
+    // The painting row is never edited: it keeps the "0" it was loaded with.
+    EXPECT_EQ(column(*f.fa, F::BalQtyCol), (QStringList{"30", "0"}));
     save(f);
     EXPECT_EQ(rows(QStringLiteral("SELECT BALQTY, ACCQTY FROM CRMDTL WHERE entryno = 3 ORDER BY srno")),
-              (std::vector<QStringList>{{"30", "8"}, {"0", "4"}}));
+              (std::vector<QStringList>{{"30", "8"}, {"0", "0"}}));
 
     // Shown and edited, a row counts the entry's own stored figure, not the one being typed.
     f.showrecord(3);

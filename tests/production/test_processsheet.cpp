@@ -161,6 +161,25 @@ TEST_F(ProcessSheetTest, DeleteRightsAndACancelledFind)
     EXPECT_EQ(enabled(f), QStringLiteral("0 3 4 5"));
 }
 
+TEST_F(ProcessSheetTest, TheGridPaintsTheCellEnteredAndCtrlSSaves)
+{
+    F &f = adding();
+    header(f);
+    typeCell(f, 1, F::ProcessCol, QStringLiteral("CUTTING"));
+    f.fa->Select(1, F::MachineCol);
+    EXPECT_EQ(f.fa->CellBackColor(1, F::ProcessCol), 0x80000018u);
+    EXPECT_EQ(f.fa->CellBackColor(1, F::MachineCol), 0xFFFFC0u);
+    f.fa->SetFocus();
+    QTest::keyClicks(f.fa->inner(), QStringLiteral("LATHE"));
+    ASSERT_TRUE(f.fa->isEditing());
+    dialogs->clear();
+    answers({forms::vbYes, forms::vbOK});
+    QTest::keyClick(f.fa->editor(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts(), (QStringList{"Save Current Record .....", "Record Updated Successfully"}));
+    EXPECT_EQ(steps(), (std::vector<QStringList>{{"1", "1", "1", "1", ""}}));
+}
+
 TEST_F(ProcessSheetTest, ThePartyListOffersPartiesOfAGroupAndTheKeyIsNotKept)
 {
     F &f = adding();
