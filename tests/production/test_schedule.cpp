@@ -198,4 +198,24 @@ TEST_F(ScheduleTest, TheNumberIsTakenAtTheSaveAndAFailedSaveKeepsTheEntry)
               (std::vector<QStringList>{{"1", "2"}, {"2", "1"}}));
 }
 
+TEST_F(ScheduleTest, TwoDesksAddingAtOnceGetTwoNumbers)
+{
+    F &first = adding();
+    line(first, 1, "FAN", "10", "05/06/2008", "06/06/2008");
+    auto other = std::make_unique<F>();
+    F &second = *other;
+    second.Load();
+    showActive(&second);
+    second.Command1[0]->raiseClick();
+    line(second, 1, "P-1", "4", "05/06/2008", "06/06/2008");
+    ASSERT_EQ(first.txtEntNo->Text(), second.txtEntNo->Text());
+    save(second);
+    reactivate(first);
+    save(first);
+    EXPECT_EQ(rows(QStringLiteral("SELECT d.entryno, d.PRODUCTCODE FROM ScheduleDTL d JOIN ScheduleHEAD h ON h.EntryNO = d.entryno "
+                                  "ORDER BY d.entryno")),
+              (std::vector<QStringList>{{"1", "2"}, {"2", "1"}}));
+    other.reset();
+}
+
 } // namespace
