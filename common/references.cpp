@@ -22,6 +22,7 @@ constexpr Reference kReferences[] = {
     {"wipDetail", "partycode", Party, Refuse},
     {"PROCESSSHEETHEAD", "partycode", Party, Refuse},
     {"CRMHEAD", "partycode", Party, Refuse},
+    {"ScheduleDTL", "partycode", Party, Refuse},
     {"PayRecHeader", "custcode", Party, Refuse},
     {"PayRecDtl", "LEDGERCODE", Party, Refuse},
     {"ConsignorMst", "partycode", Party, Refuse},
@@ -52,6 +53,7 @@ constexpr Reference kReferences[] = {
     {"BOMDetail", "productcode", Item, Refuse},
     {"PROCESSSHEETHEAD", "PRODUCTCODE", Item, Refuse},
     {"CRMHEAD", "PRODUCTCODE", Item, Refuse},
+    {"ScheduleDTL", "PRODUCTCODE", Item, Refuse},
     {"OPDSAPRODUCT", "Productcode", Item, DeleteWith},
     {"opparty", "Productcode", Item, Keep},
 

@@ -4,8 +4,12 @@
 #include "production/frmbom.h"
 #include "production/frmbomtree.h"
 #include "production/frmconversion.h"
+#include "production/frmcrmentry.h"
 #include "production/frmmachinemaster.h"
 #include "production/frmprocessmaster.h"
+#include "production/frmprocesssheetmaster.h"
+#include "production/frmschedule.h"
+#include "production/rptchartreport.h"
 
 void registerProductionScreens()
 {
@@ -14,4 +18,8 @@ void registerProductionScreens()
     registerScreen<FRMBOM>(QStringLiteral("FRMBOM"));
     registerScreen<FRMconversion>(QStringLiteral("FRMconversion"));
     registerScreen<frmbomtree>(QStringLiteral("frmbomtree"));
+    registerScreen<FRMPROCESSSHEETMASTER>(QStringLiteral("FRMPROCESSSHEETMASTER"));
+    registerScreen<frmSchedule>(QStringLiteral("frmSchedule"));
+    registerScreen<FRMCRMENTRY>(QStringLiteral("FRMCRMENTRY"));
+    registerScreen<rptchartreport>(QStringLiteral("rptchartreport"));
 }

@@ -47,6 +47,34 @@ CREATE TABLE PROCESSSHEETDTL (
 );
 CREATE UNIQUE INDEX PROCESSSHEETDTL_line ON PROCESSSHEETDTL (entryno, srno);
 
+-- Production schedules: what is to be made for whom, one line per item and party; a line stays
+-- open (PENDINGREM "N") until a daily entry names it.
+CREATE TABLE ScheduleHEAD (
+    EntryNO      INTEGER,
+    EntryDate    DATETEXT,
+    clientcode   INTEGER,
+    usercode     INTEGER,
+    txtremark    TEXT(200)
+);
+CREATE UNIQUE INDEX ScheduleHEAD_EntryNO ON ScheduleHEAD (EntryNO);
+
+CREATE TABLE ScheduleDTL (
+    srno         INTEGER,
+    entryno      INTEGER,
+    PRODUCTCODE  INTEGER,
+    partycode    INTEGER,
+    QTY          DOUBLE,
+    STARTDT      DATETEXT,
+    ENDDT        DATETEXT,
+    PENDINGREM   TEXT(1),
+    clientcode   INTEGER,
+    txtremark    TEXT(255),
+    -- The chart's slot number; only the chart report writes it.
+    TYPE         INTEGER
+);
+CREATE UNIQUE INDEX ScheduleDTL_line ON ScheduleDTL (entryno, srno);
+CREATE INDEX ScheduleDTL_open ON ScheduleDTL (PENDINGREM);
+
 CREATE TABLE CRMHEAD (
     EntryNO      INTEGER,
     EntryDate    DATETEXT,
@@ -62,6 +90,8 @@ CREATE TABLE CRMHEAD (
     TYPE         INTEGER
 );
 CREATE UNIQUE INDEX CRMHEAD_EntryNO ON CRMHEAD (EntryNO);
+-- A schedule line is closed while an entry names its schedule, item and party.
+CREATE INDEX CRMHEAD_schedule ON CRMHEAD (scheduleno, PRODUCTCODE, partycode);
 
 CREATE TABLE CRMDTL (
     entryno      INTEGER,
@@ -81,3 +111,5 @@ CREATE TABLE CRMDTL (
     usercode     INTEGER
 );
 CREATE UNIQUE INDEX CRMDTL_line ON CRMDTL (entryno, srno);
+-- "Bal Qty": what a schedule's entries accepted at one process.
+CREATE INDEX CRMDTL_process ON CRMDTL (scheduleno, PROCESSCODE);

@@ -1,0 +1,208 @@
+// A year of daily production entries: 20,000 entries of 5 steps each against 2,000 schedules of
+// 5 lines, 200 items, 10 processes. "Bal Qty" of a row (the process found by its name, then what
+// the schedule's entries accepted there) beside the same sum on the raw SQLite API (target under
+// 10 ms), and the chart of the year built (CRMCHART and the slot numbers written) beside one plain
+// query giving the same chart rows (target within 2x). Run headless: QT_QPA_PLATFORM=offscreen.
+
+#include "platform/data/connection.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/form.h"
+#include "production/planning.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Entries = 20000;
+constexpr int Steps = 5;
+constexpr int Schedules = 2000;
+constexpr int Items = 200;
+constexpr int Processes = 10;
+constexpr int Company = 1;
+constexpr int ChartRows = Entries / 10;
+
+struct Year {
+    QTemporaryDir dir;
+    sqlite3 *raw = nullptr;
+
+    Year()
+    {
+        const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(company);
+        fill(company);
+        schema::openCompanyConnection(run::CompanyConnection(), company, user);
+        sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~Year() { sqlite3_close(raw); }
+
+    static void run(sqlite3 *w, const char *sql, const std::function<void(sqlite3_stmt *, int)> &bind, int count)
+    {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(w, sql, -1, &s, nullptr);
+        for (int i = 1; i <= count; ++i) {
+            bind(s, i);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+    }
+
+    // Written through the raw API: the generator is not what is measured.
+    static void fill(const QString &file)
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        run(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?1, 'PART-' || ?1, 'Item ' || ?1, 1)",
+            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Items);
+        run(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName, size2) VALUES (?1, 'PROCESS ' || ?1, 'P' || ?1)",
+            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Processes);
+        run(w, "INSERT INTO ScheduleHEAD (EntryNO, EntryDate, clientcode, usercode) VALUES (?1, '2008-04-01', 1, 1)",
+            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Schedules);
+        run(w, "INSERT INTO ScheduleDTL (srno, entryno, PRODUCTCODE, partycode, QTY, PENDINGREM, clientcode) "
+               "VALUES ((?1 - 1) % 5 + 1, (?1 - 1) / 5 + 1, ?1 % 200 + 1, 1, 100, 'Y', 1)",
+            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Schedules * 5);
+        // About 55 entries a day over the year.
+        run(w, "INSERT INTO CRMHEAD (EntryNO, EntryDate, PRODUCTCODE, partycode, scheduleqty, BATCHNO, scheduleno, clientcode, "
+               "usercode) VALUES (?1, date('2008-04-01', '+' || ((?1 - 1) * 365 / 20000) || ' days'), ?1 % 200 + 1, 1, 100, 1, "
+               "(?1 - 1) % 2000 + 1, 1, 1)",
+            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Entries);
+        run(w, "INSERT INTO CRMDTL (entryno, srno, PROCESSCODE, MACHINECode, BALQTY, ACCQTY, REJQTY, REWORK, CHECKPOINT, "
+               "EMPCODE, ENTRYDT, scheduleno, clientcode, usercode) VALUES ((?1 - 1) / 5 + 1, (?1 - 1) % 5 + 1, "
+               "(?1 * 3) % 10 + 1, 1, 0, (?1 % 40) * 0.5, 0, 0, 'Yes', 1, '2008-06-01', ((?1 - 1) / 5) % 2000 + 1, 1, 1)",
+            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Entries * Steps);
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Year &year()
+{
+    static Year y;
+    return y;
+}
+
+const rt::Date From = rt::Date::fromYmd(2008, 4, 1);
+const rt::Date To = rt::Date::fromYmd(2009, 3, 31);
+
+void BM_BalQty(benchmark::State &state)
+{
+    year();
+    data::Connection &cn = run::CompanyConnection();
+    for (auto _ : state) {
+        const int process = production::processByName(cn, QStringLiteral("PROCESS 4"));
+        benchmark::DoNotOptimize(production::acceptedAtProcess(cn, 17, process));
+    }
+    state.SetLabel("target < 10 ms");
+}
+BENCHMARK(BM_BalQty)->Unit(benchmark::kMillisecond);
+
+void BM_BalQtyRaw(benchmark::State &state)
+{
+    Year &y = year();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(y.raw,
+                       "SELECT sum(d.ACCQTY) FROM CRMDTL d JOIN CRMHEAD h ON h.EntryNO = d.entryno WHERE d.scheduleno = ?1 "
+                       "AND d.PROCESSCODE = (SELECT ProcessCode FROM ProcessMaster WHERE ProcessName = 'PROCESS 4') "
+                       "AND h.scheduleno = ?1",
+                       -1, &s, nullptr);
+    for (auto _ : state) {
+        sqlite3_bind_int(s, 1, 17);
+        sqlite3_step(s);
+        benchmark::DoNotOptimize(sqlite3_column_double(s, 0));
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+}
+BENCHMARK(BM_BalQtyRaw)->Unit(benchmark::kMillisecond);
+
+// The chart rows as one statement: each entry's position, item and texts, ten to a row.
+QByteArray rawChartSql()
+{
+    QByteArray columns;
+    for (int k = 0; k < 10; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        columns += ", max(CASE WHEN p % 10 = " + n + " THEN item END), max(CASE WHEN p % 10 = " + n +
+                   " THEN pc END), max(CASE WHEN p % 10 = " + n + " THEN q END)";
+    }
+    return "WITH e AS (SELECT row_number() OVER (ORDER BY h.EntryNO, h.EntryDate) - 1 AS p, pm.PartNo AS item, "
+           "ifnull((SELECT group_concat(t, '') FROM (SELECT ifnull(m.size2, '') || char(13, 10) AS t FROM CRMDTL d "
+           "LEFT JOIN ProcessMaster m ON m.ProcessCode = d.PROCESSCODE WHERE d.entryno = h.EntryNO ORDER BY d.srno DESC)), '') AS pc, "
+           "ifnull((SELECT group_concat(t, '') FROM (SELECT (CASE WHEN d.ACCQTY = CAST(d.ACCQTY AS INTEGER) THEN "
+           "CAST(CAST(d.ACCQTY AS INTEGER) AS TEXT) ELSE CAST(d.ACCQTY AS TEXT) END) || char(13, 10) AS t FROM CRMDTL d "
+           "WHERE d.entryno = h.EntryNO ORDER BY d.srno DESC)), '') AS q "
+           "FROM CRMHEAD h LEFT JOIN ProductMaster pm ON pm.ProductCode = h.PRODUCTCODE "
+           "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3) "
+           "SELECT p / 10 * 10 + 1" + columns + " FROM e GROUP BY p / 10 ORDER BY 1";
+}
+
+// The chart rows of the raw statement: their count, and the first row's slots as text.
+std::pair<int, QString> rawChart(sqlite3 *db)
+{
+    static const QByteArray sql = rawChartSql();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+    sqlite3_bind_int(s, 1, Company);
+    sqlite3_bind_text(s, 2, "2008-04-01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(s, 3, "2009-04-01", -1, SQLITE_STATIC);
+    int rows = 0;
+    QString first;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        if (rows++ == 0)
+            for (int c = 1; c <= 30; ++c)
+                first += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c))) + QLatin1Char('|');
+        benchmark::DoNotOptimize(sqlite3_column_text(s, 30));
+    }
+    sqlite3_finalize(s);
+    return {rows, first};
+}
+
+void BM_ChartBuild(benchmark::State &state)
+{
+    Year &y = year();
+    data::Connection &cn = run::CompanyConnection();
+    for (auto _ : state)
+        if (production::buildChart(cn, Company, From, To) != Entries)
+            state.SkipWithError("not every entry charted");
+    // The same rows as the plain statement.
+    QString first;
+    data::Recordset rs(cn, QStringLiteral("SELECT * FROM CRMCHART ORDER BY seq"));
+    for (int k = 1; k <= 10; ++k)
+        for (const char *c : {"ITM", "PC", "Q"})
+            first += rs.value(QString::fromLatin1(c) + QString::number(k)).toString() + QLatin1Char('|');
+    const auto [rows, rawFirst] = rawChart(y.raw);
+    if (cn.scalar(QStringLiteral("SELECT count(*) FROM CRMCHART")).toLong() != rows || first != rawFirst)
+        state.SkipWithError("the chart differs from the plain statement's rows");
+    state.SetLabel("target within 2x of the raw statement");
+}
+BENCHMARK(BM_ChartBuild)->Unit(benchmark::kMillisecond);
+
+void BM_ChartBuildRaw(benchmark::State &state)
+{
+    Year &y = year();
+    for (auto _ : state)
+        if (rawChart(y.raw).first != ChartRows)
+            state.SkipWithError("not every chart row read");
+}
+BENCHMARK(BM_ChartBuildRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

@@ -1,0 +1,306 @@
+#include "production/frmcrmentry.h"
+
+#include "common/dataaccess.h"
+#include "common/gridhelpers.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "production/bills.h"
+#include "production/planning.h"
+#include "state/runstate.h"
+
+namespace {
+
+QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+QString number(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v.toDouble()); }
+int whole(const rt::Variant &v) { return v.isNull() ? 0 : int(v.toLong()); }
+
+} // namespace
+
+FRMCRMENTRY::FRMCRMENTRY() : PlanningScreen(QStringLiteral("FRMCRMENTRY"), QStringLiteral("CRM ENTRY"), QStringLiteral("DAILY ENTRY"))
+{
+}
+
+void FRMCRMENTRY::CreateControls()
+{
+    makePlanningControls(1700,
+                         {{"Sr.No.", 330},
+                          {"PROCESS NAME", 2600},
+                          {"MACHINE", 1935},
+                          {"Bal Qty", 1080},
+                          {"Acc Qty", 1140},
+                          {"Rej", 810},
+                          {"Rework", 1125},
+                          {"Check", 1080},
+                          {"Employee Name", 2265},
+                          {"Entry Date", 1575},
+                          {"Remark", 2370}},
+                         {EntryDateCol});
+    caption(QStringLiteral("Batch no"), frmHeader, 6000, 260, 900);
+    make(txtbatchno, QStringLiteral("txtbatchno"), frmHeader)->Move(7000, 240, 1600, 315);
+    caption(QStringLiteral("Product No"), frmHeader, 240, 740, 1050);
+    make(partno1, QStringLiteral("partno1"), frmHeader)->Move(1300, 720, 2600, 315);
+    caption(QStringLiteral("Item Description"), frmHeader, 4000, 740, 1500);
+    make(txtItemDesc, QStringLiteral("txtItemDesc"), frmHeader)->Move(5550, 720, 4200, 315);
+    caption(QStringLiteral("Party Name"), frmHeader, 9900, 740, 1050);
+    make(txtpartyname, QStringLiteral("txtpartyname"), frmHeader)->Move(11000, 720, 4000, 315);
+    caption(QStringLiteral("Schedule Qty"), frmHeader, 240, 1240, 1200);
+    make(TXTSCHEDULEQTY, QStringLiteral("TXTSCHEDULEQTY"), frmHeader)->Move(1500, 1220, 1400, 315);
+    make(txtscheduleno, QStringLiteral("txtscheduleno"), frmHeader)->Move(3000, 1220, 900, 315);
+    fa->setColEditable(BalQtyCol, false);
+    fa->setColComboList(EmployeeCol, QStringLiteral("..."));
+    partno1->KeyPress = [this](int &k) { partno1_KeyPress(k); };
+}
+
+void FRMCRMENTRY::Form_Load()
+{
+    PlanningScreen::Form_Load();
+    FillGirdCombo();
+}
+
+void FRMCRMENTRY::FillGirdCombo() { fa->setColComboList(CheckCol, QStringLiteral("Yes|No")); }
+
+// ---- The schedule line and its steps ----------------------------------------------------------
+
+void FRMCRMENTRY::partno1_KeyPress(int &KeyAscii)
+{
+    RememberKeyChar(std::int16_t(KeyAscii));
+    KeyAscii = 0;
+    try {
+        if (lookup(QStringLiteral("select p.PartNo, p.Description, h.EntryNO, h.EntryDate, m.partyname, d.QTY, "
+                                  "d.PRODUCTCODE, d.partycode from ScheduleDTL d "
+                                  "join ScheduleHEAD h on h.EntryNO = d.entryno "
+                                  "join ProductMaster p on p.productcode = d.PRODUCTCODE "
+                                  "join PartyMaster m on m.partycode = d.partycode where d.PENDINGREM = 'N'"),
+                   {{QStringLiteral("Item Name"), 2500},
+                    {QStringLiteral("Description"), 5000},
+                    {QStringLiteral("Schedule no"), 1200},
+                    {QStringLiteral("entry date"), 1800},
+                    {QStringLiteral("PARTY NAME"), 3500},
+                    {QStringLiteral(" QTY"), 1500},
+                    {QString(), 0},
+                    {QString(), 0}})) {
+            partno1->setText(run::HelpResult.value(0));
+            txtItemDesc->setText(run::HelpResult.value(1));
+            txtscheduleno->setText(run::HelpResult.value(2));
+            txtpartyname->setText(run::HelpResult.value(4));
+            TXTSCHEDULEQTY->setText(run::HelpResult.value(5));
+            PickedItem = int(rt::Val(run::HelpResult.value(6)));
+            PickedParty = int(rt::Val(run::HelpResult.value(7)));
+            LoadProcessSteps();
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    txtItemDesc->SetFocus();
+}
+
+void FRMCRMENTRY::LoadProcessSteps()
+{
+    data::Connection &cn = run::CompanyConnection();
+    const int sheet = production::processSheetOf(cn, PickedItem, PickedParty);
+    if (sheet == 0)
+        return;
+    data::Recordset rs(cn,
+                       QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME from PROCESSSHEETDTL d "
+                                      "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
+                                      "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
+                                      "where d.entryno = ? order by d.srno"),
+                       {sheet});
+    fa->setRows(1);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        fa->setTextMatrix(r, SrNoCol, number(rs.value(0)));
+        fa->setTextMatrix(r, ProcessCol, text(rs.value(1)));
+        fa->setTextMatrix(r, MachineCol, text(rs.value(2)));
+        for (int c : {BalQtyCol, AccQtyCol, RejCol, ReworkCol})
+            fa->setTextMatrix(r, c, QStringLiteral("0"));
+        fa->setTextMatrix(r, CheckCol, QStringLiteral("No"));
+    }
+}
+
+void FRMCRMENTRY::afterCellEdit(int row)
+{
+    // What the schedule's stored entries accepted at the row's process, the shown entry's own
+    // stored lines included.
+    data::Connection &cn = run::CompanyConnection();
+    const int process = production::processByName(cn, fa->TextMatrix(row, ProcessCol));
+    const double accepted = production::acceptedAtProcess(cn, int(rt::Val(txtscheduleno->Text())), process);
+    fa->setTextMatrix(row, BalQtyCol, rt::CStr(accepted));
+}
+
+void FRMCRMENTRY::cellButtonClicked(int row, int col)
+{
+    if (col != EmployeeCol)
+        return;
+    if (lookup(QStringLiteral("select EmpName from PAYROLLEmpMast"), {{QStringLiteral("Emp Name "), 6000}}))
+        fa->setTextMatrix(row, EmployeeCol, run::HelpResult.value(0));
+    afterCellLookup(row);
+}
+
+// ---- Checks and save ------------------------------------------------------------------------------------
+
+bool FRMCRMENTRY::validate()
+{
+    if (partno1->Text().isEmpty())
+        return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), partno1);
+    if (txtpartyname->Text().isEmpty())
+        return entry::refuseEntry(QStringLiteral("Please Select PARTY Name From List"), txtpartyname);
+    if (!firstRowFilled(ProcessCol))
+        return false;
+    if (!GridColumnFilled(*fa, ProcessCol, MachineCol))
+        return entry::refuseEntry(QStringLiteral("Please Enter MACHINE NAME"), fa);
+    if (!GridColumnFilled(*fa, ProcessCol, EmployeeCol))
+        return entry::refuseEntry(QStringLiteral("Please Enter EMP NAME"), fa);
+    if (!GridColumnFilled(*fa, ProcessCol, CheckCol))
+        return entry::refuseEntry(QStringLiteral("Please Enter Check"), fa);
+    return true;
+}
+
+bool FRMCRMENTRY::saverecord()
+{
+    int entryNo = ShownEntryNo;
+    const bool adding = AddMode;
+    const int scheduleNo = int(rt::Val(txtscheduleno->Text()));
+    const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        int formerSchedule = 0;
+        if (adding)
+            entryNo = production::nextEntryNumber(cn, headTable());
+        else
+            formerSchedule = whole(cn.scalar(QStringLiteral("SELECT scheduleno FROM CRMHEAD WHERE EntryNO = ?"), {entryNo}));
+        entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
+                        {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
+                         {"PRODUCTCODE", production::itemByPartAndDescription(cn, partno1->Text(), txtItemDesc->Text())},
+                         {"partycode", production::partyByName(cn, txtpartyname->Text())},
+                         {"scheduleqty", rt::Val(TXTSCHEDULEQTY->Text())},
+                         {"clientcode", run::CompanyCode},
+                         {"usercode", run::LoginUserId},
+                         {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))},
+                         {"BATCHNO", rt::Val(txtbatchno->Text())},
+                         {"scheduleno", scheduleNo}},
+                        adding);
+        // The line this entry names closes; one it named before reopens unless another names it.
+        production::markScheduleLines(cn, scheduleNo);
+        if (formerSchedule != 0 && formerSchedule != scheduleNo)
+            production::markScheduleLines(cn, formerSchedule);
+        cn.execute(QStringLiteral("DELETE FROM CRMDTL WHERE entryno = ?"), {entryNo});
+        return entryNo;
+    });
+    if (saved)
+        txtEntNo->setText(QString::number(entryNo));
+    return saved;
+}
+
+void FRMCRMENTRY::writeLines(data::Connection &connection, const rt::Variant &headKey)
+{
+    const int scheduleNo = int(rt::Val(txtscheduleno->Text()));
+    int srno = 0;
+    for (int r : filledRows(ProcessCol, MachineCol)) {
+        rt::Variant date = production::cellDate(fa->TextMatrix(r, EntryDateCol));
+        if (date.isNull())
+            date = rt::Variant(rt::Date::today());
+        entry::insertRow(connection, QStringLiteral("CRMDTL"), {},
+                         {{"entryno", headKey},
+                          {"srno", ++srno},
+                          {"PROCESSCODE", production::processByName(connection, fa->TextMatrix(r, ProcessCol))},
+                          {"MACHINECode", production::machineByName(connection, fa->TextMatrix(r, MachineCol))},
+                          {"BALQTY", rt::Val(fa->TextMatrix(r, BalQtyCol))},
+                          {"ACCQTY", rt::Val(fa->TextMatrix(r, AccQtyCol))},
+                          {"REJQTY", rt::Val(fa->TextMatrix(r, RejCol))},
+                          {"REWORK", rt::Val(fa->TextMatrix(r, ReworkCol))},
+                          {"CHECKPOINT", rt::Variant(rt::Trim(fa->TextMatrix(r, CheckCol)))},
+                          {"EMPCODE", production::employeeByName(connection, fa->TextMatrix(r, EmployeeCol))},
+                          {"ENTRYDT", date},
+                          {"REMARK", rt::Variant(rt::Trim(fa->TextMatrix(r, RemarkCol)))},
+                          {"scheduleno", scheduleNo},
+                          {"clientcode", run::CompanyCode},
+                          {"usercode", run::LoginUserId}});
+    }
+}
+
+std::optional<QString> FRMCRMENTRY::removeDocument(data::Connection &connection, int entryNo)
+{
+    const int scheduleNo = whole(connection.scalar(QStringLiteral("SELECT scheduleno FROM CRMHEAD WHERE EntryNO = ?"), {entryNo}));
+    connection.execute(QStringLiteral("DELETE FROM CRMHEAD WHERE EntryNO = ?"), {entryNo});
+    connection.execute(QStringLiteral("DELETE FROM CRMDTL WHERE entryno = ?"), {entryNo});
+    // Its line reopens unless another entry names it.
+    production::markScheduleLines(connection, scheduleNo);
+    return std::nullopt;
+}
+
+// ---- Find and show --------------------------------------------------------------------------------------
+
+void FRMCRMENTRY::toolbarView()
+{
+    cleartext();
+    if (lookup(QStringLiteral("select p.PartNo, p.Description, h.EntryNO, h.EntryDate, m.partyname, h.scheduleqty, "
+                              "h.PRODUCTCODE, h.partycode, h.scheduleno from CRMHEAD h "
+                              "join ProductMaster p on p.productcode = h.PRODUCTCODE "
+                              "join PartyMaster m on m.partycode = h.partycode"),
+               {{QStringLiteral("Item Name"), 2500},
+                {QStringLiteral("Description"), 5000},
+                {QStringLiteral("entry no"), 1200},
+                {QStringLiteral("entry date"), 1800},
+                {QStringLiteral("PARTY NAME"), 3500},
+                {QStringLiteral(" QTY"), 1500},
+                {QStringLiteral("PROCODE"), 0},
+                {QStringLiteral("PARTYCODE"), 0},
+                {QStringLiteral("Schedule"), 1500}}))
+        showrecord(int(rt::Val(run::HelpResult.value(2))));
+    showViewState();
+}
+
+bool FRMCRMENTRY::showrecord(int entryNo)
+{
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        const auto heads = entry::readRecords(cn, QStringLiteral("select * from CRMHEAD where EntryNO = ?"), {entryNo});
+        if (heads.empty())
+            return false;
+        const entry::Record &h = heads.front();
+        ShownEntryNo = entryNo;
+        txtEntNo->setText(QString::number(entryNo));
+        if (!h[QStringLiteral("EntryDate")].isNull())
+            dtpEntDt->setValue(h[QStringLiteral("EntryDate")]);
+        const rt::Variant item = h[QStringLiteral("PRODUCTCODE")], party = h[QStringLiteral("partycode")];
+        partno1->setText(GetTextValue(QStringLiteral("select PartNo from ProductMaster where productcode = ?"),
+                                      QStringLiteral("PartNo"), {item}));
+        txtItemDesc->setText(GetTextValue(QStringLiteral("select Description from ProductMaster where productcode = ?"),
+                                          QStringLiteral("Description"), {item}));
+        txtpartyname->setText(GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode = ?"),
+                                           QStringLiteral("partyname"), {party}));
+        txtremark->setText(rt::Trim(text(h[QStringLiteral("txtremark")])));
+        TXTSCHEDULEQTY->setText(rt::Trim(number(h[QStringLiteral("scheduleqty")])));
+        txtbatchno->setText(number(h[QStringLiteral("BATCHNO")]));
+        txtscheduleno->setText(number(h[QStringLiteral("scheduleno")]));
+        data::Recordset rs(cn,
+                           QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME, d.BALQTY, d.ACCQTY, d.REJQTY, "
+                                          "d.REWORK, d.CHECKPOINT, e.EmpName, d.ENTRYDT, d.REMARK from CRMDTL d "
+                                          "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
+                                          "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
+                                          "left join PAYROLLEmpMast e on e.EmpNo = d.EMPCODE "
+                                          "where d.entryno = ? order by d.srno"),
+                           {entryNo});
+        fa->setRows(1);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const int r = fa->Rows();
+            fa->setRows(r + 1);
+            fa->setTextMatrix(r, SrNoCol, number(rs.value(0)));
+            fa->setTextMatrix(r, ProcessCol, text(rs.value(1)));
+            fa->setTextMatrix(r, MachineCol, text(rs.value(2)));
+            for (int c = BalQtyCol; c <= ReworkCol; ++c)
+                fa->setTextMatrix(r, c, number(rs.value(c)));
+            fa->setTextMatrix(r, CheckCol, rt::Trim(text(rs.value(7))));
+            fa->setTextMatrix(r, EmployeeCol, text(rs.value(8)));
+            fa->setTextMatrix(r, EntryDateCol, production::dateCell(rs.value(9)));
+            fa->setTextMatrix(r, RemarkCol, rt::Trim(text(rs.value(10))));
+        }
+        return true;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}

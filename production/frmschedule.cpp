@@ -1,0 +1,183 @@
+#include "production/frmschedule.h"
+
+#include "common/dataaccess.h"
+#include "common/gridhelpers.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "production/bills.h"
+#include "production/planning.h"
+#include "state/runstate.h"
+
+namespace {
+
+QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+frmSchedule::frmSchedule() : PlanningScreen(QStringLiteral("frmSchedule"), QStringLiteral("Schedule"), QStringLiteral("Schedule"))
+{
+}
+
+void frmSchedule::CreateControls()
+{
+    makePlanningControls(700,
+                         {{"Sr.No.", 330},
+                          {"Item code", 2235},
+                          {"Description", 4005},
+                          {"QTY", 1410},
+                          {"Party Name", 3510},
+                          {"Start Date", 1680},
+                          {"End Date", 1620},
+                          {"Remark", 2205},
+                          {"", 1080}},
+                         {StartCol, EndCol});
+    fa->setColComboList(ItemCol, QStringLiteral("..."));
+    fa->setColAlignment(ItemCol, grid::flexAlignLeftCenter);
+    fa->setColAlignment(DescriptionCol, grid::flexAlignLeftCenter);
+    fa->setColFormat(QtyCol, QStringLiteral("####.###"));
+    fa->setColEditable(8, false);
+}
+
+void frmSchedule::cellButtonClicked(int row, int col)
+{
+    if (col != ItemCol)
+        return;
+    // Only an item with a process sheet is scheduled, for a party of one of its sheets.
+    if (lookup(QStringLiteral("select p.PartNo, p.Description, m.partyname, h.PRODUCTCODE, h.partycode from "
+                              "PROCESSSHEETHEAD h join ProductMaster p on p.productcode = h.PRODUCTCODE "
+                              "join PartyMaster m on m.partycode = h.partycode"),
+               {{QStringLiteral("Item Name"), 2500}, {QStringLiteral("Description"), 5000}, {QStringLiteral("PARTY NAME"), 4500}})) {
+        fa->setTextMatrix(row, ItemCol, run::HelpResult.value(0));
+        fa->setTextMatrix(row, DescriptionCol, run::HelpResult.value(1));
+        fa->setTextMatrix(row, PartyCol, run::HelpResult.value(2));
+    }
+    afterCellLookup(row);
+}
+
+bool frmSchedule::validate()
+{
+    if (!firstRowFilled(ItemCol))
+        return false;
+    if (!GridQuantitiesPositive(*fa, QtyCol))
+        return entry::refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
+    if (!GridColumnFilled(*fa, ItemCol, PartyCol))
+        return entry::refuseEntry(QStringLiteral("Please Enter PARTY NAME"), fa);
+    for (const auto &[col, message] : {std::pair{int(StartCol), "Please Enter START DATE"}, std::pair{int(EndCol), "Please Enter END DATE"}})
+        for (int r = 1; r < fa->Rows(); ++r) {
+            if (fa->TextMatrix(r, ItemCol).isEmpty())
+                continue;
+            if (!production::cellDate(fa->TextMatrix(r, col)).isNull())
+                continue;
+            fa->setRow(r);
+            return entry::refuseEntry(QString::fromLatin1(message), fa);
+        }
+    return true;
+}
+
+bool frmSchedule::saverecord()
+{
+    int entryNo = ShownEntryNo;
+    const bool adding = AddMode;
+    const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        if (adding)
+            entryNo = production::nextEntryNumber(cn, headTable());
+        entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
+                        {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
+                         {"clientcode", run::CompanyCode},
+                         {"usercode", run::LoginUserId},
+                         {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))}},
+                        adding);
+        cn.execute(QStringLiteral("DELETE FROM ScheduleDTL WHERE entryno = ?"), {entryNo});
+        return entryNo;
+    });
+    if (saved)
+        txtEntNo->setText(QString::number(entryNo));
+    return saved;
+}
+
+void frmSchedule::writeLines(data::Connection &connection, const rt::Variant &headKey)
+{
+    int srno = 0;
+    for (int r : filledRows(ItemCol, DescriptionCol))
+        entry::insertRow(connection, QStringLiteral("ScheduleDTL"), {},
+                         {{"srno", ++srno},
+                          {"entryno", headKey},
+                          {"PRODUCTCODE", production::itemByPartAndDescription(connection, fa->TextMatrix(r, ItemCol),
+                                                                               fa->TextMatrix(r, DescriptionCol))},
+                          {"partycode", production::partyByName(connection, fa->TextMatrix(r, PartyCol))},
+                          {"QTY", rt::Val(fa->TextMatrix(r, QtyCol))},
+                          {"STARTDT", production::cellDate(fa->TextMatrix(r, StartCol))},
+                          {"ENDDT", production::cellDate(fa->TextMatrix(r, EndCol))},
+                          {"PENDINGREM", rt::Variant("N")},
+                          {"clientcode", run::CompanyCode},
+                          {"txtremark", rt::Variant(rt::Trim(fa->TextMatrix(r, RemarkCol)))}});
+    // A line a daily entry names stays closed.
+    production::markScheduleLines(connection, headKey.toLong());
+}
+
+std::optional<QString> frmSchedule::removeDocument(data::Connection &connection, int entryNo)
+{
+    if (production::scheduleWorked(connection, entryNo))
+        return entry::relatedRecordText();
+    connection.execute(QStringLiteral("DELETE FROM ScheduleHEAD WHERE EntryNO = ?"), {entryNo});
+    connection.execute(QStringLiteral("DELETE FROM ScheduleDTL WHERE entryno = ?"), {entryNo});
+    return std::nullopt;
+}
+
+void frmSchedule::toolbarView()
+{
+    cleartext();
+    if (lookup(QStringLiteral("select p.PartNo, p.Description, h.EntryNO, h.EntryDate, m.partyname from ScheduleDTL d "
+                              "join ScheduleHEAD h on h.EntryNO = d.entryno "
+                              "join ProductMaster p on p.productcode = d.PRODUCTCODE "
+                              "join PartyMaster m on m.partycode = d.partycode"),
+               {{QStringLiteral("Item Name"), 2500},
+                {QStringLiteral("Description"), 5000},
+                {QStringLiteral("entry no"), 1200},
+                {QStringLiteral("entry date"), 1800},
+                {QStringLiteral("PARTY NAME"), 4500}}))
+        showrecord(int(rt::Val(run::HelpResult.value(2))));
+    showViewState();
+}
+
+bool frmSchedule::showrecord(int entryNo)
+{
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        const auto heads = entry::readRecords(cn, QStringLiteral("select * from ScheduleHEAD where EntryNO = ?"), {entryNo});
+        if (heads.empty())
+            return false;
+        const entry::Record &h = heads.front();
+        ShownEntryNo = entryNo;
+        if (!h[QStringLiteral("EntryDate")].isNull())
+            dtpEntDt->setValue(h[QStringLiteral("EntryDate")]);
+        txtEntNo->setText(QString::number(entryNo));
+        txtremark->setText(rt::Trim(text(h[QStringLiteral("txtremark")])));
+        data::Recordset rs(cn,
+                           QStringLiteral("select d.srno, p.PartNo, p.Description, d.QTY, m.partyname, d.STARTDT, d.ENDDT, "
+                                          "d.txtremark from ScheduleDTL d "
+                                          "left join ProductMaster p on p.productcode = d.PRODUCTCODE "
+                                          "left join PartyMaster m on m.partycode = d.partycode "
+                                          "where d.entryno = ? order by d.srno"),
+                           {entryNo});
+        fa->setRows(1);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const int r = fa->Rows();
+            fa->setRows(r + 1);
+            fa->setTextMatrix(r, SrNoCol, text(rs.value(0)));
+            fa->setTextMatrix(r, ItemCol, rt::Trim(text(rs.value(1))));
+            fa->setTextMatrix(r, DescriptionCol, rt::Trim(text(rs.value(2))));
+            fa->setTextMatrix(r, QtyCol, rs.value(3).isNull() ? QString() : rt::CStr(rs.value(3)));
+            fa->setTextMatrix(r, PartyCol, text(rs.value(4)));
+            fa->setTextMatrix(r, StartCol, production::dateCell(rs.value(5)));
+            fa->setTextMatrix(r, EndCol, production::dateCell(rs.value(6)));
+            fa->setTextMatrix(r, RemarkCol, rt::Trim(text(rs.value(7))));
+        }
+        return true;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}

@@ -1,0 +1,104 @@
+#pragma once
+// PlanningScreen: what the process sheet, schedule and daily entry screens share. Each keeps one
+// document: a head in frmHeader (entry number txtEntNo, date dtpEntDt), the remark txtremark and
+// the step or line grid fa in frmDetail, all inside frmMain, which is enabled only while an entry
+// is added or edited.
+//
+// The grid: moving paints the cell entered pale cyan and the one left in the tool-tip colour; an
+// edit (or a lookup) ending on the last row numbers it and appends an empty row; Delete asks and
+// removes the row; Ctrl+S presses toolbar button 0; every key goes to GridEnterNavigation. Date
+// columns are edited through the picker dtPSTARTDT laid over the cell.
+//
+// Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (no action),
+// 5 "EXIT"/"CANCEL".
+
+#include "common/entryscreen.h"
+#include "common/frmfind.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/grid/flexgrid.h"
+
+#include <optional>
+#include <vector>
+
+class PlanningScreen : public EntryScreen {
+    Q_OBJECT
+public:
+    forms::Label *lblHeading = nullptr;
+    forms::Frame *frmMain = nullptr;
+    forms::Frame *frmHeader = nullptr;
+    forms::TextBox *txtEntNo = nullptr;
+    forms::DTPicker *dtpEntDt = nullptr;
+    forms::Frame *frmDetail = nullptr;
+    forms::TextBox *txtremark = nullptr;
+    grid::FlexGrid *fa = nullptr;
+    forms::DTPicker *dtPSTARTDT = nullptr;   // only on screens with date columns
+
+    // The document shown, the one EDIT rewrites and DELETE removes; 0 for none.
+    int ShownEntryNo = 0;
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_KeyPress(int &KeyAscii) override;
+    void enabletext(bool on);
+    void cleartext() override;
+    void CANCELCLICK() override;
+    virtual void calTotal() {}
+
+protected:
+    struct GridColumn {
+        const char *heading;
+        double width;
+    };
+    PlanningScreen(const QString &className, const QString &caption, const QString &heading);
+
+    // The controls, the header frame `headerHeight` tall; the screen adds its header boxes.
+    void makePlanningControls(double headerHeight, const std::vector<GridColumn> &columns,
+                              const std::vector<int> &dateColumns = {});
+
+    // ---- What each screen does its own way ----
+    virtual QString headTable() const = 0;
+    virtual bool saverecord() = 0;
+    // Deletes the shown document inside the delete's write; a text says why it stays.
+    virtual std::optional<QString> removeDocument(data::Connection &connection, int entryNo) = 0;
+    // Columns whose typed characters are discarded.
+    virtual bool typingDiscarded(int col) const { (void)col; return false; }
+    virtual void afterCellEdit(int row) { (void)row; }
+    virtual void cellButtonClicked(int row, int col) { (void)row; (void)col; }
+
+    // ---- Shared steps ----
+    // The view state after a find: ADD disabled; EDIT, DELETE, VIEW and PRINT enabled; CANCEL.
+    void showViewState();
+    // The row numbered and an empty one appended when it is the last.
+    void appendAfter(int row);
+    // After a lookup in a cell: Enter through GridEnterNavigation, then appendAfter.
+    void afterCellLookup(int row);
+    // The grid back to its heading row and one empty row.
+    void clearLines();
+    // Rows whose `col` is not empty, or whose `other` is not empty.
+    std::vector<int> filledRows(int col, int other) const;
+    bool firstRowFilled(int col);
+    // A lookup window: true when a row was chosen (run::HelpResult holds it).
+    static bool lookup(const QString &sql, const std::vector<HelpColumn> &columns);
+
+    void toolbarAdd() override;
+    void toolbarSave() override;
+    void toolbarEdit() override;
+    void toolbarDelete() override;
+    void toolbarCancel() override;
+    // After ADD has cleared the screen and switched to entry.
+    virtual void afterAdd() {}
+
+private:
+    void fa_KeyPress(int &KeyAscii);
+    void fa_KeyPressEdit(int Row, int Col, int &KeyAscii);
+    void fa_KeyDown(int &KeyCode, int Shift);
+    void fa_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool &Cancel);
+    void fa_StartEdit(int Row, int Col, bool &Cancel);
+    void hidePicker();
+    bool isDateColumn(int col) const;
+
+    QString m_caption, m_heading;
+    std::vector<int> m_dateColumns;
+    int m_resizing = 0;
+};
