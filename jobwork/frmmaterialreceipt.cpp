@@ -60,23 +60,24 @@ void frmMaterialReceipt::buildHeader()
         make(slot, QString::fromLatin1(name), frmHeader);
         slot->Move(p.left, top, p.width, 330);
     };
-    box(cmbname, "cmbname", {"Customer Name", 120, 1300, 1450, 3600}, 250);
-    box(txtdcno, "txtdcno", {"GIN NO", 5200, 750, 6000, 1000}, 250);
-    box(DTPicker1, "DTPicker1", {"GIN Date", 7150, 900, 8100, 1400}, 250);
-    box(cmbpo, "cmbpo", {"PO No", 9650, 600, 10300, 1400}, 250);
-    box(DTPicker5, "DTPicker5", {"PO Date", 11850, 800, 12700, 1400}, 250);
-    box(txtchallanno, "txtchallanno", {"Challan No", 120, 1300, 1450, 1800}, 780);
-    box(DTPicker4, "DTPicker4", {"Challan Date", 3400, 1200, 4650, 1400}, 780);
-    box(cmbprocess, "cmbprocess", {"Process", 6200, 800, 7050, 2400}, 780);
-    box(txtdono, "txtdono", {"DO No", 9600, 700, 10350, 1200}, 780);
-    box(txtvehno, "txtvehno", {"Vehicle No", 11700, 1000, 12750, 1400}, 780);
+    box(cmbname, "cmbname", {"Customer Name", 120, 1450, 1600, 3500}, 250);
+    box(txtdcno, "txtdcno", {"GIN NO", 5250, 750, 6050, 1000}, 250);
+    box(DTPicker1, "DTPicker1", {"GIN Date", 7200, 900, 8150, 1550}, 250);
+    box(cmbpo, "cmbpo", {"PO No", 9850, 600, 10500, 1400}, 250);
+    box(DTPicker5, "DTPicker5", {"PO Date", 12050, 800, 12900, 1550}, 250);
+    box(txtchallanno, "txtchallanno", {"Challan No", 120, 1450, 1600, 1700}, 780);
+    box(DTPicker4, "DTPicker4", {"Challan Date", 3450, 1200, 4700, 1550}, 780);
+    box(cmbprocess, "cmbprocess", {"Process", 6400, 800, 7250, 2300}, 780);
+    box(txtdono, "txtdono", {"DO No", 9700, 650, 10400, 1100}, 780);
+    box(txtvehno, "txtvehno", {"Vehicle No", 11650, 1050, 12750, 1700}, 780);
     cmbpo->setMaxLength(20);
     txtchallanno->setMaxLength(20);
     txtdono->setMaxLength(15);
-    // Never reachable: it lies beyond the frame's right edge.
+    // Never shown: it carries a loaded receipt's billable flag through an edit.
     make(Check1, QStringLiteral("Check1"), frmHeader);
     Check1->setCaption(QStringLiteral("Billable"));
-    Check1->Move(DesignWidth + 2000, 250, 1200, 300);
+    Check1->Move(12700, 1000, 1200, 250);
+    Check1->setVisible(false);
     make(txtentryno, QStringLiteral("txtentryno"), frmHeader);
     txtentryno->setVisible(false);
 }
@@ -149,6 +150,9 @@ void frmMaterialReceipt::buildFind()
     MSFlexGrid2->setFormatString(QStringLiteral(
         " |< GIN No |< GIN Date |  Challan No |<Challan Date |< Customer Name                               |< Do No "
         "|<User Name"));
+    // The dates need more room than their captions give.
+    MSFlexGrid2->setColWidth(2, 1250);
+    MSFlexGrid2->setColWidth(4, 1350);
 }
 
 void frmMaterialReceipt::attachKeys()
