@@ -43,25 +43,30 @@ QString ReceiptNoText(double receiptNo) { return rt::CStr(receiptNo); }
 
 void RecomputePendingReturn(data::Connection &cn, const ReceiptLineKey &key)
 {
-    const data::Params year = withYear(receiptParams(key));
-    if (cn.scalar(QStringLiteral("select count(*) ") + kLinesOfKind + kReceiptKey + kWithinYear, year).toLong() == 0)
-        return;
-    double returned =
-        cn.scalar(QStringLiteral("select sum(d.Quantity) ") + kLinesOfKind + kReturnKey + kWithinYear,
-                  withYear(returnParams(key)))
-            .toDoubleOr(0);
-
     struct Line {
         long long rowid;
         double quantity;
     };
     std::vector<Line> lines;
+    bool withinYear = false;
+    // Every line of the key is rewritten; only a receipt dated within the year is recomputed.
+    data::Params params{run::YearStartDate.datePart(), run::YearEndDate.datePart()};
+    const data::Params keyParams = receiptParams(key);
+    params.insert(params.end(), keyParams.begin(), keyParams.end());
     data::Recordset rs(cn,
-                       QStringLiteral("select d.rowid, d.Quantity ") + kLinesOfKind + kReceiptKey +
-                           QStringLiteral(" order by d.ENTRYNO, d.srno, d.rowid"),
-                       receiptParams(key));
-    for (; !rs.EOF(); rs.MoveNext())
+                       QStringLiteral("select d.rowid, d.Quantity, h.chlndt>=? and h.chlndt<=? ") + kLinesOfKind +
+                           kReceiptKey + QStringLiteral(" order by d.ENTRYNO, d.srno, d.rowid"),
+                       params);
+    for (; !rs.EOF(); rs.MoveNext()) {
         lines.push_back({static_cast<long long>(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0)});
+        withinYear = withinYear || rs.value(2).toDoubleOr(0) != 0;
+    }
+    if (!withinYear)
+        return;
+    double returned =
+        cn.scalar(QStringLiteral("select sum(d.Quantity) ") + kLinesOfKind + kReturnKey + kWithinYear,
+                  withYear(returnParams(key)))
+            .toDoubleOr(0);
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool last = i + 1 == lines.size();
