@@ -52,7 +52,8 @@ bool frmMaterialReceipt::validate()
                              return p;
                          }()))
             return entry::refuseEntry(QStringLiteral("Duplicate Challan No."), txtchallanno);
-        if (fa->TextMatrix(1, ColSrNo).isEmpty()) {
+        // Every line deleted leaves no first line at all.
+        if (fa->Rows() <= fa->FixedRows() || fa->TextMatrix(1, ColSrNo).isEmpty()) {
             MsgBox(QStringLiteral("Detail Part Should Not be Empty"), forms::vbInformation);
             return false;
         }

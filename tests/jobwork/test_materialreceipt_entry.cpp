@@ -136,6 +136,8 @@ TEST_F(MaterialReceiptTest, TheChecksSayWhatIsMissingInTheirOrder)
         {"the customer's challan of this year again", [&] { startReceipt("Acme", "CH-DUP"); }, "Duplicate Challan No.",
          f.txtchallanno},
         {"no line", [&] { startReceipt("Acme"); }, "Detail Part Should Not be Empty", nullptr},
+        {"every line deleted", [&] { startReceipt("Acme"); f.fa->RemoveItem(1); }, "Detail Part Should Not be Empty",
+         nullptr},
         {"no quantity on the first line", [&] { startReceipt("Acme"); pickItem(1, "SH-1"); }, "Detail Qty", nullptr},
         {"a later line at zero", [&] { startReceipt("Acme"); addLine(1, "SH-1", "2"); addLine(2, "BU-3", "0"); },
          "Please Enter Quantity More Than Zero", nullptr, 2},
