@@ -25,7 +25,8 @@ constexpr int CtrlS = 19;
 
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
-// The item's stock as the item lookups list it.
+// The item lookups' "STOCK" column. clstock is written by nothing, so it is not listed; the column
+// stays empty until the shared stock-on-hand query of the stores entries is in the build.
 QString stockColumn() { return QStringLiteral("null"); }
 
 } // namespace

@@ -456,3 +456,89 @@ TEST_F(MaterialReceiptTest, TheGridsKeysRemoveAndRenumberLinesAndTheSizeBoxFills
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MaterialReceiptTest, EnterAndTheArrowsWalkTheHeaderAndTheLookupsKeepWhatTheyDoNotChoose)
+{
+    R &f = mr();
+    f.Command1[0]->raiseClick();
+    // Enter opens the customer lookup with an empty search; no choice keeps the name.
+    f.cmbname->setText("Acme Engineering");
+    QString search, sql;
+    pickInLookup(QString(), &search, &sql);
+    press(f.cmbname, Qt::Key_Return);
+    EXPECT_EQ(search, "");
+    EXPECT_TRUE(sql.contains("partytype='Customer'"));
+    EXPECT_EQ(f.cmbname->Text(), "Acme Engineering");
+    reactivate(f);
+    EXPECT_TRUE(f.cmbpo->hasControlFocus());
+
+    const std::vector<std::pair<forms::Control *, forms::Control *>> enter = {
+        {f.cmbpo, f.DTPicker5},      {f.DTPicker5, f.txtchallanno}, {f.txtchallanno, f.DTPicker4},
+        {f.DTPicker4, f.cmbprocess}, {f.cmbprocess, f.txtdono},     {f.TXTREMARK, f.Command1[0]}};
+    for (const auto &[from, to] : enter) {
+        from->SetFocus();
+        press(from, Qt::Key_Return);
+        EXPECT_TRUE(to->hasControlFocus()) << from->Name().toStdString();
+    }
+    const std::vector<std::tuple<forms::Control *, Qt::Key, forms::Control *>> arrows = {
+        {f.cmbname, Qt::Key_Down, f.cmbpo},       {f.cmbname, Qt::Key_Up, f.cmbname},
+        {f.cmbpo, Qt::Key_Left, f.cmbname},       {f.txtchallanno, Qt::Key_Up, f.DTPicker5},
+        {f.cmbprocess, Qt::Key_Left, f.DTPicker1}, {f.txtdono, Qt::Key_Right, f.txtvehno},
+        {f.txtvehno, Qt::Key_Up, f.txtdono},      {f.txtvehno, Qt::Key_Down, f.fa},
+        {f.TXTREMARK, Qt::Key_Up, f.fa}};
+    for (const auto &[from, key, to] : arrows) {
+        from->SetFocus();
+        press(from, key);
+        EXPECT_TRUE(to->hasControlFocus()) << from->Name().toStdString() << " " << key;
+    }
+
+    // An order lookup of a customer without labour-charge orders keeps the number; no vehicle
+    // yet keeps the key typed.
+    setting("chkmrwithoutpo", "N");
+    f.cmbname->setText("Bharat Forge");
+    f.cmbpo->setText("OLD-1");
+    dialogs->clear();
+    pickInLookup(QString());
+    f.cmbpo->SetFocus();
+    type(f.cmbpo, "x");
+    EXPECT_EQ(prompts(), QStringList{"Record not created .. Check the record then select.."});
+    EXPECT_EQ(f.cmbpo->Text(), "OLD-1");
+    reactivate(f);
+    pickInLookup(QString());
+    f.txtvehno->SetFocus();
+    type(f.txtvehno, "K");
+    EXPECT_EQ(f.txtvehno->Text(), "K");
+
+    // With every party asked for, the lookup lists suppliers too.
+    setting("chkallparty", "Y");
+    f.Unload();
+    R &g = mr();
+    g.Command1[0]->raiseClick();
+    pickInLookup("Steel");
+    g.cmbname->SetFocus();
+    type(g.cmbname, "S");
+    EXPECT_EQ(g.cmbname->Text(), "Steel Traders");
+}
+
+TEST_F(MaterialReceiptTest, CtrlSInTheRemarkOrTheGridSaves)
+{
+    R &f = mr();
+    startReceipt("Acme");
+    addLine(1, "SH-1", "2");
+    dialogs->answer(vbNo);   // "Save Record" answered No: the entry stays
+    f.TXTREMARK->SetFocus();
+    int ctrlS = 19;
+    f.TXTREMARK->KeyPress(ctrlS);
+    EXPECT_EQ(prompts(), QStringList{"Save Record"});
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    EXPECT_EQ(f.cmbname->Text(), "Acme Engineering");
+    dialogs->answer(vbYes);
+    dialogs->answer(forms::vbOK);
+    ctrlS = 19;
+    f.fa->KeyPress(ctrlS);
+    EXPECT_EQ(prompts().last(), "GIN No 1 Added Successfully");
+}
+
+} // namespace
