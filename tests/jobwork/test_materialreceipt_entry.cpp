@@ -4,6 +4,9 @@
 
 #include "tests/jobwork/materialreceiptfixture.h"
 
+#include "common/screenregistry.h"
+#include "common/screens.h"
+#include "jobwork/jobworkscreens.h"
 #include "platform/data/connection.h"
 
 namespace {
@@ -412,6 +415,17 @@ TEST_F(MaterialReceiptTest, ADrillDownOpensTheReceiptForEditingAndOtherTypesDoNo
         EXPECT_EQ(f.frmHeader->isEnabled(), editing);
         f.Unload();
     }
+    // The ledger and stock views open it by its type code and entry number, afresh.
+    run::DrillDownNumber = 0;
+    registerJobworkScreens();
+    mr();
+    OpenSourceDocument(QStringLiteral("MR"), QStringLiteral("4"));
+    R &f = forms::Default<R>();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.txtdcno->Text(), "12");
+    EXPECT_EQ(f.cmbname->Text(), "Acme Engineering");
+    EXPECT_TRUE(f.EditMode);
+    unregisterScreen(QStringLiteral("frmMaterialReceipt"));
 }
 
 TEST_F(MaterialReceiptTest, TheGridsKeysRemoveAndRenumberLinesAndTheSizeBoxFillsTheSize)
