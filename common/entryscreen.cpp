@@ -147,6 +147,17 @@ void showFinding(const Buttons &toolbar)
         button->setEnabled(index >= 4);
 }
 
+void showFindingWithView(const Buttons &toolbar)
+{
+    showCancel(toolbar);
+    for (const auto &[index, button] : toolbar) {
+        if (index == 0 || index == 4)
+            button->setEnabled(false);
+        else if (index == 3 || index == 5)
+            button->setEnabled(true);
+    }
+}
+
 void showShown(const Buttons &toolbar)
 {
     showCancel(toolbar);

@@ -80,6 +80,9 @@ void showExit(const Buttons &toolbar);
 // A document's find frame open: PRINT, CANCEL (button 5) and the frame's SEARCH (6) and CLOSE (7)
 // enabled; ADD, EDIT, DELETE and VIEW disabled.
 void showFinding(const Buttons &toolbar);
+// A find frame opened by a VIEW that keeps its caption and stays enabled: ADD and PRINT disabled,
+// button 5 "CANCEL"; EDIT and DELETE as they were.
+void showFindingWithView(const Buttons &toolbar);
 // A document found and shown: EDIT, DELETE, PRINT and CANCEL enabled, button 3 reading "VIEW";
 // ADD and VIEW disabled.
 void showShown(const Buttons &toolbar);

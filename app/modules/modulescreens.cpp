@@ -31,6 +31,9 @@
 #ifdef HAVE_TAVRIN_PRODUCTION
 #include "production/productionscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_JOBWORK
+#include "jobwork/jobworkscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -63,5 +66,8 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_PRODUCTION
     registerProductionScreens();
+#endif
+#ifdef HAVE_TAVRIN_JOBWORK
+    registerJobworkScreens();
 #endif
 }

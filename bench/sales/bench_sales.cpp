@@ -3,18 +3,16 @@
 // SQLite API in one transaction (target: within twice the raw time), and the find list of the
 // year filled on the screen, beside its one query (target: under 200 ms).
 
+#include "bench/rawsqlite.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "sales/frmpo.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,140 +28,71 @@ constexpr int SavedEntry = Orders + 1;   // the 30-line order the save writes ag
 constexpr int SavedLines = 30;
 constexpr int SavedCustomer = 7;
 
-std::string isoDay(int dayOfYear)
+using benchraw::Statement;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+
+void fill(sqlite3 *w)
 {
-    // Days from 01/04/2012, within the year.
-    static const int monthDays[] = {30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 28, 31};
-    int month = 0, day = dayOfYear % 365;
-    while (day >= monthDays[month]) {
-        day -= monthDays[month];
-        ++month;
-    }
-    const int calendarMonth = (month + 3) % 12 + 1;
-    const int year = month < 9 ? 2012 : 2013;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, calendarMonth, day + 1);
-    return text;
-}
+    sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
+                    "VALUES (900, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5)",
+                 nullptr, nullptr, nullptr);
+    {
+        Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
+        for (int p = 1; p <= Customers; ++p)
+            party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
+        Statement unit(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (?, ?)");
+        for (int u = 1; u <= 5; ++u)
+            unit.integer(1, u).text(2, "UNIT" + std::to_string(u)).run();
+        Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
+                          "VALUES (?, ?, ?, ?, ?, 'Finish goods')");
+        for (int i = 1; i <= Items; ++i)
+            item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i))
+                .integer(4, 1 + i % 5).real(5, 10 + i).run();
 
-struct Statement {
-    sqlite3_stmt *s = nullptr;
-    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Statement() { sqlite3_finalize(s); }
-    Statement &text(int i, const std::string &v)
-    {
-        sqlite3_bind_text(s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement &integer(int i, long long v)
-    {
-        sqlite3_bind_int64(s, i, v);
-        return *this;
-    }
-    Statement &real(int i, double v)
-    {
-        sqlite3_bind_double(s, i, v);
-        return *this;
-    }
-    Statement &null(int i)
-    {
-        sqlite3_bind_null(s, i);
-        return *this;
-    }
-    bool row() { return sqlite3_step(s) == SQLITE_ROW; }
-    void run()
-    {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_reset(s);
-    }
-    void done() { sqlite3_reset(s); }
-};
+        Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, amendmentno, clientcode, "
+                          "usercode, TotalAmt, Filltype) VALUES (?, 'EI', ?, ?, ?, ?, 3, 1, 0, 'FB')");
+        Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
+                          "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
+        auto order = [&](int entry, int customer, int lines, const std::string &date) {
+            const std::string number = "N-" + std::to_string(entry);
+            head.integer(1, entry).integer(2, customer).text(3, number).text(4, date).integer(5, entry).run();
+            for (int s = 1; s <= lines; ++s)
+                line.integer(1, entry).text(2, number).text(3, number).integer(4, s).integer(5, customer)
+                    .integer(6, 1 + (entry * 8 + s) % Items).run();
+        };
+        for (int o = 1; o <= Orders; ++o)
+            order(o, 1 + o % Customers, LinesPerOrder, isoDay(o * 365 / Orders));
+        order(SavedEntry, SavedCustomer, SavedLines, isoDay(10));
 
-struct Company {
-    QTemporaryDir dir;
-    QString file;
-    sqlite3 *raw = nullptr;
-
-    Company()
-    {
-        file = dir.filePath(QStringLiteral("ERPdata2013.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(file);
-        fill();
-        schema::openCompanyConnection(run::CompanyConnection(), file, user);
-        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(raw, 10000);
-        run::CompanyCode = 3;
-        run::LoginUserId = 1;
-        run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
-        run::YearCode = QStringLiteral("12/13");
-    }
-    ~Company() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    void fill()
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
-                        "VALUES (900, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5)",
-                     nullptr, nullptr, nullptr);
-        {
-            Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
-            for (int p = 1; p <= Customers; ++p)
-                party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
-            Statement unit(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (?, ?)");
-            for (int u = 1; u <= 5; ++u)
-                unit.integer(1, u).text(2, "UNIT" + std::to_string(u)).run();
-            Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
-                              "VALUES (?, ?, ?, ?, ?, 'Finish goods')");
-            for (int i = 1; i <= Items; ++i)
-                item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i))
-                    .integer(4, 1 + i % 5).real(5, 10 + i).run();
-
-            Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, amendmentno, clientcode, "
-                              "usercode, TotalAmt, Filltype) VALUES (?, 'EI', ?, ?, ?, ?, 3, 1, 0, 'FB')");
-            Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                              "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
-            auto order = [&](int entry, int customer, int lines, const std::string &date) {
-                const std::string number = "N-" + std::to_string(entry);
-                head.integer(1, entry).integer(2, customer).text(3, number).text(4, date).integer(5, entry).run();
-                for (int s = 1; s <= lines; ++s)
-                    line.integer(1, entry).text(2, number).text(3, number).integer(4, s).integer(5, customer)
-                        .integer(6, 1 + (entry * 8 + s) % Items).run();
-            };
-            for (int o = 1; o <= Orders; ++o)
-                order(o, 1 + o % Customers, LinesPerOrder, isoDay(o * 365 / Orders));
-            order(SavedEntry, SavedCustomer, SavedLines, isoDay(10));
-
-            Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo) "
-                                 "VALUES (?, ?, ?, 'Invoice', 'EI', ?, ?)");
-            Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
-                                     "VALUES (?, ?, ?, ?, ?, 10)");
-            for (int v = 1; v <= Invoices; ++v) {
-                // Most quote an order of the year; every 500th the saved order's lines.
-                const bool saved = v % 500 == 0;
-                const int entry = saved ? SavedEntry : 1 + (v * 7919) % Orders;
-                const int customer = saved ? SavedCustomer : 1 + entry % Customers;
-                const std::string number = "N-" + std::to_string(entry);
-                invoice.integer(1, v).integer(2, v).text(3, isoDay(saved ? 200 : std::min(364, entry * 365 / Orders + 5)))
-                    .integer(4, customer).text(5, number).run();
-                for (int s = 1; s <= LinesPerInvoice; ++s) {
-                    const int sno = saved ? 1 + (v / 500 * 4 + s) % SavedLines : s;
-                    invoiceLine.integer(1, v).integer(2, v).text(3, number)
-                        .integer(4, 1 + (entry * 8 + sno) % Items).integer(5, sno).run();
-                }
+        Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo) "
+                             "VALUES (?, ?, ?, 'Invoice', 'EI', ?, ?)");
+        Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
+                                 "VALUES (?, ?, ?, ?, ?, 10)");
+        for (int v = 1; v <= Invoices; ++v) {
+            // Most quote an order of the year; every 500th the saved order's lines.
+            const bool saved = v % 500 == 0;
+            const int entry = saved ? SavedEntry : 1 + (v * 7919) % Orders;
+            const int customer = saved ? SavedCustomer : 1 + entry % Customers;
+            const std::string number = "N-" + std::to_string(entry);
+            invoice.integer(1, v).integer(2, v).text(3, isoDay(saved ? 200 : std::min(364, entry * 365 / Orders + 5)))
+                .integer(4, customer).text(5, number).run();
+            for (int s = 1; s <= LinesPerInvoice; ++s) {
+                const int sno = saved ? 1 + (v / 500 * 4 + s) % SavedLines : s;
+                invoiceLine.integer(1, v).integer(2, v).text(3, number)
+                    .integer(4, 1 + (entry * 8 + sno) % Items).integer(5, sno).run();
             }
         }
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
-        sqlite3_close(w);
+    }
+}
+
+struct Company {
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2013.db"), 2012, fill};
+    sqlite3 *raw = file.raw;
+    Company() {
+        run::YearCode = QStringLiteral("12/13");
     }
 };
 

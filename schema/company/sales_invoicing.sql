@@ -170,3 +170,5 @@ CREATE TABLE InvDtl (
 CREATE INDEX InvDtl_document ON InvDtl (ENTRYNO, chlnno);
 -- The lines that quote a customer order line (the order balance).
 CREATE INDEX InvDtl_order ON InvDtl (pono, productcode, sno);
+-- The receipt lines of a job-work key and the challan lines returning against it.
+CREATE INDEX InvDtl_jobwork ON InvDtl (productcode, chlndti, billnoi);

@@ -1,0 +1,219 @@
+// A company year of job work: 5,000 material receipts and 5,000 delivery challans returning
+// against them, 40,000 lines in all. The save of a 50-line receipt with the pending return of
+// each line and its stock marks (target: under 20 ms), beside the same statements on the raw
+// SQLite API in one transaction.
+
+#include "jobwork/frmmaterialreceipt.h"
+#include "bench/rawsqlite.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Receipts = 5000;
+constexpr int Challans = 5000;
+constexpr int LinesEach = 4;
+constexpr int Customers = 200;
+constexpr int Items = 500;
+constexpr int SavedEntry = Receipts + Challans + 1;   // the 50-line receipt the save writes again
+constexpr int SavedNumber = Receipts + 1;
+constexpr int SavedLines = 50;
+constexpr int SavedCustomer = 7;
+
+using benchraw::Statement;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, invno, C) VALUES ('N', 'N', 'Y')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning'), (2, 'Plating')",
+                 nullptr, nullptr, nullptr);
+    {
+        Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
+        for (int p = 1; p <= Customers; ++p)
+            party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
+        Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) "
+                          "VALUES (?, ?, ?, 1, ?)");
+        for (int i = 1; i <= Items; ++i)
+            item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i))
+                .real(4, 10 + i).run();
+
+        Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
+                          "challandt, clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 3, 1)");
+        Statement receiptLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, invtypei, chlndti, billnoi, srno, productcode, "
+                                 "Quantity, outwardpending, BalQty, rem, mattype, trantype, clientcode) "
+                                 "VALUES (?, ?, 'MR', ?, ?, ?, ?, 100, 100, 100, 'N', 'Finish', 'I', 3)");
+        Statement challanLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, chlndti, billnoi, challanno, srno, productcode, "
+                                 "Quantity, mattype, trantype, clientcode) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, 30, 'RAW', 'R', 3)");
+        auto receipt = [&](int entry, int number, int customer, const std::string &date, const std::string &challan,
+                           int lines, auto itemOf) {
+            head.integer(1, entry).integer(2, number).text(3, date).text(4, "Material Receipt").text(5, "MR")
+                .integer(6, customer).text(7, challan).text(8, date).run();
+            for (int s = 1; s <= lines; ++s)
+                receiptLine.integer(1, entry).integer(2, number).text(3, date).text(4, challan).integer(5, s)
+                    .integer(6, itemOf(s)).run();
+        };
+        auto challan = [&](int entry, int number, int customer, const std::string &date, int receiptNo,
+                           const std::string &receiptDate, const std::string &customerChallan, int lines, auto itemOf) {
+            head.integer(1, entry).integer(2, number).text(3, date).text(4, "DC").text(5, "SUBCDC")
+                .integer(6, customer).text(7, "").text(8, date).run();
+            for (int s = 1; s <= lines; ++s)
+                challanLine.integer(1, entry).integer(2, number).text(3, receiptDate)
+                    .text(4, std::to_string(receiptNo)).text(5, customerChallan).integer(6, s).integer(7, itemOf(s)).run();
+        };
+        for (int r = 1; r <= Receipts; ++r)
+            receipt(r, r, 1 + r % Customers, isoDay(r * 300 / Receipts), "C-" + std::to_string(r), LinesEach,
+                    [r](int s) { return 1 + (r * LinesEach + s) % Items; });
+        for (int c = 1; c <= Challans; ++c)
+            challan(Receipts + c, c, 1 + c % Customers, isoDay(c * 300 / Challans + 20), c,
+                    isoDay(c * 300 / Receipts), "C-" + std::to_string(c), LinesEach,
+                    [c](int s) { return 1 + (c * LinesEach + s) % Items; });
+        const std::string savedDate = isoDay(10);
+        receipt(SavedEntry, SavedNumber, SavedCustomer, savedDate, "C-S", SavedLines, [](int s) { return s; });
+        // Part of it has gone back already.
+        challan(SavedEntry + 1, Challans + 1, SavedCustomer, isoDay(40), SavedNumber, savedDate, "C-S", 20,
+                [](int s) { return s; });
+    }
+}
+
+struct Company {
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
+    sqlite3 *raw = file.raw;
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// The screen with the saved receipt shown and opened for an edit, as a clerk leaves it before SAVE.
+frmMaterialReceipt &editedReceipt()
+{
+    company();
+    frmMaterialReceipt &f = forms::Default<frmMaterialReceipt>();
+    static bool opened = false;
+    if (!opened) {
+        f.txtentryno->setText(QString::number(SavedEntry));   // as the find list sets it
+        f.showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {SavedEntry});
+        f.Command1_Click(1);
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SaveMaterialReceipt(benchmark::State &state)
+{
+    frmMaterialReceipt &f = editedReceipt();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    if (f.fa->Rows() != SavedLines + 2)
+        state.SkipWithError("the receipt's lines were not shown");
+}
+BENCHMARK(BM_SaveMaterialReceipt)->Unit(benchmark::kMillisecond);
+
+// The statements of that save on the raw API: one transaction of the head, the lines, each line's
+// pending return from the challans of the year, and the stock marks.
+void BM_SaveMaterialReceiptRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
+    Statement processByName(db, "select processcode from ProcessMaster where processname=?");
+    Statement itemByPart(db, "select productcode from ProductMaster where PartNo=? and Description=?");
+    Statement quotedKeys(db, "select d.productcode, h.partycode, d.chlnno, d.billnoi, d.chlndti from InvDtl d join InvHead h "
+                             "on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where d.ENTRYNO=? and h.invtype='MR' "
+                             "order by d.srno, d.rowid");
+    Statement quoted(db, "select count(*) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno "
+                         "where h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and d.billnoi=? and "
+                         "d.challanno=? and d.chlndti=?");
+    Statement head(db, "update InvHead set chlnno=?, PONo=?, podate=?, challanno=?, challandt=?, chlndt=?, billable=?, "
+                       "partycode=?, vehno=?, entrytype=?, invtype=?, dono=?, processcode=?, clientcode=?, usercode=?, "
+                       "remark=? where ENTRYNO=?");
+    Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
+    Statement line(db, "insert into InvDtl (ENTRYNO, chlnno, invtypei, chlndti, billnoi, billdatei, srno, productcode, "
+                       "Description1, Quantity, outwardpending, BalQty, rem, okqty, Rate, Amount, challanno, processcode, "
+                       "size1, mattype, trantype, clientcode) values (?,?,'MR',?,?,?,?,?,?,?,?,?,'N',0,0,0,'',0,'',"
+                       "'Finish','I',3)");
+    Statement returned(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                           "h.chlnno=d.chlnno where h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and "
+                           "d.billnoi=? and d.challanno=? and d.chlndti=? and h.chlndt>=? and h.chlndt<=?");
+    Statement lines(db, "select d.rowid, d.Quantity, h.chlndt>=? and h.chlndt<=? from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                        "h.chlnno=d.chlnno where h.invtype='MR' and h.partycode=? and d.productcode=? and d.chlnno=? "
+                        "and d.billnoi=? and d.chlndti=? order by d.ENTRYNO, d.srno, d.rowid");
+    Statement pending(db, "update InvDtl set outwardpending=?, rem=? where rowid=?");
+    Statement markItem(db, "update ProductMaster set STOCKREM='Y' where Productcode=?");
+    Statement opening(db, "select count(*) from opparty where Productcode=? and PARTYCODE=? and ENTRYdt=?");
+    Statement markOpening(db, "update opparty set STOCKREM='Y' where Productcode=? and PARTYCODE=? and ENTRYdt=?");
+
+    const std::string date = isoDay(10), number = std::to_string(SavedNumber);
+    for (auto _ : state) {
+        partyByName.text(1, "Customer " + std::to_string(SavedCustomer)).run();
+        processByName.text(1, "").run();
+        std::vector<long long> items;
+        for (int s = 1; s <= SavedLines; ++s) {
+            itemByPart.text(1, "P-" + std::to_string(s)).text(2, "Item " + std::to_string(s));
+            items.push_back(itemByPart.row() ? sqlite3_column_int64(itemByPart.s, 0) : 0);
+            itemByPart.done();
+            processByName.text(1, "").run();
+        }
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        quotedKeys.integer(1, SavedEntry);
+        while (quotedKeys.row())
+            quoted.integer(1, SavedCustomer).integer(2, sqlite3_column_int64(quotedKeys.s, 0)).text(3, number)
+                .text(4, "C-S").text(5, date).run();
+        quotedKeys.done();
+        head.integer(1, SavedNumber).text(2, "").text(3, date).text(4, "C-S").text(5, date).text(6, date).integer(7, 0)
+            .integer(8, SavedCustomer).text(9, "").text(10, "Material Receipt").text(11, "MR").text(12, "0")
+            .integer(13, 0).integer(14, 3).integer(15, 1).text(16, "").integer(17, SavedEntry).run();
+        dropLines.integer(1, SavedEntry).run();
+        for (int s = 1; s <= SavedLines; ++s) {
+            const long long item = items[std::size_t(s - 1)];
+            line.integer(1, SavedEntry).real(2, SavedNumber).text(3, date).text(4, "C-S").text(5, date).integer(6, s)
+                .integer(7, item).text(8, "Item " + std::to_string(s)).real(9, 100).real(10, 100).real(11, 100).run();
+            returned.integer(1, SavedCustomer).integer(2, item).text(3, number).text(4, "C-S").text(5, date)
+                .text(6, "2010-04-01").text(7, "2011-03-31");
+            const double back = returned.row() ? sqlite3_column_double(returned.s, 0) : 0;
+            returned.done();
+            lines.text(1, "2010-04-01").text(2, "2011-03-31").integer(3, SavedCustomer).integer(4, item)
+                .real(5, SavedNumber).text(6, "C-S").text(7, date);
+            while (lines.row())
+                pending.real(1, 100 - back).text(2, 100 - back > 0 ? "N" : "Y")
+                    .integer(3, sqlite3_column_int64(lines.s, 0)).run();
+            lines.done();
+            markItem.integer(1, item).run();
+            opening.integer(1, item).integer(2, SavedCustomer).text(3, "2010-04-01").run();
+            markOpening.integer(1, item).integer(2, SavedCustomer).text(3, "2010-04-01").run();
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SaveMaterialReceiptRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include "bench/rawsqlite.h"
+
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <cstdio>
+
+namespace benchraw {
+
+std::string isoDay(int firstYear, int dayOfYear)
+{
+    static const int monthDays[] = {30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 28, 31};
+    int month = 0, day = dayOfYear % 365;
+    while (day >= monthDays[month]) {
+        day -= monthDays[month];
+        ++month;
+    }
+    const int calendarMonth = (month + 3) % 12 + 1;
+    const int year = month < 9 ? firstYear : firstYear + 1;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, calendarMonth, day + 1);
+    return text;
+}
+
+CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill)
+{
+    const QString file = m_dir.filePath(name);
+    const QString user = m_dir.filePath(QStringLiteral("login.db"));
+    schema::createUserDatabase(user);
+    schema::createCompanyDatabase(file);
+    sqlite3 *w = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+    fill(w);
+    sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_close(w);
+    schema::openCompanyConnection(run::CompanyConnection(), file, user);
+    sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(raw, 10000);
+    run::CompanyCode = 3;
+    run::LoginUserId = 1;
+    run::YearStartDate = rt::Date::fromYmd(firstYear, 4, 1);
+    run::YearEndDate = rt::Date::fromYmd(firstYear + 1, 3, 31);
+}
+
+CompanyFile::~CompanyFile() { sqlite3_close(raw); }
+
+} // namespace benchraw

@@ -1,0 +1,71 @@
+#pragma once
+// What the benchmarks share: a company file filled through the plain SQLite API, a prepared
+// statement on that API with its binds for the raw twins, and the ISO date of a day of a year.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+
+namespace benchraw {
+
+struct Statement {
+    sqlite3_stmt *s = nullptr;
+    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    ~Statement() { sqlite3_finalize(s); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    Statement &text(int i, const std::string &v)
+    {
+        sqlite3_bind_text(s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement &integer(int i, long long v)
+    {
+        sqlite3_bind_int64(s, i, v);
+        return *this;
+    }
+    Statement &real(int i, double v)
+    {
+        sqlite3_bind_double(s, i, v);
+        return *this;
+    }
+    Statement &null(int i)
+    {
+        sqlite3_bind_null(s, i);
+        return *this;
+    }
+    bool row() { return sqlite3_step(s) == SQLITE_ROW; }
+    void run()
+    {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_reset(s);
+    }
+    void done() { sqlite3_reset(s); }
+};
+
+// The day `dayOfYear` (0 for 01/04) of the financial year that starts on 01/04 of `firstYear`,
+// as "YYYY-MM-DD".
+std::string isoDay(int firstYear, int dayOfYear);
+
+// A fresh company file of the year from 01/04 of `firstYear`: `fill` writes it on a raw handle in
+// one transaction (the generator is not what is measured), then it is analysed, the run's company
+// connection opened on it and a raw handle kept for the twins. The run state is that of company 3,
+// user 1, in that year.
+class CompanyFile {
+public:
+    CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill);
+    ~CompanyFile();
+    CompanyFile(const CompanyFile &) = delete;
+    CompanyFile &operator=(const CompanyFile &) = delete;
+
+    sqlite3 *raw = nullptr;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace benchraw

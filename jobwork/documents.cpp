@@ -1,0 +1,75 @@
+#include "jobwork/documents.h"
+
+#include "platform/data/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/grid/flexgrid.h"
+#include "platform/runtime/functions.h"
+
+#include <QStringList>
+
+namespace jobwork {
+
+std::int32_t NextEntryNumber(data::Connection &cn)
+{
+    return std::int32_t(cn.scalar(QStringLiteral("select max(ENTRYNO) from InvHead")).toDoubleOr(0)) + 1;
+}
+
+std::int32_t NextDocumentNumber(data::Connection &cn, const QString &entrytype, const QString &invtype,
+                                std::optional<rt::Date> from, rt::Date to)
+{
+    QString sql = QStringLiteral("select max(chlnno) from InvHead where entrytype=? and invtype=? and chlndt<=?");
+    data::Params params{entrytype, invtype, to.datePart()};
+    if (from) {
+        sql += QStringLiteral(" and chlndt>=?");
+        params.push_back(from->datePart());
+    }
+    return std::int32_t(cn.scalar(sql, params).toDoubleOr(0)) + 1;
+}
+
+FindQuery::FindQuery(QString select, data::Params params) : m_sql(std::move(select)), m_params(std::move(params)) {}
+
+void FindQuery::add(const QString &condition, const data::Params &values)
+{
+    m_sql += QStringLiteral(" and ") + condition;
+    m_params.insert(m_params.end(), values.begin(), values.end());
+}
+
+bool FindQuery::numberRange(forms::ComboBox &from, forms::ComboBox &to, const QString &column)
+{
+    if (to.Text().isEmpty())
+        to.setText(from.Text());
+    if (from.Text().isEmpty())
+        from.setText(to.Text());
+    if (!from.Text().isEmpty())
+        add(column + QStringLiteral(">=?"), {rt::Val(from.Text())});
+    if (!to.Text().isEmpty())
+        add(column + QStringLiteral("<=?"), {rt::Val(to.Text())});
+    return !from.Text().isEmpty() || !to.Text().isEmpty();
+}
+
+QString FindQuery::statement(const QString &orderBy) const { return m_sql + QStringLiteral(" order by ") + orderBy; }
+
+int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn, const QString &sql,
+                 const data::Params &params)
+{
+    data::Recordset rs(cn, sql, params);
+    QStringList rows;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        QStringList cells;
+        for (int c = 0; c < rs.fieldCount(); ++c) {
+            const rt::Variant v = rs.value(c);
+            cells << (v.isNull() ? QString() : rt::CStr(v));
+        }
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    list.setRows(list.FixedRows());
+    list.setRedraw(false);
+    for (const QString &row : rows)
+        list.AddItem(row);
+    list.setRedraw(true);
+    if (count)
+        count->setCaption(QStringLiteral("Records Found : ") + QString::number(rows.size()));
+    return int(rows.size());
+}
+
+} // namespace jobwork

@@ -1,0 +1,54 @@
+#pragma once
+// What the job-work documents (material receipt, delivery challan, 57F4 challan) share of their
+// screens: the numbers of a kind of InvHead document, and the find frame's conditions and list.
+
+#include "platform/data/connection.h"
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace forms {
+class ComboBox;
+class Label;
+} // namespace forms
+namespace grid {
+class FlexGrid;
+}
+
+namespace jobwork {
+
+// The next entry number of InvHead: its largest plus one (1 for an empty table).
+std::int32_t NextEntryNumber(data::Connection &connection);
+
+// The next document number of a kind: the largest chlnno of the kind's rows dated from `from`
+// (no lower bound when not given) to `to`, both days included, plus one; 1 for none. Every
+// company of the file counts.
+std::int32_t NextDocumentNumber(data::Connection &connection, const QString &entrytype, const QString &invtype,
+                                std::optional<rt::Date> from, rt::Date to);
+
+// A find list's statement, its conditions added one by one, each value bound.
+class FindQuery {
+public:
+    explicit FindQuery(QString select, data::Params params = {});
+    // " and " + condition, with the values of its "?".
+    void add(const QString &condition, const data::Params &values);
+    // The number range of two boxes: an empty end takes the other's text (the boxes show the
+    // copy); each filled end bounds `column` by its numeric value. True when a number was given.
+    bool numberRange(forms::ComboBox &from, forms::ComboBox &to, const QString &column);
+    QString statement(const QString &orderBy) const;
+    const data::Params &params() const { return m_params; }
+
+private:
+    QString m_sql;
+    data::Params m_params;
+};
+
+// Empties the list down to its heading row and adds one row per row of the statement, a date
+// written dd/mm/yyyy, a Null as an empty cell; the count label (when given) then reads
+// "Records Found : " and the number of rows. Errors reach the caller.
+int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &connection, const QString &sql,
+                 const data::Params &params);
+
+} // namespace jobwork

@@ -1,0 +1,354 @@
+// The data side of the material receipt: the checks before a save, the one write of head, lines,
+// pending returns and stock marks, the showing of a stored receipt, the find list and the delete.
+
+#include "jobwork/frmmaterialreceipt.h"
+
+#include "common/dataaccess.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "jobwork/documents.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <algorithm>
+#include <cmath>
+
+using forms::MsgBox;
+
+namespace {
+
+const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
+const QString kProcessNameByCode = QStringLiteral("select processname from ProcessMaster where processcode=?");
+
+QString notAnItemText(int row, const QString &partNo, const QString &description)
+{
+    return QStringLiteral("Line %1: \"%2\" / \"%3\" Is Not In Product Master. Please Select The Item From List")
+        .arg(row)
+        .arg(partNo, description);
+}
+
+} // namespace
+
+// ---- Checks -----------------------------------------------------------------------------------
+
+bool frmMaterialReceipt::validate()
+{
+    try {
+        if (cmbname->Text().isEmpty())
+            return entry::refuseEntry(QStringLiteral("Please Select Name From List"), cmbname);
+        const QString challan = rt::Trim(txtchallanno->Text());
+        if (challan.isEmpty())
+            return entry::refuseEntry(QStringLiteral("Please Enter Excise Challan No"), txtchallanno);
+        if (setting("C") == QLatin1String("N") && AddMode &&
+            RecordExists(QStringLiteral("select ENTRYNO from InvHead where ") + yearFilter() +
+                             QStringLiteral(" and challanno=? and partycode=? and ENTRYNO<>?"),
+                         [&] {
+                             data::Params p = yearParams();
+                             p.insert(p.end(), {challan, partyCode(cmbname->Text()), rt::Val(txtentryno->Text())});
+                             return p;
+                         }()))
+            return entry::refuseEntry(QStringLiteral("Duplicate Challan No."), txtchallanno);
+        // Every line deleted leaves no first line at all.
+        if (fa->Rows() <= fa->FixedRows() || fa->TextMatrix(1, ColSrNo).isEmpty()) {
+            MsgBox(QStringLiteral("Detail Part Should Not be Empty"), forms::vbInformation);
+            return false;
+        }
+        if (fa->TextMatrix(1, ColQty).isEmpty()) {
+            MsgBox(QStringLiteral("Detail Qty"), forms::vbInformation);
+            return false;
+        }
+        if (!GridQuantitiesPositive(*fa, ColQty)) {
+            MsgBox(QStringLiteral("Please Enter Quantity More Than Zero"), forms::vbInformation);
+            return false;
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    return true;
+}
+
+std::optional<frmMaterialReceipt::Receipt> frmMaterialReceipt::readReceipt(data::Connection &cn, QString *refusal,
+                                                                            int *row) const
+{
+    Receipt receipt;
+    receipt.customer = std::int32_t(
+        cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {cmbname->Text()}).toDoubleOr(0));
+    receipt.process = std::int32_t(
+        cn.scalar(QStringLiteral("select processcode from ProcessMaster where processname=?"), {cmbprocess->Text()})
+            .toDoubleOr(0));
+    receipt.challanNo = rt::Trim(txtchallanno->Text());
+    receipt.date = DTPicker1->date().datePart();
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+        if (fa->TextMatrix(r, ColPartNo).isEmpty())
+            continue;
+        Line line;
+        line.row = r;
+        line.item = std::int32_t(cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and "
+                                                          "Description=?"),
+                                           {rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription)})
+                                     .toDoubleOr(0));
+        if (line.item == 0) {
+            // A line without an item could never be returned against.
+            *refusal = notAnItemText(r, rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription));
+            *row = r;
+            return std::nullopt;
+        }
+        line.process = std::int32_t(
+            cn.scalar(QStringLiteral("select processcode from ProcessMaster where processname=?"),
+                      {rt::Trim(fa->TextMatrix(r, ColProcess))})
+                .toDoubleOr(0));
+        line.quantity = NumericValue(fa->TextMatrix(r, ColQty));
+        line.weight = NumericValue(fa->TextMatrix(r, ColWeight));
+        line.rate = NumericValue(fa->TextMatrix(r, ColRate));
+        line.amount = NumericValue(fa->TextMatrix(r, ColAmount));
+        receipt.lines.push_back(line);
+    }
+    return receipt;
+}
+
+jobwork::ReceiptLineKey frmMaterialReceipt::lineKey(const Line &line, double number) const
+{
+    const Receipt &r = *m_saving;
+    return {line.item, r.customer, number, r.challanNo, r.date};
+}
+
+QString frmMaterialReceipt::quotedRefusal(data::Connection &cn, std::int32_t entry, const Receipt &receipt,
+                                          double number) const
+{
+    for (const jobwork::ReceiptLineKey &stored : jobwork::ReceiptKeys(cn, entry)) {
+        if (!jobwork::QuotedByChallans(cn, stored))
+            continue;
+        const bool kept = std::any_of(receipt.lines.begin(), receipt.lines.end(), [&](const Line &l) {
+            return jobwork::ReceiptLineKey{l.item, receipt.customer, number, receipt.challanNo, receipt.date} == stored;
+        });
+        if (!kept)
+            return entry::relatedRecordText();
+    }
+    return QString();
+}
+
+// ---- Saving -----------------------------------------------------------------------------------
+
+bool frmMaterialReceipt::saverecord()
+{
+    const bool saved = writeRecord([this](data::Connection &cn) {
+        QString refusal;
+        int row = 0;
+        m_saving = readReceipt(cn, &refusal, &row);
+        if (!m_saving) {
+            fa->setRow(row);
+            entry::refuse(refusal, fa, forms::vbInformation);
+        }
+        const Receipt &r = *m_saving;
+        m_takenEntry = AddMode ? jobwork::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
+        m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
+        if (!EditMode) {
+            const bool automatic = setting("invno") == QLatin1String("Y");
+            // A proposal another desk has taken since is taken again; a typed number stays.
+            const bool proposalTaken =
+                m_takenNumber == m_proposedNumber &&
+                cn.scalar(QStringLiteral("select count(*) from InvHead where ") + yearFilter() +
+                              QStringLiteral(" and chlnno=?"),
+                          [&] {
+                              data::Params p = yearParams();
+                              p.push_back(m_takenNumber);
+                              return p;
+                          }())
+                        .toLong() != 0;
+            if (automatic || proposalTaken)
+                m_takenNumber = proposedNumber(cn);
+        }
+        if (EditMode) {
+            const QString quoted = quotedRefusal(cn, m_takenEntry, r, m_takenNumber);
+            if (!quoted.isEmpty())
+                entry::refuse(quoted, nullptr, forms::vbInformation);
+        }
+        entry::Fields head = {{"chlnno", m_takenNumber},
+                              {"PONo", cmbpo},
+                              {"podate", rt::Variant(DTPicker5->date().datePart())},
+                              {"challanno", r.challanNo},
+                              {"challandt", rt::Variant(DTPicker4->date().datePart())},
+                              {"chlndt", rt::Variant(r.date)},
+                              {"billable", Check1->Value() == forms::vbChecked ? 1 : 0},
+                              {"partycode", r.customer},
+                              {"vehno", txtvehno},
+                              {"entrytype", QStringLiteral("Material Receipt")},
+                              {"invtype", QStringLiteral("MR")},
+                              {"dono", rt::CStr(NumericValue(txtdono->Text()))},
+                              {"processcode", r.process},
+                              {"clientcode", run::CompanyCode},
+                              {"usercode", run::LoginUserId},
+                              {"remark", TXTREMARK}};
+        if (AddMode) {
+            const double now = rt::Now().serial();
+            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
+        }
+        entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
+        return rt::Variant(m_takenEntry);
+    });
+    m_saving.reset();
+    if (!saved)
+        return false;
+    txtentryno->setText(QString::number(m_takenEntry));
+    txtdcno->setText(QString::number(m_takenNumber));
+    return true;
+}
+
+void frmMaterialReceipt::writeLines(data::Connection &cn, const rt::Variant &headKey)
+{
+    const std::int32_t entry = headKey.toLong();
+    const Receipt &r = *m_saving;
+    const double number = m_takenNumber;
+    cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
+    int srno = 0;
+    for (const Line &l : r.lines) {
+        const int row = l.row;
+        cn.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, invtypei, chlndti, billnoi, billdatei, srno, "
+                                  "productcode, Description1, Quantity, outwardpending, BalQty, rem, okqty, Rate, Amount, "
+                                  "challanno, processcode, size1, mattype, trantype, clientcode) "
+                                  "values (?,?,'MR',?,?,?,?,?,?,?,?,?,'N',?,?,?,?,?,?,'Finish','I',?)"),
+                   {entry, number, r.date, r.challanNo, DTPicker4->date().datePart(), ++srno, l.item,
+                    fa->TextMatrix(row, ColDescription), l.quantity, l.quantity, l.quantity, l.weight, l.rate, l.amount,
+                    fa->TextMatrix(row, ColChallan), l.process, fa->TextMatrix(row, ColSize), run::CompanyCode});
+        jobwork::RecomputePendingReturn(cn, lineKey(l, number));
+        EnsurePartyOpeningStock(l.item, r.customer);
+    }
+}
+
+// ---- Showing ----------------------------------------------------------------------------------
+
+bool frmMaterialReceipt::showrecord(const QString &query, const data::Params &params)
+{
+    try {
+        const entry::Fields fields = {
+            entry::Field::shownOnly("ENTRYNO", txtentryno, entry::As::Number),
+            entry::Field::shownOnly("chlnno", txtdcno, entry::As::Number),
+            entry::Field::shownOnly("challanno", txtchallanno),
+            {"partycode", cmbname,
+             [](const rt::Variant &v) { return rt::Trim(GetTextValue(kPartyNameByCode, QStringLiteral("partyname"), {v})); }},
+            entry::Field::shownOnly("vehno", txtvehno),
+            entry::Field::shownOnly("PONo", cmbpo),
+            entry::Field::shownOnly("dono", txtdono),
+            {"processcode", cmbprocess, entry::lookup(kProcessNameByCode, QStringLiteral("processname"))},
+            entry::Field::shownOnly("remark", TXTREMARK),
+        };
+        return readRecord(query, params, [&](const entry::Record &r) {
+            entry::showRecord(r, fields, entry::Nulls::LeaveControl);
+            for (const auto &[column, picker] : {std::pair{"challandt", DTPicker4}, std::pair{"chlndt", DTPicker1},
+                                                 std::pair{"podate", DTPicker5}}) {
+                const rt::Variant v = r[QString::fromLatin1(column)];
+                if (!v.isNull())
+                    picker->setValue(rt::Variant(v.toDate()));
+            }
+            Check1->setValue(r["billable"].toDoubleOr(0) != 0 ? forms::vbChecked : forms::vbUnchecked);
+        });
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+void frmMaterialReceipt::readLines(data::Connection &cn, const entry::Record &head)
+{
+    fa->setRows(fa->FixedRows());
+    data::Recordset lines(cn,
+                          QStringLiteral("select p.partno, p.description, d.Quantity, d.okqty, d.productcode, d.Rate, "
+                                         "d.Amount, d.challanno, s.processname, d.size1 from InvDtl d "
+                                         "left join ProductMaster p on p.productcode=d.productcode "
+                                         "left join ProcessMaster s on s.processcode=d.processcode "
+                                         "where d.ENTRYNO=? order by d.srno, d.rowid"),
+                          {head["ENTRYNO"]});
+    for (; !lines.EOF(); lines.MoveNext()) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        fa->setTextMatrix(r, ColSrNo, QString::number(r));
+        for (int c = ColPartNo; c <= ColSize; ++c) {
+            const rt::Variant v = lines.value(c - ColPartNo);
+            QString text = v.isNull() ? QString() : rt::CStr(v);
+            if (c == ColQty && !v.isNull())
+                text = rt::Format(v.toDoubleOr(0), QStringLiteral("0.00"));
+            fa->setTextMatrix(r, c, text);
+        }
+    }
+    fa->setRows(fa->Rows() + 1);
+}
+
+// ---- The find list ----------------------------------------------------------------------------
+
+void frmMaterialReceipt::fillGrid()
+{
+    try {
+        jobwork::FindQuery query(
+            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, h.challanno, h.challandt, p.partyname, h.dono, u.UName "
+                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                           "left join UserMaster u on u.UID=h.usercode "
+                           "where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=?"),
+            {run::CompanyCode});
+        const bool numbered = query.numberRange(*Combo2, *Combo3, QStringLiteral("h.chlnno"));
+        const bool billed = !txtbill->Text().isEmpty();
+        if (billed)
+            query.add(QStringLiteral("h.challanno=?"), {txtbill->Text()});
+        if (!cmbsubname->Text().isEmpty())
+            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
+        if (!numbered && !billed)
+            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
+                      {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
+        jobwork::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
+                              query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmMaterialReceipt::findListChoose()
+{
+    try {
+        const int row = MSFlexGrid2->Row();
+        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
+            MSFlexGrid2->TextMatrix(row, 0).isEmpty())
+            return;
+        Frame3->setVisible(false);
+        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 0))));
+        showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        Command1[3]->setCaption(QStringLiteral("VIEW"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Delete -----------------------------------------------------------------------------------
+
+void frmMaterialReceipt::toolbarDelete()
+{
+    const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
+    // The frames keep their state: disabled after a find, enabled after a drill-down.
+    deleteEntry(
+        [entry](data::Connection &cn) -> std::optional<QString> {
+            if (run::CurrentRoleId == 1)
+                return entry::noDeleteRightsText();
+            const std::vector<jobwork::ReceiptLineKey> keys = jobwork::ReceiptKeys(cn, entry);
+            for (const jobwork::ReceiptLineKey &k : keys)
+                if (jobwork::QuotedByChallans(cn, k))
+                    return entry::relatedRecordText();
+            const std::int32_t customer = std::int32_t(
+                cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=?"), {entry}).toDoubleOr(0));
+            std::vector<std::int32_t> items;
+            data::Recordset rs(cn, QStringLiteral("select distinct productcode from InvDtl where ENTRYNO=?"), {entry});
+            for (; !rs.EOF(); rs.MoveNext())
+                items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+            cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
+            cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=?"), {entry});
+            for (std::int32_t item : items)
+                if (item != 0)
+                    EnsurePartyOpeningStock(item, customer);
+            return std::nullopt;
+        },
+        QString());
+}
