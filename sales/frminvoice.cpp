@@ -78,7 +78,7 @@ void frmInvoice::buildItemFrame()
     const auto box = [&](forms::TextBox *&slot, const char *name, const char *label, double left, double top,
                          double labelWidth, double width, int maxLength) {
         if (label)
-            caption(QString::fromLatin1(label), f, left, top + 40, labelWidth);
+            caption(QString::fromLatin1(label), f, left, top + 40, labelWidth - 60);
         make(slot, QString::fromLatin1(name), f);
         slot->Move(left + labelWidth, top, width, 330);
         if (maxLength > 0)
@@ -86,7 +86,7 @@ void frmInvoice::buildItemFrame()
     };
     const auto picker = [&](forms::DTPicker *&slot, const char *name, const char *label, double left, double top,
                             double labelWidth, double width) {
-        caption(QString::fromLatin1(label), f, left, top + 40, labelWidth);
+        caption(QString::fromLatin1(label), f, left, top + 40, labelWidth - 60);
         make(slot, QString::fromLatin1(name), f);
         slot->Move(left + labelWidth, top, width, 330);
     };
@@ -102,8 +102,8 @@ void frmInvoice::buildItemFrame()
     make(TXTtimeinword, QStringLiteral("TXTtimeinword"), f);
     TXTtimeinword->setVisible(false);
 
-    box(cmbPo, "cmbPo", "PO No.", 120, 680, 1500, 2200, 200);
-    picker(dtPoDates, "dtPoDates", "Po Date", 4000, 680, 900, 1500);
+    box(cmbPo, "cmbPo", "PO No.", 120, 680, 1500, 2000, 200);
+    picker(dtPoDates, "dtPoDates", "Po Date", 3800, 680, 800, 1350);
     box(txtpackig2, "txtpackig2", "Challan no", 6000, 680, 1100, 1300, 100);
     picker(DTPicker4, "DTPicker4", "Challan Date", 8600, 680, 1250, 1500);
     picker(dtpremovetime, "dtpremovetime", "Remove Time", 11500, 680, 1500, 2000);
@@ -472,6 +472,8 @@ void frmInvoice::cleartext()
         cmbcustname->setText(QString());
         DTPicker1->setValue(rt::Variant(rt::Today()));
         CMBCT->setText(QStringLiteral("General"));
+        Txttestno->setVisible(false);
+        DTPTestdate->setVisible(false);
         cmbPo->setText(QString());
         cmbTax->setText(QString());
         txtTotal->setText(QStringLiteral("0"));

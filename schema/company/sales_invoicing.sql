@@ -166,5 +166,7 @@ CREATE TABLE InvDtl (
     UNPROCESSQTY     DOUBLE
 );
 CREATE INDEX InvDtl_document ON InvDtl (ENTRYNO, chlnno);
+-- The lines of one item (the stock on hand).
+CREATE INDEX InvDtl_item ON InvDtl (productcode);
 -- The lines that quote a customer order line (the order balance).
 CREATE INDEX InvDtl_order ON InvDtl (pono, productcode, sno);

@@ -364,6 +364,8 @@ TEST_F(InvoiceTest, TwoLinesOfOneItemTogetherOverTheStockFail)
     setCell(3, frmInvoice::ColQty, QStringLiteral("1"));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_TRUE(messages().back().prompt.startsWith("Stock Not Available For Item [FL-100"));
+    EXPECT_EQ(f.fa->TextMatrix(3, frmInvoice::ColPartNo), "");
+    EXPECT_EQ(f.fa->TextMatrix(3, frmInvoice::ColStock), "0.00");
     // Not a stock item (wom 0): never checked.
     pick(3, {QStringLiteral("GK-20")});
     setCell(3, frmInvoice::ColQty, QStringLiteral("1000"));
