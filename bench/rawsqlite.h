@@ -45,6 +45,21 @@ struct Statement {
         sqlite3_reset(s);
     }
     void done() { sqlite3_reset(s); }
+    int rows()
+    {
+        int n = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            ++n;
+        sqlite3_reset(s);
+        return n;
+    }
+    // The first column of the first row, 0 without one.
+    double number()
+    {
+        const double v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_double(s, 0) : 0;
+        sqlite3_reset(s);
+        return v;
+    }
 };
 
 // The day `dayOfYear` (0 for 01/04) of the financial year that starts on 01/04 of `firstYear`,

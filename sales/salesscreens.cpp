@@ -1,6 +1,11 @@
 #include "sales/salesscreens.h"
 
 #include "common/screenregistry.h"
+#include "sales/frminvoice.h"
 #include "sales/frmpo.h"
 
-void registerSalesScreens() { registerScreen<frmPO>(QStringLiteral("frmPO")); }
+void registerSalesScreens()
+{
+    registerScreen<frmPO>(QStringLiteral("frmPO"));
+    registerScreen<frmInvoice>(QStringLiteral("frmInvoice"));
+}

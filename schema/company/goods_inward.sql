@@ -69,3 +69,5 @@ CREATE TABLE GINdetl (
     STOCKEFFECT      TEXT(1)
 );
 CREATE INDEX GINdetl_entryno ON GINdetl (entryno, ginno);
+-- The lines of one item (the stock on hand).
+CREATE INDEX GINdetl_item ON GINdetl (materialcode);

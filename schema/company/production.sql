@@ -32,6 +32,8 @@ CREATE TABLE wipHeader (
     TXTAMT              DOUBLE
 );
 CREATE INDEX wipHeader_EntryNO ON wipHeader (EntryNO);
+-- The entries of one item made or sent (the stock on hand).
+CREATE INDEX wipHeader_item ON wipHeader (productcode);
 
 CREATE TABLE wipDetail (
     srno              INTEGER,
@@ -50,6 +52,8 @@ CREATE TABLE wipDetail (
     partycode         INTEGER
 );
 CREATE INDEX wipDetail_entryno ON wipDetail (entryno);
+-- The lines of one material (the stock on hand).
+CREATE INDEX wipDetail_item ON wipDetail (MaterialProdCode);
 
 -- Bills of material and item conversions (type "conversion"), one head per bill. EntryNO is
 -- unique over every kind and company; partycode holds the parent item (an item's code, whatever

@@ -15,7 +15,7 @@ CREATE TABLE InvHead (
     usercode         INTEGER,
     TIMEALL          DATETEXT,
     partycode        INTEGER,
-    PONo             TEXT(100),
+    PONo             TEXT(200),
     podate           DATETEXT,
     SubPo            TEXT(100),
     billno           TEXT(255),
@@ -137,7 +137,7 @@ CREATE TABLE InvDtl (
     size1            TEXT(255),
     Weight           DOUBLE,
     processcode      DOUBLE,
-    pono             TEXT(100),
+    pono             TEXT(200),
     podate           DATETEXT,
     sno              DOUBLE,
     TAXCODE          INTEGER,
@@ -168,6 +168,8 @@ CREATE TABLE InvDtl (
     UNPROCESSQTY     DOUBLE
 );
 CREATE INDEX InvDtl_document ON InvDtl (ENTRYNO, chlnno);
+-- The lines of one item (the stock on hand).
+CREATE INDEX InvDtl_item ON InvDtl (productcode);
 -- The lines that quote a customer order line (the order balance).
 CREATE INDEX InvDtl_order ON InvDtl (pono, productcode, sno);
 -- The receipt lines of a job-work key and the challan lines returning against it.

@@ -1,0 +1,161 @@
+// The invoice screen over a company year of 5,000 parties, 2,000 items and 100,000 invoice lines:
+// opening the screen (target under 200 ms) beside its load's queries on the raw SQLite API, one
+// item's stock on hand through the shared query beside a plain query of the same figure (target:
+// within twice the raw time), and the commit of one line with its checks (target under 50 ms).
+
+#include "common/stockonhand.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "sales/frminvoice.h"
+#include "state/runstate.h"
+
+#include "bench/rawsqlite.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using benchraw::Statement;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+
+constexpr int Parties = 5000;
+constexpr int Items = 2000;
+constexpr int Invoices = 25000;
+constexpr int LinesPerInvoice = 4;
+constexpr int Measured = 7;   // the item whose stock is read
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')", nullptr, nullptr,
+                 nullptr);
+    {
+        Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES (?, ?, ?, ?)");
+        for (int p = 1; p <= Parties; ++p)
+            party.integer(1, p).text(2, "Party " + std::to_string(p))
+                .text(3, p % 50 == 0 ? "SalesDuties & Taxes" : "Customer").real(4, p % 50 == 0 ? 12.5 : 0).rows();
+        Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, wom) "
+                          "VALUES (?, ?, ?, 1, 100, 1)");
+        Statement opening(w, "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (?, '2012-04-01', 1000)");
+        for (int i = 1; i <= Items; ++i) {
+            item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+            opening.integer(1, i).rows();
+        }
+        Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) "
+                          "VALUES (?, ?, ?, 'Invoice', ?, ?)");
+        Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (?, ?, ?, 2)");
+        for (int v = 1; v <= Invoices; ++v) {
+            head.integer(1, v).integer(2, v).text(3, isoDay(v * 365 / Invoices)).text(4, v % 5 ? "EI" : "LI")
+                .integer(5, 1 + v % Parties).rows();
+            for (int s = 1; s <= LinesPerInvoice; ++s)
+                line.integer(1, v).integer(2, v).integer(3, 1 + (v * 4 + s) % Items).rows();
+        }
+    }
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
+    return c;
+}
+
+frmInvoice &screen()
+{
+    company();
+    return forms::Default<frmInvoice>();
+}
+
+void BM_InvoiceOpen(benchmark::State &state)
+{
+    frmInvoice &f = screen();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        f.Form_Load();
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_InvoiceOpen)->Unit(benchmark::kMillisecond);
+
+// The load's reads: the unit and tax-ledger lists and the find frame's number lists.
+void BM_InvoiceOpenRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement units(db, "Select UnitName from UnitMaster");
+    Statement ledgers(db, "select PARTYNAME from PARTYMASTER where partytype='SalesDuties & Taxes'");
+    Statement numbers(db, "select distinct chlnno from InvHead where entrytype='Invoice' order by chlnno");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(units.rows());
+        benchmark::DoNotOptimize(ledgers.rows());
+        benchmark::DoNotOptimize(numbers.rows());
+        benchmark::DoNotOptimize(numbers.rows());
+    }
+}
+BENCHMARK(BM_InvoiceOpenRaw)->Unit(benchmark::kMillisecond);
+
+void BM_ItemStock(benchmark::State &state)
+{
+    company();
+    double stock = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stock = stock::onHand(run::CompanyConnection(), Measured, rt::Date::fromYmd(2013, 3, 31)));
+    state.counters["stock"] = stock;
+}
+BENCHMARK(BM_ItemStock)->Unit(benchmark::kMicrosecond);
+
+// The same figure for these documents, as one plain query: the opening and the dispatches.
+void BM_ItemStockRaw(benchmark::State &state)
+{
+    Statement stock(company().raw,
+                    "select (select QTY from OPDSAPRODUCT where Productcode=?1 and ENTRYdt<=?2 order by ENTRYdt desc "
+                    "limit 1) - coalesce((select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO "
+                    "and h.chlnno=d.chlnno where d.productcode=?1 and h.entrytype='Invoice' and h.invtype in ('EI','LI') "
+                    "and h.chlndt>='2012-04-01' and h.chlndt<=?2),0)");
+    double value = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(value = stock.integer(1, Measured).text(2, "2013-03-31").number());
+    state.counters["stock"] = value;
+}
+BENCHMARK(BM_ItemStockRaw)->Unit(benchmark::kMicrosecond);
+
+void BM_InvoiceLineCommit(benchmark::State &state)
+{
+    frmInvoice &f = screen();
+    forms::testing::DialogScript script;
+    f.Command1_Click(0);
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2013, 3, 31)));
+    f.fa->setTextMatrix(1, frmInvoice::ColPartNo, QStringLiteral("P-%1").arg(Measured));
+    f.fa->setTextMatrix(1, frmInvoice::ColDescription, QStringLiteral("Item %1").arg(Measured));
+    f.fa->setTextMatrix(1, frmInvoice::ColRate, QStringLiteral("100"));
+    f.fa->setTextMatrix(1, frmInvoice::ColVatName, QStringLiteral("Party 50"));
+    for (auto _ : state) {
+        f.fa->setTextMatrix(1, frmInvoice::ColQty, QStringLiteral("3"));
+        f.lineEdited(1, frmInvoice::ColQty);
+    }
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    state.counters["total"] = f.txtTotal->Text().toDouble();
+}
+BENCHMARK(BM_InvoiceLineCommit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

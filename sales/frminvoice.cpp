@@ -1,0 +1,675 @@
+#include "sales/frminvoice.h"
+
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "sales/invoicetypes.h"
+#include "state/runstate.h"
+
+namespace {
+
+constexpr double DesignWidth = 15300;
+constexpr double DesignHeight = 10900;
+constexpr double BodyTop = 620;
+constexpr double BodyHeight = 9400;
+
+constexpr double LineWidths[frmInvoice::GridColumns] = {2070, 3465, 510,  1230, 570,  990,  1530, 1425, 825,
+                                                       1275, 915,  1110, 780,  840,  1170, 1035, 750,  720,
+                                                       945,  1080, 975,  1245, 1080, 1080, 1080};
+const char *const LineHeadings[frmInvoice::GridColumns] = {
+    "Part No", "Description", "size", "Qty", "Unit", "Rate", "Amount", "pkg box", "SanVal", "perbox qty",
+    "disc%", "Disc Amt", "po no", "po Date", "Vat Name", "vat amt", "Total", "Stock", "po.srno", "prev rate",
+    "Gin no", "Challan no", "Gin Dt", "WEIGHT", ""};
+
+} // namespace
+
+frmInvoice::frmInvoice() : EntryScreen(QStringLiteral("frmInvoice")) {}
+
+// ---- Design -----------------------------------------------------------------------------------
+
+void frmInvoice::CreateControls()
+{
+    setCaption(QStringLiteral("Invoice Entry"));
+    setDesignSize(DesignWidth, DesignHeight);
+    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
+    Picture1->Move(0, DesignHeight - 780, DesignWidth, 720);
+    make(Command4, QStringLiteral("Command4"), Picture1);
+    Command4->setCaption(QStringLiteral("PREV"));
+    Command4->Move(7600, 60, 1100, 600);
+    make(Command5, QStringLiteral("Command5"), Picture1);
+    Command5->setCaption(QStringLiteral("NEXT"));
+    Command5->Move(8760, 60, 1100, 600);
+    buildTop();
+    buildItemFrame();
+    buildCalcFrame();
+    buildFind();
+    buildGrids();
+    attachHandlers();
+}
+
+void frmInvoice::buildTop()
+{
+    make(cmbInvType, QStringLiteral("cmbInvType"));
+    cmbInvType->Move(120, 140, 3000, 330);
+    cmbInvType->setStyle(forms::vbComboDropdownList);
+    make(lblhead, QStringLiteral("lblhead"));
+    lblhead->setCaption(QStringLiteral("Sales Invoice"));
+    lblhead->setFontBold(true);
+    lblhead->Move(5200, 160, 3000, 330);
+    make(Command6, QStringLiteral("Command6"));
+    Command6->setCaption(QStringLiteral("Other Calculation"));
+    Command6->Move(9800, 100, 2000, 420);
+    caption(QStringLiteral("Voucher Type"), nullptr, 12000, 160, 1200);
+    make(cmbvtype, QStringLiteral("cmbvtype"));
+    cmbvtype->Move(13200, 140, 1900, 330);
+    cmbvtype->setText(QStringLiteral("Sales"));
+}
+
+void frmInvoice::buildItemFrame()
+{
+    make(Frameitem, QStringLiteral("Frameitem"));
+    Frameitem->Move(60, BodyTop, DesignWidth - 120, BodyHeight);
+    forms::Frame *f = Frameitem;
+    const auto box = [&](forms::TextBox *&slot, const char *name, const char *label, double left, double top,
+                         double labelWidth, double width, int maxLength) {
+        if (label)
+            caption(QString::fromLatin1(label), f, left, top + 40, labelWidth - 60);
+        make(slot, QString::fromLatin1(name), f);
+        slot->Move(left + labelWidth, top, width, 330);
+        if (maxLength > 0)
+            slot->setMaxLength(maxLength);
+    };
+    const auto picker = [&](forms::DTPicker *&slot, const char *name, const char *label, double left, double top,
+                            double labelWidth, double width) {
+        caption(QString::fromLatin1(label), f, left, top + 40, labelWidth - 60);
+        make(slot, QString::fromLatin1(name), f);
+        slot->Move(left + labelWidth, top, width, 330);
+    };
+    box(cmbcustname, "cmbcustname", "Customer Name", 120, 240, 1500, 4200, 100);
+    box(txtchlnno, "txtchlnno", "Invoice No", 6000, 240, 1100, 1300, 10);
+    make(txtentryno, QStringLiteral("txtentryno"), f);
+    txtentryno->Move(7100, 240, 1300, 330);
+    txtentryno->setVisible(false);
+    picker(DTPicker1, "DTPicker1", "Invoice Date", 8600, 240, 1250, 1500);
+    picker(dtpissuetime, "dtpissuetime", "Prepartion Time", 11500, 240, 1500, 2000);
+    dtpissuetime->setFormat(forms::dtpCustom);
+    dtpissuetime->setCustomFormat(QStringLiteral("dd/MM/yyyy :h:mm"));
+    make(TXTtimeinword, QStringLiteral("TXTtimeinword"), f);
+    TXTtimeinword->setVisible(false);
+
+    box(cmbPo, "cmbPo", "PO No.", 120, 680, 1500, 2000, 200);
+    picker(dtPoDates, "dtPoDates", "Po Date", 3800, 680, 800, 1350);
+    box(txtpackig2, "txtpackig2", "Challan no", 6000, 680, 1100, 1300, 100);
+    picker(DTPicker4, "DTPicker4", "Challan Date", 8600, 680, 1250, 1500);
+    picker(dtpremovetime, "dtpremovetime", "Remove Time", 11500, 680, 1500, 2000);
+    dtpremovetime->setFormat(forms::dtpCustom);
+    dtpremovetime->setCustomFormat(QStringLiteral("dd/MM/yyyy :h:mm"));
+
+    make(framConsgn, QStringLiteral("framConsgn"), f);
+    framConsgn->setBorderStyle(0);
+    framConsgn->Move(60, 1080, 10000, 420);
+    caption(QStringLiteral("Consignee Name"), framConsgn, 60, 60, 1500);
+    make(txtconsineename, QStringLiteral("txtconsineename"), framConsgn);
+    txtconsineename->Move(1560, 20, 3000, 330);
+    caption(QStringLiteral("Consignee Address"), framConsgn, 4700, 60, 1700);
+    make(txtconsingneeaddr, QStringLiteral("txtconsingneeaddr"), framConsgn);
+    txtconsingneeaddr->Move(6400, 20, 3500, 330);
+    make(chkbomornot, QStringLiteral("chkbomornot"), f);
+    chkbomornot->setCaption(QStringLiteral("Ref.MR Challan  "));
+    chkbomornot->Move(10200, 1100, 1800, 300);
+    box(txtvehno, "txtvehno", "Vehicle No.", 12100, 1100, 1100, 1800, 100);
+    make(cmbTax1, QStringLiteral("cmbTax1"), f);
+    cmbTax1->setVisible(false);
+}
+
+void frmInvoice::buildCalcFrame()
+{
+    make(Framecal, QStringLiteral("Framecal"));
+    Framecal->Move(60, BodyTop, DesignWidth - 120, BodyHeight);
+    forms::Frame *f = Framecal;
+    const auto box = [&](forms::TextBox *&slot, const char *name, double left, double top, double width) {
+        make(slot, QString::fromLatin1(name), f);
+        slot->Move(left, top, width, 330);
+        slot->setMaxLength(20);
+    };
+    // Left column: the amounts, top to bottom.
+    double y = 200;
+    const double row = 400;
+    caption(QStringLiteral("Total"), f, 120, y + 40, 1400);
+    box(txtTotal, "txtTotal", 2600, y, 1800);
+    y += row;
+    caption(QStringLiteral("Discount %"), f, 120, y + 40, 1400);
+    box(txtdiscper, "txtdiscper", 1600, y, 900);
+    box(txtdisc, "txtdisc", 2600, y, 1800);
+    y += row;
+    caption(QStringLiteral("Packing "), f, 120, y + 40, 1400);
+    box(txtpackper, "txtpackper", 1600, y, 900);
+    box(txtpackamt, "txtpackamt", 2600, y, 1800);
+    y += row;
+    caption(QStringLiteral("Ass. Amt."), f, 120, y + 40, 1400);
+    box(txtassamt, "txtassamt", 2600, y, 1800);
+    y += row;
+    const struct {
+        forms::TextBox **rate, **amount;
+        const char *rateName, *amountName, *label;
+    } duties[] = {{&txtcenvatper, &txtcenvat, "txtcenvatper", "txtcenvat", "CENVAT"},
+                  {&txteduper, &txtedcess, "txteduper", "txtedcess", "Ed.Cess"},
+                  {&txtheduper, &txthedcess, "txtheduper", "txthedcess", "H.Ed.Cess"}};
+    for (const auto &d : duties) {
+        caption(QString::fromLatin1(d.label), f, 120, y + 40, 1000);
+        box(*d.rate, d.rateName, 1600, y, 700);
+        caption(QStringLiteral("%"), f, 2350, y + 40, 200);
+        box(*d.amount, d.amountName, 2600, y, 1800);
+        y += row;
+    }
+    caption(QStringLiteral("Sub Total"), f, 120, y + 40, 1400);
+    box(txtsubtotal, "txtsubtotal", 2600, y, 1800);
+    y += row;
+    caption(QStringLiteral("vat"), f, 120, y + 40, 400);
+    make(cmbTax, QStringLiteral("cmbTax"), f);
+    cmbTax->Move(520, y, 1500, 330);
+    box(txtVatPer, "txtVatPer", 2050, y, 500);
+    box(txtMVat, "txtMVat", 2600, y, 1800);
+    y += row;
+    caption(QStringLiteral("TCS"), f, 120, y + 40, 1400);
+    box(txtTcsRate, "txtTcsRate", 1600, y, 900);
+    box(txtTcsAmount, "txtTcsAmount", 2600, y, 1800);
+    y += row;
+    caption(QStringLiteral("Freight"), f, 120, y + 40, 1400);
+    box(txtfreight, "txtfreight", 2600, y, 1800);
+    y += row;
+    caption(QStringLiteral("Gross Amount"), f, 120, y + 40, 1400);
+    box(txtnetamount, "txtnetamount", 2600, y, 1800);
+    for (forms::TextBox *b : {txtTotal, txtdisc, txtpackamt, txtassamt, txtcenvat, txtedcess, txthedcess, txtsubtotal,
+                              txtMVat, txtTcsAmount, txtfreight, txtnetamount})
+        b->setAlignment(forms::vbRightJustify);
+
+    // Middle column: transport and other details.
+    const auto detail = [&](forms::TextBox *&slot, const char *name, const char *label, double top, int maxLength) {
+        caption(QString::fromLatin1(label), f, 4800, top + 40, 1800);
+        make(slot, QString::fromLatin1(name), f);
+        slot->Move(6600, top, 2800, 330);
+        slot->setMaxLength(maxLength);
+    };
+    detail(txtmot, "txtmot", "LR No", 200, 100);
+    detail(txttariffhead, "txttariffhead", "tariffhead", 600, 50);
+    caption(QStringLiteral("Credit days"), f, 4800, 1040, 1800);
+    make(txtnoofbox, QStringLiteral("txtnoofbox"), f);
+    txtnoofbox->Move(6600, 1000, 900, 330);
+    txtnoofbox->setMaxLength(5);
+    make(dtpcrday, QStringLiteral("dtpcrday"), f);
+    dtpcrday->Move(7600, 1000, 1800, 330);
+    detail(txttransport, "txttransport", "Name of transport", 1400, 255);
+    detail(txtpackig, "txtpackig", "Total qty", 1800, 255);
+    detail(txtDelirvNote, "txtDelirvNote", "Delivery Note", 2200, 100);
+    detail(txtremark, "txtremark", "Patriculars", 2600, 255);
+    detail(txtpackig1, "txtpackig1", "Gross wt", 3000, 255);
+    detail(txtpackig3, "txtpackig3", "Extra Details 3", 3400, 255);
+
+    make(FrameKind, QStringLiteral("FrameKind"), f);
+    FrameKind->setCaption(QStringLiteral("Invoice Type"));
+    FrameKind->Move(9700, 160, 5200, 1300);
+    make(CMBCT, QStringLiteral("CMBCT"), FrameKind);
+    CMBCT->Move(120, 300, 1800, 330);
+    CMBCT->setStyle(forms::vbComboDropdownList);
+    for (const char *kind : {"General", "CT3", "CT1", "R&D 5%"})
+        CMBCT->AddItem(QString::fromLatin1(kind));
+    CMBCT->setText(QStringLiteral("General"));
+    make(Txttestno, QStringLiteral("Txttestno"), FrameKind);
+    Txttestno->Move(2000, 300, 1500, 330);
+    Txttestno->setMaxLength(100);
+    make(DTPTestdate, QStringLiteral("DTPTestdate"), FrameKind);
+    DTPTestdate->Move(3600, 300, 1500, 330);
+
+    make(txtdr, QStringLiteral("txtdr"), f);
+    txtdr->Move(12600, 8900, 1800, 330);
+    txtdr->setAlignment(forms::vbRightJustify);
+}
+
+void frmInvoice::buildFind()
+{
+    make(Frame3, QStringLiteral("Frame3"));
+    Frame3->Move(60, BodyTop, DesignWidth - 120, BodyHeight);
+    Frame3->setBackColor(0x8000000Fu);   // it stands over the two frames
+    Frame3->setVisible(false);
+    caption(QStringLiteral("From Invoice No"), Frame3, 120, 300, 1500);
+    make(Combo2, QStringLiteral("Combo2"), Frame3);
+    Combo2->Move(1650, 260, 1300, 330);
+    caption(QStringLiteral("To"), Frame3, 3050, 300, 400);
+    make(Combo3, QStringLiteral("Combo3"), Frame3);
+    Combo3->Move(3450, 260, 1300, 330);
+    caption(QStringLiteral("From Date"), Frame3, 5000, 300, 1000);
+    make(DTPicker2, QStringLiteral("DTPicker2"), Frame3);
+    DTPicker2->Move(6000, 260, 1500, 330);
+    caption(QStringLiteral("To Date"), Frame3, 7700, 300, 800);
+    make(DTPicker3, QStringLiteral("DTPicker3"), Frame3);
+    DTPicker3->Move(8500, 260, 1500, 330);
+    caption(QStringLiteral("Customer"), Frame3, 120, 760, 1500);
+    make(cmbcust, QStringLiteral("cmbcust"), Frame3);
+    cmbcust->Move(1650, 720, 4000, 330);
+    caption(QStringLiteral("PO No."), Frame3, 5800, 760, 800);
+    make(cmbpono, QStringLiteral("cmbpono"), Frame3);
+    cmbpono->Move(6600, 720, 2000, 330);
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{8, "CLOSE"}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
+        button->setCaption(QString::fromLatin1(label));
+        button->Move(index == 6 ? 10400 : 11700, 700, 1200, 420);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
+    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7900);
+    MSFlexGrid2->setFixedCols(0);
+}
+
+void frmInvoice::buildGrids()
+{
+    make(fa, QStringLiteral("fa"), Frameitem);
+    fa->Move(120, 1560, DesignWidth - 360, 7700);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(LineHeadings[c]));
+        fa->setColWidth(c, LineWidths[c]);
+    }
+    for (int c : {ColSanVal, ColPoNo, ColPoDate, ColStock, ColPrevRate, ColGinNo, ColGinDate, ColWeight})
+        fa->setColHidden(c, true);
+    for (int c : {ColQty, ColAmount, ColDiscPer})
+        fa->setColFormat(c, QStringLiteral("####.##"));
+
+    make(txtAdd, QStringLiteral("txtAdd"), Frameitem);
+    txtAdd->setMultiLine(true);
+    txtAdd->setMaxLength(100);
+    txtAdd->Move(6000, 3600, 4500, 1500);
+    txtAdd->setVisible(false);
+
+    make(FrmDetails, QStringLiteral("FrmDetails"), Frameitem);
+    FrmDetails->Move(1500, 2400, 12600, 4600);
+    FrmDetails->setBackColor(0x8000000Fu);
+    FrmDetails->setVisible(false);
+    make(fa1, QStringLiteral("fa1"), FrmDetails);
+    fa1->Move(120, 240, 12360, 3700);
+    fa1->setCols(8);
+    fa1->setFixedRows(1);
+    fa1->setFixedCols(0);
+    fa1->setRows(2);
+    fa1->setEditable(grid::flexEDKbdMouse);
+    const char *detailHeadings[] = {"", "Challan No", "Part No", "Description", "Qty", "Gin No", "Gin Date", ""};
+    const double detailWidths[] = {390, 1890, 2070, 3870, 1620, 1245, 1080, 1410};
+    for (int c = 0; c < 8; ++c) {
+        fa1->setTextMatrix(0, c, QString::fromLatin1(detailHeadings[c]));
+        fa1->setColWidth(c, detailWidths[c]);
+    }
+    for (int c : {0, 5, 6})
+        fa1->setColHidden(c, true);
+    make(cmdDetailSave, QStringLiteral("cmdDetailSave"), FrmDetails);
+    cmdDetailSave->setCaption(QStringLiteral("SAVE"));
+    cmdDetailSave->Move(9900, 4050, 1200, 420);
+    make(cmdDetailClose, QStringLiteral("cmdDetailClose"), FrmDetails);
+    cmdDetailClose->setCaption(QStringLiteral("Close"));
+    cmdDetailClose->Move(11200, 4050, 1200, 420);
+
+    make(faac, QStringLiteral("faac"), Framecal);
+    faac->Move(120, 5600, DesignWidth - 360, 3200);
+    faac->setCols(5);
+    faac->setFixedRows(1);
+    faac->setFixedCols(0);
+    faac->setRows(2);
+    faac->setEditable(grid::flexEDKbdMouse);
+    const char *ledgerHeadings[] = {"", "Particulars", "Debit", "Credit", ""};
+    const double ledgerWidths[] = {660, 8505, 1800, 1800, 1200};
+    for (int c = 0; c < 5; ++c) {
+        faac->setTextMatrix(0, c, QString::fromLatin1(ledgerHeadings[c]));
+        faac->setColWidth(c, ledgerWidths[c]);
+    }
+    faac->setColHidden(0, true);
+}
+
+// ---- Load ---------------------------------------------------------------------------------------
+
+QString frmInvoice::setting(const char *column) const
+{
+    const QString name = QString::fromLatin1(column);
+    try {
+        const rt::Variant v =
+            run::CompanyConnection().scalar(QStringLiteral("select %1 from Utility limit 1").arg(data::Connection::quoteName(name)));
+        return v.isNull() ? QString() : v.toString();
+    } catch (const rt::Error &) {
+        return {};   // no settings row, or a column the file lacks: the switch is off
+    }
+}
+
+void frmInvoice::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        DTPicker4->setValue(rt::Variant(rt::Today()));
+        cmbcustname->setText(QString());
+        MSFlexGrid2->setFormatString(QStringLiteral(
+            " |< Invoice No. |< Invoice Date|< Customer Name                    |< PO No. |< Vehicle No |< Amount |< User Name"));
+        const double findWidths[] = {0, 1200, 1200, 3000, 1500, 1500, 1500, 1500};
+        for (int c = 0; c < 8; ++c)
+            MSFlexGrid2->setColWidth(c, findWidths[c]);
+
+        // Without a settings row every switch is off and every column shown by "not N" shows.
+        const bool hasSettings = RecordExists(QStringLiteral("select * from Utility"));
+        const auto hiddenWhenN = [this](const char *column) { return setting(column) == QLatin1String("N"); };
+        for (int c : {ColSize, ColPkgBox, ColPerBox})
+            fa->setColHidden(c, hiddenWhenN("chkpackandcontain"));
+        for (int c : {ColDiscPer, ColDiscAmt})
+            fa->setColHidden(c, hiddenWhenN("chkliwithoutmr"));
+
+        chain = {};
+        invnoSwitch = sepli = sepwi = freightreq = false;
+        if (hasSettings) {
+            chain.assamt = settingOn("assamt");
+            chain.packamt = settingOn("packamt");
+            chain.cenvat = settingOn("cenvat");
+            chain.edcess = settingOn("edcess");
+            chain.hedcess = settingOn("hedcess");
+            chain.subtotal = settingOn("subtotal");
+            chain.vat = settingOn("vat");
+            chain.netamt = settingOn("netamt");
+            invnoSwitch = settingOn("invno");
+            framConsgn->setVisible(settingOn("coneedtl"));
+            sepli = settingOn("sepli");
+            sepwi = settingOn("sepwi");
+            if (!settingOn("discreq")) {
+                txtdisc->setEnabled(true);
+                txtdiscper->setEnabled(true);
+            } else {
+                chain.discreq = true;
+                txtdisc->setEnabled(true);
+                chain.discper = settingOn("discper");
+                txtdiscper->setEnabled(chain.discper);
+                chain.discrnd = chain.discper && settingOn("discrnd");
+            }
+            if (!settingOn("packreq")) {
+                txtpackamt->setEnabled(true);
+                txtpackper->setEnabled(true);
+            } else {
+                chain.packreq = true;
+                txtpackamt->setEnabled(true);
+                chain.packper = settingOn("packper");
+                txtpackper->setEnabled(chain.packper);
+            }
+            freightreq = settingOn("freightreq");
+            txtfreight->setEnabled(freightreq);
+        } else {
+            framConsgn->setVisible(false);
+            txtfreight->setEnabled(false);
+        }
+        enabletext(false);
+        AddMode = EditMode = false;
+
+        DTPicker1->setValue(rt::Variant(rt::Today()));
+        cmbInvType->Clear();
+        for (const QString &name : sales::invoiceTypeNames())
+            cmbInvType->AddItem(name);
+        cmbInvType->setText(QStringLiteral("Excise Invoice"));
+        fa->setColComboList(ColPartNo, QStringLiteral("..."));
+        fa1->setColComboList(1, QStringLiteral("..."));
+        dtPoDates->setValue(rt::Variant(rt::Today()));
+        FillGirdCombo();
+        chain.perLineVat = setting("chkOrlavi") == QLatin1String("N");
+        for (int c : {ColVatName, ColVatAmt, ColTotal})
+            fa->setColHidden(c, !chain.perLineVat);
+        stopscreen = settingOn("stopscreen");
+        txtAdd->setVisible(stopscreen);
+        chkbomornot->setVisible(!settingOn("H"));
+
+        DTPicker2->setValue(rt::Variant(run::MonthStartDate));
+        DTPicker3->setValue(rt::Variant(run::MonthEndDate));
+        Combo2->Clear();
+        Combo3->Clear();
+        FillCombo(*Combo2, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"),
+                  QStringLiteral("chlnno"));
+        FillCombo(*Combo3, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"),
+                  QStringLiteral("chlnno"));
+        Command6->setCaption(QStringLiteral("Other Calculation"));
+        Frameitem->setVisible(true);
+        Framecal->setVisible(false);
+        Frame3->setVisible(false);
+        entry::showBrowse(Command1, {1, 2});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::Form_Resize() { ResizeFormControls(*this); }
+
+void frmInvoice::Form_KeyDown(int &KeyCode, int Shift)
+{
+    (void)Shift;
+    if (KeyCode == forms::vbKeyEscape) {
+        KeyCode = 0;
+        Unload();
+        return;
+    }
+    if (Command1[0] && Command1[0]->isEnabled())
+        Command1[0]->SetFocus();
+}
+
+void frmInvoice::enabletext(bool on)
+{
+    Frameitem->setEnabled(on);
+    Framecal->setEnabled(on);
+}
+
+void frmInvoice::cleartext()
+{
+    try {
+        m_computing = true;   // the boxes are emptied as they are, then computed once
+        ClearTextBoxes(*this);
+        cmbTax1->setText(QString());
+        cmbcustname->setText(QString());
+        DTPicker1->setValue(rt::Variant(rt::Today()));
+        CMBCT->setText(QStringLiteral("General"));
+        Txttestno->setVisible(false);
+        DTPTestdate->setVisible(false);
+        cmbPo->setText(QString());
+        cmbTax->setText(QString());
+        txtTotal->setText(QStringLiteral("0"));
+        ConsigneeNumber = 0;
+        txtconsineename->setText(QString());
+        txtconsingneeaddr->setText(QString());
+        txtcenvatper->setText(QStringLiteral("0"));
+        txteduper->setText(QStringLiteral("0"));
+        txtheduper->setText(QStringLiteral("0"));
+        fa->setRows(1);
+        fa->setRows(2);
+        faac->setRows(1);
+        faac->setRows(2);
+        m_computing = false;
+        if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
+            Command1[0]->SetFocus();
+    } catch (const rt::Error &e) {
+        m_computing = false;
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::FillGirdCombo()
+{
+    try {
+        QStringList units;
+        OpenSharedRecordset(QStringLiteral("Select UnitName from UnitMaster"));
+        for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+            units << (rs.value(0).isNull() ? QString() : rs.value(0).toString());
+        fa->setColComboList(ColUnit, units.join(QLatin1Char('|')));
+        QStringList ledgers{QStringLiteral("None")};
+        OpenSharedRecordset(QStringLiteral("select PARTYNAME from PARTYMASTER where partytype='SalesDuties & Taxes'"));
+        for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+            ledgers << (rs.value(0).isNull() ? QString() : rs.value(0).toString());
+        fa->setColComboList(ColVatName, ledgers.join(QLatin1Char('|')));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Types, kinds and numbering ------------------------------------------------------------------
+
+void frmInvoice::proposeNumber(bool perType)
+{
+    txtchlnno->setText(QString::number(sales::nextInvoiceNumber(
+        run::CompanyConnection(), run::YearStartDate, run::YearEndDate,
+        perType ? sales::InvTypenew(cmbInvType->Text()) : QString())));
+}
+
+void frmInvoice::cmbInvTypeClick()
+{
+    try {
+        const QString type = cmbInvType->Text();
+        if (type == QLatin1String("Excise Invoice")) {
+            fa->setColHidden(ColGinNo, true);
+            fa->setColHidden(ColChallanNo, true);
+        } else {
+            fa->setColHidden(ColChallanNo, false);
+        }
+        // A stored invoice keeps its number: only an entry being added is numbered.
+        if (EditMode)
+            return;
+        proposeNumber(sepli && sepwi);
+        if (sales::numberedPerType(type))
+            proposeNumber(true);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::cmbInvTypeEnter()
+{
+    if (!AddMode && !EditMode) {
+        // No entry open: Enter starts one, on the type chosen.
+        const QString type = cmbInvType->Text();
+        toolbarAdd();
+        cmbInvType->setText(type);
+    }
+    enabletext(true);
+    Frame3->setVisible(false);
+    Frameitem->setVisible(true);
+    Framecal->setVisible(false);
+    Command6->setCaption(QStringLiteral("Other Calculation"));
+    cmbcustname->SetFocus();
+    cmbInvTypeClick();
+}
+
+void frmInvoice::lockRateBoxes()
+{
+    for (forms::TextBox *b : {txtcenvatper, txteduper, txtheduper})
+        b->setLocked(true);
+}
+
+void frmInvoice::CMBCTClick()
+{
+    const QString kind = CMBCT->Text();
+    lockRateBoxes();
+    const bool certificate = kind == QLatin1String("CT1") || kind == QLatin1String("CT3");
+    Txttestno->setVisible(certificate);
+    DTPTestdate->setVisible(certificate);
+    if (certificate) {
+        m_computing = true;
+        for (forms::TextBox *b : {txtcenvatper, txteduper, txtheduper, txtcenvat, txtedcess, txthedcess})
+            b->setText(QStringLiteral("0"));
+        m_computing = false;
+    } else if (kind == QLatin1String("General")) {
+        takeTariffRates();
+    }
+    recompute();
+}
+
+void frmInvoice::chkbomornotClick()
+{
+    FrmDetails->setVisible(chkbomornot->Value() == forms::vbChecked);
+    fa1->setRows(1);
+    fa1->setRows(2);
+}
+
+void frmInvoice::frameSwitch()
+{
+    if (Command6->Caption() != QLatin1String("Item Detail")) {
+        Command6->setCaption(QStringLiteral("Item Detail"));
+        Framecal->setVisible(true);
+        Frameitem->setVisible(false);
+    } else {
+        Frameitem->setVisible(true);
+        Framecal->setVisible(false);
+        Command6->setCaption(QStringLiteral("Other Calculation"));
+    }
+}
+
+std::int32_t frmInvoice::customerCode() const
+{
+    return std::int32_t(GetNumberValue(QStringLiteral("select PARTYCODE from PartyMaster where PARTYNAME=?"),
+                                       QStringLiteral("PARTYCODE"), {cmbcustname->Text()}));
+}
+
+// ---- Toolbar ------------------------------------------------------------------------------------
+
+void frmInvoice::ADDCLICK()
+{
+    try {
+        lockRateBoxes();
+        entry::showEntry(Command1);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::CANCELCLICK()
+{
+    try {
+        entry::showBrowse(Command1, {1, 2});
+        Frame3->setEnabled(false);
+        cleartext();
+        AddMode = EditMode = false;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::toolbarAdd()
+{
+    enabletext(true);
+    fa->setEnabled(true);
+    EditMode = false;
+    AddMode = true;
+    const rt::Variant now(rt::Now());
+    dtpissuetime->setValue(now);
+    dtpremovetime->setValue(now);
+    cmbInvType->setText(QStringLiteral("Excise Invoice"));
+    cleartext();
+    ADDCLICK();
+    Command6->setCaption(QStringLiteral("Other Calculation"));
+    Frameitem->setVisible(true);
+    Framecal->setVisible(false);
+    Frame3->setVisible(false);
+    cmbInvType->SetFocus();
+    txtchlnno->setLocked(setting("invno") != QLatin1String("N"));
+    proposeNumber(sepli && sepwi);
+    recompute();
+}
+
+void frmInvoice::toolbarCancel()
+{
+    cleartext();
+    AddMode = EditMode = false;
+    enabletext(false);
+    CANCELCLICK();
+    Frame3->setVisible(false);
+}
+
+void frmInvoice::toolbarExit() { Unload(); }
+
+void frmInvoice::toolbarOther(int Index)
+{
+    if (Index == 8)
+        Frame3->setVisible(false);
+}

@@ -1,0 +1,194 @@
+#pragma once
+// frmInvoice: the sales-side bills of the InvHead family "Invoice" (excise and labour-charge
+// invoices, supplementary and proforma invoices, credit and debit notes, the two rejections).
+// A clerk chooses the type (its number proposed), names the customer, picks each line from the
+// customer's orders, goods-inward notes, material receipts or the items, and every amount follows
+// through the one amount computation (sales/invoicechain.h).
+//
+// Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT", 5 "EXIT"/"CANCEL";
+// 6 "SEARCH" and 8 "CLOSE" stand in the find frame (there is no 7).
+
+#include "common/entryscreen.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/grid/flexgrid.h"
+#include "sales/invoicechain.h"
+
+#include <QString>
+#include <cstdint>
+
+class frmInvoice : public EntryScreen {
+    Q_OBJECT
+public:
+    frmInvoice();
+
+    // Columns of the line grid fa.
+    enum GridColumn {
+        ColPartNo = 0, ColDescription = 1, ColSize = 2, ColQty = 3, ColUnit = 4, ColRate = 5, ColAmount = 6,
+        ColPkgBox = 7, ColSanVal = 8, ColPerBox = 9, ColDiscPer = 10, ColDiscAmt = 11, ColPoNo = 12,
+        ColPoDate = 13, ColVatName = 14, ColVatAmt = 15, ColTotal = 16, ColStock = 17, ColPoSrNo = 18,
+        ColPrevRate = 19, ColGinNo = 20, ColChallanNo = 21, ColGinDate = 22, ColWeight = 23, ColSpare = 24,
+        GridColumns = 25,
+    };
+
+    // Top strip.
+    forms::ComboBox *cmbInvType = nullptr;
+    forms::Label *lblhead = nullptr;
+    forms::CommandButton *Command6 = nullptr;   // the frame switch
+    forms::ComboBox *cmbvtype = nullptr;
+    forms::CommandButton *Command4 = nullptr;   // "PREV"
+    forms::CommandButton *Command5 = nullptr;   // "NEXT"
+
+    // The item frame.
+    forms::Frame *Frameitem = nullptr;
+    forms::TextBox *cmbcustname = nullptr;
+    forms::TextBox *txtchlnno = nullptr;
+    forms::TextBox *txtentryno = nullptr;       // hidden
+    forms::DTPicker *DTPicker1 = nullptr;
+    forms::DTPicker *dtpissuetime = nullptr;
+    forms::DTPicker *dtpremovetime = nullptr;
+    forms::TextBox *TXTtimeinword = nullptr;    // hidden
+    forms::TextBox *cmbPo = nullptr;
+    forms::DTPicker *dtPoDates = nullptr;
+    forms::TextBox *txtpackig2 = nullptr;
+    forms::DTPicker *DTPicker4 = nullptr;
+    forms::Frame *framConsgn = nullptr;
+    forms::TextBox *txtconsineename = nullptr;
+    forms::TextBox *txtconsingneeaddr = nullptr;
+    forms::CheckBox *chkbomornot = nullptr;
+    forms::TextBox *txtvehno = nullptr;
+    forms::TextBox *cmbTax1 = nullptr;          // hidden
+    grid::FlexGrid *fa = nullptr;
+    forms::TextBox *txtAdd = nullptr;
+    forms::Frame *FrmDetails = nullptr;
+    grid::FlexGrid *fa1 = nullptr;
+    forms::CommandButton *cmdDetailSave = nullptr;
+    forms::CommandButton *cmdDetailClose = nullptr;
+
+    // The calculation frame.
+    forms::Frame *Framecal = nullptr;
+    forms::TextBox *txtTotal = nullptr;
+    forms::TextBox *txtdiscper = nullptr;
+    forms::TextBox *txtdisc = nullptr;
+    forms::TextBox *txtpackper = nullptr;
+    forms::TextBox *txtpackamt = nullptr;
+    forms::TextBox *txtassamt = nullptr;
+    forms::TextBox *txtcenvatper = nullptr;
+    forms::TextBox *txtcenvat = nullptr;
+    forms::TextBox *txteduper = nullptr;
+    forms::TextBox *txtedcess = nullptr;
+    forms::TextBox *txtheduper = nullptr;
+    forms::TextBox *txthedcess = nullptr;
+    forms::TextBox *txtsubtotal = nullptr;
+    forms::TextBox *cmbTax = nullptr;
+    forms::TextBox *txtVatPer = nullptr;
+    forms::TextBox *txtMVat = nullptr;
+    forms::TextBox *txtTcsRate = nullptr;
+    forms::TextBox *txtTcsAmount = nullptr;
+    forms::TextBox *txtfreight = nullptr;
+    forms::TextBox *txtmot = nullptr;
+    forms::TextBox *txttariffhead = nullptr;
+    forms::TextBox *txtnoofbox = nullptr;
+    forms::DTPicker *dtpcrday = nullptr;
+    forms::TextBox *txttransport = nullptr;
+    forms::TextBox *txtpackig = nullptr;
+    forms::Frame *FrameKind = nullptr;          // "Invoice Type"
+    forms::ComboBox *CMBCT = nullptr;
+    forms::DTPicker *DTPTestdate = nullptr;
+    forms::TextBox *Txttestno = nullptr;
+    forms::TextBox *txtDelirvNote = nullptr;
+    forms::TextBox *txtremark = nullptr;
+    forms::TextBox *txtpackig1 = nullptr;
+    forms::TextBox *txtpackig3 = nullptr;
+    forms::TextBox *txtdr = nullptr;
+    forms::TextBox *txtnetamount = nullptr;
+    grid::FlexGrid *faac = nullptr;
+
+    // The find frame.
+    forms::Frame *Frame3 = nullptr;
+    forms::ComboBox *Combo2 = nullptr;
+    forms::ComboBox *Combo3 = nullptr;
+    forms::DTPicker *DTPicker2 = nullptr;
+    forms::DTPicker *DTPicker3 = nullptr;
+    forms::ComboBox *cmbcust = nullptr;
+    forms::ComboBox *cmbpono = nullptr;
+    grid::FlexGrid *MSFlexGrid2 = nullptr;
+
+    // Settings switches, read at load; all off without a settings row.
+    sales::ChainSettings chain;
+    bool invnoSwitch = false, sepli = false, sepwi = false, freightreq = false;
+    bool stopscreen = false;
+    std::int32_t ConsigneeNumber = 0;
+    std::int32_t ItemCode = 0;   // the item of the line handled last
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_KeyDown(int &KeyCode, int Shift) override;
+
+    void enabletext(bool on);
+    void cleartext() override;
+    void FillGirdCombo();
+    void ADDCLICK() override;
+    void CANCELCLICK() override;
+
+    // The type list: the type applied (its columns and its number); Enter starts a new invoice
+    // when none is open.
+    void cmbInvTypeClick();
+    void cmbInvTypeEnter();
+    void CMBCTClick();
+    void chkbomornotClick();
+    void frameSwitch();
+
+    // The customer named on screen: its party code, 0 when the name names no party.
+    std::int32_t customerCode() const;
+
+    // The line grid.
+    void itemPick(int row, int col);
+    void lineEdited(int row, int col);
+    void calTotal();
+
+    // Every amount box from the one computation. calTotal, after a change of the lines, first
+    // empties the tax ledger and its rate, and a discount or packing the settings do not compute.
+    void recompute();
+    // A stored invoice's figures go into the boxes as stored while this holds.
+    void holdAmounts(bool held) { m_amountsHeld = held; }
+
+    // The tariff heading's rates into the three rate boxes (0 without a ChptMast row).
+    void takeTariffRates();
+
+protected:
+    void CreateControls() override;
+    void toolbarAdd() override;
+    void toolbarCancel() override;
+    void toolbarExit() override;
+    void toolbarOther(int Index) override;
+
+private:
+    void buildTop();
+    void buildItemFrame();
+    void buildCalcFrame();
+    void buildFind();
+    void buildGrids();
+    void attachHandlers();
+    QString setting(const char *column) const;
+    bool settingOn(const char *column) const { return setting(column) == QLatin1String("Y"); }
+    void proposeNumber(bool perType);
+    void lockRateBoxes();
+
+    // Picks.
+    void fillPick(int row, int list);
+    // A line's discount, amount, VAT and total from its quantity, rate, discount and VAT ledger.
+    void computeLine(int row);
+    bool duplicateItem(int row) const;
+    void gridKeyDown(int &KeyCode, int Shift);
+    void gridKeyPress(int &KeyAscii);
+    void gridRowColChange(int oldRow, int oldCol, int newRow, int newCol, grid::FlexGrid *grid);
+    void sizeBoxKeyDown(int &KeyCode);
+    void consigneePick();
+    void tariffPick();
+    std::int32_t itemCodeOf(int row) const;
+    double quantityElsewhere(int row, std::int32_t item, const QString &orderNo, const QString &orderLine) const;
+
+    bool m_amountsHeld = false;
+    bool m_computing = false;
+};

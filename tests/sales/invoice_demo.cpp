@@ -1,0 +1,105 @@
+// The invoice screen in a main-window-like MDI area on a demo company file: an excise invoice with
+// two lines, then its calculation frame with the amounts worked out.
+//   xvfb-run -a -s "-screen 0 1280x1024x24" invoice_demo /tmp/inv    (writes /tmp/inv-*.png)
+#include "common/screens.h"
+#include "platform/forms/testing.h"
+#include "platform/system/system.h"
+#include "sales/frminvoice.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("inv");
+
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Program"));
+    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
+    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
+    for (const QString &f : pictures.entryList(QDir::Files))
+        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
+    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
+    run::BasePath = dir.path();
+    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
+    schema::createUserDatabase(user);
+    schema::createCompanyDatabase(company);
+    data::Connection &db = run::CompanyConnection();
+    schema::openCompanyConnection(db, company, user);
+    db.executeScript(QStringLiteral(
+        "INSERT INTO Utility (E, coneedtl, discreq, discper, packreq, packper, freightreq, chkOrlavi, "
+        "ckhwithoutpoinvoice) VALUES ('N', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y');"
+        "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
+        "(10, 'Acme Engineering Works', 'Customer', 'Pune');"
+        "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
+        "(50, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5);"
+        "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG');"
+        "INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES (1, '7307', 'Flanges', 10, 2, 1);"
+        "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, chptcode) VALUES "
+        "(100, 'FL-100', 'Weld neck flange 100 NB', 1, 200, 1), (101, 'FL-150', 'Slip-on flange 150 NB', 1, 50, 1);"));
+    run::CompanyCode = 3;
+    run::LoginUserId = 1;
+    run::CurrentRoleId = 2;
+    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
+    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+    run::CurrentModuleName = QStringLiteral("SALES");
+    run::YearCaption = QStringLiteral(":-01/04/2012 To 31/03/2013)");
+
+    QMainWindow main;
+    auto *mdi = new QMdiArea;
+    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
+    main.setCentralWidget(mdi);
+    main.resize(1280, 1000);
+    forms::setMainMdiArea(mdi);
+    main.show();
+
+    forms::testing::DialogScript script;
+    frmInvoice &f = forms::Default<frmInvoice>();
+    ShowInMainWindow(f);
+    f.subWindow()->move(0, 0);
+
+    f.Command1[0]->raiseClick();
+    f.cmbcustname->setText(QStringLiteral("Acme Engineering Works"));
+    f.txtvehno->setText(QStringLiteral("MH-14 AB 1234"));
+    const struct {
+        const char *part, *description, *qty, *rate;
+    } lines[] = {{"FL-100", "Weld neck flange 100 NB", "30", "200"}, {"FL-150", "Slip-on flange 150 NB", "80", "50"}};
+    int r = 1;
+    for (const auto &l : lines) {
+        f.fa->setTextMatrix(r, frmInvoice::ColPartNo, QString::fromLatin1(l.part));
+        f.fa->setTextMatrix(r, frmInvoice::ColDescription, QString::fromLatin1(l.description));
+        f.fa->setTextMatrix(r, frmInvoice::ColUnit, QStringLiteral("NOS"));
+        f.fa->setTextMatrix(r, frmInvoice::ColRate, QString::fromLatin1(l.rate));
+        f.fa->setTextMatrix(r, frmInvoice::ColQty, QString::fromLatin1(l.qty));
+        f.lineEdited(r, frmInvoice::ColQty);
+        ++r;
+    }
+    f.txtdiscper->setText(QStringLiteral("2"));
+    f.txtpackper->setText(QStringLiteral("1"));
+    f.txtVatPer->setText(QStringLiteral("12.5"));
+    f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+    f.txtTcsRate->setText(QStringLiteral("1"));
+    f.txtfreight->setText(QStringLiteral("500"));
+
+    QTimer::singleShot(300, [&] {
+        main.grab().save(prefix + QStringLiteral("-items.png"));
+        f.Command6->raiseClick();
+        QTimer::singleShot(200, [&] {
+            main.grab().save(prefix + QStringLiteral("-amounts.png"));
+            forms::FormRegistry::resetAll();
+            application.quit();
+        });
+    });
+    const int code = application.exec();
+    run::resetRunState();
+    return code;
+}

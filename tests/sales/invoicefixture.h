@@ -1,0 +1,119 @@
+#pragma once
+// The invoice screen on a fresh company file: a clerk of company 3 in the year 2008-09, two
+// customers and a supplier, a VAT ledger of 12.5%, two units, three items (two of them stock
+// items under one tariff heading of 10% duty with cesses of 2% and 1%), the opening stock of one,
+// and message boxes and lookups answered by a script.
+
+#include "common/frmfind.h"
+#include "platform/forms/constants.h"
+#include "sales/frminvoice.h"
+#include "state/runstate.h"
+#include "tests/support/screentest.h"
+
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+class InvoiceTest : public testsupport::ScreenTest {
+protected:
+    InvoiceTest()
+        : ScreenTest({.utilityRow = true,
+                      .pictures = testsupport::Pictures::All,
+                      .programFolder = true,
+                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
+                                                            .yearStart = rt::Date::fromYmd(2008, 4, 1)}})
+    {
+    }
+
+    static constexpr int Acme = 10, Bharat = 11, Vat = 50;
+    static constexpr int Flange = 100, Ring = 101, Gasket = 102;
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
+        run::MonthStartDate = rt::Date::fromYmd(2008, 6, 1);
+        run::MonthEndDate = rt::Date::fromYmd(2008, 6, 30);
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
+                     "(10, 'Acme Engineering', 'Customer', 'Pune'), (11, 'Bharat Forge', 'Customer', 'Satara'), "
+                     "(12, 'Steel Traders', 'Supplier', 'Nasik')");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE, TAXNAME) VALUES "
+                     "(50, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5, 'VAT')");
+        db().execute("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')");
+        db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
+                     "(1, '7307', 'Flanges', 10, 2, 1)");
+        db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, chptcode, wom, "
+                     "partycode) VALUES "
+                     "(100, 'FL-100', 'Flange 100 NB', 1, 200, 1, 1, 10), "
+                     "(101, 'RG-20', 'Ring 20 mm', 1, 50, 1, 1, 0), "
+                     "(102, 'GK-20', 'Gasket 20 mm', 2, 15, 0, 0, 10)");
+        db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2008-04-01', 50)");
+    }
+
+    void setting(const char *column, const QString &value)
+    {
+        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
+    }
+    void settings(std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        for (const auto &[c, v] : values)
+            setting(c, QString::fromLatin1(v));
+    }
+
+    frmInvoice &inv() { return screen<frmInvoice>(); }
+    // The screen closed and loaded afresh, as a change of the settings takes effect.
+    void reopen()
+    {
+        closeScreens();
+        dialogs = std::make_unique<forms::testing::DialogScript>();
+    }
+
+    // ADD, then the type chosen and the customer named.
+    void start(const QString &type = QStringLiteral("Excise Invoice"), const QString &customer = QStringLiteral("Acme Engineering"))
+    {
+        frmInvoice &f = inv();
+        f.Command1[0]->raiseClick();
+        chooseType(type);
+        f.cmbcustname->setText(customer);
+    }
+    void chooseType(const QString &type)
+    {
+        frmInvoice &f = inv();
+        f.cmbInvType->setText(type);
+        f.cmbInvTypeClick();
+    }
+    // The row's cell button pressed, with the lookups it opens answered in turn.
+    void pick(int row, const std::vector<QString> &answers, QStringList *sqlSeen = nullptr)
+    {
+        frmInvoice &f = inv();
+        auto seen = std::make_shared<std::vector<QString>>(answers.size());
+        int i = 0;
+        for (const QString &a : answers)
+            pickInLookup(a, nullptr, &(*seen)[std::size_t(i++)]);
+        f.fa->Select(row, frmInvoice::ColPartNo);
+        f.fa->cellButton()->click();
+        if (sqlSeen)
+            for (const QString &s : *seen)
+                *sqlSeen << s;
+    }
+    void setCell(int row, int col, const QString &text)
+    {
+        frmInvoice &f = inv();
+        f.fa->Select(row, col);
+        ASSERT_TRUE(f.fa->EditCell());
+        f.fa->setEditText(text);
+        ASSERT_TRUE(f.fa->commitEdit());
+    }
+    // An open customer order line.
+    void order(int entry, const char *number, int customer, const char *kind, int srno, int item, double quantity,
+               double balance, const char *rem = "N", const char *grade = "")
+    {
+        if (db().scalar("SELECT count(*) FROM POHeader WHERE entryno=?", {entry}).toLong() == 0)
+            db().execute("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, oano) VALUES (?, ?, ?, ?, "
+                         "'2008-05-10', 50)",
+                         {entry, kind, customer, number});
+        db().execute("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, Unitcode, Rate, quantity, "
+                     "BalQty, rem, gradename) VALUES (?, ?, ?, ?, ?, ?, 1, 210, ?, ?, ?, ?)",
+                     {entry, number, number, srno, customer, item, quantity, balance, rem, grade});
+    }
+};
