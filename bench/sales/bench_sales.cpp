@@ -3,6 +3,7 @@
 // SQLite API in one transaction (target: within twice the raw time), and the find list of the
 // year filled on the screen, beside its one query (target: under 200 ms).
 
+#include "bench/rawsqlite.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "sales/frmpo.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+using benchraw::isoDay;
+using benchraw::Statement;
+
 constexpr int Orders = 5000;
 constexpr int LinesPerOrder = 8;
 constexpr int Invoices = 25000;
@@ -29,56 +33,6 @@ constexpr int Items = 500;
 constexpr int SavedEntry = Orders + 1;   // the 30-line order the save writes again
 constexpr int SavedLines = 30;
 constexpr int SavedCustomer = 7;
-
-std::string isoDay(int dayOfYear)
-{
-    // Days from 01/04/2012, within the year.
-    static const int monthDays[] = {30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 28, 31};
-    int month = 0, day = dayOfYear % 365;
-    while (day >= monthDays[month]) {
-        day -= monthDays[month];
-        ++month;
-    }
-    const int calendarMonth = (month + 3) % 12 + 1;
-    const int year = month < 9 ? 2012 : 2013;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, calendarMonth, day + 1);
-    return text;
-}
-
-struct Statement {
-    sqlite3_stmt *s = nullptr;
-    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Statement() { sqlite3_finalize(s); }
-    Statement &text(int i, const std::string &v)
-    {
-        sqlite3_bind_text(s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement &integer(int i, long long v)
-    {
-        sqlite3_bind_int64(s, i, v);
-        return *this;
-    }
-    Statement &real(int i, double v)
-    {
-        sqlite3_bind_double(s, i, v);
-        return *this;
-    }
-    Statement &null(int i)
-    {
-        sqlite3_bind_null(s, i);
-        return *this;
-    }
-    bool row() { return sqlite3_step(s) == SQLITE_ROW; }
-    void run()
-    {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_reset(s);
-    }
-    void done() { sqlite3_reset(s); }
-};
 
 struct Company {
     QTemporaryDir dir;
