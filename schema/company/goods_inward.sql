@@ -69,3 +69,13 @@ CREATE TABLE GINdetl (
     STOCKEFFECT      TEXT(1)
 );
 CREATE INDEX GINdetl_entryno ON GINdetl (entryno, ginno);
+-- The lines that quote one order line, for its open quantity.
+CREATE INDEX GINdetl_orderline ON GINdetl (pono, POSRNO);
+
+-- Purchase requisitions, which a supplier order may quote by entryno; no screen writes them yet.
+CREATE TABLE Requhead (
+    entryno          INTEGER,
+    Requno           INTEGER,
+    Requdate         DATETEXT,
+    clientcode       INTEGER
+);
