@@ -26,7 +26,7 @@ const char *const GridCaptions[frmPO::GridColumns] = {
 
 } // namespace
 
-frmPO::frmPO() : EntryScreen(QStringLiteral("frmPO")) {}
+frmPO::frmPO() : OrderScreen(QStringLiteral("frmPO")) {}
 
 void frmPO::CreateControls()
 {
@@ -304,24 +304,7 @@ void frmPO::attachKeys()
     Command5->Click = [this] { Command5_Click(); };
 
     fa->CellButtonClick = [this](int r, int) { itemLookup(r); };
-    fa->KeyPressEdit = [this](int, int c, int &k) {
-        if (k == 19) {
-            // What is being typed belongs to the order that is saved.
-            k = 0;
-            fa->commitEdit();
-            Command1_Click(0);
-        } else if (c == ColItemCode || c == ColDescription) {
-            k = 0;
-        }
-    };
-    fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
-    fa->KeyDown = [this](int &k, int s) { gridKeyDown(k, s); };
-    fa->KeyPress = [this](int &k) { gridKeyPress(k); };
-    txtAdd->KeyDown = [this](int &k, int) { sizeBoxKeyDown(k); };
-    txtAdd->MouseDown = [this](int button, int, double x, double y) {
-        if (button == forms::vbLeftButton)
-            sizeBoxMouseDown(x, y);
-    };
+    attachLineKeys(ColItemCode, ColSize);
 
     cmbcname->Change = [this] { customerListChanged(); };
     cmbcname->Click = [this] { customerListChanged(); };
@@ -366,29 +349,6 @@ void frmPO::Form_Load()
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
-}
-
-void frmPO::Form_Resize() { ResizeFormControls(*this); }
-
-void frmPO::Form_KeyDown(int &KeyCode, int Shift)
-{
-    (void)KeyCode;
-    (void)Shift;
-    // The bands are disabled when the screen opens: a key then goes to the toolbar.
-    if (Command1[0] && Command1[0]->isEnabled())
-        Command1[0]->SetFocus();
-}
-
-QString frmPO::setting(const char *column) const
-{
-    const QString name = QString::fromLatin1(column);
-    return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
-}
-
-void frmPO::enabletext(bool on)
-{
-    frmHeader->setEnabled(on);
-    frmDetail->setEnabled(on);
 }
 
 void frmPO::cleartext()
@@ -454,19 +414,6 @@ QString frmPO::kindCode(const QString &kindText)
     return kindText == QLatin1String("Labour Charges") ? QStringLiteral("LI") : QStringLiteral("EI");
 }
 
-void frmPO::showTerms(bool focusPayment)
-{
-    FRMTERM->setVisible(true);
-    if (focusPayment)
-        txtpayment->SetFocus();
-}
-
-void frmPO::showFindFrame(bool shown)
-{
-    Frame1->setEnabled(shown);
-    Frame1->setVisible(shown);
-}
-
 // ---- Toolbar ----------------------------------------------------------------------------------
 
 void frmPO::toolbarAdd()
@@ -521,21 +468,3 @@ void frmPO::toolbarView()
 }
 
 void frmPO::toolbarPrint() { printPO(); }
-
-void frmPO::toolbarCancel()
-{
-    cleartext();
-    AddMode = EditMode = false;
-    enabletext(false);
-    FRMTERM->setVisible(false);
-    showFindFrame(false);
-    CANCELCLICK();
-}
-
-void frmPO::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillgrid1();
-    else if (Index == 7)
-        Frame1->setVisible(false);
-}

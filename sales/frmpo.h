@@ -8,16 +8,13 @@
 // the lines and the balance of every open line in one transaction, the entry number and the
 // serial taken inside it.
 
-#include "common/entryscreen.h"
-#include "platform/forms/controls.h"
-#include "platform/forms/controls2.h"
-#include "platform/grid/flexgrid.h"
+#include "sales/orderscreen.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
 
-class frmPO : public EntryScreen {
+class frmPO : public OrderScreen {
     Q_OBJECT
 public:
     frmPO();
@@ -29,76 +26,34 @@ public:
         ColUnit = 14, ColRate = 15, ColAmount = 16, ColClose = 17, ColSpare = 18, GridColumns = 19,
     };
 
-    forms::Label *lblHeading = nullptr;
-    forms::Frame *frmMain = nullptr;
     forms::ComboBox *cmbpotype = nullptr;
 
     // The head band.
-    forms::Frame *frmHeader = nullptr;
     forms::ComboBox *cmbCustName = nullptr;
-    forms::CommandButton *cmdcustname = nullptr;
-    forms::TextBox *txtPO = nullptr;
-    forms::DTPicker *DTPCust = nullptr;
     forms::TextBox *txtsrno = nullptr;
-    forms::TextBox *txtdrawcharg = nullptr;
     forms::DTPicker *OADAte = nullptr;
-    forms::TextBox *txtKindAttn = nullptr;
-    forms::TextBox *txtbuyername = nullptr;
     forms::Frame *Frame2 = nullptr;
     forms::OptionButton *optflanse = nullptr;
     forms::OptionButton *optfabric = nullptr;
-    forms::CommandButton *cmdNewunit = nullptr;
-    forms::CommandButton *cmdnewgrade = nullptr;
     forms::CommandButton *CommandButton1 = nullptr;   // "New Item"
-    forms::CommandButton *cmdtermCondition = nullptr;
     forms::TextBox *txtentryno = nullptr;             // hidden: the entry number of the order shown
-    forms::TextBox *txtProjNo = nullptr;              // hidden
-    forms::TextBox *txtprojname = nullptr;            // hidden
     forms::TextBox *Text3 = nullptr;                  // hidden
 
     // The release frame in the head band.
-    forms::Frame *Framelogine = nullptr;
-    forms::ComboBox *cmbUserName = nullptr;
-    forms::TextBox *txtPassword = nullptr;
-    forms::CommandButton *Command5 = nullptr;
 
     // The detail band: the lines, the floating size box, remarks, total, and the terms frame.
-    forms::Frame *frmDetail = nullptr;
-    grid::FlexGrid *fa = nullptr;
-    forms::TextBox *txtAdd = nullptr;
     forms::TextBox *txtRemark = nullptr;
-    forms::TextBox *txttotalAmt = nullptr;
-    forms::Frame *FRMTERM = nullptr;
-    forms::TextBox *txtpayment = nullptr;
-    forms::TextBox *txtexed = nullptr;
     forms::ComboBox *cmbTax = nullptr;
-    forms::TextBox *txtvat = nullptr;
-    forms::TextBox *txtfreight = nullptr;
-    forms::TextBox *txtoctroi = nullptr;
-    forms::TextBox *txtother = nullptr;
-    forms::TextBox *txtpandf = nullptr;
-    forms::TextBox *txtdelsch = nullptr;
-    forms::CommandButton *Command2 = nullptr;         // "&OK"
-    forms::OptionButton *Option1 = nullptr;           // "VAT"
-    forms::OptionButton *Option2 = nullptr;           // "CST"
 
     // The find frame.
-    forms::Frame *Frame1 = nullptr;
-    forms::ComboBox *Combo3 = nullptr;
-    forms::ComboBox *cmbcname = nullptr;
     forms::DTPicker *DTPicker4 = nullptr;
     forms::DTPicker *DTPicker1 = nullptr;
-    grid::FindGrid *MSFlexGrid2 = nullptr;
 
     // Read when the screen loads.
-    bool AllParties = false;
     QString CustomerPartyType = QStringLiteral("Customer");
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyDown(int &KeyCode, int Shift) override;
 
-    void enabletext(bool on);
     void cleartext() override;
     void ADDCLICK() override;
     void CANCELCLICK() override;
@@ -108,7 +63,8 @@ public:
     bool showrecord(const QString &query, const data::Params &params);
     void FillGirdCombo();
     void hiddenCols(bool hidden);
-    void calTotal();
+    void calTotal() override;
+    void fillList() override { fillgrid1(); }
     void printPO();
     void Command5_Click();
 
@@ -126,8 +82,6 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 
@@ -172,22 +126,14 @@ private:
     // Why an edit may not be written: it changes what an invoice quotes. Empty when it may.
     QString quotedRefusal(data::Connection &connection, const Order &order) const;
 
-    void gridAfterEdit(int row, int col);
-    void gridKeyDown(int &KeyCode, int Shift);
-    void gridKeyPress(int &KeyAscii);
+    void gridAfterEdit(int row, int col) override;
     bool duplicateItem(int row, int col) const;
     void addBlankLineAfter(int row);
-    void showSizeBox(int row);
-    void sizeBoxKeyDown(int &KeyCode);
-    void sizeBoxMouseDown(double x, double y);
     void chainKeyPress(forms::Control *field, int &KeyAscii);
     void chainKeyDown(forms::Control *field, int &KeyCode);
     void takeKindText();
     void customerListChanged();
-    void showTerms(bool focusPayment);
-    void showFindFrame(bool shown);
     double ledgerRate(const QString &ledgerName) const;
-    QString setting(const char *column) const;
 
     std::vector<forms::Control *> m_headChain, m_termsChain;
     std::optional<Order> m_saving;        // the order being written, between saverecord and writeLines

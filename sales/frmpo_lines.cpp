@@ -12,16 +12,12 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "platform/system/system.h"
+#include "sales/ordergrid.h"
 #include "state/runstate.h"
-
-#include <QWidget>
 
 using forms::MsgBox;
 
 namespace {
-
-constexpr int CtrlS = 19;
 
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
@@ -101,20 +97,9 @@ void frmPO::itemLookup(int row)
 
 // ---- The line grid ----------------------------------------------------------------------------
 
-bool frmPO::duplicateItem(int row, int col) const
-{
-    const QString first = fa->TextMatrix(row, col), second = fa->TextMatrix(row, col + 1);
-    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-        if (r != row && fa->TextMatrix(r, col) == first && fa->TextMatrix(r, col + 1) == second)
-            return true;
-    return false;
-}
+bool frmPO::duplicateItem(int row, int col) const { return orders::duplicateItem(*fa, row, col); }
 
-void frmPO::addBlankLineAfter(int row)
-{
-    if (row == fa->Rows() - 1)
-        fa->setRows(fa->Rows() + 1);
-}
+void frmPO::addBlankLineAfter(int row) { orders::addBlankLineAfter(*fa, row); }
 
 void frmPO::gridAfterEdit(int row, int col)
 {
@@ -145,71 +130,10 @@ void frmPO::gridAfterEdit(int row, int col)
 void frmPO::calTotal()
 {
     try {
-        double sum = 0;
-        for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-            sum += NumericValue(fa->TextMatrix(r, ColAmount));
-        txttotalAmt->setText(rt::Format(rt::Round(sum, 2), QStringLiteral("00.00")));
+        txttotalAmt->setText(orders::totalText(*fa, ColAmount));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
-}
-
-void frmPO::gridKeyDown(int &KeyCode, int Shift)
-{
-    (void)Shift;
-    if (KeyCode != forms::vbKeyDelete)
-        return;
-    KeyCode = 0;
-    if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
-    const int row = fa->Row();
-    if (row >= fa->FixedRows() && row < fa->Rows())
-        fa->RemoveItem(row);
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
-    // The total follows the lines at once, not at the next edit.
-    calTotal();
-}
-
-void frmPO::gridKeyPress(int &KeyAscii)
-{
-    GridEnterNavigation(*fa, std::int16_t(KeyAscii));
-    if (KeyAscii == CtrlS) {
-        KeyAscii = 0;
-        Command1_Click(0);
-    }
-}
-
-void frmPO::showSizeBox(int row)
-{
-    if (setting("stopscreen") != QLatin1String("Y")) {
-        txtAdd->setVisible(false);
-        return;
-    }
-    txtAdd->setVisible(true);
-    txtAdd->setText(fa->TextMatrix(row, ColSize));
-}
-
-void frmPO::sizeBoxKeyDown(int &KeyCode)
-{
-    if (KeyCode != forms::vbKeyControl)
-        return;
-    const int row = fa->Row();
-    if (row >= fa->FixedRows() && row < fa->Rows())
-        fa->setTextMatrix(row, ColSize, txtAdd->Text());
-    txtAdd->setVisible(false);
-}
-
-void frmPO::sizeBoxMouseDown(double x, double y)
-{
-    const QPoint grab(forms::Control::twipsToPx(x), forms::Control::twipsToPx(y));
-    sys::dragWithMouse([this, grab](QPoint global) {
-        QWidget *parent = txtAdd->parentWidget();
-        if (!parent)
-            return;
-        const QPoint topLeft = parent->mapFromGlobal(global) - grab;
-        txtAdd->Move(forms::Control::pxToTwips(topLeft.x()), forms::Control::pxToTwips(topLeft.y()));
-    });
 }
 
 // ---- The keyboard chain -----------------------------------------------------------------------
@@ -218,21 +142,11 @@ void frmPO::chainKeyPress(forms::Control *field, int &KeyAscii)
 {
     try {
         if (field == cmbCustName) {
-            RememberKeyChar(std::int16_t(KeyAscii));
-            KeyAscii = 0;
-            customerLookup();
-            txtPO->SetFocus();
+            pickBoxKey(KeyAscii, [this] { customerLookup(); }, txtPO, false);
             return;
         }
         if (field == cmbTax) {
-            const int key = KeyAscii;
-            if (key >= 32)   // Ctrl+S saves; it is no search character
-                RememberKeyChar(std::int16_t(KeyAscii));
-            KeyAscii = 0;
-            taxLookup();
-            txtfreight->SetFocus();
-            if (key == CtrlS)
-                Command1_Click(0);
+            pickBoxKey(KeyAscii, [this] { taxLookup(); }, txtfreight, true);
             return;
         }
         if (KeyAscii != forms::vbKeyReturn)

@@ -2,7 +2,6 @@
 
 #include "sales/frmpo.h"
 
-#include "app/passwords.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "platform/data/recordset.h"
@@ -10,6 +9,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;
@@ -27,17 +27,15 @@ void frmPO::Command5_Click()
         const QString typed = txtPassword->Text();
         // Each attempt starts from an empty box.
         txtPassword->setText(QString());
-        data::Recordset user(run::CompanyConnection(),
-                             QStringLiteral("select Password from UserMaster where UName=? and UID=?"),
-                             {cmbUserName->Text(), ReleasingUser});
-        if (user.EOF() || !PasswordMatches(typed, user.value(0).toStringOr())) {
+        const orders::Release released = orders::releaseOrder(
+            run::CompanyConnection(),
+            QStringLiteral("select Password from UserMaster where UName=? and UID=") + QString::number(ReleasingUser),
+            cmbUserName->Text(), typed, txtPO->Text(), rt::Val(txtentryno->Text()));
+        if (released == orders::Release::WrongPassword) {
             MsgBox(QStringLiteral("CHECK THE PASSWARD"));
             return;
         }
-        const long long released = run::CompanyConnection().execute(
-            QStringLiteral("update POHeader set poactive='Y' where pono=? and entryno=?"),
-            {txtPO->Text(), rt::Val(txtentryno->Text())});
-        if (released == 0) {
+        if (released == orders::Release::NotSaved) {
             MsgBox(QStringLiteral("This PO Is Not Saved Yet: Save The PO First, Then Release It"));
             return;
         }

@@ -318,7 +318,6 @@ bool frmPO::showrecord(const QString &query, const data::Params &params)
 
 void frmPO::readLines(data::Connection &cn, const entry::Record &head)
 {
-    fa->setRows(fa->FixedRows());
     data::Recordset lines(cn,
                           QStringLiteral("select d.SRNO, p.partno, p.description, d.OD, d.ID, d.THK, d.PCD, d.NH, d.HD, "
                                          "d.OTHER, d.ItemWeight, d.sanvastval, d.gradename, d.quantity, u.UnitName, "
@@ -327,16 +326,7 @@ void frmPO::readLines(data::Connection &cn, const entry::Record &head)
                                          "left join UnitMaster u on u.UnitCode=d.unitcode "
                                          "where d.entryno=? order by d.SRNO, d.rowid"),
                           {head["entryno"]});
-    for (; !lines.EOF(); lines.MoveNext()) {
-        const int r = fa->Rows();
-        fa->setRows(r + 1);
-        for (int c = 0; c <= ColClose; ++c) {
-            const rt::Variant v = lines.value(c);
-            fa->setTextMatrix(r, c, v.isNull() ? QString() : rt::Trim(v.toString()));
-        }
-    }
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
+    fillLines(lines, ColClose + 1);
 }
 
 // ---- The find list ----------------------------------------------------------------------------
@@ -367,19 +357,7 @@ void frmPO::fillgrid1()
         }
         sql += QStringLiteral(" order by h.PoDate desc, h.entryno desc");
         data::Recordset rs(run::CompanyConnection(), sql, params);
-        QStringList rows;
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < 7; ++c) {
-                const rt::Variant v = rs.value(c);
-                cells << (v.isNull() ? QString() : c == 1 ? rt::Format(v, QStringLiteral("dd/mm/yyyy")) : rt::Trim(v.toString()));
-            }
-            rows << cells.join(QLatin1Char('\t'));
-        }
-        MSFlexGrid2->setRedraw(false);
-        for (const QString &row : rows)
-            MSFlexGrid2->AddItem(row);
-        MSFlexGrid2->setRedraw(true);
+        fillFindList(rs, 7, 7, 1);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -25,6 +25,9 @@
 #ifdef HAVE_TAVRIN_SALES
 #include "sales/salesscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_PURCHASE
+#include "purchase/purchasescreens.h"
+#endif
 #ifdef HAVE_TAVRIN_PAYROLL
 #include "payroll/payrollscreens.h"
 #endif
@@ -60,6 +63,9 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_SALES
     registerSalesScreens();
+#endif
+#ifdef HAVE_TAVRIN_PURCHASE
+    registerPurchaseScreens();
 #endif
 #ifdef HAVE_TAVRIN_PAYROLL
     registerPayrollScreens();

@@ -71,3 +71,13 @@ CREATE TABLE GINdetl (
 CREATE INDEX GINdetl_entryno ON GINdetl (entryno, ginno);
 -- The lines of one item (the stock on hand).
 CREATE INDEX GINdetl_item ON GINdetl (materialcode);
+-- The lines that quote one order line, for its open quantity.
+CREATE INDEX GINdetl_orderline ON GINdetl (pono, POSRNO);
+
+-- Purchase requisitions, which a supplier order may quote by entryno; no screen writes them yet.
+CREATE TABLE Requhead (
+    entryno          INTEGER,
+    Requno           INTEGER,
+    Requdate         DATETEXT,
+    clientcode       INTEGER
+);

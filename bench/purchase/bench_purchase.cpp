@@ -1,0 +1,270 @@
+// A company year of 5,000 supplier orders with 40,000 lines and 100,000 goods inward lines
+// accepted against them. The save of a 50-line order with its open quantities, beside the same
+// write on the raw SQLite API with the balances set by one query (target: within twice the raw
+// time), and the find list of the year filled on the screen, beside its one query (target: under
+// 200 ms).
+
+#include "bench/rawsqlite.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "purchase/frmpoissue.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+using benchraw::Statement;
+
+constexpr int Orders = 5000;
+constexpr int LinesPerOrder = 8;
+constexpr int Notes = 25000;
+constexpr int LinesPerNote = 4;
+constexpr int Suppliers = 200;
+constexpr int Items = 500;
+constexpr int SavedEntry = Orders + 1;   // the 50-line order the save writes again
+constexpr int SavedLines = 50;
+constexpr int SavedSupplier = 7;
+
+struct Company {
+    QTemporaryDir dir;
+    QString file;
+    sqlite3 *raw = nullptr;
+
+    Company()
+    {
+        file = dir.filePath(QStringLiteral("ERPdata2013.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(file);
+        fill();
+        schema::openCompanyConnection(run::CompanyConnection(), file, user);
+        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(raw, 10000);
+        run::CompanyCode = 3;
+        run::LoginUserId = 1;
+        run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
+        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+        run::YearCode = QStringLiteral("12/13");
+    }
+    ~Company() { sqlite3_close(raw); }
+
+    static std::string number(int entry) { return std::to_string(entry); }
+    static std::string orderDate(int entry) { return isoDay(entry == SavedEntry ? 10 : entry * 365 / Orders); }
+    static int supplier(int entry) { return entry == SavedEntry ? SavedSupplier : 1 + entry % Suppliers; }
+    static int item(int entry, int srno) { return 1 + (entry * 8 + srno) % Items; }
+
+    // Written through the raw API: the generator is not what is measured.
+    void fill()
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO Utility (E, CHKTALLY, chkduplicateposave) VALUES ('N', 'Y', 'N')", nullptr, nullptr,
+                     nullptr);
+        sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
+                        "VALUES (900, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)",
+                     nullptr, nullptr, nullptr);
+        {
+            Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Supplier', 'Pune')");
+            for (int p = 1; p <= Suppliers; ++p)
+                party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
+            Statement unit(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (?, ?)");
+            for (int u = 1; u <= 5; ++u)
+                unit.integer(1, u).text(2, "UNIT" + std::to_string(u)).run();
+            Statement product(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
+                                 "VALUES (?, ?, ?, ?, ?, 'Raw Material')");
+            for (int i = 1; i <= Items; ++i)
+                product.integer(1, i).text(2, "R-" + std::to_string(i)).text(3, "Material " + std::to_string(i))
+                    .integer(4, 1 + i % 5).real(5, 10 + i).run();
+
+            Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
+                              "usercode, TotalAmt) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 1, 0)");
+            Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
+                              "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
+            auto order = [&](int entry, int lines) {
+                head.integer(1, entry).integer(2, supplier(entry)).text(3, number(entry)).integer(4, entry)
+                    .text(5, orderDate(entry)).run();
+                for (int s = 1; s <= lines; ++s)
+                    line.integer(1, entry).text(2, number(entry)).text(3, number(entry)).integer(4, s)
+                        .integer(5, supplier(entry)).integer(6, item(entry, s)).run();
+            };
+            for (int o = 1; o <= Orders; ++o)
+                order(o, LinesPerOrder);
+            order(SavedEntry, SavedLines);
+
+            Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
+                              "VALUES (?, ?, ?, ?, 'AgPO', 3)");
+            Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
+                                  "okqty) VALUES (?, ?, ?, ?, ?, ?, ?, 7, 7)");
+            for (int n = 1; n <= Notes; ++n) {
+                // Most receive against an order of the year; every 250th against the saved order.
+                const int entry = n % 250 == 0 ? SavedEntry : 1 + (n * 7919) % Orders;
+                note.integer(1, n).integer(2, n).text(3, isoDay(200)).integer(4, supplier(entry)).run();
+                for (int s = 1; s <= LinesPerNote; ++s) {
+                    const int srno = entry == SavedEntry ? 1 + (n / 250 * 4 + s) % SavedLines : s;
+                    noteLine.integer(1, n).integer(2, n).integer(3, s).integer(4, item(entry, srno)).text(5, number(entry))
+                        .text(6, orderDate(entry)).integer(7, srno).run();
+                }
+            }
+        }
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// The screen with the saved order shown and opened for an edit, as a clerk leaves it before SAVE.
+frmPOIssue &editedOrder()
+{
+    company();
+    frmPOIssue &f = forms::Default<frmPOIssue>();
+    static bool opened = false;
+    if (!opened) {
+        f.showrecord(QStringLiteral("select * from POHeader where entryno=?"), {SavedEntry});
+        f.Command1_Click(1);
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SaveSupplierOrder(benchmark::State &state)
+{
+    frmPOIssue &f = editedOrder();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    state.counters["open"] = run::CompanyConnection()
+                                 .scalar(QStringLiteral("select count(*) from PODetail where entryno=? and rem='N'"),
+                                         {SavedEntry})
+                                 .toDouble();
+}
+BENCHMARK(BM_SaveSupplierOrder)->Unit(benchmark::kMillisecond);
+
+// The same write on the raw API: the names looked up, then one transaction of the checks, the
+// head, the lines, and every line's open quantity set by one query over the goods inward lines.
+void BM_SaveSupplierOrderRaw(benchmark::State &state)
+{
+    frmPOIssue &f = editedOrder();
+    sqlite3 *db = company().raw;
+    Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
+    Statement itemByPart(db, "select Productcode from ProductMaster where PartNo=? and Description=?");
+    Statement unitByName(db, "select UnitCode from UnitMaster where UnitName=?");
+    Statement supplierUsed(db, "select count(*) from POHeader where potype='IPO' and PONO=? and entryno<>? and custcode=?");
+    Statement yearUsed(db, "select count(*) from POHeader where potype='IPO' and PONO=? and entryno<>? and podate>=? "
+                           "and podate<=?");
+    Statement head(db, "update POHeader set CustCode=?, PONo=?, PONUMBER=?, PoDate=?, TotalAmt=?, vat=?, usercode=? "
+                       "where entryno=?");
+    Statement dropLines(db, "delete from PODetail where entryno=?");
+    Statement line(db, "insert into PODetail (entryno,PONO,PONO1,SRNO,clientcode,custcode,productcode,gradename,quantity,"
+                       "unitcode,Rate,disc,amount,Rem,BalQty) values (?,?,?,?,3,?,?,'',100,?,10,0,1000,'N',100)");
+    Statement balances(db, "UPDATE PODetail SET BalQty = quantity - ifnull((SELECT sum(g.okqty) FROM GINdetl g JOIN "
+                           "GINHead n ON n.entryno=g.entryno AND n.Ginno=g.ginno WHERE n.entrytype='AgPO' AND "
+                           "n.supCode=? AND g.materialcode=PODetail.productcode AND g.pono=? AND "
+                           "g.POSRNO=PODetail.SRNO AND g.podate=?), 0) WHERE entryno=? AND rem='N'");
+    Statement marks(db, "UPDATE PODetail SET rem=CASE WHEN BalQty>0 THEN 'N' ELSE 'Y' END WHERE entryno=?");
+
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (int r = 1; r < f.fa->Rows(); ++r)
+        if (!f.fa->TextMatrix(r, frmPOIssue::ColPartNo).isEmpty())
+            lines.emplace_back(f.fa->TextMatrix(r, frmPOIssue::ColPartNo).toStdString(),
+                               f.fa->TextMatrix(r, frmPOIssue::ColDescription).toStdString());
+    const std::string number = Company::number(SavedEntry), date = Company::orderDate(SavedEntry);
+
+    for (auto _ : state) {
+        partyByName.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
+        std::vector<long long> items, units;
+        for (const auto &[part, description] : lines) {
+            itemByPart.text(1, part).text(2, description);
+            items.push_back(itemByPart.row() ? sqlite3_column_int64(itemByPart.s, 0) : 0);
+            itemByPart.done();
+            unitByName.text(1, "UNIT1");
+            units.push_back(unitByName.row() ? sqlite3_column_int64(unitByName.s, 0) : 0);
+            unitByName.done();
+        }
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        supplierUsed.text(1, number).integer(2, SavedEntry).integer(3, SavedSupplier).run();
+        yearUsed.text(1, number).integer(2, SavedEntry).text(3, "2012-04-01").text(4, "2013-03-31").run();
+        head.integer(1, SavedSupplier).text(2, number).integer(3, SavedEntry).text(4, date).real(5, 50000).text(6, "0")
+            .integer(7, 1).integer(8, SavedEntry).run();
+        dropLines.integer(1, SavedEntry).run();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            line.integer(1, SavedEntry).text(2, number).text(3, number).integer(4, long(i) + 1).integer(5, SavedSupplier)
+                .integer(6, items[i]).integer(7, units[i]).run();
+        balances.integer(1, SavedSupplier).text(2, number).text(3, date).integer(4, SavedEntry).run();
+        marks.integer(1, SavedEntry).run();
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SaveSupplierOrderRaw)->Unit(benchmark::kMillisecond);
+
+void BM_SupplierOrderFindList(benchmark::State &state)
+{
+    company();
+    frmPOIssue &f = forms::Default<frmPOIssue>();
+    f.DTPicker2->setValue(rt::Variant(run::YearStartDate));
+    f.DTPicker3->setValue(rt::Variant(run::YearEndDate));
+    for (auto _ : state)
+        f.fillGrid();
+    if (f.MSFlexGrid2->Rows() != Orders + 2)
+        state.SkipWithError("not every order of the year listed");
+    state.counters["listed"] = f.MSFlexGrid2->Rows() - 1;
+}
+BENCHMARK(BM_SupplierOrderFindList)->Unit(benchmark::kMillisecond);
+
+void BM_SupplierOrderFindListRaw(benchmark::State &state)
+{
+    Statement list(company().raw,
+                   "select h.PONo, h.PoDate, p.partyname, h.poactive, h.entryno, u.UName from POHeader h "
+                   "left join PartyMaster p on p.partycode=h.CustCode left join UserMaster u on u.UID=h.usercode "
+                   "where h.potype='IPO' and exists (select 1 from PODetail d where d.entryno=h.entryno and "
+                   "d.PONO=h.PONo) and h.PoDate>=? and h.PoDate<=? order by h.PONUMBER desc, h.entryno desc");
+    for (auto _ : state) {
+        list.text(1, "2012-04-01").text(2, "2013-03-31");
+        std::vector<std::string> rows;
+        while (list.row()) {
+            std::string row;
+            for (int c = 0; c < 6; ++c) {
+                const unsigned char *t = sqlite3_column_text(list.s, c);
+                row += t ? reinterpret_cast<const char *>(t) : "";
+                row += '\t';
+            }
+            rows.push_back(std::move(row));
+        }
+        list.done();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_SupplierOrderFindListRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

@@ -1,0 +1,408 @@
+#include "purchase/frmpoissue.h"
+
+#include "app/passwords.h"
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+using forms::MsgBox;
+
+namespace {
+
+constexpr double DesignWidth = 15300;
+constexpr double DesignHeight = 10800;
+
+constexpr double GridWidths[frmPOIssue::GridColumns] = {2340, 3375, 1365, 1320, 1155, 1335, 1155, 1410, 1080, 1080};
+const char *const GridCaptions[frmPOIssue::GridColumns] = {"Item Size", "Description", "size", "Qty",   "Unit",
+                                                           "Rate",      "Disc(%)",     "Amount", "Close", ""};
+
+} // namespace
+
+frmPOIssue::frmPOIssue() : OrderScreen(QStringLiteral("frmPOIssue")) {}
+
+void frmPOIssue::CreateControls()
+{
+    setCaption(QStringLiteral("Issue Purchase Order"));
+    setDesignSize(DesignWidth, DesignHeight);
+
+    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
+    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
+    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
+    cmdtermCondition->Move(7600, 60, 2200, 600);
+    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("SUPPLIER PURCHASE ORDER ENTRY"), 120, 800,
+                7000);
+
+    make(frmMain, QStringLiteral("frmMain"));
+    frmMain->Move(120, 1200, DesignWidth - 240, 9480);
+    frmMain->setBorderStyle(0);
+    buildHeader();
+    buildDetail();
+    buildFind();
+    attachKeys();
+}
+
+void frmPOIssue::buildHeader()
+{
+    make(frmHeader, QStringLiteral("frmHeader"), frmMain);
+    frmHeader->Move(60, 60, DesignWidth - 360, 2900);
+
+    caption(QStringLiteral("Name"), frmHeader, 120, 300, 900);
+    make(cmbcustname, QStringLiteral("cmbcustname"), frmHeader);
+    cmbcustname->Move(1100, 260, 4300, 330);
+    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
+    cmdcustname->setCaption(QStringLiteral("Enter..."));
+    cmdcustname->Move(5450, 250, 900, 350);
+    caption(QStringLiteral("PO No."), frmHeader, 6550, 300, 800);
+    make(txtPO, QStringLiteral("txtPO"), frmHeader);
+    txtPO->Move(7400, 260, 1800, 330);
+    txtPO->setMaxLength(50);
+    caption(QStringLiteral("PO Date"), frmHeader, 9350, 300, 800);
+    make(DTPCust, QStringLiteral("DTPCust"), frmHeader);
+    DTPCust->Move(10200, 260, 1500, 330);
+    make(txtEntryno, QStringLiteral("txtEntryno"), frmHeader);
+    txtEntryno->Move(11850, 260, 900, 330);
+    txtEntryno->setLocked(true);
+
+    caption(QStringLiteral("AMMD No/Quot. no"), frmHeader, 120, 760, 1800);
+    make(txtammdno, QStringLiteral("txtammdno"), frmHeader);
+    txtammdno->Move(1950, 720, 1500, 330);
+    txtammdno->setMaxLength(20);
+    caption(QStringLiteral("Buyer Name"), frmHeader, 3600, 760, 1200);
+    make(txtbuyername, QStringLiteral("txtbuyername"), frmHeader);
+    txtbuyername->Move(4850, 720, 3000, 330);
+    txtbuyername->setMaxLength(100);
+    caption(QStringLiteral("Req/ Ref. no."), frmHeader, 8000, 760, 1300);
+    make(txtyourRef, QStringLiteral("txtyourRef"), frmHeader);
+    txtyourRef->Move(9350, 720, 3400, 330);
+    txtyourRef->setMaxLength(100);
+
+    caption(QStringLiteral("Kind attn"), frmHeader, 120, 1220, 1800);
+    make(txtKindAttn, QStringLiteral("txtKindAttn"), frmHeader);
+    txtKindAttn->Move(1950, 1180, 3000, 330);
+    txtKindAttn->setMaxLength(100);
+    caption(QStringLiteral("Less"), frmHeader, 5100, 1220, 500);
+    make(txtdrawcharg, QStringLiteral("txtdrawcharg"), frmHeader);
+    txtdrawcharg->Move(5650, 1180, 900, 330);
+    txtdrawcharg->setMaxLength(20);
+    caption(QStringLiteral("%"), frmHeader, 6600, 1220, 300);
+    caption(QStringLiteral("Project Description"), frmHeader, 7050, 1220, 1900);
+    make(txtProjNo, QStringLiteral("txtProjNo"), frmHeader);
+    txtProjNo->Move(9000, 1180, 1200, 330);
+    txtProjNo->setMaxLength(100);
+    make(txtprojname, QStringLiteral("txtprojname"), frmHeader);
+    txtprojname->Move(10250, 1180, 2500, 330);
+    txtprojname->setMaxLength(255);
+
+    make(Frame2, QStringLiteral("Frame2"), frmHeader);
+    Frame2->setCaption(QStringLiteral("Requisation No"));
+    Frame2->Move(120, 1640, 3300, 700);
+    make(cmdRequ, QStringLiteral("cmdRequ"), Frame2);
+    cmdRequ->setCaption(QStringLiteral("..."));
+    cmdRequ->Move(120, 260, 500, 330);
+    make(txtrequno, QStringLiteral("txtrequno"), Frame2);
+    txtrequno->Move(700, 260, 2400, 330);
+    txtrequno->setLocked(true);
+
+    make(cmdNewCust, QStringLiteral("cmdNewCust"), frmHeader);
+    cmdNewCust->setCaption(QStringLiteral("Party Master"));
+    cmdNewCust->Move(3600, 1800, 1300, 400);
+    make(cmdNewunit, QStringLiteral("cmdNewunit"), frmHeader);
+    cmdNewunit->setCaption(QStringLiteral("Unit Master"));
+    cmdNewunit->Move(5000, 1800, 1300, 400);
+    make(cmdnewitem, QStringLiteral("cmdnewitem"), frmHeader);
+    cmdnewitem->setCaption(QStringLiteral("Item Master"));
+    cmdnewitem->Move(6400, 1800, 1300, 400);
+    make(cmdnewgrade, QStringLiteral("cmdnewgrade"), frmHeader);
+    cmdnewgrade->setCaption(QStringLiteral("Grade Master"));
+    cmdnewgrade->Move(7800, 1800, 1300, 400);
+
+    make(Framelogine, QStringLiteral("Framelogine"), frmHeader);
+    Framelogine->Move(12900, 160, 1900, 2600);
+    caption(QStringLiteral("User Name"), Framelogine, 100, 200, 1600);
+    make(cmbUserName, QStringLiteral("cmbUserName"), Framelogine);
+    cmbUserName->Move(100, 480, 1700, 330);
+    caption(QStringLiteral("Passward"), Framelogine, 100, 900, 1600);
+    make(txtPassword, QStringLiteral("txtPassword"), Framelogine);
+    txtPassword->Move(100, 1180, 1700, 330);
+    txtPassword->setPasswordChar(QStringLiteral("*"));
+    txtPassword->setMaxLength(PasswordMaxLength);
+    make(Command5, QStringLiteral("Command5"), Framelogine);
+    Command5->setCaption(QStringLiteral("OK"));
+    Command5->Move(100, 1640, 800, 380);
+    make(CheckBox1, QStringLiteral("CheckBox1"), Framelogine);
+    CheckBox1->setCaption(QStringLiteral("Check"));
+    CheckBox1->Move(1000, 1680, 850, 300);
+    CheckBox1->setEnabled(false);
+}
+
+void frmPOIssue::buildDetail()
+{
+    make(frmDetail, QStringLiteral("frmDetail"), frmMain);
+    frmDetail->Move(60, 3040, DesignWidth - 360, 6300);
+    make(fa, QStringLiteral("fa"), frmDetail);
+    fa->Move(120, 240, DesignWidth - 600, 5300);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
+        fa->setColWidth(c, GridWidths[c]);
+    }
+    fa->setColFormat(ColRate, QStringLiteral("#,###.##"));
+    fa->setColFormat(ColAmount, QStringLiteral("####.##"));
+    // The stored serial of a line: kept, never typed.
+    fa->setColHidden(ColSerial, true);
+    fa->setColEditable(ColSerial, false);
+
+    make(txtAdd, QStringLiteral("txtAdd"), frmDetail);
+    txtAdd->setMultiLine(true);
+    txtAdd->setMaxLength(255);
+    txtAdd->Move(6000, 1800, 4500, 1200);
+    txtAdd->setVisible(false);
+
+    caption(QStringLiteral("Total Amount"), frmDetail, 10000, 5720, 1300);
+    make(txttotalAmt, QStringLiteral("txttotalAmt"), frmDetail);
+    txttotalAmt->Move(11350, 5680, 2600, 330);
+    txttotalAmt->setLocked(true);
+    txttotalAmt->setAlignment(forms::vbRightJustify);
+    buildTerms();
+}
+
+void frmPOIssue::buildTerms()
+{
+    make(FRMTERM, QStringLiteral("FRMTERM"), frmDetail);
+    FRMTERM->setCaption(QStringLiteral("Terms && Condition"));
+    FRMTERM->Move(2600, 200, 8800, 5300);
+    FRMTERM->setBackColor(0x8000000Fu);   // it stands over the grid
+    FRMTERM->setVisible(false);
+    struct Row {
+        forms::TextBox **box;
+        const char *name;
+        const char *caption;
+        int maxLength;
+    };
+    const Row rows[] = {{&txtpayment, "txtpayment", "Payment", 255},
+                        {&txtexed, "txtexed", "Excise && Education Cess", 255},
+                        {&cmbTax, "cmbTax", "tax", 255},
+                        {&txtfreight, "txtfreight", "Freight", 255},
+                        {&txtremark, "txtremark", "Remark/ Note", 2000},
+                        {&txtoctroi, "txtoctroi", "Octroi", 255},
+                        {&txtother, "txtother", "Desp.mode/transport", 255},
+                        {&txtpandf, "txtpandf", "P and F", 255},
+                        {&txtdelsch, "txtdelsch", "Delivery Schedule", 255}};
+    double y = 380;
+    for (const Row &r : rows) {
+        caption(QString::fromLatin1(r.caption), FRMTERM, 200, y + 40, 2500);
+        make(*r.box, QString::fromLatin1(r.name), FRMTERM);
+        (*r.box)->Move(2800, y, 5700, 330);
+        (*r.box)->setMaxLength(r.maxLength);
+        (*r.box)->setBackColor(0xFFFFFFu);
+        y += 460;
+    }
+    cmbTax->Move(2800, 380 + 2 * 460, 3000, 330);
+    make(txtvat, QStringLiteral("txtvat"), FRMTERM);
+    txtvat->Move(5900, 380 + 2 * 460, 1000, 330);
+    txtvat->setLocked(true);
+    make(Option1, QStringLiteral("Option1"), FRMTERM);
+    Option1->setCaption(QStringLiteral("VAT"));
+    Option1->Move(7000, 380 + 2 * 460, 750, 300);
+    make(Option2, QStringLiteral("Option2"), FRMTERM);
+    Option2->setCaption(QStringLiteral("CST"));
+    Option2->Move(7750, 380 + 2 * 460, 750, 300);
+    make(Command2, QStringLiteral("Command2"), FRMTERM);
+    Command2->setCaption(QStringLiteral("&OK"));
+    Command2->Move(7300, y, 1200, 400);
+}
+
+void frmPOIssue::buildFind()
+{
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, 1200, DesignWidth - 240, 9480);
+    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
+    Frame1->setVisible(false);
+    caption(QStringLiteral("Supplier Name"), Frame1, 120, 300, 1400);
+    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
+    cmbcname->Move(1550, 260, 3700, 330);
+    caption(QStringLiteral("PO No"), Frame1, 5400, 300, 700);
+    make(Combo3, QStringLiteral("Combo3"), Frame1);
+    Combo3->Move(6100, 260, 1800, 330);
+    caption(QStringLiteral("FROM PO Date"), Frame1, 8050, 300, 1300);
+    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
+    DTPicker2->Move(9400, 260, 1500, 330);
+    caption(QStringLiteral("TO PO Date"), Frame1, 11050, 300, 1100);
+    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
+    DTPicker3->Move(12200, 260, 1500, 330);
+    // Either date may be left out of the search.
+    DTPicker2->setCheckBox(true);
+    DTPicker3->setCheckBox(true);
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
+        button->setCaption(QString::fromLatin1(label));
+        button->Move(index == 6 ? 9400 : 10700, 740, 1200, 420);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+    cmbcname->setBackColor(0xFFFFFFu);
+    Combo3->setBackColor(0xFFFFFFu);
+    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
+    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
+    MSFlexGrid2->setFixedCols(0);
+}
+
+void frmPOIssue::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        AllParties = setting("chkallparty") == QLatin1String("Y");
+        PartyType = QStringLiteral("Supplier");
+        txtAdd->setVisible(setting("stopscreen") == QLatin1String("Y"));
+        FillCombo(*cmbcname, QStringLiteral("select partyname from PartyMaster order by partyname"),
+                  QStringLiteral("partyname"));
+        Frame2->setVisible(run::CompanyConnection().scalar(QStringLiteral("select requno from Utility")).toDoubleOr(0) != 0);
+        DTPicker2->setValue(rt::Variant(run::YearStartDate));
+        DTPicker3->setValue(rt::Variant(run::YearEndDate));
+        MSFlexGrid2->setFormatString(
+            QStringLiteral("PO NO |< PO Date     |< Supplier Name                   |< Active po |<|< User Name"));
+        // Seven columns, though the headings name six: the last stays empty and hidden.
+        MSFlexGrid2->setCols(7);
+        const double widths[] = {1500, 1300, 4000, 1500, 1500, 0, 0};
+        for (int c = 0; c < 7; ++c)
+            MSFlexGrid2->setColWidth(c, widths[c]);
+        DTPCust->setValue(rt::Variant(rt::Today()));
+        enabletext(false);
+        txtPO->setLocked(setting("invno") == QLatin1String("Y"));
+        fa->setColComboList(ColPartNo, QStringLiteral("..."));
+        FillGirdCombo();
+        FillCombo(*cmbUserName, QStringLiteral("select UName from UserMaster order by rowid"), QStringLiteral("UName"));
+        Framelogine->setVisible(setting("A") != QLatin1String("N"));
+        if (setting("G") == QLatin1String("N")) {
+            fa->setColHidden(ColClose, true);
+        } else {
+            fa->setColHidden(ColClose, false);
+            fa->setColComboList(ColClose, QStringLiteral("Y|N"));
+        }
+        txtpayment->setText(QStringLiteral("30 DAYS"));
+        txtyourRef->setText(QStringLiteral("As Per Qtn"));
+        entry::showBrowse(Command1, {1, 2, 4});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPOIssue::cleartext()
+{
+    try {
+        for (forms::TextBox *box : {txtPO, txtEntryno, txtammdno, txtbuyername, txtyourRef, txtKindAttn, txtdrawcharg,
+                                    txtProjNo, txtprojname, txtrequno, txtpayment, txtexed, cmbTax, txtvat, txtfreight,
+                                    txtoctroi, txtother, txtpandf, txtdelsch, txtremark, txttotalAmt, txtPassword,
+                                    txtAdd})
+            box->setText(QString());
+        cmbcustname->setText(QString());
+        txtpayment->setText(QStringLiteral("30 DAYS"));
+        txtyourRef->setText(QStringLiteral("As Per Qtn"));
+        DTPCust->setValue(rt::Variant(rt::Today()));
+        CheckBox1->setValue(forms::vbUnchecked);
+        fa->setRows(fa->FixedRows());
+        fa->setRows(fa->FixedRows() + 1);
+        if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
+            Command1[0]->SetFocus();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPOIssue::ADDCLICK() { entry::showEntry(Command1); }
+
+void frmPOIssue::CANCELCLICK()
+{
+    try {
+        entry::showBrowse(Command1, {1, 2, 4});
+        Frame1->setEnabled(false);
+        cleartext();
+        AddMode = EditMode = false;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPOIssue::FillGirdCombo()
+{
+    OpenSharedRecordset(QStringLiteral("select UnitName from UnitMaster"));
+    QStringList units;
+    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+        if (!rs.value(0).isNull())
+            units << rt::Trim(rs.value(0).toString());
+    fa->setColComboList(ColUnit, units.join(QLatin1Char('|')));
+    OpenSharedRecordset(QStringLiteral("select distinct gradename from grademst"));
+    QStringList grades{QStringLiteral("None")};
+    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+        if (!rs.value(0).isNull())
+            grades << rt::Trim(rs.value(0).toString());
+    fa->setColComboList(ColGrade, grades.join(QLatin1Char('|')));
+}
+
+// ---- Toolbar ----------------------------------------------------------------------------------
+
+void frmPOIssue::toolbarAdd()
+{
+    enabletext(true);
+    AddMode = true;
+    EditMode = false;
+    fa->setEnabled(true);
+    cleartext();
+    // A new order quotes no requisition until one is picked.
+    RequisitionEntry = 0;
+    ADDCLICK();
+    cmbcustname->SetFocus();
+    // Proposals: the save takes both numbers again inside its write.
+    txtPO->setText(QString::number(
+        GetNextNumber(QStringLiteral("select max(PONUMBER) from POHeader where potype='IPO' and PoDate>=? and PoDate<=?"),
+                      {run::YearStartDate, run::YearEndDate})));
+    txtEntryno->setText(QString::number(GetNextNumber(QStringLiteral("select max(entryno) from POHeader"))));
+}
+
+void frmPOIssue::toolbarSave()
+{
+    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
+    if (outcome != entry::Saved::Yes)
+        return;   // a refusal or a failure keeps the entry as it was typed
+    try {
+        if (MsgBox(QStringLiteral("Preview Purchase Order..."), forms::vbYesNo) == forms::vbYes)
+            printPO();
+    } catch (const rt::Error &e) {
+        // The order is saved: a print that fails must not leave it open for a second save.
+        ShowErrorMessage(e);
+    }
+    cleartext();
+    CANCELCLICK();
+    enabletext(false);
+}
+
+void frmPOIssue::toolbarEdit()
+{
+    enabletext(true);
+    EditMode = true;
+    AddMode = false;
+    ADDCLICK();
+    Command1[4]->setEnabled(true);
+}
+
+void frmPOIssue::toolbarView()
+{
+    showFindFrame(true);
+    MSFlexGrid2->setRows(1);
+    cleartext();
+    entry::showFinding(Command1);
+    Command1[4]->setEnabled(false);
+    fillGrid();
+}
+
+void frmPOIssue::toolbarPrint() { printPO(); }

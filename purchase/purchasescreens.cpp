@@ -1,0 +1,6 @@
+#include "purchase/purchasescreens.h"
+
+#include "common/screenregistry.h"
+#include "purchase/frmpoissue.h"
+
+void registerPurchaseScreens() { registerScreen<frmPOIssue>(QStringLiteral("frmPOIssue")); }

@@ -1,0 +1,93 @@
+#include "sales/ordergrid.h"
+
+#include "app/passwords.h"
+#include "common/inpututils.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dialogs.h"
+#include "platform/grid/flexgrid.h"
+#include "platform/runtime/functions.h"
+#include "platform/system/system.h"
+
+#include <QWidget>
+
+namespace orders {
+
+QString totalText(const grid::FlexGrid &grid, int amountColumn)
+{
+    double sum = 0;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        sum += NumericValue(grid.TextMatrix(r, amountColumn));
+    return rt::Format(rt::Round(sum, 2), QStringLiteral("00.00"));
+}
+
+bool deleteCurrentLine(grid::FlexGrid &grid)
+{
+    if (forms::MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
+        return false;
+    const int row = grid.Row();
+    const bool removed = row >= grid.FixedRows() && row < grid.Rows();
+    if (removed)
+        grid.RemoveItem(row);
+    if (grid.Rows() <= grid.FixedRows())
+        grid.setRows(grid.FixedRows() + 1);
+    return removed;
+}
+
+bool duplicateItem(const grid::FlexGrid &grid, int row, int column)
+{
+    const QString first = grid.TextMatrix(row, column), second = grid.TextMatrix(row, column + 1);
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (r != row && grid.TextMatrix(r, column) == first && grid.TextMatrix(r, column + 1) == second)
+            return true;
+    return false;
+}
+
+void addBlankLineAfter(grid::FlexGrid &grid, int row)
+{
+    if (row == grid.Rows() - 1)
+        grid.setRows(grid.Rows() + 1);
+}
+
+void showSizeBox(forms::TextBox &box, const grid::FlexGrid &grid, int row, int column, bool shown)
+{
+    box.setVisible(shown);
+    if (shown)
+        box.setText(grid.TextMatrix(row, column));
+}
+
+void writeBackSizeBox(forms::TextBox &box, grid::FlexGrid &grid, int column)
+{
+    const int row = grid.Row();
+    if (row >= grid.FixedRows() && row < grid.Rows())
+        grid.setTextMatrix(row, column, box.Text());
+    box.setVisible(false);
+}
+
+void dragSizeBox(forms::TextBox &box, double x, double y)
+{
+    const QPoint grab(forms::Control::twipsToPx(x), forms::Control::twipsToPx(y));
+    sys::dragWithMouse([&box, grab](QPoint global) {
+        QWidget *parent = box.parentWidget();
+        if (!parent)
+            return;
+        const QPoint topLeft = parent->mapFromGlobal(global) - grab;
+        box.Move(forms::Control::pxToTwips(topLeft.x()), forms::Control::pxToTwips(topLeft.y()));
+    });
+}
+
+Release releaseOrder(data::Connection &cn, const QString &releaser, const QString &userName, const QString &password,
+                     const QString &orderNo, double entryNo)
+{
+    data::Recordset user(cn, releaser, {userName});
+    bool matches = false;
+    for (; !user.EOF() && !matches; user.MoveNext())
+        matches = PasswordMatches(password, user.value(0).toStringOr());
+    if (!matches)
+        return Release::WrongPassword;
+    const long long released =
+        cn.execute(QStringLiteral("update POHeader set poactive='Y' where pono=? and entryno=?"), {orderNo, entryNo});
+    return released == 0 ? Release::NotSaved : Release::Released;
+}
+
+} // namespace orders

@@ -1,0 +1,164 @@
+#pragma once
+// The supplier order screen on a fresh company file: a clerk of company 3 signed in to the year
+// 2012-13, two suppliers and a customer, a purchase tax ledger of 12.5 %, two units, three items
+// (two raw materials), an administrator who may release, and message boxes and lookups answered
+// by a script. Goods inward counts for the open quantities (CHKTALLY "Y") unless a test says not.
+
+#include "app/passwords.h"
+#include "common/frmfind.h"
+#include "platform/forms/constants.h"
+#include "platform/reports/reportcontrol.h"
+#include "purchase/frmpoissue.h"
+#include "state/runstate.h"
+#include "tests/support/screentest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
+
+#include "platform/runtime/functions.h"
+
+class SupplierOrderTest : public testsupport::ScreenTest {
+protected:
+    SupplierOrderTest()
+        : ScreenTest({.utilityRow = true,
+                      .pictures = testsupport::Pictures::All,
+                      .programFolder = true,
+                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
+                                                            .yearStart = rt::Date::fromYmd(2012, 4, 1)}})
+    {
+    }
+
+    static constexpr int Steel = 20, Metal = 21, Round10 = 200, Round20 = 201, Bearing = 202;
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+        run::YearCode = QStringLiteral("12/13");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
+                     "(10, 'Acme Engineering', 'Customer', 'Pune'), (20, 'Steel Traders', 'Supplier', 'Nasik'), "
+                     "(21, 'Metal Mart', 'Supplier', 'Mumbai')");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
+                     "(60, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)");
+        db().execute("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')");
+        db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) VALUES "
+                     "(200, 'RM-10', 'MS Round 10 mm', 2, 12.5, 'Raw Material'), "
+                     "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material'), "
+                     "(202, 'BO-1', 'Bearing 6204', 1, 85, 'Bought Out')");
+        db().execute("INSERT INTO UserMaster (UID, UName, Password, RoleID) VALUES (1, 'CLERK', ?, 1), "
+                     "(3, 'MANAGER', ?, 2), (5, 'ADMIN', ?, 3)",
+                     {HashPassword("clerk"), HashPassword("release7"), HashPassword("release7")});
+        setting("CHKTALLY", "Y");
+    }
+    void TearDown() override
+    {
+        run::MainReportControl = nullptr;
+        ScreenTest::TearDown();
+    }
+
+    void setting(const char *column, const rt::Variant &value)
+    {
+        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
+    }
+
+    frmPOIssue &po() { return screen<frmPOIssue>(); }
+
+    // ADD, then the supplier through the lookup and the order's number and date.
+    void startOrder(const QString &supplier, const QString &number, rt::Date date = rt::Date::fromYmd(2012, 6, 15))
+    {
+        frmPOIssue &f = po();
+        f.Command1[0]->raiseClick();
+        pickInLookup(supplier);
+        f.cmdcustname->raiseClick();
+        if (!number.isNull())
+            f.txtPO->setText(number);
+        f.DTPCust->setValue(rt::Variant(date));
+    }
+    void pickItem(int row, const QString &description)
+    {
+        frmPOIssue &f = po();
+        f.fa->Select(row, frmPOIssue::ColPartNo);
+        pickInLookup(description);
+        f.fa->cellButton()->click();
+    }
+    void setCell(int row, int col, const QString &text)
+    {
+        frmPOIssue &f = po();
+        f.fa->Select(row, col);
+        ASSERT_TRUE(f.fa->EditCell());
+        f.fa->setEditText(text);
+        ASSERT_TRUE(f.fa->commitEdit());
+    }
+    void addLine(int row, const QString &description, const QString &quantity)
+    {
+        pickItem(row, description);
+        setCell(row, frmPOIssue::ColQty, quantity);
+    }
+    // SAVE answered Yes, its success seen, and No to the preview it offers.
+    void save()
+    {
+        dialogs->answer(forms::vbYes);
+        dialogs->answer(forms::vbOK);
+        dialogs->answer(forms::vbNo);
+        po().Command1[0]->raiseClick();
+    }
+    // VIEW, then the order of this entry number chosen in the find list.
+    void show(int entryNo)
+    {
+        frmPOIssue &f = po();
+        f.Command1[3]->raiseClick();
+        for (int r = 1; r < f.MSFlexGrid2->Rows(); ++r)
+            if (f.MSFlexGrid2->TextMatrix(r, 4) == QString::number(entryNo)) {
+                f.MSFlexGrid2->Select(r, 0);
+                f.findListChoose();
+                return;
+            }
+        ADD_FAILURE() << "entry " << entryNo << " is not in the find list";
+    }
+    void editOrder(int entryNo)
+    {
+        show(entryNo);
+        po().Command1[1]->raiseClick();
+    }
+
+    // A stored order of Steel Traders, number 45 of 15/06/2012, entry 678: lines of 10 RM-10 and
+    // 5 RM-20 (and more when given).
+    void storedOrder(int entry = 678, const char *number = "45", int supplier = Steel, const char *date = "2012-06-15")
+    {
+        db().execute("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, TotalAmt, "
+                     "vat, oano, payment) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 325, '41', 60, '30 DAYS')",
+                     {entry, supplier, number, rt::Val(number), date});
+        db().execute("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem, "
+                     "unitcode, Rate, disc, amount, gradename) VALUES "
+                     "(?, ?, ?, 1, ?, 200, 10, 10, 'N', 2, 12.5, 0, 125, 'EN8'), "
+                     "(?, ?, ?, 2, ?, 201, 5, 5, 'N', 2, 40, 0, 200, '')",
+                     {entry, number, number, supplier, entry, number, number, supplier});
+    }
+    // An "AgPO" goods inward line accepting `ok` of an order line.
+    void receipt(int ginEntry, int item, const char *number, const char *orderDate, int srno, double ok,
+                 int supplier = Steel)
+    {
+        db().execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
+                     "VALUES (?, ?, '2012-07-01', ?, 'AgPO', 3)",
+                     {ginEntry, ginEntry, supplier});
+        db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, okqty) "
+                     "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?)",
+                     {ginEntry, ginEntry, item, number, orderDate, srno, ok, ok});
+    }
+    QString balance(int entry, int srno)
+    {
+        return value("select printf('%g', BalQty) || ' ' || rem from PODetail where entryno=? and SRNO=?", {entry, srno});
+    }
+
+    void installReports()
+    {
+        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RepoIssuePO.rpt"),
+                                folder->path(QStringLiteral("Reports/RepoIssuePO.rpt"))));
+        reports::ReportControl::setConnectionSource([this] { return &db(); });
+        run::MainReportControl = &report;
+    }
+
+    reports::ReportControl report;
+};
