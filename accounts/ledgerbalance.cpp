@@ -5,25 +5,31 @@
 
 namespace accounts {
 
-// The opening is the first opledger row dated exactly on the first day, as the ledger view reads it.
 const char *const LedgerBalanceSql =
-    "select (select o.opvalue from opledger o where o.PARTYCODE = ? and o.ENTRYdt = ? order by o.rowid limit 1) "
-    "as opening, sum(a.DR) as debit, sum(a.CR) as credit "
-    "from account a where a.ledgercode = ? and a.chlndate >= ? and a.chlndate <= ?";
+    "select (select coalesce(sum(o.opvalue), 0) from opledger o where o.PARTYCODE = ?1 and o.ENTRYdt <= ?3) "
+    "+ coalesce(sum(case when a.chlndate < ?2 then coalesce(a.DR, 0) - coalesce(a.CR, 0) end), 0) as opening, "
+    "sum(case when a.chlndate >= ?2 then a.DR end) as debit, "
+    "sum(case when a.chlndate >= ?2 then a.CR end) as credit "
+    "from account a where a.ledgercode = ?1 and a.chlndate <= ?3";
 
 double LedgerBalance::closing() const { return rt::Round(opening + debit - credit, 2); }
 
 LedgerBalance ledgerBalance(data::Connection &cn, std::int32_t ledgerCode, const rt::Date &from, const rt::Date &to)
 {
     const rt::Date first = from.datePart(), last = to.datePart();
-    data::Recordset rs(cn, QString::fromLatin1(LedgerBalanceSql), {ledgerCode, first, ledgerCode, first, last});
+    data::Recordset rs(cn, QString::fromLatin1(LedgerBalanceSql), {ledgerCode, first, last});
     LedgerBalance b;
     if (rs.EOF())
         return b;
-    b.opening = rs.value(0).toDoubleOr(0);
+    b.opening = rt::Round(rs.value(0).toDoubleOr(0), 2);
     b.debit = rt::Round(rs.value(1).toDoubleOr(0), 2);
     b.credit = rt::Round(rs.value(2).toDoubleOr(0), 2);
     return b;
+}
+
+double ledgerBalanceAt(data::Connection &cn, std::int32_t ledgerCode, const rt::Date &date)
+{
+    return ledgerBalance(cn, ledgerCode, date, date).closing();
 }
 
 } // namespace accounts

@@ -1,8 +1,13 @@
 #pragma once
-// A ledger's balance over a period as the ledger views compute it from the ledger lines: the
-// opening stored for the ledger on the period's first day (opledger; debit positive, credit
-// negative), plus the debits, less the credits of its account rows dated in the period. Nothing
-// is brought forward from lines dated before the period.
+// A ledger's balance, computed from what the documents wrote: its opledger openings (debit
+// positive, credit negative) and the DR and CR of its account lines. The one query every ledger
+// reader uses (the ledger views, the cash and bank book, the trial balance); opledger.CLVALUE
+// has no writer and is never read.
+//
+// The opening of a period is the balance brought to its first day: the ledger's opening rows (one
+// a year, dated on the year's first day; every one dated up to the period's end counts), plus the
+// debits less the credits of the lines dated before the period. So the closing of a period is the
+// balance at its last day, and the balance at a date is the closing of the period of that day.
 
 #include "platform/data/connection.h"
 #include "platform/runtime/variant.h"
@@ -12,16 +17,19 @@
 namespace accounts {
 
 struct LedgerBalance {
-    double opening = 0;   // signed; 0 when no opening row is dated on the first day
-    double debit = 0;     // sum of DR, rounded to paise
-    double credit = 0;    // sum of CR, rounded to paise
+    double opening = 0;   // signed, rounded to paise
+    double debit = 0;     // sum of DR in the period, rounded to paise
+    double credit = 0;    // sum of CR in the period, rounded to paise
     double closing() const;   // opening + debit - credit, rounded to paise; debit positive
 };
 
-// The one query behind it: parameters ledger, from, ledger, from, to; columns opening, debit, credit.
+// The one query behind it: parameters ledger, from, to; columns opening,
+// debit, credit.
 extern const char *const LedgerBalanceSql;
 
 LedgerBalance ledgerBalance(data::Connection &connection, std::int32_t ledgerCode, const rt::Date &from,
                             const rt::Date &to);
+// The balance at the end of the day: openings dated up to it, plus debits less credits up to it.
+double ledgerBalanceAt(data::Connection &connection, std::int32_t ledgerCode, const rt::Date &date);
 
 } // namespace accounts

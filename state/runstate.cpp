@@ -94,6 +94,9 @@ void resetRunState()
     LedgerPickKind.clear();
     WorkText.clear();
     WorkItemCode = WorkPartyCode = 0;
+    PeriodFromDate = PeriodToDate = rt::Date();
+    RegisterDocumentType.clear();
+    ItemDetailMode = false;
 
     MainReportControl = nullptr;
     installReportConnection();

@@ -70,6 +70,12 @@ inline QString LedgerPickKind;
 inline QString WorkText;
 inline int WorkItemCode = 0;
 inline int WorkPartyCode = 0;
+// The period a ledger, register or final-account screen last used; the stock statement's load
+// takes it while WorkLookupPartyCode is not 0.
+inline rt::Date PeriodFromDate;
+inline rt::Date PeriodToDate;
+inline QString RegisterDocumentType;  // the bill kind a register's month row hands to the ledger view
+inline bool ItemDetailMode = false;   // the stock statement views offer their print while on
 
 // Recordsets kept by the shared procedures.
 inline std::unique_ptr<data::Recordset> SharedRecordset;

@@ -203,9 +203,7 @@ void BM_LedgerBalanceRaw(benchmark::State &state)
     for (auto _ : state) {
         sqlite3_bind_int(s, 1, BalanceLedger);
         sqlite3_bind_text(s, 2, "2008-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_int(s, 3, BalanceLedger);
-        sqlite3_bind_text(s, 4, "2008-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(s, 5, "2009-03-31", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, "2009-03-31", -1, SQLITE_STATIC);
         if (sqlite3_step(s) == SQLITE_ROW)
             closing = sqlite3_column_double(s, 0) + sqlite3_column_double(s, 1) - sqlite3_column_double(s, 2);
         sqlite3_reset(s);

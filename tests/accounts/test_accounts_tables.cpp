@@ -110,7 +110,7 @@ TEST_F(AccountsTables, NumberAndBalanceReadsDoNotScanTheLines)
         {"next entry number", accounts::NextEntryNumberSql, {}},
         {"next journal number", accounts::NextJournalNumberSql, {}},
         {"ledger balance", accounts::LedgerBalanceSql,
-         {5, rt::Date::fromYmd(2008, 4, 1), 5, rt::Date::fromYmd(2008, 4, 1), rt::Date::fromYmd(2009, 3, 31)}},
+         {5, rt::Date::fromYmd(2008, 4, 1), rt::Date::fromYmd(2009, 3, 31)}},
     };
     for (const auto &r : reads) {
         SCOPED_TRACE(r.name);
@@ -147,26 +147,31 @@ protected:
     }
 };
 
-TEST_F(LedgerBalanceTest, OpeningOfTheFirstDayPlusDebitsLessCreditsOfThePeriod)
+TEST_F(LedgerBalanceTest, TheOpeningIsTheBalanceBroughtToThePeriodsFirstDay)
 {
-    opening(5, "2008-04-01", -1000);   // a credit opening
-    opening(5, "2008-05-01", 99999);   // dated on another day: not this period's opening
-    line(5, "2008-03-31", 700, 0);     // before the period: not brought forward
+    opening(5, "2008-04-01", -1000);   // a credit opening on the year's first day
+    opening(5, "2009-04-01", 99999);   // dated after the year
+    line(5, "2008-03-31", 700, 0);     // before the year: brought forward
     line(5, "2008-04-01", 250.10, 0);
     line(5, "2008-04-15", 0.20, 40);
     line(5, "2009-03-31", 0, 0.35);
-    line(5, "2009-04-01", 800, 0);     // after the period
+    line(5, "2009-04-01", 800, 0);     // after the year
     line(6, "2008-06-01", 5000, 0);    // another ledger
     const auto b = accounts::ledgerBalance(db, 5, rt::Date::fromYmd(2008, 4, 1), rt::Date::fromYmd(2009, 3, 31));
-    EXPECT_EQ(b.opening, -1000);
+    EXPECT_DOUBLE_EQ(b.opening, -300);
     EXPECT_DOUBLE_EQ(b.debit, 250.30);
     EXPECT_DOUBLE_EQ(b.credit, 40.35);
-    EXPECT_DOUBLE_EQ(b.closing(), -790.05);
+    EXPECT_DOUBLE_EQ(b.closing(), -90.05);
+    EXPECT_DOUBLE_EQ(accounts::ledgerBalanceAt(db, 5, rt::Date::fromYmd(2009, 3, 31)), -90.05);
 
+    // A period from the middle of the year opens with everything before it.
     const auto may = accounts::ledgerBalance(db, 5, rt::Date::fromYmd(2008, 5, 1), rt::Date::fromYmd(2008, 5, 31));
-    EXPECT_EQ(may.opening, 99999);
+    EXPECT_DOUBLE_EQ(may.opening, -89.70);
     EXPECT_EQ(may.debit, 0);
-    EXPECT_EQ(may.closing(), 99999);
+    EXPECT_DOUBLE_EQ(may.closing(), -89.70);
+    // The balance at a date counts that day's lines.
+    EXPECT_DOUBLE_EQ(accounts::ledgerBalanceAt(db, 5, rt::Date::fromYmd(2008, 4, 1)), -49.90);
+    EXPECT_DOUBLE_EQ(accounts::ledgerBalanceAt(db, 5, rt::Date::fromYmd(2008, 3, 31)), 700);
 
     const auto none = accounts::ledgerBalance(db, 77, rt::Date::fromYmd(2008, 4, 1), rt::Date::fromYmd(2009, 3, 31));
     EXPECT_EQ(none.opening, 0);

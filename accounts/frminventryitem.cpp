@@ -1,0 +1,572 @@
+#include "accounts/frminventryitem.h"
+
+#include "accounts/ledgerbalance.h"
+#include "accounts/ledgerview.h"
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/gridhelpers.h"
+#include "common/screenregistry.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/dialogs.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "platform/system/system.h"
+#include "state/runstate.h"
+
+#include <QMetaObject>
+
+namespace {
+
+constexpr int GridColumns = 20;
+constexpr int ProgressTop = 900;   // the bar moves only below this
+
+const char *const PartyLookupSql =
+    "select partyName,Partycode,city,partytype,groupname from PartyMaster,groupmaster "
+    "where PartyMaster.groupcode=groupmaster.groupcode ";
+const char *const GroupLookupSql = "SELECT GroupName,GroupCode from GroupMaster ";
+
+QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
+
+data::Connection &company() { return run::CompanyConnection(); }
+
+} // namespace
+
+frminventryitem::frminventryitem() : forms::Form(QStringLiteral("frminventryitem")) { setMdiChild(true); }
+
+void frminventryitem::CreateControls()
+{
+    setCaption(QStringLiteral("Stock Statement"));
+    setDesignSize(15200, 10400);
+
+    make(Frame2, QStringLiteral("Frame2"));
+    Frame2->Move(60, 0, 15060, 10300);
+
+    make(FRAMHEDER, QStringLiteral("FRAMHEDER"), Frame2);
+    FRAMHEDER->Move(120, 120, 14820, 1900);
+    auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double width) {
+        make(slot, QString::fromLatin1(name), FRAMHEDER);
+        slot->setCaption(QString::fromLatin1(caption));
+        slot->Move(left, 240, width, 300);
+    };
+    option(optsummary, "optsummary", "Summary", 120, 1500);
+    option(optgroup, "optgroup", "Item Group Sammary", 1700, 2300);
+    option(optitemdtl, "optitemdtl", "Item Movement", 4100, 1900);
+    option(optparty, "optparty", "Vender Wise", 6100, 1800);
+    option(optissutoproduction, "optissutoproduction", "Purchase vs Issue", 8000, 2200);
+    option(optparydtl, "optparydtl", "Ledger Detail", 10300, 1900);
+    option(optledgergroup, "optledgergroup", "ledger Group", 12300, 1900);
+    make(optsummaryall, QStringLiteral("optsummaryall"), FRAMHEDER);
+    optsummaryall->setCaption(QStringLiteral("OUTSTANDING"));
+    optsummaryall->Move(120, 600, 2100, 300);
+    optsummaryall->setValue(forms::vbChecked);
+
+    make(Frame4, QStringLiteral("Frame4"), FRAMHEDER);
+    Frame4->Move(120, 960, 6600, 840);
+    make(Label1, QStringLiteral("Label1"), Frame4);
+    Label1->setCaption(QStringLiteral("From Date"));
+    Label1->Move(120, 360, 900, 285);
+    make(dtfrom, QStringLiteral("dtfrom"), Frame4);
+    dtfrom->Move(1040, 300, 1600, 360);
+    make(Label2, QStringLiteral("Label2"), Frame4);
+    Label2->setCaption(QStringLiteral("To Date"));
+    Label2->Move(2760, 360, 800, 285);
+    make(dtto, QStringLiteral("dtto"), Frame4);
+    dtto->Move(3560, 300, 1600, 360);
+    make(cmdShow, QStringLiteral("cmdShow"), Frame4);
+    cmdShow->setCaption(QStringLiteral("&Preview"));
+    cmdShow->Move(5280, 240, 1200, 480);
+    cmdShow->Click = [this] { cmdShow_Click(); };
+
+    make(framData, QStringLiteral("framData"), FRAMHEDER);
+    framData->Move(6840, 960, 4200, 840);
+    make(Label3, QStringLiteral("Label3"), framData);
+    Label3->setCaption(QStringLiteral("Item Name"));
+    Label3->Move(120, 120, 3900, 285);
+    make(txtdata, QStringLiteral("txtdata"), framData);
+    txtdata->Move(120, 420, 3960, 330);
+    txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
+
+    make(Frame1, QStringLiteral("Frame1"), FRAMHEDER);
+    Frame1->Move(11160, 960, 3540, 840);
+    Frame1->setVisible(false);
+    make(Label5, QStringLiteral("Label5"), Frame1);
+    Label5->setCaption(QStringLiteral("Item Name"));
+    Label5->Move(120, 120, 3300, 285);
+    make(txtProductmaster, QStringLiteral("txtProductmaster"), Frame1);
+    txtProductmaster->Move(120, 420, 3300, 330);
+    make(TXTPRODUCTDESC, QStringLiteral("TXTPRODUCTDESC"), Frame1);
+    TXTPRODUCTDESC->Move(120, 420, 3300, 330);
+    TXTPRODUCTDESC->setVisible(false);
+
+    make(fraqty, QStringLiteral("fraqty"), Frame2);
+    fraqty->Move(120, 2100, 6000, 1300);
+    auto box = [this](forms::TextBox *&slot, const char *name, forms::Label *&label, const char *labelName,
+                      const char *caption, forms::Frame *frame, double left, double top) {
+        make(label, QString::fromLatin1(labelName), frame);
+        label->setCaption(QString::fromLatin1(caption));
+        label->Move(left, top, 1400, 285);
+        make(slot, QString::fromLatin1(name), frame);
+        slot->Move(left, top + 300, 1400, 330);
+        slot->setLocked(true);
+    };
+    box(txtoping, "txtoping", Label9, "Label9", "Opening Qty", fraqty, 120, 240);
+    box(txtrec, "txtrec", Label7, "Label7", "Rec.Qty", fraqty, 1560, 240);
+    box(txtiss, "txtiss", Label6, "Label6", "Iss.Qty", fraqty, 3000, 240);
+    box(txtcloqty, "txtcloqty", Label4, "Label4", "Balance Qty", fraqty, 4440, 240);
+
+    make(fravalue, QStringLiteral("fravalue"), Frame2);
+    fravalue->Move(6240, 2100, 6000, 1300);
+    auto label = [this](forms::Label *&slot, const char *name, const char *caption, double left, double top) {
+        make(slot, QString::fromLatin1(name), fravalue);
+        slot->setCaption(QString::fromLatin1(caption));
+        slot->Move(left, top, 1500, 285);
+    };
+    label(Label10, "Label10", "Debit", 1800, 60);
+    label(Label11, "Label11", "Credit", 3600, 60);
+    label(Label8, "Label8", "Opening Bal", 120, 460);
+    label(Label13, "Label13", "Current Total", 120, 820);
+    label(Label12, "Label12", "Closing Bal.", 120, 1180);
+    auto value = [this](forms::TextBox *&slot, const char *name, double left, double top) {
+        make(slot, QString::fromLatin1(name), fravalue);
+        slot->Move(left, top, 1700, 330);
+        slot->setLocked(true);
+    };
+    value(txtdroping, "txtdroping", 1800, 420);
+    value(txtcroping, "txtcroping", 3600, 420);
+    value(txtrecvalue, "txtrecvalue", 1800, 780);
+    value(txtissuvalue, "txtissuvalue", 3600, 780);
+    value(txtdrclosing, "txtdrclosing", 1800, 1140);
+    value(txtbalvalue, "txtbalvalue", 3600, 1140);
+    fravalue->setHeight(1600);
+
+    make(Command2, QStringLiteral("Command2"), Frame2);
+    Command2->setCaption(QStringLiteral("&Refresh"));
+    Command2->Move(12480, 2400, 1400, 480);
+    Command2->Click = [this] { Command2_Click(); };
+
+    make(fa, QStringLiteral("fa"), Frame2);
+    fa->Move(120, 3780, 14820, 6400);
+    fa->setCols(GridColumns);
+    fa->setRows(1);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setEditable(grid::flexEDNone);
+    fa->setSelectionMode(grid::flexSelectionByRow);
+    fa->KeyDown = [this](int &k, int) { StockGridDrillDown(fa->Row(), fa->Col(), k); };
+
+    make(ProgressBar1, QStringLiteral("ProgressBar1"), Frame2);
+    ProgressBar1->Move(3000, 6000, 9000, 360);
+    ProgressBar1->setMin(0);
+    ProgressBar1->setMax(9000);
+    ProgressBar1->setVisible(false);
+
+    for (forms::OptionButton *o : {optsummary, optgroup, optitemdtl, optparty, optissutoproduction, optparydtl,
+                                   optledgergroup})
+        o->Click = [this, o] { chooseOption(o); };
+    optparydtl->setValue(true);
+}
+
+void frminventryitem::Form_Load()
+{
+    PrepareForm(*this);
+    Label3->setCaption(QStringLiteral("LEDGER Name"));
+    // A ledger handed on by a statement's row opens over that statement's period.
+    if (run::WorkLookupPartyCode != 0) {
+        dtfrom->setValue(rt::Variant(run::PeriodFromDate));
+        dtto->setValue(rt::Variant(run::PeriodToDate));
+    } else {
+        dtfrom->setValue(rt::Variant(run::MonthStartDate));
+        dtto->setValue(rt::Variant(run::MonthEndDate));
+    }
+    run::PeriodFromDate = dtfrom->date();
+    run::PeriodToDate = dtto->date();
+    run::ItemDetailMode = true;
+    fa->setCols(GridColumns);
+}
+
+void frminventryitem::Form_Resize() { ResizeFormControls(*this); }
+
+void frminventryitem::chooseOption(forms::OptionButton *option)
+{
+    if (!option->Value())
+        return;
+    txtdata->setText(QString());
+    const bool ledger = option == optparydtl || option == optledgergroup;
+    if (option == optparydtl) {
+        Label3->setCaption(QStringLiteral("LEDGER Name"));
+        Label5->setCaption(QStringLiteral("LEDGER Name"));
+    } else if (option == optledgergroup) {
+        Label3->setCaption(QStringLiteral("LEDGER Group Name"));
+        Label5->setCaption(QStringLiteral("LEDGER Group Name"));
+    } else if (option == optgroup) {
+        Label3->setCaption(QStringLiteral("Group Name"));
+    } else if (option == optitemdtl) {
+        Label3->setCaption(QStringLiteral("Item Name"));
+        run::ItemDetailMode = true;
+    } else if (option == optparty) {
+        Label3->setCaption(QStringLiteral("Party Name"));
+        Label5->setCaption(QStringLiteral("Item.Name"));
+    } else if (option == optissutoproduction) {
+        Label3->setCaption(QStringLiteral("ITEM NAME"));
+        Label5->setCaption(QStringLiteral("Emp.Name"));
+    }
+    framData->setVisible(option != optsummary);
+    if (ledger)
+        framData->setEnabled(true);
+    Frame1->setVisible(option == optparty || option == optissutoproduction);
+    fraqty->setVisible(!ledger);
+    fravalue->setVisible(true);
+    if (option == optissutoproduction) {
+        dtfrom->setValue(rt::Variant(run::MonthStartDate));
+        dtto->setValue(rt::Variant(run::MonthEndDate));
+    } else {
+        checkdateyeare();
+        if (option == optparty) {
+            dtfrom->setValue(rt::Variant(run::YearStartDate));
+            dtto->setValue(rt::Variant(run::YearEndDate));
+        }
+    }
+}
+
+void frminventryitem::checkdateyeare()
+{
+    if (dtfrom->date() < run::YearStartDate) {
+        dtfrom->setValue(rt::Variant(run::MonthStartDate));
+        dtto->setValue(rt::Variant(run::MonthEndDate));
+    }
+}
+
+void frminventryitem::txtdata_KeyPress(int &keyAscii)
+{
+    if (keyAscii == forms::vbKeyEscape) {
+        Unload();
+        return;
+    }
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        const bool ledger = optparydtl->Value(), group = optledgergroup->Value();
+        if (!ledger && !group)
+            return;
+        keyAscii = 0;
+        if (ledger)
+            FrmFindWindow().ShowHelp(QString::fromLatin1(PartyLookupSql),
+                                     {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0},
+                                      {QStringLiteral("City"), 2000}, {QStringLiteral("Group"), 0},
+                                      {QStringLiteral("Group"), 5000}});
+        else
+            FrmFindWindow().ShowHelp(QString::fromLatin1(GroupLookupSql),
+                                     {{QStringLiteral("Group Name"), 5000}, {QStringLiteral(" Code"), 1000}});
+        const QStringList &chosen = run::HelpResult;
+        if (!chosen.isEmpty() && !chosen.at(0).isEmpty()) {
+            txtdata->setText(rt::Trim(chosen.at(0)));
+            run::WorkItemCode = int(rt::Val(rt::Trim(chosen.value(1))));
+            txtProductmaster->setText(QString());
+        }
+        if (cmdShow->isVisible())
+            cmdShow->SetFocus();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frminventryitem::CLIEARTEXT()
+{
+    for (forms::TextBox *b : {txtoping, txtrec, txtiss, txtcloqty, txtrecvalue, txtissuvalue, txtbalvalue, txtcroping,
+                              txtdroping})
+        b->setText(QStringLiteral("0"));
+    forms::setMousePointer(forms::vbDefault);
+    txtcroping->setVisible(false);
+    txtdroping->setVisible(true);
+    Label8->setVisible(true);
+}
+
+void frminventryitem::cmdShow_Click()
+{
+    try {
+        ReceivedTotal = IssuedTotal = 0;
+        if (dtfrom->date() > dtto->date()) {
+            forms::MsgBox(QStringLiteral(" To Date Not Less Than From Date."), forms::vbInformation);
+            dtto->SetFocus();
+            return;
+        }
+        run::PeriodFromDate = dtfrom->date();
+        run::PeriodToDate = dtto->date();
+        ProgressBar1->setValue(0);
+        ProgressBar1->setVisible(true);
+        CLIEARTEXT();
+        if (optparydtl->Value())
+            ledgerdtl();
+        else if (optledgergroup->Value())
+            ledgerdtlgroup();
+        fa->AutoSize(0, 17);
+        ProgressBar1->setVisible(false);
+        forms::setMousePointer(forms::vbDefault);
+    } catch (const rt::Error &e) {
+        if (e.number() == -2147217900)
+            forms::MsgBox(QStringLiteral("You Have Related Record To This In Another Record. Delete Those First."),
+                          forms::vbInformation);
+        else
+            ShowErrorMessage(e);
+    }
+}
+
+void frminventryitem::Command2_Click()
+{
+    try {
+        if (forms::MsgBox(QStringLiteral("refresh data?"), forms::vbYesNo) != forms::vbYes)
+            return;
+        for (int i = 0; i < 7; ++i)
+            ClearReportFormulas();
+        // Only the work tables this program keeps; a run stopped half-way leaves its rows here.
+        company().execute(QStringLiteral("delete from tmpcommen"));
+        company().execute(QStringLiteral("delete from tmpcommenLEDGER"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frminventryitem::StockGridDrillDown(int row, int col, int keyCode)
+{
+    (void)row;
+    switch (keyCode) {
+    case forms::vbKeyReturn: {
+        const int r = fa->Row();
+        if (r < fa->FixedRows() || r >= fa->Rows())
+            return;
+        const QString kind = rt::Trim(fa->TextMatrix(r, 7)), number = rt::Trim(fa->TextMatrix(r, 8));
+        if (!kind.isEmpty() && !number.isEmpty())
+            OpenSourceDocument(kind, number);
+        if (optledgergroup->Value() && isScreenRegistered(QStringLiteral("rptSalesReg"))) {
+            const QString ledgerName = rt::Trim(fa->TextMatrix(r, 2));
+            forms::Form *reg = openScreen(QStringLiteral("rptSalesReg"));
+            if (!reg)
+                return;
+            ShowInMainWindow(*reg);
+            if (auto *from = reg->findChild<forms::DTPicker *>(QStringLiteral("dtpfrom")))
+                from->setValue(rt::Variant(run::PeriodFromDate));
+            if (auto *to = reg->findChild<forms::DTPicker *>(QStringLiteral("dtpto")))
+                to->setValue(rt::Variant(run::PeriodToDate));
+            if (auto *cust = reg->findChild<forms::OptionButton *>(QStringLiteral("OptCust")))
+                cust->setValue(true);
+            if (auto *name = reg->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
+                name->setText(ledgerName);
+            run::WorkPartyCode = int(GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                                                    QStringLiteral("partycode"), {ledgerName}));
+            QMetaObject::invokeMethod(reg, "fillGridmonth", Qt::DirectConnection);
+        }
+        return;
+    }
+    case forms::vbKeyEscape:
+        Unload();
+        return;
+    case 'A':
+    case 'a':
+    case 'D':
+    case 'd': {
+        const bool down = keyCode == 'D' || keyCode == 'd';
+        fa->setColSel(col);
+        fa->Sort(down ? grid::flexSortGenericDescending : grid::flexSortGenericAscending);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void frminventryitem::progress(int step)
+{
+    if (ProgressBar1->Value() < ProgressTop)
+        ProgressBar1->setValue(ProgressBar1->Value() + step);
+}
+
+void frminventryitem::beginView()
+{
+    ProgressBar1->setValue(1);
+    ProgressBar1->setVisible(true);
+    txtcroping->setVisible(true);
+    txtdroping->setVisible(true);
+    fraqty->setVisible(false);
+    // The work table belongs to this connection alone: nothing to wait for, only to empty.
+    company().execute(QStringLiteral("delete from tmpcommenLEDGER"));
+}
+
+void frminventryitem::endView()
+{
+    company().execute(QStringLiteral("delete from tmpcommenLEDGER"));
+    ProgressBar1->setVisible(false);
+}
+
+void frminventryitem::fillGridFromWorkTable()
+{
+    ReceivedTotal = IssuedTotal = 0;
+    data::Recordset rs(company(), QString::fromLatin1(accounts::LedgerWorkRowsSql));
+    fa->setRedraw(false);
+    for (; !rs.EOF(); rs.MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < 9; ++i) {
+            const rt::Variant v = rs.value(i);
+            if (v.isNull() || v.isEmpty())
+                cells << QString();
+            else if (i == 0)
+                cells << dmy(rt::CDate(v));
+            else
+                cells << rt::Trim(rt::CStr(v));
+        }
+        fa->AddItem(cells.join(QLatin1Char('\t')));
+        ReceivedTotal += rs.value(3).toDoubleOr(0);
+        IssuedTotal += rs.value(4).toDoubleOr(0);
+        progress(25);
+    }
+    fa->setRedraw(true);
+}
+
+// The closing stands on the side of its sign; the other side's box is emptied and hidden.
+void frminventryitem::showClosing(double closing)
+{
+    const bool debit = rt::Round(closing, 2) > 0;
+    const QString text = accounts::ledgerAmountText(closing);
+    txtdrclosing->setText(debit ? text : QString());
+    txtbalvalue->setText(debit ? QString() : text);
+    txtdrclosing->setVisible(debit);
+    txtbalvalue->setVisible(!debit);
+}
+
+bool frminventryitem::askPreview()
+{
+    ClearReportFormulas();
+    forms::setMousePointer(forms::vbDefault);
+    sys::sleepMs(1000);
+    return forms::MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) == forms::vbYes;
+}
+
+void frminventryitem::runPrint(const QString &windowTitle)
+{
+    reports::ReportControl &report = *run::MainReportControl;
+    report.setWindowTitle(windowTitle);
+    report.setReportFileName(run::BasePath + QStringLiteral("\\Reports\\rptinventryitemwiseledger.rpt"));
+    report.setAction(1);
+}
+
+void frminventryitem::ledgerdtl()
+{
+    beginView();
+    txtdroping->setText(QStringLiteral("0"));
+    txtcroping->setText(QStringLiteral("0"));
+    if (optparydtl->Value()) {
+        double opening = 0;
+        const QString name = rt::Trim(txtdata->Text());
+        if (!name.isEmpty()) {
+            const auto code = std::int32_t(GetNumberValue(
+                QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid limit 1"),
+                QStringLiteral("partycode"), {name}));
+            run::PeriodFromDate = dtfrom->date();
+            run::PeriodToDate = dtto->date();
+            RowSerial += accounts::writeLedgerRows(company(), code, run::PeriodFromDate, run::PeriodToDate, RowSerial);
+            opening = accounts::ledgerBalance(company(), code, run::PeriodFromDate, run::PeriodToDate).opening;
+        } else {
+            RowSerial += accounts::writeBillRows(company(), run::CompanyCode, run::RegisterDocumentType,
+                                                 run::RegisterType == QLatin1String("Purchase"), run::PeriodFromDate,
+                                                 run::PeriodToDate, RowSerial);
+        }
+        progress(50);
+        fa->setRows(1);
+        fa->setCols(GridColumns);
+        for (int c = 0; c < GridColumns; ++c)
+            fa->setColHidden(c, c >= 6 && c <= 9);
+        const double widths[] = {1200, 3400, 3600, 1500, 1500};
+        for (int c = 0; c < 5; ++c)
+            fa->setColWidth(c, widths[c]);
+        const char *const captions[] = {"Date", "Type & billno", "particulars", "Debit", "Credit", ""};
+        for (int c = 0; c < 6; ++c)
+            fa->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
+        fillGridFromWorkTable();
+
+        txtrecvalue->setText(accounts::ledgerAmountText(ReceivedTotal));
+        txtissuvalue->setText(accounts::ledgerAmountText(IssuedTotal));
+        // The opening stands on the side of its sign; a zero opening reads as a credit 0.
+        const bool debitOpening = rt::Round(opening, 2) > 0;
+        const QString openingText = accounts::ledgerAmountText(opening);
+        txtdroping->setText(debitOpening ? openingText : QString());
+        txtcroping->setText(debitOpening ? QString() : openingText);
+        txtdroping->setVisible(debitOpening);
+        txtcroping->setVisible(!debitOpening);
+        const double signedOpening = debitOpening ? rt::Val(openingText) : -rt::Val(openingText);
+        showClosing(rt::Val(txtrecvalue->Text()) + signedOpening - rt::Val(txtissuvalue->Text()));
+        progress(50);
+
+        if (run::ItemDetailMode && askPreview()) {
+            reports::ReportControl &report = *run::MainReportControl;
+            report.setDiscardSavedData(true);
+            report.setSelectionFormula(QString());
+            ClearReportFormulas();
+            report.setFormulas(0, QStringLiteral("x='From ") + dmy(dtfrom->date()) + QStringLiteral(" To ") +
+                                      dmy(run::PeriodToDate) + QStringLiteral("               '"));
+            report.setFormulas(1, QStringLiteral("y=' Party Name-   ") + txtdata->Text() +
+                                      QStringLiteral("        '         "));
+            report.setFormulas(2, QStringLiteral("issuetoal=") + txtissuvalue->Text() + QStringLiteral(" "));
+            report.setFormulas(3, QStringLiteral("rectotal=") + txtrecvalue->Text() + QStringLiteral(" "));
+            report.setFormulas(4, QStringLiteral("drop=") + txtdroping->Text() + QStringLiteral(" "));
+            report.setFormulas(5, QStringLiteral("crop=") + txtcroping->Text() + QStringLiteral(" "));
+            report.setFormulas(6, QStringLiteral("drclos=") + txtdrclosing->Text() + QStringLiteral(" "));
+            report.setFormulas(7, QStringLiteral("crclos=") + txtbalvalue->Text() + QStringLiteral(" "));
+            runPrint(QStringLiteral("Ledger Stock Register"));
+        }
+    }
+    endView();
+    fa->AutoSize(0, 17);
+}
+
+void frminventryitem::ledgerdtlgroup()
+{
+    beginView();
+    if (optledgergroup->Value()) {
+        txtdroping->setText(QStringLiteral("0"));
+        txtcroping->setText(QStringLiteral("0"));
+        const QString group = rt::Trim(txtdata->Text());
+        if (!group.isEmpty())
+            RowSerial += accounts::writeGroupRows(company(), group, dtto->date(), RowSerial);
+        progress(50);
+        fa->setRows(1);
+        fa->setCols(1);
+        fa->setCols(GridColumns);
+        for (int c = 0; c < GridColumns; ++c)
+            fa->setColHidden(c, c == 0 || (c >= 6 && c <= 9));
+        const double widths[] = {0, 600, 4200, 1500, 1500};
+        for (int c = 1; c < 5; ++c)
+            fa->setColWidth(c, widths[c]);
+        const char *const captions[] = {"", "", "particulars", "Debit", "Credit"};
+        for (int c = 0; c < 5; ++c)
+            fa->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
+        fillGridFromWorkTable();
+
+        txtrecvalue->setText(accounts::ledgerAmountText(ReceivedTotal));
+        txtissuvalue->setText(accounts::ledgerAmountText(IssuedTotal));
+        showClosing(rt::Val(txtrecvalue->Text()) - rt::Val(txtissuvalue->Text()));
+        progress(50);
+        StockGridDrillDown(4, 1, 'D');
+
+        if (run::ItemDetailMode && askPreview()) {
+            reports::ReportControl &report = *run::MainReportControl;
+            report.setDiscardSavedData(true);
+            report.setSelectionFormula(QString());
+            ClearReportFormulas();
+            report.setFormulas(0, QStringLiteral("x='From ") + dmy(dtfrom->date()) + QStringLiteral(" To ") +
+                                      dmy(run::PeriodToDate) + QStringLiteral("               '"));
+            report.setFormulas(1, QStringLiteral("y=' Party Name-   ") + txtdata->Text() +
+                                      QStringLiteral("        '         "));
+            report.setFormulas(3, QStringLiteral("issuetoal=") + txtissuvalue->Text() + QStringLiteral(" "));
+            report.setFormulas(4, QStringLiteral("rectotal=") + txtrecvalue->Text() + QStringLiteral(" "));
+            report.setFormulas(5, QStringLiteral("CLCENVAT1=") + txtbalvalue->Text() + QStringLiteral(" "));
+            report.setFormulas(2, QStringLiteral("CLCENVAT=") + txtdroping->Text() + QStringLiteral(" "));
+            report.setFormulas(6, QStringLiteral("clcess=") + txtcroping->Text() + QStringLiteral(" "));
+            // The closing also prints when it is a debit.
+            report.setFormulas(7, QStringLiteral("drclos=") + txtdrclosing->Text() + QStringLiteral(" "));
+            runPrint(QStringLiteral("Stock Register"));
+        }
+    }
+    endView();
+}

@@ -1,0 +1,98 @@
+// The ledger view of a customer with 20,000 lines in a year of 500,000: the view's build (its
+// lines with counter-ledgers and cheque texts written to the work table, the opening, the rows
+// read back in the screen's order with their totals) beside one plain query on raw SQLite that
+// gives the same rows and totals.
+
+#include "accounts/ledgerbalance.h"
+#include "accounts/ledgerview.h"
+#include "bench/accounts/books.h"
+#include "platform/data/recordset.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const rt::Date YearFrom = rt::Date::fromYmd(2008, 4, 1);
+const rt::Date YearTo = rt::Date::fromYmd(2009, 3, 31);
+
+void BM_LedgerView(benchmark::State &state)
+{
+    bench::Books &b = bench::books();
+    double debit = 0, credit = 0, opening = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        b.db.execute(QStringLiteral("delete from tmpcommenLEDGER"));
+        accounts::writeLedgerRows(b.db, bench::BookCustomer, YearFrom, YearTo, 1);
+        opening = accounts::ledgerBalance(b.db, bench::BookCustomer, YearFrom, YearTo).opening;
+        debit = credit = 0;
+        rows = 0;
+        for (data::Recordset rs(b.db, QString::fromLatin1(accounts::LedgerWorkRowsSql)); !rs.EOF(); rs.MoveNext()) {
+            for (int i = 0; i < 9; ++i)
+                benchmark::DoNotOptimize(rs.value(i));
+            debit += rs.value(3).toDoubleOr(0);
+            credit += rs.value(4).toDoubleOr(0);
+            ++rows;
+        }
+        b.db.execute(QStringLiteral("delete from tmpcommenLEDGER"));
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["debit"] = debit;
+    state.counters["credit"] = credit;
+    state.counters["opening"] = opening;
+}
+BENCHMARK(BM_LedgerView)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerViewRaw(benchmark::State &state)
+{
+    bench::Books &b = bench::books();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(
+        b.raw,
+        "select a.chlndate, a.type || '/' || a.chlnno || coalesce('  cheque no- ' || h.chqno || ' ', ''), "
+        "p.partyname, a.DR, a.CR, a.type, a.EntryNo, "
+        "(select coalesce(sum(opvalue), 0) from opledger where PARTYCODE = ?1) "
+        "from account a "
+        "left join account c on c.EntryNo = a.EntryNo and c.chlnno = a.chlnno and c.type = a.type "
+        " and c.SRNO = case when a.SRNO = 1 then 2 else 1 end "
+        "left join PartyMaster p on p.partycode = c.ledgercode "
+        "left join PayRecHeader h on h.EntryNo = a.EntryNo and a.type in ('Payment', 'Receipt') "
+        "where a.ledgercode = ?1 and a.chlndate >= ?2 and a.chlndate <= ?3 and (a.DR <> 0 or a.CR <> 0) "
+        "order by a.chlndate, a.CR = 0, a.chlnno",
+        -1, &s, nullptr);
+    double debit = 0, credit = 0, opening = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(s, 1, bench::BookCustomer);
+        sqlite3_bind_text(s, 2, "2008-04-01", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, "2009-03-31", -1, SQLITE_STATIC);
+        debit = credit = 0;
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int i = 0; i < 7; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, i));
+            debit += sqlite3_column_double(s, 3);
+            credit += sqlite3_column_double(s, 4);
+            opening = sqlite3_column_double(s, 7);
+            ++rows;
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["rows"] = double(rows);
+    state.counters["debit"] = debit;
+    state.counters["credit"] = credit;
+    state.counters["opening"] = opening;
+}
+BENCHMARK(BM_LedgerViewRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
