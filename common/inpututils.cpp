@@ -185,10 +185,10 @@ void FillComboFirstColumn(const QString &sql, forms::ComboBox &combo)
 
 void ExecuteOrRollback(const QString &sql) { run::CompanyConnection().execute(sql); }
 
-QString GetEmployeeName(std::int16_t employeeNumber)
+QString GetEmployeeName(std::int32_t employeeNumber)
 {
     run::WorkText = QStringLiteral("select EmpName from PAYROLLEmpMast where empno = ? and clientcode = ?");
-    OpenSharedRecordset(run::WorkText, {int(employeeNumber), run::CompanyCode});
+    OpenSharedRecordset(run::WorkText, {employeeNumber, run::CompanyCode});
     if (run::SharedRecordset->EOF()) return QString();
     const rt::Variant name = run::SharedRecordset->value(QStringLiteral("EmpName"));
     if (name.isNull()) rt::raise(rt::err::InvalidUseOfNull);

@@ -66,7 +66,7 @@ void FillComboFirstColumn(const QString &sql, forms::ComboBox &combo);
 void ExecuteOrRollback(const QString &sql);
 
 // EmpName of the company's employee, or "" when there is none. A Null name raises.
-QString GetEmployeeName(std::int16_t employeeNumber);
+QString GetEmployeeName(std::int32_t employeeNumber);
 
 // The company's rates of the latest fromdt into run::PfRate and the others (Null reads as 0). With
 // no row: "Fill Taxes In Tax Master..." and the rate screen frmtaxMst opens; rates stay.

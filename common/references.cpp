@@ -87,6 +87,8 @@ constexpr Reference kReferences[] = {
     {"PAYROLLTAXRATE", "desigNo", Designation, Refuse},
     {"PAYROLLEmpMast", "branchcode", Branch, Refuse},
     {"PAYROLLEmpMast", "BANKCODE", Party, Keep}, // the bank shows empty once its party goes
+    // Employees: numbers are reused after the highest is deleted, so what names one holds it back.
+    {"PAYROLLAdvanceEntry", "EmpNo", Employee, Refuse},
 };
 
 constexpr NotReference kNotReferences[] = {

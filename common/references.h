@@ -19,8 +19,8 @@ namespace references {
 // What a column names. A ledger is a party: both are rows of PartyMaster under one partycode, so
 // Party and Ledger tell what the column means, and a look-up for either searches both.
 // Departments, designations and branches are the payroll masters' codes; a process is a
-// ProcessMaster code, a machine a MACHINEmaster code.
-enum class Kind { Party, Item, Unit, Tax, Ledger, Department, Designation, Branch, Process, Machine };
+// ProcessMaster code, a machine a MACHINEmaster code, an employee a PAYROLLEmpMast empno.
+enum class Kind { Party, Item, Unit, Tax, Ledger, Department, Designation, Branch, Process, Machine, Employee };
 
 // What deleting the named master does about a row that names it.
 enum class OnDelete {

@@ -1,8 +1,10 @@
 #include "payroll/payrollscreens.h"
 
 #include "common/screenregistry.h"
+#include "payroll/frmadvance.h"
 #include "payroll/codemasters.h"
 #include "payroll/frmbranch.h"
+#include "payroll/frmempmst.h"
 #include "payroll/frmpttaxmst.h"
 #include "payroll/frmtaxmst.h"
 
@@ -12,5 +14,7 @@ void registerPayrollScreens()
     registerScreen<frmDesgMst>(QStringLiteral("frmDesgMst"));
     registerScreen<frmPtTaxMst>(QStringLiteral("frmPtTaxMst"));
     registerScreen<frmbranch>(QStringLiteral("frmbranch"));
+    registerScreen<frmEmpMst>(QStringLiteral("frmEmpMst"));
+    registerScreen<frmAdvance>(QStringLiteral("frmAdvance"));
     registerScreen<frmtaxMst>(QStringLiteral("frmtaxMst"));
 }

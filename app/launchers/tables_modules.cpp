@@ -62,7 +62,10 @@ const LauncherTable &payrollLauncherTable()
             // The second "BANK MASTER" has no action.
             button(12, 1, 4, "Command5", "BANK MASTER", nothing()),
         };
-        s.menus = {menu("mnutran", "tran", {entry("EmployeeMaster", "Employee Master", open("frmEmpMst"))})};
+        // Nothing else opens the advance entry.
+        s.menus = {menu("mnutran", "tran",
+                        {entry("EmployeeMaster", "Employee Master", open("frmEmpMst")),
+                         entry("AdvanceEntry", "Advance Entry", open("frmAdvance"))})};
         return s;
     }();
     return table;

@@ -16,8 +16,9 @@ CREATE TABLE PAYROLLEmpMast (
     FathName     TEXT(50),
     txtNarretion MEMOTEXT,
     JDate        DATETEXT,
+    -- The PF and ESI numbers as typed: they are identifiers ("00123", "MH/123").
     PfNo         TEXT(25),
-    EsiNo        DOUBLE,
+    EsiNo        TEXT(25),
     BDate        DATETEXT,
     Sex          TEXT(1),
     Qual         TEXT(50),
@@ -191,3 +192,18 @@ CREATE TABLE PAYROLLTAXRATE (
     CtxtOTRt    TEXT(1)
 );
 CREATE UNIQUE INDEX PAYROLLTAXRATE_entryno ON PAYROLLTAXRATE (entryno);
+
+-- Money paid to an employee ahead of salary; a pay slip deducts it by instalments. Numbered within
+-- the company. MMYYYY is the first day of the payroll month.
+CREATE TABLE PAYROLLAdvanceEntry (
+    clientcode INTEGER,
+    VoucherNo  INTEGER,
+    VoucherDt  DATETEXT,
+    MMYYYY     DATETEXT,
+    EmpNo      INTEGER,
+    AdvAmt     CURRENCYREAL,
+    Rmrk       TEXT(100)
+);
+CREATE UNIQUE INDEX PAYROLLAdvanceEntry_voucher ON PAYROLLAdvanceEntry (clientcode, VoucherNo);
+-- A pay slip sums an employee's advances up to its month.
+CREATE INDEX PAYROLLAdvanceEntry_employee ON PAYROLLAdvanceEntry (clientcode, EmpNo, MMYYYY);

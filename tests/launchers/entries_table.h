@@ -125,6 +125,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmodulePAYROLLMODULE", 'B', "Command4", "PAY SLIP REPORT", "frmPaySlipRpt", ""},
     {"FRMmodulePAYROLLMODULE", 'B', "Command5", "BANK MASTER", "", "none"},
     {"FRMmodulePAYROLLMODULE", 'M', "EmployeeMaster", "Employee Master", "frmEmpMst", ""},
+    {"FRMmodulePAYROLLMODULE", 'M', "AdvanceEntry", "Advance Entry", "frmAdvance", ""},
 
     // Production launcher.
     {"FRMmodulePRODUCTIONMODULE", 'B', "cmdproductionentrywip", "production entry wip", "FRMWIP", "D"},

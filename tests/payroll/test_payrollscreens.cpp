@@ -57,6 +57,7 @@ TEST_F(PayrollLauncherTest, EachButtonOpensItsMaster)
     } cases[] = {
         {"CMDGRINFORLABOURCHARGES", "frmDeptMst"}, {"Command2", "frmDesgMst"},     {"CMDINVENTRY", "frmbranch"},
         {"CMDSALESREGISTER", "frmPtTaxMst"},       {"CMDTAXSUMMERY", "frmtaxMst"},
+        {"CMDCUSTMOERPOENTRY", "frmEmpMst"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen);
@@ -69,6 +70,26 @@ TEST_F(PayrollLauncherTest, EachButtonOpensItsMaster)
         ASSERT_NE(opened->subWindow(), nullptr);
         EXPECT_EQ(opened->subWindow()->mdiArea(), mdi.get());
     }
+    EXPECT_TRUE(messages().empty()) << prompts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(PayrollLauncherTest, TheMenuOpensTheEmployeeMasterAndTheAdvanceEntry)
+{
+    const struct {
+        const char *entry, *screen;
+    } cases[] = {{"EmployeeMaster", "frmEmpMst"}, {"AdvanceEntry", "frmAdvance"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        forms::Menu *entry = launcher->menuEntry(QString::fromLatin1(c.entry));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        forms::Form *opened = existingScreen(QString::fromLatin1(c.screen));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        ASSERT_NE(opened->subWindow(), nullptr);
+        EXPECT_EQ(opened->subWindow()->mdiArea(), mdi.get());
+    }
+    EXPECT_EQ(launcher->menuEntry(QStringLiteral("AdvanceEntry"))->Caption(), QStringLiteral("Advance Entry"));
     EXPECT_TRUE(messages().empty()) << prompts().join(QLatin1Char('|')).toStdString();
 }
 

@@ -1,0 +1,201 @@
+// A company file of 5,000 employees, 2,000 of them of company 3: the employee master's VIEW (the
+// lookup window over the company's employees, opened and painted) and the show of a chosen
+// employee (the row with its department, designation, branch and bank names), each beside one
+// plain SELECT of the same rows on the raw SQLite API. Targets: each under 200 ms.
+
+#include "common/frmfind.h"
+#include "payroll/frmempmst.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int Employees = 5000;
+constexpr int OfCompany = 2000;
+constexpr int Company = 3;
+
+using Clock = std::chrono::steady_clock;
+
+struct Company3 {
+    QTemporaryDir dir;
+    QString file;
+    sqlite3 *raw = nullptr;
+
+    Company3()
+    {
+        file = dir.filePath(QStringLiteral("ERPdata2009.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(file);
+        fill();
+        data::Connection &db = run::CompanyConnection();
+        schema::openCompanyConnection(db, file, user);
+        run::CompanyCode = Company;
+        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~Company3() { sqlite3_close(raw); }
+
+    // Written through the raw API: the generator is not what is measured.
+    void fill() const
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(w,
+                     "INSERT INTO Utility (E) VALUES ('N');"
+                     "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, clientcode) VALUES (1, '2008-04-01', 12, 1.75, 3);"
+                     "INSERT INTO PAYROLLDept (DeptNo, DeptName, clientcode) VALUES (1, 'Stores', 3), (2, 'Forge', 4);"
+                     "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), (2, 'Welder', 4);"
+                     "INSERT INTO payrollbranchmaster (branchcode, txtName) VALUES (1, 'Pune');"
+                     "INSERT INTO PartyMaster (partycode, partyname) VALUES (50, 'State Bank');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt *e = nullptr;
+        sqlite3_prepare_v2(w,
+                           "INSERT INTO PAYROLLEmpMast (empno, clientcode, ticketno, empname, FathName, address, "
+                           "DeptNo, DesignNo, branchcode, BANKCODE, Basic, Hra, Total, Staff, Lft) "
+                           "VALUES (?, ?, ?, 'Employee ' || ?, 'Father', 'Bhosari', ?, ?, 1, 50, 900, 100, 1000, "
+                           "'Monthly', 'N')",
+                           -1, &e, nullptr);
+        for (int n = 1; n <= Employees; ++n) {
+            const bool ours = n % 5 < 2;   // 2,000 of the 5,000
+            sqlite3_bind_int(e, 1, n);
+            sqlite3_bind_int(e, 2, ours ? Company : 4);
+            sqlite3_bind_int(e, 3, n);
+            sqlite3_bind_int(e, 4, n);
+            sqlite3_bind_int(e, 5, ours ? 1 : 2);
+            sqlite3_bind_int(e, 6, ours ? 1 : 2);
+            sqlite3_step(e);
+            sqlite3_reset(e);
+        }
+        sqlite3_finalize(e);
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company3 &company()
+{
+    static Company3 c;
+    return c;
+}
+
+// The n-th employee of company 3 (numbers 5k and 5k + 1).
+int ofCompany(int n)
+{
+    const int k = n % (OfCompany / 2) + 1;
+    return 5 * k + k % 2;
+}
+
+double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// VIEW: the lookup of the company's employees up and painted, then closed.
+void BM_EmployeeView(benchmark::State &state)
+{
+    company();
+    frmEmpMst &f = forms::Default<frmEmpMst>();
+    f.Show();
+    int listed = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        double took = 0;
+        forms::testing::DialogScript script;
+        script.onModal([&](forms::Form &form) {
+            auto &find = static_cast<FrmFind &>(form);
+            QCoreApplication::processEvents();
+            find.Form_Activate();
+            benchmark::DoNotOptimize(find.grab());
+            took = seconds(start);
+            listed = find.lstHELP->ItemCount();
+            find.Unload();
+        });
+        f.CmdMenu[1]->raiseClick();
+        state.SetIterationTime(took);
+    }
+    if (listed != OfCompany)
+        state.SkipWithError("not every employee of the company listed");
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_EmployeeView)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_EmployeeViewRaw(benchmark::State &state)
+{
+    Company3 &c = company();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE clientcode=?",
+                       -1, &s, nullptr);
+    int listed = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(s, 1, Company);
+        listed = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+            ++listed;
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_EmployeeViewRaw)->Unit(benchmark::kMillisecond);
+
+// The show of a chosen employee: the row and the four names into the fields, the total again.
+void BM_EmployeeShow(benchmark::State &state)
+{
+    company();
+    frmEmpMst &f = forms::Default<frmEmpMst>();
+    f.Show();
+    int n = 0;
+    for (auto _ : state) {
+        const int empNo = ofCompany(n++);
+        f.showrecord(QStringLiteral("SELECT * FROM PAYROLLEmpMast where clientcode=? AND EmpNo=?"), {Company, empNo});
+        benchmark::DoNotOptimize(f.txtTotal->Text());
+    }
+    if (f.CmbDeptNo->Text() != QLatin1String("Stores"))
+        state.SkipWithError("the department was not shown");
+}
+BENCHMARK(BM_EmployeeShow)->Unit(benchmark::kMillisecond);
+
+void BM_EmployeeShowRaw(benchmark::State &state)
+{
+    Company3 &c = company();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(c.raw,
+                       "SELECT e.*, d.DeptName, g.DesgName, b.txtName, p.partyname FROM PAYROLLEmpMast e "
+                       "LEFT JOIN PAYROLLDept d ON d.DeptNo = e.DeptNo AND d.clientcode = e.clientcode "
+                       "LEFT JOIN PAYROLLDesg g ON g.DesgNo = e.DesignNo AND g.clientcode = e.clientcode "
+                       "LEFT JOIN payrollbranchmaster b ON b.branchcode = e.branchcode "
+                       "LEFT JOIN PartyMaster p ON p.partycode = e.BANKCODE WHERE e.clientcode=? AND e.EmpNo=?",
+                       -1, &s, nullptr);
+    int n = 0;
+    for (auto _ : state) {
+        const int empNo = ofCompany(n++);
+        sqlite3_bind_int(s, 1, Company);
+        sqlite3_bind_int(s, 2, empNo);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+}
+BENCHMARK(BM_EmployeeShowRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
