@@ -31,6 +31,12 @@
 #ifdef HAVE_TAVRIN_PRODUCTION
 #include "production/productionscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_QUALITY
+#include "quality/qualityscreens.h"
+#endif
+#ifdef HAVE_TAVRIN_COMPLAINTS
+#include "complaints/complaintsscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -63,5 +69,11 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_PRODUCTION
     registerProductionScreens();
+#endif
+#ifdef HAVE_TAVRIN_QUALITY
+    registerQualityScreens();
+#endif
+#ifdef HAVE_TAVRIN_COMPLAINTS
+    registerComplaintsScreens();
 #endif
 }
