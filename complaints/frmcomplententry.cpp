@@ -35,7 +35,7 @@ frmcomplententry::frmcomplententry() : EntryScreen(QStringLiteral("frmcomplenten
 void frmcomplententry::CreateControls()
 {
     setCaption(QStringLiteral("Complaint Entry"));
-    setDesignSize(14400, 9700);
+    setDesignSize(15900, 9600);
     makeHeading(Label11, QStringLiteral("Label11"), QStringLiteral("Customer Complaint Entry"), 4000, 240, 5000);
     Label11->setFontSize(14);
 
@@ -102,7 +102,7 @@ void frmcomplententry::CreateControls()
     cmbfarmername->Click = [this] { farmerStep(); };
 
     make(Frame2, QStringLiteral("Frame2"));
-    Frame2->Move(8760, 780, 5500, 7800);
+    Frame2->Move(8760, 780, 7000, 7800);
     auto *searchBy = make<forms::Label>(QStringLiteral("Label20"), Frame2);
     searchBy->setCaption(QStringLiteral("Search By"));
     searchBy->Move(200, 330, 1000, 285);
@@ -117,7 +117,7 @@ void frmcomplententry::CreateControls()
                  [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Frame2); },
                  [this](int i) { Command1_Click(i); });
     make(MSFlexGrid1, QStringLiteral("MSFlexGrid1"), Frame2);
-    MSFlexGrid1->Move(200, 1200, 5100, 6400);
+    MSFlexGrid1->Move(200, 1200, 6600, 6400);
     MSFlexGrid1->DblClick = [this] { MSFlexGrid1_DblClick(); };
 
     makeToolbar(8500, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
@@ -141,7 +141,8 @@ void frmcomplententry::Form_Load()
         FillCombo(*cmbcustname, QStringLiteral("SELECT partyname FROM PartyMaster WHERE partytype = 'Customer'"),
                   QStringLiteral("partyname"));
         MSFlexGrid1->setFormatString(QStringLiteral("Complaint No |< Date |< Customer Name |< PO NO"));
-        MSFlexGrid1->setColWidth(1, 1000);
+        // A date needs a little more than 1000 twips to show whole.
+        MSFlexGrid1->setColWidth(1, 1150);
         MSFlexGrid1->setColWidth(2, 2500);
         MSFlexGrid1->setColWidth(3, 1500);
         Frame1->setEnabled(false);

@@ -16,7 +16,7 @@ FrmFeddBkEntry::FrmFeddBkEntry() : CmdMenuScreen(QStringLiteral("FrmFeddBkEntry"
 void FrmFeddBkEntry::CreateControls()
 {
     setCaption(QStringLiteral("Feedback Entry"));
-    setDesignSize(9000, 8400);
+    setDesignSize(9000, 7850);
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("Feedback Entry Form"), 2800, 120, 4000);
     lblHeading->setFontSize(14);
     makeEntryFrame(Frame1, QStringLiteral("Frame1"), 8700, 6300, 600);

@@ -46,14 +46,14 @@ FrmInspectionReport::FrmInspectionReport() : EntryScreen(QStringLiteral("FrmInsp
 void FrmInspectionReport::CreateControls()
 {
     setCaption(QStringLiteral("Form1"));
-    setDesignSize(15300, 10200);
+    setDesignSize(15300, 7800);
 
     makeToolbar(7800, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
                 {.step = 1260, .width = 1200});
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("Inspection Report"), 8400, 200, 4000);
     lblHeading->setFontSize(14);
 
-    makeEntryFrame(frmMain, QStringLiteral("frmMain"), 15000, 8900, 840);
+    makeEntryFrame(frmMain, QStringLiteral("frmMain"), 15000, 6800, 840);
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(120, 120, 14760, 1300);
     auto box = [&](forms::TextBox *&slot, const char *name, forms::Control *in, const char *label, double left,
@@ -81,7 +81,7 @@ void FrmInspectionReport::CreateControls()
     box(txtrev, "txtrev", frmHeader, "REV.", 11100, 760, 700, 1600, 50);
 
     make(frmDetail, QStringLiteral("frmDetail"), frmMain);
-    frmDetail->Move(120, 1500, 14760, 7260);
+    frmDetail->Move(120, 1500, 14760, 5160);
     // A component frame: its grade list and "TC. No." on top, then one line per row label with
     // its required and observed boxes (a null slot: no box on that side).
     struct Row {
@@ -96,7 +96,7 @@ void FrmInspectionReport::CreateControls()
                          std::initializer_list<Row> rows, bool columnLabels) {
         make(frame, QString::fromLatin1(frameName), frmDetail);
         frame->setCaption(QString::fromLatin1(title));
-        frame->Move(left, 120, 3560, 6000);
+        frame->Move(left, 120, 3560, 4200);
         double top = 300;
         if (part) {
             auto *l = caption(QString::fromLatin1(part), frame, 120, top, 3300);
@@ -151,11 +151,13 @@ void FrmInspectionReport::CreateControls()
     box(txtWaterlevel, "txtWaterlevel", Frame4, "Water Level Within", 120, 2880, 1800, 1500, 50);
     txtRVoality->setMaxLength(50);
     txtOVoality->setMaxLength(50);
-    box(txtRemark, "txtRemark", frmDetail, "Remark", 120, 6300, 900, 13500, 255);
+    box(txtRemark, "txtRemark", frmDetail, "Remark", 120, 4560, 900, 13500, 255);
 
     // The find frame, over the detail while it is shown.
     make(Frame5, QStringLiteral("Frame5"));
-    Frame5->Move(1500, 2500, 12000, 6400);
+    Frame5->Move(1500, 1900, 12000, 5400);
+    // It stands over the detail frame: painted, so the boxes below do not show through.
+    Frame5->setAutoFillBackground(true);
     caption(QStringLiteral("From IR  Date"), Frame5, 240, 330, 1300);
     make(DTPicker2, QStringLiteral("DTPicker2"), Frame5);
     DTPicker2->Move(1560, 300, 1600, 315);
@@ -180,7 +182,7 @@ void FrmInspectionReport::CreateControls()
                  [this](int i) { return make(Command1, i, QStringLiteral("Command1"), Frame5); },
                  [this](int i) { Command1_Click(i); });
     make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame5);
-    MSFlexGrid2->Move(240, 1300, 11520, 4900);
+    MSFlexGrid2->Move(240, 1300, 11520, 3900);
     MSFlexGrid2->DblClick = [this] { MSFlexGrid2_DblClick(); };
 }
 
