@@ -151,6 +151,18 @@ TEST_F(ComplaintEntryTest, OrdersOrTheCustomersExciseBillsAndTheirItems)
     EXPECT_EQ(f.Label4->Caption(), "Po No");
 }
 
+TEST_F(ComplaintEntryTest, ATypedBeginningIsCompletedFromTheList)
+{
+    frmcomplententry &f = form();
+    f.Command1[0]->raiseClick();
+    type(f.cmbcustname, QStringLiteral("bha"));
+    EXPECT_EQ(f.cmbcustname->Text(), "Bharat Forge");
+    EXPECT_EQ(items(f.cmbpono), QStringList{"B-1"});
+    type(f.cmbpono, QStringLiteral("B"));
+    EXPECT_EQ(f.cmbpono->Text(), "B-1");
+    EXPECT_EQ(items(f.cmbitemcode), QStringList{"P-7"});
+}
+
 TEST_F(ComplaintEntryTest, EachSaveTakesTheNextNumberAndTheEntryGoesOn)
 {
     frmcomplententry &f = typed();
