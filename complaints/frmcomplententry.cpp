@@ -76,9 +76,9 @@ void frmcomplententry::CreateControls()
     combo(cmbpono, "cmbpono", 1700, 2200, 2200);
     caption(QStringLiteral("DC No"), Frame1, 4050, 2230, 700);
     combo(cmbdcno, "cmbdcno", 4750, 2200, 1500);
-    caption(QStringLiteral("Date "), Frame1, 6350, 2230, 550);
+    caption(QStringLiteral("Date "), Frame1, 6320, 2230, 500);
     make(mdate, QStringLiteral("mdate"), Frame1);
-    mdate->Move(6900, 2200, 1400, 315);
+    mdate->Move(6850, 2200, 1560, 315);
     mdate->setFormat(forms::dtpShortDate);
     caption(QStringLiteral("Item Code"), Frame1, 120, 2650, 1560);
     combo(cmbitemcode, "cmbitemcode", 1700, 2620, 3400);
@@ -285,19 +285,7 @@ bool frmcomplententry::showrecord(std::int32_t complaintNo)
     cmbcustname->setText(GetTextValue(QStringLiteral("SELECT partyname FROM PartyMaster WHERE partytype = 'Customer' AND partyCode = ?"),
                                       QStringLiteral("partyname"), {r["custcode"]}));
     // The order number as stored: the list entries it must match are texts too.
-    entry::showRecord(r, {{"pono", cmbpono},
-                          {"description", cmbitemcode},
-                          {"complaintdetails", txtcompdetails},
-                          {"rootcause", txtroot},
-                          {"correctiveaction", txtcorrective},
-                          {"remark", txtremarks},
-                          {"cmbfarmername", cmbfarmername},
-                          {"txtfarmeradd", txtfarmeradd},
-                          {"cmbdcno", cmbdcno},
-                          {"cmbgatno", cmbgatno},
-                          {"cmbcrop", cmbcrop},
-                          {"cmbaria", cmbaria},
-                          {"cmbmtype", cmbmtype}});
+    entry::showRecord(r, fields());
     if (!r["mdate"].isNull())
         mdate->setValue(r["mdate"]);
     return true;

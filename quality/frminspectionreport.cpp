@@ -46,19 +46,19 @@ FrmInspectionReport::FrmInspectionReport() : EntryScreen(QStringLiteral("FrmInsp
 void FrmInspectionReport::CreateControls()
 {
     setCaption(QStringLiteral("Form1"));
-    setDesignSize(15300, 7800);
+    setDesignSize(15300, 8200);
 
     makeToolbar(7800, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
                 {.step = 1260, .width = 1200});
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("Inspection Report"), 8400, 200, 4000);
     lblHeading->setFontSize(14);
 
-    makeEntryFrame(frmMain, QStringLiteral("frmMain"), 15000, 6800, 840);
+    makeEntryFrame(frmMain, QStringLiteral("frmMain"), 15000, 7200, 840);
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(120, 120, 14760, 1300);
     auto box = [&](forms::TextBox *&slot, const char *name, forms::Control *in, const char *label, double left,
                    double top, double labelWidth, double width, int maxLength) {
-        caption(QString::fromLatin1(label), in, left, top + 30, labelWidth);
+        caption(QString::fromLatin1(label), in, left, top + 30, labelWidth - 60);
         make(slot, QString::fromLatin1(name), in);
         slot->Move(left + labelWidth, top, width, 315);
         slot->setMaxLength(maxLength);
@@ -81,7 +81,7 @@ void FrmInspectionReport::CreateControls()
     box(txtrev, "txtrev", frmHeader, "REV.", 11100, 760, 700, 1600, 50);
 
     make(frmDetail, QStringLiteral("frmDetail"), frmMain);
-    frmDetail->Move(120, 1500, 14760, 5160);
+    frmDetail->Move(120, 1500, 14760, 5560);
     // A component frame: its grade list and "TC. No." on top, then one line per row label with
     // its required and observed boxes (a null slot: no box on that side).
     struct Row {
@@ -96,7 +96,7 @@ void FrmInspectionReport::CreateControls()
                          std::initializer_list<Row> rows, bool columnLabels) {
         make(frame, QString::fromLatin1(frameName), frmDetail);
         frame->setCaption(QString::fromLatin1(title));
-        frame->Move(left, 120, 3560, 4200);
+        frame->Move(left, 120, 3560, 4600);
         double top = 300;
         if (part) {
             auto *l = caption(QString::fromLatin1(part), frame, 120, top, 3300);
@@ -151,7 +151,7 @@ void FrmInspectionReport::CreateControls()
     box(txtWaterlevel, "txtWaterlevel", Frame4, "Water Level Within", 120, 2880, 1800, 1500, 50);
     txtRVoality->setMaxLength(50);
     txtOVoality->setMaxLength(50);
-    box(txtRemark, "txtRemark", frmDetail, "Remark", 120, 4560, 900, 13500, 255);
+    box(txtRemark, "txtRemark", frmDetail, "Remark", 120, 4960, 900, 13500, 255);
 
     // The find frame, over the detail while it is shown.
     make(Frame5, QStringLiteral("Frame5"));
