@@ -56,6 +56,15 @@ TEST_F(FeedbackTest, AddProposes1AndTheCustomerIsCheckedFirst)
     save();
     EXPECT_EQ(prompts(), QStringList{"Please Select Enquiry No from List"});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM FeedBackEntry")), "0");
+    // CANCEL writes nothing and browses again.
+    f.CmdMenu[5]->raiseClick();
+    EXPECT_EQ(f.CmdMenu[0]->Caption(), "ADD");
+    EXPECT_EQ(f.CmdMenu[5]->Caption(), "EXIT");
+    for (int i : {0, 1, 2, 5})
+        EXPECT_TRUE(f.CmdMenu[i]->Enabled()) << i;
+    EXPECT_FALSE(f.CmdMenu[3]->Enabled());
+    EXPECT_FALSE(f.Frame1->Enabled());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM FeedBackEntry")), "0");
 }
 
 TEST_F(FeedbackTest, TheInvoicePickFillsBothBoxesAndTheFirstLinesQuantity)

@@ -190,6 +190,25 @@ TEST_F(InspectionReportTest, TheValuesWrittenTrimmedOrAsTypedAndShownAgainUnchan
     EXPECT_EQ(columns(1), before);
 }
 
+TEST_F(InspectionReportTest, AShownReportSavedUnderAnotherNumberIsWrittenAnewAndTheOldStays)
+{
+    stored(1, 1, Acme, "2008-04-05", "Tank A");
+    stored(2, 2, Acme, "2008-04-06", "Tank B");
+    showListed(1);
+    FrmInspectionReport &f = form();
+    f.Command1[1]->raiseClick();
+    // A number another report of the year holds is refused; a free one is written anew.
+    f.txtEntNo->setText(QStringLiteral("2"));
+    save();
+    EXPECT_EQ(prompts(), QStringList{"IR No 2 Is Already Given To Another Report Of This Year"});
+    f.txtEntNo->setText(QStringLiteral("9"));
+    f.txtEQPNo->setText(QStringLiteral("Tank A2"));
+    save();
+    EXPECT_EQ(prompts(), QStringList{"Record Updated Successfully"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT EntryNo, IRNO, EQPNo FROM InspectionReport ORDER BY EntryNo")),
+              (std::vector<QStringList>{{"1", "1", "Tank A"}, {"2", "2", "Tank B"}, {"3", "9", "Tank A2"}}));
+}
+
 TEST_F(InspectionReportTest, TheFindListHoldsTheCompanysReportsOfThePeriodAndTheChosenNumber)
 {
     stored(1, 1, Acme, "2008-04-05");
