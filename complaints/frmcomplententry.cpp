@@ -127,6 +127,14 @@ void frmcomplententry::CreateControls()
     Command2->setCaption(QStringLiteral("PRINT"));
     Command2->Move(7260, 60, 1140, 600);
     Command2->Click = [this] { Command2_Click(); };
+
+    // The complaint itself first, then where the material was used, then the find and toolbar.
+    int tab = 1;
+    for (forms::Control *c : std::initializer_list<forms::Control *>{
+             txtdocno, DTPicker1, cmbcustname, cmbpono, cmbitemcode, txtcompdetails, txtroot, txtcorrective, txtremarks,
+             optbiil, cmbfarmername, txtfarmeradd, cmbdcno, cmbgatno, cmbcrop, cmbaria, cmbmtype, mdate, cmbsearch, txtsearch,
+             Command1[6], MSFlexGrid1, Command1[0], Command1[1], Command1[2], Command1[3], Command1[4], Command1[5], Command2})
+        c->setTabIndex(tab++);
 }
 
 void frmcomplententry::Form_Load()
