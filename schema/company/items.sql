@@ -89,3 +89,9 @@ CREATE TABLE UnitMaster (
 );
 CREATE UNIQUE INDEX UnitMaster_code ON UnitMaster (UnitCode);
 CREATE INDEX UnitMaster_name ON UnitMaster (UnitName);
+
+-- The grades (or sizes) a line of an order may name by text; no screen writes it yet.
+CREATE TABLE GradeMst (
+    GradeNo          INTEGER,
+    GradeName        TEXT(100)
+);

@@ -1,7 +1,8 @@
 -- Owner: quality inspection
 -- Dimensional inspection reports of customers' equipment, one row per report. IRNO restarts in
 -- each financial year: a report is found by IRNO within the year of its IRDate. EntryNo runs on
--- over the whole table. The four grade columns hold a GradeMst GradeNo (0: none).
+-- over the whole table. The four grade columns hold a GradeMst GradeNo (0: none; GradeMst lies
+-- with the item masters).
 
 CREATE TABLE InspectionReport (
     EntryNo     INTEGER,
@@ -55,9 +56,3 @@ CREATE TABLE InspectionReport (
 CREATE UNIQUE INDEX InspectionReport_EntryNo ON InspectionReport (EntryNo);
 CREATE INDEX InspectionReport_IRNO ON InspectionReport (IRNO, IRDate);
 
--- Material grades, one row per grade. Read by the inspection report and the order screens;
--- no screen writes it.
-CREATE TABLE GradeMst (
-    GradeNo    INTEGER,
-    GradeName  TEXT(100)
-);
