@@ -10,6 +10,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/variant.h"
 #include "platform/system/system.h"
 
 namespace {
@@ -128,4 +129,12 @@ void ClearReportFormulas()
         report->setFormulas(i, QString());
     // The print routines rely on this pause before they set up the next report.
     sys::sleepMs(1000);
+}
+
+QString ReportFormulaDate(const rt::Date &date)
+{
+    return QStringLiteral("Date(%1,%2,%3)")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
 }

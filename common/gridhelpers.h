@@ -17,6 +17,9 @@ class ListView;
 namespace grid {
 class FlexGrid;
 } // namespace grid
+namespace rt {
+class Date;
+} // namespace rt
 
 // True when the trimmed text is one of the items exactly (letter case counts); False for a blank text.
 bool ComboContainsText(const forms::ComboBox &combo);
@@ -45,3 +48,6 @@ void SortListViewByColumn(forms::ListView &list, std::int16_t column);
 // Empties formulas 0 to 10 of the main window's report control, then waits one second.
 // Raises "Object required" (424) when no main report control is set.
 void ClearReportFormulas();
+
+// A date as a selection formula writes it: Date(2008,04,01).
+QString ReportFormulaDate(const rt::Date &date);

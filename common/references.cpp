@@ -28,6 +28,9 @@ constexpr Reference kReferences[] = {
     {"ConsignorMst", "partycode", Party, Refuse},
     {"ProductMaster", "partycode", Party, Refuse},
     {"opparty", "PARTYCODE", Party, Refuse},
+    {"InspectionReport", "CustCode", Party, Refuse},
+    {"ComplaintEntry", "custcode", Party, Refuse},
+    {"FeedBackEntry", "custId", Party, Refuse},
 
     // Ledgers named by postings and documents.
     {"account", "ledgercode", Ledger, Refuse},
@@ -143,6 +146,14 @@ constexpr NotReference kNotReferences[] = {
     {"InvDtl", "RID", "a challan figure"},
     {"Utility", "chkpoingrid", "a settings switch"},
     {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
+    {"InspectionReport", "EQPCODE", "the equipment's own code, typed"},
+    {"InspectionReport", "RID", "a shell's inner diameter"},
+    {"InspectionReport", "OID", "a shell's inner diameter"},
+    {"InspectionReport", "BOID", "a base plate's inner diameter"},
+    {"InspectionReport", "CRID", "a comp plate's inner diameter"},
+    {"InspectionReport", "COID", "a comp plate's inner diameter"},
+    {"InspectionReport", "BRPCD", "a base plate's pitch-circle diameter"},
+    {"InspectionReport", "BOPCD", "a base plate's pitch-circle diameter"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},

@@ -347,9 +347,12 @@ const LauncherTable &qualityLauncherTable()
                   entry("INWARDGOODSINSPECTION", "INWARD  GOODS INSPECTION (RM)", open("FRMINWARDGOODSINSPECTION")),
                   entry("FINISHGOODSINSPECTION", "FINISH GOODS INSPECTION ", open("FRMFINISHEDGOODSINSPECTION")),
                   entry("INSPECTIONENTRY", "INSPECTION ENTRY", open("FrmInspectionReport")),
-                  entry("PARTYREJECTION", "REJECTION", open("frmInvoice", true))}),
+                  entry("PARTYREJECTION", "REJECTION", open("frmInvoice", true)),
+                  entry("CUSTOMERCOMPLAINT", "CUSTOMER COMPLAINT", open("frmcomplententry")),
+                  entry("CUSTOMERFEEDBACK", "CUSTOMER FEEDBACK", open("FrmFeddBkEntry"))}),
             menu("mnuREPORTS", "REPORTS",
                  {entry("INSPECTIOREPORT", "INSPECTION REPORT", open("frminspectionrpt")),
+                  entry("COMPLAINTREPORT", "COMPLAINT REPORT", open("rptComplaintReport")),
                   // No action; its button twin opens the sales register.
                   entry("PARTYREJECTIONRPT", " REJECTION REPORT", nothing())}),
             exitMenu(),

@@ -37,6 +37,12 @@
 #ifdef HAVE_TAVRIN_JOBWORK
 #include "jobwork/jobworkscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_QUALITY
+#include "quality/qualityscreens.h"
+#endif
+#ifdef HAVE_TAVRIN_COMPLAINTS
+#include "complaints/complaintsscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -75,5 +81,11 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_JOBWORK
     registerJobworkScreens();
+#endif
+#ifdef HAVE_TAVRIN_QUALITY
+    registerQualityScreens();
+#endif
+#ifdef HAVE_TAVRIN_COMPLAINTS
+    registerComplaintsScreens();
 #endif
 }

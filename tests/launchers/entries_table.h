@@ -267,7 +267,10 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleQUALITYMODULE", 'M', "FINISHGOODSINSPECTION", "FINISH GOODS INSPECTION ", "FRMFINISHEDGOODSINSPECTION", ""},
     {"FRMmoduleQUALITYMODULE", 'M', "INSPECTIONENTRY", "INSPECTION ENTRY", "FrmInspectionReport", ""},
     {"FRMmoduleQUALITYMODULE", 'M', "PARTYREJECTION", "REJECTION", "frmInvoice", "D"},
+    {"FRMmoduleQUALITYMODULE", 'M', "CUSTOMERCOMPLAINT", "CUSTOMER COMPLAINT", "frmcomplententry", ""},
+    {"FRMmoduleQUALITYMODULE", 'M', "CUSTOMERFEEDBACK", "CUSTOMER FEEDBACK", "FrmFeddBkEntry", ""},
     {"FRMmoduleQUALITYMODULE", 'M', "INSPECTIOREPORT", "INSPECTION REPORT", "frminspectionrpt", ""},
+    {"FRMmoduleQUALITYMODULE", 'M', "COMPLAINTREPORT", "COMPLAINT REPORT", "rptComplaintReport", ""},
     {"FRMmoduleQUALITYMODULE", 'M', "PARTYREJECTIONRPT", " REJECTION REPORT", "", "none"},
     {"FRMmoduleQUALITYMODULE", 'M', "EXIT", "EXIT", "", "close"},
 

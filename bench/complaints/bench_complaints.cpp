@@ -1,0 +1,191 @@
+// A company file of 5,000 customers, 1,000 items and 20,000 complaints over two financial years.
+// The complaint entry's search over every complaint, filling its find list (target under
+// 200 ms), is measured beside the same rows read by one query on the raw SQLite API; the rows of
+// the complaint register for the year 2008-09 (the date view: 10,000 complaints with their
+// customers and items) beside the same query on the raw API (target within twice its time).
+// Run headless: QT_QPA_PLATFORM=offscreen.
+
+#include "complaints/frmcomplententry.h"
+#include "platform/data/connection.h"
+#include "platform/forms/form.h"
+#include "platform/reports/engine.h"
+#include "platform/reports/reporttemplate.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int Parties = 5000, Items = 1000, Complaints = 20000;
+constexpr int InYear = Complaints / 2;
+
+struct Company {
+    QTemporaryDir dir;
+    sqlite3 *raw = nullptr;
+    reports::ReportTemplate report;
+
+    Company()
+    {
+        const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(company);
+        fill(company);
+        schema::openCompanyConnection(run::CompanyConnection(), company, user);
+        run::CompanyConnection().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
+        sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        report = reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptComplaintReport.rpt"));
+        run::YearStartDate = rt::Date::fromYmd(2008, 4, 1);
+        run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
+    }
+    ~Company() { sqlite3_close(raw); }
+
+    // Written through the raw API: the generator is not what is measured.
+    static void fill(const QString &file)
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *party = nullptr, *item = nullptr, *complaint = nullptr;
+        sqlite3_prepare_v2(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')",
+                           -1, &party, nullptr);
+        sqlite3_prepare_v2(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?, ?, ?, 1)", -1,
+                           &item, nullptr);
+        sqlite3_prepare_v2(w, "INSERT INTO ComplaintEntry (complaintno, docdate, custcode, pono, description, complaintdetails, "
+                              "rootcause, correctiveaction) VALUES (?, ?, ?, ?, ?, 'Cracks found on the face of the flange', "
+                              "'Forging lap', 'Lot replaced')",
+                           -1, &complaint, nullptr);
+        for (int p = 1; p <= Parties; ++p) {
+            const QByteArray name = QByteArray("Customer ") + QByteArray::number(p);
+            sqlite3_bind_int(party, 1, p);
+            sqlite3_bind_text(party, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(party);
+            sqlite3_reset(party);
+        }
+        for (int i = 1; i <= Items; ++i) {
+            const QByteArray part = QByteArray("P-") + QByteArray::number(i);
+            const QByteArray description = QByteArray("Flange number ") + QByteArray::number(i);
+            sqlite3_bind_int(item, 1, i);
+            sqlite3_bind_text(item, 2, part.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(item, 3, description.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(item);
+            sqlite3_reset(item);
+        }
+        for (int c = 1; c <= Complaints; ++c) {
+            // The first half in 2007-08, the second in 2008-09.
+            const int year = c <= InYear ? 2007 : 2008;
+            const int day = (c % 360);
+            const QByteArray date = QDate(year, 4, 1).addDays(day).toString(Qt::ISODate).toUtf8();
+            const QByteArray order = QByteArray("PO-") + QByteArray::number(c % 3000);
+            const QByteArray part = QByteArray("P-") + QByteArray::number(1 + c % Items);
+            sqlite3_bind_int(complaint, 1, c);
+            sqlite3_bind_text(complaint, 2, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(complaint, 3, 1 + c % Parties);
+            sqlite3_bind_text(complaint, 4, order.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(complaint, 5, part.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(complaint);
+            sqlite3_reset(complaint);
+        }
+        sqlite3_finalize(party);
+        sqlite3_finalize(item);
+        sqlite3_finalize(complaint);
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// Every value of every row read, as the screen and the report read them.
+int rawRows(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    const int columns = sqlite3_column_count(s);
+    int rows = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+        ++rows;
+    }
+    sqlite3_finalize(s);
+    return rows;
+}
+
+void BM_ComplaintSearch(benchmark::State &state)
+{
+    company();
+    frmcomplententry &f = forms::Default<frmcomplententry>();
+    f.Load();
+    for (auto _ : state) {
+        f.fillGrid();
+        if (f.MSFlexGrid1->Rows() != Complaints + 1)
+            state.SkipWithError("not every complaint listed");
+    }
+    state.SetLabel("target < 200 ms");
+}
+BENCHMARK(BM_ComplaintSearch)->Unit(benchmark::kMillisecond);
+
+void BM_ComplaintSearchRaw(benchmark::State &state)
+{
+    Company &c = company();
+    for (auto _ : state)
+        if (rawRows(c.raw,
+                    "SELECT c.complaintno, c.docdate, c.pono, p.partyname FROM ComplaintEntry c "
+                    "LEFT JOIN PartyMaster p ON p.partycode = c.custcode AND p.partytype = 'Customer' ORDER BY c.complaintno") != Complaints)
+            state.SkipWithError("not every complaint read");
+}
+BENCHMARK(BM_ComplaintSearchRaw)->Unit(benchmark::kMillisecond);
+
+void BM_ComplaintReport(benchmark::State &state)
+{
+    Company &c = company();
+    reports::RunSettings settings;
+    settings.selectionFormula =
+        QStringLiteral("{ComplaintEntry.docdate}>=Date(2008,04,01) and {ComplaintEntry.docdate}<=Date(2009,03,31) ");
+    settings.formulas[QStringLiteral("x")] = rt::Variant(QStringLiteral("01/04/2008 To 31/03/2009"));
+    for (auto _ : state) {
+        const reports::ReportRows rows = reports::readReportData(run::CompanyConnection(), c.report, settings);
+        if (rows.at(QStringLiteral("main")).rows.size() != std::size_t(InYear))
+            state.SkipWithError("not every complaint of the year read");
+    }
+    state.SetLabel("target within 2x of the raw query");
+}
+BENCHMARK(BM_ComplaintReport)->Unit(benchmark::kMillisecond);
+
+void BM_ComplaintReportRaw(benchmark::State &state)
+{
+    Company &c = company();
+    for (auto _ : state)
+        if (rawRows(c.raw,
+                    "SELECT e.complaintno, e.docdate, e.pono, e.description, e.complaintdetails, e.rootcause, "
+                    "e.correctiveaction, e.remark, p.partyname, p.city, "
+                    "(SELECT i.Description FROM ProductMaster i WHERE i.PartNo = e.description ORDER BY i.ProductCode LIMIT 1) "
+                    "FROM ComplaintEntry e LEFT JOIN PartyMaster p ON p.partycode = e.custcode "
+                    "WHERE e.docdate >= '2008-04-01' AND e.docdate <= '2009-03-31'") != InYear)
+            state.SkipWithError("not every complaint of the year read");
+}
+BENCHMARK(BM_ComplaintReportRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

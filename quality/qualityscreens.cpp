@@ -1,0 +1,11 @@
+#include "quality/qualityscreens.h"
+
+#include "common/screenregistry.h"
+#include "quality/frminspectionreport.h"
+#include "quality/frminspectionrpt.h"
+
+void registerQualityScreens()
+{
+    registerScreen<FrmInspectionReport>(QStringLiteral("FrmInspectionReport"));
+    registerScreen<frminspectionrpt>(QStringLiteral("frminspectionrpt"));
+}
