@@ -7,6 +7,7 @@
 #include "accounts/frmjv.h"
 #include "accounts/frmlistofaccount.h"
 #include "accounts/frmrecptissueent.h"
+#include "accounts/frmtrialbal.h"
 #include "accounts/rptbankstatment.h"
 #include "accounts/rptcashbook.h"
 #include "accounts/rptexpences.h"
@@ -30,4 +31,5 @@ void registerAccountScreens()
     registerScreen<Rptexpences>(QStringLiteral("Rptexpences"));
     registerScreen<Rptjvreg>(QStringLiteral("Rptjvreg"));
     registerScreen<rpttds>(QStringLiteral("rpttds"));
+    registerScreen<frmtrialbal>(QStringLiteral("frmtrialbal"));
 }
