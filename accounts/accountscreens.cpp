@@ -6,8 +6,10 @@
 #include "accounts/frmgroupmaster.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmlistofaccount.h"
+#include "accounts/frmoppartygroupledger.h"
 #include "accounts/frmrecptissueent.h"
 #include "accounts/frmtrialbal.h"
+#include "accounts/ledgerrebuild.h"
 #include "accounts/rptbankstatment.h"
 #include "accounts/rptcashbook.h"
 #include "accounts/rptexpences.h"
@@ -32,4 +34,6 @@ void registerAccountScreens()
     registerScreen<Rptjvreg>(QStringLiteral("Rptjvreg"));
     registerScreen<rpttds>(QStringLiteral("rpttds"));
     registerScreen<frmtrialbal>(QStringLiteral("frmtrialbal"));
+    registerScreen<frmoppartygroupledger>(QStringLiteral("frmoppartygroupledger"));
+    accounts::registerVoucherPostings();
 }

@@ -6,6 +6,7 @@
 #include "accounts/frminventryitem.h"
 #include "accounts/frmtrialbal.h"
 #include "accounts/ledgerposting.h"
+#include "accounts/ledgerrebuild.h"
 #include "accounts/receiptvoucher.h"
 #include "accounts/trialbalance.h"
 #include "tests/accounts/ledgerviewfixture.h"
@@ -59,17 +60,25 @@ protected:
         for (const auto &l : lines)
             posted.push_back({l.ledger, l.debit, l.credit});
         post(accounts::PostingDocument::voucher("Receipt", 3, 1, rt::Date::fromYmd(2008, 8, 9)), posted);
-        accounts::registerPostingSource("testbills", [](data::Connection &) {
-            return std::vector<accounts::StoredPosting>{
-                {accounts::PostingDocument::salesInvoice("EI", 4, 1, rt::Date::fromYmd(2008, 9, 1), ""),
-                 {{"O'Neil Traders", 1180.40, 0}, {"Sales", std::nullopt, 1000.35}, {"VAT Payable", std::nullopt, 180.05}}}};
-        });
+        registerBills();
         {
             data::Transaction t(db());
             accounts::repostFamily(db(), "testbills");
             t.commit();
         }
+    }
+    static void registerBills()
+    {
+        accounts::registerPostingSource("testbills", [](data::Connection &) {
+            return std::vector<accounts::StoredPosting>{
+                {accounts::PostingDocument::salesInvoice("EI", 4, 1, rt::Date::fromYmd(2008, 9, 1), ""),
+                 {{"O'Neil Traders", 1180.40, 0}, {"Sales", std::nullopt, 1000.35}, {"VAT Payable", std::nullopt, 180.05}}}};
+        });
+    }
+    void TearDown() override
+    {
         accounts::unregisterPostingSource("testbills");
+        LedgerScreenTest::TearDown();
     }
     frmtrialbal &trial() { return screen<frmtrialbal>(); }
     static QStringList gridRows(const frmtrialbal &f)
@@ -93,6 +102,11 @@ TEST_F(TrialBalanceTest, TheBooksAgreeToThePaisaForTheYearAndForAPeriod)
     const accounts::TrialBalance year = accounts::buildTrialBalance(db(), YearTo);
     // Cash 8167.07, O'Neil 2144.55, Rent 1500.10, State Bank 1333.33, discount 25.50, TDS 10.10.
     EXPECT_EQ(year.debit, 1318065);
+    // The same after the ledger rebuild.
+    accounts::rebuildLedgerLines(db());
+    const accounts::TrialBalance rebuilt = accounts::buildTrialBalance(db(), YearTo);
+    EXPECT_EQ(rebuilt.debit, 1318065);
+    EXPECT_EQ(rebuilt.credit, 1318065);
 
     // A line on ledger 0 and a ledger of a group without a nature: shown last, the totals agree.
     db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, naturegroup) VALUES (40, 'Suspense', '')");
