@@ -209,3 +209,34 @@ TEST_F(RebuildTest, AFailureHalfWayLeavesTheLinesAsTheyWere)
 }
 
 } // namespace
+
+namespace {
+
+// Two desks on one file: a voucher save in progress on the other desk holds the rebuild off
+// until it ends, and a trial balance read meanwhile sees the books as they were.
+TEST_F(RebuildTest, TheRebuildAndAnotherDesksSaveQueueBehindEachOther)
+{
+    saveReceipt();
+    const auto before = lines();
+    data::Connection other;
+    other.open(db().fileName());
+    {
+        data::Transaction held(other);
+        other.execute("INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
+                      "VALUES (90, 5, '2008-07-01', 'Receipt', 1, 3, 500, 0)");   // half a voucher so far
+        const auto tb = accounts::buildTrialBalance(db(), rt::Date::fromYmd(2009, 3, 31));
+        EXPECT_EQ(tb.debit - tb.credit, -238300);   // the openings alone: the half voucher is not seen
+        db().setBusyTimeout(30);
+        grid().Command2->raiseClick();
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages().at(0).prompt, "Could not update; the file is currently locked by another workstation. "
+                                           "Try again when its save has finished.");
+        EXPECT_EQ(lines(), before);
+        held.rollback();
+    }
+    other.close();
+    grid().Command2->raiseClick();
+    EXPECT_EQ(prompts().last(), "CLOSING OPENING ALL ITEM OF ALL YEAR END ");
+}
+
+} // namespace
