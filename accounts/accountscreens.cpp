@@ -6,7 +6,10 @@
 #include "accounts/frmgroupmaster.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmlistofaccount.h"
+#include "accounts/frmoppartygroupledger.h"
 #include "accounts/frmrecptissueent.h"
+#include "accounts/frmtrialbal.h"
+#include "accounts/ledgerrebuild.h"
 #include "accounts/rptbankstatment.h"
 #include "accounts/rptcashbook.h"
 #include "accounts/rptexpences.h"
@@ -30,4 +33,7 @@ void registerAccountScreens()
     registerScreen<Rptexpences>(QStringLiteral("Rptexpences"));
     registerScreen<Rptjvreg>(QStringLiteral("Rptjvreg"));
     registerScreen<rpttds>(QStringLiteral("rpttds"));
+    registerScreen<frmtrialbal>(QStringLiteral("frmtrialbal"));
+    registerScreen<frmoppartygroupledger>(QStringLiteral("frmoppartygroupledger"));
+    accounts::registerVoucherPostings();
 }

@@ -32,4 +32,19 @@ double ledgerBalanceAt(data::Connection &cn, std::int32_t ledgerCode, const rt::
     return ledgerBalance(cn, ledgerCode, date, date).closing();
 }
 
+const char *const LedgerBalancesAtSql =
+    "select code, sum(amount) as balance from ("
+    " select o.PARTYCODE as code, o.opvalue as amount from opledger o where o.ENTRYdt <= ?1"
+    " union all"
+    " select a.ledgercode, coalesce(a.DR, 0) - coalesce(a.CR, 0) from account a where a.chlndate <= ?1"
+    ") group by code order by code";
+
+std::vector<CodeBalance> ledgerBalancesAt(data::Connection &cn, const rt::Date &date)
+{
+    std::vector<CodeBalance> out;
+    for (data::Recordset rs(cn, QString::fromLatin1(LedgerBalancesAtSql), {date.datePart()}); !rs.EOF(); rs.MoveNext())
+        out.push_back({std::int32_t(rs.value(0).toDoubleOr(0)), rt::Round(rs.value(1).toDoubleOr(0), 2)});
+    return out;
+}
+
 } // namespace accounts

@@ -13,6 +13,7 @@
 #include "platform/runtime/variant.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace accounts {
 
@@ -31,5 +32,15 @@ LedgerBalance ledgerBalance(data::Connection &connection, std::int32_t ledgerCod
                             const rt::Date &to);
 // The balance at the end of the day: openings dated up to it, plus debits less credits up to it.
 double ledgerBalanceAt(data::Connection &connection, std::int32_t ledgerCode, const rt::Date &date);
+
+// Every ledger's balance at the end of the day, in one grouped statement (the trial balance):
+// the same rule as ledgerBalanceAt, for every code that has an opening or a line, ledger 0 and
+// codes no ledger holds included. Parameter: the date; columns code, balance (unrounded).
+extern const char *const LedgerBalancesAtSql;
+struct CodeBalance {
+    std::int32_t code = 0;
+    double balance = 0;   // rounded to paise, debit positive
+};
+std::vector<CodeBalance> ledgerBalancesAt(data::Connection &connection, const rt::Date &date);
 
 } // namespace accounts

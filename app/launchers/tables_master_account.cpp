@@ -187,7 +187,7 @@ const LauncherTable &accountLauncherTable()
             inPanel(button(4, 0, 7, "Command15", "Display", showPanel("Framedisplye")), "Framemain"),
             inPanel(button(5, 0, 8, "Command16", "Exit", closeLauncher()), "Framemain"),
 
-            inPanel(button(6, 0, 0, "Command29", "Trial Balance", nothing()), "Framedisplye"),
+            inPanel(button(6, 0, 0, "Command29", "Trial Balance", open("frmtrialbal")), "Framedisplye"),
             inPanel(button(7, 0, 1, "Command30", "Day Books", nothing()), "Framedisplye"),
             inPanel(button(8, 0, 2, "Command26", "Account Books", showPanel("Frameaccbook")), "Framedisplye"),
             inPanel(button(9, 0, 3, "Command31", "Statements of Acc.", nothing()), "Framedisplye"),

@@ -1,10 +1,11 @@
-// The ledger view of a customer with 20,000 lines in a year of 500,000: the view's build (its
+// Over a year of 500,000 ledger lines: the ledger view of a customer with 20,000 lines (its
 // lines with counter-ledgers and cheque texts written to the work table, the opening, the rows
-// read back in the screen's order with their totals) beside one plain query on raw SQLite that
-// gives the same rows and totals.
+// read back in the screen's order with their totals) and the trial balance, each beside one
+// plain query on raw SQLite that gives the same rows and totals.
 
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerview.h"
+#include "accounts/trialbalance.h"
 #include "bench/accounts/books.h"
 #include "platform/data/recordset.h"
 
@@ -85,6 +86,49 @@ void BM_LedgerViewRaw(benchmark::State &state)
     state.counters["opening"] = opening;
 }
 BENCHMARK(BM_LedgerViewRaw)->Unit(benchmark::kMillisecond);
+
+// The trial balance over the whole year: every ledger's balance at the To date under its group.
+void BM_TrialBalance(benchmark::State &state)
+{
+    bench::Books &b = bench::books();
+    accounts::TrialBalance tb;
+    for (auto _ : state)
+        tb = accounts::buildTrialBalance(b.db, YearTo);
+    state.counters["rows"] = double(tb.rows.size());
+    state.counters["debit"] = double(tb.debit) / 100;
+    state.counters["credit"] = double(tb.credit) / 100;
+}
+BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond);
+
+void BM_TrialBalanceRaw(benchmark::State &state)
+{
+    bench::Books &b = bench::books();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(b.raw,
+                       "select ledgercode, sum(amount) from ("
+                       " select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
+                       " union all select ledgercode, DR - CR from account where chlndate <= ?1"
+                       ") group by ledgercode",
+                       -1, &s, nullptr);
+    double debit = 0, credit = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(s, 1, "2009-03-31", -1, SQLITE_STATIC);
+        debit = credit = 0;
+        rows = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const double v = sqlite3_column_double(s, 1);
+            (v > 0 ? debit : credit) += v > 0 ? v : -v;
+            ++rows;
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["rows"] = double(rows);
+    state.counters["debit"] = debit;
+    state.counters["credit"] = credit;
+}
+BENCHMARK(BM_TrialBalanceRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

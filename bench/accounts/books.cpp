@@ -28,7 +28,7 @@ void fill(const QString &file)
         std::snprintf(name, sizeof name, l == BookCustomer ? "Customer %d" : "Ledger %d", l);
         sqlite3_bind_int(party, 1, l);
         sqlite3_bind_text(party, 2, name, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(party, 3, 1 + l % 28);
+        sqlite3_bind_int(party, 3, 1 + l % 18);
         sqlite3_step(party);
         sqlite3_reset(party);
         // Openings that balance: pairs of equal debit and credit.

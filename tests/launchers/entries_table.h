@@ -72,7 +72,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleACCOUNTMODULE", 'B', "Command13", "Balance Sheet", "frmbalancesheet", "reopen"},
     {"FRMmoduleACCOUNTMODULE", 'B', "Command15", "Display", "", "panel=Framedisplye"},
     {"FRMmoduleACCOUNTMODULE", 'B', "Command16", "Exit", "", "close"},
-    {"FRMmoduleACCOUNTMODULE", 'B', "Command29", "Trial Balance", "", "none"},
+    {"FRMmoduleACCOUNTMODULE", 'B', "Command29", "Trial Balance", "frmtrialbal", ""},
     {"FRMmoduleACCOUNTMODULE", 'B', "Command30", "Day Books", "", "none"},
     {"FRMmoduleACCOUNTMODULE", 'B', "Command26", "Account Books", "", "panel=Frameaccbook"},
     {"FRMmoduleACCOUNTMODULE", 'B', "Command31", "Statements of Acc.", "", "none"},

@@ -35,6 +35,7 @@ const QStringList OpenedByOtherScreens{
     "frmMsgDisplay",  // the year selection, inside the main window
     "frmAccess",      // the administrator check
     "frmbomtree",     // the bill of material's Command2
+    "frmoppartygroupledger", // the party master's "MULTY GROUP"
 };
 
 void registerEveryScreen() { registerModuleScreens(); }

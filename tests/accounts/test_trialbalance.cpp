@@ -1,0 +1,309 @@
+// The trial balance and the print tables of the final statements: the books agree to the paisa
+// for a year and for a period, ledgers outside the groups show under "Ungrouped", the rows, fonts
+// and roundings of the screen, its keys and print, and the rows each statement writes.
+
+#include "accounts/finalprint.h"
+#include "accounts/frminventryitem.h"
+#include "accounts/frmtrialbal.h"
+#include "accounts/ledgerposting.h"
+#include "accounts/ledgerrebuild.h"
+#include "accounts/receiptvoucher.h"
+#include "accounts/trialbalance.h"
+#include "tests/accounts/ledgerviewfixture.h"
+
+#include "platform/reports/pagemodel.h"
+#include "platform/runtime/functions.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace {
+
+using forms::vbNo;
+using forms::vbYes;
+
+const rt::Date YearFrom = rt::Date::fromYmd(2008, 4, 1);
+const rt::Date YearTo = rt::Date::fromYmd(2009, 3, 31);
+
+class TrialBalanceTest : public LedgerScreenTest {
+protected:
+    void SetUp() override
+    {
+        LedgerScreenTest::SetUp();
+        run::YearStartDate = YearFrom;
+        db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, groupcode) VALUES "
+                                    "(20, 'Capital', 4), (21, 'Discount on Sales', 9), (22, 'TDS', 16), "
+                                    "(23, 'VAT Payable', 16), (24, 'Apex Suppliers', 15)"));
+    }
+    void post(const accounts::PostingDocument &doc, std::vector<accounts::LedgerLine> lines)
+    {
+        data::Transaction t(db());
+        accounts::postLedgerLines(db(), doc, lines);
+        t.commit();
+    }
+    // A year of books: balanced openings, journal vouchers, a receipt with TDS and discount, and
+    // an invoice of a family that registers its posting.
+    void fixtureYear()
+    {
+        opening(1, "2008-04-01", 10000.50);    // Cash
+        opening(20, "2008-04-01", -12000.25);  // Capital
+        opening(5, "2008-04-01", 1999.75);     // O'Neil Traders
+        post(accounts::PostingDocument::journal(1, 1, rt::Date::fromYmd(2008, 5, 3), "rent", 1),
+             {{"Rent", 1500.10, 0}, {"Cash", std::nullopt, 1500.10}});
+        post(accounts::PostingDocument::journal(2, 2, rt::Date::fromYmd(2008, 11, 3), "bank", 1),
+             {{"State Bank", 333.33, 0}, {"Cash", std::nullopt, 333.33}});
+        const auto lines = accounts::voucherPostings(
+            {accounts::VoucherMode::Receipt, "State Bank", 1035.60, 25.50, 10.10, {{"O'Neil Traders", 1035.60}}},
+            {"Discount on Sales", "Discount on Purchase", "TDS"});
+        std::vector<accounts::LedgerLine> posted;
+        for (const auto &l : lines)
+            posted.push_back({l.ledger, l.debit, l.credit});
+        post(accounts::PostingDocument::voucher("Receipt", 3, 1, rt::Date::fromYmd(2008, 8, 9)), posted);
+        registerBills();
+        {
+            data::Transaction t(db());
+            accounts::repostFamily(db(), "testbills");
+            t.commit();
+        }
+    }
+    static void registerBills()
+    {
+        accounts::registerPostingSource("testbills", [](data::Connection &) {
+            return std::vector<accounts::StoredPosting>{
+                {accounts::PostingDocument::salesInvoice("EI", 4, 1, rt::Date::fromYmd(2008, 9, 1), ""),
+                 {{"O'Neil Traders", 1180.40, 0}, {"Sales", std::nullopt, 1000.35}, {"VAT Payable", std::nullopt, 180.05}}}};
+        });
+    }
+    void TearDown() override
+    {
+        accounts::unregisterPostingSource("testbills");
+        LedgerScreenTest::TearDown();
+    }
+    frmtrialbal &trial() { return screen<frmtrialbal>(); }
+    static QStringList gridRows(const frmtrialbal &f)
+    {
+        QStringList out;
+        for (int r = 1; r < f.fa->Rows(); ++r)
+            out << f.fa->TextMatrix(r, 0) + "|" + f.fa->TextMatrix(r, 1) + "|" + f.fa->TextMatrix(r, 2) + "|" +
+                       f.fa->TextMatrix(r, 3);
+        return out;
+    }
+};
+
+TEST_F(TrialBalanceTest, TheBooksAgreeToThePaisaForTheYearAndForAPeriod)
+{
+    fixtureYear();
+    for (const rt::Date at : {YearTo, rt::Date::fromYmd(2008, 8, 31), rt::Date::fromYmd(2008, 4, 1)}) {
+        const accounts::TrialBalance tb = accounts::buildTrialBalance(db(), at);
+        EXPECT_GT(tb.debit, 0);
+        EXPECT_EQ(tb.debit, tb.credit) << rt::Format(rt::Variant(at), "dd/mm/yyyy").toStdString();
+    }
+    const accounts::TrialBalance year = accounts::buildTrialBalance(db(), YearTo);
+    // Cash 8167.07, O'Neil 2144.55, Rent 1500.10, State Bank 1333.33, discount 25.50, TDS 10.10.
+    EXPECT_EQ(year.debit, 1318065);
+    // The same after the ledger rebuild.
+    accounts::rebuildLedgerLines(db());
+    const accounts::TrialBalance rebuilt = accounts::buildTrialBalance(db(), YearTo);
+    EXPECT_EQ(rebuilt.debit, 1318065);
+    EXPECT_EQ(rebuilt.credit, 1318065);
+
+    // A line on ledger 0 and a ledger of a group without a nature: shown last, the totals agree.
+    db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, naturegroup) VALUES (40, 'Suspense', '')");
+    db().execute("INSERT INTO PartyMaster (partycode, partyname, groupcode) VALUES (41, 'Lost', 40)");
+    addLedgerLine(9, 9, 1, 0, 12.34, 0, "2008-06-01");
+    addLedgerLine(9, 9, 2, 41, 0, 12.34, "2008-06-01");
+    frmtrialbal &f = trial();
+    const QStringList rows = gridRows(f);
+    const int ungrouped = int(rows.indexOf("Ungrouped| **   Ungrouped||"));
+    ASSERT_GE(ungrouped, 0) << rows.join('\n').toStdString();
+    EXPECT_EQ(rows.mid(ungrouped + 1), (QStringList{"41|Lost|0|12", "0|0|12|0", "|---------------Total=|12|12"}));
+    EXPECT_EQ(f.txtpurchase->Text(), f.txtsales->Text());
+    EXPECT_EQ(accounts::buildTrialBalance(db(), YearTo).debit, year.debit + 1234);
+}
+
+TEST_F(TrialBalanceTest, RowsStandUnderTheirGroupsRoundedHalfToEven)
+{
+    opening(1, "2008-04-01", 2.5);      // Cash: shows 2
+    opening(3, "2008-04-01", 3.5);      // State Bank: shows 4
+    opening(20, "2008-04-01", -6);      // Capital
+    opening(4, "2008-04-01", 0);        // Sales: no row
+    frmtrialbal &f = trial();
+    const QStringList rows = gridRows(f);
+    EXPECT_EQ(rows.mid(0, 5), (QStringList{"Current Assets| **   Current Assets||", "1|---------------Total=|0|0",
+                                           "Fixed Assets| **   Fixed Assets||", "3|---------------Total=|0|0",
+                                           "Bank Accounts| **   Bank Accounts||"}));
+    EXPECT_TRUE(rows.contains("3|State Bank|4|0"));
+    EXPECT_TRUE(rows.contains("13|---------------Total=|2|0"));
+    EXPECT_TRUE(rows.contains("1|Cash|2|0"));
+    EXPECT_TRUE(rows.contains("20|Capital|0|6"));
+    EXPECT_FALSE(rows.join('\n').contains("|Sales|"));
+    EXPECT_FALSE(rows.join('\n').contains("Ungrouped"));
+    // Assets, Expenses, Income, then the liabilities.
+    EXPECT_LT(rows.indexOf("Cash-in-Hand| **   Cash-in-Hand||"), rows.indexOf("Purchase Accounts| **   Purchase Accounts||"));
+    EXPECT_LT(rows.indexOf("Indirect Incomes| **   Indirect Incomes||"), rows.indexOf("Capital Account| **   Capital Account||"));
+    EXPECT_EQ(f.txtpurchase->Text(), "6");
+    EXPECT_EQ(f.txtsales->Text(), "6");
+    EXPECT_EQ(f.fa->TextMatrix(0, 1), "Particular");
+    EXPECT_TRUE(f.fa->ColHidden(0));
+    EXPECT_EQ(f.fa->Cols(), 20);
+    EXPECT_EQ(f.fa->CellFontSize(1, 1), 13);
+    EXPECT_EQ(f.fa->CellFontSize(1, 2), 13);
+    EXPECT_TRUE(f.fa->CellFontBold(1, 1));
+    EXPECT_TRUE(f.fa->CellFontBold(2, 2));   // the group's last row
+    EXPECT_EQ(f.fa->CellFontSize(2, 2), 13);
+    EXPECT_EQ(f.dtpfrom->date(), YearFrom);
+    EXPECT_EQ(f.dtpto->date(), run::YearEndDate);
+}
+
+TEST_F(TrialBalanceTest, EnterOpensTheLedgerOverTheScreensPeriodAndEscAsks)
+{
+    opening(5, "2008-04-01", 700);
+    addLedgerLine(1, 1, 1, 5, 50, 0, "2008-06-01");
+    addLedgerLine(1, 1, 2, 1, 0, 50, "2008-06-01");
+    frmtrialbal &f = trial();
+    f.dtpfrom->setValue(rt::Variant(rt::Date::fromYmd(2008, 6, 1)));
+    const int row = int(gridRows(f).indexOf("5|O'Neil Traders|750|0")) + 1;
+    ASSERT_GT(row, 0);
+    f.fa->setRow(row);
+    f.fa->SetFocus();
+    dialogs->answer(vbNo);   // "Take Preview?" of the ledger
+    QTest::keyClick(f.fa->inner(), Qt::Key_Return);
+    frminventryitem *stock = forms::DefaultIfCreated<frminventryitem>();
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->txtdata->Text(), "O'Neil Traders");
+    EXPECT_EQ(stock->dtfrom->date(), rt::Date::fromYmd(2008, 6, 1));
+    EXPECT_EQ(stock->dtto->date(), YearTo);
+    EXPECT_EQ(stock->txtdroping->Text(), "700");
+    EXPECT_EQ(stock->txtdrclosing->Text(), "750");
+    EXPECT_EQ(run::WorkItemCode, 5);
+
+    reactivate(f);
+    f.fa->SetFocus();
+    dialogs->answer(vbNo);
+    QTest::keyClick(f.fa->inner(), Qt::Key_Escape);
+    EXPECT_EQ(prompts().last(), "Exit Current Entry...");
+    EXPECT_TRUE(f.isLoaded());
+    QPointer<frmtrialbal> open(&f);
+    dialogs->answer(vbYes);
+    QTest::keyClick(f.fa->inner(), Qt::Key_Escape);
+    EXPECT_TRUE(!open || !open->isLoaded());
+}
+
+TEST_F(TrialBalanceTest, RefreshPrintRebuildsAndPrintsOnYesOnly)
+{
+    opening(1, "2008-04-01", 500);
+    opening(20, "2008-04-01", -500);
+    frmtrialbal &f = trial();
+    db().execute("INSERT INTO tmpcommen (a2) VALUES ('left over')");
+    opening(3, "2008-04-01", 100);
+    opening(24, "2008-04-01", -100);
+    dialogs->answer(vbNo);
+    f.Command1->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Are You Sure Preview  ?"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM tmpcommen"), "0");
+    EXPECT_EQ(f.txtpurchase->Text(), "600");
+    EXPECT_FALSE(report.lastDocument());
+
+    dialogs->answer(vbYes);
+    f.Command1->raiseClick();
+    const auto written = rows("SELECT coalesce(a2, '-'), coalesce(a3, '-'), coalesce(a4, '-') FROM tmpcommen ORDER BY seq");
+    ASSERT_GE(written.size(), 8u);
+    EXPECT_EQ(written.front(), (QStringList{"Liabilities", "-", "-"}));
+    EXPECT_TRUE(std::find(written.begin(), written.end(), QStringList{"Cash", "500", "0"}) != written.end());
+    EXPECT_TRUE(std::find(written.begin(), written.end(), QStringList{"Capital", "0", "500"}) != written.end());
+    const std::vector<QStringList> tail(written.end() - 8, written.end());
+    EXPECT_EQ(tail, (std::vector<QStringList>{{"-", "Liabilities Total  = 600", "-"}, {"-", "-", "-"}, {"-", "-", "-"},
+                                              {"-", "-", "-"}, {"-", "-", "-"}, {"Assets", "-", "-"},
+                                              {"-", "Assets Total  = 600", "-"}, {"-", "-", "-"}}));
+    EXPECT_EQ(report.Formulas(0), "x=' From -01/04/2008 To- 31/03/2009'");
+    EXPECT_EQ(report.Formulas(1), "");
+    EXPECT_EQ(report.WindowTitle(), "Purchase Order");
+    EXPECT_TRUE(report.ReportFileName().endsWith("\\Reports\\rptbalancesheet.rpt"));
+    ASSERT_TRUE(report.lastDocument());
+    const QString printed = report.lastDocument()->allTexts().join('|');
+    EXPECT_TRUE(printed.contains("Capital|0|500")) << printed.toStdString();
+}
+
+// The print tables of the profit and loss account and the balance sheet, from grids laid out as
+// their screens fill them.
+class PrintTableTest : public LedgerScreenTest {
+protected:
+    void SetUp() override
+    {
+        LedgerScreenTest::SetUp();
+        host = std::make_unique<QWidget>();
+        left = new grid::FlexGrid(host.get());
+        right = new grid::FlexGrid(host.get());
+        for (grid::FlexGrid *g : {left, right}) {
+            g->setCols(12);
+            g->setRows(1);
+        }
+    }
+    static void addRow(grid::FlexGrid *g, std::initializer_list<const char *> cells)
+    {
+        QStringList texts;
+        for (const char *c : cells)
+            texts << QString::fromLatin1(c);
+        g->AddItem(texts.join('\t'));
+    }
+    std::vector<QStringList> written()
+    {
+        return rows("SELECT coalesce(a6,'-'), coalesce(a7,'-'), coalesce(a8,'-'), coalesce(a9,'-'), coalesce(a10,'-'), "
+                    "coalesce(a11,'-') FROM tmpcommen ORDER BY seq");
+    }
+    static QStringList only(const char *a6) { return {a6, "-", "-", "-", "-", "-"}; }
+    static QStringList blank() { return {"-", "-", "-", "-", "-", "-"}; }
+
+    std::unique_ptr<QWidget> host;
+    grid::FlexGrid *left = nullptr, *right = nullptr;
+};
+
+TEST_F(PrintTableTest, EachStatementWritesItsRowsInOrder)
+{
+    //          0     1        2       3  4  5  6            7      8  9  10        11
+    addRow(left, {"7", "Purchase", "900", "", "", "", "Purchase", "900", "", "", "", ""});
+    addRow(left, {"", "", "", "", "", "", "hidden", "5", "", "", "", ""});         // columns 1 and 2 empty
+    addRow(left, {"31", "Rent", "", "", "", "", "", "0", "0", "0", "Rent", "40"});  // column 1 only
+    addRow(right, {"6", "", "1200", "", "", "", "Sales", "x", "", "", "", ""});    // column 2 only; no number
+    const QString separator = " " + QString(87, '-');
+    const struct {
+        accounts::Statement statement;
+        const char *y, *file;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {accounts::Statement::ProfitAndLoss, "y='Profit & Loss A/c'", "rptprofitandlossac.rpt",
+         {only("Expenses"), {"Purchase", "900", "", "", "", ""}, {"", "", "0", "0", "Rent", "40"},
+          only("     Expenses Total  = 940"), blank(), {separator, "-", "-", "-", "-", "-"}, blank(), blank(),
+          only("Income"), {"Sales", "", "", "", "", ""}, only("     Income Total  = "), blank(),
+          {QString(43, ' ') + "Profit Total  = 260", "-", "-", "-", "-", "-"}}},
+        {accounts::Statement::BalanceSheet, "y='Balance Sheet '", "rptprofitandlossac.rpt",
+         {only("Liabilities"), {"Purchase", "900", "", "", "", ""}, {"", "", "0", "0", "Rent", "40"}, blank(),
+          only("Liabilities Total  = 940"), blank(), {separator, "-", "-", "-", "-", "-"}, blank(), only("Assets"),
+          {"Sales", "", "", "", "", ""}, blank(), only(" Assets Total  = ")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        accounts::StatementPrint p{c.statement, left, right, "940", "", "260", rt::Date::fromYmd(2013, 4, 1),
+                                   rt::Date::fromYmd(2014, 3, 31)};
+        for (int twice = 0; twice < 2; ++twice)
+            accounts::fillGriddtlsave(db(), p);
+        EXPECT_EQ(written(), c.rows);
+        EXPECT_EQ(report.Formulas(0), "x=' From -01/04/2013 To- 31/03/2014'");
+        EXPECT_EQ(report.Formulas(1), c.y);
+        EXPECT_EQ(report.ReportFileName(), run::BasePath + "\\Reports\\" + c.file);
+        ASSERT_TRUE(report.lastDocument());
+        // The PDF reads like the statement.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("statement.pdf");
+        reports::writePdf(*report.lastDocument(), pdf);
+        EXPECT_GT(QFileInfo(pdf).size(), 1000);
+        const QStringList texts = report.lastDocument()->allTexts();
+        EXPECT_TRUE(texts.contains("Purchase") && texts.contains("900") && texts.contains("Rent")) << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.join('|').contains(c.statement == accounts::Statement::ProfitAndLoss ? "Profit & Loss A/c"
+                                                                                              : "Balance Sheet"));
+        EXPECT_LT(texts.indexOf("Purchase"), texts.indexOf("Sales"));
+    }
+}
+
+} // namespace
