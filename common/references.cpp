@@ -139,6 +139,9 @@ constexpr NotReference kNotReferences[] = {
     {"InvDtl", "RID", "a challan figure"},
     {"Utility", "chkpoingrid", "a settings switch"},
     {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
+    {"tmpCenregOpening", "PARTYCODE", "report rows, written again at every print"},
+    {"tmpCenregOpening", "Productcode", "report rows, written again at every print"},
+    {"tmpCenregOpening", "unitcode", "report rows, written again at every print"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},

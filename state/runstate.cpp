@@ -69,6 +69,7 @@ void resetRunState()
     CompanyCode = 0;
     CurrentCompanyName.clear();
     SelectionDate = YearStartDate = YearEndDate = MonthStartDate = MonthEndDate = rt::Date();
+    PeriodFromDate = PeriodToDate = rt::Date();
     YearCode.clear();
     YearCaption.clear();
     InvoiceYearFilter.clear();

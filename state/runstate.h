@@ -43,6 +43,8 @@ inline QString YearCode;             // "13/14" for the year 2013-14
 inline QString YearCaption;
 inline rt::Date MonthStartDate;
 inline rt::Date MonthEndDate;
+inline rt::Date PeriodFromDate;       // a report's period, set by the register that printed last
+inline rt::Date PeriodToDate;
 inline QString InvoiceYearFilter;
 inline QString OrderYearFilter;
 inline QString CurrentModuleName;
