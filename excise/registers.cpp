@@ -118,7 +118,7 @@ RegisterOpening rg23Opening(Rg23 which, rt::Date from)
     RegisterOpening o;
     o.duty = which == Rg23::CapitalGoods ? Heads{a[7], a[8], a[9]} : Heads{a[0], a[1], a[2]};
     o.cvd = a[3];
-    if (!base.from)
+    if (!base.from || base.from->serial() >= from.serial())
         return o;
     data::Recordset rs(cn,
                        movedSql(which) + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh), SUM(cv - dv) FROM moved"),
