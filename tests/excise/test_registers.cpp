@@ -12,6 +12,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/system/system.h"
+#include "schema/schema.h"
 #include "state/runstate.h"
 #include "tests/support/screentest.h"
 
@@ -388,6 +389,19 @@ TEST_F(RegisterTest, ThePlaScreenPrintsTheRegisterWithItsClosing)
     f.cmdOk->raiseClick();
     EXPECT_EQ(messages().size(), 1u);
     EXPECT_TRUE(reports::PreviewWindow::openWindows().isEmpty());
+}
+
+TEST_F(RegisterTest, TwoDesksBuildTheirOwnRows)
+{
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    other.execute(QStringLiteral("INSERT INTO tmpCenregOpening (srno) VALUES (99)"));
+    other.execute(QStringLiteral("INSERT INTO tmpplaregister (srno) VALUES (99)"));
+    excise::buildRg23(Rg23::Inputs, April1, April30);
+    excise::buildPlaRegister(April1, April30);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tmpCenregOpening WHERE srno = 99")), "0");
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT group_concat(srno) FROM tmpCenregOpening")).toString(), "99");
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT group_concat(srno) FROM tmpplaregister")).toString(), "99");
 }
 
 TEST_F(RegisterTest, TheExciseLauncherOpensBothRegisters)
