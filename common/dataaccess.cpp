@@ -340,15 +340,21 @@ QString GetTextValue(const QString &statement, const QString &field, const data:
     return QString();
 }
 
+double GetNumberStrict(const QString &statement, const QString &field, const data::Params &params)
+{
+    data::Recordset rs = openLookup(statement, params);
+    if (atRow(rs)) {
+        const rt::Variant v = rs.value(field);
+        if (!v.isNull())
+            return rt::Val(rt::CStr(v));
+    }
+    return 0;
+}
+
 double GetNumber(const QString &statement, const QString &field, const data::Params &params)
 {
     try {
-        data::Recordset rs = openLookup(statement, params);
-        if (atRow(rs)) {
-            const rt::Variant v = rs.value(field);
-            if (!v.isNull())
-                return rt::Val(rt::CStr(v));
-        }
+        return GetNumberStrict(statement, field, params);
     } catch (const rt::Error &e) {
         logSwallowed("GetNumber", e, statement);
     }

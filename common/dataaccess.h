@@ -5,8 +5,8 @@
 // Each procedure keeps its own error rule:
 //   swallowed (the no-row value comes back): GetNumberValue, GetNumber, GetFlag;
 //   reported through ShowErrorMessage:       FillCombo, FillComboCodeName, GetTextValue, GetDateValue;
-//   passed on to the caller (rt::Error):     GetNextNumber, RecordExists, OpenSharedRecordset,
-//                                            LoadSearchSetting.
+//   passed on to the caller (rt::Error):     GetNumberStrict, GetNextNumber, RecordExists,
+//                                            OpenSharedRecordset, LoadSearchSetting.
 //
 // Statements are complete SQL texts built by the callers. Typed values go in the params overloads
 // as bound parameters; the legacy rewriting below touches the statement's own words only, never a
@@ -44,6 +44,8 @@ void FillComboCodeName(forms::ComboBox &combo, const QString &statement, const Q
 double GetNumberValue(const QString &statement, const QString &field, const data::Params &params = {}); // (0)
 QString GetTextValue(const QString &statement, const QString &field, const data::Params &params = {});  // ("")
 double GetNumber(const QString &statement, const QString &field, const data::Params &params = {});      // (0)
+// GetNumber whose errors reach the caller: a sum that failed never reads as 0.
+double GetNumberStrict(const QString &statement, const QString &field, const data::Params &params = {});
 bool GetFlag(const QString &statement, const QString &field, const data::Params &params = {});          // (False)
 // Null gives today; no row, or an error, the zero date 30/12/1899.
 rt::Date GetDateValue(const QString &statement, const QString &field, const data::Params &params = {});

@@ -148,12 +148,15 @@ constexpr NotReference kNotReferences[] = {
     {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
     {"InspectionReport", "EQPCODE", "the equipment's own code, typed"},
     {"InspectionReport", "RID", "a shell's inner diameter"},
-    {"InspectionReport", "OID", "a shell's inner diameter"},
-    {"InspectionReport", "BOID", "a base plate's inner diameter"},
+    {"InspectionReport", "OID", "a shell's outer diameter"},
+    {"InspectionReport", "BOID", "a base plate's outer diameter"},
     {"InspectionReport", "CRID", "a comp plate's inner diameter"},
-    {"InspectionReport", "COID", "a comp plate's inner diameter"},
+    {"InspectionReport", "COID", "a comp plate's outer diameter"},
     {"InspectionReport", "BRPCD", "a base plate's pitch-circle diameter"},
     {"InspectionReport", "BOPCD", "a base plate's pitch-circle diameter"},
+    {"tmpCenregOpening", "PARTYCODE", "report rows, written again at every print"},
+    {"tmpCenregOpening", "Productcode", "report rows, written again at every print"},
+    {"tmpCenregOpening", "unitcode", "report rows, written again at every print"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},

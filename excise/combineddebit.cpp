@@ -64,8 +64,8 @@ MonthFigures monthFigures(data::Connection &cn, rt::Date date)
 {
     const rt::Date first = firstOfMonth(date);
     const Movements moved = movements(cn, {first, firstOfNextMonth(date)});
-    const std::optional<MonthOpening> own = openingOfMonth(cn, date);
-    const Accounts opening = own ? accountsOf(own->amounts) : accountsBefore(cn, first);
+    // The month's own row when it has one, else the balance the earlier months leave.
+    const Accounts opening = accountsBefore(cn, first);
     MonthFigures f;
     f.balances = carried(opening, moved);
     f.payable.basic = moved.charged.basic - (moved.debitedCvd + moved.debited.basic + moved.plaDebited.basic + moved.serviceDebited.basic);

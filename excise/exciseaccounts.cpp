@@ -14,24 +14,22 @@ double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : r
 
 QString monthText(rt::Date d) { return QString::asprintf("%04d-%02d", d.year(), d.month()); }
 
-// The latest opening row on or before the date: its date and the three columns asked for.
 struct Base {
     std::optional<rt::Date> from;
     Heads opening;
 };
 
+// The opening rule's row and the three columns asked for.
 Base baseOn(data::Connection &cn, rt::Date date, const char *basic, const char *cess, const char *highCess)
 {
-    data::Recordset rs(cn, QStringLiteral("SELECT sdate, %1, %2, %3 FROM OpeningMaster WHERE sdate <= ? "
-                           "ORDER BY sdate DESC, rowid LIMIT 1")
-                .arg(QLatin1String(basic), QLatin1String(cess), QLatin1String(highCess)),
-            {rt::Variant(date)});
-    Base base;
-    if (rs.EOF())
-        return base;
-    base.from = rs.value(0).toDate();
-    base.opening = {number(rs.value(1)), number(rs.value(2)), number(rs.value(3))};
-    return base;
+    const OpeningBase b = openingBase(cn, date);
+    auto column = [&](const char *name) {
+        for (size_t i = 0; i < OpeningColumns.size(); ++i)
+            if (qstrcmp(OpeningColumns[i], name) == 0)
+                return b.amounts[i];
+        return 0.0;
+    };
+    return {b.from, {column(basic), column(cess), column(highCess)}};
 }
 
 // The three sums of a statement whose last parameters are the period's two dates.
@@ -76,6 +74,24 @@ std::optional<MonthOpening> openingOfMonth(data::Connection &cn, rt::Date date)
     for (size_t i = 0; i < m.amounts.size(); ++i)
         m.amounts[i] = number(rs.value(int(i) + 1));
     return m;
+}
+
+OpeningBase openingBase(data::Connection &cn, rt::Date date)
+{
+    QStringList columns;
+    for (const char *c : OpeningColumns)
+        columns << QString::fromLatin1(c);
+    data::Recordset rs(cn, QStringLiteral("SELECT sdate, %1 FROM OpeningMaster WHERE sdate < ? "
+                                          "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1")
+                               .arg(columns.join(QStringLiteral(", "))),
+                       {rt::Variant(firstOfNextMonth(date))});
+    OpeningBase b;
+    if (rs.EOF())
+        return b;
+    b.from = firstOfMonth(rs.value(0).toDate());
+    for (size_t i = 0; i < b.amounts.size(); ++i)
+        b.amounts[i] = number(rs.value(int(i) + 1));
+    return b;
 }
 
 void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<double, 13> &amounts,
@@ -246,22 +262,8 @@ Accounts carried(const Accounts &o, const Movements &m)
 
 Accounts accountsBefore(data::Connection &cn, rt::Date day)
 {
-    QStringList columns;
-    for (const char *c : OpeningColumns)
-        columns << QString::fromLatin1(c);
-    data::Recordset rs(cn, QStringLiteral("SELECT sdate, %1 FROM OpeningMaster WHERE sdate < ? ORDER BY sdate DESC, rowid LIMIT 1")
-                               .arg(columns.join(QStringLiteral(", "))),
-                       {rt::Variant(day)});
-    Period period{std::nullopt, day};
-    Accounts opening;
-    if (!rs.EOF()) {
-        std::array<double, 13> amounts{};
-        for (size_t i = 0; i < amounts.size(); ++i)
-            amounts[i] = number(rs.value(int(i) + 1));
-        opening = accountsOf(amounts);
-        period.from = rs.value(0).toDate();
-    }
-    return carried(opening, movements(cn, period));
+    const OpeningBase base = openingBase(cn, day);
+    return carried(accountsOf(base.amounts), movements(cn, {base.from, day}));
 }
 
 LatePayment latePayment(rt::Date chequeDate, double total)

@@ -33,6 +33,15 @@ struct MonthOpening {
     std::array<double, 13> amounts{};   // OpeningColumns order; Null reads 0
 };
 
+// The opening rule: a balance at a date starts from the row of the latest month on or before
+// the date's month (of two rows of a month the earliest dated, then the first written) and adds
+// the documents dated from that month's first day. No row: 0, and every document before.
+struct OpeningBase {
+    std::optional<rt::Date> from;          // the first day of the row's month
+    std::array<double, 13> amounts{};      // OpeningColumns order; Null reads 0
+};
+OpeningBase openingBase(data::Connection &cn, rt::Date date);
+
 // The first row of the month of `date` (by date, then in the order written); none without one.
 std::optional<MonthOpening> openingOfMonth(data::Connection &cn, rt::Date date);
 // Replaces every row of the month of `sdate` by one row dated `sdate`, in the caller's write.
@@ -88,8 +97,8 @@ std::array<double, 13> openingOf(const Accounts &accounts);
 // The balances after the movements: inputs rounded to whole rupees with their credit before the
 // debits come off, capital goods credited half the duty in whole rupees.
 Accounts carried(const Accounts &opening, const Movements &moved);
-// The balances at the start of `day`: the latest opening row dated before it, carried through
-// the movements from that row's date to the day before; none, 0 and every earlier movement.
+// The balances at the start of `day` by the opening rule, carried through the movements to the
+// day before.
 Accounts accountsBefore(data::Connection &cn, rt::Date day);
 
 rt::Date firstOfMonth(rt::Date date);

@@ -2,6 +2,7 @@
 
 #include "common/screenregistry.h"
 #include "excise/combinedaccountdebit.h"
+#include "excise/excisereports.h"
 #include "excise/frmopeningbal.h"
 #include "excise/frmplacredit.h"
 #include "excise/frmsertaxcredit.h"
@@ -9,6 +10,8 @@
 void registerExciseScreens()
 {
     registerScreen<CombinedAccountDebit>(QStringLiteral("CombinedAccountDebit"));
+    registerScreen<frmCombinedAccoutCreditRegister>(QStringLiteral("frmCombinedAccoutCreditRegister"));
+    registerScreen<rptPlaRegister>(QStringLiteral("rptPlaRegister"));
     registerScreen<frmOpeningBal>(QStringLiteral("frmOpeningBal"));
     registerScreen<frmPLACredit>(QStringLiteral("frmPLACredit"));
     registerScreen<frmSerTaxCredit>(QStringLiteral("frmSerTaxCredit"));

@@ -251,6 +251,7 @@ const LauncherTable &exciseLauncherTable()
                   entry("ER1", "ER1", open("RPTER1")),
                   entry("RG23", "RG23 PART1-PART2", open("frmCombinedAccoutCreditRegister")),
                   entry("PLAREGISTER", "PLA REGISTER", open("frmTr6Rep")),
+                  entry("PLAREGISTERBALANCE", "PLA REGISTER WITH BALANCE", open("rptPlaRegister")),
                   entry("SERVICETAXREGISTER", "SERVICE TAX REGISTER", open("frmservicetaxreg")),
                   entry("CAPITALGOODSREGISTER", "CAPITAL GOODS REGISTER", open("frmCapitalGoodRegister")),
                   entry("ARE", "A.R.E.1 AND A.R.3A", open("RptARE11")),

@@ -211,6 +211,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleEXCISE", 'M', "ER1", "ER1", "RPTER1", ""},
     {"FRMmoduleEXCISE", 'M', "RG23", "RG23 PART1-PART2", "frmCombinedAccoutCreditRegister", ""},
     {"FRMmoduleEXCISE", 'M', "PLAREGISTER", "PLA REGISTER", "frmTr6Rep", ""},
+    {"FRMmoduleEXCISE", 'M', "PLAREGISTERBALANCE", "PLA REGISTER WITH BALANCE", "rptPlaRegister", ""},
     {"FRMmoduleEXCISE", 'M', "SERVICETAXREGISTER", "SERVICE TAX REGISTER", "frmservicetaxreg", ""},
     {"FRMmoduleEXCISE", 'M', "CAPITALGOODSREGISTER", "CAPITAL GOODS REGISTER", "frmCapitalGoodRegister", ""},
     {"FRMmoduleEXCISE", 'M', "ARE", "A.R.E.1 AND A.R.3A", "RptARE11", ""},

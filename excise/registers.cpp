@@ -1,0 +1,257 @@
+#include "excise/registers.h"
+
+#include "common/dataaccess.h"
+#include "platform/data/recordset.h"
+#include "state/runstate.h"
+
+#include <cmath>
+
+namespace excise {
+
+namespace {
+
+rt::Date nextDay(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
+
+double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble(); }
+
+// Half of an amount in whole rupees, an exact half to the even neighbour.
+QString halfInRupees(const QString &amount)
+{
+    return QStringLiteral("(CASE WHEN abs(%1 / 2.0 - CAST(%1 / 2.0 AS INTEGER)) = 0.5 THEN 2 * round(%1 / 4.0) "
+                          "ELSE round(%1 / 2.0) END)")
+        .arg(amount);
+}
+
+const QString AnyDuty = QStringLiteral(
+    "(COALESCE(h.cenvat, 0) <> 0 OR COALESCE(h.edamt, 0) <> 0 OR COALESCE(h.hedamt, 0) <> 0 OR COALESCE(h.cvd, 0) <> 0)");
+
+// The register's documents dated from the first `?` to before the second, each with its credit
+// (cb, cc, ch, cv) and debit (db, dc, dh, dv) columns and its place in the register
+// (exEntryno, entry, line). Part I has a row per line, the head's duty on its first line.
+QString movedSql(Rg23 which)
+{
+    QString docs;
+    if (which == Rg23::PartI) {
+        docs = QStringLiteral(
+            "SELECT h.ExEntryno AS exEntryno, h.ENTRYNO AS entry, d.rowid AS line, h.chlndt AS entrydate, h.partycode AS party, "
+            "d.productcode AS product, h.billno AS billno, h.BillDate AS billdate, COALESCE(c.TarrifNo, '') AS tariff, "
+            "COALESCE(p.Description, '') AS description, d.Quantity AS qty, d.UnitCode AS unit, h.exciseflag AS flag, "
+            "CASE WHEN ROW_NUMBER() OVER (PARTITION BY h.ENTRYNO ORDER BY d.rowid) = 1 THEN 1 ELSE 0 END AS firstline, "
+            "COALESCE(h.cenvat, 0) AS b, COALESCE(h.edamt, 0) AS c, COALESCE(h.hedamt, 0) AS hh, 0 AS v "
+            "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO "
+            "LEFT JOIN ProductMaster p ON p.ProductCode = d.productcode LEFT JOIN ChptMast c ON c.ChptCode = p.ChptCode "
+            "WHERE h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat' AND h.exciseflag IN (1, 2) "
+            "AND h.chlndt >= ? AND h.chlndt < ?");
+    } else {
+        const QString firstLine = QStringLiteral("(SELECT d.%1 FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO ORDER BY d.rowid LIMIT 1)");
+        const QString kind = which == Rg23::Inputs
+                                 ? QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'")
+                                 : QStringLiteral("h.PurchaseType = 'Capital Goods'");
+        docs = QStringLiteral(
+                   "SELECT h.ExEntryno AS exEntryno, h.ENTRYNO AS entry, 0 AS line, h.chlndt AS entrydate, "
+                   "CASE WHEN h.dealercode = 0 THEN h.partycode ELSE h.dealercode END AS party, "
+                   "COALESCE(%1, 0) AS product, "
+                   "CASE WHEN h.dealercode = 0 THEN h.billno ELSE h.EXCISE END AS billno, "
+                   "CASE WHEN h.dealercode = 0 THEN h.BillDate END AS billdate, "
+                   "COALESCE((SELECT c.TarrifNo FROM ChptMast c WHERE c.ChptCode = h.chptcode), '') AS tariff, "
+                   "CASE WHEN h.exciseflag = 2 THEN COALESCE(trim(h.DebitParticular), '') "
+                   "ELSE COALESCE((SELECT p.Description FROM ProductMaster p WHERE p.ProductCode = %1), '') END AS description, "
+                   "COALESCE((SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO), 0) AS qty, "
+                   "COALESCE(%2, 0) AS unit, h.exciseflag AS flag, 1 AS firstline, "
+                   "COALESCE(h.cenvat, 0) AS b, COALESCE(h.edamt, 0) AS c, COALESCE(h.hedamt, 0) AS hh, COALESCE(h.cvd, 0) AS v "
+                   "FROM InvHead h WHERE %3 AND h.exciseflag IN (1, 2) AND %4 AND h.chlndt >= ? AND h.chlndt < ?")
+                   .arg(firstLine.arg(QStringLiteral("productcode")), firstLine.arg(QStringLiteral("UnitCode")), kind, AnyDuty);
+    }
+    // Capital goods take half of each duty of a bill in whole rupees, a debit whole.
+    auto credit = [&](const char *amount) {
+        const QString a = QLatin1String(amount);
+        return which == Rg23::CapitalGoods ? halfInRupees(a) : a;
+    };
+    return QStringLiteral("WITH docs AS (%1), moved AS (SELECT *, "
+                          "CASE WHEN flag = 1 AND firstline = 1 THEN %2 ELSE 0 END AS cb, "
+                          "CASE WHEN flag = 2 AND firstline = 1 THEN b ELSE 0 END AS db, "
+                          "CASE WHEN flag = 1 AND firstline = 1 THEN %3 ELSE 0 END AS cc, "
+                          "CASE WHEN flag = 2 AND firstline = 1 THEN c ELSE 0 END AS dc, "
+                          "CASE WHEN flag = 1 AND firstline = 1 THEN %4 ELSE 0 END AS ch, "
+                          "CASE WHEN flag = 2 AND firstline = 1 THEN hh ELSE 0 END AS dh, "
+                          "CASE WHEN flag = 1 AND firstline = 1 THEN %5 ELSE 0 END AS cv, "
+                          "CASE WHEN flag = 2 AND firstline = 1 THEN v ELSE 0 END AS dv FROM docs) ")
+        .arg(docs, credit("b"), credit("c"), credit("hh"), credit("v"));
+}
+
+data::Params period(rt::Date from, rt::Date until) { return {rt::Variant(from), rt::Variant(until)}; }
+
+} // namespace
+
+QString rg23RowsSql(Rg23 which)
+{
+    const bool cvd = which != Rg23::PartI;
+    auto partTwo = [&](const QString &expression) { return cvd ? expression : QStringLiteral("NULL"); };
+    // The opening goes first into the running sums, so each balance is added up in register order.
+    return movedSql(which) +
+           QStringLiteral(
+               ", ordered AS ("
+               "SELECT 0 AS n, NULL AS exEntryno, NULL AS entrydate, NULL AS party, NULL AS product, NULL AS billno, "
+               "NULL AS billdate, NULL AS tariff, NULL AS description, NULL AS qty, NULL AS unit, 0 AS flag, "
+               "0 AS cb, 0 AS db, 0 AS cc, 0 AS dc, 0 AS ch, 0 AS dh, 0 AS cv, 0 AS dv, ? AS xb, ? AS xc, ? AS xh, ? AS xv "
+               "UNION ALL "
+               "SELECT ROW_NUMBER() OVER (ORDER BY exEntryno, entry, line), exEntryno, entrydate, party, product, billno, "
+               "billdate, tariff, description, qty, unit, flag, cb, db, cc, dc, ch, dh, cv, dv, cb - db, cc - dc, ch - dh, "
+               "cv - dv FROM moved), "
+               "run AS (SELECT *, SUM(xb) OVER upto AS bb, SUM(xc) OVER upto AS bc, SUM(xh) OVER upto AS bh, "
+               "SUM(xv) OVER upto AS bv, SUM(xb) OVER before AS ob, SUM(xc) OVER before AS oc, SUM(xh) OVER before AS oh, "
+               "SUM(xv) OVER before AS ov FROM ordered "
+               "WINDOW upto AS (ORDER BY n ROWS UNBOUNDED PRECEDING), "
+               "before AS (ORDER BY n ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)) "
+               "SELECT n + 1 AS srno, exEntryno, entrydate, party, product, billno, billdate, tariff, description, qty, unit, "
+               "CASE WHEN flag = 1 THEN ob END, CASE WHEN flag = 1 THEN oc END, CASE WHEN flag = 1 THEN oh END, %1, "
+               "cb, db, cc, dc, ch, dh, %2, %3, bb, bc, bh, %4 FROM run WHERE n > 0 ORDER BY n")
+               .arg(partTwo(QStringLiteral("CASE WHEN flag = 1 THEN ov END")), partTwo(QStringLiteral("cv")),
+                    partTwo(QStringLiteral("dv")), partTwo(QStringLiteral("bv")));
+}
+
+RegisterOpening rg23Opening(Rg23 which, rt::Date from)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const OpeningBase base = openingBase(cn, from);
+    const auto &a = base.amounts;   // OpeningColumns order
+    RegisterOpening o;
+    o.duty = which == Rg23::CapitalGoods ? Heads{a[7], a[8], a[9]} : Heads{a[0], a[1], a[2]};
+    o.cvd = a[3];
+    if (!base.from || base.from->serial() >= from.serial())
+        return o;
+    data::Recordset rs(cn,
+                       movedSql(which) + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh), SUM(cv - dv) FROM moved"),
+                       period(*base.from, from));
+    if (!rs.EOF()) {
+        o.duty.basic += number(rs.value(0));
+        o.duty.cess += number(rs.value(1));
+        o.duty.highCess += number(rs.value(2));
+        o.cvd += number(rs.value(3));
+    }
+    return o;
+}
+
+bool buildRg23(Rg23 which, rt::Date from, rt::Date to)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const rt::Date until = nextDay(to);
+    if (which == Rg23::PartI &&
+        GetNumberStrict(QStringLiteral("SELECT COUNT(*) AS n FROM InvHead WHERE ExciseType = 'CenCr' AND PurchaseType = 'Cenvat' "
+                                       "AND exciseflag = 1 AND chlndt >= ? AND chlndt < ?"),
+                        QStringLiteral("n"), period(from, until)) == 0)
+        return false;
+    const RegisterOpening o = rg23Opening(which, from);
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpCenregOpening"));
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpCenregOpening (srno, BalanceAmount, Balanceedcess, Balancehedcess) "
+                              "VALUES (1, ?, ?, ?)"),
+               {o.duty.basic, o.duty.cess, o.duty.highCess});
+    data::Params params = period(from, until);
+    for (double v : {o.duty.basic, o.duty.cess, o.duty.highCess, o.cvd})
+        params.push_back(v);
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpCenregOpening (srno, exEntryno, entrydate, PARTYCODE, Productcode, BILLNO, "
+                              "billdate, TeriffNo, Description, QTY, unitcode, cenvatopening, edcessopening, hedcessopening, "
+                              "cvdopening, cenvatcredit, CenVatDebit, EdcessCredit, EdcessDebit, HedcessCredit, HedcessDebit, "
+                              "cvdCredit, cvdDebit, BalanceAmount, Balanceedcess, Balancehedcess, Balancecvd) ") +
+                   rg23RowsSql(which),
+               params);
+    return true;
+}
+
+void buildAbstract(Rg23 which, rt::Date from, rt::Date to, std::int32_t companyCode)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const bool capital = which == Rg23::CapitalGoods;
+    const RegisterOpening o = rg23Opening(capital ? Rg23::CapitalGoods : Rg23::Inputs, from);
+    const data::Params inPeriod = period(from, nextDay(to));
+
+    Heads credit;
+    double cvdCredit = 0;
+    {
+        data::Recordset rs(cn,
+                           QStringLiteral("SELECT SUM(h.cenvat), SUM(h.edamt), SUM(h.hedamt), SUM(h.cvd) FROM InvHead h "
+                                          "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.exciseflag = 1 "
+                                          "AND h.PurchaseType = ? AND h.chlndt >= ? AND h.chlndt < ?"),
+                           {capital ? QStringLiteral("Capital Goods") : QStringLiteral("Cenvat"), inPeriod[0], inPeriod[1]});
+        if (!rs.EOF()) {
+            credit = {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
+            cvdCredit = number(rs.value(3));
+        }
+    }
+    if (capital) {
+        credit = {wholeRupees(credit.basic / 2), wholeRupees(credit.cess / 2), wholeRupees(credit.highCess / 2)};
+        cvdCredit = 0;
+    }
+    Heads debit;
+    double cvdDebit = 0;
+    {
+        data::Recordset rs(cn,
+                           capital ? QStringLiteral("SELECT SUM(CapDebit), SUM(CapDebitCess), SUM(CalDebitHighCess), 0 FROM CADEBIT "
+                                                    "WHERE chlndt >= ? AND chlndt < ?")
+                                   : QStringLiteral("SELECT SUM(CenVatDebit), SUM(CessDebit), SUM(CenvatHighCessDebit), SUM(cvddr) "
+                                                    "FROM CADEBIT WHERE chlndt >= ? AND chlndt < ?"),
+                           inPeriod);
+        if (!rs.EOF()) {
+            debit = {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
+            cvdDebit = number(rs.value(3));
+        }
+    }
+    rt::Variant company;
+    {
+        data::Recordset rs(cn, QStringLiteral("SELECT NAME FROM ClientMaster ORDER BY rowid LIMIT 1"));
+        if (!rs.EOF())
+            company = rs.value(0);
+    }
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpplaregister"));
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, entrydate, entrydate1, clientcode, opplacenvat1, opplacess1, "
+                              "opplahcess1, BalanceAmount1, PLACredit1, EdcessCredit1, HedcessCredit1, EdcessBalanceAmount1, "
+                              "pladebit1, EdcessDebit1, HedcessDebit1, HedcseeBalanceAmount1, CMPNAME) "
+                              "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {rt::Variant(from), rt::Variant(to), companyCode, o.duty.basic, o.duty.cess, o.duty.highCess,
+                capital ? rt::Variant::null() : rt::Variant(o.cvd), credit.basic, credit.cess, credit.highCess, cvdCredit,
+                debit.basic, debit.cess, debit.highCess, capital ? rt::Variant::null() : rt::Variant(cvdDebit), company});
+}
+
+double plaRegisterOpening(rt::Date from)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const OpeningBase base = openingBase(cn, from);
+    double opening = base.amounts[4];   // pla
+    if (base.from)
+        opening += GetNumberStrict(QStringLiteral("SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr WHEN 0 THEN -cenvatcr END) AS moved "
+                                                  "FROM PLACr WHERE entrydate >= ? AND entrydate < ?"),
+                                   QStringLiteral("moved"), period(*base.from, from));
+    return opening;
+}
+
+QString plaRowsSql()
+{
+    return QStringLiteral(
+        "WITH entries AS (SELECT 0 AS n, NULL AS entry, NULL AS entrydate, NULL AS particulars, 0 AS credit, 0 AS debit, "
+        "? AS moved UNION ALL "
+        "SELECT ROW_NUMBER() OVER (ORDER BY entrydate, entryno, rowid), entryno, entrydate, particulars, "
+        "CASE WHEN trantype = 1 THEN COALESCE(cenvatcr, 0) ELSE 0 END, CASE WHEN trantype = 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END, "
+        "CASE WHEN trantype = 1 THEN COALESCE(cenvatcr, 0) ELSE -COALESCE(cenvatcr, 0) END "
+        "FROM PLACr WHERE trantype IN (0, 1) AND entrydate >= ? AND entrydate < ?) "
+        "SELECT n, entry, entrydate, particulars, credit, debit, balance FROM "
+        "(SELECT *, SUM(moved) OVER (ORDER BY n ROWS UNBOUNDED PRECEDING) AS balance FROM entries) WHERE n > 0 ORDER BY n");
+}
+
+double buildPlaRegister(rt::Date from, rt::Date to)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const double opening = plaRegisterOpening(from);
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpplaregister"));
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, BalanceAmount) VALUES (0, ?)"), {opening});
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, exEntryno, entrydate, PARTICULAR, PLACredit, pladebit, "
+                              "BalanceAmount) ") +
+                   plaRowsSql(),
+               {opening, rt::Variant(from), rt::Variant(nextDay(to))});
+    const double credit = GetNumberStrict(QStringLiteral("SELECT SUM(PLACredit) AS CenCredit FROM temp.tmpplaregister"),
+                                          QStringLiteral("CenCredit"));
+    const double debit = GetNumberStrict(QStringLiteral("SELECT SUM(pladebit) AS CenDebit FROM temp.tmpplaregister"),
+                                         QStringLiteral("CenDebit"));
+    return credit + opening - debit;
+}
+
+} // namespace excise

@@ -1,0 +1,71 @@
+-- Owner: excise registers
+-- The RG23 registers' rows (tmpCenregOpening) and the PLA register's with the RG23 abstract
+-- (tmpplaregister). TEMP tables of the connection: each build empties and writes its own, and
+-- two desks never see or wipe each other's rows. srno gives the print order, seq the order
+-- written.
+
+CREATE TEMP TABLE tmpCenregOpening (
+    seq             INTEGER PRIMARY KEY,
+    srno            INTEGER,
+    exEntryno       INTEGER,
+    entrydate       DATETEXT,
+    PARTYCODE       INTEGER,
+    Productcode     INTEGER,
+    BILLNO          TEXT(255),
+    billdate        DATETEXT,
+    TeriffNo        TEXT(50),
+    Description     TEXT(255),
+    QTY             DOUBLE,
+    unitcode        INTEGER,
+    cenvatopening   CURRENCYREAL,
+    edcessopening   CURRENCYREAL,
+    hedcessopening  CURRENCYREAL,
+    cvdopening      CURRENCYREAL,
+    cenvatcredit    CURRENCYREAL,
+    CenVatDebit     CURRENCYREAL,
+    EdcessCredit    CURRENCYREAL,
+    EdcessDebit     CURRENCYREAL,
+    HedcessCredit   CURRENCYREAL,
+    HedcessDebit    CURRENCYREAL,
+    cvdCredit       CURRENCYREAL,
+    cvdDebit        CURRENCYREAL,
+    BalanceAmount   CURRENCYREAL,
+    Balanceedcess   CURRENCYREAL,
+    Balancehedcess  CURRENCYREAL,
+    Balancecvd      CURRENCYREAL
+);
+
+CREATE TEMP TABLE tmpplaregister (
+    seq                   INTEGER PRIMARY KEY,
+    srno                  INTEGER,
+    exEntryno             INTEGER,
+    entrydate             DATETEXT,
+    entrydate1            DATETEXT,
+    PARTICULAR            TEXT(255),
+    particulars           TEXT(255),
+    PLACredit             CURRENCYREAL,
+    pladebit              CURRENCYREAL,
+    BalanceAmount         CURRENCYREAL,
+    EdcessCredit          CURRENCYREAL,
+    HedcessCredit         CURRENCYREAL,
+    EdcessDebit           CURRENCYREAL,
+    HedcessDebit          CURRENCYREAL,
+    opplacenvat           CURRENCYREAL,
+    opplacess             CURRENCYREAL,
+    opplahcess            CURRENCYREAL,
+    opplacenvat1          CURRENCYREAL,
+    opplacess1            CURRENCYREAL,
+    opplahcess1           CURRENCYREAL,
+    PLACredit1            CURRENCYREAL,
+    EdcessCredit1         CURRENCYREAL,
+    HedcessCredit1        CURRENCYREAL,
+    pladebit1             CURRENCYREAL,
+    EdcessDebit1          CURRENCYREAL,
+    HedcessDebit1         CURRENCYREAL,
+    BalanceAmount1        CURRENCYREAL,
+    EdcessBalanceAmount1  CURRENCYREAL,
+    HedcseeBalanceAmount1 CURRENCYREAL,
+    CMPNAME               TEXT(255),
+    Address               MEMOTEXT,
+    clientcode            INTEGER
+);
