@@ -318,18 +318,13 @@ void frmInvoice::buildGrids()
 
     make(faac, QStringLiteral("faac"), Framecal);
     faac->Move(120, 5600, DesignWidth - 360, 3200);
-    faac->setCols(5);
-    faac->setFixedRows(1);
-    faac->setFixedCols(0);
-    faac->setRows(2);
-    faac->setEditable(grid::flexEDKbdMouse);
-    const char *ledgerHeadings[] = {"", "Particulars", "Debit", "Credit", ""};
-    const double ledgerWidths[] = {660, 8505, 1800, 1800, 1200};
-    for (int c = 0; c < 5; ++c) {
-        faac->setTextMatrix(0, c, QString::fromLatin1(ledgerHeadings[c]));
-        faac->setColWidth(c, ledgerWidths[c]);
-    }
-    faac->setColHidden(0, true);
+    faac->setOptions(accounts::AccountGridOptions::invoice());
+    faac->creditTotalBox = txtdr;
+    faac->SaveKey = [this] { Command1_Click(0); };
+    faac->AllLedgers = [this] {
+        return cmbInvType->Text() == QLatin1String("Purchaserejection") ||
+               cmbInvType->Text() == QLatin1String("Salesrejection");
+    };
 }
 
 // ---- Load ---------------------------------------------------------------------------------------
@@ -485,8 +480,7 @@ void frmInvoice::cleartext()
         txtheduper->setText(QStringLiteral("0"));
         fa->setRows(1);
         fa->setRows(2);
-        faac->setRows(1);
-        faac->setRows(2);
+        faac->clearLines();
         m_computing = false;
         if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
             Command1[0]->SetFocus();

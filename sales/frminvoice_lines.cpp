@@ -36,12 +36,6 @@ enum List { NoList, ItemList, GoodsInwardList, CustomerItemList, OrderList, Labo
 
 void frmInvoice::attachHandlers()
 {
-    cmbInvType->KeyPress = [this](int &k) {
-        const int key = k;
-        k = 0;
-        if (key == forms::vbKeyReturn)
-            cmbInvTypeEnter();
-    };
     cmbInvType->Click = [this] { cmbInvTypeClick(); };
     CMBCT->KeyPress = [](int &k) { k = 0; };
     CMBCT->Click = [this] { CMBCTClick(); };
@@ -72,16 +66,6 @@ void frmInvoice::attachHandlers()
         if (Command1[0])
             Command1[0]->SetFocus();
     };
-    txtconsineename->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        consigneePick();
-    };
-    txttariffhead->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        tariffPick();
-    };
 
     fa->CellButtonClick = [this](int r, int c) { itemPick(r, c); };
     fa->KeyPressEdit = [this](int, int c, int &k) {
@@ -93,8 +77,9 @@ void frmInvoice::attachHandlers()
     fa->KeyPress = [this](int &k) { gridKeyPress(k); };
     fa->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, fa); };
     fa1->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, fa1); };
-    faac->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, faac); };
+    faac->GotFocus = [this] { calTotalfacc(); };
     txtAdd->KeyDown = [this](int &k, int) { sizeBoxKeyDown(k); };
+    attachFieldChain();
 }
 
 // ---- The amounts -----------------------------------------------------------------------------
@@ -554,6 +539,8 @@ void frmInvoice::sizeBoxKeyDown(int &KeyCode)
 void frmInvoice::consigneePick()
 {
     try {
+        // The consignees of the customer named on screen; none named, none listed.
+        run::WorkPartyCode = customerCode();
         run::HelpResult.clear();
         FrmFindWindow().ShowHelp(QStringLiteral("select entno, consignname, consignAddr from ConsignorMst "
                                                 "where partycode=%1 and clientcode=%2")
