@@ -118,7 +118,10 @@ void frmInvoice::buildItemFrame()
     txtconsineename->Move(1560, 20, 3000, 330);
     caption(QStringLiteral("Consignee Address"), framConsgn, 4700, 60, 1700);
     make(txtconsingneeaddr, QStringLiteral("txtconsingneeaddr"), framConsgn);
-    txtconsingneeaddr->Move(6400, 20, 3500, 330);
+    txtconsingneeaddr->Move(6400, 20, 3000, 330);
+    make(cmdcongn, QStringLiteral("cmdcongn"), framConsgn);
+    cmdcongn->setCaption(QStringLiteral("..."));
+    cmdcongn->Move(9450, 20, 450, 330);
     make(chkbomornot, QStringLiteral("chkbomornot"), f);
     chkbomornot->setCaption(QStringLiteral("Ref.MR Challan  "));
     chkbomornot->Move(10200, 1100, 1800, 300);
@@ -198,6 +201,10 @@ void frmInvoice::buildCalcFrame()
     };
     detail(txtmot, "txtmot", "LR No", 200, 100);
     detail(txttariffhead, "txttariffhead", "tariffhead", 600, 50);
+    txttariffhead->Move(6600, 600, 2300, 330);
+    make(cmdtariffhead, QStringLiteral("cmdtariffhead"), f);
+    cmdtariffhead->setCaption(QStringLiteral("..."));
+    cmdtariffhead->Move(8950, 600, 450, 330);
     caption(QStringLiteral("Credit days"), f, 4800, 1040, 1800);
     make(txtnoofbox, QStringLiteral("txtnoofbox"), f);
     txtnoofbox->Move(6600, 1000, 900, 330);
@@ -426,8 +433,8 @@ void frmInvoice::Form_Load()
         Combo3->Clear();
         FillCombo(*Combo2, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"),
                   QStringLiteral("chlnno"));
-        FillCombo(*Combo3, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"),
-                  QStringLiteral("chlnno"));
+        for (int i = 0; i < Combo2->ListCount(); ++i)   // the same numbers: read once
+            Combo3->AddItem(Combo2->List(i));
         Command6->setCaption(QStringLiteral("Other Calculation"));
         Frameitem->setVisible(true);
         Framecal->setVisible(false);

@@ -57,6 +57,7 @@ public:
     forms::Frame *framConsgn = nullptr;
     forms::TextBox *txtconsineename = nullptr;
     forms::TextBox *txtconsingneeaddr = nullptr;
+    forms::CommandButton *cmdcongn = nullptr;
     forms::CheckBox *chkbomornot = nullptr;
     forms::TextBox *txtvehno = nullptr;
     forms::TextBox *cmbTax1 = nullptr;          // hidden
@@ -90,6 +91,7 @@ public:
     forms::TextBox *txtfreight = nullptr;
     forms::TextBox *txtmot = nullptr;
     forms::TextBox *txttariffhead = nullptr;
+    forms::CommandButton *cmdtariffhead = nullptr;
     forms::TextBox *txtnoofbox = nullptr;
     forms::DTPicker *dtpcrday = nullptr;
     forms::TextBox *txttransport = nullptr;
@@ -194,8 +196,9 @@ private:
     void gridKeyPress(int &KeyAscii);
     void gridRowColChange(int oldRow, int oldCol, int newRow, int newCol, grid::FlexGrid *grid);
     void sizeBoxKeyDown(int &KeyCode);
-    void consigneePick();
-    void tariffPick();
+    // The consignee and tariff lists; a key in their boxes moves on after, their buttons do not.
+    void consigneePick(bool moveOn = true);
+    void tariffPick(bool moveOn = true);
     void customerPick();
     void orderPick(int &KeyAscii);
     void taxLedgerPick(int key);

@@ -42,6 +42,8 @@ void frmInvoice::attachHandlers()
     chkbomornot->Click = [this] { chkbomornotClick(); };
     Command6->Click = [this] { frameSwitch(); };
     cmdDetailClose->Click = [this] { FrmDetails->setVisible(false); };
+    cmdcongn->Click = [this] { consigneePick(false); };
+    cmdtariffhead->Click = [this] { tariffPick(false); };
 
     // Every amount input goes through the one computation.
     for (forms::TextBox *input : {txtdiscper, txtdisc, txtpackper, txtpackamt, txtcenvat, txtedcess, txthedcess,
@@ -536,7 +538,7 @@ void frmInvoice::sizeBoxKeyDown(int &KeyCode)
 
 // ---- Consignee and tariff heading -------------------------------------------------------------
 
-void frmInvoice::consigneePick()
+void frmInvoice::consigneePick(bool moveOn)
 {
     try {
         // The consignees of the customer named on screen; none named, none listed.
@@ -554,13 +556,14 @@ void frmInvoice::consigneePick()
             txtconsineename->setText(rt::Trim(result(1)));
             txtconsingneeaddr->setText(rt::Trim(result(2)));
         }
-        txtvehno->SetFocus();
+        if (moveOn)
+            txtvehno->SetFocus();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void frmInvoice::tariffPick()
+void frmInvoice::tariffPick(bool moveOn)
 {
     try {
         run::HelpResult.clear();
@@ -570,7 +573,8 @@ void frmInvoice::tariffPick()
                                   {QStringLiteral("chptno"), 0}});
         if (chosen())
             txttariffhead->setText(rt::Trim(result(0)));
-        txtremark->SetFocus();
+        if (moveOn)
+            txtremark->SetFocus();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -299,6 +299,12 @@ TEST_F(InvoiceLedgerTest, HeaderPicks)
     EXPECT_EQ(f.txtconsingneeaddr->Text(), "Gat 12, Chakan");
     EXPECT_EQ(f.ConsigneeNumber, 4);
     EXPECT_EQ(focused(), "txtvehno");
+    // The frame's button offers the same list and leaves the focus where it was.
+    f.txtconsineename->setText(QString());
+    pickInLookup(QStringLiteral("4"));
+    f.cmdcongn->raiseClick();
+    EXPECT_EQ(f.txtconsineename->Text(), "Acme Chakan Plant");
+    EXPECT_EQ(focused(), "txtvehno");
 }
 
 TEST_F(InvoiceLedgerTest, TheFieldChainOfBothPages)
