@@ -12,6 +12,8 @@
 #include "platform/runtime/functions.h"
 #include "platform/system/system.h"
 
+#include <QPointer>
+
 namespace {
 
 template <class List>
@@ -128,4 +130,17 @@ void ClearReportFormulas()
         report->setFormulas(i, QString());
     // The print routines rely on this pause before they set up the next report.
     sys::sleepMs(1000);
+}
+
+void DragFloatingBox(forms::Control &box, double x, double y)
+{
+    const QPoint grab(forms::Control::twipsToPx(x), forms::Control::twipsToPx(y));
+    QPointer<forms::Control> target(&box);
+    sys::dragWithMouse([target, grab](QPoint global) {
+        QWidget *parent = target ? target->parentWidget() : nullptr;
+        if (!parent)
+            return;
+        const QPoint topLeft = parent->mapFromGlobal(global) - grab;
+        target->Move(forms::Control::pxToTwips(topLeft.x()), forms::Control::pxToTwips(topLeft.y()));
+    });
 }

@@ -81,6 +81,10 @@ void frmInvoice::attachHandlers()
     fa1->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, fa1); };
     faac->GotFocus = [this] { calTotalfacc(); };
     txtAdd->KeyDown = [this](int &k, int) { sizeBoxKeyDown(k); };
+    txtAdd->MouseDown = [this](int button, int, double x, double y) {
+        if (button == forms::vbLeftButton)
+            DragFloatingBox(*txtAdd, x, y);
+    };
     attachFieldChain();
 }
 
