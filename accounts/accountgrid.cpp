@@ -15,6 +15,7 @@ namespace accounts {
 namespace {
 
 constexpr int CtrlS = 19;
+constexpr int CtrlA = 1;
 
 const QString LedgerLookupBase = QStringLiteral(
     "select PartyMaster.partyname, PartyMaster.partycode, PartyMaster.city, GroupMaster.GroupName "
@@ -38,6 +39,20 @@ AccountGridOptions AccountGridOptions::receiptPayment()
     o.ledgerFilterFromSetting = true;
     o.debitFromNetAmount = true;
     o.numberShownLines = true;
+    return o;
+}
+
+AccountGridOptions AccountGridOptions::invoice()
+{
+    AccountGridOptions o;
+    o.widths = {660, 8505, 1800, 1800, 1200};
+    o.creditTotal = true;
+    o.colourCurrentCell = true;
+    o.ledgerFilterFromSetting = true;
+    o.ledgerNature = QStringLiteral("Income");
+    o.pickedMark = QStringLiteral("TO");
+    o.creditBalances = true;
+    o.ctrlAPicks = true;
     return o;
 }
 
@@ -162,12 +177,13 @@ void AccountGrid::showLines(const std::vector<StoredLine> &lines)
 
 QString AccountGrid::ledgerLookupSql() const
 {
-    if (!m_options.ledgerFilterFromSetting)
+    if (!m_options.ledgerFilterFromSetting || (AllLedgers && AllLedgers()))
         return LedgerLookupBase;
     const QString o = GetTextValue(QStringLiteral("select O from Utility"), QStringLiteral("O"));
     if (o == QLatin1String("N"))
         return LedgerLookupBase;
-    return LedgerLookupBase + QStringLiteral(" and GroupMaster.naturegroup = 'Expenses'");
+    return LedgerLookupBase + QStringLiteral(" and GroupMaster.naturegroup = ") +
+           data::Connection::quote(m_options.ledgerNature);
 }
 
 void AccountGrid::pickLedger(int row)
@@ -179,13 +195,14 @@ void AccountGrid::pickLedger(int row)
                                                  {QStringLiteral("group Name"), 3000}});
     const bool chosen = !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
     if (chosen) {
-        setTextMatrix(row, MarkerCol, QStringLiteral("BY"));
+        setTextMatrix(row, MarkerCol, m_options.pickedMark);
         // The pick ends the edit as typing would: AfterEdit adds the line below and totals.
         if (isEditing()) {
             setEditText(rt::Trim(run::HelpResult.at(0)));
             commitEdit();
         } else {
             setTextMatrix(row, ParticularsCol, rt::Trim(run::HelpResult.at(0)));
+            faac_AfterEdit(row, ParticularsCol);
         }
     } else {
         cancelEdit();
@@ -199,6 +216,11 @@ void AccountGrid::pickLedger(int row)
 void AccountGrid::faac_KeyPressEdit(int Row, int Col, int &KeyAscii)
 {
     try {
+        if (KeyAscii == CtrlA && m_options.ctrlAPicks) {
+            KeyAscii = 0;
+            pickLedger(Row);
+            return;
+        }
         if (KeyAscii == CtrlS) {
             // What is being typed belongs to the voucher that is saved.
             KeyAscii = 0;
@@ -225,6 +247,16 @@ void AccountGrid::faac_AfterEdit(int Row, int Col)
         if (Row == Rows() - 1)
             setRows(Rows() + 1);
         calTotalfacc();
+        const bool noAmount = leadingNumber(TextMatrix(Row, DebitCol)) == 0 && TextMatrix(Row, CreditCol).isEmpty();
+        if (m_options.creditBalances && (Col == ParticularsCol || Col == CreditCol) &&
+            (TextMatrix(Row, ParticularsCol).isEmpty() || noAmount)) {
+            // The line takes what the credits lack of the debits.
+            const double others = creditTotal() - leadingNumber(TextMatrix(Row, CreditCol));
+            if (totalText(debitTotal()) != totalText(creditTotal())) {
+                setTextMatrix(Row, CreditCol, rt::CStr(rt::Round(debitTotal() - others, 2)));
+                calTotalfacc();
+            }
+        }
         if (m_options.debitFromNetAmount && (Col == ParticularsCol || Col == DebitCol)
             && TextMatrix(Row, ParticularsCol).isEmpty() && NetAmountText && debitTotalBox) {
             const QString net = NetAmountText();
@@ -240,6 +272,16 @@ void AccountGrid::faac_AfterEdit(int Row, int Col)
 
 void AccountGrid::faac_KeyPress(int &KeyAscii)
 {
+    if (KeyAscii == CtrlA && m_options.ctrlAPicks) {
+        KeyAscii = 0;
+        try {
+            if (Row() >= FixedRows() && Row() < Rows())
+                pickLedger(Row());
+        } catch (const rt::Error &e) {
+            ShowErrorMessage(e);
+        }
+        return;
+    }
     if (KeyAscii == CtrlS) {
         KeyAscii = 0;
         if (SaveKey)

@@ -34,9 +34,14 @@ struct AccountGridOptions {
     bool colourCurrentCell = false;      // the current cell &HFFFFC0, the cell left the grid's colour
     bool debitFromNetAmount = false;     // an edit on a line without a ledger fills its debit
     bool numberShownLines = false;       // lines read back show 1, 2, ... in column 0
+    QString ledgerNature = QStringLiteral("Expenses"); // the groups the setting O keeps to
+    QString pickedMark = QStringLiteral("BY"); // column 0 of a line whose ledger was picked
+    bool creditBalances = false;         // an edit on a line without a ledger fills its credit
+    bool ctrlAPicks = false;             // Ctrl+A on a line opens the ledger lookup
 
     static AccountGridOptions journal();         // frmJV
     static AccountGridOptions receiptPayment();  // frmRecptIssueEnt
+    static AccountGridOptions invoice();         // frmInvoice
 };
 
 // Leading blanks skipped, an optional sign, digits and one decimal point, up to the first other
@@ -64,6 +69,8 @@ public:
     std::function<void()> SaveKey;
     // The net amount's text, for the debit fill (debitFromNetAmount).
     std::function<QString()> NetAmountText;
+    // True when every ledger is offered whatever the setting O says (a rejection document).
+    std::function<bool()> AllLedgers;
 
     // Recomputes the totals and shows them.
     void calTotalfacc();
@@ -79,6 +86,9 @@ public:
 
     // The ledger lookup's statement, as it runs now (the setting O read afresh when it applies).
     QString ledgerLookupSql() const;
+    // The lookup for a line: a chosen ledger goes into it with the picked mark; nothing chosen
+    // leaves the line as it was.
+    void pickLedger(int row);
 
 private:
     void faac_KeyPressEdit(int Row, int Col, int &KeyAscii);
@@ -86,7 +96,6 @@ private:
     void faac_KeyPress(int &KeyAscii);
     void faac_KeyDown(int &KeyCode, int Shift);
     void faac_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
-    void pickLedger(int row);
     void keepEmptyLastLine();
     double columnTotal(int col) const;
 

@@ -13,6 +13,8 @@
 #include "platform/runtime/variant.h"
 #include "platform/system/system.h"
 
+#include <QPointer>
+
 namespace {
 
 template <class List>
@@ -137,4 +139,17 @@ QString ReportFormulaDate(const rt::Date &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+void DragFloatingBox(forms::Control &box, double x, double y)
+{
+    const QPoint grab(forms::Control::twipsToPx(x), forms::Control::twipsToPx(y));
+    QPointer<forms::Control> target(&box);
+    sys::dragWithMouse([target, grab](QPoint global) {
+        QWidget *parent = target ? target->parentWidget() : nullptr;
+        if (!parent)
+            return;
+        const QPoint topLeft = parent->mapFromGlobal(global) - grab;
+        target->Move(forms::Control::pxToTwips(topLeft.x()), forms::Control::pxToTwips(topLeft.y()));
+    });
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 namespace forms {
+class Control;
 class ComboBox;
 class ListBox;
 class ListView;
@@ -41,6 +42,10 @@ void ClearGridRow(grid::FlexGrid &grid, std::int16_t row);
 void ResetFlexGrid(grid::FlexGrid &grid);
 // Removes the selected row: the rows below move up (columns 1 on; column 0 stays as it was).
 void DeleteFlexGridRow(grid::FlexGrid &grid);
+
+// The box floating over a grid follows the mouse until the button is let go; (x, y) is where in
+// the box, in twips, the button went down.
+void DragFloatingBox(forms::Control &box, double x, double y);
 
 // Sorts the list view by the column (0 = first), reversing the direction at each call.
 void SortListViewByColumn(forms::ListView &list, std::int16_t column);

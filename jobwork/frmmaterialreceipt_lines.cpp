@@ -216,17 +216,7 @@ void frmMaterialReceipt::sizeBoxKeyDown(int &KeyCode)
     txtAdd->setVisible(false);
 }
 
-void frmMaterialReceipt::sizeBoxMouseDown(double x, double y)
-{
-    const QPoint grab(forms::Control::twipsToPx(x), forms::Control::twipsToPx(y));
-    sys::dragWithMouse([this, grab](QPoint global) {
-        QWidget *parent = txtAdd->parentWidget();
-        if (!parent)
-            return;
-        const QPoint topLeft = parent->mapFromGlobal(global) - grab;
-        txtAdd->Move(forms::Control::pxToTwips(topLeft.x()), forms::Control::pxToTwips(topLeft.y()));
-    });
-}
+void frmMaterialReceipt::sizeBoxMouseDown(double x, double y) { DragFloatingBox(*txtAdd, x, y); }
 
 // ---- The keyboard chain -----------------------------------------------------------------------
 

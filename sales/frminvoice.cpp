@@ -118,7 +118,10 @@ void frmInvoice::buildItemFrame()
     txtconsineename->Move(1560, 20, 3000, 330);
     caption(QStringLiteral("Consignee Address"), framConsgn, 4700, 60, 1700);
     make(txtconsingneeaddr, QStringLiteral("txtconsingneeaddr"), framConsgn);
-    txtconsingneeaddr->Move(6400, 20, 3500, 330);
+    txtconsingneeaddr->Move(6400, 20, 3000, 330);
+    make(cmdcongn, QStringLiteral("cmdcongn"), framConsgn);
+    cmdcongn->setCaption(QStringLiteral("..."));
+    cmdcongn->Move(9450, 20, 450, 330);
     make(chkbomornot, QStringLiteral("chkbomornot"), f);
     chkbomornot->setCaption(QStringLiteral("Ref.MR Challan  "));
     chkbomornot->Move(10200, 1100, 1800, 300);
@@ -198,6 +201,10 @@ void frmInvoice::buildCalcFrame()
     };
     detail(txtmot, "txtmot", "LR No", 200, 100);
     detail(txttariffhead, "txttariffhead", "tariffhead", 600, 50);
+    txttariffhead->Move(6600, 600, 2300, 330);
+    make(cmdtariffhead, QStringLiteral("cmdtariffhead"), f);
+    cmdtariffhead->setCaption(QStringLiteral("..."));
+    cmdtariffhead->Move(8950, 600, 450, 330);
     caption(QStringLiteral("Credit days"), f, 4800, 1040, 1800);
     make(txtnoofbox, QStringLiteral("txtnoofbox"), f);
     txtnoofbox->Move(6600, 1000, 900, 330);
@@ -318,18 +325,13 @@ void frmInvoice::buildGrids()
 
     make(faac, QStringLiteral("faac"), Framecal);
     faac->Move(120, 5600, DesignWidth - 360, 3200);
-    faac->setCols(5);
-    faac->setFixedRows(1);
-    faac->setFixedCols(0);
-    faac->setRows(2);
-    faac->setEditable(grid::flexEDKbdMouse);
-    const char *ledgerHeadings[] = {"", "Particulars", "Debit", "Credit", ""};
-    const double ledgerWidths[] = {660, 8505, 1800, 1800, 1200};
-    for (int c = 0; c < 5; ++c) {
-        faac->setTextMatrix(0, c, QString::fromLatin1(ledgerHeadings[c]));
-        faac->setColWidth(c, ledgerWidths[c]);
-    }
-    faac->setColHidden(0, true);
+    faac->setOptions(accounts::AccountGridOptions::invoice());
+    faac->creditTotalBox = txtdr;
+    faac->SaveKey = [this] { Command1_Click(0); };
+    faac->AllLedgers = [this] {
+        return cmbInvType->Text() == QLatin1String("Purchaserejection") ||
+               cmbInvType->Text() == QLatin1String("Salesrejection");
+    };
 }
 
 // ---- Load ---------------------------------------------------------------------------------------
@@ -431,8 +433,8 @@ void frmInvoice::Form_Load()
         Combo3->Clear();
         FillCombo(*Combo2, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"),
                   QStringLiteral("chlnno"));
-        FillCombo(*Combo3, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"),
-                  QStringLiteral("chlnno"));
+        for (int i = 0; i < Combo2->ListCount(); ++i)   // the same numbers: read once
+            Combo3->AddItem(Combo2->List(i));
         Command6->setCaption(QStringLiteral("Other Calculation"));
         Frameitem->setVisible(true);
         Framecal->setVisible(false);
@@ -485,8 +487,7 @@ void frmInvoice::cleartext()
         txtheduper->setText(QStringLiteral("0"));
         fa->setRows(1);
         fa->setRows(2);
-        faac->setRows(1);
-        faac->setRows(2);
+        faac->clearLines();
         m_computing = false;
         if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
             Command1[0]->SetFocus();

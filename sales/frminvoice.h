@@ -8,6 +8,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT", 5 "EXIT"/"CANCEL";
 // 6 "SEARCH" and 8 "CLOSE" stand in the find frame (there is no 7).
 
+#include "accounts/accountgrid.h"
 #include "common/entryscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -16,6 +17,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 
 class frmInvoice : public EntryScreen {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     forms::Frame *framConsgn = nullptr;
     forms::TextBox *txtconsineename = nullptr;
     forms::TextBox *txtconsingneeaddr = nullptr;
+    forms::CommandButton *cmdcongn = nullptr;
     forms::CheckBox *chkbomornot = nullptr;
     forms::TextBox *txtvehno = nullptr;
     forms::TextBox *cmbTax1 = nullptr;          // hidden
@@ -88,6 +91,7 @@ public:
     forms::TextBox *txtfreight = nullptr;
     forms::TextBox *txtmot = nullptr;
     forms::TextBox *txttariffhead = nullptr;
+    forms::CommandButton *cmdtariffhead = nullptr;
     forms::TextBox *txtnoofbox = nullptr;
     forms::DTPicker *dtpcrday = nullptr;
     forms::TextBox *txttransport = nullptr;
@@ -102,7 +106,7 @@ public:
     forms::TextBox *txtpackig3 = nullptr;
     forms::TextBox *txtdr = nullptr;
     forms::TextBox *txtnetamount = nullptr;
-    grid::FlexGrid *faac = nullptr;
+    accounts::AccountGrid *faac = nullptr;
 
     // The find frame.
     forms::Frame *Frame3 = nullptr;
@@ -156,6 +160,14 @@ public:
     // The tariff heading's rates into the three rate boxes (0 without a ChptMast row).
     void takeTariffRates();
 
+    // The ledger grid: built from the amounts (the customer first, the sales ledger left to the
+    // user), its credit total into txtdr, and its lines posted inside the caller's transaction.
+    void SAVEfillaccountgridnew();
+    void calTotalfacc();
+    void savegridledger(data::Connection &connection);
+    // Enter at the end of the charges: the grid rebuilt with an empty line for the sales ledger.
+    void chargesDone();
+
 protected:
     void CreateControls() override;
     void toolbarAdd() override;
@@ -184,11 +196,25 @@ private:
     void gridKeyPress(int &KeyAscii);
     void gridRowColChange(int oldRow, int oldCol, int newRow, int newCol, grid::FlexGrid *grid);
     void sizeBoxKeyDown(int &KeyCode);
-    void consigneePick();
-    void tariffPick();
+    // The consignee and tariff lists; a key in their boxes moves on after, their buttons do not.
+    void consigneePick(bool moveOn = true);
+    void tariffPick(bool moveOn = true);
+    void customerPick();
+    void orderPick(int &KeyAscii);
+    void taxLedgerPick(int key);
+    void vehiclePick();
+    void attachFieldChain();
+    void fieldKeyPress(forms::Control *field, int &KeyAscii);
+    void fieldKeyDown(forms::Control *field, int &KeyCode);
+    // The focus to the field, or past it along the same way when it cannot take the focus.
+    void moveTo(forms::Control *target, int way);
     std::int32_t itemCodeOf(int row) const;
     double quantityElsewhere(int row, std::int32_t item, const QString &orderNo, const QString &orderLine) const;
 
+    struct Hop {
+        forms::Control *enter = nullptr, *forward = nullptr, *back = nullptr;
+    };
+    std::map<forms::Control *, Hop> m_hops;   // the field chain: where Enter and the arrows lead
     bool m_amountsHeld = false;
     bool m_computing = false;
 };

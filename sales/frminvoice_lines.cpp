@@ -36,18 +36,14 @@ enum List { NoList, ItemList, GoodsInwardList, CustomerItemList, OrderList, Labo
 
 void frmInvoice::attachHandlers()
 {
-    cmbInvType->KeyPress = [this](int &k) {
-        const int key = k;
-        k = 0;
-        if (key == forms::vbKeyReturn)
-            cmbInvTypeEnter();
-    };
     cmbInvType->Click = [this] { cmbInvTypeClick(); };
     CMBCT->KeyPress = [](int &k) { k = 0; };
     CMBCT->Click = [this] { CMBCTClick(); };
     chkbomornot->Click = [this] { chkbomornotClick(); };
     Command6->Click = [this] { frameSwitch(); };
     cmdDetailClose->Click = [this] { FrmDetails->setVisible(false); };
+    cmdcongn->Click = [this] { consigneePick(false); };
+    cmdtariffhead->Click = [this] { tariffPick(false); };
 
     // Every amount input goes through the one computation.
     for (forms::TextBox *input : {txtdiscper, txtdisc, txtpackper, txtpackamt, txtcenvat, txtedcess, txthedcess,
@@ -72,16 +68,6 @@ void frmInvoice::attachHandlers()
         if (Command1[0])
             Command1[0]->SetFocus();
     };
-    txtconsineename->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        consigneePick();
-    };
-    txttariffhead->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        tariffPick();
-    };
 
     fa->CellButtonClick = [this](int r, int c) { itemPick(r, c); };
     fa->KeyPressEdit = [this](int, int c, int &k) {
@@ -93,8 +79,13 @@ void frmInvoice::attachHandlers()
     fa->KeyPress = [this](int &k) { gridKeyPress(k); };
     fa->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, fa); };
     fa1->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, fa1); };
-    faac->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, faac); };
+    faac->GotFocus = [this] { calTotalfacc(); };
     txtAdd->KeyDown = [this](int &k, int) { sizeBoxKeyDown(k); };
+    txtAdd->MouseDown = [this](int button, int, double x, double y) {
+        if (button == forms::vbLeftButton)
+            DragFloatingBox(*txtAdd, x, y);
+    };
+    attachFieldChain();
 }
 
 // ---- The amounts -----------------------------------------------------------------------------
@@ -551,9 +542,11 @@ void frmInvoice::sizeBoxKeyDown(int &KeyCode)
 
 // ---- Consignee and tariff heading -------------------------------------------------------------
 
-void frmInvoice::consigneePick()
+void frmInvoice::consigneePick(bool moveOn)
 {
     try {
+        // The consignees of the customer named on screen; none named, none listed.
+        run::WorkPartyCode = customerCode();
         run::HelpResult.clear();
         FrmFindWindow().ShowHelp(QStringLiteral("select entno, consignname, consignAddr from ConsignorMst "
                                                 "where partycode=%1 and clientcode=%2")
@@ -567,13 +560,14 @@ void frmInvoice::consigneePick()
             txtconsineename->setText(rt::Trim(result(1)));
             txtconsingneeaddr->setText(rt::Trim(result(2)));
         }
-        txtvehno->SetFocus();
+        if (moveOn)
+            txtvehno->SetFocus();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void frmInvoice::tariffPick()
+void frmInvoice::tariffPick(bool moveOn)
 {
     try {
         run::HelpResult.clear();
@@ -583,7 +577,8 @@ void frmInvoice::tariffPick()
                                   {QStringLiteral("chptno"), 0}});
         if (chosen())
             txttariffhead->setText(rt::Trim(result(0)));
-        txtremark->SetFocus();
+        if (moveOn)
+            txtremark->SetFocus();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

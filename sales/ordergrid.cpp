@@ -7,9 +7,6 @@
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/functions.h"
-#include "platform/system/system.h"
-
-#include <QWidget>
 
 namespace orders {
 
@@ -62,18 +59,6 @@ void writeBackSizeBox(forms::TextBox &box, grid::FlexGrid &grid, int column)
     if (row >= grid.FixedRows() && row < grid.Rows())
         grid.setTextMatrix(row, column, box.Text());
     box.setVisible(false);
-}
-
-void dragSizeBox(forms::TextBox &box, double x, double y)
-{
-    const QPoint grab(forms::Control::twipsToPx(x), forms::Control::twipsToPx(y));
-    sys::dragWithMouse([&box, grab](QPoint global) {
-        QWidget *parent = box.parentWidget();
-        if (!parent)
-            return;
-        const QPoint topLeft = parent->mapFromGlobal(global) - grab;
-        box.Move(forms::Control::pxToTwips(topLeft.x()), forms::Control::pxToTwips(topLeft.y()));
-    });
 }
 
 Release releaseOrder(data::Connection &cn, const QString &releaser, const QString &userName, const QString &password,

@@ -1,7 +1,7 @@
 #pragma once
 // What the order screens (customers' orders, supplier orders) do alike with their line grid, its
 // floating size box and the release of an order: the line total, the Delete key, the same item
-// twice, the spare line at the bottom, the box written back and dragged, and the signed release.
+// twice, the spare line at the bottom, the box written back, and the signed release.
 
 #include "platform/data/connection.h"
 
@@ -33,8 +33,6 @@ void addBlankLineAfter(grid::FlexGrid &grid, int row);
 void showSizeBox(forms::TextBox &box, const grid::FlexGrid &grid, int row, int column, bool shown);
 // Ctrl in the size box: its text into the current line's column, and the box hides.
 void writeBackSizeBox(forms::TextBox &box, grid::FlexGrid &grid, int column);
-// A mouse button pressed at (x, y) twips inside the box: the box follows the mouse until released.
-void dragSizeBox(forms::TextBox &box, double x, double y);
 
 // The release of an order by a signed-in releaser. `releaser` selects the one stored password
 // hash of the user allowed to release (one "?" for the typed name, bound); the password typed is

@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
@@ -109,7 +110,7 @@ void OrderScreen::attachLineKeys(int itemColumn, int sizeColumn)
     };
     txtAdd->MouseDown = [this](int button, int, double x, double y) {
         if (button == forms::vbLeftButton)
-            orders::dragSizeBox(*txtAdd, x, y);
+            DragFloatingBox(*txtAdd, x, y);
     };
 }
 

@@ -1,8 +1,10 @@
-// The invoice screen over a company year of 5,000 parties, 2,000 items and 100,000 invoice lines:
-// opening the screen (target under 200 ms) beside its load's queries on the raw SQLite API, one
-// item's stock on hand through the shared query beside a plain query of the same figure (target:
-// within twice the raw time), and the commit of one line with its checks (target under 50 ms).
+// The invoice screen over a company year of 5,000 parties, 2,000 items, 100,000 documents and
+// 100,000 invoice lines: opening the screen (target under 200 ms) beside its load's queries on the
+// raw SQLite API, one item's stock on hand through the shared query beside a plain query of the
+// same figure (target: within twice the raw time), the commit of one line with its checks (target
+// under 50 ms), and the customer and vehicle lists opening (target under 200 ms each).
 
+#include "common/frmfind.h"
 #include "common/stockonhand.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
@@ -28,6 +30,7 @@ constexpr int Parties = 5000;
 constexpr int Items = 2000;
 constexpr int Invoices = 25000;
 constexpr int LinesPerInvoice = 4;
+constexpr int Documents = 100000;   // the invoices and other documents of the year
 constexpr int Measured = 7;   // the item whose stock is read
 
 void fill(sqlite3 *w)
@@ -48,12 +51,17 @@ void fill(sqlite3 *w)
             item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
             opening.integer(1, i).rows();
         }
-        Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) "
-                          "VALUES (?, ?, ?, 'Invoice', ?, ?)");
+        Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, vehno) "
+                          "VALUES (?, ?, ?, 'Invoice', ?, ?, ?)");
+        Statement other(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, vehno) "
+                           "VALUES (?, ?, ?, 'DC', 'SUBCDC', ?, ?)");
+        for (int v = Invoices + 1; v <= Documents; ++v)
+            other.integer(1, v).integer(2, v).text(3, isoDay(v % 365)).integer(4, 1 + v % Parties)
+                .text(5, "MH-" + std::to_string(v % 900)).rows();
         Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (?, ?, ?, 2)");
         for (int v = 1; v <= Invoices; ++v) {
             head.integer(1, v).integer(2, v).text(3, isoDay(v * 365 / Invoices)).text(4, v % 5 ? "EI" : "LI")
-                .integer(5, 1 + v % Parties).rows();
+                .integer(5, 1 + v % Parties).text(6, "MH-" + std::to_string(v % 900)).rows();
             for (int s = 1; s <= LinesPerInvoice; ++s)
                 line.integer(1, v).integer(2, v).integer(3, 1 + (v * 4 + s) % Items).rows();
         }
@@ -145,6 +153,53 @@ void BM_InvoiceLineCommit(benchmark::State &state)
     state.counters["total"] = f.txtTotal->Text().toDouble();
 }
 BENCHMARK(BM_InvoiceLineCommit)->Unit(benchmark::kMillisecond);
+
+// A lookup opening: its rows counted and the first page read, as the window shows them.
+void openLookup(benchmark::State &state, const QString &sql, int columns)
+{
+    company();
+    int rows = 0;
+    for (auto _ : state) {
+        LookupRows list(sql, {}, columns);
+        benchmark::DoNotOptimize(list.row(0));
+        rows = list.rowCount();
+    }
+    state.counters["rows"] = rows;
+}
+void openLookupRaw(benchmark::State &state, const char *count, const char *page)
+{
+    Statement counting(company().raw, count), first(company().raw, page);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(counting.number());
+        benchmark::DoNotOptimize(first.rows());
+    }
+}
+
+void BM_InvoiceCustomerPick(benchmark::State &state)
+{
+    openLookup(state, QStringLiteral("select partyName,Partycode,city from PartyMaster "), 3);
+}
+BENCHMARK(BM_InvoiceCustomerPick)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceCustomerPickRaw(benchmark::State &state)
+{
+    openLookupRaw(state, "select count(*) from PartyMaster",
+                  "select partyName,Partycode,city from PartyMaster order by partyName limit 200");
+}
+BENCHMARK(BM_InvoiceCustomerPickRaw)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceVehiclePick(benchmark::State &state)
+{
+    openLookup(state, QStringLiteral("SELECT DISTINCT(vehno) from INVHEAD"), 1);
+}
+BENCHMARK(BM_InvoiceVehiclePick)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceVehiclePickRaw(benchmark::State &state)
+{
+    openLookupRaw(state, "select count(distinct vehno) from InvHead",
+                  "select distinct vehno from InvHead order by vehno limit 200");
+}
+BENCHMARK(BM_InvoiceVehiclePickRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

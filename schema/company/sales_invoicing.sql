@@ -2,8 +2,9 @@
 -- The head (InvHead) and lines (InvDtl) of every document kept as a head with lines: invoices
 -- and notes, supplier bills, opening bills (PENDINGNEXTYEAR 'Pending', Total 0), 57F4 outward
 -- challans, delivery challans, material receipts and issue slips, and the cenvat debit rows of
--- a combined duty debit. ENTRYNO is unique over InvHead; a line belongs to its head through
--- (ENTRYNO, chlnno). Numbering of invoices and bills counts only the 'REG' rows.
+-- a combined duty debit. The head's amounts are CURRENCYREAL. ENTRYNO is unique over InvHead; a
+-- line belongs to its head through (ENTRYNO, chlnno). Numbering of invoices and bills counts only
+-- the 'REG' rows.
 
 CREATE TABLE InvHead (
     ENTRYNO          INTEGER,
@@ -28,25 +29,25 @@ CREATE TABLE InvHead (
     RmTime           DATETEXT,
     Total            DOUBLE,
     disper           DOUBLE,
-    disamt           DOUBLE,
+    disamt           CURRENCYREAL,
     packper          DOUBLE,
-    packamt          DOUBLE,
-    assamt           DOUBLE,
+    packamt          CURRENCYREAL,
+    assamt           CURRENCYREAL,
     cenper           DOUBLE,
-    cenvat           DOUBLE,
+    cenvat           CURRENCYREAL,
     eduper           DOUBLE,
-    edamt            DOUBLE,
+    edamt            CURRENCYREAL,
     hedper           DOUBLE,
-    hedamt           DOUBLE,
-    subtotal         DOUBLE,
+    hedamt           CURRENCYREAL,
+    subtotal         CURRENCYREAL,
     vatper           DOUBLE,
-    vatamt           DOUBLE,
-    freamt           DOUBLE,
-    freight          DOUBLE,
+    vatamt           CURRENCYREAL,
+    freamt           CURRENCYREAL,
+    freight          CURRENCYREAL,
     tcsrate          DOUBLE,
-    tcsamt           DOUBLE,
-    netamt           DOUBLE,
-    BalanceAmount    DOUBLE,
+    tcsamt           CURRENCYREAL,
+    netamt           CURRENCYREAL,
+    BalanceAmount    CURRENCYREAL,
     TAXCODE          INTEGER,
     ledgercode       INTEGER,
     acno             INTEGER,
@@ -72,7 +73,7 @@ CREATE TABLE InvHead (
     edcessword       MEMOTEXT,
     hedcessword      MEMOTEXT,
     totdutyword      MEMOTEXT,
-    txtGrandTotal    DOUBLE,
+    txtGrandTotal    CURRENCYREAL,
     psubtotal        MEMOTEXT,
     ProductDtls      MEMOTEXT,
     poother          INTEGER,
@@ -90,9 +91,9 @@ CREATE TABLE InvHead (
     ExEntryno        INTEGER,
     ExEntrydate      DATETEXT,
     PurchaseType     TEXT(50),
-    cvd              DOUBLE,
-    amendno          DOUBLE,
-    RejAmt           DOUBLE,
+    cvd              CURRENCYREAL,
+    amendno          CURRENCYREAL,
+    RejAmt           CURRENCYREAL,
     projectname      TEXT(100),
     billable         YESNOINT,
     dono             TEXT(100),
@@ -102,9 +103,9 @@ CREATE TABLE InvHead (
     DebitParticular  TEXT(255),
     crdrtype         INTEGER,
     Payment          TEXT(100),
-    ServiceTax       DOUBLE,
-    edcess           DOUBLE,
-    hedcess          DOUBLE,
+    ServiceTax       CURRENCYREAL,
+    edcess           CURRENCYREAL,
+    hedcess          CURRENCYREAL,
     PENDINGNEXTYEAR  TEXT(20) DEFAULT 'REG',
     exporttally      TEXT(1) DEFAULT 'Y'
 );

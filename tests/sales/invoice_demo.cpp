@@ -42,6 +42,10 @@ int main(int argc, char **argv)
         "(10, 'Acme Engineering Works', 'Customer', 'Pune');"
         "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
         "(50, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5);"
+        "DELETE FROM GroupMaster WHERE GroupCode=1; DELETE FROM PartyMaster WHERE partycode BETWEEN 61 AND 70;"
+        "INSERT INTO GroupMaster (GroupCode, GroupName, naturegroup) VALUES (1, 'Sales Accounts', 'Income');"
+        "INSERT INTO PartyMaster (partycode, partyname, TAXNAME, groupcode) VALUES (61, 'Excise Duty', 'Excise Duty Payble', 0), "
+        "(62, 'Edu Cess', 'Edu.Cess Payble', 0), (63, 'SHE Cess', 'H.Edu.Cess Payble', 0), (70, 'Sales Account', NULL, 1);"
         "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG');"
         "INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES (1, '7307', 'Flanges', 10, 2, 1);"
         "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, chptcode) VALUES "
@@ -93,6 +97,10 @@ int main(int argc, char **argv)
     QTimer::singleShot(300, [&] {
         main.grab().save(prefix + QStringLiteral("-items.png"));
         f.Command6->raiseClick();
+        f.chargesDone();
+        f.faac->setTextMatrix(2, 1, QStringLiteral("Sales Account"));
+        f.faac->setTextMatrix(2, 3, QStringLiteral("10000"));
+        f.calTotalfacc();
         QTimer::singleShot(200, [&] {
             main.grab().save(prefix + QStringLiteral("-amounts.png"));
             forms::FormRegistry::resetAll();
