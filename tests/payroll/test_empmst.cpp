@@ -449,6 +449,12 @@ TEST_F(EmpMstTest, TheKeyChainMovesAsEachFieldSays)
         EXPECT_TRUE(m.to->hasControlFocus());
     }
     EXPECT_TRUE(prompts().isEmpty());
+    // A field that cannot take the focus passes it on along the chain.
+    f.txtEsiNo->setEnabled(false);
+    f.txtPfNo->SetFocus();
+    press(f.txtPfNo, Qt::Key_Down);
+    EXPECT_TRUE(f.txtFatherNm->hasControlFocus());
+    f.txtEsiNo->setEnabled(true);
     // Focused fields are white on black.
     f.txtEmpNm->SetFocus();
     EXPECT_EQ(f.txtEmpNm->BackColor(), 0x000000u);
