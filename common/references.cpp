@@ -92,6 +92,7 @@ constexpr Reference kReferences[] = {
     {"PAYROLLEmpMast", "BANKCODE", Party, Keep}, // the bank shows empty once its party goes
     // Employees: numbers are reused after the highest is deleted, so what names one holds it back.
     {"PAYROLLAdvanceEntry", "EmpNo", Employee, Refuse},
+    {"PAYROLLTranS", "EmpNo", Employee, Refuse},
 };
 
 constexpr NotReference kNotReferences[] = {
@@ -165,6 +166,7 @@ constexpr NotReference kNotReferences[] = {
     {"PAYROLLptTax", "PtCode", "the slab's own key within its company"},
     {"payrollbranchmaster", "branchcode", "the branch's own key"},
     {"PAYROLLEmpMast", "BankAcNo", "the employee's bank account number, typed"},
+    {"PAYROLLTranS", "Paid", "the paid days of the pay slip"},
 };
 
 bool oneCode(Kind a, Kind b)

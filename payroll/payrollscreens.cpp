@@ -5,6 +5,7 @@
 #include "payroll/codemasters.h"
 #include "payroll/frmbranch.h"
 #include "payroll/frmempmst.h"
+#include "payroll/frmpayslipentry.h"
 #include "payroll/frmpttaxmst.h"
 #include "payroll/frmtaxmst.h"
 
@@ -16,5 +17,6 @@ void registerPayrollScreens()
     registerScreen<frmbranch>(QStringLiteral("frmbranch"));
     registerScreen<frmEmpMst>(QStringLiteral("frmEmpMst"));
     registerScreen<frmAdvance>(QStringLiteral("frmAdvance"));
+    registerScreen<frmPaySlipEntry>(QStringLiteral("frmPaySlipEntry"));
     registerScreen<frmtaxMst>(QStringLiteral("frmtaxMst"));
 }

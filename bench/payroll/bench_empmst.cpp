@@ -197,5 +197,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The run-wide recordsets go before the connection and the pools they read from.
+    for (auto *rs : {&run::SharedRecordset, &run::UtilityRecordset, &run::NumberingRecordset, &run::WorkRecordset8,
+                     &run::WorkRecordset12})
+        rs->reset();
     return 0;
 }

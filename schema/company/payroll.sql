@@ -207,3 +207,83 @@ CREATE TABLE PAYROLLAdvanceEntry (
 CREATE UNIQUE INDEX PAYROLLAdvanceEntry_voucher ON PAYROLLAdvanceEntry (clientcode, VoucherNo);
 -- A pay slip sums an employee's advances up to its month.
 CREATE INDEX PAYROLLAdvanceEntry_employee ON PAYROLLAdvanceEntry (clientcode, EmpNo, MMYYYY);
+
+-- Owner: payroll processing
+-- The monthly pay slips: one row per employee, company and pay month (MMYYYY, the first day of
+-- the month), holding the attendance, the rates in force, the earned amounts, the deductions and
+-- the net pay as the slip showed them when it was saved. Rate and earned columns named after a
+-- box hold its text.
+CREATE TABLE PAYROLLTranS (
+    MMYYYY            DATETEXT,
+    EmpNo             INTEGER,
+    Paydate           DATETEXT,
+    WDays             DOUBLE,
+    Basic             CURRENCYREAL,
+    Hra               CURRENCYREAL,
+    Conv              CURRENCYREAL,
+    Medical           CURRENCYREAL,
+    EdAll             CURRENCYREAL,
+    OtherAll          CURRENCYREAL,
+    Misc              CURRENCYREAL,
+    Total             CURRENCYREAL,
+    Pd                DOUBLE,
+    Ph                DOUBLE,
+    Od                DOUBLE,
+    Pl                DOUBLE,
+    Sl                DOUBLE,
+    Cl                DOUBLE,
+    Wo                DOUBLE,
+    Paid              DOUBLE,
+    OTDAYS            DOUBLE,
+    wages             CURRENCYREAL,
+    HraAmt            CURRENCYREAL,
+    ConvAmt           CURRENCYREAL,
+    MedicalAmt        CURRENCYREAL,
+    EdaAllAmt         CURRENCYREAL,
+    otherAllAmt       CURRENCYREAL,
+    MiscAmt           CURRENCYREAL,
+    AtAmt             CURRENCYREAL,
+    TotEarn           CURRENCYREAL,
+    OtAmt             CURRENCYREAL,
+    TotalPay          CURRENCYREAL,
+    PfAmt             CURRENCYREAL,
+    Esi               CURRENCYREAL,
+    Pt                CURRENCYREAL,
+    Lwf               CURRENCYREAL,
+    Tds               CURRENCYREAL,
+    Advance           CURRENCYREAL,
+    MisCded           CURRENCYREAL,
+    Canteen           CURRENCYREAL,
+    TotDed            CURRENCYREAL,
+    NetPay            CURRENCYREAL,
+    -- On the Basic+DA rate, not rounded.
+    Epf               CURRENCYREAL,
+    Fpf               CURRENCYREAL,
+    clientcode        INTEGER,
+    CurrentAdv        TEXT(50),
+    txtDA1            TEXT(50),
+    txtwashall1       TEXT(50),
+    txtothall11       TEXT(50),
+    txtothall21       TEXT(50),
+    txtothall31       TEXT(50),
+    txtothall41       TEXT(50),
+    txtLta1           TEXT(50),
+    TXTDAERN          TEXT(50),
+    TXTLTAERN         TEXT(50),
+    txtwashern        TEXT(50),
+    txtothallern1     TEXT(50),
+    txtothallern2     TEXT(50),
+    txtothallern3     TEXT(50),
+    txtothallern4     TEXT(50),
+    txtothded11       TEXT(50),
+    txtothded21       TEXT(50),
+    txtroom1          TEXT(50),
+    txtdress1         TEXT(50),
+    txtothded31       TEXT(50),
+    txtotrate         TEXT(50),
+    txtATT            TEXT(50),
+    txtCurrentAdvance CURRENCYREAL,
+    -- Monthly All, which TotEarn contains.
+    txtmonthlyall     CURRENCYREAL
+);
+CREATE UNIQUE INDEX PAYROLLTranS_slip ON PAYROLLTranS (clientcode, EmpNo, MMYYYY);

@@ -280,6 +280,15 @@ TEST_F(EmpMstTest, DeleteIsRefusedToRoleOneAndWhileAnAdvanceNamesTheEmployee)
                                       QStringLiteral("You Have Related Record To This In Another Record. Delete Those First.")}));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PAYROLLEmpMast WHERE empno=6")), QStringLiteral("1"));
 
+    // Nor one with a pay slip.
+    addRow(7, 3, 9, "Kiran");
+    db().execute(QStringLiteral("INSERT INTO PAYROLLTranS (clientcode, EmpNo, MMYYYY) VALUES (3, 7, '2008-04-01')"));
+    view(f, QStringLiteral("Kiran"));
+    dialogs->clear();
+    f.CmdMenu[3]->raiseClick();
+    EXPECT_EQ(prompts().last(), QStringLiteral("You Have Related Record To This In Another Record. Delete Those First."));
+    db().execute(QStringLiteral("DELETE FROM PAYROLLEmpMast WHERE empno=7"));
+
     view(f, QStringLiteral("Ravi"));
     dialogs->clear();
     f.CmdMenu[3]->raiseClick();
@@ -440,6 +449,12 @@ TEST_F(EmpMstTest, TheKeyChainMovesAsEachFieldSays)
         EXPECT_TRUE(m.to->hasControlFocus());
     }
     EXPECT_TRUE(prompts().isEmpty());
+    // A field that cannot take the focus passes it on along the chain.
+    f.txtEsiNo->setEnabled(false);
+    f.txtPfNo->SetFocus();
+    press(f.txtPfNo, Qt::Key_Down);
+    EXPECT_TRUE(f.txtFatherNm->hasControlFocus());
+    f.txtEsiNo->setEnabled(true);
     // Focused fields are white on black.
     f.txtEmpNm->SetFocus();
     EXPECT_EQ(f.txtEmpNm->BackColor(), 0x000000u);

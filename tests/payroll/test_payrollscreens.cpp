@@ -57,8 +57,10 @@ TEST_F(PayrollLauncherTest, EachButtonOpensItsMaster)
     } cases[] = {
         {"CMDGRINFORLABOURCHARGES", "frmDeptMst"}, {"Command2", "frmDesgMst"},     {"CMDINVENTRY", "frmbranch"},
         {"CMDSALESREGISTER", "frmPtTaxMst"},       {"CMDTAXSUMMERY", "frmtaxMst"},
-        {"CMDCUSTMOERPOENTRY", "frmEmpMst"},
+        {"CMDCUSTMOERPOENTRY", "frmEmpMst"},       {"CMDPOREGISTER", "frmPaySlipEntry"},
     };
+    // The pay slip screen loads the company's rates as it opens.
+    db().execute(QStringLiteral("INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, clientcode) VALUES (1, '2008-04-01', 12, 3)"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen);
         forms::CommandButton *button = launcher->button(QString::fromLatin1(c.button));

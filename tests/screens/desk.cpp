@@ -62,6 +62,9 @@ void DeskTest::SetUp()
                                 "'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y')"));
     db().execute(QStringLiteral("INSERT INTO main.PurchSetting (clientcode) VALUES (3)"));
     db().execute(QStringLiteral("INSERT INTO main.ModuleUtility DEFAULT VALUES"));
+    // The company's statutory rates, which the pay slip screen loads as it opens.
+    db().execute(QStringLiteral("INSERT INTO main.PAYROLLTaxMst (entryno, Fromdt, pf, esi, clientcode) "
+                                "VALUES (1, '2008-04-01', 12, 1.75, 3)"));
     run::LoginConnection().open(folder->userDatabase());
     run::CurrentUserId = 1;
     run::CurrentUserName = QStringLiteral("ADMIN");

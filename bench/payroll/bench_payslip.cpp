@@ -1,0 +1,216 @@
+// A company file of 2,000 employees of company 3 with a year of earlier slips (24,000) and 3,000
+// advances: a month's pay slips worked out and written in one transaction (payroll::runMonth)
+// beside one plain INSERT ... SELECT on the raw SQLite API writing the same rows; the target is
+// within twice the raw statement. And VIEW's list of the month's slips (the lookup window opened
+// and painted over the slips joined with their employees) beside the plain SELECT, under 200 ms.
+
+#include "common/frmfind.h"
+#include "payroll/frmpayslipentry.h"
+#include "payroll/payslip.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int Employees = 2000;
+constexpr int Company = 3;
+const rt::Date Month = rt::Date::fromYmd(2009, 4, 1);
+
+using Clock = std::chrono::steady_clock;
+
+struct Company3 {
+    QTemporaryDir dir;
+    QString file;
+    sqlite3 *raw = nullptr;
+    std::vector<payroll::Attendance> attendance;
+
+    Company3()
+    {
+        file = dir.filePath(QStringLiteral("ERPdata2010.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(file);
+        fill();
+        data::Connection &db = run::CompanyConnection();
+        schema::openCompanyConnection(db, file, user);
+        run::CompanyCode = Company;
+        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        for (int n = 1; n <= Employees; ++n)
+            attendance.push_back({n, {24, 1, 0, 1, 0, 0, 4}, double(n % 5)});
+    }
+    ~Company3() { sqlite3_close(raw); }
+
+    // Written through the raw API: the generator is not what is measured.
+    void fill() const
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(w,
+                     "INSERT INTO Utility (E) VALUES ('N');"
+                     "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, Fpf, Epf, clientcode) "
+                     "VALUES (1, '2008-04-01', 12, 1.75, 8.33, 3.67, 3);"
+                     "INSERT INTO PAYROLLTAXRATE (entryno, clientcode, desigNo, Fromdt, ctxtBasic, CtxtHra) "
+                     "VALUES (1, 3, 1, '2008-04-01', 'Y', 'N');"
+                     "INSERT INTO PAYROLLptTax (PtCode, FrWages, ToWages, TaxAmt, clientcode) VALUES "
+                     "(1, 3000, 6000, 60, 3), (2, 6000, 99999, 200, 3);",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt *e = nullptr;
+        sqlite3_prepare_v2(w,
+                           "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, Staff, Basic, txtDA, Hra, Conv, "
+                           "Medical, Total, Bonus, OTRt, Pf, Esi, pt, cmbOTType, txtadvance, txtothded2, DesignNo, Lft) "
+                           "VALUES (?, 3, 'Employee ' || ?, ?, ?, 500, 1200, 400, 250, ? + 2350, 100, 0, 'Y', 'Y', 'Y', "
+                           "'Double', 300, 50, 1, 'N')",
+                           -1, &e, nullptr);
+        for (int n = 1; n <= Employees; ++n) {
+            sqlite3_bind_int(e, 1, n);
+            sqlite3_bind_int(e, 2, n);
+            sqlite3_bind_text(e, 3, n % 4 ? "Monthly" : "Daily", -1, SQLITE_STATIC);
+            sqlite3_bind_double(e, 4, n % 4 ? 6000 + n : 300);
+            sqlite3_bind_double(e, 5, n % 4 ? 6000 + n : 300);
+            sqlite3_step(e);
+            sqlite3_reset(e);
+        }
+        sqlite3_finalize(e);
+        // A year of earlier slips: April 2008 to March 2009.
+        sqlite3_exec(w,
+                     "WITH RECURSIVE m(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM m WHERE k < 11) "
+                     "INSERT INTO PAYROLLTranS (clientcode, EmpNo, MMYYYY, Pd, Advance, NetPay) "
+                     "SELECT 3, e.empno, date('2008-04-01', '+' || m.k || ' months'), 26, 300, 7000 "
+                     "FROM PAYROLLEmpMast e, m;"
+                     "WITH RECURSIVE a(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM a WHERE k < 3000) "
+                     "INSERT INTO PAYROLLAdvanceEntry (clientcode, VoucherNo, MMYYYY, EmpNo, AdvAmt) "
+                     "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company3 &company()
+{
+    static Company3 c;
+    return c;
+}
+
+double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+void BM_PaySlipMonth(benchmark::State &state)
+{
+    Company3 &c = company();
+    data::Connection &db = run::CompanyConnection();
+    int written = 0;
+    for (auto _ : state) {
+        data::Transaction t(db);
+        written = payroll::runMonth(db, Company, Month, Month, c.attendance, {12, 1.75, 8.33, 3.67});
+        t.commit();
+    }
+    state.counters["slips"] = written;
+}
+BENCHMARK(BM_PaySlipMonth)->Unit(benchmark::kMillisecond);
+
+// The same rows, figured in the statement itself, the advance balances included.
+void BM_PaySlipMonthRaw(benchmark::State &state)
+{
+    Company3 &c = company();
+    for (auto _ : state) {
+        sqlite3_exec(c.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            c.raw,
+            "WITH b AS (SELECT e.*, "
+            "(SELECT ifnull(sum(a.AdvAmt), 0) FROM PAYROLLAdvanceEntry a WHERE a.clientcode = 3 AND a.EmpNo = e.empno "
+            "AND a.MMYYYY <= '2009-04-01') - (SELECT ifnull(sum(t.Advance), 0) FROM PAYROLLTranS t WHERE t.clientcode = 3 "
+            "AND t.EmpNo = e.empno AND t.MMYYYY < '2009-04-01') AS open "
+            "FROM PAYROLLEmpMast e WHERE e.clientcode = 3 AND ifnull(e.Lft, '') <> 'Y') "
+            "INSERT OR REPLACE INTO PAYROLLTranS (MMYYYY, EmpNo, Paydate, WDays, Basic, Hra, Conv, Medical, EdAll, "
+            "OtherAll, Misc, Total, Pd, Ph, Od, Pl, Sl, Cl, Wo, Paid, OTDAYS, wages, HraAmt, ConvAmt, MedicalAmt, "
+            "EdaAllAmt, otherAllAmt, MiscAmt, AtAmt, TotEarn, OtAmt, TotalPay, PfAmt, Esi, Pt, Lwf, Tds, Advance, "
+            "MisCded, Canteen, TotDed, NetPay, Epf, Fpf, clientcode, CurrentAdv, txtDA1, txtwashall1, txtothall11, "
+            "txtothall21, txtothall31, txtothall41, txtLta1, TXTDAERN, TXTLTAERN, txtwashern, txtothallern1, "
+            "txtothallern2, txtothallern3, txtothallern4, txtothded11, txtothded21, txtroom1, txtdress1, txtothded31, "
+            "txtotrate, txtATT, txtCurrentAdvance, txtmonthlyall) "
+            "SELECT '2009-04-01', b.empno, '2009-04-01', 30, b.Basic, b.Hra, b.Conv, b.Medical, 0, 0, 0, b.Total, 24, 1, "
+            "0, 1, 0, 0, 4, 30, b.empno % 5, round(b.Basic), round(b.Hra, 2), round(b.Conv), round(b.Medical), 0, 0, 0, "
+            "0, b.Total, round((b.empno % 5) * 2 / 8.0 * b.Basic), b.Total + 100, round(12 * b.Total / 100, 2), "
+            "round(1.75 * b.Total / 100, 2), 200, 0, 0, min(300, max(0, b.open)), 0, 0, 800, b.Total - 800, "
+            "3.67 * b.Basic / 100, 8.33 * b.Basic / 100, 3, CAST(b.open AS TEXT), '500', '0', '0', '0', '0', '0', '0', "
+            "'500', '0', '0', '0', '0', '0', '0', '50', '0', '0', '0', '0', '0', '0', 0, 100 FROM b",
+            nullptr, nullptr, nullptr);
+        sqlite3_exec(c.raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_PaySlipMonthRaw)->Unit(benchmark::kMillisecond);
+
+// VIEW: the company's slips in the lookup window, opened and painted, then closed.
+void BM_PaySlipView(benchmark::State &state)
+{
+    company();
+    frmPaySlipEntry &f = forms::Default<frmPaySlipEntry>();
+    f.Show();
+    int listed = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        double took = 0;
+        forms::testing::DialogScript script;
+        script.onModal([&](forms::Form &form) {
+            auto &find = static_cast<FrmFind &>(form);
+            QCoreApplication::processEvents();
+            find.Form_Activate();
+            benchmark::DoNotOptimize(find.grab());
+            took = seconds(start);
+            listed = find.lstHELP->ItemCount();
+            find.Unload();
+        });
+        f.CmdMenu[1]->raiseClick();
+        state.SetIterationTime(took);
+    }
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_PaySlipView)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PaySlipViewRaw(benchmark::State &state)
+{
+    Company3 &c = company();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(c.raw,
+                       "SELECT e.Empname, t.mmyyyy, t.EmpNo FROM PAYROLLTranS t, PAYROLLEmpMast e WHERE t.clientcode=3 "
+                       "AND e.clientcode=t.clientcode AND e.empno=t.EmpNo ORDER BY e.Empname, t.mmyyyy, t.EmpNo",
+                       -1, &s, nullptr);
+    int listed = 0;
+    for (auto _ : state) {
+        listed = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+            ++listed;
+        }
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_PaySlipViewRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The run-wide recordsets go before the connection and the pools they read from.
+    for (auto *rs : {&run::SharedRecordset, &run::UtilityRecordset, &run::NumberingRecordset, &run::WorkRecordset8,
+                     &run::WorkRecordset12})
+        rs->reset();
+    return 0;
+}
