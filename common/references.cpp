@@ -139,6 +139,8 @@ constexpr NotReference kNotReferences[] = {
     {"InvDtl", "RID", "a challan figure"},
     {"Utility", "chkpoingrid", "a settings switch"},
     {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
+    {"TmpGIRN", "Productcode", "print rows of one note, written again at every fill"},
+    {"TmpGIRN", "PARTYCODE", "print rows of one note, written again at every fill"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},

@@ -168,3 +168,5 @@ CREATE TABLE InvDtl (
 CREATE INDEX InvDtl_document ON InvDtl (ENTRYNO, chlnno);
 -- The lines that quote a customer order line (the order balance).
 CREATE INDEX InvDtl_order ON InvDtl (pono, productcode, sno);
+-- The bill lines that quote a goods inward line (its unbilled quantity).
+CREATE INDEX InvDtl_inward ON InvDtl (exEntrynoi, POSRNO);
