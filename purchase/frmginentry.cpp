@@ -149,7 +149,7 @@ void frmGINEntry::buildFind()
     for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
         forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
         button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 12700 : 13950, index == 6 ? 240 : 720, 1200, 420);
+        button->Move(13350, index == 6 ? 240 : 720, 1150, 420);
         button->Click = [this, i = index] { Command1_Click(i); };
     }
     make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);

@@ -66,6 +66,8 @@ int main(int argc, char **argv)
     run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
     run::YearCode = QStringLiteral("12/13");
     run::CurrentModuleName = QStringLiteral("PURCHASE");
+    run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
     run::YearCaption = QStringLiteral("2012-2013");
 
     QMainWindow main;
