@@ -65,6 +65,8 @@ struct Statement {
 // The day `dayOfYear` (0 for 01/04) of the financial year that starts on 01/04 of `firstYear`,
 // as "YYYY-MM-DD".
 std::string isoDay(int firstYear, int dayOfYear);
+// The same day of the year 2012-13, the year every benchmark company file is of.
+inline std::string isoDay(int dayOfYear) { return isoDay(2012, dayOfYear); }
 
 // A fresh company file of the year from 01/04 of `firstYear`: `fill` writes it on a raw handle in
 // one transaction (the generator is not what is measured), then it is analysed, the run's company

@@ -324,6 +324,12 @@ double GetNumberValue(const QString &statement, const QString &field, const data
     return result;
 }
 
+QString UtilitySetting(const char *column)
+{
+    const QString name = QString::fromLatin1(column);
+    return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
+}
+
 QString GetTextValue(const QString &statement, const QString &field, const data::Params &params)
 {
     const legacy::Query q = legacy::rewriteForGetTextValue(statement, field);

@@ -43,6 +43,8 @@ void FillComboCodeName(forms::ComboBox &combo, const QString &statement, const Q
 // One value of the first row. No row and Null give the values in brackets.
 double GetNumberValue(const QString &statement, const QString &field, const data::Params &params = {}); // (0)
 QString GetTextValue(const QString &statement, const QString &field, const data::Params &params = {});  // ("")
+// A column of the one settings row (Utility) as text, through GetTextValue ("" for Null).
+QString UtilitySetting(const char *column);
 double GetNumber(const QString &statement, const QString &field, const data::Params &params = {});      // (0)
 // GetNumber whose errors reach the caller: a sum that failed never reads as 0.
 double GetNumberStrict(const QString &statement, const QString &field, const data::Params &params = {});

@@ -599,7 +599,7 @@ bool EntryScreen::showFields(const QString &query, const data::Params &params, c
 bool EntryScreen::deleteEntry(const std::function<std::optional<QString>(data::Connection &)> &remove,
                               const QString &deleted, const QString &question)
 {
-    if (forms::MsgBox(question, forms::vbYesNo, messageTitle) != forms::vbYes)
+    if (!question.isEmpty() && forms::MsgBox(question, forms::vbYesNo, messageTitle) != forms::vbYes)
         return false;
     std::optional<QString> refused;
     {

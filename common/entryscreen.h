@@ -352,10 +352,11 @@ protected:
 
     // ---- Delete ----
 
-    // DELETE: asks `question` (Yes and No); on Yes runs `remove` in one write transaction. `remove`
-    // answers why the record stays (shown after the rollback; an empty text says nothing), or
-    // nothing when it went: then the write is committed, `deleted` said (when not empty),
-    // cleartext and CANCELCLICK. True when it went. Errors reach the caller.
+    // DELETE: asks `question` (Yes and No; an empty one the caller asked already); on Yes runs
+    // `remove` in one write transaction. `remove` answers why the record stays (shown after the
+    // rollback; an empty text says nothing), or nothing when it went: then the write is
+    // committed, `deleted` said (when not empty), cleartext and CANCELCLICK. True when it went.
+    // Errors reach the caller.
     bool deleteEntry(const std::function<std::optional<QString>(data::Connection &)> &remove,
                      const QString &deleted = QStringLiteral("Record Deleted Successfully"),
                      const QString &question = QStringLiteral("Are You Sure?"));

@@ -158,6 +158,8 @@ constexpr NotReference kNotReferences[] = {
     {"tmpCenregOpening", "PARTYCODE", "report rows, written again at every print"},
     {"tmpCenregOpening", "Productcode", "report rows, written again at every print"},
     {"tmpCenregOpening", "unitcode", "report rows, written again at every print"},
+    {"TmpGIRN", "Productcode", "print rows of one note, written again at every fill"},
+    {"TmpGIRN", "PARTYCODE", "print rows of one note, written again at every fill"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},

@@ -107,20 +107,30 @@ void RememberKeyChar(std::int16_t keyCode)
 
 void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode)
 {
+    EnsurePartyOpeningStock(std::vector<std::int32_t>{itemCode}, partyCode);
+}
+
+void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::int32_t partyCode)
+{
+    if (itemCodes.empty())
+        return;
     data::Connection &db = run::CompanyConnection();
+    QStringList codes;
+    for (std::int32_t code : itemCodes)
+        codes << QString::number(code);
+    const rt::Variant items(QLatin1Char('[') + codes.join(QLatin1Char(',')) + QLatin1Char(']'));
     // The opening date is bound as a date, never pasted into the statement.
     const rt::Variant opening(run::YearStartDate.datePart());
     data::Transaction transaction(db);
-    const data::Params row{itemCode, partyCode, opening};
-    if (RecordExists(QStringLiteral("select * from opparty where PRODUCTCODE=? and PARTYCODE=? and entrydt=?"), row)) {
-        db.execute(QStringLiteral("update opparty set STOCKREM='Y' where PRODUCTCODE=? and PARTYCODE=? and entrydt=?"),
-                   row);
-    } else {
-        db.execute(QStringLiteral("insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
-                                  "values (?, ?, ?, 0, 'Y')"),
-                   row);
-    }
-    db.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode=?"), {itemCode});
+    db.execute(QStringLiteral("update opparty set STOCKREM='Y' where PARTYCODE=?1 and entrydt=?2 and PRODUCTCODE in "
+                              "(select value from json_each(?3))"),
+               {partyCode, opening, items});
+    db.execute(QStringLiteral("insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
+                              "select distinct j.value, ?1, ?2, 0, 'Y' from json_each(?3) j where not exists "
+                              "(select 1 from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt=?2)"),
+               {partyCode, opening, items});
+    db.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))"),
+               {items});
     transaction.commit();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace forms {
 class Form;
@@ -37,4 +38,6 @@ void RememberKeyChar(std::int16_t keyCode);
 // marks that row and the item as moved (STOCKREM 'Y'). One transaction on the company connection
 // (a savepoint inside the caller's save), so two desks never add the same row twice.
 void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode);
+// The same for several items of one party (a document's lines), in one savepoint.
+void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::int32_t partyCode);
 

@@ -19,18 +19,12 @@ namespace purchase {
 // Recomputes the line of this serial on the supplier order of this entry number and writes its
 // BalQty and rem ("N" while above 0, else "Y"). Nothing changes when there is no such line.
 void RecomputeSupplierLine(data::Connection &connection, std::int32_t entryNo, double lineNo);
+// What an order line's received quantity counts: by the setting CHKTALLY (the order's own save),
+// or the goods inward notes whatever it says (a note's save and delete).
+enum class Received { BySetting, GoodsInward };
 // The same for each of these serials of one order.
-void RecomputeSupplierLines(data::Connection &connection, std::int32_t entryNo, const std::vector<double> &lineNos);
-
-// The accepted quantity quoting the line: order number, date, serial, item and supplier.
-struct SupplierLineRef {
-    QString orderNo;
-    rt::Variant orderDate;
-    double lineNo = 0;
-    std::int32_t item = 0;
-    std::int32_t supplier = 0;
-};
-double ReceivedAgainst(data::Connection &connection, const SupplierLineRef &line);
+void RecomputeSupplierLines(data::Connection &connection, std::int32_t entryNo, const std::vector<double> &lineNos,
+                            Received counted = Received::BySetting);
 
 // The lines of the stored order of this entry number that goods inward notes quote (their serial
 // and item), by serial.
@@ -39,5 +33,22 @@ struct QuotedLine {
     std::int32_t item = 0;
 };
 std::vector<QuotedLine> QuotedSupplierLines(data::Connection &connection, std::int32_t entryNo);
+
+// An order line by its order's entry number and its serial.
+struct OrderLineKey {
+    std::int32_t entryNo = 0;
+    double lineNo = 0;
+    friend bool operator==(const OrderLineKey &, const OrderLineKey &) = default;
+};
+// The supplier order lines that the lines of the "AgPO" note of this entry number quote, each once.
+std::vector<OrderLineKey> OrderLinesOfNote(data::Connection &connection, std::int32_t noteEntry);
+// Each line recomputed once from the goods inward notes.
+void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineKey> &lines);
+
+// PURCHASEBAL of every line of the note: its accepted quantity less what supplier bills
+// ("SupPurchase") quote of it, 0 on a line marked "Y".
+void RecomputeUnbilled(data::Connection &connection, std::int32_t noteEntry);
+// The lines of the note that supplier bills quote: their POSRNO and item.
+std::vector<QuotedLine> BilledNoteLines(data::Connection &connection, std::int32_t noteEntry);
 
 } // namespace purchase

@@ -1,11 +1,14 @@
 #include "sales/ordergrid.h"
 
 #include "app/passwords.h"
+#include "common/dataaccess.h"
+#include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 namespace orders {
@@ -59,6 +62,51 @@ void writeBackSizeBox(forms::TextBox &box, grid::FlexGrid &grid, int column)
     if (row >= grid.FixedRows() && row < grid.Rows())
         grid.setTextMatrix(row, column, box.Text());
     box.setVisible(false);
+}
+
+void attachLineKeys(grid::FlexGrid &grid, forms::TextBox &sizeBox, const LineKeys &keys)
+{
+    constexpr int CtrlS = 19;
+    grid.KeyPressEdit = [&grid, keys](int, int c, int &k) {
+        if (k == CtrlS) {
+            // What is being typed belongs to the document that is saved.
+            k = 0;
+            grid.commitEdit();
+            keys.save();
+        } else if (c == keys.itemColumn || c == keys.itemColumn + 1) {
+            k = 0;
+        }
+    };
+    grid.AfterEdit = keys.afterEdit;
+    grid.KeyDown = [&grid, keys](int &k, int) {
+        if (k != forms::vbKeyDelete)
+            return;
+        k = 0;
+        try {
+            deleteCurrentLine(grid);
+            // The total follows the lines at once, not at the next edit.
+            keys.total();
+        } catch (const rt::Error &e) {
+            ShowErrorMessage(e);
+        }
+    };
+    grid.KeyPress = [&grid, keys](int &k) {
+        GridEnterNavigation(grid, std::int16_t(k));
+        if (grid.Col() == keys.lockedColumn) {
+            k = 0;
+        } else if (k == CtrlS) {
+            k = 0;
+            keys.save();
+        }
+    };
+    sizeBox.KeyDown = [&sizeBox, &grid, keys](int &k, int) {
+        if (k == forms::vbKeyControl)
+            writeBackSizeBox(sizeBox, grid, keys.sizeColumn);
+    };
+    sizeBox.MouseDown = [&sizeBox](int button, int, double x, double y) {
+        if (button == forms::vbLeftButton)
+            DragFloatingBox(sizeBox, x, y);
+    };
 }
 
 Release releaseOrder(data::Connection &cn, const QString &releaser, const QString &userName, const QString &password,

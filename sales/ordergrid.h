@@ -6,6 +6,7 @@
 #include "platform/data/connection.h"
 
 #include <QString>
+#include <functional>
 
 namespace forms {
 class TextBox;
@@ -33,6 +34,19 @@ void addBlankLineAfter(grid::FlexGrid &grid, int row);
 void showSizeBox(forms::TextBox &box, const grid::FlexGrid &grid, int row, int column, bool shown);
 // Ctrl in the size box: its text into the current line's column, and the box hides.
 void writeBackSizeBox(forms::TextBox &box, grid::FlexGrid &grid, int column);
+
+// The keys of a document's line grid and its size box: no typing into the item's two columns
+// (from `itemColumn`) nor into `lockedColumn` (-1: none), Ctrl+S presses `save`, Enter moves on by
+// the setting, Delete asks and removes a line and `total` follows; the size box gives its text to
+// `sizeColumn` on Ctrl and is dragged with the mouse; a committed edit goes to `afterEdit`.
+struct LineKeys {
+    int itemColumn = 0;
+    int sizeColumn = 0;
+    int lockedColumn = -1;
+    std::function<void()> save, total;
+    std::function<void(int row, int col)> afterEdit;
+};
+void attachLineKeys(grid::FlexGrid &grid, forms::TextBox &sizeBox, const LineKeys &keys);
 
 // The release of an order by a signed-in releaser. `releaser` selects the one stored password
 // hash of the user allowed to release (one "?" for the typed name, bound); the password typed is

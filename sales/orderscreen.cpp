@@ -27,11 +27,7 @@ void OrderScreen::Form_KeyDown(int &KeyCode, int Shift)
         Command1[0]->SetFocus();
 }
 
-QString OrderScreen::setting(const char *column) const
-{
-    const QString name = QString::fromLatin1(column);
-    return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
-}
+QString OrderScreen::setting(const char *column) const { return UtilitySetting(column); }
 
 void OrderScreen::enabletext(bool on)
 {
@@ -72,46 +68,13 @@ void OrderScreen::toolbarOther(int Index)
 
 void OrderScreen::attachLineKeys(int itemColumn, int sizeColumn)
 {
-    m_itemColumn = itemColumn;
     m_sizeColumn = sizeColumn;
-    fa->KeyPressEdit = [this](int, int c, int &k) {
-        if (k == CtrlS) {
-            // What is being typed belongs to the order that is saved.
-            k = 0;
-            fa->commitEdit();
-            Command1_Click(0);
-        } else if (c == m_itemColumn || c == m_itemColumn + 1) {
-            k = 0;
-        }
-    };
-    fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
-    fa->KeyDown = [this](int &k, int) {
-        if (k != forms::vbKeyDelete)
-            return;
-        k = 0;
-        try {
-            orders::deleteCurrentLine(*fa);
-            // The total follows the lines at once, not at the next edit.
-            calTotal();
-        } catch (const rt::Error &e) {
-            ShowErrorMessage(e);
-        }
-    };
-    fa->KeyPress = [this](int &k) {
-        GridEnterNavigation(*fa, std::int16_t(k));
-        if (k == CtrlS) {
-            k = 0;
-            Command1_Click(0);
-        }
-    };
-    txtAdd->KeyDown = [this](int &k, int) {
-        if (k == forms::vbKeyControl)
-            orders::writeBackSizeBox(*txtAdd, *fa, m_sizeColumn);
-    };
-    txtAdd->MouseDown = [this](int button, int, double x, double y) {
-        if (button == forms::vbLeftButton)
-            DragFloatingBox(*txtAdd, x, y);
-    };
+    orders::attachLineKeys(*fa, *txtAdd,
+                           {.itemColumn = itemColumn,
+                            .sizeColumn = sizeColumn,
+                            .save = [this] { Command1_Click(0); },
+                            .total = [this] { calTotal(); },
+                            .afterEdit = [this](int r, int c) { gridAfterEdit(r, c); }});
 }
 
 void OrderScreen::showSizeBox(int row)

@@ -111,6 +111,5 @@ protected:
     void fillFindList(data::Recordset &rows, int queried, int columns, int dateColumn);
 
 private:
-    int m_itemColumn = 0;
     int m_sizeColumn = 0;
 };

@@ -93,6 +93,7 @@ void resetRunState()
     LedgerPick.clear();
     LedgerPickKind.clear();
     WorkText.clear();
+    ReportPassword.clear();
     WorkItemCode = WorkPartyCode = 0;
     PeriodFromDate = PeriodToDate = rt::Date();
     RegisterDocumentType.clear();

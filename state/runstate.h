@@ -68,6 +68,8 @@ inline QString OrderKindText;        // the kind box of the sales order screen, 
 inline QString LedgerPick;
 inline QString LedgerPickKind;
 inline QString WorkText;
+// The report database password the goods inward print hands its report; empty unless set.
+inline QString ReportPassword;
 inline int WorkItemCode = 0;
 inline int WorkPartyCode = 0;
 // The period a ledger, register or final-account screen last used; the stock statement's load

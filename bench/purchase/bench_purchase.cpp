@@ -21,7 +21,7 @@
 
 namespace {
 
-std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+using benchraw::isoDay;
 using benchraw::Statement;
 
 constexpr int Orders = 5000;

@@ -24,7 +24,7 @@ namespace {
 
 using benchraw::Statement;
 
-std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+using benchraw::isoDay;
 
 constexpr int Parties = 5000;
 constexpr int Items = 2000;

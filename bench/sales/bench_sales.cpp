@@ -30,7 +30,7 @@ constexpr int SavedCustomer = 7;
 
 using benchraw::Statement;
 
-std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+using benchraw::isoDay;
 
 void fill(sqlite3 *w)
 {

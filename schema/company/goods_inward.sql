@@ -15,7 +15,7 @@ CREATE TABLE GINHead (
     podt             DATETEXT,
     entrytype        TEXT(20),
     clientcode       INTEGER,
-    totalAmt         DOUBLE,
+    totalAmt         CURRENCYREAL,
     InWord           TEXT(255),
     usercode         INTEGER,
     TIMEALL          DATETEXT,
@@ -38,6 +38,8 @@ CREATE TABLE GINHead (
     qino             INTEGER
 );
 CREATE INDEX GINHead_entryno ON GINHead (entryno);
+-- The year's numbering and the duplicate-challan check.
+CREATE INDEX GINHead_kind ON GINHead (entrytype, Gindate);
 
 CREATE TABLE GINdetl (
     entryno          INTEGER,
@@ -52,14 +54,14 @@ CREATE TABLE GINdetl (
     pendingqi        DOUBLE,
     PURCHASEBAL      DOUBLE,
     PoQty            DOUBLE,
-    Rate             DOUBLE,
+    Rate             CURRENCYREAL,
     BalQty           DOUBLE,
     Size1            TEXT(255),
     Size2            TEXT(255),
     pono             TEXT(50),
     podate           DATETEXT,
     POSRNO           INTEGER,
-    amount           DOUBLE,
+    amount           CURRENCYREAL,
     clientcode       INTEGER,
     REM              TEXT(1),
     qino             INTEGER,

@@ -169,9 +169,10 @@ CREATE TABLE InvDtl (
     UNPROCESSQTY     DOUBLE
 );
 CREATE INDEX InvDtl_document ON InvDtl (ENTRYNO, chlnno);
--- The lines of one item (the stock on hand).
-CREATE INDEX InvDtl_item ON InvDtl (productcode);
 -- The lines that quote a customer order line (the order balance).
 CREATE INDEX InvDtl_order ON InvDtl (pono, productcode, sno);
--- The receipt lines of a job-work key and the challan lines returning against it.
+-- The lines of one item: the stock on hand, and the receipt lines of a job-work key with the
+-- challan lines returning against it.
 CREATE INDEX InvDtl_jobwork ON InvDtl (productcode, chlndti, billnoi);
+-- The bill lines that quote a goods inward line (its unbilled quantity).
+CREATE INDEX InvDtl_inward ON InvDtl (exEntrynoi, POSRNO);

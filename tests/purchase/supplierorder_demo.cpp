@@ -8,6 +8,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/functions.h"
 #include "platform/system/system.h"
+#include "purchase/frmginentry.h"
 #include "purchase/frmpoissue.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
@@ -65,6 +66,8 @@ int main(int argc, char **argv)
     run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
     run::YearCode = QStringLiteral("12/13");
     run::CurrentModuleName = QStringLiteral("PURCHASE");
+    run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
     run::YearCaption = QStringLiteral("2012-2013");
 
     QMainWindow main;
@@ -137,8 +140,35 @@ int main(int argc, char **argv)
                 po.Command1[3]->raiseClick();
                 QTimer::singleShot(300, [&] {
                     main.grab().save(prefix + QStringLiteral("-find.png"));
-                    forms::FormRegistry::resetAll();
-                    application.quit();
+                    po.Unload();
+                    // A goods inward note against the order's lines.
+                    frmGINEntry &gin = forms::Default<frmGINEntry>();
+                    ShowInMainWindow(gin);
+                    gin.subWindow()->move(0, 0);
+                    gin.Command1[0]->raiseClick();
+                    gin.cmbCustName->setText(QStringLiteral("Steel Traders"));
+                    gin.txtChallnNo->setText(QStringLiteral("DC-1182"));
+                    gin.txtPO->setText(QStringLiteral("9"));
+                    const char *cells[][14] = {
+                        {"RM-10", "MS Round 10 mm", "400", "62.5", "250", "5", "245", "400", "EN8", "9", "15/06/2012", "1", "15312.5", "N"},
+                        {"RM-20", "MS Round 20 mm", "250", "64", "250", "0", "250", "250", "EN19", "9", "15/06/2012", "2", "16000", "N"}};
+                    for (int row = 0; row < 2; ++row) {
+                        for (int c = 0; c < 14; ++c)
+                            gin.fa->setTextMatrix(row + 1, c, QString::fromLatin1(cells[row][c]));
+                        gin.fa->setRows(gin.fa->Rows() + 1);
+                    }
+                    gin.calTotal();
+                    gin.TXTREMARK->setText(QStringLiteral("Five bars bent in transit"));
+                    QTimer::singleShot(300, [&] {
+                        main.grab().save(prefix + QStringLiteral("-gin.png"));
+                        gin.Command1[5]->raiseClick();
+                        gin.Command1[3]->raiseClick();
+                        QTimer::singleShot(200, [&] {
+                            main.grab().save(prefix + QStringLiteral("-ginfind.png"));
+                            forms::FormRegistry::resetAll();
+                            application.quit();
+                        });
+                    });
                 });
             });
         });

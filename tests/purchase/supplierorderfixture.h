@@ -64,6 +64,13 @@ protected:
 
     frmPOIssue &po() { return screen<frmPOIssue>(); }
 
+    // Every screen closed, to open again on changed settings, and a fresh dialog script.
+    void reopenScreens()
+    {
+        closeScreens();
+        dialogs = std::make_unique<forms::testing::DialogScript>();
+    }
+
     // ADD, then the supplier through the lookup and the order's number and date.
     void startOrder(const QString &supplier, const QString &number, rt::Date date = rt::Date::fromYmd(2012, 6, 15))
     {

@@ -64,7 +64,7 @@ TEST_F(SupplierOrderTest, SettingsHideTheReleaseRequisitionAndCloseAndLockTheNum
         EXPECT_FALSE(f.txtPO->Locked());
         EXPECT_EQ(f.txtPassword->PasswordChar(), "*");
     }
-    closeScreens();
+    reopenScreens();
     setting("A", "Y");
     setting("requno", 1);
     setting("G", "Y");

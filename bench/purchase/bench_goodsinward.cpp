@@ -1,0 +1,272 @@
+// A company year of 100,000 supplier order lines, 20,000 goods inward notes with 100,000 lines
+// and 50,000 supplier bill lines quoting them. The save of a 50-line note with its order
+// balances and unbilled quantities, beside the same write on the raw SQLite API with both set by
+// one query each (target: within twice the raw time); the open order-line lookup and the find
+// list of the year's notes (targets: under 200 ms each).
+
+#include "bench/rawsqlite.h"
+#include "platform/data/connection.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/testing.h"
+#include "purchase/frmginentry.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using benchraw::isoDay;
+using benchraw::Statement;
+
+constexpr int Orders = 12500;
+constexpr int LinesPerOrder = 8;
+constexpr int Notes = 20000;
+constexpr int LinesPerNote = 5;
+constexpr int Bills = 12500;
+constexpr int LinesPerBill = 4;
+constexpr int Suppliers = 200;
+constexpr int Items = 500;
+constexpr int SavedNote = Notes + 1;   // the 50-line note the save writes again
+constexpr int SavedLines = 50;
+constexpr int SavedSupplier = 7;
+
+std::string number(int order) { return std::to_string(order); }
+std::string orderDate(int order) { return isoDay(order * 300 / Orders); }
+int supplier(int order) { return 1 + order % Suppliers; }
+int item(int order, int srno) { return 1 + (order * 8 + srno) % Items; }
+
+// The order lines of the saved note: the saved supplier's orders, line by line.
+std::vector<std::pair<int, int>> savedOrderLines()
+{
+    std::vector<std::pair<int, int>> lines;
+    for (int o = 1; o <= Orders && int(lines.size()) < SavedLines; ++o)
+        if (supplier(o) == SavedSupplier)
+            for (int s = 1; s <= LinesPerOrder && int(lines.size()) < SavedLines; ++s)
+                lines.emplace_back(o, s);
+    return lines;
+}
+
+struct Company {
+    QTemporaryDir dir;
+    QString file;
+    sqlite3 *raw = nullptr;
+
+    Company()
+    {
+        file = dir.filePath(QStringLiteral("ERPdata2013.db"));
+        const QString user = dir.filePath(QStringLiteral("login.db"));
+        schema::createUserDatabase(user);
+        schema::createCompanyDatabase(file);
+        fill();
+        schema::openCompanyConnection(run::CompanyConnection(), file, user);
+        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(raw, 10000);
+        run::CompanyCode = 3;
+        run::LoginUserId = 1;
+        run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
+        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+        run::MonthStartDate = run::YearStartDate;
+        run::MonthEndDate = run::YearEndDate;
+        run::WorkLookupPartyCode = SavedSupplier;
+    }
+    ~Company() { sqlite3_close(raw); }
+
+    // Written through the raw API: the generator is not what is measured.
+    void fill()
+    {
+        sqlite3 *w = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO Utility (E, A, chkwithoutpo, C) VALUES ('N', 'Y', 'N', 'Y')", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+        {
+            Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Supplier')");
+            for (int p = 1; p <= Suppliers; ++p)
+                party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
+            Statement product(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) "
+                                 "VALUES (?, ?, ?, 1, 10)");
+            for (int i = 1; i <= Items; ++i)
+                product.integer(1, i).text(2, "R-" + std::to_string(i)).text(3, "Material " + std::to_string(i)).run();
+            Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
+                              "poactive) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 'Y')");
+            Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
+                              "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
+            for (int o = 1; o <= Orders; ++o) {
+                head.integer(1, o).integer(2, supplier(o)).text(3, number(o)).integer(4, o).text(5, orderDate(o)).run();
+                for (int s = 1; s <= LinesPerOrder; ++s)
+                    line.integer(1, o).text(2, number(o)).text(3, number(o)).integer(4, s).integer(5, supplier(o))
+                        .integer(6, item(o, s)).run();
+            }
+            Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, supCode, pono, entrytype, "
+                              "clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, 'AgPO', 3, 1)");
+            Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
+                                  "okqty, Rate, amount, REM, PURCHASEBAL) VALUES (?, ?, ?, ?, ?, ?, ?, 3, 3, 10, 30, 'N', 3)");
+            auto writeNote = [&](int n, int sup, const std::vector<std::pair<int, int>> &lines) {
+                note.integer(1, n).integer(2, n).integer(3, n).text(4, isoDay(n * 360 / SavedNote))
+                    .text(5, "DC-" + std::to_string(n)).integer(6, sup).text(7, number(lines.front().first)).run();
+                int srno = 0;
+                for (const auto &[order, s] : lines)
+                    noteLine.integer(1, n).integer(2, n).integer(3, ++srno).integer(4, item(order, s)).text(5, number(order))
+                        .text(6, orderDate(order)).integer(7, s).run();
+            };
+            for (int n = 1; n <= Notes; ++n) {
+                const int order = 1 + (n * 7919) % Orders;
+                std::vector<std::pair<int, int>> lines;
+                for (int s = 1; s <= LinesPerNote; ++s)
+                    lines.emplace_back(order, s);
+                writeNote(n, supplier(order), lines);
+            }
+            writeNote(SavedNote, SavedSupplier, savedOrderLines());
+            Statement bill(w, "INSERT INTO InvHead (ENTRYNO, chlnno, invtype, entrytype, partycode) "
+                              "VALUES (?, ?, 'SupPurchase', 'Purchase', ?)");
+            Statement billLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, InvoiceNo, exEntrynoi, POSRNO, Quantity) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, 1)");
+            for (int b = 1; b <= Bills; ++b) {
+                // Each bill bills a note's first four lines; every 250th the saved note's.
+                const int n = b % 250 == 0 ? SavedNote : b;
+                const int order = 1 + (n * 7919) % Orders;
+                bill.integer(1, b).integer(2, b).integer(3, n == SavedNote ? SavedSupplier : supplier(order)).run();
+                for (int s = 1; s <= LinesPerBill; ++s) {
+                    const int posrno = n == SavedNote ? savedOrderLines()[std::size_t(s - 1)].second : s;
+                    const int code = n == SavedNote ? item(savedOrderLines()[std::size_t(s - 1)].first, posrno) : item(order, s);
+                    billLine.integer(1, b).integer(2, b).integer(3, code).integer(4, n).integer(5, n).integer(6, posrno).run();
+                }
+            }
+        }
+        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
+        sqlite3_close(w);
+    }
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+frmGINEntry &editedNote()
+{
+    company();
+    frmGINEntry &f = forms::Default<frmGINEntry>();
+    static bool opened = false;
+    if (!opened) {
+        f.EntryNo = SavedNote;
+        f.showrecord(QStringLiteral("select * from GINHead where entryno=? and EntryType='AgPO'"), {SavedNote});
+        f.Command1_Click(1);
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SaveGoodsInwardNote(benchmark::State &state)
+{
+    frmGINEntry &f = editedNote();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_SaveGoodsInwardNote)->Unit(benchmark::kMillisecond);
+
+// The same write on the raw API: the head, the lines, the quoted order lines' balances by one
+// query and the lines' unbilled quantities by another.
+void BM_SaveGoodsInwardNoteRaw(benchmark::State &state)
+{
+    editedNote();
+    sqlite3 *db = company().raw;
+    Statement party(db, "select partycode from PartyMaster where partyname=?");
+    Statement itemByPart(db, "select productcode, unitcode from ProductMaster where Partno=? and description=?");
+    Statement head(db, "update GINHead set Ginno=?, Gindate=?, chlnno=?, supCode=?, pono=?, totalAmt=?, Ginno1=?, "
+                       "usercode=? where entryno=?");
+    Statement dropLines(db, "delete from GINdetl where entryno=?");
+    Statement line(db, "insert into GINdetl (entryno,ginno,srno,materialcode,description1,unitcode,inwqty,rejectedqty,"
+                       "okqty,pendingqi,PURCHASEBAL,PoQty,Rate,BalQty,Size1,pono,podate,POSRNO,amount,clientcode,REM) "
+                       "values (?,?,?,?,'',1,3,0,3,3,3,100,10,100,'',?,?,?,30,3,'N')");
+    Statement balances(db, "UPDATE PODetail SET BalQty = quantity - (SELECT ifnull(sum(g.okqty),0) FROM GINdetl g JOIN "
+                           "GINHead n ON n.entryno=g.entryno AND n.Ginno=g.ginno WHERE n.entrytype='AgPO' AND "
+                           "n.supCode=PODetail.custcode AND g.materialcode=PODetail.productcode AND "
+                           "g.pono=PODetail.PONO AND g.POSRNO=PODetail.SRNO AND g.podate=(SELECT PoDate FROM POHeader h "
+                           "WHERE h.entryno=PODetail.entryno)) WHERE rowid IN (SELECT l.rowid FROM GINdetl g JOIN "
+                           "PODetail l ON l.PONO=g.pono AND l.SRNO=g.POSRNO AND l.productcode=g.materialcode WHERE "
+                           "g.entryno=?)");
+    Statement marks(db, "UPDATE PODetail SET rem=CASE WHEN BalQty>0 THEN 'N' ELSE 'Y' END WHERE rowid IN (SELECT "
+                        "l.rowid FROM GINdetl g JOIN PODetail l ON l.PONO=g.pono AND l.SRNO=g.POSRNO AND "
+                        "l.productcode=g.materialcode WHERE g.entryno=?)");
+    Statement unbilled(db, "UPDATE GINdetl AS g SET PURCHASEBAL = g.okqty - ifnull((SELECT sum(d.Quantity) FROM InvDtl d "
+                           "JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE h.invtype='SupPurchase' AND "
+                           "h.partycode=? AND d.InvoiceNo=g.ginno AND d.exEntrynoi=g.entryno AND d.POSRNO=g.POSRNO AND "
+                           "d.productcode=g.materialcode), 0) WHERE g.entryno=?");
+    const std::vector<std::pair<int, int>> lines = savedOrderLines();
+    for (auto _ : state) {
+        party.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
+        for (const auto &[order, s] : lines)
+            itemByPart.text(1, "R-" + std::to_string(item(order, s))).text(2, "Material " + std::to_string(item(order, s))).run();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        head.integer(1, SavedNote).text(2, "2013-03-26").text(3, "DC-1").integer(4, SavedSupplier)
+            .text(5, number(lines.front().first)).real(6, 1500).integer(7, SavedNote).integer(8, 1).integer(9, SavedNote).run();
+        dropLines.integer(1, SavedNote).run();
+        int srno = 0;
+        for (const auto &[order, s] : lines)
+            line.integer(1, SavedNote).integer(2, SavedNote).integer(3, ++srno).integer(4, item(order, s))
+                .text(5, number(order)).text(6, orderDate(order)).integer(7, s).run();
+        balances.integer(1, SavedNote).run();
+        marks.integer(1, SavedNote).run();
+        unbilled.integer(1, SavedSupplier).integer(2, SavedNote).run();
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SaveGoodsInwardNoteRaw)->Unit(benchmark::kMillisecond);
+
+void BM_OpenOrderLineLookup(benchmark::State &state)
+{
+    company();
+    frmGINEntry &f = forms::Default<frmGINEntry>();
+    const QString sql = f.openLinesQuery().arg(QStringLiteral(
+        "p.PartNo, p.Description, d.pono1, h.podate, d.quantity, d.rate, d.unitcode, d.productcode, d.gradename, "
+        "d.balqty, d.SRNO"));
+    long rows = 0;
+    for (auto _ : state) {
+        data::Recordset rs(run::CompanyConnection(), sql);
+        for (rows = 0; !rs.EOF(); rs.MoveNext())
+            ++rows;
+    }
+    state.counters["lines"] = double(rows);
+}
+BENCHMARK(BM_OpenOrderLineLookup)->Unit(benchmark::kMillisecond);
+
+void BM_GoodsInwardFindList(benchmark::State &state)
+{
+    company();
+    frmGINEntry &f = forms::Default<frmGINEntry>();
+    for (auto _ : state)
+        f.fillGrid();
+    if (f.MSFlexGrid2->Rows() < Notes)
+        state.SkipWithError("not every note of the year listed");
+    state.counters["listed"] = f.MSFlexGrid2->Rows() - 1;
+}
+BENCHMARK(BM_GoodsInwardFindList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}
