@@ -4,6 +4,7 @@
 #include "platform/runtime/error.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace stock {
 
@@ -90,11 +91,44 @@ QString onHandStatement(data::Connection &connection)
            parts.join(QStringLiteral(" union all ")) + QStringLiteral(")");
 }
 
-double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf)
+namespace {
+QString boundStatement(data::Connection &connection)
 {
     QString sql = onHandStatement(connection);
-    sql.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
-    return connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+    return sql.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
+}
+} // namespace
+
+double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf)
+{
+    return connection.scalar(boundStatement(connection), {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+}
+
+void fillItemStock(data::Connection &connection, const rt::Date &asOf)
+{
+    const QString sql = boundStatement(connection);
+    std::vector<std::int32_t> items;
+    {
+        data::Recordset rs(connection, QStringLiteral("select ProductCode from ProductMaster"));
+        for (; !rs.EOF(); rs.MoveNext())
+            items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+    }
+    // One statement prepared once and run per item; the work table written in one transaction.
+    const bool own = !connection.inTransaction();
+    if (own)
+        connection.execute(QStringLiteral("begin"));
+    try {
+        connection.execute(QStringLiteral("delete from temp.tmpItemStock"));
+        for (std::int32_t item : items)
+            connection.execute(QStringLiteral("insert into temp.tmpItemStock (ProductCode, stock) values (?,?)"),
+                               {item, connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble()});
+        if (own)
+            connection.execute(QStringLiteral("commit"));
+    } catch (...) {
+        if (own)
+            connection.execute(QStringLiteral("rollback"));
+        throw;
+    }
 }
 
 } // namespace stock
