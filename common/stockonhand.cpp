@@ -4,6 +4,7 @@
 #include "platform/runtime/error.h"
 
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace stock {
@@ -28,11 +29,16 @@ KindSettings kindSettings(data::Connection &connection)
     return s;
 }
 
+QString statementFor(const KindSettings &settings);
+
 } // namespace
 
-QString onHandStatement(data::Connection &connection)
+QString onHandStatement(data::Connection &connection) { return statementFor(kindSettings(connection)); }
+
+namespace {
+
+QString statementFor(const KindSettings &settings)
 {
-    const KindSettings settings = kindSettings(connection);
     const bool purchaseBills = settings.d == QLatin1String("N");
     const bool labourIssues = settings.k == QLatin1String("N");
     const bool issueSlips = settings.issueSlips == QLatin1String("N");
@@ -91,11 +97,21 @@ QString onHandStatement(data::Connection &connection)
            parts.join(QStringLiteral(" union all ")) + QStringLiteral(")");
 }
 
-namespace {
+// The statement with its two parameters bound by number, built once for each set of settings:
+// the settings are read at every call, the text is not built again.
 QString boundStatement(data::Connection &connection)
 {
-    QString sql = onHandStatement(connection);
-    return sql.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
+    static std::map<QString, QString> built;
+    const KindSettings settings = kindSettings(connection);
+    const QString key = settings.d + QLatin1Char('|') + settings.k + QLatin1Char('|') + settings.j + QLatin1Char('|') +
+                        settings.issueSlips;
+    auto it = built.find(key);
+    if (it == built.end()) {
+        QString sql = statementFor(settings);
+        sql.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
+        it = built.emplace(key, sql).first;
+    }
+    return it->second;
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
+#include <algorithm>
 #include <optional>
 
 using forms::MsgBox;
@@ -132,10 +133,10 @@ rt::Date frmopening::pickedMonth() const
     return rt::Date::fromYmd(d.year(), d.month(), 1);
 }
 
-void frmopening::step()
+void frmopening::step(int lines)
 {
-    if (ProgressBar1->Value() < ProgressStop)
-        ProgressBar1->setValue(ProgressBar1->Value() + 1);
+    // One a line, stopping at 900.
+    ProgressBar1->setValue(std::max(ProgressBar1->Value(), std::min(ProgressStop, ProgressBar1->Value() + lines)));
 }
 
 void frmopening::fillGrid()
@@ -167,10 +168,9 @@ void frmopening::fillGrid()
         }
         fa->setRedraw(false);
         ProgressBar1->setVisible(true);
-        for (const QString &row : rows) {
+        for (const QString &row : rows)
             fa->AddItem(row);
-            step();
-        }
+        step(int(rows.size()));
         fa->setRedraw(true);
         ProgressBar1->setVisible(false);
     } catch (const rt::Error &e) {
@@ -242,6 +242,14 @@ bool frmopening::saveGrid()
         ProgressBar1->setVisible(true);
         ProgressBar1->setValue(1);
         const rt::Variant month(FilledMonth);
+        // The month's rows of the items written go first, in one statement.
+        QStringList written;
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+            if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
+                written << QString::number(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode))));
+        cn.execute(QStringLiteral("delete from OPDSAPRODUCT where ENTRYdt=? and Productcode in "
+                                  "(select value from json_each(?))"),
+                   {month, QLatin1Char('[') + written.join(QLatin1Char(',')) + QLatin1Char(']')});
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
             if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty()) {
                 const rt::Variant item(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode))));
@@ -254,7 +262,6 @@ bool frmopening::saveGrid()
                 };
                 const rt::Variant tariff = name(ColTariff);
                 // A name that matches no master row keeps the item's own code.
-                cn.execute(QStringLiteral("delete from OPDSAPRODUCT where Productcode=? and ENTRYdt=?"), {item, month});
                 cn.execute(QStringLiteral("insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) "
                                           "select ?, coalesce((select ChptCode from ChptMast where TarrifNo=? limit 1), "
                                           "(select chptcode from ProductMaster where ProductCode=?), 0), ?, ?, ?"),
@@ -270,8 +277,8 @@ bool frmopening::saveGrid()
                     {name(ColUnit), name(ColGroup), name(ColParty), tariff,
                      NumericValue(fa->TextMatrix(r, ColRate)), qty, value, item});
             }
-            step();
         }
+        step(fa->Rows() - fa->FixedRows());
         transaction.commit();
     } catch (const rt::Error &e) {
         failure = e;

@@ -46,5 +46,5 @@ protected:
 
 private:
     rt::Date pickedMonth() const;
-    void step();
+    void step(int lines);
 };

@@ -10,6 +10,7 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
+#include <algorithm>
 #include <optional>
 
 using forms::MsgBox;
@@ -102,10 +103,10 @@ void frmopeningparty::Form_Load()
 
 void frmopeningparty::Form_Resize() { ResizeFormControls(*this); }
 
-void frmopeningparty::step()
+void frmopeningparty::step(int lines)
 {
-    if (ProgressBar1->Value() < ProgressStop)
-        ProgressBar1->setValue(ProgressBar1->Value() + 1);
+    // One a line, stopping at 900.
+    ProgressBar1->setValue(std::max(ProgressBar1->Value(), std::min(ProgressStop, ProgressBar1->Value() + lines)));
 }
 
 void frmopeningparty::fillGrid()
@@ -141,10 +142,9 @@ void frmopeningparty::fillGrid()
                         .join(QLatin1Char('\t'));
         }
         fa->setRedraw(false);
-        for (const QString &row : rows) {
+        for (const QString &row : rows)
             fa->AddItem(row);
-            step();
-        }
+        step(int(rows.size()));
         fa->setRedraw(true);
         ProgressBar1->setVisible(false);
     } catch (const rt::Error &e) {
@@ -219,8 +219,8 @@ bool frmopeningparty::saveGrid()
                             NumericValue(fa->TextMatrix(r, ColQty)), yearStart,
                             NumericValue(fa->TextMatrix(r, ColValue))});
             }
-            step();
         }
+        step(fa->Rows() - fa->FixedRows());
         transaction.commit();
     } catch (const rt::Error &e) {
         failure = e;

@@ -45,5 +45,5 @@ protected:
     void CreateControls() override;
 
 private:
-    void step();
+    void step(int lines);
 };

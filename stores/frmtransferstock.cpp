@@ -73,7 +73,7 @@ void frmtransferstock::buildHeader()
     make(cmdcustname, QStringLiteral("cmdcustname"), frmMain);
     cmdcustname->setCaption(QStringLiteral("..."));
     cmdcustname->Move(3800, 1450, 350, 330);
-    box(txtItemDesc, "txtItemDesc", "Item Description", 4400, 1450, 4000, 1400);
+    box(txtItemDesc, "txtItemDesc", "Item Description", 4400, 1450, 4000, 1650);
     box(txtstock, "txtstock", "Stock", 120, 1900, 1400, 1000);
     box(txtclosing, "txtclosing", "Closing Stock", 2800, 1900, 1400, 1300);
     txtclosing->setLocked(true);

@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,23 @@ void fill(sqlite3 *w)
     Statement op(w, "INSERT OR IGNORE INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (?, ?, '2012-04-01', 1)");
     for (int p = 1; p <= Parties; ++p)
         op.integer(1, 1 + p % Items).integer(2, p).rows();
+}
+
+// Every row of the statement read whole, each column as text, as a screen's grid takes them.
+int readRows(Statement &rows)
+{
+    int n = 0;
+    std::string cell;
+    while (rows.row()) {
+        for (int c = 0; c < sqlite3_column_count(rows.s); ++c) {
+            const unsigned char *t = sqlite3_column_text(rows.s, c);
+            cell.assign(t ? reinterpret_cast<const char *>(t) : "");
+            benchmark::DoNotOptimize(cell);
+        }
+        ++n;
+    }
+    rows.done();
+    return n;
 }
 
 benchraw::CompanyFile &company()
@@ -160,7 +178,7 @@ void BM_StoresOpeningFillRaw(benchmark::State &state)
                    "and o.ENTRYdt='2012-04-01' order by p.Description");
     int n = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(n = rows.rows());
+        benchmark::DoNotOptimize(n = readRows(rows));
     state.counters["rows"] = n;
 }
 BENCHMARK(BM_StoresOpeningFillRaw)->Unit(benchmark::kMillisecond);
@@ -178,22 +196,60 @@ void BM_StoresOpeningSave(benchmark::State &state)
 }
 BENCHMARK(BM_StoresOpeningSave)->Unit(benchmark::kMillisecond);
 
+// The same rows written by the same statements: the month's rows of the items in one delete,
+// then each item's opening row and its master's columns, names looked up by text.
 void BM_StoresOpeningSaveRaw(benchmark::State &state)
 {
     sqlite3 *raw = company().raw;
-    Statement items(raw, "select ProductCode, chptcode, openingstock, stockvalue, rate from ProductMaster");
-    Statement drop(raw, "delete from OPDSAPRODUCT where Productcode=? and ENTRYdt='2012-04-01'");
-    Statement add(raw, "insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) values (?, ?, ?, '2012-04-01', ?)");
-    Statement item(raw, "update ProductMaster set rate=?, openingstock=?, stockvalue=?, STOCKREM='Y' where ProductCode=?");
+    struct Line {
+        long long code;
+        std::string unit, group, party, tariff;
+    };
+    std::vector<Line> lines;
+    {
+        Statement items(raw, "select p.ProductCode, coalesce(u.UnitName,''), coalesce(g.GroupName,''), "
+                             "coalesce(m.partyname,''), coalesce(c.TarrifNo,'') from ProductMaster p "
+                             "left join UnitMaster u on u.UnitCode=p.UnitCode left join GroupMaster g on "
+                             "g.GroupCode=p.groupcode left join PartyMaster m on m.partycode=p.partycode "
+                             "left join ChptMast c on c.ChptCode=p.chptcode");
+        const auto text = [&](int c) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(items.s, c))); };
+        while (items.row())
+            lines.push_back({sqlite3_column_int64(items.s, 0), text(1), text(2), text(3), text(4)});
+    }
+    std::string codes = "[";
+    for (const Line &l : lines)
+        codes += (codes.size() > 1 ? "," : "") + std::to_string(l.code);
+    codes += "]";
+    Statement drop(raw, "delete from OPDSAPRODUCT where ENTRYdt='2012-04-01' and Productcode in "
+                        "(select value from json_each(?))");
+    Statement add(raw, "insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) select ?1, "
+                       "coalesce((select ChptCode from ChptMast where TarrifNo=?2 limit 1), "
+                       "(select chptcode from ProductMaster where ProductCode=?1), 0), 1000, '2012-04-01', 5");
+    Statement item(raw, "update ProductMaster set "
+                        "UnitCode=coalesce((select UnitCode from UnitMaster where UnitName=?1 limit 1), UnitCode), "
+                        "groupcode=coalesce((select GroupCode from GroupMaster where GroupName=?2 limit 1), groupcode), "
+                        "partycode=coalesce((select partycode from PartyMaster where partyname=?3 limit 1), partycode), "
+                        "chptcode=coalesce((select ChptCode from ChptMast where TarrifNo=?4 limit 1), chptcode), "
+                        "rate=10, openingstock=1000, stockvalue=5, STOCKREM='Y' where ProductCode=?5");
+    const auto name = [](Statement &st, int i, const std::string &v) {
+        if (v.empty())
+            st.null(i);
+        else
+            st.text(i, v);
+    };
     for (auto _ : state) {
         sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        while (items.row()) {
-            const int code = sqlite3_column_int(items.s, 0);
-            drop.integer(1, code).run();
-            add.integer(1, code).integer(2, sqlite3_column_int(items.s, 1)).real(3, 1000).real(4, 5).run();
-            item.real(1, 10).real(2, 1000).real(3, 5).integer(4, code).run();
+        drop.text(1, codes).run();
+        for (const Line &l : lines) {
+            add.integer(1, l.code);
+            name(add, 2, l.tariff);
+            add.run();
+            name(item, 1, l.unit);
+            name(item, 2, l.group);
+            name(item, 3, l.party);
+            name(item, 4, l.tariff);
+            item.integer(5, l.code).run();
         }
-        items.done();
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     }
 }
@@ -221,7 +277,7 @@ void BM_StoresPartyOpeningFillRaw(benchmark::State &state)
                    "o.ENTRYdt='2012-04-01' order by m.partyname, m.partycode, p.PartNo, p.Description, p.ProductCode");
     int n = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(n = rows.rows());
+        benchmark::DoNotOptimize(n = readRows(rows));
     state.counters["rows"] = n;
 }
 BENCHMARK(BM_StoresPartyOpeningFillRaw)->Unit(benchmark::kMillisecond);

@@ -35,6 +35,8 @@ const QStringList OpenedByOtherScreens{
     "frmMsgDisplay",  // the year selection, inside the main window
     "frmAccess",      // the administrator check
     "frmbomtree",     // the bill of material's Command2
+    "frmopening",     // the item master's "MULTY ITEM"
+    "frmopeningparty", // the party master's "VENDER-ITEM STOCK"
 };
 
 void registerEveryScreen() { registerModuleScreens(); }
