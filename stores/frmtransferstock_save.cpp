@@ -14,6 +14,8 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
+#include <cmath>
+
 using forms::MsgBox;
 
 namespace {
@@ -35,6 +37,9 @@ QString frmtransferstock::badNumber() const
         return QStringLiteral("Stock Must Be A Number");
     if (!isNumber(txtstep->Text()))
         return QStringLiteral("Step Must Be A Number");
+    // The batch is kept as a whole number, as the production entries number theirs.
+    if (!isNumber(txtBNo->Text()) || NumericValue(txtBNo->Text()) != std::floor(NumericValue(txtBNo->Text())))
+        return QStringLiteral("Batch No Must Be A Whole Number");
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
         if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
             continue;

@@ -131,6 +131,7 @@ TEST_F(TransferTest, ACellThatIsNotANumberWritesNothing)
         {"rate", [&] { setCell(*f.fa, 1, T::ColRate, "1.2.3"); }, "Rate Of Line 1 Must Be A Number"},
         {"stock", [&] { f.txtstock->setText("ten"); }, "Stock Must Be A Number"},
         {"step", [&] { f.txtstep->setText("2b"); }, "Step Must Be A Number"},
+        {"batch", [&] { f.txtBNo->setText("B-12"); }, "Batch No Must Be A Whole Number"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
