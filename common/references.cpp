@@ -147,6 +147,7 @@ constexpr NotReference kNotReferences[] = {
     {"InvDtl", "RID", "a challan figure"},
     {"Utility", "chkpoingrid", "a settings switch"},
     {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
+    {"tmpItemStock", "ProductCode", "a lookup's stock figures, written again at every lookup"},
     {"InspectionReport", "EQPCODE", "the equipment's own code, typed"},
     {"InspectionReport", "RID", "a shell's inner diameter"},
     {"InspectionReport", "OID", "a shell's outer diameter"},

@@ -4,6 +4,8 @@
 #include "platform/runtime/error.h"
 
 #include <QStringList>
+#include <map>
+#include <vector>
 
 namespace stock {
 
@@ -27,11 +29,16 @@ KindSettings kindSettings(data::Connection &connection)
     return s;
 }
 
+QString statementFor(const KindSettings &settings);
+
 } // namespace
 
-QString onHandStatement(data::Connection &connection)
+QString onHandStatement(data::Connection &connection) { return statementFor(kindSettings(connection)); }
+
+namespace {
+
+QString statementFor(const KindSettings &settings)
 {
-    const KindSettings settings = kindSettings(connection);
     const bool purchaseBills = settings.d == QLatin1String("N");
     const bool labourIssues = settings.k == QLatin1String("N");
     const bool issueSlips = settings.issueSlips == QLatin1String("N");
@@ -90,11 +97,54 @@ QString onHandStatement(data::Connection &connection)
            parts.join(QStringLiteral(" union all ")) + QStringLiteral(")");
 }
 
+// The statement with its two parameters bound by number, built once for each set of settings:
+// the settings are read at every call, the text is not built again.
+QString boundStatement(data::Connection &connection)
+{
+    static std::map<QString, QString> built;
+    const KindSettings settings = kindSettings(connection);
+    const QString key = settings.d + QLatin1Char('|') + settings.k + QLatin1Char('|') + settings.j + QLatin1Char('|') +
+                        settings.issueSlips;
+    auto it = built.find(key);
+    if (it == built.end()) {
+        QString sql = statementFor(settings);
+        sql.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
+        it = built.emplace(key, sql).first;
+    }
+    return it->second;
+}
+} // namespace
+
 double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf)
 {
-    QString sql = onHandStatement(connection);
-    sql.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
-    return connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+    return connection.scalar(boundStatement(connection), {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+}
+
+void fillItemStock(data::Connection &connection, const rt::Date &asOf)
+{
+    const QString sql = boundStatement(connection);
+    std::vector<std::int32_t> items;
+    {
+        data::Recordset rs(connection, QStringLiteral("select ProductCode from ProductMaster"));
+        for (; !rs.EOF(); rs.MoveNext())
+            items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+    }
+    // One statement prepared once and run per item; the work table written in one transaction.
+    const bool own = !connection.inTransaction();
+    if (own)
+        connection.execute(QStringLiteral("begin"));
+    try {
+        connection.execute(QStringLiteral("delete from temp.tmpItemStock"));
+        for (std::int32_t item : items)
+            connection.execute(QStringLiteral("insert into temp.tmpItemStock (ProductCode, stock) values (?,?)"),
+                               {item, connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble()});
+        if (own)
+            connection.execute(QStringLiteral("commit"));
+    } catch (...) {
+        if (own)
+            connection.execute(QStringLiteral("rollback"));
+        throw;
+    }
 }
 
 } // namespace stock

@@ -18,4 +18,8 @@ QString onHandStatement(data::Connection &connection);
 
 double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf);
 
+// The stock of every item of ProductMaster at the date, by the same statement, written into the
+// connection's work table tmpItemStock (ProductCode, stock) for a lookup to join.
+void fillItemStock(data::Connection &connection, const rt::Date &asOf);
+
 } // namespace stock

@@ -4,7 +4,7 @@
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/screens.h"
-#include "jobwork/documents.h"
+#include "common/documents.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
@@ -215,7 +215,7 @@ data::Params frmMaterialReceipt::yearParams() const
 
 std::int32_t frmMaterialReceipt::proposedNumber(data::Connection &cn) const
 {
-    return jobwork::NextDocumentNumber(cn, QStringLiteral("Material Receipt"), QStringLiteral("MR"),
+    return documents::NextDocumentNumber(cn, QStringLiteral("Material Receipt"), QStringLiteral("MR"),
                                        run::YearStartDate, run::YearEndDate);
 }
 

@@ -7,7 +7,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
-#include "jobwork/documents.h"
+#include "common/documents.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -145,7 +145,7 @@ bool frmMaterialReceipt::saverecord()
             entry::refuse(refusal, fa, forms::vbInformation);
         }
         const Receipt &r = *m_saving;
-        m_takenEntry = AddMode ? jobwork::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
+        m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
         m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
         if (!EditMode) {
             const bool automatic = setting("invno") == QLatin1String("Y");
@@ -283,7 +283,7 @@ void frmMaterialReceipt::readLines(data::Connection &cn, const entry::Record &he
 void frmMaterialReceipt::fillGrid()
 {
     try {
-        jobwork::FindQuery query(
+        documents::FindQuery query(
             QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, h.challanno, h.challandt, p.partyname, h.dono, u.UName "
                            "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
                            "left join UserMaster u on u.UID=h.usercode "
@@ -298,7 +298,7 @@ void frmMaterialReceipt::fillGrid()
         if (!numbered && !billed)
             query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
                       {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
-        jobwork::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
+        documents::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
                               query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -43,6 +43,9 @@
 #ifdef HAVE_TAVRIN_COMPLAINTS
 #include "complaints/complaintsscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_STORES
+#include "stores/storesscreens.h"
+#endif
 
 void registerModuleScreens()
 {
@@ -87,5 +90,8 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_COMPLAINTS
     registerComplaintsScreens();
+#endif
+#ifdef HAVE_TAVRIN_STORES
+    registerStoresScreens();
 #endif
 }

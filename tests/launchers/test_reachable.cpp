@@ -36,6 +36,8 @@ const QStringList OpenedByOtherScreens{
     "frmAccess",      // the administrator check
     "frmbomtree",     // the bill of material's Command2
     "frmoppartygroupledger", // the party master's "MULTY GROUP"
+    "frmopening",     // the item master's "MULTY ITEM"
+    "frmopeningparty", // the party master's "VENDER-ITEM STOCK"
 };
 
 void registerEveryScreen() { registerModuleScreens(); }

@@ -1,4 +1,4 @@
-#include "jobwork/documents.h"
+#include "common/documents.h"
 
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-namespace jobwork {
+namespace documents {
 
 std::int32_t NextEntryNumber(data::Connection &cn)
 {
@@ -15,13 +15,17 @@ std::int32_t NextEntryNumber(data::Connection &cn)
 }
 
 std::int32_t NextDocumentNumber(data::Connection &cn, const QString &entrytype, const QString &invtype,
-                                std::optional<rt::Date> from, rt::Date to)
+                                std::optional<rt::Date> from, rt::Date to, std::optional<std::int32_t> company)
 {
     QString sql = QStringLiteral("select max(chlnno) from InvHead where entrytype=? and invtype=? and chlndt<=?");
     data::Params params{entrytype, invtype, to.datePart()};
     if (from) {
         sql += QStringLiteral(" and chlndt>=?");
         params.push_back(from->datePart());
+    }
+    if (company) {
+        sql += QStringLiteral(" and clientcode=?");
+        params.push_back(*company);
     }
     return std::int32_t(cn.scalar(sql, params).toDoubleOr(0)) + 1;
 }
@@ -72,4 +76,4 @@ int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn
     return int(rows.size());
 }
 
-} // namespace jobwork
+} // namespace documents

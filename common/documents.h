@@ -1,5 +1,5 @@
 #pragma once
-// What the job-work documents (material receipt, delivery challan, 57F4 challan) share of their
+// What the InvHead documents (material receipt, issue slip and the other job-work papers) share of their
 // screens: the numbers of a kind of InvHead document, and the find frame's conditions and list.
 
 #include "platform/data/connection.h"
@@ -17,16 +17,17 @@ namespace grid {
 class FlexGrid;
 }
 
-namespace jobwork {
+namespace documents {
 
 // The next entry number of InvHead: its largest plus one (1 for an empty table).
 std::int32_t NextEntryNumber(data::Connection &connection);
 
 // The next document number of a kind: the largest chlnno of the kind's rows dated from `from`
 // (no lower bound when not given) to `to`, both days included, plus one; 1 for none. Every
-// company of the file counts.
+// company of the file counts, unless `company` names one.
 std::int32_t NextDocumentNumber(data::Connection &connection, const QString &entrytype, const QString &invtype,
-                                std::optional<rt::Date> from, rt::Date to);
+                                std::optional<rt::Date> from, rt::Date to,
+                                std::optional<std::int32_t> company = std::nullopt);
 
 // A find list's statement, its conditions added one by one, each value bound.
 class FindQuery {
@@ -51,4 +52,4 @@ private:
 int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &connection, const QString &sql,
                  const data::Params &params);
 
-} // namespace jobwork
+} // namespace documents

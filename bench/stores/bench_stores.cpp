@@ -1,0 +1,297 @@
+// The stores entries over a company year of 5,000 parties, 2,000 items and 100,000 moving lines
+// (invoices, purchase bills, issue slips, goods inward and transfers): one item's stock on hand
+// through the shared query beside one plain aggregate (target: within twice the raw time); the
+// item lookup's stock column over every item (target under 200 ms); the opening-stock screen's
+// fill and save of 2,000 items and the party-wise fill of 5,000 parties, each beside plain SQL
+// giving the same rows (target: within twice the raw time).
+
+#include "common/stockonhand.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "state/runstate.h"
+#include "stores/frmopening.h"
+#include "stores/frmopeningparty.h"
+
+#include "bench/rawsqlite.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using benchraw::Statement;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+
+constexpr int Parties = 5000;
+constexpr int Items = 2000;
+constexpr int Documents = 20000;   // each kind: 20,000 lines, five kinds
+constexpr int Measured = 7;
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, D, K, chkdbselection) VALUES ('N', 'Y', 'N', 'N')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')", nullptr, nullptr,
+                 nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, city) VALUES (?, ?, 'Pune')");
+    for (int p = 1; p <= Parties; ++p)
+        party.integer(1, p).text(2, "Party " + std::to_string(p)).rows();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, partycode, rate) "
+                      "VALUES (?, ?, ?, 1, ?, 10)");
+    Statement opening(w, "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY, opvalue) VALUES (?, '2012-04-01', 1000, 5)");
+    for (int i = 1; i <= Items; ++i) {
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i))
+            .integer(4, 1 + i % Parties).rows();
+        opening.integer(1, i).rows();
+    }
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) VALUES (?, ?, ?, ?, ?, ?)");
+    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (?, ?, ?, 2)");
+    const char *kinds[][2] = {{"Invoice", "EI"}, {"Purchase", "SupPurchase"}, {"IssueSlip", "IS"}};
+    int entry = 0;
+    for (const auto &kind : kinds)
+        for (int v = 1; v <= Documents / 4; ++v) {
+            ++entry;
+            head.integer(1, entry).integer(2, v).text(3, isoDay(v * 365 / (Documents / 4))).text(4, kind[0])
+                .text(5, kind[1]).integer(6, 1 + entry % Parties).rows();
+            for (int s = 1; s <= 4; ++s)
+                line.integer(1, entry).integer(2, v).integer(3, 1 + (entry * 4 + s) % Items).rows();
+        }
+    Statement gin(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, entrytype, supcode) VALUES (?, ?, ?, 'AgPO', ?)");
+    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, materialcode, okqty) VALUES (?, ?, ?, 3)");
+    for (int g = 1; g <= Documents / 4; ++g) {
+        gin.integer(1, g).integer(2, g).text(3, isoDay(g * 365 / (Documents / 4))).integer(4, 1 + g % Parties).rows();
+        for (int s = 1; s <= 4; ++s)
+            ginLine.integer(1, g).integer(2, g).integer(3, 1 + (g * 4 + s) % Items).rows();
+    }
+    Statement wip(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, productqty, type) VALUES (?, ?, ?, 4, 'Transfer')");
+    Statement wipLine(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty, SCRAPQTY) VALUES (?, ?, ?, 1, 0)");
+    for (int t = 1; t <= Documents / 4; ++t) {
+        wip.integer(1, t).text(2, isoDay(t * 365 / (Documents / 4))).integer(3, 1 + t % Items).rows();
+        for (int s = 1; s <= 4; ++s)
+            wipLine.integer(1, s).integer(2, t).integer(3, 1 + (t * 4 + s) % Items).rows();
+    }
+    Statement op(w, "INSERT OR IGNORE INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (?, ?, '2012-04-01', 1)");
+    for (int p = 1; p <= Parties; ++p)
+        op.integer(1, 1 + p % Items).integer(2, p).rows();
+}
+
+// Every row of the statement read whole, each column as text, as a screen's grid takes them.
+int readRows(Statement &rows)
+{
+    int n = 0;
+    std::string cell;
+    while (rows.row()) {
+        for (int c = 0; c < sqlite3_column_count(rows.s); ++c) {
+            const unsigned char *t = sqlite3_column_text(rows.s, c);
+            cell.assign(t ? reinterpret_cast<const char *>(t) : "");
+            benchmark::DoNotOptimize(cell);
+        }
+        ++n;
+    }
+    rows.done();
+    return n;
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    return c;
+}
+
+void BM_StoresItemStock(benchmark::State &state)
+{
+    company();
+    double stock = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stock = stock::onHand(run::CompanyConnection(), Measured, rt::Date::fromYmd(2013, 3, 31)));
+    state.counters["stock"] = stock;
+}
+BENCHMARK(BM_StoresItemStock)->Unit(benchmark::kMicrosecond);
+
+// The same figure for these documents as one plain aggregate.
+const char *const kRawStock =
+    "select (select QTY from OPDSAPRODUCT where Productcode=?1 and ENTRYdt<=?2 order by ENTRYdt desc limit 1)"
+    " + coalesce((select sum(case when h.invtype='EI' then -d.Quantity when h.invtype='IS' then -d.Quantity else 0 end)"
+    " from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO where d.productcode=?1 and h.chlndt>='2012-04-01'"
+    " and h.chlndt<=?2),0)"
+    " + coalesce((select sum(d.okqty) from GINdetl d join GINHead h on h.entryno=d.entryno and h.Ginno=d.ginno"
+    " where d.materialcode=?1 and h.entrytype='AgPO' and h.Gindate>='2012-04-01' and h.Gindate<=?2),0)"
+    " - coalesce((select sum(productqty) from wipHeader where productcode=?1 and type='Transfer'"
+    " and EntryDate>='2012-04-01' and EntryDate<=?2),0)"
+    " + coalesce((select sum(d.productqty) from wipDetail d join wipHeader h on h.EntryNO=d.entryno"
+    " where d.MaterialProdCode=?1 and h.type='Transfer' and h.EntryDate>='2012-04-01' and h.EntryDate<=?2),0)";
+
+void BM_StoresItemStockRaw(benchmark::State &state)
+{
+    Statement stock(company().raw, kRawStock);
+    double value = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(value = stock.integer(1, Measured).text(2, "2013-03-31").number());
+    state.counters["stock"] = value;
+}
+BENCHMARK(BM_StoresItemStockRaw)->Unit(benchmark::kMicrosecond);
+
+// The issue slip's item lookup: every item's stock written for the lookup to join (under 200 ms).
+void BM_StoresLookupStock(benchmark::State &state)
+{
+    company();
+    for (auto _ : state)
+        stock::fillItemStock(run::CompanyConnection(), rt::Date::fromYmd(2013, 3, 31));
+    state.counters["items"] = double(run::CompanyConnection().scalar(QStringLiteral("select count(*) from temp.tmpItemStock")).toLong());
+}
+BENCHMARK(BM_StoresLookupStock)->Unit(benchmark::kMillisecond);
+
+void BM_StoresLookupStockRaw(benchmark::State &state)
+{
+    Statement items(company().raw, "select ProductCode from ProductMaster");
+    Statement stock(company().raw, kRawStock);
+    for (auto _ : state) {
+        while (items.row())
+            benchmark::DoNotOptimize(stock.integer(1, sqlite3_column_int(items.s, 0)).text(2, "2013-03-31").number());
+        items.done();
+    }
+}
+BENCHMARK(BM_StoresLookupStockRaw)->Unit(benchmark::kMillisecond);
+
+void BM_StoresOpeningFill(benchmark::State &state)
+{
+    company();
+    frmopening &f = forms::Default<frmopening>();
+    for (auto _ : state)
+        f.fillGrid();
+    state.counters["rows"] = f.fa->Rows() - 1;
+}
+BENCHMARK(BM_StoresOpeningFill)->Unit(benchmark::kMillisecond);
+
+void BM_StoresOpeningFillRaw(benchmark::State &state)
+{
+    Statement rows(company().raw,
+                   "select p.ProductCode, p.PartNo, p.Description, u.UnitName, g.GroupName, p.rate, o.QTY, m.partyname, "
+                   "c.TarrifNo, o.opvalue from ProductMaster p left join UnitMaster u on u.UnitCode=p.UnitCode "
+                   "left join GroupMaster g on g.GroupCode=p.groupcode left join PartyMaster m on m.partycode=p.partycode "
+                   "left join ChptMast c on c.ChptCode=p.chptcode left join OPDSAPRODUCT o on o.Productcode=p.ProductCode "
+                   "and o.ENTRYdt='2012-04-01' order by p.Description");
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(n = readRows(rows));
+    state.counters["rows"] = n;
+}
+BENCHMARK(BM_StoresOpeningFillRaw)->Unit(benchmark::kMillisecond);
+
+void BM_StoresOpeningSave(benchmark::State &state)
+{
+    company();
+    forms::testing::DialogScript script;
+    frmopening &f = forms::Default<frmopening>();
+    for (auto _ : state)
+        f.saveGrid();
+    state.counters["rows"] = double(run::CompanyConnection()
+                                        .scalar(QStringLiteral("select count(*) from OPDSAPRODUCT where ENTRYdt='2012-04-01'"))
+                                        .toLong());
+}
+BENCHMARK(BM_StoresOpeningSave)->Unit(benchmark::kMillisecond);
+
+// The same rows written by the same statements: the month's rows of the items in one delete,
+// then each item's opening row and its master's columns, names looked up by text.
+void BM_StoresOpeningSaveRaw(benchmark::State &state)
+{
+    sqlite3 *raw = company().raw;
+    struct Line {
+        long long code;
+        std::string unit, group, party, tariff;
+    };
+    std::vector<Line> lines;
+    {
+        Statement items(raw, "select p.ProductCode, coalesce(u.UnitName,''), coalesce(g.GroupName,''), "
+                             "coalesce(m.partyname,''), coalesce(c.TarrifNo,'') from ProductMaster p "
+                             "left join UnitMaster u on u.UnitCode=p.UnitCode left join GroupMaster g on "
+                             "g.GroupCode=p.groupcode left join PartyMaster m on m.partycode=p.partycode "
+                             "left join ChptMast c on c.ChptCode=p.chptcode");
+        const auto text = [&](int c) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(items.s, c))); };
+        while (items.row())
+            lines.push_back({sqlite3_column_int64(items.s, 0), text(1), text(2), text(3), text(4)});
+    }
+    std::string codes = "[";
+    for (const Line &l : lines)
+        codes += (codes.size() > 1 ? "," : "") + std::to_string(l.code);
+    codes += "]";
+    Statement drop(raw, "delete from OPDSAPRODUCT where ENTRYdt='2012-04-01' and Productcode in "
+                        "(select value from json_each(?))");
+    Statement add(raw, "insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) select ?1, "
+                       "coalesce((select ChptCode from ChptMast where TarrifNo=?2 limit 1), "
+                       "(select chptcode from ProductMaster where ProductCode=?1), 0), 1000, '2012-04-01', 5");
+    Statement item(raw, "update ProductMaster set "
+                        "UnitCode=coalesce((select UnitCode from UnitMaster where UnitName=?1 limit 1), UnitCode), "
+                        "groupcode=coalesce((select GroupCode from GroupMaster where GroupName=?2 limit 1), groupcode), "
+                        "partycode=coalesce((select partycode from PartyMaster where partyname=?3 limit 1), partycode), "
+                        "chptcode=coalesce((select ChptCode from ChptMast where TarrifNo=?4 limit 1), chptcode), "
+                        "rate=10, openingstock=1000, stockvalue=5, STOCKREM='Y' where ProductCode=?5");
+    const auto name = [](Statement &st, int i, const std::string &v) {
+        if (v.empty())
+            st.null(i);
+        else
+            st.text(i, v);
+    };
+    for (auto _ : state) {
+        sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        drop.text(1, codes).run();
+        for (const Line &l : lines) {
+            add.integer(1, l.code);
+            name(add, 2, l.tariff);
+            add.run();
+            name(item, 1, l.unit);
+            name(item, 2, l.group);
+            name(item, 3, l.party);
+            name(item, 4, l.tariff);
+            item.integer(5, l.code).run();
+        }
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_StoresOpeningSaveRaw)->Unit(benchmark::kMillisecond);
+
+void BM_StoresPartyOpeningFill(benchmark::State &state)
+{
+    company();
+    frmopeningparty &f = forms::Default<frmopeningparty>();
+    for (auto _ : state)
+        f.fillGrid();
+    state.counters["rows"] = f.fa->Rows() - 1;
+}
+BENCHMARK(BM_StoresPartyOpeningFill)->Unit(benchmark::kMillisecond);
+
+void BM_StoresPartyOpeningFillRaw(benchmark::State &state)
+{
+    Statement rows(company().raw,
+                   "with pairs(party, item) as (select h.partycode, d.productcode from InvDtl d join InvHead h "
+                   "on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno union select PARTYCODE, Productcode from opparty "
+                   "union select h.supcode, d.materialcode from GINdetl d join GINHead h on h.entryno=d.entryno "
+                   "and h.Ginno=d.ginno) select p.PartNo, p.Description, o.OPQTY, m.partyname, o.opvalue from pairs "
+                   "join PartyMaster m on m.partycode=pairs.party join ProductMaster p on p.ProductCode=pairs.item "
+                   "left join opparty o on o.Productcode=pairs.item and o.PARTYCODE=pairs.party and "
+                   "o.ENTRYdt='2012-04-01' order by m.partyname, m.partycode, p.PartNo, p.Description, p.ProductCode");
+    int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(n = readRows(rows));
+    state.counters["rows"] = n;
+}
+BENCHMARK(BM_StoresPartyOpeningFillRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

@@ -1,0 +1,213 @@
+// The data side of the issue slip: the checks, the one write of head, lines and usage marks, the
+// showing of a stored slip, the find list and the delete.
+
+#include "stores/frmissueslip.h"
+
+#include "common/dataaccess.h"
+#include "common/documents.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <cmath>
+
+using forms::MsgBox;
+
+bool FrmIssueSlip::validate()
+{
+    try {
+        if (txtCustName->Text().isEmpty())
+            return entry::refuseEntry(QStringLiteral("Please Enter the name"), txtCustName);
+        if (DtpDate->date().datePart() > rt::Today())
+            return entry::refuseEntry(QStringLiteral("Please Enter Start Date Less Than Current Date"), DtpDate);
+        if (fa->Rows() <= fa->FixedRows() || fa->TextMatrix(1, ColDescription).isEmpty())
+            return entry::refuseEntry(QStringLiteral("You have select one of the item in the list "), fa);
+        // A row with a description and no quantity above 0 becomes the current row.
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+            if (fa->TextMatrix(r, ColDescription).isEmpty())
+                continue;
+            if (NumericValue(fa->TextMatrix(r, ColQty)) <= 0) {
+                fa->setRow(r);
+                return entry::refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
+            }
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    return true;
+}
+
+bool FrmIssueSlip::saverecord()
+{
+    std::int32_t entryNo = EntryNumber;
+    const bool saved = writeRecord([&](data::Connection &cn) {
+        // 32-bit numbers: a file past entry 32767 still takes slips.
+        entryNo = AddMode ? documents::NextEntryNumber(cn) : EntryNumber;
+        m_takenNumber = std::int32_t(NumericValue(txtChlnno->Text()));
+        if (AddMode && setting("invno") == QLatin1String("Y"))
+            m_takenNumber = proposedNumber(cn);
+        entry::Fields head = {{"chlnno", m_takenNumber},
+                              {"chlndt", rt::Variant(DtpDate->date().datePart())},
+                              {"Patricular", rt::Trim(txtCustName->Text())},
+                              {"entrytype", QStringLiteral("IssueSlip")},
+                              {"invtype", QStringLiteral("IS")},
+                              {"clientcode", run::CompanyCode},
+                              {"usercode", run::LoginUserId}};
+        if (AddMode) {
+            const double now = rt::Now().serial();
+            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
+        }
+        entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, AddMode);
+        return rt::Variant(entryNo);
+    });
+    if (!saved)
+        return false;
+    EntryNumber = entryNo;
+    txtEntryno->setText(QString::number(entryNo));
+    txtChlnno->setText(QString::number(m_takenNumber));
+    return true;
+}
+
+void FrmIssueSlip::writeLines(data::Connection &cn, const rt::Variant &headKey)
+{
+    const std::int32_t entryNo = headKey.toLong();
+    cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
+    const auto code = [&](const char *sql, const QString &name) {
+        return std::int32_t(cn.scalar(QString::fromLatin1(sql), {name}).toDoubleOr(0));
+    };
+    int srno = 0;
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+        const QString partNo = rt::Trim(fa->TextMatrix(r, ColPartNo));
+        const QString description = rt::Trim(fa->TextMatrix(r, ColDescription));
+        if (partNo.isEmpty() && description.isEmpty())
+            continue;
+        const std::int32_t item = std::int32_t(
+            cn.scalar(QStringLiteral("select ProductCode from ProductMaster where Description=? and PartNo=?"),
+                      {description, partNo})
+                .toDoubleOr(0));
+        if (item != 0)
+            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {item});
+        cn.execute(QStringLiteral("insert into InvDtl (chlnno, ENTRYNO, Description1, productcode, Quantity, unitcode, "
+                                  "processcode, chptcode, size1, clientcode, srno) values (?,?,?,?,?,?,?,?,?,?,?)"),
+                   {m_takenNumber, entryNo, description, item, NumericValue(fa->TextMatrix(r, ColQty)),
+                    code("select unitcode from UnitMaster where unitname=?", fa->TextMatrix(r, ColUnit)),
+                    code("select ProcessCode from ProcessMaster where ProcessName=?", fa->TextMatrix(r, ColProcess)),
+                    NumericValue(fa->TextMatrix(r, ColTariff)), rt::Trim(fa->TextMatrix(r, ColEmployee)),
+                    run::CompanyCode, ++srno});
+    }
+}
+
+bool FrmIssueSlip::showrecord(const QString &query, const data::Params &params)
+{
+    try {
+        fa->setRows(fa->FixedRows());
+        const bool shown = readRecord(query, params, [&](const entry::Record &r) {
+            txtEntryno->setText(rt::CStr(r["ENTRYNO"]));
+            EntryNumber = std::int32_t(r["ENTRYNO"].toDoubleOr(0));
+            txtChlnno->setText(r["chlnno"].isNull() ? QString() : rt::CStr(r["chlnno"]));
+            txtCustName->setText(r["Patricular"].toStringOr());
+            if (!r["chlndt"].isNull())
+                DtpDate->setValue(rt::Variant(r["chlndt"].toDate()));
+        });
+        if (fa->Rows() <= fa->FixedRows())
+            fa->setRows(fa->FixedRows() + 1);
+        return shown;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        if (fa->Rows() <= fa->FixedRows())
+            fa->setRows(fa->FixedRows() + 1);
+        return false;
+    }
+}
+
+void FrmIssueSlip::readLines(data::Connection &cn, const entry::Record &head)
+{
+    // The item's code and tariff heading go into the hidden cells, so an edit keeps them.
+    data::Recordset lines(cn,
+                          QStringLiteral("select p.PartNo, p.Description, u.UnitName, s.ProcessName, d.Quantity, "
+                                         "d.productcode, d.chptcode, d.size1 from InvDtl d "
+                                         "left join ProductMaster p on p.ProductCode=d.productcode "
+                                         "left join UnitMaster u on u.UnitCode=d.unitcode "
+                                         "left join ProcessMaster s on s.ProcessCode=d.processcode "
+                                         "where d.ENTRYNO=? and d.chlnno=? order by d.srno"),
+                          {head["ENTRYNO"], head["chlnno"]});
+    for (; !lines.EOF(); lines.MoveNext()) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        for (int c = 0; c < GridColumns; ++c) {
+            const rt::Variant v = lines.value(c);
+            fa->setTextMatrix(r, c, v.isNull() ? QString() : rt::CStr(v));
+        }
+    }
+}
+
+// ---- The find list ----------------------------------------------------------------------------
+
+void FrmIssueSlip::fillGrid()
+{
+    try {
+        documents::FindQuery query(
+            QStringLiteral("select h.chlnno, h.chlndt, h.Patricular, h.ENTRYNO, u.UName, '', '' from InvHead h "
+                           "left join UserMaster u on u.UID=h.usercode "
+                           "where h.entrytype='IssueSlip' and h.invtype='IS' and h.clientcode=?"),
+            {run::CompanyCode});
+        if (!cmbfrmMNo->Text().isEmpty())
+            query.add(QStringLiteral("h.chlnno>=?"), {NumericValue(cmbfrmMNo->Text())});
+        if (!cmbToMNo->Text().isEmpty())
+            query.add(QStringLiteral("h.chlnno<=?"), {NumericValue(cmbToMNo->Text())});
+        query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
+                  {DTPicker3->date().datePart(), DTPicker4->date().datePart()});
+        // Slips carry no party: the Name box asks nothing of them.
+        if (!txtbill->Text().isEmpty())
+            query.add(QStringLiteral("h.billno like ? escape '\\'"), {data::Connection::likePrefix(txtbill->Text())});
+        documents::FillFindList(*MSFlexGrid2, Label13, run::CompanyConnection(),
+                                query.statement(QStringLiteral("h.ENTRYNO desc")), query.params());
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void FrmIssueSlip::findListChoose()
+{
+    try {
+        txtEntryno->setText(QString());
+        const int row = MSFlexGrid2->Row();
+        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 3).isEmpty())
+            return;
+        Frame3->setVisible(false);
+        EntryNumber = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 3)));
+        showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {EntryNumber});
+        txtEntryno->setText(QString::number(EntryNumber));
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        Command1[3]->setEnabled(false);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Delete -----------------------------------------------------------------------------------
+
+void FrmIssueSlip::toolbarDelete()
+{
+    const std::int32_t entryNo = std::int32_t(NumericValue(txtEntryno->Text()));
+    const double number = NumericValue(txtChlnno->Text());
+    deleteEntry(
+        [&](data::Connection &cn) -> std::optional<QString> {
+            if (run::CurrentRoleId == 1)
+                return entry::noDeleteRightsText();
+            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode in "
+                                      "(select productcode from InvDtl where ENTRYNO=? and chlnno=?)"),
+                       {entryNo, number});
+            cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=? and chlnno=?"), {entryNo, number});
+            cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number});
+            return std::nullopt;
+        },
+        QString());
+}

@@ -1,0 +1,293 @@
+#include "stores/frmopening.h"
+
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/inpututils.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <algorithm>
+#include <optional>
+
+using forms::MsgBox;
+
+namespace {
+
+constexpr double DesignWidth = 14200;
+constexpr double DesignHeight = 9600;
+constexpr std::uint32_t TooltipBack = 0x80000018u;
+constexpr int ProgressStop = 900;
+
+constexpr double GridWidths[frmopening::GridColumns] = {615, 1140, 2355, 525, 1110, 525,
+                                                        870, 1920, 1050, 1080, 1080, 1080};
+const char *const GridCaptions[frmopening::GridColumns] = {"sr no",  "item size",  "Description", "Unit",
+                                                           "group",  "rate",       "OP.QTY",      "PARTY NAME",
+                                                           "tarrif no", "OP.Value", "",           ""};
+
+bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
+
+QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
+
+// A cell that must read as a number: empty (0) or a whole number text.
+bool isNumber(const QString &text)
+{
+    const QString t = rt::Trim(text);
+    return t.isEmpty() || rt::IsNumeric(rt::Variant(t));
+}
+
+} // namespace
+
+frmopening::frmopening() : forms::Form(QStringLiteral("frmopening")) {}
+
+void frmopening::CreateControls()
+{
+    setCaption(QStringLiteral("Opening Stock"));
+    setDesignSize(DesignWidth, DesignHeight);
+    make(Picture1, QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, DesignWidth, 720);
+    forms::CommandButton *save = make(CmdMenu, 0, QStringLiteral("CmdMenu"), Picture1);
+    save->setCaption(QStringLiteral("SAVE"));
+    save->Move(60, 60, 1100, 600);
+    save->Click = [this] {
+        if (saveGrid())
+            Unload();
+    };
+    make(Command1, QStringLiteral("Command1"), Picture1);
+    Command1->setCaption(QStringLiteral("EXIT"));
+    Command1->Move(1220, 60, 1100, 600);
+    Command1->Click = [this] { Unload(); };
+
+    make(Label2, QStringLiteral("Label2"));
+    Label2->setCaption(QStringLiteral("Opening Date"));
+    Label2->Move(120, 900, 1300, 285);
+    make(dtpfrom, QStringLiteral("dtpfrom"));
+    dtpfrom->Move(1450, 860, 1700, 330);
+    make(Command3, QStringLiteral("Command3"));
+    Command3->setCaption(QStringLiteral("Refresh"));
+    Command3->Move(3300, 830, 1200, 400);
+    Command3->Click = [this] { fillGrid(); };
+    make(ProgressBar1, QStringLiteral("ProgressBar1"));
+    ProgressBar1->Move(4700, 860, 5000, 330);
+    ProgressBar1->setMin(0);
+    ProgressBar1->setMax(3000);
+    ProgressBar1->setVisible(false);
+
+    make(fa, QStringLiteral("fa"));
+    fa->Move(120, 1400, DesignWidth - 240, DesignHeight - 1520);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    fa->setBackColor(TooltipBack);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
+        fa->setColWidth(c, GridWidths[c]);
+    }
+    fa->setColAlignment(ColCode, grid::flexAlignLeftCenter);
+    fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
+    fa->CellButtonClick = [this](int r, int c) { cellLookup(r, c); };
+    // Codes, names and the cells filled by a lookup take no typing; the figures digits and points.
+    fa->KeyPressEdit = [](int, int c, int &k) {
+        if (c <= ColDescription || c == ColUnit || c == ColGroup || c == ColParty || c == ColTariff) {
+            k = 0;
+            return;
+        }
+        if (!((k >= '0' && k <= '9') || k == '.' || k == forms::vbKeyBack))
+            k = 0;
+    };
+    fa->KeyPress = [this](int &k) {
+        if (k == 'a' || k == 'A')
+            fa->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            fa->Sort(grid::flexSortGenericDescending);
+    };
+    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
+        if (oldRow == 0)
+            return;
+        fa->setCellBackColor(oldRow, oldCol, TooltipBack);
+        fa->setCellBackColor(newRow, newCol, 0xFFFFC0u);
+    };
+}
+
+void frmopening::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        dtpfrom->setValue(rt::Variant(run::YearStartDate));
+        fillGrid();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmopening::Form_Resize() { ResizeFormControls(*this); }
+
+rt::Date frmopening::pickedMonth() const
+{
+    const rt::Date d = dtpfrom->date();
+    return rt::Date::fromYmd(d.year(), d.month(), 1);
+}
+
+void frmopening::step(int lines)
+{
+    // One a line, stopping at 900.
+    ProgressBar1->setValue(std::max(ProgressBar1->Value(), std::min(ProgressStop, ProgressBar1->Value() + lines)));
+}
+
+void frmopening::fillGrid()
+{
+    try {
+        fa->setRows(fa->FixedRows());
+        for (int c : {ColUnit, ColGroup, ColParty, ColTariff})
+            fa->setColComboList(c, QStringLiteral("..."));
+        FilledMonth = pickedMonth();
+        data::Recordset rs(
+            run::CompanyConnection(),
+            QStringLiteral("select p.ProductCode, p.PartNo, p.Description, u.UnitName, g.GroupName, coalesce(p.rate, 0), "
+                           "coalesce(o.QTY, 0), m.partyname, c.TarrifNo, coalesce(o.opvalue, 0) "
+                           "from ProductMaster p "
+                           "left join UnitMaster u on u.UnitCode=p.UnitCode "
+                           "left join GroupMaster g on g.GroupCode=p.groupcode "
+                           "left join PartyMaster m on m.partycode=p.partycode "
+                           "left join ChptMast c on c.ChptCode=p.chptcode "
+                           "left join OPDSAPRODUCT o on o.Productcode=p.ProductCode and o.ENTRYdt=? "
+                           "order by p.Description"),
+            {FilledMonth});
+        QStringList rows;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < 10; ++c)
+                cells << plain(rs.value(c));
+            cells << QString() << QString();
+            rows << cells.join(QLatin1Char('\t'));
+        }
+        fa->setRedraw(false);
+        ProgressBar1->setVisible(true);
+        for (const QString &row : rows)
+            fa->AddItem(row);
+        step(int(rows.size()));
+        fa->setRedraw(true);
+        ProgressBar1->setVisible(false);
+    } catch (const rt::Error &e) {
+        fa->setRedraw(true);
+        ShowErrorMessage(e);
+    }
+}
+
+void frmopening::cellLookup(int row, int col)
+{
+    struct Lookup {
+        const char *sql;
+        std::vector<HelpColumn> columns;
+    };
+    std::optional<Lookup> lookup;
+    switch (col) {
+    case ColUnit:
+        lookup = Lookup{"select UnitName from UnitMaster", {{QStringLiteral("unit name"), 3000}}};
+        break;
+    case ColGroup:
+        lookup = Lookup{"select GroupName, naturegroup, undername from GroupMaster",
+                        {{QStringLiteral("GroupName "), 3000},
+                         {QStringLiteral("naturegroup"), 3000},
+                         {QStringLiteral("undername"), 3000}}};
+        break;
+    case ColParty:
+        lookup = Lookup{"select partyname, city from PartyMaster",
+                        {{QStringLiteral("party name "), 4000}, {QStringLiteral("city"), 3000}}};
+        break;
+    case ColTariff:
+        lookup = Lookup{"select TarrifNo, ChptName from ChptMast",
+                        {{QStringLiteral("TarrifNo "), 4000}, {QStringLiteral("ChptName"), 3000}}};
+        break;
+    default:
+        return;
+    }
+    try {
+        run::HelpResult.clear();
+        FrmFindWindow().ShowHelp(QString::fromLatin1(lookup->sql), lookup->columns);
+        if (fa->isEditing())
+            fa->cancelEdit();
+        if (chosen())
+            fa->setTextMatrix(row, col, run::HelpResult.value(0));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool frmopening::saveGrid()
+{
+    // Every figure is checked before anything is written: a bad cell leaves the month as it was.
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+        if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
+            continue;
+        for (int c : {ColRate, ColQty, ColValue}) {
+            if (!isNumber(fa->TextMatrix(r, c))) {
+                MsgBox(QStringLiteral("%1 Of \"%2\" Is Not A Number").arg(rt::Trim(fa->TextMatrix(0, c)),
+                                                                          fa->TextMatrix(r, ColDescription)),
+                       forms::vbInformation);
+                fa->Select(r, c);
+                return false;
+            }
+        }
+    }
+    std::optional<rt::Error> failure;
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        data::Transaction transaction(cn);
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setValue(1);
+        const rt::Variant month(FilledMonth);
+        // The month's rows of the items written go first, in one statement.
+        QStringList written;
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+            if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
+                written << QString::number(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode))));
+        cn.execute(QStringLiteral("delete from OPDSAPRODUCT where ENTRYdt=? and Productcode in "
+                                  "(select value from json_each(?))"),
+                   {month, QLatin1Char('[') + written.join(QLatin1Char(',')) + QLatin1Char(']')});
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+            if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty()) {
+                const rt::Variant item(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode))));
+                const double qty = NumericValue(fa->TextMatrix(r, ColQty));
+                const double value = NumericValue(fa->TextMatrix(r, ColValue));
+                // An empty name cell names nothing.
+                const auto name = [&](int c) {
+                    const QString text = fa->TextMatrix(r, c);
+                    return text.isEmpty() ? rt::Variant() : rt::Variant(text);
+                };
+                const rt::Variant tariff = name(ColTariff);
+                // A name that matches no master row keeps the item's own code.
+                cn.execute(QStringLiteral("insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) "
+                                          "select ?, coalesce((select ChptCode from ChptMast where TarrifNo=? limit 1), "
+                                          "(select chptcode from ProductMaster where ProductCode=?), 0), ?, ?, ?"),
+                           {item, tariff, item, qty, month, value});
+                cn.execute(
+                    QStringLiteral(
+                        "update ProductMaster set "
+                        "UnitCode=coalesce((select UnitCode from UnitMaster where UnitName=? limit 1), UnitCode), "
+                        "groupcode=coalesce((select GroupCode from GroupMaster where GroupName=? limit 1), groupcode), "
+                        "partycode=coalesce((select partycode from PartyMaster where partyname=? limit 1), partycode), "
+                        "chptcode=coalesce((select ChptCode from ChptMast where TarrifNo=? limit 1), chptcode), "
+                        "rate=?, openingstock=?, stockvalue=?, STOCKREM='Y' where ProductCode=?"),
+                    {name(ColUnit), name(ColGroup), name(ColParty), tariff,
+                     NumericValue(fa->TextMatrix(r, ColRate)), qty, value, item});
+            }
+        }
+        step(fa->Rows() - fa->FixedRows());
+        transaction.commit();
+    } catch (const rt::Error &e) {
+        failure = e;
+    }
+    ProgressBar1->setVisible(false);
+    if (failure) {
+        ShowErrorMessage(*failure);
+        return false;
+    }
+    MsgBox(QStringLiteral("OK saved"));
+    return true;
+}

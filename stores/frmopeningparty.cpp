@@ -1,0 +1,252 @@
+#include "stores/frmopeningparty.h"
+
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/inpututils.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <algorithm>
+#include <optional>
+
+using forms::MsgBox;
+
+namespace {
+
+constexpr double DesignWidth = 14200;
+constexpr double DesignHeight = 9600;
+constexpr std::uint32_t TooltipBack = 0x80000018u;
+constexpr int ProgressStop = 900;
+
+constexpr double GridWidths[frmopeningparty::GridColumns] = {615, 2985, 3585, 750, 840, 1095, 870, 3630, 1215, 1080};
+const char *const GridCaptions[frmopeningparty::GridColumns] = {"sr no",  "item size", "Description", "OP.QTY",
+                                                                "REC QTY", "ISSUE QTY ", "OP QTY",    "PARTY NAME",
+                                                                "DATE",    "OP VALUE"};
+
+bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
+
+QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
+
+} // namespace
+
+frmopeningparty::frmopeningparty() : forms::Form(QStringLiteral("frmopeningparty")) {}
+
+void frmopeningparty::CreateControls()
+{
+    setCaption(QStringLiteral("Party-wise Opening Stock"));
+    setDesignSize(DesignWidth, DesignHeight);
+    make(Picture1, QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, DesignWidth, 720);
+    forms::CommandButton *save = make(CmdMenu, 0, QStringLiteral("CmdMenu"), Picture1);
+    save->setCaption(QStringLiteral("SAVE"));
+    save->Move(60, 60, 1100, 600);
+    save->Click = [this] { saveGrid(); };
+    make(Command1, QStringLiteral("Command1"), Picture1);
+    Command1->setCaption(QStringLiteral("EXIT"));
+    Command1->Move(1220, 60, 1100, 600);
+    Command1->Click = [this] { Unload(); };
+    make(Command2, QStringLiteral("Command2"));
+    Command2->setCaption(QStringLiteral("OP-CL"));
+    Command2->Move(120, 830, 1200, 400);
+    Command2->Click = [this] { openingToClosing(); };
+    make(ProgressBar1, QStringLiteral("ProgressBar1"));
+    ProgressBar1->Move(1500, 860, 5000, 330);
+    ProgressBar1->setMin(0);
+    ProgressBar1->setMax(3000);
+    ProgressBar1->setVisible(false);
+
+    make(fa, QStringLiteral("fa"));
+    fa->Move(120, 1400, DesignWidth - 240, DesignHeight - 1520);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    fa->setBackColor(TooltipBack);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
+        fa->setColWidth(c, GridWidths[c]);
+    }
+    for (int c : {ColOpQty, ColRecQty, ColIssueQty, ColDate})
+        fa->setColHidden(c, true);
+    fa->setColAlignment(ColSrNo, grid::flexAlignLeftCenter);
+    fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
+    fa->setColComboList(ColPartNo, QStringLiteral("..."));
+    fa->setColComboList(ColParty, QStringLiteral("..."));
+    fa->CellButtonClick = [this](int r, int c) { cellLookup(r, c); };
+    fa->KeyPressEdit = [](int, int c, int &k) {
+        if (c != ColQty && c != ColValue)
+            k = 0;
+    };
+    fa->AfterEdit = [this](int r, int) { gridAfterEdit(r); };
+    fa->KeyPress = [this](int &k) {
+        if (k == 'a' || k == 'A')
+            fa->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            fa->Sort(grid::flexSortGenericDescending);
+    };
+}
+
+void frmopeningparty::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        fillGrid();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmopeningparty::Form_Resize() { ResizeFormControls(*this); }
+
+void frmopeningparty::step(int lines)
+{
+    // One a line, stopping at 900.
+    ProgressBar1->setValue(std::max(ProgressBar1->Value(), std::min(ProgressStop, ProgressBar1->Value() + lines)));
+}
+
+void frmopeningparty::fillGrid()
+{
+    try {
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setValue(1);
+        fa->setRows(fa->FixedRows());
+        Serial = 1;
+        const rt::Variant yearStart(run::YearStartDate.datePart());
+        // Each party's items from its invoices and challans, its opening rows and its goods inward,
+        // every pair once.
+        data::Recordset rs(
+            run::CompanyConnection(),
+            QStringLiteral(
+                "with pairs(party, item) as ("
+                "select h.partycode, d.productcode from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno "
+                "union select PARTYCODE, Productcode from opparty "
+                "union select h.supcode, d.materialcode from GINdetl d join GINHead h on h.entryno=d.entryno "
+                "and h.Ginno=d.ginno) "
+                "select p.PartNo, p.Description, coalesce(o.OPQTY, 0), m.partyname, o.opvalue "
+                "from pairs join PartyMaster m on m.partycode=pairs.party "
+                "join ProductMaster p on p.ProductCode=pairs.item "
+                "left join opparty o on o.Productcode=pairs.item and o.PARTYCODE=pairs.party and o.ENTRYdt=? "
+                "order by m.partyname, m.partycode, p.PartNo, p.Description, p.ProductCode"),
+            {yearStart});
+        const QString date = rt::Format(yearStart, QStringLiteral("dd/mm/yyyy"));
+        QStringList rows;
+        for (; !rs.EOF(); rs.MoveNext()) {
+            rows << QStringList{QString::number(Serial++), plain(rs.value(0)), plain(rs.value(1)), QStringLiteral("0"),
+                                QStringLiteral("0"),       QStringLiteral("0"), plain(rs.value(2)), plain(rs.value(3)),
+                                date,                      plain(rs.value(4))}
+                        .join(QLatin1Char('\t'));
+        }
+        fa->setRedraw(false);
+        for (const QString &row : rows)
+            fa->AddItem(row);
+        step(int(rows.size()));
+        fa->setRedraw(true);
+        ProgressBar1->setVisible(false);
+    } catch (const rt::Error &e) {
+        fa->setRedraw(true);
+        ShowErrorMessage(e);
+    }
+}
+
+void frmopeningparty::cellLookup(int row, int col)
+{
+    try {
+        run::HelpResult.clear();
+        if (col == ColPartNo) {
+            FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description from ProductMaster"),
+                                     {{QStringLiteral("Item code"), 4000}, {QStringLiteral("Description"), 6000}});
+            if (fa->isEditing())
+                fa->cancelEdit();
+            if (chosen()) {
+                fa->setTextMatrix(row, ColPartNo, rt::Trim(run::HelpResult.value(0)));
+                fa->setTextMatrix(row, ColDescription, run::HelpResult.value(1));
+            }
+        } else if (col == ColParty) {
+            FrmFindWindow().ShowHelp(QStringLiteral("select partyname, partycode, city from PartyMaster"),
+                                     {{QStringLiteral("Party Name"), 6000},
+                                      {QStringLiteral("Party Code"), 0},
+                                      {QStringLiteral("City"), 3000}});
+            if (fa->isEditing())
+                fa->cancelEdit();
+            if (chosen())
+                fa->setTextMatrix(row, ColParty, rt::Trim(run::HelpResult.value(0)));
+        } else {
+            return;
+        }
+        fa->setTextMatrix(row, ColDate, rt::Format(rt::Variant(run::YearStartDate), QStringLiteral("dd/mm/yyyy")));
+        fa->setTextMatrix(row, ColSrNo, QString::number(++Serial));
+        if (row == fa->Rows() - 1)
+            fa->setRows(fa->Rows() + 1);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmopeningparty::gridAfterEdit(int row)
+{
+    if (row == fa->Rows() - 1)
+        fa->setRows(fa->Rows() + 1);
+}
+
+bool frmopeningparty::saveGrid()
+{
+    std::optional<rt::Error> failure;
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        data::Transaction transaction(cn);
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setValue(1);
+        const rt::Variant yearStart(run::YearStartDate.datePart());
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+            if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty()) {
+                const rt::Variant item = cn.scalar(
+                    QStringLiteral("select coalesce((select ProductCode from ProductMaster where PartNo=? and "
+                                   "Description=? limit 1), 0)"),
+                    {fa->TextMatrix(r, ColPartNo), fa->TextMatrix(r, ColDescription)});
+                const rt::Variant party = cn.scalar(
+                    QStringLiteral("select coalesce((select partycode from PartyMaster where partyname=? limit 1), 0)"),
+                    {fa->TextMatrix(r, ColParty)});
+                // The pair's row of the year's first day, the last line of a pair winning.
+                cn.execute(QStringLiteral("insert into opparty (sRno, Productcode, PARTYCODE, OPQTY, ENTRYdt, opvalue) "
+                                          "values (?,?,?,?,?,?) on conflict (Productcode, PARTYCODE, ENTRYdt) do update "
+                                          "set sRno=excluded.sRno, OPQTY=excluded.OPQTY, opvalue=excluded.opvalue"),
+                           {std::int32_t(NumericValue(fa->TextMatrix(r, ColSrNo))), item, party,
+                            NumericValue(fa->TextMatrix(r, ColQty)), yearStart,
+                            NumericValue(fa->TextMatrix(r, ColValue))});
+            }
+        }
+        step(fa->Rows() - fa->FixedRows());
+        transaction.commit();
+    } catch (const rt::Error &e) {
+        failure = e;
+    }
+    ProgressBar1->setVisible(false);
+    if (failure) {
+        ShowErrorMessage(*failure);
+        return false;
+    }
+    MsgBox(QStringLiteral("OK saved"));
+    return true;
+}
+
+void frmopeningparty::openingToClosing()
+{
+    // Walks every party's opening rows; it carries no closing figure and changes no row.
+    try {
+        data::Recordset rs(run::CompanyConnection(),
+                           QStringLiteral("select distinct m.partycode, o.Productcode from PartyMaster m "
+                                          "join opparty o on o.PARTYCODE=m.partycode order by m.partycode"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            ProgressBar1->setValue(1);
+            ProgressBar1->setValue(3);
+        }
+        MsgBox(QStringLiteral("OPENING = COLOSING SAVE saved "));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
