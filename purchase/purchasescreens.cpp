@@ -2,5 +2,10 @@
 
 #include "common/screenregistry.h"
 #include "purchase/frmpoissue.h"
+#include "purchase/frmsubcontract.h"
 
-void registerPurchaseScreens() { registerScreen<frmPOIssue>(QStringLiteral("frmPOIssue")); }
+void registerPurchaseScreens()
+{
+    registerScreen<frmPOIssue>(QStringLiteral("frmPOIssue"));
+    registerScreen<FrmSubContractPo>(QStringLiteral("FrmSubContractPo"));
+}

@@ -1,6 +1,7 @@
 #include "sales/ordergrid.h"
 
 #include "app/passwords.h"
+#include "common/dataaccess.h"
 #include "common/inpututils.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
@@ -8,6 +9,7 @@
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/functions.h"
 #include "platform/system/system.h"
+#include "state/runstate.h"
 
 #include <QWidget>
 
@@ -41,6 +43,18 @@ bool duplicateItem(const grid::FlexGrid &grid, int row, int column)
         if (r != row && grid.TextMatrix(r, column) == first && grid.TextMatrix(r, column + 1) == second)
             return true;
     return false;
+}
+
+QString comboList(const QString &statement, const QString &first)
+{
+    OpenSharedRecordset(statement);
+    QStringList items;
+    if (!first.isEmpty())
+        items << first;
+    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+        if (!rs.value(0).isNull())
+            items << rt::Trim(rs.value(0).toString());
+    return items.join(QLatin1Char('|'));
 }
 
 void addBlankLineAfter(grid::FlexGrid &grid, int row)

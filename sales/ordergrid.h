@@ -26,6 +26,10 @@ bool deleteCurrentLine(grid::FlexGrid &grid);
 // Another line holds the same two cells (the item's part number and description) as this one.
 bool duplicateItem(const grid::FlexGrid &grid, int row, int column);
 
+// A grid column's drop-down list: `first` (when given), then the trimmed, non-null values of the
+// statement's first column, joined by "|". Errors reach the caller.
+QString comboList(const QString &statement, const QString &first = QString());
+
 // One empty line after the row when it is the grid's last.
 void addBlankLineAfter(grid::FlexGrid &grid, int row);
 
