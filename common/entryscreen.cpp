@@ -213,13 +213,22 @@ bool refuseEntry(const QString &message, forms::Control *focus, const std::optio
 
 void printReport(const QString &reportFile, const QString &title, const QString &selection, const QString &formula)
 {
+    printReport(reportFile, title, selection, {{0, formula}});
+}
+
+QString formulaText(QString text) { return text.replace(QLatin1Char('\''), QStringLiteral("''")); }
+
+void printReport(const QString &reportFile, const QString &title, const QString &selection,
+                 const std::vector<std::pair<int, QString>> &formulas)
+{
     ClearReportFormulas();
     reports::ReportControl *report = run::MainReportControl;
     if (!report)
         rt::raise(rt::err::ObjectRequired);
     report->setDiscardSavedData(true);
     report->setSelectionFormula(selection);
-    report->setFormulas(0, formula);
+    for (const auto &[index, formula] : formulas)
+        report->setFormulas(index, formula);
     report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + reportFile);
     report->setWindowTitle(title);
     report->setAction(1);

@@ -29,6 +29,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -109,6 +110,11 @@ bool refuseEntry(const QString &message, forms::Control *focus, const std::optio
 // formulas cleared first, shown in a window of the title. Error 91 without a report control.
 void printReport(const QString &reportFile, const QString &title, const QString &selection = QStringLiteral("1=1"),
                  const QString &formula = QStringLiteral("x=''"));
+// The same with the formulas at their indexes, set in list order.
+void printReport(const QString &reportFile, const QString &title, const QString &selection,
+                 const std::vector<std::pair<int, QString>> &formulas);
+// A text for a quoted literal of a selection formula: each quote written twice.
+QString formulaText(QString text);
 
 // The refusals a delete may answer.
 QString noDeleteRightsText();   // role 1 deletes nothing

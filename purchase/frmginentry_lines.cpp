@@ -207,7 +207,7 @@ void frmGINEntry::attachKeys()
     };
 
     fa->CellButtonClick = [this](int r, int) { linePick(r); };
-    orders::attachLineKeys(*fa, *txtAdd,
+    orders::attachLineKeys(*fa, txtAdd,
                            {.itemColumn = ColItemCode,
                             .sizeColumn = ColSize,
                             .lockedColumn = ColPoQty,

@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;
@@ -179,35 +180,16 @@ void frmPOIssue::buildDetail()
 
 void frmPOIssue::buildTerms()
 {
-    make(FRMTERM, QStringLiteral("FRMTERM"), frmDetail);
-    FRMTERM->setCaption(QStringLiteral("Terms && Condition"));
-    FRMTERM->Move(2600, 200, 8800, 5300);
-    FRMTERM->setBackColor(0x8000000Fu);   // it stands over the grid
-    FRMTERM->setVisible(false);
-    struct Row {
-        forms::TextBox **box;
-        const char *name;
-        const char *caption;
-        int maxLength;
-    };
-    const Row rows[] = {{&txtpayment, "txtpayment", "Payment", 255},
-                        {&txtexed, "txtexed", "Excise && Education Cess", 255},
-                        {&cmbTax, "cmbTax", "tax", 255},
-                        {&txtfreight, "txtfreight", "Freight", 255},
-                        {&txtremark, "txtremark", "Remark/ Note", 2000},
-                        {&txtoctroi, "txtoctroi", "Octroi", 255},
-                        {&txtother, "txtother", "Desp.mode/transport", 255},
-                        {&txtpandf, "txtpandf", "P and F", 255},
-                        {&txtdelsch, "txtdelsch", "Delivery Schedule", 255}};
-    double y = 380;
-    for (const Row &r : rows) {
-        caption(QString::fromLatin1(r.caption), FRMTERM, 200, y + 40, 2500);
-        make(*r.box, QString::fromLatin1(r.name), FRMTERM);
-        (*r.box)->Move(2800, y, 5700, 330);
-        (*r.box)->setMaxLength(r.maxLength);
-        (*r.box)->setBackColor(0xFFFFFFu);
-        y += 460;
-    }
+    const double y = buildTermsFrame(2600, 200, 8800, 5300,
+                                     {{&txtpayment, "txtpayment", "Payment", 255},
+                                      {&txtexed, "txtexed", "Excise && Education Cess", 255},
+                                      {&cmbTax, "cmbTax", "tax", 255},
+                                      {&txtfreight, "txtfreight", "Freight", 255},
+                                      {&txtremark, "txtremark", "Remark/ Note", 2000},
+                                      {&txtoctroi, "txtoctroi", "Octroi", 255},
+                                      {&txtother, "txtother", "Desp.mode/transport", 255},
+                                      {&txtpandf, "txtpandf", "P and F", 255},
+                                      {&txtdelsch, "txtdelsch", "Delivery Schedule", 255}});
     cmbTax->Move(2800, 380 + 2 * 460, 3000, 330);
     make(txtvat, QStringLiteral("txtvat"), FRMTERM);
     txtvat->Move(5900, 380 + 2 * 460, 1000, 330);
@@ -244,12 +226,7 @@ void frmPOIssue::buildFind()
     // Either date may be left out of the search.
     DTPicker2->setCheckBox(true);
     DTPicker3->setCheckBox(true);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 9400 : 10700, 740, 1200, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
+    makeFindButtons(Frame1, 7, 9400, 740);
     cmbcname->setBackColor(0xFFFFFFu);
     Combo3->setBackColor(0xFFFFFFu);
     make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
@@ -335,18 +312,9 @@ void frmPOIssue::CANCELCLICK()
 
 void frmPOIssue::FillGirdCombo()
 {
-    OpenSharedRecordset(QStringLiteral("select UnitName from UnitMaster"));
-    QStringList units;
-    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
-        if (!rs.value(0).isNull())
-            units << rt::Trim(rs.value(0).toString());
-    fa->setColComboList(ColUnit, units.join(QLatin1Char('|')));
-    OpenSharedRecordset(QStringLiteral("select distinct gradename from grademst"));
-    QStringList grades{QStringLiteral("None")};
-    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
-        if (!rs.value(0).isNull())
-            grades << rt::Trim(rs.value(0).toString());
-    fa->setColComboList(ColGrade, grades.join(QLatin1Char('|')));
+    fa->setColComboList(ColUnit, orders::comboList(QStringLiteral("select UnitName from UnitMaster")));
+    fa->setColComboList(ColGrade, orders::comboList(QStringLiteral("select distinct gradename from grademst"),
+                                                    QStringLiteral("None")));
 }
 
 // ---- Toolbar ----------------------------------------------------------------------------------

@@ -178,17 +178,7 @@ void frmPOIssue::attachKeys()
 
     cmbcname->Change = [this] { supplierListChanged(); };
     cmbcname->Click = [this] { supplierListChanged(); };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn) {
-            findListChoose();
-        } else if (k == 'a' || k == 'A') {
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        } else if (k == 'd' || k == 'D') {
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-        }
-    };
+    attachFindList([this] { findListChoose(); });
 }
 
 void frmPOIssue::chainKeyPress(forms::Control *field, int &KeyAscii)

@@ -10,7 +10,6 @@
 #include "common/words.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
-#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "purchase/supplierbalance.h"
@@ -360,14 +359,8 @@ void frmPOIssue::fillGrid()
             sql += QStringLiteral(" and h.PoDate<=?");
             params.push_back(DTPicker3->date().datePart());
         }
-        if (ComboContainsText(*cmbcname)) {
-            sql += QStringLiteral(" and h.CustCode=?");
-            params.push_back(partyCode(rt::Trim(cmbcname->Text())));
-        }
-        if (ComboContainsText(*Combo3)) {
-            sql += QStringLiteral(" and h.PONo=?");
-            params.push_back(rt::Trim(Combo3->Text()));
-        }
+        addFindFilters(sql, params, QStringLiteral("h.CustCode"), QStringLiteral("h.PONo"),
+                       [this](const QString &name) { return partyCode(name); });
         sql += QStringLiteral(" order by h.PONUMBER desc, h.entryno desc");
         data::Recordset rs(run::CompanyConnection(), sql, params);
         fillFindList(rs, 6, 7, 1);
@@ -394,10 +387,8 @@ void frmPOIssue::findListChoose()
 {
     try {
         FillCombo(*cmbcustname, QStringLiteral("select partyname from PartyMaster"), QStringLiteral("partyname"));
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows())
-            return;
-        if (MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
+        const int row = chosenFindRow();
+        if (row < 0)
             return;
         Frame1->setVisible(false);
         const int entryColumn = MSFlexGrid2->Cols() - 3;
@@ -479,20 +470,11 @@ void frmPOIssue::printPO()
         MsgBox(QStringLiteral("Select PO Number not Active"), forms::vbOKOnly);
         return;
     }
-    ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
-    report->setDiscardSavedData(true);
     // A quote in the number is written twice, as the formula's texts take it.
-    QString quoted = rt::Trim(txtPO->Text());
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    report->setSelectionFormula(QStringLiteral("{poheader.pono}='") + quoted +
-                                QStringLiteral("' AND {poheader.ENTRYNO}=") + rt::CStr(rt::Val(txtEntryno->Text())) +
-                                QLatin1Char(' '));
-    report->setFormulas(1, QStringLiteral("PONoYearWise='") + run::YearCode + QLatin1Char('/') + txtPO->Text() +
-                               QLatin1Char('\''));
-    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\RepoIssuePO.rpt"));
-    report->setWindowTitle(QStringLiteral("Purchase Order"));
-    report->setAction(1);
+    entry::printReport(QStringLiteral("RepoIssuePO.rpt"), QStringLiteral("Purchase Order"),
+                       QStringLiteral("{poheader.pono}='") + entry::formulaText(rt::Trim(txtPO->Text())) +
+                           QStringLiteral("' AND {poheader.ENTRYNO}=") + rt::CStr(rt::Val(txtEntryno->Text())) +
+                           QLatin1Char(' '),
+                       {{1, QStringLiteral("PONoYearWise='") + run::YearCode + QLatin1Char('/') + txtPO->Text() +
+                                QLatin1Char('\'')}});
 }

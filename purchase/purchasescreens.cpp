@@ -3,9 +3,11 @@
 #include "common/screenregistry.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpoissue.h"
+#include "purchase/frmsubcontract.h"
 
 void registerPurchaseScreens()
 {
     registerScreen<frmPOIssue>(QStringLiteral("frmPOIssue"));
     registerScreen<frmGINEntry>(QStringLiteral("frmGINEntry"));
+    registerScreen<FrmSubContractPo>(QStringLiteral("FrmSubContractPo"));
 }

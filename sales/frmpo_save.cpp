@@ -382,10 +382,8 @@ void frmPO::customerListChanged()
 void frmPO::findListChoose()
 {
     try {
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows())
-            return;
-        if (MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
+        const int row = chosenFindRow();
+        if (row < 0)
             return;
         Text3->setText(QString());
         Frame1->setVisible(false);

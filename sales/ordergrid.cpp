@@ -10,6 +10,7 @@
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "state/runstate.h"
 
 namespace orders {
 
@@ -43,6 +44,18 @@ bool duplicateItem(const grid::FlexGrid &grid, int row, int column)
     return false;
 }
 
+QString comboList(const QString &statement, const QString &first)
+{
+    OpenSharedRecordset(statement);
+    QStringList items;
+    if (!first.isEmpty())
+        items << first;
+    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+        if (!rs.value(0).isNull())
+            items << rt::Trim(rs.value(0).toString());
+    return items.join(QLatin1Char('|'));
+}
+
 void addBlankLineAfter(grid::FlexGrid &grid, int row)
 {
     if (row == grid.Rows() - 1)
@@ -64,7 +77,7 @@ void writeBackSizeBox(forms::TextBox &box, grid::FlexGrid &grid, int column)
     box.setVisible(false);
 }
 
-void attachLineKeys(grid::FlexGrid &grid, forms::TextBox &sizeBox, const LineKeys &keys)
+void attachLineKeys(grid::FlexGrid &grid, forms::TextBox *sizeBox, const LineKeys &keys)
 {
     constexpr int CtrlS = 19;
     grid.KeyPressEdit = [&grid, keys](int, int c, int &k) {
@@ -73,7 +86,7 @@ void attachLineKeys(grid::FlexGrid &grid, forms::TextBox &sizeBox, const LineKey
             k = 0;
             grid.commitEdit();
             keys.save();
-        } else if (c == keys.itemColumn || c == keys.itemColumn + 1) {
+        } else if (keys.itemColumn >= 0 && (c == keys.itemColumn || c == keys.itemColumn + 1)) {
             k = 0;
         }
     };
@@ -99,13 +112,15 @@ void attachLineKeys(grid::FlexGrid &grid, forms::TextBox &sizeBox, const LineKey
             keys.save();
         }
     };
-    sizeBox.KeyDown = [&sizeBox, &grid, keys](int &k, int) {
+    if (!sizeBox)
+        return;
+    sizeBox->KeyDown = [sizeBox, &grid, keys](int &k, int) {
         if (k == forms::vbKeyControl)
-            writeBackSizeBox(sizeBox, grid, keys.sizeColumn);
+            writeBackSizeBox(*sizeBox, grid, keys.sizeColumn);
     };
-    sizeBox.MouseDown = [&sizeBox](int button, int, double x, double y) {
+    sizeBox->MouseDown = [sizeBox](int button, int, double x, double y) {
         if (button == forms::vbLeftButton)
-            DragFloatingBox(sizeBox, x, y);
+            DragFloatingBox(*sizeBox, x, y);
     };
 }
 

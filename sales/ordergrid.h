@@ -27,6 +27,10 @@ bool deleteCurrentLine(grid::FlexGrid &grid);
 // Another line holds the same two cells (the item's part number and description) as this one.
 bool duplicateItem(const grid::FlexGrid &grid, int row, int column);
 
+// A grid column's drop-down list: `first` (when given), then the trimmed, non-null values of the
+// statement's first column, joined by "|". Errors reach the caller.
+QString comboList(const QString &statement, const QString &first = QString());
+
 // One empty line after the row when it is the grid's last.
 void addBlankLineAfter(grid::FlexGrid &grid, int row);
 
@@ -36,9 +40,10 @@ void showSizeBox(forms::TextBox &box, const grid::FlexGrid &grid, int row, int c
 void writeBackSizeBox(forms::TextBox &box, grid::FlexGrid &grid, int column);
 
 // The keys of a document's line grid and its size box: no typing into the item's two columns
-// (from `itemColumn`) nor into `lockedColumn` (-1: none), Ctrl+S presses `save`, Enter moves on by
-// the setting, Delete asks and removes a line and `total` follows; the size box gives its text to
-// `sizeColumn` on Ctrl and is dragged with the mouse; a committed edit goes to `afterEdit`.
+// (from `itemColumn`, -1: every cell typable) nor into `lockedColumn` (-1: none), Ctrl+S presses
+// `save`, Enter moves on by the setting, Delete asks and removes a line and `total` follows; the
+// size box (null: none) gives its text to `sizeColumn` on Ctrl and is dragged with the mouse; a
+// committed edit goes to `afterEdit`.
 struct LineKeys {
     int itemColumn = 0;
     int sizeColumn = 0;
@@ -46,7 +51,7 @@ struct LineKeys {
     std::function<void()> save, total;
     std::function<void(int row, int col)> afterEdit;
 };
-void attachLineKeys(grid::FlexGrid &grid, forms::TextBox &sizeBox, const LineKeys &keys);
+void attachLineKeys(grid::FlexGrid &grid, forms::TextBox *sizeBox, const LineKeys &keys);
 
 // The release of an order by a signed-in releaser. `releaser` selects the one stored password
 // hash of the user allowed to release (one "?" for the typed name, bound); the password typed is

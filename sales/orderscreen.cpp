@@ -69,7 +69,7 @@ void OrderScreen::toolbarOther(int Index)
 void OrderScreen::attachLineKeys(int itemColumn, int sizeColumn)
 {
     m_sizeColumn = sizeColumn;
-    orders::attachLineKeys(*fa, *txtAdd,
+    orders::attachLineKeys(*fa, txtAdd,
                            {.itemColumn = itemColumn,
                             .sizeColumn = sizeColumn,
                             .save = [this] { Command1_Click(0); },
@@ -80,6 +80,74 @@ void OrderScreen::attachLineKeys(int itemColumn, int sizeColumn)
 void OrderScreen::showSizeBox(int row)
 {
     orders::showSizeBox(*txtAdd, *fa, row, m_sizeColumn, setting("stopscreen") == QLatin1String("Y"));
+}
+
+double OrderScreen::buildTermsFrame(double left, double top, double width, double height,
+                                    const std::vector<TermRow> &rows)
+{
+    make(FRMTERM, QStringLiteral("FRMTERM"), frmDetail);
+    FRMTERM->setCaption(QStringLiteral("Terms && Condition"));
+    FRMTERM->Move(left, top, width, height);
+    FRMTERM->setBackColor(0x8000000Fu);   // it stands over the grid
+    FRMTERM->setVisible(false);
+    double y = 380;
+    for (const TermRow &r : rows) {
+        if (*r.caption)
+            caption(QString::fromLatin1(r.caption), FRMTERM, 200, y + 40, 2500);
+        make(*r.box, QString::fromLatin1(r.name), FRMTERM);
+        (*r.box)->Move(2800, y, 5700, 330);
+        (*r.box)->setMaxLength(r.maxLength);
+        (*r.box)->setBackColor(0xFFFFFFu);
+        y += 460;
+    }
+    return y;
+}
+
+void OrderScreen::makeFindButtons(forms::Frame *frame, int closeIndex, double left, double top)
+{
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{closeIndex, "CLOSE"}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), frame);
+        button->setCaption(QString::fromLatin1(label));
+        button->Move(index == 6 ? left : left + 1300, top, 1200, 420);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+}
+
+void OrderScreen::attachFindList(const std::function<void()> &choose)
+{
+    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
+    MSFlexGrid2->DblClick = choose;
+    MSFlexGrid2->KeyPress = [this, choose](int &k) {
+        if (k == forms::vbKeyReturn) {
+            choose();
+        } else if (k == 'a' || k == 'A') {
+            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
+        } else if (k == 'd' || k == 'D') {
+            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
+        }
+    };
+}
+
+void OrderScreen::addFindFilters(QString &sql, data::Params &params, const QString &partyColumn,
+                                 const QString &numberColumn,
+                                 const std::function<double(const QString &name)> &partyCode) const
+{
+    if (ComboContainsText(*cmbcname)) {
+        sql += QStringLiteral(" and ") + partyColumn + QStringLiteral("=?");
+        params.push_back(partyCode(rt::Trim(cmbcname->Text())));
+    }
+    if (ComboContainsText(*Combo3)) {
+        sql += QStringLiteral(" and ") + numberColumn + QStringLiteral("=?");
+        params.push_back(rt::Trim(Combo3->Text()));
+    }
+}
+
+int OrderScreen::chosenFindRow() const
+{
+    const int row = MSFlexGrid2->Row();
+    if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows())
+        return -1;
+    return MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty() ? -1 : row;
 }
 
 void OrderScreen::pickBoxKey(int &KeyAscii, const std::function<void()> &lookup, forms::Control *next, bool saves)

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace data {
 class Recordset;
@@ -93,11 +94,34 @@ protected:
 
     // The grid's keys: no typing into the item's two columns (from `itemColumn`), Ctrl+S saves,
     // Enter moves on by the setting, Delete asks and removes a line; the size box shows and
-    // takes back the `sizeColumn` text and can be dragged.
+    // takes back the `sizeColumn` text and can be dragged. An `itemColumn` below 0 leaves every
+    // column open to typing; a screen without a size box has none of its keys.
     void attachLineKeys(int itemColumn, int sizeColumn);
     virtual void gridAfterEdit(int row, int col) = 0;
     // The size box over the line, when the setting shows it.
     void showSizeBox(int row);
+
+    // One line of the terms frame: its caption (none when empty) and its box.
+    struct TermRow {
+        forms::TextBox **box;
+        const char *name;
+        const char *caption;
+        int maxLength;
+    };
+    // FRMTERM, hidden, over the detail band at (left, top); its rows from the top, 460 twips apart.
+    // Answers where the line below the last row stands.
+    double buildTermsFrame(double left, double top, double width, double height, const std::vector<TermRow> &rows);
+    // SEARCH (6) and the frame's closing button (`closeIndex`), side by side from (left, top).
+    void makeFindButtons(forms::Frame *frame, int closeIndex, double left, double top);
+    // The find list's mouse and keys: a click lets its columns be resized, a double click or Enter
+    // runs `choose`, and "a" or "d" sort its rows up or down.
+    void attachFindList(const std::function<void()> &choose);
+    // The find frame's two filters, each only while it holds an entry of its list: the party of
+    // cmbcname (its code by `partyCode`) on `partyColumn`, the number of Combo3 on `numberColumn`.
+    void addFindFilters(QString &sql, data::Params &params, const QString &partyColumn, const QString &numberColumn,
+                        const std::function<double(const QString &name)> &partyCode) const;
+    // The find list's row the user chose; -1 for the heading row or an empty cell, which open nothing.
+    int chosenFindRow() const;
 
     // A key in a pick box: kept as the lookup's first search character (Ctrl+S is none), dropped
     // from the box; the lookup, then the focus to `next`, and Ctrl+S saves afterwards when `saves`.

@@ -383,7 +383,8 @@ const LauncherTable &purchaseLauncherTable()
             menu("mnuTRANSACTIONENTRIES", "TRANSACTION ENTRIES",
                  {entry("SUPPLIERPO", "SUPPLIER PO ENTRY", open("frmPOIssue")),
                   entry("GIRNSUPPLIER", "GIRN ENTRY", open("frmGINEntry", true)),
-                  entry("BILLPASSING", "BILL PASSING", open("frmPurchase", true))}),
+                  entry("BILLPASSING", "BILL PASSING", open("frmPurchase", true)),
+                  entry("SUBCONTRACTORWO", "SUB CONTRACTOR WORK ORDER", open("FrmSubContractPo"))}),
             menu("mnuREPORTS", "REPORTS",
                  {entry("POREGISTER", "PO REGISTER", open("rptPORegSupplier")),
                   // No action; the button twins open their registers.

@@ -288,6 +288,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmodulePURCHASEMODULE", 'M', "SUPPLIERPO", "SUPPLIER PO ENTRY", "frmPOIssue", ""},
     {"FRMmodulePURCHASEMODULE", 'M', "GIRNSUPPLIER", "GIRN ENTRY", "frmGINEntry", "D"},
     {"FRMmodulePURCHASEMODULE", 'M', "BILLPASSING", "BILL PASSING", "frmPurchase", "D"},
+    {"FRMmodulePURCHASEMODULE", 'M', "SUBCONTRACTORWO", "SUB CONTRACTOR WORK ORDER", "FrmSubContractPo", ""},
     {"FRMmodulePURCHASEMODULE", 'M', "POREGISTER", "PO REGISTER", "rptPORegSupplier", ""},
     {"FRMmodulePURCHASEMODULE", 'M', "GIRNREGISTER", "GIRN REGISTER", "", "none"},
     {"FRMmodulePURCHASEMODULE", 'M', "PURCHASEREGISTER", "PURCHASE REGISTER", "rptRawMartialPurchasereg", "R=Purchase"},
