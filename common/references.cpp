@@ -158,6 +158,8 @@ constexpr NotReference kNotReferences[] = {
     {"tmpCenregOpening", "PARTYCODE", "report rows, written again at every print"},
     {"tmpCenregOpening", "Productcode", "report rows, written again at every print"},
     {"tmpCenregOpening", "unitcode", "report rows, written again at every print"},
+    {"TmpDSA", "Productcode", "report rows, written again at every print"},
+    {"OPDSA", "Productcode", "the heading again, or 1 on a carried closing: no item"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},
