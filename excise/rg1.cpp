@@ -14,10 +14,15 @@ rt::Date nextDay(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
 double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble(); }
 
 // Whole rupees, an exact half to the even neighbour, on the value as the expression gives it.
+// Built of SQLite's own arithmetic (the integer part and the exact remainder), so a raw handle
+// reads the same figures; the connection's round is the run time's, on the number as written.
 QString halfEven(const QString &x)
 {
-    return QStringLiteral("(CASE WHEN abs((%1) - CAST((%1) AS INTEGER)) = 0.5 THEN 2 * round((%1) / 2.0) ELSE round(%1) END)")
-        .arg(x);
+    const QString whole = QStringLiteral("CAST((%1) AS INTEGER)").arg(x);
+    const QString rest = QStringLiteral("((%1) - %2)").arg(x, whole);
+    return QStringLiteral("(CASE WHEN %2 > 0.5 THEN %1 + 1 WHEN %2 < -0.5 THEN %1 - 1 WHEN abs(%2) = 0.5 THEN %1 + %1 % 2 "
+                          "ELSE %1 END)")
+        .arg(whole, rest);
 }
 
 // The movements of the key from ?2 up to, not including, ?3: clearances (kind 0) under excise
