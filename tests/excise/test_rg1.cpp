@@ -7,6 +7,7 @@
 #include "tests/support/excisemonth.h"
 
 #include "common/frmfind.h"
+#include "common/stockonhand.h"
 #include "common/screenregistry.h"
 #include "excise/excisescreens.h"
 #include "platform/reports/preview.h"
@@ -178,6 +179,22 @@ TEST_F(DsaTest, AnItemOpensFromItsOpeningStockAndCarriesIntoTheNextMonth)
     fill(DsaKey::Item, 103, May1, May31);
     EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYdt, QTY FROM OPDSAPRODUCT WHERE Productcode = 103 AND ENTRYdt >= '2008-06-01'")),
               (std::vector<QStringList>{{"01/06/2008", "-500"}}));
+}
+
+TEST_F(DsaTest, AnItemsClosingIsItsStockOnHand)
+{
+    // A finished item moved by an excise invoice and production alone: the account's closing is
+    // what the one stock-on-hand query counts.
+    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, clientcode, PartNo, ChptCode, UnitCode) "
+                                "VALUES (107, 3, 'HB-12', 1, 1)"));
+    db().execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno, QTY) VALUES (107, '2008-04-01', 1, 40)"));
+    db().execute(QStringLiteral("INSERT INTO wipHeader (EntryNO, EntryDate, productcode, productqty, type, ChptCode) VALUES "
+                                "(20, '2008-04-05', 107, 100, 'WIP', 1), (21, '2008-04-12', 107, 15.5, 'WIP', 1)"));
+    addInvoice(80, day(2008, 4, 10), 1, 107, 14, 2, 1, 30, 300);
+    addInvoice(81, day(2008, 4, 25), 1, 107, 14, 2, 1, 12.25, 122.5);
+    const excise::DsaResult r = fill(DsaKey::Item, 107, April1, April30);
+    EXPECT_DOUBLE_EQ(r.closing, 113.25);
+    EXPECT_DOUBLE_EQ(r.closing, stock::onHand(db(), 107, April30));
 }
 
 TEST_F(DsaTest, TheAccountAgreesWithTheMonthsInvoices)
