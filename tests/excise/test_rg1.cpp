@@ -519,9 +519,10 @@ TEST_F(DsaTest, TheOpeningsPanelShowsAndSavesAHeadingsTwelveMonths)
     type(f.cmbtarrifnoo, QStringLiteral("7"));
     EXPECT_EQ(f.txtapr->Text(), "125.5");
     EXPECT_EQ(f.txtmay->Text(), "425.5");
-    // Saving again keeps next year's row.
+    // Saving again replaces the year's twelve and keeps next year's row.
     f.Command2->raiseClick();
     EXPECT_EQ(headingOpening(1, "2009-04-01"), "0:1:77");
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OPDSA WHERE chptno = 1")), "13");
 }
 
 } // namespace
