@@ -161,6 +161,8 @@ constexpr NotReference kNotReferences[] = {
     {"tmpCenregOpening", "unitcode", "report rows, written again at every print"},
     {"TmpGIRN", "Productcode", "print rows of one note, written again at every fill"},
     {"TmpGIRN", "PARTYCODE", "print rows of one note, written again at every fill"},
+    {"TmpDSA", "Productcode", "report rows, written again at every print"},
+    {"OPDSA", "Productcode", "the heading again, or 1 on a carried closing: no item"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},

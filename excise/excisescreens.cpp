@@ -4,6 +4,7 @@
 #include "excise/combinedaccountdebit.h"
 #include "excise/excisereports.h"
 #include "excise/frmopeningbal.h"
+#include "excise/frmrptdsa.h"
 #include "excise/frmplacredit.h"
 #include "excise/frmsertaxcredit.h"
 
@@ -15,4 +16,5 @@ void registerExciseScreens()
     registerScreen<frmOpeningBal>(QStringLiteral("frmOpeningBal"));
     registerScreen<frmPLACredit>(QStringLiteral("frmPLACredit"));
     registerScreen<frmSerTaxCredit>(QStringLiteral("frmSerTaxCredit"));
+    registerScreen<FrmRptDSA>(QStringLiteral("FrmRptDSA"));
 }

@@ -155,6 +155,40 @@ void writeMay(data::Connection &db)
     deposit(db, 3, day(2008, 5, 10), 800, 16, 8, 503);
 }
 
+void writeDailyStock(data::Connection &db)
+{
+    const struct {
+        int entry, heading;
+        double cenper, eduper, hedper, assessable;
+        const char *ct;
+        double amount;
+    } documents[] = {{Invoice14, 1, 14, 2, 1, 10000, "General", 10000}, {Invoice8, 2, 8, 2, 1, 5000, "General", 5000},
+                     {Ct3Invoice, 1, 0, 0, 0, 2000, "CT3", 2000},         {Rejection, 1, 14, 2, 1, 1000, "General", 1000},
+                     {Supplementary, 1, 14, 2, 1, 714, "General", 0},     {MayInvoice, 1, 14, 2, 1, 10000, "General", 10000}};
+    for (const auto &d : documents) {
+        db.execute(QStringLiteral("UPDATE InvHead SET chptcode = ?, cenper = ?, eduper = ?, hedper = ?, assamt = ?, CT = ? "
+                                  "WHERE ENTRYNO = ?"),
+                   {d.heading, d.cenper, d.eduper, d.hedper, d.assessable, QString::fromLatin1(d.ct), d.entry});
+        db.execute(QStringLiteral("UPDATE InvDtl SET chptcode = ?, Amount = ? WHERE ENTRYNO = ?"), {d.heading, d.amount, d.entry});
+    }
+    db.execute(QStringLiteral("INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, ChptCode) VALUES "
+                              "(2, '2008-04-08', 103, 3, 500, 'WIP', 1), (3, '2008-04-08', 103, 3, 999, 'Cost', 1), "
+                              "(4, '2008-04-20', 104, 3, 120, 'Manufacture', 2), (5, '2008-05-12', 103, 3, 600, 'Manufacture', 1)"));
+    for (int heading : {1, 2})
+        for (int srno = 0; srno < 12; ++srno)
+            db.execute(QStringLiteral("INSERT INTO OPDSA (srno, ENTRYdt, QTY, chptno, Productcode) VALUES (?, ?, ?, ?, ?)"),
+                       {srno, rt::Variant(rt::Date::fromYmd(2008 + (srno >= 9), 1 + (srno + 3) % 12, 1)),
+                        srno == 0 ? (heading == 1 ? 300 : 40) : 0, heading, heading});
+    db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno, QTY, opvalue) VALUES "
+                              "(103, '2008-04-01', 1, 200, 0), (104, '2008-04-01', 2, 40, 0)"));
+    const struct {
+        int code;
+        const char *part;
+    } parts[] = {{101, "SR-20"}, {102, "MP-10"}, {103, "BM-10"}, {104, "DS-01"}, {105, "SCR"}, {106, "CNC-1"}};
+    for (const auto &p : parts)
+        db.execute(QStringLiteral("UPDATE ProductMaster SET PartNo = ? WHERE ProductCode = ?"), {QString::fromLatin1(p.part), p.code});
+}
+
 void write(data::Connection &db)
 {
     writeMasters(db);

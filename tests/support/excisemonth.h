@@ -49,6 +49,13 @@ void writeApril(data::Connection &db);
 // April's combined debit, through the combined debit's month figures and save.
 excise::DebitKey writeAprilDebit(data::Connection &db);
 void writeMay(data::Connection &db);
+// The daily stock account's side of the month: each invoice's heading, rates, assessable value
+// and clearance type, and each line's heading and amount, as the invoice save stores them (the
+// duties above agree with them); the production of the finished goods (07/04 1000 and 08/04 500
+// of item 103, 20/04 120 of item 104, 12/05 600 of item 103) and a costing sheet of 08/04; the
+// financial year's openings of headings 1 (April 300) and 2 (April 40) as the openings panel
+// saves them; the items' openings of 1 April (103: 200, 104: 40); and the items' part numbers.
+void writeDailyStock(data::Connection &db);
 // All of it, in that order.
 void write(data::Connection &db);
 

@@ -1,0 +1,47 @@
+#pragma once
+// The daily stock account of finished goods (RG1), by tariff heading or by item, and its nil
+// listing, written into the TEMP work table TmpDSA of the run's connection in print order.
+//
+// The full account: the month's stored opening (OPDSA for a heading, OPDSAPRODUCT for an item,
+// matched by month and year), then each day's excise-invoice clearances by invoice number and
+// that day's production (wipHeader rows of every type but costing sheets), each row with the
+// running closing. A run from mid-month opens on the from date with the month's stored opening
+// plus the month's movements before it. A run over one whole calendar month writes its closing
+// as the following month's opening; other periods carry nothing. The fill and the carry are one
+// transaction: a failure leaves the last run's rows and every opening as they were.
+
+#include "platform/data/connection.h"
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace excise {
+
+enum class DsaKey { Heading, Item };
+
+struct DsaRequest {
+    bool nil = false;              // "NIL DSA": the listing of the period's clearance documents
+    DsaKey by = DsaKey::Heading;
+    std::int32_t code = 0;         // ChptCode or ProductCode
+    rt::Date from, to;
+    std::int32_t company = 0;      // written into clientcode
+};
+
+struct DsaResult {
+    double closing = 0;                 // the running closing after the last row
+    std::optional<rt::Date> carriedTo;  // the month whose opening took the closing
+};
+
+DsaResult fillTmpDSA(data::Connection &cn, const DsaRequest &request);
+
+// The full account's rows after the opening row, in print order, with the TmpDSA columns from
+// chlndt to clientcode. Binds: the key, the first day, the day after the last, the heading code
+// production rows carry, the opening quantity, the company.
+QString dsaAccountSql(DsaKey by);
+
+// The financial year's place of a month: April 0 ... March 11.
+int dsaMonthPlace(rt::Date date);
+
+} // namespace excise
