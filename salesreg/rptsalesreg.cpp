@@ -124,7 +124,7 @@ void rptSalesReg::CreateControls()
     make(frmmonth, QStringLiteral("frmmonth"));
     frmmonth->Move(240, 2520, 14880, 7900);
     make(fa, QStringLiteral("fa"), frmmonth);
-    fa->Move(120, 240, 8400, 6900);
+    fa->Move(120, 240, 14640, 3900);
     fa->setCols(9);
     fa->setRows(1);
     fa->setFixedRows(1);
@@ -140,6 +140,7 @@ void rptSalesReg::CreateControls()
     fa->setColFormat(0, QStringLiteral("dd/mm/yyyy"));
     fa->setColFormat(2, QStringLiteral("#,###.##"));
     fa->setColFormat(3, QStringLiteral("#,###.##"));
+    fa->setColFormat(4, QStringLiteral("#,##.##"));
     fa->setColFormat(5, QStringLiteral("#,###.##"));
     fa->setColAlignment(1, grid::flexAlignLeftCenter);
     fa->KeyPress = [this](int &k) { fa_KeyPress(k); };
@@ -152,7 +153,7 @@ void rptSalesReg::CreateControls()
         cellColours(oldRow, oldCol, newRow, newCol);
     };
     make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
-    MSChart1->Move(8640, 240, 6120, 6900);
+    MSChart1->Move(120, 4260, 14640, 2880);
     MSChart1->setChartType(forms::VtChChartType2dBar);
     make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
     lbltotal->setCaption(QStringLiteral("Total"));
@@ -185,8 +186,12 @@ void rptSalesReg::Form_Resize() { ResizeFormControls(*this); }
 
 void rptSalesReg::cleartext()
 {
-    OptDt->setValue(true);
-    chooseView(OptDt);
+    m_clearing = true;
+    if (OptDt->Value())
+        chooseView(OptDt);
+    else
+        OptDt->setValue(true);
+    m_clearing = false;
     dtpfrom->setValue(rt::Variant(run::MonthStartDate));
     dtpto->setValue(rt::Variant(run::MonthEndDate));
     txtdata->setText(QString());
@@ -253,7 +258,7 @@ void rptSalesReg::chooseView(forms::OptionButton *option)
         Frame3->setEnabled(false);
         emptyBoxes();
         run::WorkPartyCode = 0;
-        if (cmbInvType->ListCount() > 0)
+        if (!m_clearing)
             fillGridmonth();
     } else if (option == OptCust || option == Option1 || option == optledger || option == optarea) {
         frame1(option == OptCust ? "Customer Name" : option == Option1 ? "Item Name"

@@ -72,5 +72,6 @@ private:
     QString customerLookupSql() const;
 
     QString m_typeCode = QStringLiteral("All");
+    bool m_clearing = false;   // cleartext runs the month analysis once, at its end
     QPointer<frminventryitem> m_lastView;
 };

@@ -192,44 +192,39 @@ std::vector<Print> salesRegisterPrints(const Choice &c)
     return out;
 }
 
+// One statement: each invoice's value row, its credited ledgers in stored order, then its gross row.
+const char *const LedgerSplitSql =
+    "insert into tmpcommen (EntryNo, Type, a301, a1) "
+    "select n, t, v, l from ("
+    " select h.chlndt as d, h.chlnno as c, 0 as k, 0 as r, h.chlnno as n, 'ASS.VALUE' as t, h.assamt as v, lbl.l as l"
+    "  from InvHead h join lbl on lbl.e = h.EntryNo"
+    " union all select h.chlndt, h.chlnno, 1, a.rowid, a.CHLNNO, ifnull(trim(p.PARTYNAME), ''), a.CR, lbl.l"
+    "  from InvHead h join lbl on lbl.e = h.EntryNo"
+    "  join account a on a.ENTRYNO = h.EntryNo and a.CHLNNO = h.chlnno and a.TYPE in ('EI', 'LI') and a.CR <> 0"
+    "  left join PartyMaster p on p.PARTYCODE = a.LEDGERCODE"
+    " union all select h.chlndt, h.chlnno, 2, 0, h.chlnno, 'U GROSS AMT', h.netamt, lbl.l"
+    "  from InvHead h join lbl on lbl.e = h.EntryNo)";
+
 int fillLedgerSplitRows(data::Connection &connection, const QString &typeCode, std::int32_t company,
                         const rt::Date &from, const rt::Date &to)
 {
     const bool all = typeCode == QLatin1String("All");
+    // The invoices of the period with their labels: number, two blanks, date, two blanks, customer.
     const QString invoices =
-        QStringLiteral("select h.EntryNo, h.chlnno, h.chlndt, h.assamt, h.netamt, p.PARTYNAME from InvHead h "
+        QStringLiteral("with lbl as (select h.EntryNo as e, h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || "
+                       "'  ' || ifnull(trim(p.PARTYNAME), '') as l from InvHead h "
                        "left join PartyMaster p on p.PARTYCODE = h.PARTYCODE "
-                       "where h.chlndt >= ? and h.chlndt < date(?, '+1 day') and h.clientcode = ? and ") +
-        (all ? QStringLiteral("h.entrytype = 'Invoice' order by h.chlndt, h.chlnno")
-             : QStringLiteral("h.invtype = ? order by h.chlnno"));
+                       "where h.chlndt >= ?1 and h.chlndt < date(?2, '+1 day') and h.clientcode = ?3 and ") +
+        (all ? QStringLiteral("h.entrytype = 'Invoice') ") : QStringLiteral("h.invtype = ?4) "));
+    const QString order = all ? QStringLiteral(" order by d, c, k, r") : QStringLiteral(" order by c, k, r");
     data::Params params{rt::Variant(from), rt::Variant(to), company};
     if (!all)
         params.push_back(typeCode);
     data::Transaction tx(connection);
     connection.execute(QStringLiteral("delete from tmpcommen"));
-    data::Recordset heads(connection, invoices, params);
-    const QString insert = QStringLiteral("insert into tmpcommen (EntryNo, Type, a301, a1) values (?, ?, ?, ?)");
-    const QString credits = QStringLiteral(
-        "select a.CHLNNO, p.PARTYNAME, a.CR from account a left join PartyMaster p on p.PARTYCODE = a.LEDGERCODE "
-        "where a.ENTRYNO = ? and a.CHLNNO = ? and a.TYPE in ('EI', 'LI') and a.CR <> 0 order by a.rowid");
-    int rows = 0;
-    for (; !heads.EOF(); heads.MoveNext()) {
-        const rt::Variant number = heads.value(1);
-        const QString label = rt::Trim(rt::CStr(number)) + QStringLiteral("  ") + dmy(rt::CDate(heads.value(2))) +
-                              QStringLiteral("  ") + rt::Trim(heads.value(5).isNull() ? QString() : rt::CStr(heads.value(5)));
-        connection.execute(insert, {number, QStringLiteral("ASS.VALUE"), heads.value(3), label});
-        data::Recordset lines(connection, credits, {heads.value(0), number});
-        for (; !lines.EOF(); lines.MoveNext()) {
-            const rt::Variant name = lines.value(1);
-            connection.execute(insert, {lines.value(0), name.isNull() ? QString() : rt::Trim(rt::CStr(name)),
-                                        lines.value(2), label});
-            ++rows;
-        }
-        connection.execute(insert, {number, QStringLiteral("U GROSS AMT"), heads.value(4), label});
-        rows += 2;
-    }
+    const long long rows = connection.execute(invoices + QString::fromLatin1(LedgerSplitSql) + order, params);
     tx.commit();
-    return rows;
+    return int(rows);
 }
 
 const char *const SalesMonthsSql =
