@@ -97,6 +97,7 @@ void resetRunState()
     WorkItemCode = WorkPartyCode = 0;
     PeriodFromDate = PeriodToDate = rt::Date();
     RegisterDocumentType.clear();
+    SelectedDate = rt::Date();
     ItemDetailMode = false;
 
     MainReportControl = nullptr;

@@ -77,6 +77,7 @@ inline int WorkPartyCode = 0;
 inline rt::Date PeriodFromDate;
 inline rt::Date PeriodToDate;
 inline QString RegisterDocumentType;  // the bill kind a register's month row hands to the ledger view
+inline rt::Date SelectedDate;          // the date of the register row drilled into
 inline bool ItemDetailMode = false;   // the stock statement views offer their print while on
 
 // Recordsets kept by the shared procedures.

@@ -25,6 +25,9 @@
 #ifdef HAVE_TAVRIN_SALES
 #include "sales/salesscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_SALESREG
+#include "salesreg/salesregscreens.h"
+#endif
 #ifdef HAVE_TAVRIN_PURCHASE
 #include "purchase/purchasescreens.h"
 #endif
@@ -72,6 +75,9 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_SALES
     registerSalesScreens();
+#endif
+#ifdef HAVE_TAVRIN_SALESREG
+    registerSalesRegisterScreens();
 #endif
 #ifdef HAVE_TAVRIN_PURCHASE
     registerPurchaseScreens();

@@ -1,0 +1,249 @@
+// The sales register over a year of 20,000 invoices with 100,000 lines, 5,000 parties, 2,000
+// items and the invoices' ledger lines: the Datewise data (the rows and totals its template
+// receives), the "All Tax " split into tmpcommen and the month analysis, each beside one plain
+// query on raw SQLite giving the same figures (target: within twice the raw time), and opening
+// the screen, whose load runs the month analysis (target under 200 ms).
+
+#include "platform/forms/testing.h"
+#include "platform/reports/engine.h"
+#include "platform/reports/reporttemplate.h"
+#include "platform/runtime/functions.h"
+#include "salesreg/rptsalesreg.h"
+#include "salesreg/salesregister.h"
+#include "state/runstate.h"
+
+#include "bench/rawsqlite.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+using benchraw::Statement;
+
+constexpr int Parties = 5000;
+constexpr int Items = 2000;
+constexpr int Invoices = 20000;
+constexpr int LinesPerInvoice = 5;
+constexpr int SalesLedger = 1, TaxLedger = 2;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) VALUES (?, ?, ?, ?, ?)");
+    for (int p = 1; p <= Parties; ++p)
+        party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, p <= 2 ? "Other" : "Customer")
+            .integer(4, p <= 2 ? 6 : 14).text(5, "City " + std::to_string(p % 40)).rows();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, 100)");
+    for (int i = 1; i <= Items; ++i)
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, assamt, "
+                      "vatamt, netamt) VALUES (?, ?, ?, 'Invoice', ?, 3, ?, ?, ?, ?)");
+    Statement line(w, "INSERT INTO InvDtl (EntryNo, chlnno, productcode, quantity, amount) VALUES (?, ?, ?, 2, ?)");
+    Statement post(w, "INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR, SRNO) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_exec(w, "INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (1, '2012-04-01', -1000)", nullptr,
+                 nullptr, nullptr);
+    for (int v = 1; v <= Invoices; ++v) {
+        const std::string day = isoDay(v * 365 / Invoices), kind = v % 5 ? "EI" : "LI";
+        const double ass = 100.0 * LinesPerInvoice + v % 100, vat = ass * 0.125, net = ass + vat;
+        const int customer = 3 + v % (Parties - 2);
+        head.integer(1, v).integer(2, v).text(3, day).text(4, kind).integer(5, customer).real(6, ass).real(7, vat)
+            .real(8, net).rows();
+        for (int s = 1; s <= LinesPerInvoice; ++s)
+            line.integer(1, v).integer(2, v).integer(3, 1 + (v * 5 + s) % Items).real(4, s == 1 ? 100 + v % 100 : 100).rows();
+        post.integer(1, v).integer(2, v).text(3, kind).integer(4, customer).text(5, day).real(6, net).real(7, 0).integer(8, 1).rows();
+        post.integer(1, v).integer(2, v).text(3, kind).integer(4, SalesLedger).text(5, day).real(6, 0).real(7, ass).integer(8, 2).rows();
+        post.integer(1, v).integer(2, v).text(3, kind).integer(4, TaxLedger).text(5, day).real(6, 0).real(7, vat).integer(8, 3).rows();
+    }
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
+    return c;
+}
+
+const rt::Date From = rt::Date::fromYmd(2012, 4, 1);
+const rt::Date To = rt::Date::fromYmd(2013, 3, 31);
+
+void BM_SalesRegisterDatewise(benchmark::State &state)
+{
+    company();
+    const reports::ReportTemplate t =
+        reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptSalesRegisterDateWaise1.rpt"));
+    salesreg::Choice c;
+    c.listText = QStringLiteral("All");
+    c.from = From;
+    c.to = To;
+    c.company = 3;
+    const salesreg::Print print = salesreg::salesRegisterPrints(c).front();
+    reports::RunSettings settings;
+    settings.selectionFormula = print.selection;
+    double net = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        const reports::ReportRows data = reports::readReportData(run::CompanyConnection(), t, settings);
+        const reports::RowSet &main = data.begin()->second;
+        const int col = main.column(QStringLiteral("netamt"));
+        net = 0;
+        for (const auto &r : main.rows)
+            net += r[col].toDoubleOr(0);
+        rows = static_cast<long long>(main.rows.size());
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["net"] = net;
+}
+BENCHMARK(BM_SalesRegisterDatewise)->Unit(benchmark::kMillisecond);
+
+void BM_SalesRegisterDatewiseRaw(benchmark::State &state)
+{
+    Statement s(company().raw,
+                "select h.ENTRYNO, h.chlnno, h.chlndt, h.invtype, h.assamt, h.vatamt, h.netamt, p.partyname, p.city "
+                "from InvHead h left join PartyMaster p on p.partycode = h.partycode "
+                "where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 "
+                "and h.entrytype = 'Invoice' order by h.chlndt, h.chlnno");
+    double net = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        net = 0;
+        rows = 0;
+        while (s.row()) {
+            for (int i = 0; i < 9; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
+            net += sqlite3_column_double(s.s, 6);
+            ++rows;
+        }
+        s.done();
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["net"] = net;
+}
+BENCHMARK(BM_SalesRegisterDatewiseRaw)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerSplit(benchmark::State &state)
+{
+    company();
+    int rows = 0;
+    for (auto _ : state)
+        rows = salesreg::fillLedgerSplitRows(run::CompanyConnection(), QStringLiteral("All"), 3, From, To);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LedgerSplit)->Unit(benchmark::kMillisecond);
+
+// The same rows as one statement: value, credited ledgers and gross of each invoice, in order.
+void BM_LedgerSplitRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    sqlite3_exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
+                     "a301 DOUBLE, a1 TEXT)", nullptr, nullptr, nullptr);
+    Statement empty(db, "delete from split");
+    Statement insert(db,
+                     "insert into split (EntryNo, Type, a301, a1) "
+                     "select n, t, v, l from (select h.chlndt d, h.chlnno n, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
+                     " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') l "
+                     " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
+                     " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.entrytype = 'Invoice' "
+                     "union all select h.chlndt, a.CHLNNO, 1, a.rowid, ifnull(l.partyname, ''), a.CR, "
+                     " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') "
+                     " from InvHead h join account a on a.ENTRYNO = h.ENTRYNO and a.CHLNNO = h.chlnno "
+                     " and a.type in ('EI', 'LI') and a.CR <> 0 left join PartyMaster l on l.partycode = a.ledgercode "
+                     " left join PartyMaster p on p.partycode = h.partycode "
+                     " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.entrytype = 'Invoice' "
+                     "union all select h.chlndt, h.chlnno, 2, 0, 'U GROSS AMT', h.netamt, "
+                     " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') "
+                     " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
+                     " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.entrytype = 'Invoice') "
+                     "order by d, n, k, r");
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        empty.run();
+        insert.run();
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.counters["rows"] = double(sqlite3_changes(db));
+}
+BENCHMARK(BM_LedgerSplitRaw)->Unit(benchmark::kMillisecond);
+
+void BM_FillGridmonth(benchmark::State &state)
+{
+    company();
+    rptSalesReg &f = forms::Default<rptSalesReg>();
+    forms::testing::DialogScript script;
+    double credit = 0;
+    for (auto _ : state) {
+        run::WorkPartyCode = 0;
+        f.fillGridmonth();
+        credit = rt::Val(f.txtCRTOTAL->Text());
+        run::WorkPartyCode = SalesLedger;
+        f.fillGridmonth();
+    }
+    state.counters["credit"] = credit;   // the months' rounded sales, beside the raw unrounded sum
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_FillGridmonth)->Unit(benchmark::kMillisecond);
+
+// The two month figures as plain queries: the year's sales by month, and the ledger's months
+// with its balance brought forward.
+void BM_FillGridmonthRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement sales(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
+                        "entrytype = 'Invoice' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
+    Statement ledger(db, "select substr(chlndate, 1, 7), sum(DR), sum(CR) from account where ledgercode = ?1 and "
+                         "chlndate >= '2012-04-01' and chlndate < '2013-04-01' group by 1");
+    Statement before(db, "select (select ifnull(sum(opvalue), 0) from opledger where PARTYCODE = ?1 and entrydt < '2012-04-01') + "
+                         "(select ifnull(sum(DR), 0) - ifnull(sum(CR), 0) from account where ledgercode = ?1 and chlndate < '2012-04-01')");
+    Statement openings(db, "select substr(entrydt, 1, 7), sum(opvalue) from opledger where PARTYCODE = ?1 and "
+                           "entrydt >= '2012-04-01' and entrydt < '2013-04-01' group by 1");
+    double credit = 0;
+    for (auto _ : state) {
+        credit = 0;
+        while (sales.row())
+            credit += sqlite3_column_double(sales.s, 1);
+        sales.done();
+        ledger.integer(1, SalesLedger);
+        benchmark::DoNotOptimize(ledger.rows());
+        benchmark::DoNotOptimize(before.integer(1, SalesLedger).number());
+        openings.integer(1, SalesLedger);
+        benchmark::DoNotOptimize(openings.rows());
+    }
+    state.counters["credit"] = credit;
+}
+BENCHMARK(BM_FillGridmonthRaw)->Unit(benchmark::kMillisecond);
+
+void BM_SalesRegisterOpen(benchmark::State &state)
+{
+    company();
+    forms::testing::DialogScript script;
+    for (auto _ : state) {
+        rptSalesReg &f = forms::Default<rptSalesReg>();
+        f.Unload();
+    }
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_SalesRegisterOpen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

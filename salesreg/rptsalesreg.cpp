@@ -1,0 +1,553 @@
+#include "salesreg/rptsalesreg.h"
+
+#include "accounts/frminventryitem.h"
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/gridhelpers.h"
+#include "common/screens.h"
+#include "common/words.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/keychain.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <QVariant>
+
+namespace {
+
+constexpr std::uint32_t TipBack = 0x80000018u;   // the system colour of tooltip backgrounds
+constexpr std::uint32_t CellBack = 0xFFFFC0u;
+
+QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
+
+const char *const ItemLookupSql = "select Description,ProductCode,PartNo,unitname,rate from ProductMaster,UnitMaster "
+                                  "where ProductMaster.unitcode=UnitMaster.unitcode";
+
+// The chosen row of the last lookup, or an empty list when it was left without a choice.
+QStringList chosenRow()
+{
+    const QStringList &r = run::HelpResult;
+    if (r.isEmpty() || r.at(0).isEmpty())
+        return {};
+    return r;
+}
+
+} // namespace
+
+rptSalesReg::rptSalesReg() : forms::Form(QStringLiteral("rptSalesReg")) { setMdiChild(true); }
+
+void rptSalesReg::CreateControls()
+{
+    setCaption(QStringLiteral("Sales Register"));
+    setDesignSize(15200, 10600);
+
+    auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
+        make(slot, QString::fromLatin1(name));
+        slot->setCaption(QString::fromLatin1(caption));
+        slot->Move(left, top, 2300, 300);
+        slot->Click = [this, slot] { chooseView(slot); };
+    };
+    option(OptDt, "OptDt", "Datewise", 240, 240);
+    option(OptCust, "OptCust", "Customerwise", 2640, 240);
+    option(optledger, "optledger", "sales Account", 5040, 240);
+    option(opttax, "opttax", "All Tax ", 7440, 240);
+    option(optallsummary, "optallsummary", "All Summary", 240, 600);
+    option(Option1, "Option1", "Productwise", 2640, 600);
+    option(Option2, "Option2", "cust-product relation", 5040, 600);
+    option(optarea, "optarea", "Area Wise", 7440, 600);
+    make(Check1, QStringLiteral("Check1"));
+    Check1->setCaption(QStringLiteral("Detail"));
+    Check1->Move(9840, 240, 1200, 300);
+
+    make(lblfrom, QStringLiteral("lblfrom"));
+    lblfrom->setCaption(QStringLiteral("From Date"));
+    lblfrom->Move(240, 1080, 1000, 285);
+    make(dtpfrom, QStringLiteral("dtpfrom"));
+    dtpfrom->Move(1260, 1020, 1600, 360);
+    make(lblto, QStringLiteral("lblto"));
+    lblto->setCaption(QStringLiteral("To Date"));
+    lblto->Move(3000, 1080, 900, 285);
+    make(dtpto, QStringLiteral("dtpto"));
+    dtpto->Move(3900, 1020, 1600, 360);
+    make(Label3, QStringLiteral("Label3"));
+    Label3->setCaption(QStringLiteral("Invoice Type"));
+    Label3->Move(5700, 1080, 1200, 285);
+    make(cmbInvType, QStringLiteral("cmbInvType"));
+    cmbInvType->Move(6900, 1020, 2800, 360);
+    cmbInvType->Click = [this] { fillGridmonth(); };
+    forms::KeyChain({cmbInvType}).attachFocusColours();
+
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(240, 1500, 6000, 900);
+    make(Label1, QStringLiteral("Label1"), Frame1);
+    Label1->Move(120, 120, 5000, 285);
+    make(txtdata, QStringLiteral("txtdata"), Frame1);
+    txtdata->Move(120, 420, 5700, 330);
+    txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
+
+    make(Frame3, QStringLiteral("Frame3"));
+    Frame3->Move(6360, 1500, 8600, 900);
+    make(Label2, QStringLiteral("Label2"), Frame3);
+    Label2->setCaption(QStringLiteral("Customer Name"));
+    Label2->Move(120, 120, 4000, 285);
+    make(txtpartynm, QStringLiteral("txtpartynm"), Frame3);
+    txtpartynm->Move(120, 420, 4100, 330);
+    txtpartynm->KeyPress = [this](int &k) { txtpartynm_KeyPress(k); };
+    make(Label4, QStringLiteral("Label4"), Frame3);
+    Label4->setCaption(QStringLiteral("Product Name"));
+    Label4->Move(4380, 120, 2000, 285);
+    make(Label5, QStringLiteral("Label5"), Frame3);
+    Label5->setCaption(QStringLiteral("Item Description"));
+    Label5->Move(6400, 120, 2000, 285);
+    make(txtproduct, QStringLiteral("txtproduct"), Frame3);
+    txtproduct->Move(4380, 420, 4100, 330);
+    txtproduct->KeyPress = [this](int &k) { txtproduct_KeyPress(k); };
+    forms::KeyChain({txtdata, txtpartynm, txtproduct}).attachFocusColours();
+
+    make(cmdOk, QStringLiteral("cmdOk"));
+    cmdOk->setCaption(QStringLiteral("&Preview"));
+    cmdOk->Move(11400, 1020, 1200, 480);
+    cmdOk->Click = [this] { cmdOk_Click(); };
+    make(cmdCancel, QStringLiteral("cmdCancel"));
+    cmdCancel->setCaption(QStringLiteral("&Clear"));
+    cmdCancel->Move(12660, 1020, 1200, 480);
+    cmdCancel->Click = [this] { cmdCancel_Click(); };
+    make(cmdExit, QStringLiteral("cmdExit"));
+    cmdExit->setCaption(QStringLiteral("&EXIT"));
+    cmdExit->Move(13920, 1020, 1200, 480);
+    cmdExit->Click = [this] { cmdExit_Click(); };
+
+    make(frmmonth, QStringLiteral("frmmonth"));
+    frmmonth->Move(240, 2520, 14880, 7900);
+    make(fa, QStringLiteral("fa"), frmmonth);
+    fa->Move(120, 240, 14640, 3900);
+    fa->setCols(9);
+    fa->setRows(1);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setEditable(grid::flexEDNone);
+    const char *const headers[] = {"Entryno", "Month", "Debit", "Credit", "Closing Balance", "", "", "", ""};
+    const double widths[] = {810, 3000, 3000, 3000, 3195, 1080, 1080, 1080, 1080};
+    for (int c = 0; c < 9; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        fa->setColWidth(c, widths[c]);
+        fa->setColHidden(c, c == 0 || c > 4);
+    }
+    fa->setColFormat(0, QStringLiteral("dd/mm/yyyy"));
+    fa->setColFormat(2, QStringLiteral("#,###.##"));
+    fa->setColFormat(3, QStringLiteral("#,###.##"));
+    fa->setColFormat(4, QStringLiteral("#,##.##"));
+    fa->setColFormat(5, QStringLiteral("#,###.##"));
+    fa->setColAlignment(1, grid::flexAlignLeftCenter);
+    fa->KeyPress = [this](int &k) { fa_KeyPress(k); };
+    fa->KeyPressEdit = [this](int row, int, int &k) {
+        if (k == forms::vbKeyReturn)
+            drillDown(row);
+    };
+    fa->DblClick = [this] { drillDown(fa->Row()); };
+    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
+        cellColours(oldRow, oldCol, newRow, newCol);
+    };
+    make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
+    MSChart1->Move(120, 4260, 14640, 2880);
+    MSChart1->setChartType(forms::VtChChartType2dBar);
+    make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
+    lbltotal->setCaption(QStringLiteral("Total"));
+    lbltotal->Move(1200, 7300, 1200, 285);
+    make(TXTDRTOTAL, QStringLiteral("TXTDRTOTAL"), frmmonth);
+    TXTDRTOTAL->Move(3000, 7260, 2400, 330);
+    TXTDRTOTAL->setLocked(true);
+    make(txtCRTOTAL, QStringLiteral("txtCRTOTAL"), frmmonth);
+    txtCRTOTAL->Move(5520, 7260, 2400, 330);
+    txtCRTOTAL->setLocked(true);
+}
+
+void rptSalesReg::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        cleartext();
+        Frame1->setVisible(false);
+        Frame3->setVisible(false);
+        Frame3->setEnabled(false);
+        cmbInvType->setText(run::RegisterType);
+        run::WorkPartyCode = 0;
+        fillGridmonth();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptSalesReg::Form_Resize() { ResizeFormControls(*this); }
+
+void rptSalesReg::cleartext()
+{
+    m_clearing = true;
+    if (OptDt->Value())
+        chooseView(OptDt);
+    else
+        OptDt->setValue(true);
+    m_clearing = false;
+    dtpfrom->setValue(rt::Variant(run::MonthStartDate));
+    dtpto->setValue(rt::Variant(run::MonthEndDate));
+    txtdata->setText(QString());
+    txtpartynm->setText(QString());
+    txtproduct->setText(QString());
+    cmbInvType->Clear();
+    for (const char *entry : salesreg::InvoiceTypeEntries)
+        cmbInvType->AddItem(QString::fromLatin1(entry));
+    cmbInvType->setListIndex(0);
+    // A code left from an earlier pick is never taken for the next view's customer or item.
+    SelectedCode = 0;
+    run::WorkPartyCode = 0;
+    fillGridmonth();
+}
+
+void rptSalesReg::cmdCancel_Click()
+{
+    try {
+        cleartext();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptSalesReg::cmdExit_Click() { Unload(); }
+
+salesreg::View rptSalesReg::view() const
+{
+    using salesreg::View;
+    if (OptCust->Value()) return View::Customerwise;
+    if (optledger->Value()) return View::SalesAccount;
+    if (opttax->Value()) return View::AllTax;
+    if (optallsummary->Value()) return View::AllSummary;
+    if (Option1->Value()) return View::Productwise;
+    if (Option2->Value()) return View::CustProduct;
+    if (optarea->Value()) return View::AreaWise;
+    return View::Datewise;
+}
+
+void rptSalesReg::chooseView(forms::OptionButton *option)
+{
+    if (!option->Value())
+        return;
+    SelectedCode = 0;
+    auto emptyBoxes = [this] {
+        txtdata->setText(QString());
+        txtpartynm->setText(QString());
+        txtproduct->setText(QString());
+    };
+    auto frame1 = [this](const char *caption) {
+        Label1->setCaption(QString::fromLatin1(caption));
+        Frame1->setVisible(true);
+        Frame1->setEnabled(true);
+    };
+    auto typeList = [this](bool shown) {
+        Label3->setVisible(shown);
+        cmbInvType->setVisible(shown);
+    };
+    if (option == OptDt) {
+        Label1->setCaption(QString());
+        Frame1->setVisible(false);
+        Frame1->setEnabled(true);
+        Frame3->setVisible(false);
+        Frame3->setEnabled(false);
+        emptyBoxes();
+        run::WorkPartyCode = 0;
+        if (!m_clearing)
+            fillGridmonth();
+    } else if (option == OptCust || option == Option1 || option == optledger || option == optarea) {
+        frame1(option == OptCust ? "Customer Name" : option == Option1 ? "Item Name"
+                                                   : option == optledger ? "Ledger Name" : "City");
+        Frame3->setVisible(false);
+        typeList(true);
+        Check1->setVisible(true);
+        emptyBoxes();
+        if (option == optarea)
+            Frame3->setEnabled(false);
+    } else if (option == opttax) {
+        Frame1->setVisible(false);
+        Frame3->setVisible(false);
+        typeList(false);
+        Check1->setVisible(true);
+    } else if (option == optallsummary) {
+        Frame1->setVisible(false);
+        Frame3->setVisible(false);
+    } else if (option == Option2) {
+        Frame1->setVisible(false);
+        Frame3->setVisible(true);
+        Frame3->setEnabled(true);
+        Label3->setVisible(false);
+        cmbInvType->setVisible(true);
+        Check1->setVisible(true);
+        txtdata->setText(QString());
+    }
+}
+
+void rptSalesReg::takeTypeCode()
+{
+    const int position = cmbInvType->ListIndex();
+    if (position >= 0 && position < 9)
+        m_typeCode = QString::fromLatin1(salesreg::InvoiceTypeCodes[position]);
+}
+
+void rptSalesReg::cmdOk_Click()
+{
+    forms::setMousePointer(forms::vbHourglass);
+    try {
+        ClearReportFormulas();
+        takeTypeCode();
+        salesreg::Choice choice;
+        choice.view = view();
+        // The entry picked, or the text shown when none is (a preset that matches no entry).
+        const int position = cmbInvType->ListIndex();
+        choice.listText = position >= 0 ? cmbInvType->List(position) : cmbInvType->Text();
+        choice.typeCode = m_typeCode;
+        choice.detail = Check1->Value() == forms::vbChecked;
+        choice.box = txtdata->Text();
+        choice.selectedCode = SelectedCode;
+        choice.workPartyCode = run::WorkPartyCode;
+        choice.from = dtpfrom->date();
+        choice.to = dtpto->date();
+        choice.company = run::CompanyCode;
+        reports::ReportControl *report = run::MainReportControl;
+        if (!report)
+            rt::raise(rt::err::ObjectRequired);
+        for (const salesreg::Print &print : salesreg::salesRegisterPrints(choice)) {
+            if (print.ledgerSplit) {
+                fillLedgerSplit();
+                ClearReportFormulas();
+            }
+            report->setDiscardSavedData(true);
+            report->setSelectionFormula(print.selection);
+            for (const auto &[index, text] : print.formulas)
+                report->setFormulas(index, text);
+            report->setReportTitle(print.title);
+            report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + print.templateName);
+            if (print.maximised)
+                report->setWindowState(2);
+            report->setAction(1);
+        }
+        fillGridmonth();
+    } catch (const rt::Error &e) {
+        forms::setMousePointer(forms::vbDefault);
+        ShowErrorMessage(e);
+        return;
+    }
+    forms::setMousePointer(forms::vbDefault);
+}
+
+void rptSalesReg::fillLedgerSplit()
+{
+    salesreg::fillLedgerSplitRows(run::CompanyConnection(), m_typeCode, run::CompanyCode, dtpfrom->date(),
+                                  dtpto->date());
+}
+
+QString rptSalesReg::customerLookupSql() const
+{
+    const QString all = GetTextValue(QStringLiteral("select chkallparty from Utility"), QStringLiteral("chkallparty"));
+    QString sql = QStringLiteral("select partyName,Partycode,city from PartyMaster");
+    if (all != QLatin1String("Y"))
+        sql += QStringLiteral(" where partytype='Customer'");
+    return sql;
+}
+
+void rptSalesReg::txtdata_KeyPress(int &keyAscii)
+{
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        const salesreg::View v = view();
+        FrmFind &find = FrmFindWindow();
+        if (v == salesreg::View::Customerwise) {
+            find.ShowHelp(customerLookupSql(), {{QStringLiteral("Party Name"), 5000},
+                                                {QStringLiteral("Party Code"), 0},
+                                                {QStringLiteral("City"), 3000}});
+        } else if (v == salesreg::View::SalesAccount) {
+            find.ShowHelp(QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster,GroupMaster "
+                                         "where PartyMaster.groupcode=GroupMaster.groupcode and "
+                                         "GroupMaster.GroupName='Sales Accounts'"),
+                          {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0},
+                           {QStringLiteral("City"), 3000}, {QStringLiteral("Group"), 3000}});
+        } else if (v == salesreg::View::Productwise) {
+            find.ShowHelp(QString::fromLatin1(ItemLookupSql),
+                          {{QStringLiteral("Description"), 3000}, {QStringLiteral("prodcd"), 0},
+                           {QStringLiteral("Part Number"), 2000}, {QStringLiteral("UnitName"), 2000},
+                           {QStringLiteral("Rate"), 1000}});
+        } else if (v == salesreg::View::AreaWise) {
+            find.ShowHelp(QStringLiteral("select distinct city from PartyMaster where city is not null and city<>''"),
+                          {{QStringLiteral("City"), 3000}});
+        } else {
+            run::HelpResult.clear();
+        }
+        const QStringList row = chosenRow();
+        if (!row.isEmpty()) {
+            txtdata->setText(rt::Trim(row.at(0)));
+            if (v != salesreg::View::AreaWise) {
+                SelectedCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+                // An item is no party: the month analysis keeps the ledger it had.
+                if (v != salesreg::View::Productwise)
+                    run::WorkPartyCode = SelectedCode;
+            }
+        }
+        fillGridmonth();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptSalesReg::txtpartynm_KeyPress(int &keyAscii)
+{
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        FrmFindWindow().ShowHelp(customerLookupSql(), {{QStringLiteral("Party Name"), 5000},
+                                                       {QStringLiteral("Party Code"), 0},
+                                                       {QStringLiteral("City"), 3000}});
+        const QStringList row = chosenRow();
+        if (!row.isEmpty()) {
+            txtpartynm->setText(rt::Trim(row.at(0)));
+            run::WorkPartyCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptSalesReg::txtproduct_KeyPress(int &keyAscii)
+{
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        FrmFindWindow().ShowHelp(QString::fromLatin1(ItemLookupSql),
+                                 {{QStringLiteral("Description"), 5000}, {QStringLiteral("prodcd"), 0},
+                                  {QStringLiteral("Part Number"), 4000}, {QStringLiteral("UnitName"), 2000},
+                                  {QStringLiteral("Rate"), 1000}});
+        const QStringList row = chosenRow();
+        if (!row.isEmpty()) {
+            txtproduct->setText(rt::Trim(row.at(0)));
+            SelectedCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptSalesReg::fillGridmonth()
+{
+    try {
+        takeTypeCode();
+        std::vector<std::vector<QVariant>> chart(12, std::vector<QVariant>(2));
+        fa->setRows(1);
+        const bool ledger = run::WorkPartyCode != 0;
+        const std::vector<salesreg::MonthRow> months =
+            ledger ? salesreg::ledgerMonths(run::CompanyConnection(), run::WorkPartyCode, run::YearStartDate)
+                   : salesreg::salesMonths(run::CompanyConnection(), run::CompanyCode, m_typeCode, run::YearStartDate);
+        for (int n = 0; n < int(months.size()); ++n) {
+            const salesreg::MonthRow &m = months[n];
+            const rt::Date d = rt::DateAdd(QStringLiteral("m"), n, run::YearStartDate);
+            const QString caption = MonthYearCaption(d);
+            const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
+            QStringList cells{dmy(d), caption, ledger ? QString::number(debit, 'f', 0) : QString(),
+                              QString::number(credit, 'f', 0),
+                              ledger ? salesreg::sideText(m.closing) : QString::number(rt::Round(m.closing), 'f', 0)};
+            fa->AddItem(cells.join(QLatin1Char('\t')));
+            chart[n][0] = caption.left(3);
+            chart[n][1] = ledger ? std::abs(debit - credit) / 1000 : credit / 100000;
+        }
+        calTotal();
+        run::RegisterDocumentType = m_typeCode;
+        MSChart1->setChartData(chart);
+        MSChart1->Refresh();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptSalesReg::calTotal()
+{
+    double debit = 0, credit = 0;
+    for (int r = 1; r < fa->Rows(); ++r) {
+        debit += rt::Val(fa->TextMatrix(r, 2));
+        credit += rt::Val(fa->TextMatrix(r, 3));
+    }
+    TXTDRTOTAL->setText(rt::Format(rt::Variant(rt::Round(debit, 2)), QStringLiteral("00.00")));
+    txtCRTOTAL->setText(rt::Format(rt::Variant(rt::Round(credit, 2)), QStringLiteral("00.00")));
+}
+
+void rptSalesReg::drillDown(int row)
+{
+    if (row < 1 || row >= fa->Rows())
+        return;
+    if (rt::Val(fa->TextMatrix(row, 3)) == 0 && rt::Val(fa->TextMatrix(row, 2)) == 0)
+        return;
+    try {
+        run::SelectedDate = rt::CDate(rt::Variant(fa->TextMatrix(row, 0)));
+        frminventryitem *view = forms::New<frminventryitem>();
+        m_lastView = view;
+        // Loaded first, so its own load does not put its default period over the month's.
+        view->Load();
+        view->optparydtl->setValue(true);
+        run::PeriodFromDate = run::SelectedDate;
+        run::PeriodToDate = rt::Date::fromYmd(run::SelectedDate.year(), run::SelectedDate.month(),
+                                              DaysInMonth(run::SelectedDate));
+        view->dtfrom->setValue(rt::Variant(run::PeriodFromDate));
+        view->dtto->setValue(rt::Variant(run::PeriodToDate));
+        ShowInMainWindow(*view);
+        // The name goes on only while the month analysis shows a party's or a ledger's months.
+        const bool party = run::WorkPartyCode != 0 &&
+                           RecordExists(QStringLiteral("select partycode from PartyMaster where partycode=") +
+                                        QString::number(run::WorkPartyCode));
+        view->txtdata->setText(party ? txtdata->Text() : QString());
+        view->ledgerdtl();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptSalesReg::fa_KeyPress(int &keyAscii)
+{
+    if (keyAscii == forms::vbKeyReturn)
+        drillDown(fa->Row());
+    if (keyAscii == forms::vbKeyEscape &&
+        forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
+        keyAscii = 0;
+        Unload();
+        return;
+    }
+    keyAscii = 0;
+}
+
+void rptSalesReg::cellColours(int oldRow, int oldCol, int newRow, int newCol)
+{
+    if (oldRow == 0)
+        return;
+    if (oldRow < fa->Rows() && oldCol < fa->Cols())
+        fa->setCellBackColor(oldRow, oldCol, TipBack);
+    if (newRow < fa->Rows() && newCol < fa->Cols())
+        fa->setCellBackColor(newRow, newCol, CellBack);
+}
+
+void rptSalesReg::Form_GotFocus()
+{
+    fa->setCols(9);
+    for (int c = 0; c <= 6; ++c)
+        fa->AutoSize(c);
+    if (fa->Rows() > 1)
+        cellColours(1, 1, 1, 1);
+}
+
+void rptSalesReg::Form_KeyDown(int &KeyCode, int)
+{
+    frmmonth->setVisible(true);
+    if ((KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyDown) && fa->Rows() > 1) {
+        fa->setRow(1);
+        fa->setCol(1);
+    }
+}
+
+void rptSalesReg::Form_KeyUp(int &KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }

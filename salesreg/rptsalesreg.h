@@ -1,0 +1,77 @@
+#pragma once
+// rptSalesReg, "Sales Register": the year's sales printed by date, customer, sales ledger, as a
+// ledger-wise split of each invoice, as a summary, by item, by customer and item, and by city;
+// beside the prints, the month analysis (grid fa and chart MSChart1) with its drill-down into a
+// new ledger view for the month.
+
+#include "platform/forms/chart.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/forms/form.h"
+#include "platform/grid/flexgrid.h"
+#include "salesreg/salesregister.h"
+
+#include <QPointer>
+
+#include "accounts/frminventryitem.h"
+
+class rptSalesReg : public forms::Form {
+    Q_OBJECT
+public:
+    rptSalesReg();
+
+    forms::CommandButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdExit = nullptr;
+    forms::OptionButton *OptDt = nullptr, *OptCust = nullptr, *optledger = nullptr, *opttax = nullptr;
+    forms::OptionButton *optallsummary = nullptr, *Option1 = nullptr, *Option2 = nullptr, *optarea = nullptr;
+    forms::CheckBox *Check1 = nullptr;
+    forms::Label *lblfrom = nullptr, *lblto = nullptr, *Label3 = nullptr;
+    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
+    forms::ComboBox *cmbInvType = nullptr;
+    forms::Frame *Frame1 = nullptr, *Frame3 = nullptr, *frmmonth = nullptr;
+    forms::Label *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    forms::TextBox *txtdata = nullptr, *txtpartynm = nullptr, *txtproduct = nullptr;
+    grid::FlexGrid *fa = nullptr;
+    forms::Chart *MSChart1 = nullptr;
+    forms::TextBox *TXTDRTOTAL = nullptr, *txtCRTOTAL = nullptr;
+    forms::Label *lbltotal = nullptr;
+
+    // The code of the entry last chosen in the lookup of txtdata or txtproduct.
+    std::int32_t SelectedCode = 0;
+    QString typeCode() const { return m_typeCode; }
+    frminventryitem *lastLedgerView() const { return m_lastView; }
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_GotFocus() override;
+    void Form_KeyDown(int &KeyCode, int Shift) override;
+    void Form_KeyUp(int &KeyCode, int Shift) override;
+
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    void cmdExit_Click();
+    void fillLedgerSplit();
+    void drillDown(int row);
+
+public slots:
+    void cleartext();
+    void fillGridmonth();
+    void calTotal();
+
+protected:
+    void CreateControls() override;
+
+private:
+    void takeTypeCode();
+    void chooseView(forms::OptionButton *option);
+    void txtdata_KeyPress(int &keyAscii);
+    void txtpartynm_KeyPress(int &keyAscii);
+    void txtproduct_KeyPress(int &keyAscii);
+    void fa_KeyPress(int &keyAscii);
+    void cellColours(int oldRow, int oldCol, int newRow, int newCol);
+    salesreg::View view() const;
+    QString customerLookupSql() const;
+
+    QString m_typeCode = QStringLiteral("All");
+    bool m_clearing = false;   // cleartext runs the month analysis once, at its end
+    QPointer<frminventryitem> m_lastView;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// The sales register screens, reached by class name.
+void registerSalesRegisterScreens();
