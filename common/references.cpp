@@ -93,6 +93,7 @@ constexpr Reference kReferences[] = {
     // Employees: numbers are reused after the highest is deleted, so what names one holds it back.
     {"PAYROLLAdvanceEntry", "EmpNo", Employee, Refuse},
     {"PAYROLLTranS", "EmpNo", Employee, Refuse},
+    {"LeaveTbl", "empno", Employee, Refuse},
 };
 
 constexpr NotReference kNotReferences[] = {
@@ -177,6 +178,7 @@ constexpr NotReference kNotReferences[] = {
     {"payrollbranchmaster", "branchcode", "the branch's own key"},
     {"PAYROLLEmpMast", "BankAcNo", "the employee's bank account number, typed"},
     {"PAYROLLTranS", "Paid", "the paid days of the pay slip"},
+    {"tmpEmpSal", "EmpNo", "report rows, written again at every preview"},
 };
 
 bool oneCode(Kind a, Kind b)

@@ -1,6 +1,7 @@
 #include "payroll/cmdmenuscreen.h"
 
 #include "common/dataaccess.h"
+#include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
@@ -68,6 +69,23 @@ void CmdMenuScreen::toolbarSave()
         return;
     SaveClick();
     Frame1->setEnabled(false);
+}
+
+bool CmdMenuScreen::deleteRecord(const QString &sql, const data::Params &params, const QString &none)
+{
+    if (forms::MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo, messageTitle) != forms::vbYes)
+        return false;
+    long long gone = 0;
+    {
+        data::Connection &cn = run::CompanyConnection();
+        data::Transaction write(cn);
+        gone = cn.execute(sql, params);
+        write.commit();
+    }
+    forms::MsgBox(gone ? QStringLiteral("Record Deleted Successfully") : none, forms::vbInformation, messageTitle);
+    CANCELCLICK();
+    Frame1->setEnabled(false);
+    return true;
 }
 
 void CmdMenuScreen::editFromLookup(const QString &sql, const std::vector<HelpColumn> &columns,

@@ -40,6 +40,10 @@ protected:
     void toolbarSave() override;
     // EDIT/LIST: the company's records in the lookup window; the chosen one (its first column
     // handed to `show`) for change, or, with none chosen, the boxes emptied and the frame disabled.
+    // DELETE: "Are You Sure?", then the record's rows gone in one write; "Record Deleted
+    // Successfully" only when a row went, else `none`; then the browse state, the frame disabled.
+    // True when the user answered Yes.
+    bool deleteRecord(const QString &sql, const data::Params &params, const QString &none);
     void editFromLookup(const QString &sql, const std::vector<HelpColumn> &columns,
                         const std::function<void(const QString &chosen)> &show);
 };

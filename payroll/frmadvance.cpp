@@ -223,21 +223,9 @@ void frmAdvance::showrecord(std::int32_t voucherNo)
 
 void frmAdvance::toolbarDelete()
 {
-    if (forms::MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo, messageTitle) != forms::vbYes)
-        return;
-    long long gone = 0;
-    {
-        data::Connection &cn = run::CompanyConnection();
-        data::Transaction write(cn);
-        gone = cn.execute(QStringLiteral("DELETE FROM PAYROLLAdvanceEntry WHERE clientcode=? AND VoucherNo=?"),
-                          {run::CompanyCode, rt::Val(rt::Trim(txtVchrNo->Text()))});
-        write.commit();
-    }
-    forms::MsgBox(gone ? QStringLiteral("Record Deleted Successfully")
-                       : QStringLiteral("No Advance Of This VOUCHER No. Is Saved"),
-                  forms::vbInformation, messageTitle);
-    CANCELCLICK();
-    Frame1->setEnabled(false);
+    deleteRecord(QStringLiteral("DELETE FROM PAYROLLAdvanceEntry WHERE clientcode=? AND VoucherNo=?"),
+                 {run::CompanyCode, rt::Val(rt::Trim(txtVchrNo->Text()))},
+                 QStringLiteral("No Advance Of This VOUCHER No. Is Saved"));
 }
 
 void frmAdvance::employeePick(int KeyAscii)

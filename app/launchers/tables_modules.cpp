@@ -62,10 +62,14 @@ const LauncherTable &payrollLauncherTable()
             // The second "BANK MASTER" has no action.
             button(12, 1, 4, "Command5", "BANK MASTER", nothing()),
         };
-        // Nothing else opens the advance entry.
+        // Nothing else opens the advance entry, the leave application, the bank statement or the
+        // salary report.
         s.menus = {menu("mnutran", "tran",
                         {entry("EmployeeMaster", "Employee Master", open("frmEmpMst")),
-                         entry("AdvanceEntry", "Advance Entry", open("frmAdvance"))})};
+                         entry("AdvanceEntry", "Advance Entry", open("frmAdvance")),
+                         entry("LeaveApplication", "Leave Application", open("frmLeaveAppln")),
+                         entry("BankSalaryStatement", "Bank Salary Statement", open("frmBankSalaryRpt")),
+                         entry("EmployeeSalaryReport", "Employee Salary Report", open("frmEmpSalRpt"))})};
         return s;
     }();
     return table;

@@ -287,3 +287,21 @@ CREATE TABLE PAYROLLTranS (
     txtmonthlyall     CURRENCYREAL
 );
 CREATE UNIQUE INDEX PAYROLLTranS_slip ON PAYROLLTranS (clientcode, EmpNo, MMYYYY);
+
+-- An employee's application for leave: the period, the return to duty, the reason, how the
+-- employee is reached and who approved and authorised it. Numbered within the company.
+CREATE TABLE LeaveTbl (
+    clientcode INTEGER,
+    AppNo      INTEGER,
+    AppDt      DATETEXT,
+    empno      INTEGER,
+    LeaveFr    DATETEXT,
+    LeaveTo    DATETEXT,
+    JoinDate   DATETEXT,
+    Contact    TEXT(25),
+    Reason     TEXT(25),
+    CrtAct     TEXT(25),
+    ApproBy    TEXT(50),
+    AuthBy     TEXT(50)
+);
+CREATE UNIQUE INDEX LeaveTbl_app ON LeaveTbl (clientcode, AppNo);

@@ -126,6 +126,9 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmodulePAYROLLMODULE", 'B', "Command5", "BANK MASTER", "", "none"},
     {"FRMmodulePAYROLLMODULE", 'M', "EmployeeMaster", "Employee Master", "frmEmpMst", ""},
     {"FRMmodulePAYROLLMODULE", 'M', "AdvanceEntry", "Advance Entry", "frmAdvance", ""},
+    {"FRMmodulePAYROLLMODULE", 'M', "LeaveApplication", "Leave Application", "frmLeaveAppln", ""},
+    {"FRMmodulePAYROLLMODULE", 'M', "BankSalaryStatement", "Bank Salary Statement", "frmBankSalaryRpt", ""},
+    {"FRMmodulePAYROLLMODULE", 'M', "EmployeeSalaryReport", "Employee Salary Report", "frmEmpSalRpt", ""},
 
     // Production launcher.
     {"FRMmodulePRODUCTIONMODULE", 'B', "cmdproductionentrywip", "production entry wip", "FRMWIP", "D"},
