@@ -97,6 +97,8 @@ void resetRunState()
     PeriodFromDate = PeriodToDate = rt::Date();
     RegisterDocumentType.clear();
     ItemDetailMode = false;
+    PickedItemCode = PickedEmployeeNo = 0;
+    ItemMonthRate = 0;
 
     MainReportControl = nullptr;
     installReportConnection();
