@@ -119,6 +119,9 @@ TEST_F(StockStatementTest, EveryKindGivesItsRowInDateAndGatheringOrder)
     EXPECT_EQ(boxes(f), "50 | 127.00 40.50 136.50 | 1000.00 3770.00 3420.00 2730.00");
     EXPECT_EQ(run::WorkItemCode, month::BrassRod);
     EXPECT_DOUBLE_EQ(run::ItemMonthRate, 20);
+    // 50 a row of the kinds that step it (eight rows), once after the 57F4 challans and once per
+    // issue slip of the period (two): 550.
+    EXPECT_EQ(f.ProgressBar1->Value(), 550);
     EXPECT_EQ(prompts(), QStringList{"Take Preview?"});
     EXPECT_EQ(workRows(), "0");
     for (int c = 7; c <= 9; ++c)
