@@ -167,6 +167,24 @@ void frminventryitem::CreateControls()
     for (forms::OptionButton *o : {optsummary, optgroup, optitemdtl, optparty, optissutoproduction, optparydtl,
                                    optledgergroup})
         o->Click = [this, o] { chooseOption(o); };
+    txtProductmaster->KeyPress = [this](int &k) { txtProductmaster_KeyPress(k); };
+    // Escape closes the screen from these; "Purchase vs Issue" and "ledger Group" let it pass.
+    for (forms::Control *c : std::initializer_list<forms::Control *>{cmdShow, optsummary, optgroup, optitemdtl, optparty,
+                                                                      optparydtl})
+        c->KeyPress = [this](int &k) {
+            if (k == forms::vbKeyEscape)
+                Unload();
+        };
+    for (forms::TextBox *t : {txtdata, txtProductmaster}) {
+        t->GotFocus = [t] {
+            t->setForeColor(0xFFFFFF);
+            t->setBackColor(0);
+        };
+        t->LostFocus = [t] {
+            t->setForeColor(0);
+            t->setBackColor(0xC0DCE3);
+        };
+    }
     optparydtl->setValue(true);
 }
 
@@ -174,8 +192,8 @@ void frminventryitem::Form_Load()
 {
     PrepareForm(*this);
     Label3->setCaption(QStringLiteral("LEDGER Name"));
-    // A ledger handed on by a statement's row opens over that statement's period.
-    if (run::WorkLookupPartyCode != 0) {
+    // A code handed on by another statement or view opens over that statement's period.
+    if (run::WorkItemCode != 0) {
         dtfrom->setValue(rt::Variant(run::PeriodFromDate));
         dtto->setValue(rt::Variant(run::PeriodToDate));
     } else {
@@ -240,6 +258,16 @@ void frminventryitem::checkdateyeare()
     }
 }
 
+// One lookup of the name boxes; false when the user chose nothing.
+bool frminventryitem::lookup(const char *sql, const std::vector<std::pair<const char *, int>> &columns)
+{
+    std::vector<HelpColumn> help;
+    for (const auto &c : columns)
+        help.push_back({QString::fromLatin1(c.first), double(c.second)});
+    FrmFindWindow().ShowHelp(QString::fromLatin1(sql), help);
+    return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
+}
+
 void frminventryitem::txtdata_KeyPress(int &keyAscii)
 {
     if (keyAscii == forms::vbKeyEscape) {
@@ -248,29 +276,97 @@ void frminventryitem::txtdata_KeyPress(int &keyAscii)
     }
     try {
         RememberKeyChar(std::int16_t(keyAscii));
-        const bool ledger = optparydtl->Value(), group = optledgergroup->Value();
-        if (!ledger && !group)
-            return;
-        keyAscii = 0;
-        if (ledger)
-            FrmFindWindow().ShowHelp(QString::fromLatin1(PartyLookupSql),
-                                     {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0},
-                                      {QStringLiteral("City"), 2000}, {QStringLiteral("Group"), 0},
-                                      {QStringLiteral("Group"), 5000}});
-        else
-            FrmFindWindow().ShowHelp(QString::fromLatin1(GroupLookupSql),
-                                     {{QStringLiteral("Group Name"), 5000}, {QStringLiteral(" Code"), 1000}});
-        const QStringList &chosen = run::HelpResult;
-        if (!chosen.isEmpty() && !chosen.at(0).isEmpty()) {
-            txtdata->setText(rt::Trim(chosen.at(0)));
-            run::WorkItemCode = int(rt::Val(rt::Trim(chosen.value(1))));
-            txtProductmaster->setText(QString());
+        const auto chosen = [](int i) { return rt::Trim(run::HelpResult.value(i)); };
+        const std::vector<std::pair<const char *, int>> partyColumns = {
+            {"Party Name", 5000}, {"Party Code", 0}, {"City", 2000}, {"Group", 0}, {"Group", 5000}};
+        const std::vector<std::pair<const char *, int>> groupColumns = {{"Group Name", 5000}, {" Code", 1000}};
+        const auto party = [&] {
+            keyAscii = 0;
+            if (lookup(PartyLookupSql, partyColumns)) {
+                txtdata->setText(chosen(0));
+                run::WorkItemCode = int(rt::Val(chosen(1)));
+                txtProductmaster->setText(QString());
+            }
+        };
+        const auto group = [&] {
+            keyAscii = 0;
+            if (lookup(GroupLookupSql, groupColumns)) {
+                txtdata->setText(chosen(0));
+                run::WorkItemCode = int(rt::Val(chosen(1)));
+                txtProductmaster->setText(QString());
+            }
+        };
+        if (optparty->Value())
+            party();
+        if (optitemdtl->Value()) {
+            keyAscii = 0;
+            if (lookup("SELECT p.PartNo,p.ProductCode,p.Description,u.unitname,p.rate,p.producttype1,clstock from "
+                       "productmaster p,unitmaster u where p.unitcode=u.unitcode  ",
+                       {{"Part Number", 5000}, {"prodcd", 0}, {"Description", 5000}, {"UnitName", 2000}, {"Rate", 1000},
+                        {"Group Type", 1000}, {"stock", 1000}})) {
+                txtdata->setText(chosen(0));
+                run::WorkItemCode = int(rt::Val(chosen(1)));
+                TXTPRODUCTDESC->setText(chosen(2));
+            }
         }
-        if (cmdShow->isVisible())
+        txtProductmaster->setText(QString());
+        if (optissutoproduction->Value()) {
+            keyAscii = 0;
+            if (lookup("SELECT p.PartNo,p.ProductCode,p.Description,u.unitname,p.rate,p.producttype1 from "
+                       "productmaster p,unitmaster u where p.unitcode=u.unitcode  ",
+                       {{"Part Number", 5000}, {"prodcd", 0}, {"Description", 5000}, {"UnitName", 2000}, {"Rate", 1000},
+                        {"Group Type", 1000}})) {
+                txtdata->setText(chosen(0));
+                run::WorkItemCode = int(rt::Val(chosen(1)));
+            }
+        }
+        if (optparydtl->Value())
+            party();
+        if (optgroup->Value())
+            group();
+        if (optledgergroup->Value())
+            group();
+        if (cmdShow->isVisible() && cmdShow->isEnabled())
             cmdShow->SetFocus();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
+}
+
+void frminventryitem::txtProductmaster_KeyPress(int &keyAscii)
+{
+    if (keyAscii == forms::vbKeyEscape) {
+        Unload();
+        return;
+    }
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        const auto chosen = [](int i) { return rt::Trim(run::HelpResult.value(i)); };
+        if (optissutoproduction->Value()) {
+            if (lookup("select EmpName,EmpName,EmpNo from PAYROLLEmpMast",
+                       {{"EmpName", 5000}, {"EmpName", 6000}, {"0", 1000}, {"productcode", 1000}})) {
+                txtProductmaster->setText(chosen(1));
+                run::PickedEmployeeNo = int(rt::Val(chosen(2)));
+            }
+        } else if (lookup("select p.partno,p.Description,p.productcode,p.UnitCode from productmaster p",
+                          {{"Part No", 5000}, {"Description", 6000}, {"Unit", 1000}, {"productcode", 1000}})) {
+            txtProductmaster->setText(chosen(1));
+            run::PickedItemCode = int(rt::Val(chosen(2)));
+        }
+        if (cmdShow->isVisible() && cmdShow->isEnabled())
+            cmdShow->SetFocus();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// A key that reaches the screen itself goes to the name box when it can take it.
+void frminventryitem::Form_KeyPress(int &KeyAscii)
+{
+    (void)KeyAscii;
+    if (txtdata->isVisible() && txtdata->isEnabled())
+        txtdata->SetFocus();
 }
 
 void frminventryitem::CLIEARTEXT()
@@ -287,7 +383,7 @@ void frminventryitem::CLIEARTEXT()
 void frminventryitem::cmdShow_Click()
 {
     try {
-        ReceivedTotal = IssuedTotal = 0;
+        PendingRowCount = ReceivedTotal = IssuedTotal = 0;
         if (dtfrom->date() > dtto->date()) {
             forms::MsgBox(QStringLiteral(" To Date Not Less Than From Date."), forms::vbInformation);
             dtto->SetFocus();
@@ -298,7 +394,9 @@ void frminventryitem::cmdShow_Click()
         ProgressBar1->setValue(0);
         ProgressBar1->setVisible(true);
         CLIEARTEXT();
-        if (optparydtl->Value())
+        if (optitemdtl->Value())
+            itemdtl();
+        else if (optparydtl->Value())
             ledgerdtl();
         else if (optledgergroup->Value())
             ledgerdtlgroup();
@@ -321,9 +419,10 @@ void frminventryitem::Command2_Click()
             return;
         for (int i = 0; i < 7; ++i)
             ClearReportFormulas();
-        // Only the work tables this program keeps; a run stopped half-way leaves its rows here.
-        company().execute(QStringLiteral("delete from tmpcommen"));
-        company().execute(QStringLiteral("delete from tmpcommenLEDGER"));
+        // This desk's work tables; a run stopped half-way leaves its rows here.
+        for (const char *table : {"tmpcommen", "tmpcommenITEMDTL", "tmpcommenVENDER", "tmpcommenLEDGER",
+                                  "tmpcommenSUMMERY", "tmpcommenGROUP", "tmpcommenOUTIN"})
+            company().execute(QStringLiteral("delete from ") + QLatin1String(table));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

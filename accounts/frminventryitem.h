@@ -1,8 +1,8 @@
 #pragma once
 // frminventryitem, "Stock Statement": the screen the ledger views of the accounts run on. The
 // frame carries the options of every view, the period, the name box, the grid fa and the value
-// frame; of the views, the ledger detail (ledgerdtl) and the group ledger (ledgerdtlgroup) are
-// built here, the stock views come with the stock statement itself.
+// frame; of the views, the ledger detail (ledgerdtl), the group ledger (ledgerdtlgroup) and the
+// item movement ledger (itemdtl, frminventryitem_movement.cpp) are built here.
 //
 // The views write the work table tmpcommenLEDGER, list it in fa (columns 0-8: date, "Type &
 // billno", particulars, Debit, Credit, two spare, the document kind and its entry number), total
@@ -12,6 +12,10 @@
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 class frminventryitem : public forms::Form {
     Q_OBJECT
@@ -37,8 +41,13 @@ public:
 
     // The running serial number of the work table's rows, and the grid's totals.
     double RowSerial = 0;
+    double PendingRowCount = 0;
     double ReceivedTotal = 0;
     double IssuedTotal = 0;
+    double ReceivedValueTotal = 0;
+    double IssuedValueTotal = 0;
+    double OpeningQuantity = 0;
+    double NegativeOpeningQuantity = 0;
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -53,6 +62,7 @@ public slots:
     // The public views, called by name by the launchers and the statements' drill-downs.
     void ledgerdtl();
     void ledgerdtlgroup();
+    void itemdtl();
 
 protected:
     void CreateControls() override;
@@ -60,6 +70,11 @@ protected:
 private:
     void chooseOption(forms::OptionButton *option);
     void txtdata_KeyPress(int &keyAscii);
+    void txtProductmaster_KeyPress(int &keyAscii);
+    void Form_KeyPress(int &KeyAscii) override;
+    bool lookup(const char *sql, const std::vector<std::pair<const char *, int>> &columns);
+    void gatherMovement(std::int32_t item);
+    void listMovement();
     void beginView();
     void endView();
     void progress(int step);

@@ -2,8 +2,8 @@
 // The stock of an item on hand at a date, as the documents wrote it: the item's latest opening
 // (OPDSAPRODUCT) on or before the date, plus every receipt less every issue dated from that
 // opening's day to the date, by the stock-moving kinds of the item movement ledger and the
-// settings that include or leave out a kind (D, K, J, chkdbselection). Documents of every company
-// of the file count. One query, shared by every check and statement that needs the figure.
+// settings that include or leave out a kind (D, K, J, chkdbselection), as common/stockkinds.h
+// lists them. Documents of every company of the file count. One query, shared by every check and statement that needs the figure.
 
 #include "platform/data/connection.h"
 #include "platform/runtime/variant.h"

@@ -99,6 +99,8 @@ void resetRunState()
     RegisterDocumentType.clear();
     SelectedDate = rt::Date();
     ItemDetailMode = false;
+    PickedItemCode = PickedEmployeeNo = 0;
+    ItemMonthRate = 0;
 
     MainReportControl = nullptr;
     installReportConnection();

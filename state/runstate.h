@@ -79,6 +79,11 @@ inline rt::Date PeriodToDate;
 inline QString RegisterDocumentType;  // the bill kind a register's month row hands to the ledger view
 inline rt::Date SelectedDate;          // the date of the register row drilled into
 inline bool ItemDetailMode = false;   // the stock statement views offer their print while on
+// The stock statement's second pick: the item of a vendor-wise view, and the employee of the
+// purchase-versus-issue view (kept apart, so an employee's number is never read as an item).
+inline int PickedItemCode = 0;
+inline int PickedEmployeeNo = 0;
+inline double ItemMonthRate = 0;      // the item's rate for the month of the period's end
 
 // Recordsets kept by the shared procedures.
 inline std::unique_ptr<data::Recordset> SharedRecordset;

@@ -262,7 +262,7 @@ TEST_F(LedgerViewTest, EnterOnALineOpensItsVoucherJournalOrBill)
 
 TEST_F(LedgerViewTest, TheScreenLoadsOverAHandedOnPeriodAndRefusesAReversedOne)
 {
-    run::WorkLookupPartyCode = 5;
+    run::WorkItemCode = 5;   // the load flag: a code handed on
     run::PeriodFromDate = April1;
     run::PeriodToDate = April30;
     frminventryitem &f = stock();

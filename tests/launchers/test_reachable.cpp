@@ -166,6 +166,9 @@ TEST_F(ReachableTest, TheLaunchersOpenTheAccountsScreens)
         {"frmmodulemaster", "VOUCHERSTYPE", true, "FrmAccountHeade"},
         {"frmmodulemaster", "CMDVOUCHERSTYPE", false, "FrmAccountHeade"},
         {"frmmodulemaster", "BANKMASTER", true, "FrmBankMast"},
+        {"FRMmoduleSTOREMODULE", "CMDINVENTRY", false, "frminventryitem"},
+        {"FRMmoduleSALES", "INVENTRY", true, "frminventryitem"},
+        {"FRMmodule57F4", "CMDINVENTRYREPORT", false, "frminventryitem"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);

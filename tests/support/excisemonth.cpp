@@ -197,4 +197,76 @@ void write(data::Connection &db)
     writeMay(db);
 }
 
+void writeEveryKind(data::Connection &db)
+{
+    db.execute(QStringLiteral("INSERT INTO GroupMaster (GroupCode, groupname) VALUES (40, 'Non Ferrous')"));
+    db.execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, clientcode, PartNo, Description, ChptCode, UnitCode, "
+                              "rate, groupcode) VALUES (?, 3, 'BR-10', 'BRASS ROD', 1, 1, 20, 40)"),
+               {BrassRod});
+    db.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partytype, partyname) VALUES "
+                              "(?, 3, 'Supplier', 'Ravi Engineering')"),
+               {SubContractor});
+    db.execute(QStringLiteral("INSERT INTO PAYROLLEmpMast (clientcode, empno, empname) VALUES (3, 7, 'Ramesh Patil')"));
+    db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY, opvalue) VALUES (?, '2008-06-01', 50, 1000)"),
+               {BrassRod});
+
+    // Heads and lines of InvHead / InvDtl, as their screens store them.
+    const auto head = [&](int entry, const char *entrytype, const char *invtype, double number, const char *date, int party,
+                          const char *billNo = "", const char *dono = "", const char *time = "1899-12-30 10:00:00") {
+        db.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, TIMEALL, entrytype, invtype, clientcode, usercode, "
+                                  "partycode, billno, dono, exciseflag) VALUES (?, ?, ?, ?, ?, ?, 3, 1, ?, ?, ?, ?)"),
+                   {entry, number, QString::fromLatin1(date), QString::fromLatin1(time), QString::fromLatin1(entrytype),
+                    QString::fromLatin1(invtype), party, QString::fromLatin1(billNo), QString::fromLatin1(dono),
+                    QString::fromLatin1(entrytype) == QStringLiteral("Purchase") ? 1 : 0});
+    };
+    const auto line = [&](int entry, double number, int item, double quantity, double amount, const rt::Variant &challan = {},
+                          const char *size1 = "") {
+        db.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Amount, challanno, size1) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                   {entry, number, item, quantity, amount, challan, QString::fromLatin1(size1)});
+    };
+    head(101, "Purchase", "SupPurchase", 12, "2008-06-02", Manufacturer, "345/A");
+    line(101, 12, BrassRod, 100, 2000);
+    head(102, "Material Receipt", "MR", 8, "2008-06-05", Customer);
+    line(102, 8, BrassRod, 6, 0, QStringLiteral(" DC 4 "));
+    head(103, "Invoice", "EI", 30, "2008-06-06", Customer);
+    line(103, 30, BrassRod, 15, 3000);
+    head(104, "Invoice", "LI", 31, "2008-06-07", Customer, "", "15");
+    line(104, 31, BrassRod, 2, 40);
+    head(105, "Outward", "CO", 9, "2008-06-08", SubContractor);
+    line(105, 9, BrassRod, 8, 160);
+    // An issue slip's lines carry its entry number; the employee who took the material in size1.
+    head(106, "IssueSlip", "IS", 3, "2008-06-02", 0, "", "", "1899-12-30 11:00:00");
+    line(106, 0, BrassRod, 3, 0, {}, "Ramesh Patil");
+    head(107, "IssueSlip", "IS", 4, "2008-06-09", 0);
+    line(107, 0, 101, 9, 0, {}, "Ramesh Patil");
+    head(108, "Invoice", "CN", 12, "2008-06-10", Customer);
+    line(108, 12, BrassRod, 1, 200);
+    head(109, "Invoice", "Purchaserejection", 4, "2008-06-11", Manufacturer);
+    line(109, 4, BrassRod, 2, 40, QStringLiteral("BS/101"));
+    head(110, "DC", "SUBCDC", 11, "2008-06-02", SubContractor, "", "", "1899-12-30 12:00:00");
+    line(110, 11, BrassRod, 1, 100);
+
+    // Goods inward against an order, and a 57F4 return with a line that moves no stock.
+    db.execute(QStringLiteral("INSERT INTO GINHead (entryno, Ginno, Gindate, chlnno, chlndt, supCode, entrytype, TIMEALL, clientcode) "
+                              "VALUES (1, 5, '2008-06-03', '77', '2008-06-02', ?, 'AgPO', '1899-12-30 10:00:00', 3), "
+                              "(2, 6, '2008-06-12', ' 88 ', '2008-06-11', ?, 'Inward', '1899-12-30 10:00:00', 3)"),
+               {Manufacturer, SubContractor});
+    db.execute(QStringLiteral("INSERT INTO GINdetl (entryno, ginno, materialcode, okqty, rejectedqty, amount, STOCKEFFECT) VALUES "
+                              "(1, 5, ?, 40, 2, 800, 'Y'), (2, 6, ?, 7, 0, 70, 'Y'), (2, 6, ?, 99, 0, 990, 'N')"),
+               {BrassRod, BrassRod, BrassRod});
+
+    // Production 17 (number 5) makes brass rod from steel rod; 18 (number 6) uses brass rod with
+    // scrap; transfer 20 sends brass rod, 21 receives it.
+    db.execute(QStringLiteral("INSERT INTO wipHeader (EntryNO, EntryDate, TIMEALL, productcode, productqty, type, bno, TXTTOTAMT, "
+                              "clientcode) VALUES (17, '2008-06-04', '1899-12-30 10:00:00', ?, 10, 'WIP', 5, 500, 3), "
+                              "(18, '2008-06-13', '1899-12-30 10:00:00', 104, 2, 'WIP', 6, 300, 3), "
+                              "(20, '2008-06-14', '1899-12-30 10:00:00', ?, 5, 'Transfer', 7, 0, 3), "
+                              "(21, '2008-06-15', '1899-12-30 10:00:00', 102, 3, 'Transfer', 8, 0, 3)"),
+               {BrassRod, BrassRod});
+    db.execute(QStringLiteral("INSERT INTO wipDetail (entryno, MaterialProdCode, productqty, amount, SCRAPQTY) VALUES "
+                              "(17, 101, 12, 240, 0), (18, ?, 4, 80, 0.5), (20, 102, 5, 0, 0), (21, ?, 3, 0, null)"),
+               {BrassRod, BrassRod});
+}
+
 } // namespace testsupport::excisemonth

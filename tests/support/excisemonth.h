@@ -59,4 +59,11 @@ void writeDailyStock(data::Connection &db);
 // All of it, in that order.
 void write(data::Connection &db);
 
+// June 2008: one document of every stock-moving kind for the brass rod (item BrassRod, "BR-10",
+// master rate 20), its opening of 50 (value 1000) on 01/06, a sub-contractor, an employee and an
+// item group. Written on top of write() or alone after writeMasters().
+inline constexpr int BrassRod = 107;
+inline constexpr int SubContractor = 13;  // "Ravi Engineering"
+void writeEveryKind(data::Connection &db);
+
 } // namespace testsupport::excisemonth
