@@ -50,6 +50,7 @@ void frmInvoice::CreateControls()
     buildFind();
     buildGrids();
     attachHandlers();
+    attachToolbarHandlers();
 }
 
 void frmInvoice::buildTop()
@@ -488,6 +489,8 @@ void frmInvoice::cleartext()
         fa->setRows(1);
         fa->setRows(2);
         faac->clearLines();
+        m_stored = {};
+        m_amountsHeld = false;
         m_computing = false;
         if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
             Command1[0]->SetFocus();
@@ -519,9 +522,9 @@ void frmInvoice::FillGirdCombo()
 
 void frmInvoice::proposeNumber(bool perType)
 {
-    txtchlnno->setText(QString::number(sales::nextInvoiceNumber(
-        run::CompanyConnection(), run::YearStartDate, run::YearEndDate,
-        perType ? sales::InvTypenew(cmbInvType->Text()) : QString())));
+    m_proposed = sales::nextInvoiceNumber(run::CompanyConnection(), run::YearStartDate, run::YearEndDate,
+                                          perType ? sales::InvTypenew(cmbInvType->Text()) : QString());
+    txtchlnno->setText(QString::number(m_proposed));
 }
 
 void frmInvoice::cmbInvTypeClick()
