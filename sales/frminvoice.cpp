@@ -529,6 +529,8 @@ void frmInvoice::proposeNumber(bool perType)
 
 void frmInvoice::cmbInvTypeClick()
 {
+    if (m_showing)
+        return;
     try {
         const QString type = cmbInvType->Text();
         if (type == QLatin1String("Excise Invoice")) {
@@ -538,7 +540,7 @@ void frmInvoice::cmbInvTypeClick()
             fa->setColHidden(ColChallanNo, false);
         }
         // A stored invoice keeps its number: only an entry being added is numbered.
-        if (EditMode)
+        if (!AddMode)
             return;
         proposeNumber(sepli && sepwi);
         if (sales::numberedPerType(type))
@@ -573,6 +575,8 @@ void frmInvoice::lockRateBoxes()
 
 void frmInvoice::CMBCTClick()
 {
+    if (m_showing)
+        return;
     const QString kind = CMBCT->Text();
     lockRateBoxes();
     const bool certificate = kind == QLatin1String("CT1") || kind == QLatin1String("CT3");
@@ -674,6 +678,8 @@ void frmInvoice::toolbarExit() { Unload(); }
 
 void frmInvoice::toolbarOther(int Index)
 {
-    if (Index == 8)
+    if (Index == 6)
+        fillGrid();
+    else if (Index == 8)
         Frame3->setVisible(false);
 }

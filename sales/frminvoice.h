@@ -254,4 +254,5 @@ private:
     StoredKey m_stored;
     std::int32_t m_proposed = 0;   // the number ADD or the type proposed
     bool m_computing = false;
+    bool m_showing = false;   // a stored invoice is being written into the boxes: no reaction runs
 };

@@ -96,7 +96,7 @@ void frmInvoice::fillGrid()
             params.push_back(DTPicker2->date().datePart());
             params.push_back(DTPicker3->date().datePart());
         }
-        sql += QStringLiteral(" and h.clientcode=? order by h.chlnno desc");
+        sql += QStringLiteral(" and h.clientcode=? order by h.chlnno desc, h.entryno desc");
         params.push_back(run::CompanyCode);
         data::Recordset rs(run::CompanyConnection(), sql, params);
         for (; !rs.EOF(); rs.MoveNext()) {
@@ -167,6 +167,7 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     fa->setRows(1);
     txtentryno->setText(entryText);
     m_computing = true;
+    m_showing = true;
     m_amountsHeld = true;
     const auto safely = [](const auto &step) {
         try {
@@ -293,6 +294,7 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     if (fa->Rows() == 1)
         fa->setRows(2);
     m_computing = false;
+    m_showing = false;
     (void)wasHeld;
     return true;
 }

@@ -127,7 +127,9 @@ bool frmInvoice::validate()
             return onCalc(QStringLiteral("Please Enter tariffhead"), txttariffhead);
         if (AddMode && !invnoSwitch && rt::Trim(txtchlnno->Text()).isEmpty())
             return onItems(QStringLiteral("Please Enter Invoice No"), txtchlnno);
-        if (numberTaken(cn, whole(txtchlnno->Text()), whole(txtentryno->Text())))
+        // A new invoice's number still as proposed is taken again at save (the next free one).
+        const bool takenAtSave = AddMode && (invnoSwitch || whole(txtchlnno->Text()) == m_proposed);
+        if (!takenAtSave && numberTaken(cn, whole(txtchlnno->Text()), whole(txtentryno->Text())))
             return onItems(kDuplicate, txtchlnno);
         const rt::Date date = DTPicker1->date().datePart();
         if (rt::Today().datePart() < date)
