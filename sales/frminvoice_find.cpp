@@ -8,6 +8,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/words.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
@@ -29,6 +30,12 @@ QString numberText(const rt::Variant &v) { return rt::CStr(NumericValue(text(v))
 
 void frmInvoice::attachToolbarHandlers()
 {
+    // The issue time in words, as the invoice prints it.
+    dtpissuetime->Change = [this] {
+        const rt::Date t = dtpissuetime->date();
+        TXTtimeinword->setText(NumberWordsTo59(std::int16_t(t.hour())) + QStringLiteral(" Hour ") +
+                               NumberWordsTo59(std::int16_t(t.minute())) + QStringLiteral(" Minute "));
+    };
     Command4->Click = [this] { prevClick(); };
     Command5->Click = [this] { nextClick(); };
     MSFlexGrid2->DblClick = [this] { findListChoose(); };

@@ -564,6 +564,40 @@ TEST_F(InvoiceSaveTest, ThePrintTakesItsTemplateLabelsAndCopiesByTypeAndSetting)
     EXPECT_TRUE(printed[0].selection.startsWith("{invhead.chlnno}=12 and")) << printed[0].selection.toStdString();
 }
 
+TEST_F(InvoiceSaveTest, TheIssueTimeGoesIntoWords)
+{
+    frmInvoice &f = inv();
+    const struct {
+        int hour, minute;
+        const char *words;
+    } cases[] = {{12, 0, "Twelve Hour  Minute "}, {0, 30, " Hour Thirty Minute "}, {14, 5, "Fourteen Hour Five Minute "}};
+    for (const auto &c : cases) {
+        f.dtpissuetime->setValue(rt::Variant(rt::Date(rt::Date::fromYmd(2008, 6, 20).serial() +
+                                                      (c.hour * 60 + c.minute) / 1440.0)));
+        EXPECT_EQ(f.TXTtimeinword->Text(), c.words);
+    }
+}
+
+TEST_F(InvoiceSaveTest, AnEditOfAnInvoiceDeletedMeanwhileWritesNothing)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill();
+    save();
+    frmInvoice &f = inv();
+    show(1);
+    f.Command1[1]->raiseClick();
+    db().execute("DELETE FROM InvHead");
+    db().execute("DELETE FROM InvDtl");
+    db().execute("DELETE FROM account");
+    dialogs->answer(vbYes);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts().last(), "This Invoice Was Deleted Meanwhile: Nothing Was Saved");
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM InvDtl") +
+                  value("SELECT count(*) FROM account"),
+              "000");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+}
+
 TEST_F(InvoiceSaveTest, TheLedgerRebuildPostsTheInvoicesAgainAsStored)
 {
     setting("invno", QStringLiteral("Y"));
