@@ -441,6 +441,20 @@ void frmInvoice::Form_Load()
         Framecal->setVisible(false);
         Frame3->setVisible(false);
         entry::showBrowse(Command1, {1, 2});
+
+        // Opened from a ledger or stock view: that invoice, ready to change.
+        if (run::DrillDownNumber != 0) {
+            cleartext();
+            enabletext(true);
+            EditMode = true;
+            AddMode = false;
+            ADDCLICK();
+            const auto entryNo = std::int32_t(run::DrillDownNumber);
+            txtentryno->setText(QString::number(entryNo));
+            showrecord(entryNo);
+            holdAmounts(false);
+            Command1[2]->setEnabled(true);
+        }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

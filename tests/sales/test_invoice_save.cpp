@@ -564,6 +564,60 @@ TEST_F(InvoiceSaveTest, ThePrintTakesItsTemplateLabelsAndCopiesByTypeAndSetting)
     EXPECT_TRUE(printed[0].selection.startsWith("{invhead.chlnno}=12 and")) << printed[0].selection.toStdString();
 }
 
+TEST_F(InvoiceSaveTest, TheToolbarFollowsItsStates)
+{
+    head(1, 1, "EI");
+    db().execute("UPDATE InvHead SET chlndt='2008-06-10'");
+    frmInvoice &f = inv();
+    const auto enabled = [this] {
+        frmInvoice &s = inv();
+        QString on;
+        for (int i = 0; i <= 5; ++i)
+            if (s.Command1[i]->isEnabled())
+                on += QString::number(i);
+        return on + " " + s.Command1[0]->Caption() + "/" + s.Command1[5]->Caption();
+    };
+    EXPECT_EQ(enabled(), "0345 ADD/EXIT");
+    f.Command1[3]->raiseClick();
+    EXPECT_EQ(enabled(), "345 ADD/CANCEL");
+    EXPECT_TRUE(f.Frame3->isVisible());
+    f.MSFlexGrid2->Select(1, 1);
+    f.findListChoose();
+    EXPECT_EQ(enabled(), "12345 ADD/CANCEL");
+    f.Command1[1]->raiseClick();
+    EXPECT_EQ(enabled(), "05 SAVE/CANCEL");
+    EXPECT_TRUE(f.EditMode);
+    f.Command1[5]->raiseClick();
+    EXPECT_EQ(enabled(), "0345 ADD/EXIT");
+    EXPECT_EQ(f.txtchlnno->Text(), "");
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(enabled(), "05 SAVE/CANCEL");
+    EXPECT_TRUE(f.AddMode);
+    EXPECT_EQ(f.txtchlnno->Text(), "2");
+
+    // A drill-down opens the invoice for change.
+    reopen();
+    run::DrillDownNumber = 1;
+    frmInvoice &g = inv();
+    run::DrillDownNumber = 0;
+    EXPECT_EQ(enabled(), "025 SAVE/CANCEL");
+    EXPECT_TRUE(g.EditMode);
+    EXPECT_EQ(g.txtchlnno->Text(), "1");
+    EXPECT_EQ(g.cmbcustname->Text(), "Acme Engineering");
+}
+
+TEST_F(InvoiceSaveTest, ANewGeneralInvoiceTakesTheTariffsRatesBeforeTheChecks)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill(QStringLiteral("Excise Invoice"), 5, 200, QStringLiteral("7307"));
+    EXPECT_EQ(inv().txtnetamount->Text(), "1103.00");
+    db().execute("UPDATE ChptMast SET cenvat=14 WHERE ChptCode=1");
+    save();
+    EXPECT_EQ(prompts(), QStringList({"Credit - debit dose not match"})) << "the grid still posts the old duty";
+    EXPECT_EQ(inv().txtcenvat->Text(), "0140.00");
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead"), "0");
+}
+
 TEST_F(InvoiceSaveTest, TheIssueTimeGoesIntoWords)
 {
     frmInvoice &f = inv();
