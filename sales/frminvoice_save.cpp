@@ -360,7 +360,8 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
             receiptDate = dateOr(1);
         }
         const rt::Variant orderDate =
-            orderNo.isEmpty() ? rt::Variant(today) : (cell(ColPoDate).isEmpty() ? rt::Variant() : rt::Variant(cell(ColPoDate)));
+            orderNo.isEmpty() ? rt::Variant(today)
+                              : (cell(ColPoDate).isEmpty() ? rt::Variant() : rt::Variant(rt::CDate(rt::Variant(cell(ColPoDate)))));
         cn.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, srno, chptcode, productcode, Description1, pack, "
                                   "Quantity, UnitCode, Rate, Amount, kg, rod, FOD, FID, pono, podate, TAXCODE, taxamt, "
                                   "stock, sno, billnoi, challanno, chlndti, challandt, billdatei, kgquantity, "

@@ -10,6 +10,7 @@
 #include "platform/system/system.h"
 #include "sales/invoicepostings.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -298,8 +299,12 @@ TEST_F(InvoiceSaveTest, TheWholeCaseIsStoredAsComputedAndTheOrderLineFollows)
     f.txtVatPer->setText(QStringLiteral("12.5"));
     f.txtTcsRate->setText(QStringLiteral("1"));
     f.txtfreight->setText(QStringLiteral("500"));
+    f.fa->setTextMatrix(1, frmInvoice::ColPoDate, QStringLiteral("10/05/2008"));
     ledger();
     save();
+    EXPECT_EQ(rows("SELECT srno, date(podate) FROM InvDtl ORDER BY srno"),
+              std::vector<QStringList>({{"1", "2008-05-10"}, {"2", QDate::currentDate().toString("yyyy-MM-dd")}}))
+        << "a line without an order is dated today";
     EXPECT_EQ(rows("SELECT Total, disamt, packamt, assamt, cenvat, edamt, hedamt, vatamt, tcsamt, freamt, netamt "
                    "FROM InvHead"),
               std::vector<QStringList>({{"10000", "200", "98", "9898", "989.8", "19.8", "9.9", "1364.69", "109.18", "500",
