@@ -50,6 +50,7 @@ void frmInvoice::CreateControls()
     buildFind();
     buildGrids();
     attachHandlers();
+    attachToolbarHandlers();
 }
 
 void frmInvoice::buildTop()
@@ -440,6 +441,20 @@ void frmInvoice::Form_Load()
         Framecal->setVisible(false);
         Frame3->setVisible(false);
         entry::showBrowse(Command1, {1, 2});
+
+        // Opened from a ledger or stock view: that invoice, ready to change.
+        if (run::DrillDownNumber != 0) {
+            cleartext();
+            enabletext(true);
+            EditMode = true;
+            AddMode = false;
+            ADDCLICK();
+            const auto entryNo = std::int32_t(run::DrillDownNumber);
+            txtentryno->setText(QString::number(entryNo));
+            showrecord(entryNo);
+            holdAmounts(false);
+            Command1[2]->setEnabled(true);
+        }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -488,6 +503,8 @@ void frmInvoice::cleartext()
         fa->setRows(1);
         fa->setRows(2);
         faac->clearLines();
+        m_stored = {};
+        m_amountsHeld = false;
         m_computing = false;
         if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
             Command1[0]->SetFocus();
@@ -519,13 +536,15 @@ void frmInvoice::FillGirdCombo()
 
 void frmInvoice::proposeNumber(bool perType)
 {
-    txtchlnno->setText(QString::number(sales::nextInvoiceNumber(
-        run::CompanyConnection(), run::YearStartDate, run::YearEndDate,
-        perType ? sales::InvTypenew(cmbInvType->Text()) : QString())));
+    m_proposed = sales::nextInvoiceNumber(run::CompanyConnection(), run::YearStartDate, run::YearEndDate,
+                                          perType ? sales::InvTypenew(cmbInvType->Text()) : QString());
+    txtchlnno->setText(QString::number(m_proposed));
 }
 
 void frmInvoice::cmbInvTypeClick()
 {
+    if (m_showing)
+        return;
     try {
         const QString type = cmbInvType->Text();
         if (type == QLatin1String("Excise Invoice")) {
@@ -535,7 +554,7 @@ void frmInvoice::cmbInvTypeClick()
             fa->setColHidden(ColChallanNo, false);
         }
         // A stored invoice keeps its number: only an entry being added is numbered.
-        if (EditMode)
+        if (!AddMode)
             return;
         proposeNumber(sepli && sepwi);
         if (sales::numberedPerType(type))
@@ -570,6 +589,8 @@ void frmInvoice::lockRateBoxes()
 
 void frmInvoice::CMBCTClick()
 {
+    if (m_showing)
+        return;
     const QString kind = CMBCT->Text();
     lockRateBoxes();
     const bool certificate = kind == QLatin1String("CT1") || kind == QLatin1String("CT3");
@@ -671,6 +692,8 @@ void frmInvoice::toolbarExit() { Unload(); }
 
 void frmInvoice::toolbarOther(int Index)
 {
-    if (Index == 8)
+    if (Index == 6)
+        fillGrid();
+    else if (Index == 8)
         Frame3->setVisible(false);
 }

@@ -167,6 +167,23 @@ public:
     void savegridledger(data::Connection &connection);
     // Enter at the end of the charges: the grid rebuilt with an empty line for the sales ledger.
     void chargesDone();
+    // The grid's lines posted under the key given (the save takes its numbers inside its write).
+    void savegridledger(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo);
+
+    // The checks before a save, in their fixed order; the save of head, lines, order balances,
+    // postings and the outstanding balance in one write.
+    bool validate() override;
+    bool saverecord();
+    // The find list from the find frame's criteria; the invoice chosen in it shown.
+    void fillGrid();
+    void findListChoose();
+    // The stored invoice of the entry number on the screen, its stored figures as they are.
+    // False when there is none (the line grid emptied, nothing else changed).
+    bool showrecord(std::int32_t entryNo);
+    // "Take Preview?", then one copy or four by the setting B.
+    void printInvoice();
+    void prevClick();
+    void nextClick();
 
 protected:
     void CreateControls() override;
@@ -174,6 +191,11 @@ protected:
     void toolbarCancel() override;
     void toolbarExit() override;
     void toolbarOther(int Index) override;
+    void toolbarSave() override;
+    void toolbarEdit() override;
+    void toolbarDelete() override;
+    void toolbarView() override;
+    void toolbarPrint() override;
 
 private:
     void buildTop();
@@ -185,6 +207,14 @@ private:
     QString setting(const char *column) const;
     bool settingOn(const char *column) const { return setting(column) == QLatin1String("Y"); }
     void proposeNumber(bool perType);
+    void attachToolbarHandlers();
+    void itemFrameForward();
+    void calcFrameForward();
+    // Another invoice of the year (of any company) holds the number: the two tests of the checks.
+    bool numberTaken(data::Connection &connection, std::int32_t number, std::int32_t ownEntry) const;
+    void savegrid(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo);
+    void browseStep(int step);
+    void findListKeyPress(int &KeyAscii);
     void lockRateBoxes();
 
     // Picks.
@@ -216,5 +246,13 @@ private:
     };
     std::map<forms::Control *, Hop> m_hops;   // the field chain: where Enter and the arrows lead
     bool m_amountsHeld = false;
+    // What the invoice shown was stored under: an edit replaces it.
+    struct StoredKey {
+        std::int32_t entryNo = 0, invoiceNo = 0;
+        QString type, tariff;
+    };
+    StoredKey m_stored;
+    std::int32_t m_proposed = 0;   // the number ADD or the type proposed
     bool m_computing = false;
+    bool m_showing = false;   // a stored invoice is being written into the boxes: no reaction runs
 };

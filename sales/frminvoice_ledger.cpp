@@ -95,9 +95,15 @@ void frmInvoice::chargesDone()
 
 void frmInvoice::savegridledger(data::Connection &connection)
 {
+    savegridledger(connection, std::int32_t(NumericValue(txtentryno->Text())),
+                   std::int32_t(NumericValue(txtchlnno->Text())));
+}
+
+void frmInvoice::savegridledger(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo)
+{
     const rt::Variant date = DTPicker1->Value();
     const accounts::PostingDocument document = accounts::PostingDocument::salesInvoice(
-        sales::InvTypenew(cmbInvType->Text()), std::int32_t(NumericValue(txtentryno->Text())),
-        std::int32_t(NumericValue(txtchlnno->Text())), date.isNull() ? rt::Today() : date.toDate(), txtremark->Text());
+        sales::InvTypenew(cmbInvType->Text()), entryNo, invoiceNo, date.isNull() ? rt::Today() : date.toDate(),
+        txtremark->Text());
     accounts::postLedgerLines(connection, document, faac->ledgerLines());
 }

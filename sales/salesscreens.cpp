@@ -3,9 +3,11 @@
 #include "common/screenregistry.h"
 #include "sales/frminvoice.h"
 #include "sales/frmpo.h"
+#include "sales/invoicepostings.h"
 
 void registerSalesScreens()
 {
     registerScreen<frmPO>(QStringLiteral("frmPO"));
     registerScreen<frmInvoice>(QStringLiteral("frmInvoice"));
+    sales::registerInvoicePostings();
 }

@@ -1,6 +1,7 @@
 // The invoice screen in a main-window-like MDI area on a demo company file: an excise invoice with
 // two lines, then its calculation frame with the amounts worked out.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" invoice_demo /tmp/inv    (writes /tmp/inv-*.png)
+#include <cstdio>
 #include "common/screens.h"
 #include "platform/forms/testing.h"
 #include "platform/system/system.h"
@@ -46,6 +47,8 @@ int main(int argc, char **argv)
         "INSERT INTO GroupMaster (GroupCode, GroupName, naturegroup) VALUES (1, 'Sales Accounts', 'Income');"
         "INSERT INTO PartyMaster (partycode, partyname, TAXNAME, groupcode) VALUES (61, 'Excise Duty', 'Excise Duty Payble', 0), "
         "(62, 'Edu Cess', 'Edu.Cess Payble', 0), (63, 'SHE Cess', 'H.Edu.Cess Payble', 0), (70, 'Sales Account', NULL, 1);"
+        "INSERT INTO PartyMaster (partycode, partyname, suptypecode, groupcode) VALUES (64, 'Discount on Sales', 4, 1), "
+        "(65, 'Freight on Sales', 5, 1), (66, 'Packing on Sales', 12, 1), (67, 'Tcs on Sales', 13, 0);"
         "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG');"
         "INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES (1, '7307', 'Flanges', 10, 2, 1);"
         "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, chptcode) VALUES "
@@ -55,6 +58,8 @@ int main(int argc, char **argv)
     run::CurrentRoleId = 2;
     run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
     run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+    run::MonthStartDate = rt::Date::fromYmd(2013, 3, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2013, 3, 31);
     run::CurrentModuleName = QStringLiteral("SALES");
     run::YearCaption = QStringLiteral(":-01/04/2012 To 31/03/2013)");
 
@@ -93,6 +98,8 @@ int main(int argc, char **argv)
     f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
     f.txtTcsRate->setText(QStringLiteral("1"));
     f.txtfreight->setText(QStringLiteral("500"));
+    f.txttariffhead->setText(QStringLiteral("7307"));
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2013, 3, 20)));
 
     QTimer::singleShot(300, [&] {
         main.grab().save(prefix + QStringLiteral("-items.png"));
@@ -103,8 +110,24 @@ int main(int argc, char **argv)
         f.calTotalfacc();
         QTimer::singleShot(200, [&] {
             main.grab().save(prefix + QStringLiteral("-amounts.png"));
-            forms::FormRegistry::resetAll();
-            application.quit();
+            // Saved (the preview declined), then found in the month's list and shown.
+            script.answer(forms::vbYes);
+            script.answer(forms::vbOK);
+            script.answer(forms::vbNo);
+            f.Command1[0]->raiseClick();
+            f.Command1[3]->raiseClick();
+            QTimer::singleShot(200, [&] {
+                main.grab().save(prefix + QStringLiteral("-find.png"));
+                f.MSFlexGrid2->Select(1, 1);
+                f.findListChoose();
+                QTimer::singleShot(200, [&] {
+                    main.grab().save(prefix + QStringLiteral("-shown.png"));
+                    for (const auto &m : script.messages())
+                        std::fprintf(stderr, "%s\n", m.prompt.toStdString().c_str());
+                    forms::FormRegistry::resetAll();
+                    application.quit();
+                });
+            });
         });
     });
     const int code = application.exec();

@@ -1,0 +1,275 @@
+// The invoice's save, find list and display over a company year of 100,000 invoice lines, 5,000
+// parties, 2,000 items and 20,000 customer order lines, each beside the same statements on the raw
+// SQLite API. Targets: a save of a 20-line invoice quoting 5 order lines within twice the raw
+// time; a month's find list and a display under 200 ms.
+
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "sales/frminvoice.h"
+#include "state/runstate.h"
+
+#include "bench/rawsqlite.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+using benchraw::Statement;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
+
+constexpr int Parties = 5000;
+constexpr int Items = 2000;
+constexpr int Invoices = 25000;
+constexpr int LinesPerInvoice = 4;
+constexpr int Orders = 4000;
+constexpr int LinesPerOrder = 5;
+constexpr int Customer = 10;
+constexpr int SalesLedger = Parties + 1;
+constexpr int NewLines = 20;
+constexpr int Quoted = 5;
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, K, invno, B) VALUES ('N', 'N', 'Y', 'N')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')", nullptr, nullptr, nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, ?)");
+    for (int p = 1; p <= Parties; ++p)
+        party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, "Customer").rows();
+    party.integer(1, SalesLedger).text(2, "Sales Account").text(3, "Sales").rows();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, 100)");
+    for (int i = 1; i <= Items; ++i)
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    Statement order(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'EI', ?, ?, '2012-04-02')");
+    Statement orderLine(w, "INSERT INTO PODetail (entryno, PONO, SRNO, custcode, productcode, quantity, BalQty, rem) "
+                           "VALUES (?, ?, ?, ?, ?, 1000, 1000, 'N')");
+    for (int o = 1; o <= Orders; ++o) {
+        const int customer = 1 + o % Parties;
+        const std::string number = "PO-" + std::to_string(o);
+        order.integer(1, o).integer(2, customer).text(3, number).rows();
+        for (int s = 1; s <= LinesPerOrder; ++s)
+            orderLine.integer(1, o).text(2, number).integer(3, s).integer(4, customer).integer(5, s).rows();
+    }
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo, netamt, "
+                      "clientcode, usercode) VALUES (?, ?, ?, 'Invoice', ?, ?, ?, 400, 3, 1)");
+    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, pono, sno) VALUES (?, ?, ?, ?, 2, ?, ?)");
+    Statement post(w, "INSERT INTO account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (int v = 1; v <= Invoices; ++v) {
+        const int o = 1 + v % Orders;
+        const std::string type = v % 5 ? "EI" : "LI";
+        head.integer(1, v).integer(2, v).text(3, isoDay(v * 365 / Invoices)).text(4, type).integer(5, 1 + o % Parties)
+            .text(6, "PO-" + std::to_string(o)).rows();
+        for (int s = 1; s <= LinesPerInvoice; ++s)
+            line.integer(1, v).integer(2, v).integer(3, s).integer(4, s).text(5, "PO-" + std::to_string(o)).integer(6, s).rows();
+        post.integer(1, v).integer(2, v).text(3, type).integer(4, 1).integer(5, 1 + o % Parties).real(6, 400).real(7, 0).rows();
+        post.integer(1, v).integer(2, v).text(3, type).integer(4, 2).integer(5, SalesLedger).real(6, 0).real(7, 400).rows();
+    }
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    run::MonthStartDate = rt::Date::fromYmd(2013, 3, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2013, 3, 31);
+    return c;
+}
+
+frmInvoice &screen()
+{
+    company();
+    return forms::Default<frmInvoice>();
+}
+
+// The order the invoice quotes: the customer's (order o belongs to party 1 + o % Parties).
+std::string quotedOrder() { return "PO-" + std::to_string(Customer - 1); }
+
+// A 20-line invoice on the screen, 5 of its lines on the customer's order, balanced.
+void enterInvoice(frmInvoice &f)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))   // a second run finds the entry open
+        f.Command1_Click(0);
+    f.cmbcustname->setText(QStringLiteral("Party %1").arg(Customer));
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2013, 3, 30)));
+    f.cmbPo->setText(QString::fromStdString(quotedOrder()));
+    f.fa->setRows(NewLines + 1);
+    for (int r = 1; r <= NewLines; ++r) {
+        f.fa->setTextMatrix(r, frmInvoice::ColPartNo, QStringLiteral("P-%1").arg(r));
+        f.fa->setTextMatrix(r, frmInvoice::ColDescription, QStringLiteral("Item %1").arg(r));
+        f.fa->setTextMatrix(r, frmInvoice::ColQty, QStringLiteral("1"));
+        f.fa->setTextMatrix(r, frmInvoice::ColUnit, QStringLiteral("NOS"));
+        f.fa->setTextMatrix(r, frmInvoice::ColRate, QStringLiteral("100"));
+        f.fa->setTextMatrix(r, frmInvoice::ColAmount, QStringLiteral("100"));
+        if (r <= Quoted) {
+            f.fa->setTextMatrix(r, frmInvoice::ColPoNo, QString::fromStdString(quotedOrder()));
+            f.fa->setTextMatrix(r, frmInvoice::ColPoSrNo, QString::number(r));
+        }
+    }
+    f.calTotal();
+    f.txtnetamount->setText(QStringLiteral("2000.00"));
+    f.faac->setRows(3);
+    f.faac->setTextMatrix(1, 0, QStringLiteral("BY"));
+    f.faac->setTextMatrix(1, 1, QStringLiteral("Party %1").arg(Customer));
+    f.faac->setTextMatrix(1, 2, QStringLiteral("2000"));
+    f.faac->setTextMatrix(2, 0, QStringLiteral("TO"));
+    f.faac->setTextMatrix(2, 1, QStringLiteral("Sales Account"));
+    f.faac->setTextMatrix(2, 3, QStringLiteral("2000"));
+}
+
+void BM_InvoiceSave(benchmark::State &state)
+{
+    frmInvoice &f = screen();
+    forms::testing::DialogScript script;
+    enterInvoice(f);
+    int saved = 0;
+    for (auto _ : state) {
+        f.AddMode = true;
+        f.EditMode = false;
+        saved += f.saverecord() ? 1 : 0;
+    }
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    state.counters["saved"] = saved;
+}
+BENCHMARK(BM_InvoiceSave)->Unit(benchmark::kMillisecond);
+
+// The save's statements as plain SQL: numbers, head, lines with their item and unit, the quoted
+// order lines recomputed, the opening-stock rows, the postings and the balance, in one transaction.
+void BM_InvoiceSaveRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
+    Statement entry(db, "select max(ENTRYNO) from InvHead");
+    Statement number(db, "select max(chlnno) from InvHead where chlndt>='2012-04-01' and chlndt<='2013-03-31' and "
+                         "entrytype='Invoice' and PENDINGNEXTYEAR='REG'");
+    Statement party(db, "select partycode from PartyMaster where partyname=?");
+    Statement cumulative(db, "select sum(assamt) from InvHead where invtype='EI' and chlndt>='2012-04-01' and "
+                             "chlndt<='2013-03-31' and chlnno<? and clientcode=3");
+    Statement head(db, "insert into InvHead (ENTRYNO, chlnno, chlndt, partycode, PONo, invtype, entrytype, clientcode, "
+                       "netamt, BalanceAmount) values (?, ?, '2013-03-30', ?, ?, 'EI', 'Invoice', 3, 2000, 2000)");
+    Statement clear(db, "delete from InvDtl where ENTRYNO=?");
+    Statement item(db, "select productcode, chptcode from ProductMaster where partno=? and Description=?");
+    Statement unit(db, "select UnitCode from UnitMaster where UnitName=?");
+    Statement receipt(db, "select challandt, CHLNDT from InvHead where invtype='MR' and partycode=? and challanno=? and "
+                          "CHLNNO=?");
+    Statement line(db, "insert into InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, UnitCode, Rate, Amount, pono, sno) "
+                       "values (?, ?, ?, ?, 1, ?, 100, 100, ?, ?)");
+    Statement opening(db, "select 1 from opparty where PRODUCTCODE=? and PARTYCODE=? and entrydt='2012-04-01'");
+    Statement openingRow(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) values (?, ?, "
+                             "'2012-04-01', 0, 'Y')");
+    Statement used(db, "update ProductMaster set STOCKREM='Y' where productcode=?");
+    Statement latest(db, "select entryno from POHeader where PONo=? and CustCode=? and potype in ('EI','LI') order by "
+                         "PoDate desc, entryno desc limit 1");
+    Statement invoiced(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                           "h.chlnno=d.chlnno where trim(d.pono)=? and h.partycode=? and d.productcode=? and d.sno=? and "
+                           "h.invtype in ('EI','LI')");
+    Statement balance(db, "update PODetail set BalQty=1000-?, rem=? where entryno=? and SRNO=?");
+    Statement unpost(db, "delete from account where EntryNo=? and chlnno=? and type='EI'");
+    Statement ledger(db, "select partycode from PartyMaster where partyname=?");
+    Statement posting(db, "insert into account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) values (?, ?, 'EI', ?, ?, ?, ?)");
+    Statement outstanding(db, "update InvHead set BalanceAmount = netamt - coalesce((select sum(totalamt) from PayRecDtl "
+                              "where invno=? and InvEntryNo=?), 0) where ENTRYNO=?");
+    const std::string order = quotedOrder(), customerName = "Party " + std::to_string(Customer);
+    for (auto _ : state) {
+        begin.run();
+        const long long e = (long long)entry.number() + 1, n = (long long)number.number() + 1;
+        const long long customer = (long long)party.text(1, customerName).number();
+        benchmark::DoNotOptimize(cumulative.integer(1, n).number());
+        head.integer(1, e).integer(2, n).integer(3, customer).text(4, order).run();
+        clear.integer(1, e).run();
+        for (int r = 1; r <= NewLines; ++r) {
+            const long long code = (long long)item.text(1, "P-" + std::to_string(r)).text(2, "Item " + std::to_string(r)).number();
+            const long long u = (long long)unit.text(1, "NOS").number();
+            receipt.integer(1, customer).text(2, "").integer(3, 0).run();
+            line.integer(1, e).integer(2, n).integer(3, r).integer(4, code).integer(5, u)
+                .text(6, r <= Quoted ? order : "").integer(7, r <= Quoted ? r : 0).run();
+            if (opening.integer(1, code).integer(2, customer).rows() == 0)
+                openingRow.integer(1, code).integer(2, customer).run();
+            used.integer(1, code).run();
+        }
+        for (int r = 1; r <= Quoted; ++r) {
+            const long long o = (long long)latest.text(1, order).integer(2, customer).number();
+            const double sold = invoiced.text(1, order).integer(2, customer).integer(3, r).integer(4, r).number();
+            balance.real(1, sold).text(2, 1000 - sold > 0 ? "N" : "Y").integer(3, o).integer(4, r).run();
+        }
+        unpost.integer(1, e).integer(2, n).run();
+        const long long sales = (long long)ledger.text(1, "Sales Account").number();
+        posting.integer(1, e).integer(2, n).integer(3, 1).integer(4, customer).real(5, 2000).real(6, 0).run();
+        posting.integer(1, e).integer(2, n).integer(3, 2).integer(4, sales).real(5, 0).real(6, 2000).run();
+        outstanding.integer(1, n).integer(2, e).integer(3, e).run();
+        commit.run();
+    }
+}
+BENCHMARK(BM_InvoiceSaveRaw)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceFindList(benchmark::State &state)
+{
+    frmInvoice &f = screen();
+    forms::testing::DialogScript script;
+    f.cmbInvType->setText(QStringLiteral("Excise Invoice"));
+    f.DTPicker2->setValue(rt::Variant(run::MonthStartDate));
+    f.DTPicker3->setValue(rt::Variant(run::MonthEndDate));
+    for (auto _ : state)
+        f.fillGrid();
+    state.counters["rows"] = f.MSFlexGrid2->Rows() - 1;
+}
+BENCHMARK(BM_InvoiceFindList)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceFindListRaw(benchmark::State &state)
+{
+    Statement list(company().raw,
+                   "select h.entryno, h.chlnno, h.chlndt, p.partyname, h.PONO, h.vehno, h.netamt, u.UName from InvHead h "
+                   "left join PartyMaster p on p.partycode=h.partycode left join UserMaster u on u.UID=h.usercode "
+                   "where h.chlndt<='2013-03-31' and h.invtype='EI' and h.entrytype='Invoice' and h.chlndt>='2013-03-01' "
+                   "and h.chlndt<='2013-03-31' and h.clientcode=3 order by h.chlnno desc, h.entryno desc");
+    int rows = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows = list.rows());
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_InvoiceFindListRaw)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceShow(benchmark::State &state)
+{
+    frmInvoice &f = screen();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        f.showrecord(Invoices / 2);
+    state.counters["lines"] = f.fa->Rows() - 1;
+}
+BENCHMARK(BM_InvoiceShow)->Unit(benchmark::kMillisecond);
+
+void BM_InvoiceShowRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement head(db, "select * from InvHead where ENTRYNO=?");
+    Statement lines(db, "select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, d.pono, "
+                        "t.PARTYNAME, d.taxamt, d.sno from InvDtl d left join ProductMaster p on p.ProductCode=d.productcode "
+                        "left join UnitMaster u on u.UnitCode=d.Unitcode left join PartyMaster t on t.PARTYCODE=d.TAXCODE "
+                        "where d.ENTRYNO=? and d.CHLNNO=? order by d.srno");
+    Statement postings(db, "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR from account a left join PartyMaster p on "
+                           "p.partycode=a.ledgercode where a.EntryNo=? and a.chlnno=? and a.type='EI' order by a.SRNO");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(head.integer(1, Invoices / 2).rows());
+        benchmark::DoNotOptimize(lines.integer(1, Invoices / 2).integer(2, Invoices / 2).rows());
+        benchmark::DoNotOptimize(postings.integer(1, Invoices / 2).integer(2, Invoices / 2).rows());
+    }
+}
+BENCHMARK(BM_InvoiceShowRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

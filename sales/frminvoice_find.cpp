@@ -1,0 +1,388 @@
+// The invoice's find list, the showing of a stored invoice, browsing by number, and the print.
+
+#include "sales/frminvoice.h"
+
+#include "accounts/ledgerposting.h"
+#include "common/dataaccess.h"
+#include "common/frmfind.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "common/words.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "sales/invoicetypes.h"
+#include "state/runstate.h"
+
+using forms::MsgBox;
+
+namespace {
+
+bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
+
+QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+QString numberText(const rt::Variant &v) { return rt::CStr(NumericValue(text(v))); }
+
+} // namespace
+
+void frmInvoice::attachToolbarHandlers()
+{
+    // The issue time in words, as the invoice prints it.
+    dtpissuetime->Change = [this] {
+        const rt::Date t = dtpissuetime->date();
+        TXTtimeinword->setText(NumberWordsTo59(std::int16_t(t.hour())) + QStringLiteral(" Hour ") +
+                               NumberWordsTo59(std::int16_t(t.minute())) + QStringLiteral(" Minute "));
+    };
+    Command4->Click = [this] { prevClick(); };
+    Command5->Click = [this] { nextClick(); };
+    MSFlexGrid2->DblClick = [this] { findListChoose(); };
+    MSFlexGrid2->KeyPress = [this](int &k) { findListKeyPress(k); };
+    cmbcust->KeyPress = [this](int &k) {
+        RememberKeyChar(std::int16_t(k));
+        k = 0;
+        run::HelpResult.clear();
+        FrmFindWindow().ShowHelp(QStringLiteral("select partyName,Partycode,city from PartyMaster "),
+                                 {{QStringLiteral("Party Name"), 5000},
+                                  {QStringLiteral("Party Code"), 0},
+                                  {QStringLiteral("City"), 3000}});
+        if (chosen())
+            cmbcust->setText(rt::Trim(run::HelpResult.at(0)));
+    };
+    cmbpono->KeyPress = [this](int &k) {
+        RememberKeyChar(std::int16_t(k));
+        k = 0;
+        run::HelpResult.clear();
+        // The code is one of the fixed type codes, never typed text.
+        FrmFindWindow().ShowHelp(QStringLiteral("select  pono,PARTYNAME from invhead,PARTYMASTER WHERE "
+                                                "invhead.PARTYCODE=PARTYMASTER.PARTYCODE AND INVTYPE='%1' ")
+                                     .arg(sales::InvTypenew(cmbInvType->Text())),
+                                 {{QStringLiteral("PO NO"), 4000}, {QStringLiteral("Party NAME"), 7000}});
+        if (chosen()) {
+            cmbpono->setText(rt::Trim(run::HelpResult.at(0)));
+            cmbcust->setText(rt::Trim(run::HelpResult.value(1)));
+        }
+    };
+}
+
+// ---- The find list ------------------------------------------------------------------------------
+
+void frmInvoice::fillGrid()
+{
+    try {
+        MSFlexGrid2->setRows(1);
+        QString sql = QStringLiteral(
+            "select h.entryno, h.chlnno, h.chlndt, p.partyname, h.PONO, h.vehno, h.netamt, u.UName from InvHead h "
+            "left join PartyMaster p on p.partycode=h.partycode left join UserMaster u on u.UID=h.usercode "
+            "where h.chlndt<=? and h.invtype=? and h.entrytype='Invoice'");
+        data::Params params{run::YearEndDate, sales::InvTypenew(cmbInvType->Text())};
+        if (Combo3->Text().isEmpty())
+            Combo3->setText(Combo2->Text());
+        if (Combo2->Text().isEmpty())
+            Combo2->setText(Combo3->Text());
+        const bool byNumber = !Combo2->Text().isEmpty();
+        if (byNumber) {
+            sql += QStringLiteral(" and h.chlnno>=? and h.chlnno<=?");
+            params.push_back(NumericValue(Combo2->Text()));
+            params.push_back(NumericValue(Combo3->Text()));
+        }
+        const bool byOrder = !cmbpono->Text().isEmpty();
+        if (byOrder) {
+            sql += QStringLiteral(" and h.pono=?");
+            params.push_back(cmbpono->Text());
+        }
+        if (!cmbcust->Text().isEmpty()) {
+            sql += QStringLiteral(" and h.partycode=?");
+            params.push_back(GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                                            QStringLiteral("partycode"), {cmbcust->Text()}));
+        }
+        if (!byNumber && !byOrder) {
+            sql += QStringLiteral(" and h.chlndt>=? and h.chlndt<=?");
+            params.push_back(DTPicker2->date().datePart());
+            params.push_back(DTPicker3->date().datePart());
+        }
+        sql += QStringLiteral(" and h.clientcode=? order by h.chlnno desc, h.entryno desc");
+        params.push_back(run::CompanyCode);
+        data::Recordset rs(run::CompanyConnection(), sql, params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const int r = MSFlexGrid2->Rows();
+            MSFlexGrid2->setRows(r + 1);
+            for (int c = 0; c < 8; ++c) {
+                const rt::Variant v = rs.value(c);
+                MSFlexGrid2->setTextMatrix(r, c, c == 2 && v.isDate() ? rt::Format(v, QStringLiteral("dd/mm/yyyy")) : text(v));
+            }
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::findListChoose()
+{
+    try {
+        txtchlnno->setText(QString());
+        fa->setRows(1);
+        const int row = MSFlexGrid2->RowSel();
+        if (row < 1 || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
+            return;
+        Frame3->setVisible(false);
+        const auto entryNo = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)));
+        txtentryno->setText(QString::number(entryNo));
+        showrecord(entryNo);
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        Command1[3]->setCaption(QStringLiteral("VIEW"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::findListKeyPress(int &KeyAscii)
+{
+    if (KeyAscii == forms::vbKeyReturn) {
+        findListChoose();
+    } else if (KeyAscii == 'a' || KeyAscii == 'A') {
+        MSFlexGrid2->Sort(grid::flexSortGenericAscending);
+    } else if (KeyAscii == 'd' || KeyAscii == 'D') {
+        MSFlexGrid2->Sort(grid::flexSortGenericDescending);
+    }
+}
+
+// ---- Showing ------------------------------------------------------------------------------------
+
+bool frmInvoice::showrecord(std::int32_t entryNo)
+{
+    fa->setRows(1);
+    std::vector<entry::Record> heads;
+    try {
+        heads = entry::readRecords(run::CompanyConnection(), QStringLiteral("select * from InvHead where ENTRYNO=?"),
+                                   {entryNo});
+    } catch (const rt::Error &) {
+    }
+    if (heads.empty()) {
+        fa->setRows(2);
+        return false;
+    }
+    const entry::Record &h = heads.front();
+    // Emptied first, so nothing of the invoice shown before stays; then the stored figures as
+    // they are: no reaction runs while they are written.
+    const QString entryText = QString::number(entryNo);
+    const bool wasHeld = m_amountsHeld;
+    cleartext();
+    fa->setRows(1);
+    txtentryno->setText(entryText);
+    m_computing = true;
+    m_showing = true;
+    m_amountsHeld = true;
+    const auto safely = [](const auto &step) {
+        try {
+            step();
+        } catch (const rt::Error &) {
+        }
+    };
+    const auto name = [&](const char *sql, const rt::Variant &code) {
+        return GetTextValue(QString::fromLatin1(sql), QStringLiteral("n"), {NumericValue(text(code))});
+    };
+    const auto date = [&](forms::DTPicker *picker, const char *column) {
+        const rt::Variant v = h[QString::fromLatin1(column)];
+        if (!v.isNull() && !text(v).isEmpty())
+            safely([&] { picker->setValue(rt::Variant(rt::CDate(v))); });
+    };
+    const auto put = [&](forms::TextBox *box, const char *column, bool trimmed = false) {
+        const QString t = text(h[QString::fromLatin1(column)]);
+        box->setText(trimmed ? rt::Trim(t) : t);
+    };
+    safely([&] {
+        txtchlnno->setText(numberText(h["chlnno"]));
+        cmbcustname->setText(name("select partyname as n from PartyMaster where partycode=?", h["partycode"]));
+        put(cmbPo, "PONo", true);
+        date(DTPicker1, "chlnDt");
+        cmbTax->setText(name("select PARTYNAME as n from PartyMaster where PARTYCODE=?", h["TAXCODE"]));
+        put(txtmot, "mot", true);
+        put(txtvehno, "vehno", true);
+        date(dtpissuetime, "istime");
+        date(dtpremovetime, "RmTime");
+        const struct {
+            forms::TextBox *box;
+            const char *column;
+        } plain[] = {{txtTotal, "Total"},      {txtdiscper, "disper"},  {txtdisc, "disamt"},     {txtpackper, "packper"},
+                     {txtpackamt, "packamt"},  {txtassamt, "assamt"},   {txtcenvatper, "cenper"}, {txtcenvat, "cenvat"},
+                     {txteduper, "eduper"},    {txtedcess, "edamt"},    {txtheduper, "hedper"},   {txthedcess, "hedamt"},
+                     {txtsubtotal, "subtotal"}, {txtVatPer, "vatper"},  {txtTcsRate, "tcsrate"},  {txtTcsAmount, "tcsamt"},
+                     {txtDelirvNote, "note"},  {txtremark, "remark"},   {Txttestno, "CTNO"},      {txtnoofbox, "txtnoofbox"},
+                     {txttransport, "txttransport"}, {txtpackig, "txtpackig"}, {txtpackig1, "txtpackig1"},
+                     {txtpackig2, "txtpackig2"}, {txtpackig3, "txtpackig3"}, {TXTtimeinword, "timeinword"},
+                     {txtfreight, "freamt"},   {txtnetamount, "netamt"}};
+        for (const auto &p : plain)
+            put(p.box, p.column);
+        CMBCT->setText(text(h["CT"]));
+        date(DTPTestdate, "CTDATE");
+        cmbTax1->setText(name("select partyname as n from PartyMaster where partycode=?", h["ledgercode"]));
+        cmbvtype->setText(name("select ACName as n from AccountHead where acno=?", h["acno"]));
+        txttariffhead->setText(name("select TarrifNo as n from ChptMast where ChptCode=?", h["chptcode"]));
+        date(DTPicker4, "challandt");
+        date(dtPoDates, "podate");
+        date(dtpcrday, "dtpcrday");
+        cmbInvType->setText(text(h["BILLINGTYPE"]));
+        txtMVat->setText(numberText(h["vatamt"]));
+    });
+    m_stored = {entryNo, std::int32_t(NumericValue(text(h["chlnno"]))), text(h["invtype"]), txttariffhead->Text()};
+
+    // The consignee.
+    safely([&] {
+        ConsigneeNumber = std::int32_t(NumericValue(text(h["consinee"])));
+        data::Recordset c(run::CompanyConnection(),
+                          QStringLiteral("select consignname, consignAddr from ConsignorMst where Entno=?"), {ConsigneeNumber});
+        if (!c.EOF()) {
+            txtconsineename->setText(text(c.value(0)));
+            txtconsingneeaddr->setText(text(c.value(1)));
+        }
+    });
+
+    // The lines.
+    safely([&] {
+        data::Recordset d(run::CompanyConnection(),
+                          QStringLiteral("select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, "
+                                         "d.kg, d.rod, d.fod, d.FID, d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, "
+                                         "d.sno, d.billnoi, d.challanno, d.chlndti, d.kgquantity from InvDtl d "
+                                         "left join ProductMaster p on p.ProductCode=d.productcode "
+                                         "left join UnitMaster u on u.UnitCode=d.Unitcode "
+                                         "left join PartyMaster t on t.PARTYCODE=d.TAXCODE "
+                                         "where d.ENTRYNO=? and d.CHLNNO=? order by d.srno"),
+                          {entryNo, m_stored.invoiceNo});
+        for (; !d.EOF(); d.MoveNext()) {
+            const int r = fa->Rows();
+            fa->setRows(r + 1);
+            const auto v = [&](int i) { return d.value(i); };
+            const auto dateText = [&](int i) {
+                return v(i).isDate() ? rt::Format(v(i), QStringLiteral("dd/mm/yyyy")) : text(v(i));
+            };
+            fa->setTextMatrix(r, ColPartNo, text(v(0)));
+            fa->setTextMatrix(r, ColDescription, text(v(1)));
+            fa->setTextMatrix(r, ColSize, rt::Trim(text(v(2))));
+            fa->setTextMatrix(r, ColQty, rt::Trim(text(v(3))));
+            fa->setTextMatrix(r, ColUnit, rt::Trim(text(v(4))));
+            fa->setTextMatrix(r, ColRate, rt::Trim(text(v(5))));
+            fa->setTextMatrix(r, ColAmount, rt::Trim(text(v(6))));
+            fa->setTextMatrix(r, ColPkgBox, rt::Trim(text(v(7))));
+            fa->setTextMatrix(r, ColPerBox, rt::Trim(text(v(8))));
+            fa->setTextMatrix(r, ColDiscPer, text(v(9)));
+            fa->setTextMatrix(r, ColDiscAmt, text(v(10)));
+            fa->setTextMatrix(r, ColPoNo, text(v(11)));
+            fa->setTextMatrix(r, ColPoDate, dateText(12));
+            fa->setTextMatrix(r, ColVatName, text(v(13)));
+            fa->setTextMatrix(r, ColVatAmt, text(v(14)));
+            fa->setTextMatrix(r, ColTotal, rt::CStr(NumericValue(text(v(14))) + NumericValue(text(v(6)))));
+            fa->setTextMatrix(r, ColStock, numberText(v(15)));
+            fa->setTextMatrix(r, ColPoSrNo, numberText(v(16)));
+            fa->setTextMatrix(r, ColGinNo, numberText(v(17)));
+            fa->setTextMatrix(r, ColChallanNo, rt::Trim(text(v(18))));
+            fa->setTextMatrix(r, ColGinDate, dateText(19));
+            fa->setTextMatrix(r, ColWeight, numberText(v(20)));
+        }
+    });
+
+    // The ledger lines, as stored.
+    safely([&] {
+        faac->setRows(1);
+        for (const accounts::StoredLine &l : accounts::readLedgerLines(
+                 run::CompanyConnection(), {sales::InvTypenew(cmbInvType->Text()), entryNo, m_stored.invoiceNo})) {
+            const int r = faac->Rows();
+            faac->setRows(r + 1);
+            faac->setTextMatrix(r, accounts::AccountGrid::MarkerCol, l.debit != 0 ? QStringLiteral("BY") : QStringLiteral("TO"));
+            faac->setTextMatrix(r, accounts::AccountGrid::ParticularsCol, l.ledgerName);
+            faac->setTextMatrix(r, accounts::AccountGrid::DebitCol, rt::CStr(l.debit));
+            faac->setTextMatrix(r, accounts::AccountGrid::CreditCol, rt::CStr(l.credit));
+        }
+        calTotalfacc();
+    });
+    if (fa->Rows() == 1)
+        fa->setRows(2);
+    m_computing = false;
+    m_showing = false;
+    (void)wasHeld;
+    return true;
+}
+
+// ---- PREV and NEXT ------------------------------------------------------------------------------
+
+void frmInvoice::browseStep(int step)
+{
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        Command1[0]->setCaption(QStringLiteral("ADD"));
+        const QString inYear = QStringLiteral(" from InvHead where entrytype='Invoice' and chlndt>=? and chlndt<=? "
+                                              "and clientcode=?");
+        const data::Params year{run::YearStartDate, run::YearEndDate, run::CompanyCode};
+        if (step < 0 && txtchlnno->Text().isEmpty()) {
+            const rt::Variant top = cn.scalar(QStringLiteral("select max(chlnno)") + inYear + QStringLiteral(" and PENDINGNEXTYEAR='REG'"), year);
+            txtchlnno->setText(rt::CStr(top.toDoubleOr(0)));
+        }
+        const double n = NumericValue(txtchlnno->Text());
+        data::Params here = year;
+        here.push_back(n);
+        if (cn.scalar(QStringLiteral("select count(*)") + inYear + QStringLiteral(" and chlnno=?"), here).toLong() == 0)
+            return;
+        data::Params there = year;
+        there.push_back(n + step);
+        const rt::Variant entryNo =
+            cn.scalar(QStringLiteral("select entryno") + inYear + QStringLiteral(" and chlnno=? order by entryno limit 1"), there);
+        if (entryNo.isNull()) {
+            MsgBox(QStringLiteral("end the record"), forms::vbOKOnly);
+            return;
+        }
+        txtentryno->setText(rt::CStr(entryNo.toDouble()));
+        showrecord(std::int32_t(entryNo.toDouble()));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInvoice::prevClick()
+{
+    Frame3->setVisible(false);
+    browseStep(-1);
+}
+
+void frmInvoice::nextClick() { browseStep(1); }
+
+// ---- Print --------------------------------------------------------------------------------------
+
+void frmInvoice::printInvoice()
+{
+    ClearReportFormulas();
+    if (MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
+        return;
+    ClearReportFormulas();
+    reports::ReportControl *report = run::MainReportControl;
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    const bool excise = cmbInvType->Text() == QLatin1String("Excise Invoice");
+    const char *const exciseLabels[] = {" Orignal For Buyer ", " Duplicate For Transporter ", " Triplicate For Assessee ",
+                                        " Extra Copy "};
+    const char *const otherLabels[] = {" Orignal for buyer ", " Duplicate for transport ", " Triplicate for Assessee ",
+                                       " Extra Copy "};
+    const QString file = run::BasePath + (excise ? QStringLiteral("\\Reports\\rptInvoicelaser1.rpt")
+                                                 : QStringLiteral("\\Reports\\rptInvoicelaserli.rpt"));
+    for (int copy = 0; copy < 4; ++copy) {
+        if (copy == 1) {
+            const rt::Variant b = run::CompanyConnection().scalar(QStringLiteral("select B from Utility limit 1"));
+            if (b.isNull() || b.toString() == QLatin1String("N"))
+                return;
+        }
+        QString type = sales::InvTypenew(cmbInvType->Text());
+        type.replace(QLatin1Char('\''), QStringLiteral("''"));
+        report->setDiscardSavedData(true);
+        report->setSelectionFormula(QStringLiteral("{invhead.chlnno}=") + rt::CStr(NumericValue(txtchlnno->Text())) +
+                                    QStringLiteral(" and {invhead.entryno}=") + rt::CStr(NumericValue(txtentryno->Text())) +
+                                    QStringLiteral(" and {invhead.entrytype}='Invoice' and {InvHead.invtype}='") + type +
+                                    QStringLiteral("' "));
+        report->setFormulas(1, QStringLiteral("name='") + QString::fromLatin1((excise ? exciseLabels : otherLabels)[copy]) +
+                                   QStringLiteral("' "));
+        report->setWindowTitle(QStringLiteral("Invoice"));
+        report->setReportFileName(file);
+        report->setAction(1);
+    }
+}

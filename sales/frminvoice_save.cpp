@@ -1,0 +1,460 @@
+// The invoice's checks, its one write (head, lines, order balances, postings, outstanding
+// balance), its delete, and the toolbar around them.
+
+#include "sales/frminvoice.h"
+
+#include "accounts/ledgerposting.h"
+#include "common/dataaccess.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "common/words.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "sales/invoicechain.h"
+#include "sales/invoicetypes.h"
+#include "sales/orderbalance.h"
+#include "state/runstate.h"
+
+using forms::MsgBox;
+using sales::Dec;
+
+namespace {
+
+const QString kPartyCodeByName = QStringLiteral("select partycode from PartyMaster where partyname=?");
+const QString kDuplicate = QStringLiteral("Duplicate Invoice No! Please Enter Another No");
+const rt::Date kZeroDate = rt::Date::fromYmd(1899, 12, 30);
+
+std::int32_t whole(const QString &text) { return std::int32_t(NumericValue(text)); }
+
+long long paise(double amount) { return std::llround(amount * 100.0); }
+
+// The code of the first row of that exact name; 0 for none. Errors reach the caller.
+std::int32_t codeOf(data::Connection &cn, const QString &sql, const QString &name)
+{
+    return std::int32_t(cn.scalar(sql, {name}).toDoubleOr(0));
+}
+
+// What a stored invoice was saved under, read inside the write.
+struct StoredHead {
+    bool found = false;
+    std::int32_t invoiceNo = 0;
+    QString type;
+};
+
+StoredHead storedHead(data::Connection &cn, std::int32_t entryNo)
+{
+    data::Recordset rs(cn, QStringLiteral("select chlnno, invtype from InvHead where ENTRYNO=? and entrytype='Invoice'"),
+                       {entryNo});
+    if (rs.EOF())
+        return {};
+    return {true, std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toStringOr()};
+}
+
+bool receiptsBooked(data::Connection &cn, std::int32_t entryNo, std::int32_t invoiceNo)
+{
+    return cn.scalar(QStringLiteral("select count(*) from PayRecDtl where invno=? and InvEntryNo=?"), {invoiceNo, entryNo})
+               .toLong() != 0;
+}
+
+bool receiptsBookedOnEntry(data::Connection &cn, std::int32_t entryNo)
+{
+    return cn.scalar(QStringLiteral("select count(*) from PayRecDtl where InvEntryNo=? and invno in "
+                                    "(select chlnno from InvHead where ENTRYNO=?)"),
+                     {entryNo, entryNo})
+               .toLong() != 0;
+}
+
+} // namespace
+
+// ---- Frames -------------------------------------------------------------------------------------
+
+void frmInvoice::itemFrameForward()
+{
+    Command6->setCaption(QStringLiteral("Item Detail"));
+    frameSwitch();
+}
+
+void frmInvoice::calcFrameForward()
+{
+    Command6->setCaption(QStringLiteral("Other Calculation"));
+    frameSwitch();
+}
+
+// ---- Checks -------------------------------------------------------------------------------------
+
+bool frmInvoice::numberTaken(data::Connection &cn, std::int32_t number, std::int32_t ownEntry) const
+{
+    const auto exists = [&](bool sameType) {
+        QString sql = QStringLiteral("select count(*) from InvHead where chlnno=? and chlndt>=? and chlndt<=? and "
+                                     "entrytype='Invoice' and PENDINGNEXTYEAR='REG' and ENTRYNO<>?");
+        data::Params params{number, run::YearStartDate, run::YearEndDate, ownEntry};
+        if (sameType) {
+            sql += QStringLiteral(" and invtype=?");
+            params.push_back(sales::InvTypenew(cmbInvType->Text()));
+        }
+        return cn.scalar(sql, params).toLong() != 0;
+    };
+    const QString type = cmbInvType->Text();
+    if ((type == QLatin1String("Excise Invoice") || type == QLatin1String("Labour Charge")) && exists(sepli && sepwi))
+        return true;
+    return exists(true);
+}
+
+bool frmInvoice::validate()
+{
+    using entry::refuseEntry;
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        const auto onItems = [this](const QString &message, forms::Control *focus) {
+            itemFrameForward();
+            return refuseEntry(message, focus);
+        };
+        const auto onCalc = [this](const QString &message, forms::Control *focus) {
+            calcFrameForward();
+            return refuseEntry(message, focus);
+        };
+        // A name no party holds would be saved as code 0 and post to no ledger.
+        if (rt::Trim(cmbcustname->Text()).isEmpty() || codeOf(cn, kPartyCodeByName, cmbcustname->Text()) == 0)
+            return onItems(QStringLiteral("Please Select Customer Name From List"), cmbcustname);
+        if (rt::Trim(cmbTax->Text()).isEmpty())
+            return onCalc(QStringLiteral("Please Enter VAT TAX"), cmbTax);
+        if (rt::Trim(cmbInvType->Text()).isEmpty())
+            return onItems(QStringLiteral("Please Select sales Type From List"), cmbInvType);
+        if (rt::Trim(txttariffhead->Text()).isEmpty())
+            return onCalc(QStringLiteral("Please Enter tariffhead"), txttariffhead);
+        if (AddMode && !invnoSwitch && rt::Trim(txtchlnno->Text()).isEmpty())
+            return onItems(QStringLiteral("Please Enter Invoice No"), txtchlnno);
+        // A new invoice's number still as proposed is taken again at save (the next free one).
+        const bool takenAtSave = AddMode && (invnoSwitch || whole(txtchlnno->Text()) == m_proposed);
+        if (!takenAtSave && numberTaken(cn, whole(txtchlnno->Text()), whole(txtentryno->Text())))
+            return onItems(kDuplicate, txtchlnno);
+        const rt::Date date = DTPicker1->date().datePart();
+        if (rt::Today().datePart() < date)
+            return onItems(QStringLiteral("Please Enter Date Less Than Current Date"), DTPicker1);
+        if (date < run::YearStartDate.datePart() || run::YearEndDate.datePart() < date)
+            return onItems(QStringLiteral("Please Enter Invoice Date In Fianancial Year"), DTPicker1);
+        if (!GridHasEntryInColumn(*fa, ColPartNo)) {
+            fa->setCol(ColPartNo);
+            return onItems(QStringLiteral("Please Enter Detail Part"), fa);
+        }
+        const QString noLedger = QStringLiteral("Please Enter Particular Ladger");
+        if (!GridHasEntryInColumn(*faac, accounts::AccountGrid::ParticularsCol))
+            return onCalc(noLedger, faac);
+        if (!GridColumnFilled(*faac, accounts::AccountGrid::MarkerCol, accounts::AccountGrid::ParticularsCol))
+            return onCalc(noLedger, faac);
+        // An amount on a line without a ledger, or a ledger no master holds, would post to code 0.
+        for (int r = 1; r < faac->Rows(); ++r) {
+            const QString name = rt::Trim(faac->TextMatrix(r, accounts::AccountGrid::ParticularsCol));
+            const bool amount = NumericValue(faac->TextMatrix(r, accounts::AccountGrid::DebitCol)) != 0 ||
+                                NumericValue(faac->TextMatrix(r, accounts::AccountGrid::CreditCol)) != 0;
+            if (name.isEmpty() && !amount)
+                continue;
+            if (name.isEmpty() || accounts::ledgerCodeOfName(cn, name) == 0) {
+                faac->setRow(r);
+                return onCalc(name.isEmpty() ? noLedger : QStringLiteral("No Ledger In Ledger Master As ") + name, faac);
+            }
+        }
+        if (!GridQuantitiesPositive(*fa, ColQty)) {
+            itemFrameForward();
+            return refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
+        }
+        // Debits equal to credits, and the customer debited with the net, to the paisa.
+        const std::vector<accounts::LedgerLine> lines = faac->ledgerLines();
+        long long customerDebit = 0;
+        const QString customer = rt::Trim(cmbcustname->Text());
+        for (const accounts::LedgerLine &l : lines)
+            if (rt::Trim(l.ledgerName) == customer)
+                customerDebit += paise(l.debit.value_or(0)) - paise(l.credit);
+        if (!accounts::postedTotals(lines).balanced() ||
+            customerDebit != Dec::fromText(txtnetamount->Text()).rounded(2).units() / (Dec::Unit / 100)) {
+            Frameitem->setVisible(false);
+            Framecal->setVisible(true);
+            return refuseEntry(QStringLiteral("Credit - debit dose not match"), faac);
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    return true;
+}
+
+// ---- Saving -------------------------------------------------------------------------------------
+
+bool frmInvoice::saverecord()
+{
+    const bool adding = AddMode;
+    const QString typeName = cmbInvType->Text();
+    const QString type = sales::InvTypenew(typeName);
+    const bool autoNumber = setting("invno") == QLatin1String("Y");
+    std::int32_t entryNo = adding ? 0 : whole(txtentryno->Text());
+    std::int32_t number = whole(txtchlnno->Text());
+    const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        StoredHead old;
+        if (adding) {
+            entryNo = GetNextNumber(QStringLiteral("SELECT MAX(ENTRYNO) FROM INVHEAD"));
+            if (autoNumber) {
+                number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate,
+                                                  sepli && sepwi ? type : QString());
+            } else if (numberTaken(cn, number, entryNo)) {
+                // Another desk took the number proposed: the next free one; a typed one is refused.
+                if (number != m_proposed)
+                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+                const bool perType = (sepli && sepwi) || sales::numberedPerType(typeName);
+                number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, perType ? type : QString());
+                if (numberTaken(cn, number, entryNo))
+                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+            }
+        } else {
+            old = storedHead(cn, entryNo);
+            if (!old.found)
+                rt::raise(rt::err::NoCurrentRecord,
+                          QStringLiteral("This Invoice Was Deleted Meanwhile: Nothing Was Saved"));
+            if ((old.invoiceNo != number || old.type != type) && receiptsBooked(cn, entryNo, old.invoiceNo))
+                entry::refuse(QStringLiteral("Receipts Are Booked Against This Invoice: Its No. And Type Cannot Change"),
+                              txtchlnno, forms::vbInformation);
+            if (numberTaken(cn, number, entryNo))
+                entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+        }
+        // The order lines the invoice quoted before this save give their quantity back below.
+        std::vector<sales::OrderLineRef> quoted = adding ? std::vector<sales::OrderLineRef>{}
+                                                         : sales::QuotedOrderLines(cn, entryNo);
+
+        const std::int32_t customer = codeOf(cn, kPartyCodeByName, cmbcustname->Text());
+        run::WorkPartyCode = customer;
+        const double cumulative =
+            cn.scalar(QStringLiteral("select sum(assamt) from InvHead where invtype='EI' and chlndt>=? and chlndt<=? "
+                                     "and chlnno<? and clientcode=?"),
+                      {run::YearStartDate, run::YearEndDate, number, run::CompanyCode})
+                .toDoubleOr(0);
+        const double net = Dec::fromText(txtnetamount->Text()).rounded(2).toDouble();
+        const double duty = NumericValue(txtcenvat->Text()), edu = NumericValue(txtedcess->Text()),
+                     hedu = NumericValue(txthedcess->Text());
+        using entry::As;
+        entry::Fields head = {
+            {"chlnno", number},
+            {"chlndt", rt::Variant(DTPicker1->date().datePart())},
+            {"partycode", customer},
+            {"PONo", cmbPo, As::Trimmed},
+            {"TAXCODE", codeOf(cn, kPartyCodeByName, cmbTax->Text())},
+            {"mot", txtmot},
+            {"vehno", txtvehno},
+            {"istime", rt::Variant(dtpissuetime->date())},
+            {"RmTime", rt::Variant(dtpremovetime->date())},
+            {"Total", txtTotal, As::Number},
+            {"disper", txtdiscper, As::Number},
+            {"disamt", txtdisc, As::Number},
+            {"packamt", txtpackamt, As::Number},
+            {"packper", txtpackper, As::Number},
+            {"assamt", txtassamt, As::Number},
+            {"ledgercode", codeOf(cn, kPartyCodeByName, cmbTax1->Text())},
+            {"acno", codeOf(cn, QStringLiteral("select acno from AccountHead where ACName=?"), cmbvtype->Text())},
+            {"billingtype", rt::Variant(typeName)},
+            {"invtype", rt::Variant(type)},
+            {"entrytype", rt::Variant(QStringLiteral("Invoice"))},
+            {"clientcode", run::CompanyCode},
+            {"cenper", txtcenvatper, As::Number},
+            {"cenvat", duty},
+            {"eduper", txteduper, As::Number},
+            {"edamt", edu},
+            {"hedper", txtheduper, As::Number},
+            {"hedamt", hedu},
+            {"subtotal", txtsubtotal, As::Number},
+            {"psubtotal", rt::Variant(AmountInWords(cumulative))},
+            {"txtGrandTotal", cumulative},
+            {"vatper", txtVatPer, As::Number},
+            {"vatamt", txtMVat, As::Number},
+            {"freamt", txtfreight, As::Number},
+            {"netamt", net},
+            {"BalanceAmount", net},
+            {"tcsrate", txtTcsRate, As::Number},
+            {"tcsamt", txtTcsAmount, As::Number},
+            {"nword", rt::Variant(AmountInWords(net))},
+            {"edcessword", rt::Variant(AmountInWords(edu))},
+            {"hedcessword", rt::Variant(AmountInWords(hedu))},
+            {"cenword", rt::Variant(AmountInWords(duty))},
+            {"totdutyword", rt::Variant(AmountInWords(duty + edu + hedu))},
+            {"consinee", ConsigneeNumber},
+            {"note", txtDelirvNote},
+            {"remark", txtremark, As::Trimmed},
+            {"ProductDtls", rt::Variant(QString())},
+            {"poother", 0},
+            {"chptcode", codeOf(cn, QStringLiteral("select chptcode from ChptMast where TarrifNo=?"), txttariffhead->Text())},
+            {"CT", rt::Variant(CMBCT->Text())},
+            {"CTNO", Txttestno},
+            {"CTDATE", rt::Variant(DTPTestdate->date().datePart())},
+            {"txtnoofbox", txtnoofbox, As::Number},
+            {"txttransport", txttransport},
+            {"txtpackig", txtpackig},
+            {"podate", rt::Variant(dtPoDates->date().datePart())},
+            {"txtpackig1", txtpackig1},
+            {"txtpackig2", txtpackig2},
+            {"txtpackig3", txtpackig3},
+            {"dtpcrday", rt::Variant(dtpcrday->date().datePart())},
+            {"usercode", run::LoginUserId},
+            {"challandt", rt::Variant(DTPicker4->date().datePart())},
+            {"timeinword", TXTtimeinword},
+        };
+        if (adding)
+            head.emplace_back("TIMEALL", rt::Variant(rt::Now()));
+        entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, adding);
+
+        cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
+        savegrid(cn, entryNo, number);
+        for (const sales::OrderLineRef &line : sales::QuotedOrderLines(cn, entryNo))
+            quoted.push_back(line);
+        sales::RecomputeOrderLines(cn, quoted);
+
+        // The postings stored under the former number or type go with the edit.
+        if (old.found)
+            accounts::deleteLedgerLines(cn, {old.type, entryNo, old.invoiceNo});
+        savegridledger(cn, entryNo, number);
+
+        cn.execute(QStringLiteral("update InvHead set BalanceAmount = netamt - coalesce((select sum(totalamt) from "
+                                  "PayRecDtl where invno=? and InvEntryNo=?), 0) where ENTRYNO=?"),
+                   {number, entryNo, entryNo});
+        return rt::Variant(entryNo);
+    });
+    if (!saved)
+        return false;
+    txtentryno->setText(QString::number(entryNo));
+    txtchlnno->setText(QString::number(number));
+    return true;
+}
+
+void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32_t invoiceNo)
+{
+    const rt::Date today = rt::Today().datePart();
+    int line = 0;
+    for (int r = 1; r < fa->Rows(); ++r) {
+        const QString partNo = fa->TextMatrix(r, ColPartNo), description = fa->TextMatrix(r, ColDescription);
+        if (partNo.isEmpty() && description.isEmpty())
+            continue;
+        ++line;
+        const auto cell = [&](int c) { return rt::Trim(fa->TextMatrix(r, c)); };
+        const auto number = [&](int c) { return rt::Variant(NumericValue(fa->TextMatrix(r, c))); };
+        data::Recordset item(cn, QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and "
+                                                "Description=?"),
+                             {partNo, description});
+        const std::int32_t code = item.EOF() ? 0 : std::int32_t(item.value(0).toDoubleOr(0));
+        const double chapter = item.EOF() ? 0 : item.value(1).toDoubleOr(0);
+        const QString orderNo = cell(ColPoNo);
+        const QString receiptNo = rt::CStr(NumericValue(fa->TextMatrix(r, ColGinNo)));
+        const QString challanNo = cell(ColChallanNo);
+        if (fa->TextMatrix(r, ColGinDate).isEmpty())
+            fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(today), QStringLiteral("dd/mm/yyyy")));
+        const rt::Variant ginDate = rt::CDate(rt::Variant(fa->TextMatrix(r, ColGinDate)));
+        // The receipt the line quotes, by its customer, challan and number; none: the zero date.
+        rt::Variant challanDate(kZeroDate), receiptDate(kZeroDate);
+        data::Recordset receipt(cn, QStringLiteral("select challandt, CHLNDT from InvHead where invtype='MR' and "
+                                                   "partycode=? and challanno=? and CHLNNO=?"),
+                                {run::WorkPartyCode, challanNo, NumericValue(receiptNo)});
+        if (!receipt.EOF()) {
+            const auto dateOr = [&](int i) {
+                const rt::Variant v = receipt.value(i);
+                return v.isNull() || v.toStringOr().isEmpty() ? rt::Variant(today) : rt::Variant(rt::CDate(v));
+            };
+            challanDate = dateOr(0);
+            receiptDate = dateOr(1);
+        }
+        const rt::Variant orderDate =
+            orderNo.isEmpty() ? rt::Variant(today)
+                              : (cell(ColPoDate).isEmpty() ? rt::Variant() : rt::Variant(rt::CDate(rt::Variant(cell(ColPoDate)))));
+        cn.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, srno, chptcode, productcode, Description1, pack, "
+                                  "Quantity, UnitCode, Rate, Amount, kg, rod, FOD, FID, pono, podate, TAXCODE, taxamt, "
+                                  "stock, sno, billnoi, challanno, chlndti, challandt, billdatei, kgquantity, "
+                                  "clientcode, usercode, mattype, trantype) values "
+                                  "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'Finish','I')"),
+                   {entryNo, invoiceNo, line, chapter, code, rt::Trim(description), cell(ColSize), number(ColQty),
+                    codeOf(cn, QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), fa->TextMatrix(r, ColUnit)),
+                    number(ColRate), number(ColAmount), number(ColPkgBox), number(ColPerBox), number(ColDiscPer),
+                    number(ColDiscAmt), orderNo, orderDate,
+                    codeOf(cn, kPartyCodeByName, fa->TextMatrix(r, ColVatName)), number(ColVatAmt), number(ColStock),
+                    rt::CStr(NumericValue(fa->TextMatrix(r, ColPoSrNo))), receiptNo, challanNo, ginDate, challanDate,
+                    receiptDate, number(ColWeight), run::CompanyCode, run::LoginUserId});
+        EnsurePartyOpeningStock(code, run::WorkPartyCode);
+    }
+}
+
+// ---- Toolbar ------------------------------------------------------------------------------------
+
+void frmInvoice::toolbarSave()
+{
+    // A General invoice takes the tariff's rates as they are now before the checks (an edit only
+    // when its heading changed), so the checks see the figures that are stored.
+    if (CMBCT->Text() == QLatin1String("General") && (AddMode || txttariffhead->Text() != m_stored.tariff)) {
+        holdAmounts(false);
+        takeTariffRates();
+        recompute();
+    }
+    const bool adding = AddMode;
+    entry::SaveTexts texts = entry::documentTexts();
+    texts.saved.clear();
+    if (saveEntry([this] { return saverecord(); }, texts) != entry::Saved::Yes)
+        return;
+    MsgBox(QStringLiteral("Invoice No ") + rt::CStr(NumericValue(txtchlnno->Text())) +
+               (adding ? QStringLiteral(" Added Successfully") : QStringLiteral(" Updated Successfully")),
+           forms::vbInformation);
+    // The invoice is stored: the screen leaves entry whatever the print does.
+    try {
+        printInvoice();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    cleartext();
+    CANCELCLICK();
+    enabletext(false);
+}
+
+void frmInvoice::toolbarEdit()
+{
+    txtchlnno->setLocked(invnoSwitch);
+    enabletext(true);
+    EditMode = true;
+    AddMode = false;
+    holdAmounts(false);
+    ADDCLICK();
+}
+
+void frmInvoice::toolbarDelete()
+{
+    const std::int32_t entryNo = whole(txtentryno->Text());
+    deleteEntry(
+        [entryNo](data::Connection &cn) -> std::optional<QString> {
+            if (run::CurrentRoleId == 1)
+                return entry::noDeleteRightsText();
+            const StoredHead old = storedHead(cn, entryNo);
+            if (!old.found)
+                return std::nullopt;
+            if (receiptsBookedOnEntry(cn, entryNo))
+                return entry::relatedRecordText();
+            const std::vector<sales::OrderLineRef> quoted = sales::QuotedOrderLines(cn, entryNo);
+            cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
+            cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=?"), {entryNo});
+            accounts::deleteLedgerLines(cn, {old.type, entryNo, old.invoiceNo});
+            sales::RecomputeOrderLines(cn, quoted);
+            return std::nullopt;
+        },
+        QString());
+}
+
+void frmInvoice::toolbarView()
+{
+    MSFlexGrid2->setRows(1);
+    Frame3->setEnabled(true);
+    Frame3->setVisible(true);
+    Command6->setCaption(QStringLiteral("Other Calculation"));
+    Frameitem->setVisible(true);
+    Framecal->setVisible(false);
+    fillGrid();
+    entry::showFindingWithView(Command1);
+    Command1[4]->setEnabled(true);
+}
+
+void frmInvoice::toolbarPrint()
+{
+    ClearReportFormulas();
+    printInvoice();
+}
