@@ -255,6 +255,7 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
     }
     int srno = 0;
     size_t i = 0;
+    std::map<std::int32_t, std::vector<std::int32_t>> usedByParty;
     for (const WipLine &l : e.lines) {
         if (l.partNo.isEmpty() && l.description.isEmpty())
             continue;
@@ -265,8 +266,10 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
                                   "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                    {++srno, entryNo, m, rt::Trim(l.unit), l.bomQty, l.consumes, l.stock, l.rate, l.amount, l.scrap,
                     l.scrapQty, product, run::CompanyCode, lineParty});
-        EnsurePartyOpeningStock(m, lineParty);
+        usedByParty[lineParty].push_back(m);
     }
+    for (const auto &[lineParty, items] : usedByParty)
+        EnsurePartyOpeningStock(items, lineParty);
     t.commit();
     result.saved = true;
     result.entryNo = entryNo;
