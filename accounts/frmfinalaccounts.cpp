@@ -57,14 +57,14 @@ void FinalAccountsScreen::CreateControls()
 
     make(frmmonth, QStringLiteral("frmmonth"));
     frmmonth->setCaption(pl ? QStringLiteral("Expenses") : QStringLiteral(" Liabilities"));
-    frmmonth->Move(240, 1600, 5700, 7400);
+    frmmonth->Move(240, 1900, 5700, 7100);
     make(Frame1, QStringLiteral("Frame1"));
     Frame1->setCaption(pl ? QStringLiteral("Income") : QStringLiteral(" Assets"));
-    Frame1->Move(6060, 1600, 5700, 7400);
+    Frame1->Move(6060, 1900, 5700, 7100);
     make(fa, QStringLiteral("fa"), frmmonth);
     make(fa1, QStringLiteral("fa1"), Frame1);
     for (grid::FlexGrid *g : {fa, fa1}) {
-        g->Move(120, 240, 5460, 7040);
+        g->Move(120, 240, 5460, 6740);
         g->setCols(GridColumns);
         g->setRows(1);
         g->setFixedRows(1);
@@ -198,6 +198,7 @@ void FinalAccountsScreen::Command1_Click()
         fillGriddtl();
         if (forms::MsgBox(QStringLiteral("Are You Sure Preview  ?"), forms::vbYesNo) == forms::vbYes)
             fillGriddtlsave();
+        afterRefresh();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -269,19 +270,19 @@ void frmprofitloosac::CreateControls()
     FinalAccountsScreen::CreateControls();
     make(Label6, QStringLiteral("Label6"));
     Label6->setCaption(QStringLiteral("Profit"));
-    Label6->Move(9400, 9160, 700, 285);
+    Label6->Move(9250, 9160, 700, 285);
     make(txtfinal, QStringLiteral("txtfinal"));
-    txtfinal->Move(10100, 9100, 1600, 360);
+    txtfinal->Move(10050, 9100, 1600, 360);
     txtfinal->setLocked(true);
     make(Check1, QStringLiteral("Check1"));
     Check1->setCaption(QStringLiteral("Profit-Loss report close-opening Manual in hand"));
-    Check1->Move(9100, 1120, 2800, 320);
+    Check1->Move(240, 1520, 5600, 320);
     Check1->setValue(forms::vbChecked);
     Check1->Click = [this] { Check1_Click(); };
 
     make(fraopcl, QStringLiteral("fraopcl"));
     fraopcl->setCaption(QStringLiteral("Opening - Closing"));
-    fraopcl->Move(360, 1800, 3200, 6200);
+    fraopcl->Move(360, 2100, 3200, 6200);
     auto heading = [this](forms::Label *&slot, const char *name, const char *text, int left) {
         make(slot, QString::fromLatin1(name), fraopcl);
         slot->setCaption(QString::fromLatin1(text));
@@ -324,14 +325,10 @@ void frmprofitloosac::fillGriddtl()
     txtfinal->setText(rt::CStr(rt::Round(rt::Val(txtsales->Text()) - rt::Val(txtpurchase->Text()), 0)));
 }
 
-void frmprofitloosac::Command1_Click()
+// Whatever the answer to the preview, once the statement is built.
+void frmprofitloosac::afterRefresh()
 {
-    FinalAccountsScreen::Command1_Click();
-    try {
-        accounts::postProfit(run::CompanyConnection(), dtpfrom->date(), NumericValue(txtfinal->Text()));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    accounts::postProfit(run::CompanyConnection(), dtpfrom->date(), NumericValue(txtfinal->Text()));
 }
 
 void frmprofitloosac::Check1_Click()

@@ -32,7 +32,7 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
-    virtual void Command1_Click();
+    void Command1_Click();
     virtual void fillGriddtl();
     void fillGriddtlsave();
     void grid_KeyDown(grid::FlexGrid *g, int &KeyCode);
@@ -42,6 +42,7 @@ protected:
     FinalAccountsScreen(const QString &name, accounts::FinalStatement statement);
     void CreateControls() override;
     accounts::FinalOptions options() const;
+    virtual void afterRefresh() {}
     void show(const accounts::FinalAccounts &f);
     accounts::FinalStatement m_statement;
 };
@@ -59,13 +60,13 @@ public:
     // April to March: txtapr .. txtmarch.
     std::array<forms::TextBox *, 12> months{};
 
-    void Command1_Click() override;
     void fillGriddtl() override;
     void Check1_Click();
     void Command2_Click();
 
 protected:
     void CreateControls() override;
+    void afterRefresh() override;
 };
 
 class frmbalancesheet : public FinalAccountsScreen {
