@@ -532,6 +532,13 @@ TEST_F(FinalAccountsTest, EnterOpensTheLedgerAndEscAsks)
     QTest::keyClick(f.fa->inner(), Qt::Key_Escape);
     EXPECT_EQ(prompts().last(), "Exit Current Entry...");
     EXPECT_TRUE(f.isLoaded());
+
+    // The opening-stock row opens the stock statement, which has no summary yet, and says so.
+    frmprofitloosac &p = pl();
+    p.fa->setRow(1);
+    p.fa->SetFocus();
+    QTest::keyClick(p.fa->inner(), Qt::Key_Return);
+    EXPECT_EQ(prompts().last(), "The stock summary is not available yet");
 }
 
 } // namespace
