@@ -20,9 +20,8 @@ constexpr int GridColumns = 20;
 }
 
 FinalAccountsScreen::FinalAccountsScreen(const QString &name, accounts::FinalStatement statement)
-    : forms::Form(name), m_statement(statement)
+    : StatementScreen(name), m_statement(statement)
 {
-    setMdiChild(true);
 }
 
 void FinalAccountsScreen::CreateControls()
@@ -31,24 +30,7 @@ void FinalAccountsScreen::CreateControls()
     setCaption(QStringLiteral("Form1"));
     setDesignSize(12000, 10000);
 
-    make(Label1, QStringLiteral("Label1"));
-    Label1->Move(240, 120, 11500, 900);
-    Label1->setFontBold(true);
-    Label1->setAlignment(2);
-
-    make(Label2, QStringLiteral("Label2"));
-    Label2->setCaption(QStringLiteral("From Date"));
-    Label2->Move(240, 1160, 1000, 285);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1300, 1100, 1700, 360);
-    make(Label4, QStringLiteral("Label4"));
-    Label4->setCaption(QStringLiteral("To Date"));
-    Label4->Move(3240, 1160, 900, 285);
-    make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(4200, 1100, 1700, 360);
-    make(Command1, QStringLiteral("Command1"));
-    Command1->setCaption(pl ? QStringLiteral("Refresh/Print") : QStringLiteral("Refrash/Print"));
-    Command1->Move(6100, 1060, 1700, 440);
+    makeTitleAndPeriod(pl ? QStringLiteral("Refresh/Print") : QStringLiteral("Refrash/Print"), 6100, 1700);
     Command1->Click = [this] { Command1_Click(); };
     make(chkdtl, QStringLiteral("chkdtl"));
     chkdtl->setCaption(QStringLiteral("Detail"));

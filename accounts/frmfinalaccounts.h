@@ -6,6 +6,7 @@
 // account also keeps the twelve monthly opening-stock values (frame "Opening - Closing").
 
 #include "accounts/finalaccounts.h"
+#include "accounts/statementscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
@@ -14,16 +15,10 @@
 #include <array>
 #include <cstdint>
 
-class FinalAccountsScreen : public forms::Form {
+class FinalAccountsScreen : public StatementScreen {
     Q_OBJECT
 public:
-    static constexpr std::uint32_t CellColour = 0x80000018u;       // the system's tooltip background
-    static constexpr std::uint32_t CurrentCellColour = 0xFFFFC0u;  // light cyan
-
-    forms::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-                 *Label6 = nullptr;
-    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
-    forms::CommandButton *Command1 = nullptr;
+    forms::Label *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
     forms::CheckBox *chkdtl = nullptr;
     forms::ProgressBar *ProgressBar1 = nullptr;
     forms::Frame *frmmonth = nullptr, *Frame1 = nullptr;
