@@ -4,6 +4,7 @@
 #include "excise/cenvatreports.h"
 #include "excise/combinedaccountdebit.h"
 #include "excise/excisereports.h"
+#include "excise/extractreports.h"
 #include "excise/frmopeningbal.h"
 #include "excise/frmrptdsa.h"
 #include "excise/frmplacredit.h"
@@ -21,4 +22,10 @@ void registerExciseScreens()
     registerScreen<rptCenvatRegister>(QStringLiteral("rptCenvatRegister"));
     registerScreen<rptCenvatCreditRegister>(QStringLiteral("rptCenvatCreditRegister"));
     registerScreen<rptPlaCreditReg>(QStringLiteral("rptPlaCreditReg"));
+    registerScreen<rptPLAReg>(QStringLiteral("rptPLAReg"));
+    registerScreen<frmTr6Rep>(QStringLiteral("frmTr6Rep"));
+    registerScreen<frmPLAmonthlyExtact>(QStringLiteral("frmPLAmonthlyExtact"));
+    registerScreen<frmCenvatMonthlyExtact>(QStringLiteral("frmCenvatMonthlyExtact"));
+    registerScreen<frmCapitalGoodRegister>(QStringLiteral("frmCapitalGoodRegister"));
+    registerScreen<frmservicetaxreg>(QStringLiteral("frmservicetaxreg"));
 }

@@ -264,6 +264,8 @@ const LauncherTable &exciseLauncherTable()
                   entry("CENVATMONTHLYEXTRACT", "CENVAT MONTHLY EXTRACT", open("frmCenvatMonthlyExtact")),
                   entry("CENVATREGISTER", "CENVAT REGISTER", open("rptCenvatRegister")),
                   entry("CENVATCREDITREGISTER", "CENVAT CREDIT REGISTER", open("rptCenvatCreditRegister")),
+                  entry("PLAREGISTERBYDATE", "PLA REGISTER BY DATE", open("rptPLAReg")),
+                  entry("PLAMONTHLYEXTRACT", "PLA MONTHLY EXTRACT", open("frmPLAmonthlyExtact")),
                   entry("PLACREDITREGISTER", "PLA CREDIT REGISTER",
                         openWithPresets("rptPlaCreditReg", {text("lblName", "PLA Credit Register")})),
                   entry("PLADEBITREGISTER", "PLA DEBIT REGISTER",

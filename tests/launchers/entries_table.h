@@ -223,6 +223,8 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleEXCISE", 'M', "CENVATMONTHLYEXTRACT", "CENVAT MONTHLY EXTRACT", "frmCenvatMonthlyExtact", ""},
     {"FRMmoduleEXCISE", 'M', "CENVATREGISTER", "CENVAT REGISTER", "rptCenvatRegister", ""},
     {"FRMmoduleEXCISE", 'M', "CENVATCREDITREGISTER", "CENVAT CREDIT REGISTER", "rptCenvatCreditRegister", ""},
+    {"FRMmoduleEXCISE", 'M', "PLAREGISTERBYDATE", "PLA REGISTER BY DATE", "rptPLAReg", ""},
+    {"FRMmoduleEXCISE", 'M', "PLAMONTHLYEXTRACT", "PLA MONTHLY EXTRACT", "frmPLAmonthlyExtact", ""},
     {"FRMmoduleEXCISE", 'M', "PLACREDITREGISTER", "PLA CREDIT REGISTER", "rptPlaCreditReg", "T:lblName=PLA Credit Register"},
     {"FRMmoduleEXCISE", 'M', "PLADEBITREGISTER", "PLA DEBIT REGISTER", "rptPlaCreditReg", "T:lblName=PLA Debit Register"},
     {"FRMmoduleEXCISE", 'M', "CENVATDEBITREGISTER", "CENVAT DEBIT REGISTER", "rptPlaCreditReg", "T:lblName=Cenvat Debit Register"},

@@ -1,0 +1,246 @@
+#include "excise/extracts.h"
+
+#include "excise/registers.h"
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <cmath>
+
+namespace excise {
+
+namespace {
+
+rt::Date nextDay(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
+
+double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : rt::Val(rt::CStr(v)); }
+
+// An amount as the text columns of tmpcom hold it.
+QString decimalText(double v) { return rt::CStr(rt::Variant(v)); }
+
+double opening(const OpeningBase &base, const char *column)
+{
+    for (size_t i = 0; i < OpeningColumns.size(); ++i)
+        if (qstrcmp(OpeningColumns[i], column) == 0)
+            return base.amounts[i];
+    return 0;
+}
+
+// The three sums of a statement whose last two parameters bound its date column: from the
+// opening row's month (none: from the beginning) to the day before `from`.
+Heads movedBefore(data::Connection &cn, const QString &sums, const QString &dateColumn, const OpeningBase &base, rt::Date from)
+{
+    QString sql = sums + QStringLiteral(" AND %1 < ?").arg(dateColumn);
+    data::Params params{rt::Variant(from)};
+    if (base.from) {
+        sql += QStringLiteral(" AND %1 >= ?").arg(dateColumn);
+        params.push_back(rt::Variant(*base.from));
+    }
+    data::Recordset rs(cn, sql, params);
+    if (rs.EOF())
+        return {};
+    return {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
+}
+
+Heads plus(const Heads &a, const Heads &b) { return {a.basic + b.basic, a.cess + b.cess, a.highCess + b.highCess}; }
+Heads minus(const Heads &a, const Heads &b) { return {a.basic - b.basic, a.cess - b.cess, a.highCess - b.highCess}; }
+
+// The company's name and address: the first row of ClientMaster.
+const QString CompanyName = QStringLiteral("(SELECT Name FROM ClientMaster ORDER BY rowid LIMIT 1)");
+const QString CompanyAddress = QStringLiteral("(SELECT Address FROM ClientMaster ORDER BY rowid LIMIT 1)");
+
+} // namespace
+
+Heads plaOpening(rt::Date from)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const OpeningBase base = openingBase(cn, from);
+    const Heads row{opening(base, "pla"), opening(base, "plaedcess"), opening(base, "plahedcess")};
+    return plus(row, movedBefore(cn,
+                                 QStringLiteral("SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr WHEN 0 THEN -cenvatcr END), "
+                                                "SUM(CASE trantype WHEN 1 THEN edcesscr WHEN 0 THEN -edcesscr END), "
+                                                "SUM(CASE trantype WHEN 1 THEN hedcess WHEN 0 THEN -hedcess END) FROM PLACr "
+                                                "WHERE trantype IN (0, 1)"),
+                                 QStringLiteral("entrydate"), base, from));
+}
+
+ServiceOpening serviceTaxOpening(rt::Date from)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const OpeningBase base = openingBase(cn, from);
+    const Heads row{opening(base, "sertax"), opening(base, "seredcess"), opening(base, "serhedcess")};
+    const Heads credit = movedBefore(
+        cn, QStringLiteral("SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr WHERE 1 = 1"),
+        QStringLiteral("EntryDate"), base, from);
+    const Heads debit = movedBefore(
+        cn, QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT WHERE 1 = 1"),
+        QStringLiteral("chlndt"), base, from);
+    return {minus(plus(row, credit), debit), base.from.has_value()};
+}
+
+int buildPlaRegisterByDate(rt::Date from, rt::Date to)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const double start = plaOpening(from).basic;
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpplareg"));
+    // Any kind other than 0 is a deposit here, an empty kind a debit.
+    return int(cn.execute(
+        QStringLiteral(
+            "INSERT INTO temp.tmpplareg (srno, plasrno, entrydate, particulars, opbalance, creditamt, debitamt, balamt) "
+            "WITH lines AS (SELECT ROW_NUMBER() OVER (ORDER BY entrydate, entryno, rowid) AS n, entryno, entrydate, particulars, "
+            "CASE WHEN COALESCE(trantype, 0) <> 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END AS credit, "
+            "CASE WHEN COALESCE(trantype, 0) = 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END AS debit "
+            "FROM PLACr WHERE entrydate >= ? AND entrydate < ?) "
+            "SELECT n, entryno, entrydate, particulars, "
+            "? + COALESCE(SUM(credit - debit) OVER (ORDER BY n ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), "
+            "credit, debit, ? + SUM(credit - debit) OVER (ORDER BY n ROWS UNBOUNDED PRECEDING) FROM lines ORDER BY n"),
+        {rt::Variant(from), rt::Variant(nextDay(to)), start, start}));
+}
+
+void buildPlaDepositsAndDebits(rt::Date from, rt::Date to, std::int32_t companyCode)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const Heads start = plaOpening(from);
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpplaregister"));
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, particulars, PLACredit, EdcessCredit, HedcessCredit, clientcode) "
+                              "VALUES (0, 'OPENING BALANCE', ?, ?, ?, ?)"),
+               {start.basic, start.cess, start.highCess, companyCode});
+    // An entry without basic duty is not listed, whatever its cesses.
+    const QString rows = QStringLiteral(
+        "INSERT INTO temp.tmpplaregister (srno, particulars, entrydate, %1, clientcode) "
+        "SELECT PLANO, particulars, entrydate, COALESCE(cenvatcr, 0), COALESCE(edcesscr, 0), COALESCE(hedcess, 0), ? FROM PLACr "
+        "WHERE trantype = %2 AND entrydate >= ? AND entrydate < ? AND cenvatcr <> 0 ORDER BY entrydate, PLANO, rowid");
+    const data::Params params{companyCode, rt::Variant(from), rt::Variant(nextDay(to))};
+    cn.execute(rows.arg(QStringLiteral("PLACredit, EdcessCredit, HedcessCredit")).arg(1), params);
+    cn.execute(rows.arg(QStringLiteral("pladebit, EdcessDebit, HedcessDebit")).arg(0), params);
+}
+
+void buildPlaMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyCode)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const Heads start = plaOpening(from);
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpplaregister"));
+    const rt::Variant first(from), after(nextDay(to));
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, entrydate, entrydate1, opplacenvat, opplacess, opplahcess, "
+                              "PLACredit, EdcessCredit, HedcessCredit, pladebit, EdcessDebit, HedcessDebit, CMPNAME, Address, "
+                              "clientcode) "
+                              "SELECT 1, ?, ?, ?, ?, ?, COALESCE(d.b, 0), COALESCE(d.c, 0), COALESCE(d.h, 0), COALESCE(k.b, 0), "
+                              "COALESCE(k.c, 0), COALESCE(k.h, 0), %1, %2, ? "
+                              "FROM (SELECT SUM(cenvatcr) AS b, SUM(edcesscr) AS c, SUM(hedcess) AS h FROM PLACr "
+                              "WHERE trantype = 1 AND entrydate >= ? AND entrydate < ?) d, "
+                              "(SELECT SUM(pladebit) AS b, SUM(placessdebit) AS c, SUM(plahcessdebit) AS h FROM CADEBIT "
+                              "WHERE chlndt >= ? AND chlndt < ?) k")
+                   .arg(CompanyName, CompanyAddress),
+               {first, rt::Variant(to), start.basic, start.cess, start.highCess, companyCode, first, after, first, after});
+}
+
+void buildCenvatMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyCode)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const RegisterOpening inputs = rg23Opening(Rg23::Inputs, from);
+    const RegisterOpening capital = rg23Opening(Rg23::CapitalGoods, from);
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpplaregister"));
+    const rt::Variant first(from), after(nextDay(to));
+    // The bills of suppliers in the party master; capital goods earn half their duty.
+    const QString bills = QStringLiteral(
+        "(SELECT SUM(h.cenvat) AS b, SUM(h.edamt) AS c, SUM(h.hedamt) AS h, SUM(h.cvd) AS v FROM InvHead h "
+        "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.PurchaseType = '%1' AND h.exciseflag = 1 "
+        "AND h.chlndt >= ? AND h.chlndt < ?)");
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, entrydate, entrydate1, clientcode, opplacenvat, opplacess, "
+                              "opplahcess, opplacenvat1, opplacess1, opplahcess1, BalanceAmount1, PLACredit, EdcessCredit, "
+                              "HedcessCredit, PLACredit1, EdcessCredit1, HedcessCredit1, EdcessBalanceAmount1, pladebit, EdcessDebit, "
+                              "HedcessDebit, pladebit1, EdcessDebit1, HedcessDebit1, HedcseeBalanceAmount1, CMPNAME, Address) "
+                              "SELECT 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, COALESCE(k.b, 0) / 2.0, COALESCE(k.c, 0) / 2.0, "
+                              "COALESCE(k.h, 0) / 2.0, COALESCE(i.b, 0), COALESCE(i.c, 0), COALESCE(i.h, 0), COALESCE(i.v, 0), "
+                              "COALESCE(d.kb, 0), COALESCE(d.kc, 0), COALESCE(d.kh, 0), COALESCE(d.b, 0), COALESCE(d.c, 0), "
+                              "COALESCE(d.h, 0), COALESCE(d.v, 0), %1, %2 FROM %3 k, %4 i, "
+                              "(SELECT SUM(CenVatDebit) AS b, SUM(CessDebit) AS c, SUM(CenvatHighCessDebit) AS h, SUM(CapDebit) AS kb, "
+                              "SUM(CapDebitCess) AS kc, SUM(CalDebitHighCess) AS kh, SUM(cvddr) AS v FROM CADEBIT "
+                              "WHERE chlndt >= ? AND chlndt < ?) d")
+                   .arg(CompanyName, CompanyAddress, bills.arg(QStringLiteral("Capital Goods")), bills.arg(QStringLiteral("Cenvat"))),
+               {first, rt::Variant(to), companyCode, capital.duty.basic, capital.duty.cess, capital.duty.highCess, inputs.duty.basic,
+                inputs.duty.cess, inputs.duty.highCess, inputs.cvd, first, after, first, after, first, after});
+}
+
+int buildCapitalGoodsRegister(rt::Date from, rt::Date to, std::int32_t companyCode)
+{
+    data::Connection &cn = run::CompanyConnection();
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpcom"));
+    // Half the line's amount is the base; the bill's rates give its duties in whole rupees, an
+    // exact half to the even neighbour (round); the supplier and the bill's date only when the
+    // supplier is in the party master.
+    return int(cn.execute(
+        QStringLiteral(
+            "INSERT INTO temp.tmpcom (srno, entrydate, entrydate1, a4, a1, a2, a3, a5, a6, a7, a8, a9, Date1, CMPNAME, Address, "
+            "clientcode) "
+            "WITH lines AS (SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid) AS n, "
+            "COALESCE(d.Amount, 0) / 2.0 AS base, COALESCE(h.cenper, 0) AS cenper, COALESCE(h.eduper, 0) AS eduper, "
+            "COALESCE(h.hedper, 0) AS hedper, d.Description1 AS description, COALESCE(d.Quantity, 0) AS quantity, "
+            "p.partyname, p.eccno, p.supptype, CASE WHEN p.partycode IS NOT NULL THEN h.chlndt END AS billdate "
+            "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
+            "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= ? AND h.chlndt < ?) "
+            "SELECT n, ?, ?, cstr(base), cstr(round(cenper * base / 100)), cstr(round(eduper * base / 100)), "
+            "cstr(round(hedper * base / 100)), description, cstr(quantity), partyname, eccno, supptype, billdate, %1, %2, ? "
+            "FROM lines ORDER BY n")
+            .arg(CompanyName, CompanyAddress),
+        {rt::Variant(from), rt::Variant(nextDay(to)), rt::Variant(from), rt::Variant(to), companyCode}));
+}
+
+ServiceTaxTotals buildServiceTaxRegister(rt::Date from, rt::Date to, std::int32_t companyCode)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const ServiceOpening start = serviceTaxOpening(from);
+    const bool noOpening = !start.found && start.heads == Heads{};
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpcom"));
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpcom (CMPNAME, Address, entrydate, entrydate1, a8, a9, a10, clientcode) "
+                              "VALUES (%1, %2, ?, ?, ?, ?, ?, ?)")
+                   .arg(CompanyName, CompanyAddress),
+               {rt::Variant(from), rt::Variant(to), noOpening ? rt::Variant() : rt::Variant(decimalText(start.heads.basic)),
+                noOpening ? rt::Variant() : rt::Variant(decimalText(start.heads.cess)),
+                noOpening ? rt::Variant() : rt::Variant(decimalText(start.heads.highCess)), companyCode});
+    long long last = cn.lastInsertRowId();
+    // Rows are numbered after the opening row when there is one.
+    const long long credits = cn.execute(
+        QStringLiteral("INSERT INTO temp.tmpcom (srno, a1, a2, a3, a4, a5, a6, a7, a20, Date1, A21, clientcode) "
+                       "SELECT ? + ROW_NUMBER() OVER (ORDER BY CHLNNO, rowid), txteccno, txtdocno, txtcategory, "
+                       "cstr(COALESCE(txtamount, 0)), cstr(COALESCE(txtdebser, 0)), cstr(COALESCE(txtdebcess, 0)), "
+                       "cstr(COALESCE(txtdebhighcess, 0)), txtbillno, EntryDate, cstr(CHLNNO), ? FROM ServiceTaxCr "
+                       "WHERE EntryDate >= ? AND EntryDate < ? ORDER BY CHLNNO, rowid"),
+        {noOpening ? 0 : 1, companyCode, rt::Variant(from), rt::Variant(nextDay(to))});
+
+    // Opening and running totals in whole rupees, each credit added as stored.
+    ServiceTaxTotals t;
+    const double whole[3] = {wholeRupees(start.heads.basic), wholeRupees(start.heads.cess), wholeRupees(start.heads.highCess)};
+    double running[3] = {};
+    if (credits > 0) {
+        data::Recordset rs(cn, QStringLiteral("SELECT seq, a5, a6, a7 FROM temp.tmpcom WHERE srno IS NOT NULL ORDER BY seq"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            for (int i = 0; i < 3; ++i)
+                running[i] = wholeRupees(running[i] + number(rs.value(i + 1)));
+            last = static_cast<long long>(rs.value(0).toDouble());
+        }
+    }
+    data::Recordset debits(cn, QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT "
+                                              "WHERE chlndt >= ? AND chlndt < ?"),
+                           {rt::Variant(from), rt::Variant(nextDay(to))});
+    data::Params totals;
+    for (int i = 0; i < 3; ++i) {
+        t.credit[i] = std::llround(whole[i] + running[i]);
+        t.debit[i] = debits.EOF() ? 0 : number(debits.value(i));
+    }
+    for (int i = 0; i < 3; ++i)
+        t.closing[i] = double(t.credit[i]) - t.debit[i];
+    for (int i = 0; i < 3; ++i)
+        totals.push_back(QString::number(t.credit[i]));
+    for (int i = 0; i < 3; ++i)
+        totals.push_back(decimalText(t.debit[i]));
+    for (int i = 0; i < 3; ++i)
+        totals.push_back(decimalText(t.closing[i]));
+    totals.push_back(double(last));
+    cn.execute(QStringLiteral("UPDATE temp.tmpcom SET a11 = ?, a12 = ?, a13 = ?, a14 = ?, a15 = ?, a16 = ?, a17 = ?, a18 = ?, a19 = ? "
+                              "WHERE seq = ?"),
+               totals);
+    return t;
+}
+
+} // namespace excise
