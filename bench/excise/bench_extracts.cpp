@@ -1,0 +1,282 @@
+// The PLA and Cenvat registers and extracts over a year's file (April 2008 to March 2009): 2,000
+// suppliers, 3,000 PLA deposits and twelve PLA debits, twelve combined debits with their pairs
+// of debit rows, 20,000 input bills, 3,000 capital goods bills of three lines (9,000 lines),
+// 3,000 service-tax credits and the year's opening. The year's PLA register by date, PLA
+// register, capital goods register and service tax register, and November's PLA and Cenvat
+// monthly extracts, are each measured beside the same rows or figures from one plain query on the
+// raw SQLite API (target within twice its time).
+
+#include "bench/rawsqlite.h"
+#include "excise/extracts.h"
+#include "state/runstate.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Suppliers = 2000;
+constexpr int Deposits = 3000;
+constexpr int InputBills = 20000;
+constexpr int CapitalBills = 3000;
+constexpr int ServiceCredits = 3000;
+
+const rt::Date YearFrom = rt::Date::fromYmd(2008, 4, 1), YearTo = rt::Date::fromYmd(2009, 3, 31);
+const rt::Date MonthFrom = rt::Date::fromYmd(2008, 11, 1), MonthTo = rt::Date::fromYmd(2008, 11, 30);
+
+// The last day of the n-th month of the year (0 for April).
+std::string monthEnd(int n)
+{
+    static const int days[] = {30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 28, 31};
+    int d = 0;
+    for (int m = 0; m <= n; ++m)
+        d += days[m];
+    return benchraw::isoDay(2008, d - 1);
+}
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Tavrin Forgings', 'Pune')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(w, "INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, capgoods, "
+                    "capedcess, caphedcess, sertax, seredcess, serhedcess) "
+                    "VALUES ('2008-04-01', 50000, 1000, 500, 2000, 20000, 400, 200, 30000, 600, 300, 8000, 160, 80)",
+                 nullptr, nullptr, nullptr);
+    {
+        benchraw::Statement party(w, "INSERT INTO PartyMaster (partycode, partytype, partyname, eccno, supptype) "
+                                     "VALUES (?, 'Supplier', ?, ?, ?)");
+        for (int p = 1; p <= Suppliers; ++p)
+            party.integer(1, p).text(2, "Supplier " + std::to_string(p)).text(3, "ECC" + std::to_string(p))
+                .text(4, p % 2 ? "Manufacturer" : "I or IInd Dealer").run();
+    }
+    {
+        benchraw::Statement deposit(w, "INSERT INTO PLACr (entryno, PLANO, entrydate, particulars, cenvatcr, edcesscr, hedcess, trantype) "
+                                       "VALUES (?, ?, ?, ?, ?, 20, 10, 1)");
+        for (int d = 1; d <= Deposits; ++d)
+            deposit.integer(1, d).integer(2, d).text(3, benchraw::isoDay(2008, (d * 365) / (Deposits + 1)))
+                .text(4, "GAR-7 challan " + std::to_string(d)).real(5, 1000 + d % 500).run();
+    }
+    {
+        benchraw::Statement service(w, "INSERT INTO ServiceTaxCr (Entryno, chlnno, EntryDate, txteccno, txtdocno, txtcategory, txtbillno, "
+                                       "txtamount, txtdebser, txtdebcess, txtdebhighcess) VALUES (?, ?, ?, ?, ?, 'Transport', ?, ?, ?, ?, ?)");
+        for (int s = 1; s <= ServiceCredits; ++s)
+            service.integer(1, s).integer(2, s).text(3, benchraw::isoDay(2008, (s * 365) / (ServiceCredits + 1)))
+                .text(4, "ST/" + std::to_string(s)).text(5, "Provider " + std::to_string(s % 300)).text(6, "B/" + std::to_string(s))
+                .real(7, 1000 + s % 777).real(8, 103.5 + s % 50).real(9, 2.07).real(10, 1.5).run();
+    }
+    benchraw::Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, partycode, exciseflag, PurchaseType, ExciseType, cenvat, "
+                                "edamt, hedamt, cvd, cenper, eduper, hedper) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 14, 2, 1)");
+    benchraw::Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Amount, Description1) VALUES (?, ?, ?, ?, ?, ?)");
+    int entry = 0;
+    for (int b = 0; b < InputBills + CapitalBills; ++b) {
+        const bool capital = b % 7 == 0 && b / 7 < CapitalBills;
+        const std::string day = benchraw::isoDay(2008, (b * 365) / (InputBills + CapitalBills));
+        const double duty = 100 + (b * 7919) % 10000 / 10.0;
+        ++entry;
+        head.integer(1, entry).integer(2, entry).text(3, day).integer(4, 1 + (b * 31) % (Suppliers + 20)).integer(5, 1)
+            .text(6, capital ? "Capital Goods" : "Cenvat").text(7, capital ? "" : "CenCr").real(8, duty).real(9, duty / 50)
+            .real(10, duty / 100).real(11, capital ? 0 : duty / 10).run();
+        if (capital)
+            for (int l = 0; l < 3; ++l)
+                line.integer(1, entry).integer(2, entry).integer(3, 1 + l).real(4, 1 + l).real(5, 10001 + b % 900 + l)
+                    .text(6, "Machine part " + std::to_string(l)).run();
+    }
+    benchraw::Statement debitRow(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, exciseflag, PurchaseType, ExciseType, cenvat, edamt, "
+                                    "hedamt, cvd) VALUES (?, ?, ?, 2, ?, 'CenCr', 20000, 400, 200, 100)");
+    benchraw::Statement cadebit(w, "INSERT INTO CADEBIT (EntryNo, chlndt, CenVatDebit, CessDebit, CenvatHighCessDebit, CapDebit, CapDebitCess, "
+                                   "CalDebitHighCess, pladebit, placessdebit, plahcessdebit, ServiceDebit, ServiceDebitCess, "
+                                   "ServiceDebitHighCess, cvddr) VALUES (?, ?, 20000, 400, 200, 5000, 100, 50, 9000, 180, 90, 3000, 60, 30, 100)");
+    benchraw::Statement plaDebit(w, "INSERT INTO PLACr (entryno, PLANO, entrydate, particulars, cenvatcr, edcesscr, hedcess, trantype) "
+                                    "VALUES (?, ?, ?, 'DUTY DEBIT', 9000, 180, 90, 0)");
+    for (int m = 0; m < 12; ++m) {
+        const std::string day = monthEnd(m);
+        for (const char *account : {"Cenvat", "Capital Goods"}) {
+            ++entry;
+            debitRow.integer(1, entry).integer(2, entry).text(3, day).text(4, account).run();
+        }
+        cadebit.integer(1, entry - 1).text(2, day).run();
+        plaDebit.integer(1, entry - 1).integer(2, Deposits + m + 1).text(3, day).run();
+    }
+}
+
+benchraw::CompanyFile &file()
+{
+    static benchraw::CompanyFile f(QStringLiteral("ERPdata2009.db"), 2008, fill);
+    return f;
+}
+
+// The raw twins read every row of their query and keep a figure of it.
+double readAll(benchraw::Statement &s, int column, int *rows)
+{
+    double v = 0;
+    int n = 0;
+    while (sqlite3_step(s.s) == SQLITE_ROW) {
+        v = sqlite3_column_double(s.s, column);
+        ++n;
+    }
+    sqlite3_reset(s.s);
+    *rows = n;
+    return v;
+}
+
+void BM_PlaRegisterByDate(benchmark::State &state)
+{
+    file();
+    int lines = 0;
+    for (auto _ : state)
+        lines = excise::buildPlaRegisterByDate(YearFrom, YearTo);
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_PlaRegisterByDate)->Unit(benchmark::kMillisecond);
+
+void BM_PlaRegisterByDateRaw(benchmark::State &state)
+{
+    benchraw::Statement s(file().raw,
+                          "SELECT entryno, entrydate, particulars, credit, debit, 20000 + SUM(credit - debit) OVER "
+                          "(ORDER BY entrydate, entryno, rowid ROWS UNBOUNDED PRECEDING) FROM "
+                          "(SELECT entryno, entrydate, particulars, rowid, CASE WHEN trantype <> 0 THEN cenvatcr ELSE 0 END AS credit, "
+                          "CASE WHEN COALESCE(trantype, 0) = 0 THEN cenvatcr ELSE 0 END AS debit FROM PLACr "
+                          "WHERE entrydate >= '2008-04-01' AND entrydate < '2009-04-01') ORDER BY entrydate, entryno, rowid");
+    int lines = 0;
+    double closing = 0;
+    for (auto _ : state)
+        closing = readAll(s, 5, &lines);
+    state.counters["lines"] = lines;
+    state.counters["closing"] = closing;
+}
+BENCHMARK(BM_PlaRegisterByDateRaw)->Unit(benchmark::kMillisecond);
+
+void BM_PlaDepositsAndDebits(benchmark::State &state)
+{
+    file();
+    for (auto _ : state)
+        excise::buildPlaDepositsAndDebits(YearFrom, YearTo, 3);
+}
+BENCHMARK(BM_PlaDepositsAndDebits)->Unit(benchmark::kMillisecond);
+
+void BM_PlaDepositsAndDebitsRaw(benchmark::State &state)
+{
+    benchraw::Statement s(file().raw,
+                          "SELECT PLANO, particulars, entrydate, cenvatcr, edcesscr, hedcess FROM PLACr WHERE trantype IN (0, 1) "
+                          "AND entrydate >= '2008-04-01' AND entrydate < '2009-04-01' AND cenvatcr <> 0 "
+                          "ORDER BY trantype DESC, entrydate, PLANO");
+    int rows = 0;
+    for (auto _ : state)
+        readAll(s, 3, &rows);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_PlaDepositsAndDebitsRaw)->Unit(benchmark::kMillisecond);
+
+void BM_PlaMonthlyExtract(benchmark::State &state)
+{
+    file();
+    for (auto _ : state)
+        excise::buildPlaMonthlyExtract(MonthFrom, MonthTo, 3);
+}
+BENCHMARK(BM_PlaMonthlyExtract)->Unit(benchmark::kMillisecond);
+
+void BM_PlaMonthlyExtractRaw(benchmark::State &state)
+{
+    benchraw::Statement s(file().raw,
+                          "SELECT (SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1), "
+                          "(SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END) FROM PLACr WHERE trantype IN (0, 1) "
+                          "AND entrydate < '2008-11-01'), "
+                          "(SELECT SUM(cenvatcr) FROM PLACr WHERE trantype = 1 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'), "
+                          "(SELECT SUM(pladebit) FROM CADEBIT WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01'), "
+                          "(SELECT Name FROM ClientMaster LIMIT 1)");
+    int rows = 0;
+    double deposits = 0;
+    for (auto _ : state)
+        deposits = readAll(s, 2, &rows);
+    state.counters["deposits"] = deposits;
+}
+BENCHMARK(BM_PlaMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
+
+void BM_CenvatMonthlyExtract(benchmark::State &state)
+{
+    file();
+    for (auto _ : state)
+        excise::buildCenvatMonthlyExtract(MonthFrom, MonthTo, 3);
+}
+BENCHMARK(BM_CenvatMonthlyExtract)->Unit(benchmark::kMillisecond);
+
+void BM_CenvatMonthlyExtractRaw(benchmark::State &state)
+{
+    // The openings as the year's row plus every document before the month, the month's credits
+    // and debits, in one statement.
+    benchraw::Statement s(file().raw,
+                          "SELECT o.cenvat + COALESCE(b.cin, 0) - COALESCE(b.din, 0), o.capgoods + COALESCE(b.ccap, 0) - COALESCE(b.dcap, 0), "
+                          "m.cin, m.ccap / 2.0, m.cvd, d.b, d.kb, d.v FROM "
+                          "(SELECT cenvat, capgoods FROM OpeningMaster ORDER BY sdate LIMIT 1) o, "
+                          "(SELECT SUM(CASE WHEN exciseflag = 1 AND PurchaseType = 'Cenvat' THEN cenvat END) AS cin, "
+                          "SUM(CASE WHEN exciseflag = 2 AND PurchaseType = 'Cenvat' THEN cenvat END) AS din, "
+                          "SUM(CASE WHEN exciseflag = 1 AND PurchaseType = 'Capital Goods' THEN round(cenvat / 2.0) END) AS ccap, "
+                          "SUM(CASE WHEN exciseflag = 2 AND PurchaseType = 'Capital Goods' THEN cenvat END) AS dcap "
+                          "FROM InvHead WHERE chlndt < '2008-11-01') b, "
+                          "(SELECT SUM(CASE WHEN h.PurchaseType = 'Cenvat' THEN h.cenvat END) AS cin, "
+                          "SUM(CASE WHEN h.PurchaseType = 'Capital Goods' THEN h.cenvat END) AS ccap, "
+                          "SUM(CASE WHEN h.PurchaseType = 'Cenvat' THEN h.cvd END) AS cvd FROM InvHead h "
+                          "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.exciseflag = 1 "
+                          "AND h.chlndt >= '2008-11-01' AND h.chlndt < '2008-12-01') m, "
+                          "(SELECT SUM(CenVatDebit) AS b, SUM(CapDebit) AS kb, SUM(cvddr) AS v FROM CADEBIT "
+                          "WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01') d");
+    int rows = 0;
+    double opening = 0;
+    for (auto _ : state)
+        opening = readAll(s, 0, &rows);
+    state.counters["opening"] = opening;
+}
+BENCHMARK(BM_CenvatMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
+
+void BM_CapitalGoodsRegister(benchmark::State &state)
+{
+    file();
+    int rows = 0;
+    for (auto _ : state)
+        rows = excise::buildCapitalGoodsRegister(YearFrom, YearTo, 3);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_CapitalGoodsRegister)->Unit(benchmark::kMillisecond);
+
+void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
+{
+    benchraw::Statement s(file().raw,
+                          "SELECT d.Amount / 2.0, round(h.cenper * d.Amount / 200.0), round(h.eduper * d.Amount / 200.0), "
+                          "round(h.hedper * d.Amount / 200.0), d.Description1, d.Quantity, p.partyname, p.eccno, p.supptype, h.chlndt "
+                          "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
+                          "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01' "
+                          "ORDER BY h.chlndt, h.ENTRYNO, d.rowid");
+    int rows = 0;
+    for (auto _ : state)
+        readAll(s, 1, &rows);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_CapitalGoodsRegisterRaw)->Unit(benchmark::kMillisecond);
+
+void BM_ServiceTaxRegister(benchmark::State &state)
+{
+    file();
+    excise::ServiceTaxTotals t;
+    for (auto _ : state)
+        t = excise::buildServiceTaxRegister(YearFrom, YearTo, 3);
+    state.counters["closing"] = t.closing[0];
+}
+BENCHMARK(BM_ServiceTaxRegister)->Unit(benchmark::kMillisecond);
+
+void BM_ServiceTaxRegisterRaw(benchmark::State &state)
+{
+    benchraw::Statement s(file().raw,
+                          "SELECT txteccno, txtdocno, txtcategory, txtamount, txtdebser, txtdebcess, txtdebhighcess, txtbillno, EntryDate, "
+                          "CHLNNO, SUM(txtdebser) OVER (ORDER BY CHLNNO ROWS UNBOUNDED PRECEDING) FROM ServiceTaxCr "
+                          "WHERE EntryDate >= '2008-04-01' AND EntryDate < '2009-04-01' ORDER BY CHLNNO");
+    int rows = 0;
+    double total = 0;
+    for (auto _ : state)
+        total = readAll(s, 10, &rows);
+    state.counters["rows"] = rows;
+    state.counters["credit"] = total;
+}
+BENCHMARK(BM_ServiceTaxRegisterRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
