@@ -207,6 +207,17 @@ TEST_F(ExtractTest, ThePlaRegisterByDatePrintsOncePerPreviewFromItsTimer)
     rptPLAReg &again = screen<rptPLAReg>();
     EXPECT_FALSE(again.Timer1->isRunning());
 
+    // A print that fails says so once: the timer is off, so it is not tried again.
+    ASSERT_TRUE(QFile::remove(folder->path(QStringLiteral("Reports/RepoPLAReg.rpt"))));
+    again.dtpfrom->setValue(rt::Variant(April1));
+    again.dtpto->setValue(rt::Variant(April30));
+    dialogs->clear();
+    again.cmdOk->raiseClick();
+    again.Timer1->fire();
+    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_FALSE(again.Timer1->isRunning());
+    EXPECT_TRUE(reports::PreviewWindow::openWindows().isEmpty());
+
     // A failed fill says so and prints nothing.
     db().execute(QStringLiteral("ALTER TABLE PLACr RENAME COLUMN cenvatcr TO cenvatcr_gone"));
     dialogs->clear();
@@ -249,7 +260,9 @@ TEST_F(ExtractTest, ThePlaRegisterWritesTheOpeningThenDepositsThenDebits)
                   {"0", "OPENING BALANCE", "<null>", "6200", "120", "60", "<null>", "<null>", "<null>", "3"},
                   {"3", "GAR-7 challan 503", "10/05/2008", "800", "16", "8", "<null>", "<null>", "<null>", "3"},
                   {"30", "Early debit", "02/05/2008", "<null>", "<null>", "<null>", "50", "1", "1", "3"}}));
-    // A period of two months opens with April's opening; without a row, the opening is 0.
+    // A period of two months opens with April's opening, not with the April of another year too;
+    // without a row, the opening is 0.
+    db().execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, pla, plaedcess, plahedcess) VALUES ('2007-04-01', 999, 9, 9)"));
     excise::buildPlaDepositsAndDebits(April1, May31, 3);
     EXPECT_EQ(tr6Rows().front()[3], "5000");
     EXPECT_EQ(tr6Rows().size(), 6u);
