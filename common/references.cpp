@@ -93,6 +93,11 @@ constexpr Reference kReferences[] = {
     // Employees: numbers are reused after the highest is deleted, so what names one holds it back.
     {"PAYROLLAdvanceEntry", "EmpNo", Employee, Refuse},
     {"PAYROLLTranS", "EmpNo", Employee, Refuse},
+
+    // Quotations and enquiries name their customer and items.
+    {"QuotHdr", "custid", Party, Refuse},
+    {"EnqHead", "CustId", Party, Refuse},
+    {"QuotDtl", "productcode", Item, Refuse},
     {"LeaveTbl", "empno", Employee, Refuse},
 };
 
@@ -148,6 +153,7 @@ constexpr NotReference kNotReferences[] = {
     {"InvDtl", "RID", "a challan figure"},
     {"Utility", "chkpoingrid", "a settings switch"},
     {"tmpcommen", "PARTYCODE", "report rows, written again at every print"},
+    {"TmpPartyCloseing", "PARTYCODE", "report rows, written again at every print"},
     {"tmpItemStock", "ProductCode", "a lookup's stock figures, written again at every lookup"},
     {"tmpcommenVENDER", "Productcode", "report rows, written again at every print"},
     {"tmpcommenVENDER", "PARTYCODE", "report rows, written again at every print"},

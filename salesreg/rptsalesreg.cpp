@@ -27,15 +27,6 @@ QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLitera
 const char *const ItemLookupSql = "select Description,ProductCode,PartNo,unitname,rate from ProductMaster,UnitMaster "
                                   "where ProductMaster.unitcode=UnitMaster.unitcode";
 
-// The chosen row of the last lookup, or an empty list when it was left without a choice.
-QStringList chosenRow()
-{
-    const QStringList &r = run::HelpResult;
-    if (r.isEmpty() || r.at(0).isEmpty())
-        return {};
-    return r;
-}
-
 } // namespace
 
 rptSalesReg::rptSalesReg() : forms::Form(QStringLiteral("rptSalesReg")) { setMdiChild(true); }
@@ -314,23 +305,12 @@ void rptSalesReg::cmdOk_Click()
         choice.from = dtpfrom->date();
         choice.to = dtpto->date();
         choice.company = run::CompanyCode;
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
         for (const salesreg::Print &print : salesreg::salesRegisterPrints(choice)) {
             if (print.ledgerSplit) {
                 fillLedgerSplit();
                 ClearReportFormulas();
             }
-            report->setDiscardSavedData(true);
-            report->setSelectionFormula(print.selection);
-            for (const auto &[index, text] : print.formulas)
-                report->setFormulas(index, text);
-            report->setReportTitle(print.title);
-            report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + print.templateName);
-            if (print.maximised)
-                report->setWindowState(2);
-            report->setAction(1);
+            salesreg::runPrint(print);
         }
         fillGridmonth();
     } catch (const rt::Error &e) {
@@ -384,7 +364,7 @@ void rptSalesReg::txtdata_KeyPress(int &keyAscii)
         } else {
             run::HelpResult.clear();
         }
-        const QStringList row = chosenRow();
+        const QStringList row = salesreg::chosenLookupRow();
         if (!row.isEmpty()) {
             txtdata->setText(rt::Trim(row.at(0)));
             if (v != salesreg::View::AreaWise) {
@@ -408,7 +388,7 @@ void rptSalesReg::txtpartynm_KeyPress(int &keyAscii)
         FrmFindWindow().ShowHelp(customerLookupSql(), {{QStringLiteral("Party Name"), 5000},
                                                        {QStringLiteral("Party Code"), 0},
                                                        {QStringLiteral("City"), 3000}});
-        const QStringList row = chosenRow();
+        const QStringList row = salesreg::chosenLookupRow();
         if (!row.isEmpty()) {
             txtpartynm->setText(rt::Trim(row.at(0)));
             run::WorkPartyCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
@@ -427,7 +407,7 @@ void rptSalesReg::txtproduct_KeyPress(int &keyAscii)
                                  {{QStringLiteral("Description"), 5000}, {QStringLiteral("prodcd"), 0},
                                   {QStringLiteral("Part Number"), 4000}, {QStringLiteral("UnitName"), 2000},
                                   {QStringLiteral("Rate"), 1000}});
-        const QStringList row = chosenRow();
+        const QStringList row = salesreg::chosenLookupRow();
         if (!row.isEmpty()) {
             txtproduct->setText(rt::Trim(row.at(0)));
             SelectedCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));

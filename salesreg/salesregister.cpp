@@ -1,6 +1,9 @@
 #include "salesreg/salesregister.h"
 
 #include "accounts/ledgerbalance.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "state/runstate.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -84,6 +87,32 @@ void kindByText(Conditions &k, const Choice &c, bool familyForAll)
 }
 
 } // namespace
+
+void runPrint(const Print &print)
+{
+    reports::ReportControl *report = run::MainReportControl;
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    report->setDiscardSavedData(true);
+    report->setSelectionFormula(print.selection);
+    for (const auto &[index, text] : print.formulas)
+        report->setFormulas(index, text);
+    report->setReportTitle(print.title);
+    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + print.templateName);
+    if (print.maximised)
+        report->setWindowState(2);
+    if (!print.windowTitle.isEmpty())
+        report->setWindowTitle(print.windowTitle);
+    report->setAction(1);
+}
+
+QStringList chosenLookupRow()
+{
+    const QStringList &r = run::HelpResult;
+    if (r.isEmpty() || r.at(0).isEmpty())
+        return {};
+    return r;
+}
 
 QString quoted(const QString &text)
 {

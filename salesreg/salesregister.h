@@ -40,7 +40,16 @@ struct Print {
     QString title;
     bool maximised = false;
     bool ledgerSplit = false;   // tmpcommen is filled (and the formulas cleared again) first
+    QString windowTitle;        // set only when not empty
 };
+
+// Runs a print on the main report control, in the order every register sets it: discard saved
+// data, selection, formulas, report title, file under BasePath's Reports folder, window state,
+// window title, action 1. Error 91 without a report control.
+void runPrint(const Print &print);
+
+// The row chosen in the last lookup, or an empty list when it was left without a choice.
+QStringList chosenLookupRow();
 
 // Every print of a Preview, in order, the rejection print included.
 std::vector<Print> salesRegisterPrints(const Choice &choice);

@@ -225,6 +225,8 @@ const LauncherTable &accountLauncherTable()
             entry("RECEIPTREGISTER", "RECEIPT REGISTER", voucherRegister("R")),
             entry("PAYMENTREGISTER", "PAYMENT REGISTER", voucherRegister("I")),
             entry("OUTSTANDINGREGISTER", "OUTSTANDING REGISTER", open("rptoutstandingduedate")),
+            entry("PARTYCLOSINGBALANCE", "PARTY CLOSING BALANCE", open("RptPartyclosingBal")),
+            entry("DEBTORSCREDITORSLEDGER", "DEBTORS-CREDITORS LEDGER", open("rptOutStandingReg")),
             entry("BANKBOOK", "BANK BOOK", open("RptBankStatment")),
             entry("CASHBOOK", "CASH BOOK", open("Rptcashbook")),
             entry("EXPENSESREGISTER", "J.V.REGISTER", open("Rptexpences")),

@@ -170,6 +170,7 @@ const LauncherTable &salesLauncherTable()
                   entry("SALESREGISTER", "SALES REGISTER", openWithRegister("rptSalesReg", "Excise")),
                   entry("TAXSUMMERY", "TAX SUMMERY", open("rptTaxSummary")),
                   entry("POVSDESPTCH", "PO VS DESPTCH", open("frmPoVsDispatchReport")),
+                  entry("QUOTATIONREGISTER", "QUOTATION REGISTER", open("rptQuotationDetail")),
                   entry("INVENTRY", "INVENTRY", open("frminventryitem"))}),
             exitMenu(),
         };

@@ -47,3 +47,13 @@ CREATE TEMP TABLE tmpcommen (
     CMPNAME    TEXT(255),
     Address    MEMOTEXT
 );
+
+-- The party closing balance: one row a party of the last run, in the order written.
+CREATE TEMP TABLE TmpPartyCloseing (
+    seq        INTEGER PRIMARY KEY,
+    PARTYCODE  INTEGER,
+    OpeningBal DOUBLE,
+    invamt     DOUBLE,
+    RevAmt     DOUBLE,
+    ClosingBal DOUBLE
+);

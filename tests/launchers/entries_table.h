@@ -104,6 +104,8 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleACCOUNTMODULE", 'M', "RECEIPTREGISTER", "RECEIPT REGISTER", "rptPaymentReceiptReg", "V=R"},
     {"FRMmoduleACCOUNTMODULE", 'M', "PAYMENTREGISTER", "PAYMENT REGISTER", "rptPaymentReceiptReg", "V=I"},
     {"FRMmoduleACCOUNTMODULE", 'M', "OUTSTANDINGREGISTER", "OUTSTANDING REGISTER", "rptoutstandingduedate", ""},
+    {"FRMmoduleACCOUNTMODULE", 'M', "PARTYCLOSINGBALANCE", "PARTY CLOSING BALANCE", "RptPartyclosingBal", ""},
+    {"FRMmoduleACCOUNTMODULE", 'M', "DEBTORSCREDITORSLEDGER", "DEBTORS-CREDITORS LEDGER", "rptOutStandingReg", ""},
     {"FRMmoduleACCOUNTMODULE", 'M', "BANKBOOK", "BANK BOOK", "RptBankStatment", ""},
     {"FRMmoduleACCOUNTMODULE", 'M', "CASHBOOK", "CASH BOOK", "Rptcashbook", ""},
     {"FRMmoduleACCOUNTMODULE", 'M', "EXPENSESREGISTER", "J.V.REGISTER", "Rptexpences", ""},
@@ -167,6 +169,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleSALES", 'M', "SALESREGISTER", "SALES REGISTER", "rptSalesReg", "R=Excise"},
     {"FRMmoduleSALES", 'M', "TAXSUMMERY", "TAX SUMMERY", "rptTaxSummary", ""},
     {"FRMmoduleSALES", 'M', "POVSDESPTCH", "PO VS DESPTCH", "frmPoVsDispatchReport", ""},
+    {"FRMmoduleSALES", 'M', "QUOTATIONREGISTER", "QUOTATION REGISTER", "rptQuotationDetail", ""},
     {"FRMmoduleSALES", 'M', "INVENTRY", "INVENTRY", "frminventryitem", ""},
     {"FRMmoduleSALES", 'M', "EXIT", "EXIT", "", "close"},
 

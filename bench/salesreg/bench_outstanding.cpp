@@ -1,0 +1,193 @@
+// The outstanding register with due dates and the VAT computation over a year of 20,000 bills
+// (16,000 invoices, 4,000 supplier bills), 30,000 settlement lines on 15,000 vouchers, 5,000
+// parties and the bills' postings, each beside one plain query on raw SQLite giving the same
+// figures (target: within twice the raw time).
+
+#include "platform/runtime/functions.h"
+#include "salesreg/outstanding.h"
+#include "salesreg/taxsummary.h"
+#include "state/runstate.h"
+
+#include "bench/rawsqlite.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+using benchraw::Statement;
+
+constexpr int Parties = 5000;
+constexpr int Bills = 20000;
+constexpr int Vouchers = 15000;
+constexpr int OutputVat = 1, InputVat = 2;
+
+void fill(sqlite3 *w)
+{
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city, creditdays, "
+                       "CONTACTPERSON, phno, VATCST, TAXNAME) VALUES (?, ?, ?, 14, 'Pune', 30, 'Ravi', '98220', ?, ?)");
+    for (int p = 1; p <= Parties; ++p) {
+        const char *type = p == OutputVat ? "SalesDuties & Taxes" : p == InputVat ? "PurchaseDuties & Taxes"
+                           : p % 5 ? "Customer" : "Supplier";
+        party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, type);
+        if (p <= 2)
+            party.text(4, "VAT").text(5, p == 1 ? "VAT 12.5%" : "Input VAT 12.5%");
+        else
+            party.null(4).null(5);
+        party.rows();
+    }
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, netamt, "
+                      "billno, txtnoofbox, TAXCODE, vatamt, subtotal, RejAmt) VALUES (?, ?, ?, ?, ?, 3, ?, ?, ?, 30, ?, "
+                      "?, ?, ?)");
+    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, Amount) VALUES (?, ?, ?)");
+    Statement post(w, "INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (int b = 1; b <= Bills; ++b) {
+        const bool purchase = b % 5 == 0;
+        const int party = purchase ? 5 * (1 + b % (Parties / 5 - 1)) : 3 + b % (Parties - 3);
+        const std::string day = benchraw::isoDay(b * 365 / Bills);
+        const double value = 1000 + b % 500, vat = value * 0.125, net = value + vat;
+        head.integer(1, b).integer(2, b).text(3, day).text(4, purchase ? "Purchase" : "Invoice")
+            .text(5, purchase ? "SupPurchase" : "EI").integer(6, party).real(7, net).text(8, "B-" + std::to_string(b))
+            .integer(9, purchase ? InputVat : OutputVat).real(10, vat).real(11, purchase ? 0 : value)
+            .real(12, purchase ? value : 0).rows();
+        line.integer(1, b).integer(2, b).real(3, value / 2).rows();
+        line.integer(1, b).integer(2, b).real(3, value / 2).rows();
+        const char *type = purchase ? "SupPurchase" : "EI";
+        post.integer(1, b).integer(2, b).text(3, type).integer(4, party).text(5, day).real(6, purchase ? 0 : net)
+            .real(7, purchase ? net : 0).rows();
+        post.integer(1, b).integer(2, b).text(3, type).integer(4, purchase ? InputVat : OutputVat).text(5, day)
+            .real(6, purchase ? vat : 0).real(7, purchase ? 0 : vat).rows();
+    }
+    Statement voucher(w, "INSERT INTO PayRecHeader (EntryNo, custcode, entrydate, chqno, chqdate, totalamt) "
+                         "VALUES (?, ?, ?, ?, ?, 0)");
+    Statement settle(w, "INSERT INTO PayRecDtl (EntryNo, invno, InvEntryNo, totalamt) VALUES (?, ?, ?, ?)");
+    for (int v = 1; v <= Vouchers; ++v) {
+        const int b = v;   // two lines on bill v, by a voucher of its party
+        const std::string day = benchraw::isoDay(v * 365 / Vouchers);
+        sqlite3_stmt *q = nullptr;
+        sqlite3_prepare_v2(w, "SELECT partycode FROM InvHead WHERE ENTRYNO = ?", -1, &q, nullptr);
+        sqlite3_bind_int(q, 1, b);
+        const int party = sqlite3_step(q) == SQLITE_ROW ? sqlite3_column_int(q, 0) : 0;
+        sqlite3_finalize(q);
+        voucher.integer(1, v).integer(2, party).text(3, day).text(4, "C" + std::to_string(v)).text(5, day).rows();
+        settle.integer(1, v).integer(2, b).integer(3, b).real(4, 400).rows();
+        settle.integer(1, v).integer(2, b).integer(3, b).real(4, 100.5).rows();
+    }
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    return c;
+}
+
+const rt::Date From = rt::Date::fromYmd(2012, 4, 1);
+const rt::Date To = rt::Date::fromYmd(2013, 3, 31);
+
+void BM_OutstandingDueDate(benchmark::State &state)
+{
+    company();
+    outstanding::DueChoice c;
+    c.view = outstanding::DueView::AllDetail;
+    c.from = From;
+    c.to = To;
+    c.today = rt::Date::fromYmd(2013, 4, 30);
+    c.company = 3;
+    int rows = 0;
+    for (auto _ : state)
+        rows = outstanding::fillDueDateRows(run::CompanyConnection(), c);
+    state.counters["rows"] = rows;
+    state.counters["balance"] =
+        run::CompanyConnection().scalar(QStringLiteral("select sum(a111) from tmpcommen")).toDoubleOr(0);
+}
+BENCHMARK(BM_OutstandingDueDate)->Unit(benchmark::kMillisecond);
+
+void BM_OutstandingDueDateRaw(benchmark::State &state)
+{
+    // Every column of a row as the register writes it: reference, amounts to the paisa, the age
+    // and its band, credit days, contact and the first cheque.
+    Statement s(company().raw,
+                "select b.*, case when b.age between 0 and 6000 then b.age || '  DAYS' end, "
+                "case when b.age between 0 and 30 then b.balance end, case when b.age between 31 and 60 then b.balance end, "
+                "case when b.age between 61 and 90 then b.balance end, case when b.age between 91 and 6000 then b.balance end "
+                "from (select h.chlnno || ' / ' || h.billno || ' (' || h.invtype || ')' as ref, h.chlndt, h.ENTRYNO, "
+                "h.chlnno, p.partyname, p.CONTACTPERSON || ' - ' || p.phno, h.txtnoofbox || '  DAYS', "
+                "round(h.netamt, 2), round(ifnull(s.settled, 0), 2), "
+                "round(round(h.netamt, 2) - round(ifnull(s.settled, 0), 2), 2) as balance, "
+                "cast(julianday('2013-04-30') - julianday(h.chlndt) as integer) as age, "
+                "fr.chqno || '  ' || strftime('%d/%m/%Y', fr.chqdate) "
+                "from InvHead h join PartyMaster p on p.partycode = h.partycode "
+                "left join (select d.InvEntryNo as bill, r.custcode as party, sum(d.totalamt) as settled, "
+                "min(d.rowid) as first from PayRecDtl d join PayRecHeader r on r.EntryNo = d.EntryNo "
+                "group by d.InvEntryNo, r.custcode) s on s.bill = h.ENTRYNO and s.party = h.partycode "
+                "left join PayRecDtl fd on fd.rowid = s.first left join PayRecHeader fr on fr.EntryNo = fd.EntryNo "
+                "where p.partytype <> 'Other' and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' "
+                "and h.clientcode = 3) b order by b.chlnno, b.ENTRYNO");
+    int rows = 0;
+    double balance = 0;
+    for (auto _ : state) {
+        rows = 0;
+        balance = 0;
+        while (s.row()) {
+            ++rows;
+            balance += sqlite3_column_double(s.s, 9);
+            benchmark::DoNotOptimize(sqlite3_column_text(s.s, 0));
+        }
+        s.done();
+    }
+    state.counters["rows"] = rows;
+    state.counters["balance"] = balance;
+}
+BENCHMARK(BM_OutstandingDueDateRaw)->Unit(benchmark::kMillisecond);
+
+void BM_VatSummary(benchmark::State &state)
+{
+    company();
+    taxsummary::Totals t;
+    for (auto _ : state)
+        t = taxsummary::fillSummary(run::CompanyConnection(), From, To, 3);
+    state.counters["output"] = t.outputTax;
+    state.counters["input"] = t.inputTax;
+}
+BENCHMARK(BM_VatSummary)->Unit(benchmark::kMillisecond);
+
+void BM_VatSummaryRaw(benchmark::State &state)
+{
+    Statement s(company().raw,
+                "select p.partycode, a.type, sum(a.CR + a.DR) from PartyMaster p "
+                "join account a on a.ledgercode = p.partycode "
+                "join InvHead x on x.ENTRYNO = a.ENTRYNO and x.clientcode = 3 "
+                "where p.VATCST = 'VAT' and a.type in ('EI', 'SupPurchase') "
+                "and a.chlndate >= '2012-04-01' and a.chlndate < '2013-04-01' group by p.partycode, a.type");
+    Statement v(company().raw,
+                "select h.TAXCODE, h.entrytype, sum(d.Amount), count(distinct h.ENTRYNO) from InvHead h "
+                "join InvDtl d on d.ENTRYNO = h.ENTRYNO where h.vatamt <> 0 and h.clientcode = 3 "
+                "and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' group by h.TAXCODE, h.entrytype");
+    double output = 0, input = 0;
+    for (auto _ : state) {
+        output = input = 0;
+        while (s.row())
+            (std::string(reinterpret_cast<const char *>(sqlite3_column_text(s.s, 1))) == "EI" ? output : input) +=
+                sqlite3_column_double(s.s, 2);
+        s.done();
+        while (v.row())
+            benchmark::DoNotOptimize(sqlite3_column_double(v.s, 2));
+        v.done();
+    }
+    state.counters["output"] = output;
+    state.counters["input"] = input;
+}
+BENCHMARK(BM_VatSummaryRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    run::resetRunState();
+    return 0;
+}
