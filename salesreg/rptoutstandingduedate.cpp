@@ -73,7 +73,7 @@ void rptoutstandingduedate::CreateControls()
     toLabel->setCaption(QStringLiteral("To Date"));
     toLabel->Move(3400, 2460, 1000, 285);
     make(dtpto, QStringLiteral("dtpto"), Frame1);
-    dtpto->Move(4400, 2400, 1800, 360);
+    dtpto->Move(4500, 2400, 1800, 360);
 
     auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
         make(slot, QString::fromLatin1(name));

@@ -60,7 +60,7 @@ void rptOutStandingReg::CreateControls()
     toLabel->setCaption(QStringLiteral("To Date"));
     toLabel->Move(3400, 1560, 1000, 285);
     make(dtpto, QStringLiteral("dtpto"), Frame1);
-    dtpto->Move(4400, 1500, 1800, 360);
+    dtpto->Move(4500, 1500, 1800, 360);
 
     auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
         make(slot, QString::fromLatin1(name));

@@ -114,7 +114,7 @@ void rptQuotationDetail::CreateControls()
     toLabel->setCaption(QStringLiteral("To Date"));
     toLabel->Move(3600, 3060, 1000, 285);
     make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(4600, 3000, 1800, 360);
+    dtpto->Move(4700, 3000, 1800, 360);
     make(cmdOk, QStringLiteral("cmdOk"));
     cmdOk->setCaption(QStringLiteral("&Preview"));
     cmdOk->Move(2400, 4200, 1500, 480);

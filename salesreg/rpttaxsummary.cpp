@@ -39,7 +39,7 @@ void rptTaxSummary::CreateControls()
     dtpfrom->Move(1600, 960, 1800, 360);
     label("Label3", "To Date", 3700, 1020, 1000);
     make(dtpto, QStringLiteral("dtpto"), Frame1);
-    dtpto->Move(4700, 960, 1800, 360);
+    dtpto->Move(4800, 960, 1800, 360);
     auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
         make(slot, QString::fromLatin1(name), Frame1);
         slot->setCaption(QString::fromLatin1(caption));
