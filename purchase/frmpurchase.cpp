@@ -156,6 +156,7 @@ void frmPurchase::buildCalcPage()
 {
     make(Framecal, QStringLiteral("Framecal"));
     Framecal->Move(120, AreaTop, DesignWidth - 240, AreaHeight);
+    Framecal->setBackColor(0x8000000Fu);   // in front of the item page after the load
     make(Frame1, QStringLiteral("Frame1"), Framecal);
     Frame1->Move(60, 60, DesignWidth - 360, 3300);
     struct Box {
@@ -308,7 +309,8 @@ void frmPurchase::Form_Load()
             MSFlexGrid2->setColWidth(c, widths[c]);
         dtpEntDt->setValue(rt::Variant(rt::Today()));
         AllPartiesInLookups = setting("chkallparty") == QLatin1String("Y");
-        FillCombo(*cmbPurchaseType, QStringLiteral("select PurcTypeName from purctype"), QStringLiteral("PurcTypeNo"));
+        FillCombo(*cmbPurchaseType, QStringLiteral("select PurcTypeName from purctype order by PurcTypeNo"),
+                  QStringLiteral("PurcTypeName"));
         // The fifth name from the end; a shorter list shows its first.
         const int n = cmbPurchaseType->ListCount();
         if (n > 0)
@@ -336,9 +338,7 @@ void frmPurchase::Form_Load()
         }
         DTPicker3->setValue(rt::Variant(run::MonthStartDate));
         DTPicker4->setValue(rt::Variant(run::MonthEndDate));
-        for (forms::ComboBox *list : {cmbfrmMNo, cmbToMNo})
-            FillCombo(*list, QStringLiteral("select distinct Chlnno from InvHead where") + BillFilter,
-                      QStringLiteral("Chlnno"));
+        m_numbersListed = false;
         Framevouchertype->setVisible(setting("PurchaseEntryNot") == QLatin1String("Y"));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -511,6 +511,15 @@ void frmPurchase::toolbarEdit()
 
 void frmPurchase::toolbarView()
 {
+    // The number lists are read when the find frame first opens, not with the screen.
+    if (!m_numbersListed) {
+        FillCombo(*cmbfrmMNo, QStringLiteral("select distinct Chlnno from InvHead where") + BillFilter,
+                  QStringLiteral("Chlnno"));
+        cmbToMNo->Clear();
+        for (int i = 0; i < cmbfrmMNo->ListCount(); ++i)
+            cmbToMNo->AddItem(cmbfrmMNo->List(i));
+        m_numbersListed = true;
+    }
     fillGrid();
     Frame3->setEnabled(true);
     Frame3->setVisible(true);

@@ -147,6 +147,7 @@ public:
     void supplierButton();
     void selectGin();                    // "Select GIN "
     void ginLineLookup(int &KeyAscii);   // a key in txtginno
+    QString ginLinesQuery() const;       // the supplier's open goods inward lines, any year
     void voucherTypeLookup();
     void taxLedgerLookup(int KeyAscii);
     void ledgerBoxLookup(bool allLedgers);
@@ -221,4 +222,5 @@ private:
     bool m_amountsHeld = false;
     bool m_computing = false;
     bool m_showing = false;
+    bool m_numbersListed = false;
 };

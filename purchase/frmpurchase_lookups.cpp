@@ -154,12 +154,7 @@ void frmPurchase::ginLineLookup(int &KeyAscii)
         KeyAscii = 0;
         run::HelpResult.clear();
         FrmFindWindow().ShowHelp(
-            QStringLiteral("select h.Ginno1, h.chlnno, h.chlndt, h.pono, h.podt, h.entryno, p.Description, p.PartNo, "
-                           "d.Rate, d.okqty, h.entrytype, d.PURCHASEBAL from GINHead h join GINdetl d on "
-                           "d.entryno=h.entryno join ProductMaster p on p.ProductCode=d.materialcode where h.supCode=%1 "
-                           "and h.clientcode=%2 and d.PURCHASEBAL>0")
-                .arg(run::WorkLookupPartyCode)
-                .arg(run::CompanyCode),
+            ginLinesQuery(),
             {{QStringLiteral("GIN No"), 1200}, {QStringLiteral("Challan No"), 1800}, {QStringLiteral("Challan Date"), 1500},
              {QStringLiteral("PO No"), 1000}, {QStringLiteral("PO Date"), 1500}, {QStringLiteral("entno"), 0},
              {QStringLiteral("Discription"), 3500}, {QStringLiteral("part No"), 2500}, {QStringLiteral("RATE"), 1000},
@@ -178,6 +173,16 @@ void frmPurchase::ginLineLookup(int &KeyAscii)
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
+}
+
+QString frmPurchase::ginLinesQuery() const
+{
+    return QStringLiteral("select h.Ginno1, h.chlnno, h.chlndt, h.pono, h.podt, h.entryno, p.Description, p.PartNo, "
+                          "d.Rate, d.okqty, h.entrytype, d.PURCHASEBAL from GINHead h join GINdetl d on "
+                          "d.entryno=h.entryno join ProductMaster p on p.ProductCode=d.materialcode where h.supCode=%1 "
+                          "and h.clientcode=%2 and d.PURCHASEBAL>0")
+        .arg(run::WorkLookupPartyCode)
+        .arg(run::CompanyCode);
 }
 
 void frmPurchase::voucherTypeLookup()
