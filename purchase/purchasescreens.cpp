@@ -3,6 +3,7 @@
 #include "common/screenregistry.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpoissue.h"
+#include "purchase/frmpurchase.h"
 #include "purchase/frmsubcontract.h"
 
 void registerPurchaseScreens()
@@ -10,4 +11,5 @@ void registerPurchaseScreens()
     registerScreen<frmPOIssue>(QStringLiteral("frmPOIssue"));
     registerScreen<frmGINEntry>(QStringLiteral("frmGINEntry"));
     registerScreen<FrmSubContractPo>(QStringLiteral("FrmSubContractPo"));
+    registerScreen<frmPurchase>(QStringLiteral("frmPurchase"));
 }

@@ -1,0 +1,90 @@
+#pragma once
+// The bill-passing screen on the supplier order fixture's company file (company 3, year 2012-13,
+// June 2012): order 45 of Steel Traders with its VAT ledger "Purchase VAT 12.5%" (60) and goods
+// inward note 7 (entry 500, 20/06/2012, challan DC-7) accepting 10 RM-10 at 12.5 and 5 RM-20 at
+// 40, both unbilled; notes tracked (M "N"). Steel Traders is an excise-applicable manufacturer
+// with TDS 2 % on ledger 61; Metal Mart bears no excise; Dealer Co is an "I or IInd Dealer".
+// Tariff heading 7208 carries 5 % duty, 2 % and 1 % cesses.
+
+#include "purchase/frmpurchase.h"
+#include "tests/purchase/supplierorderfixture.h"
+
+class PurchaseBillTest : public SupplierOrderTest {
+protected:
+    static constexpr int Dealer = 22, TdsLedger = 61, Note = 500;
+
+    void SetUp() override
+    {
+        SupplierOrderTest::SetUp();
+        run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+        run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
+        setting("M", "N");
+        storedOrder();
+        db().execute("UPDATE PartyMaster SET exapp=1, supptype='Manufacturer', tdsrate=2, tdscode=61 WHERE partycode=20");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, supptype) VALUES "
+                     "(22, 'Dealer Co', 'Supplier', 'I or IInd Dealer'), (61, 'TDS Payable', 'Ledger', NULL)");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
+                     "(62, 'Purchase VAT 25%', 'PurchaseDuties & Taxes', 25)");
+        db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
+                     "(7, '7208', 'Flat rolled', 5, 2, 1)");
+        db().execute("UPDATE ProductMaster SET chptcode=7 WHERE ProductCode IN (200, 201)");
+        note(Note, 7, "DC-7", {{200, 1, 10, 12.5}, {201, 2, 5, 40}});
+    }
+
+    frmPurchase &bill() { return screen<frmPurchase>(); }
+
+    // A goods inward note of Steel Traders against order 45: (item, POSRNO, accepted, rate) lines,
+    // all unbilled.
+    void note(int entry, int number, const char *challan, const std::vector<std::tuple<int, int, double, double>> &lines,
+              const char *date = "2012-06-20", int gate = 0)
+    {
+        db().execute("INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, chlndt, supCode, pono, podt, "
+                     "entrytype, clientcode, txtGateEntryno) VALUES (?, ?, ?, ?, ?, '2012-06-19', 20, '45', "
+                     "'2012-06-15', 'AgPO', 3, ?)",
+                     {entry, number, number, date, challan, gate});
+        int srno = 0;
+        for (const auto &[item, posrno, ok, rate] : lines)
+            db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, okqty, "
+                         "PURCHASEBAL, Rate, REM, unitcode) VALUES (?, ?, ?, ?, '45', '2012-06-15', ?, ?, ?, ?, ?, 'N', 2)",
+                         {entry, number, ++srno, item, posrno, ok, ok, ok, rate});
+    }
+
+    // ADD, then the supplier through a key in its box.
+    void startBill(const QString &supplier = "Steel")
+    {
+        frmPurchase &f = bill();
+        f.Command1[0]->raiseClick();
+        pickInLookup(supplier);
+        int key = forms::vbKeyReturn;
+        f.txtCustName->KeyPress(key);
+        reactivate(f);
+    }
+    // "Select GIN " with the first note the lookup offers for `typed`.
+    void selectNote(const QString &typed = "7")
+    {
+        pickInLookup(typed);
+        bill().cmdClick->raiseClick();
+        reactivate(bill());
+    }
+    void pickLine(int row, const QString &description)
+    {
+        frmPurchase &f = bill();
+        f.fa->Select(row, frmPurchase::ColDescription);
+        pickInLookup(description);
+        f.fa->cellButton()->click();
+        reactivate(f);
+    }
+    void setCell(int row, int col, const QString &text)
+    {
+        frmPurchase &f = bill();
+        f.fa->Select(row, col);
+        ASSERT_TRUE(f.fa->EditCell());
+        f.fa->setEditText(text);
+        ASSERT_TRUE(f.fa->commitEdit());
+    }
+    void reopen()
+    {
+        reopenScreens();
+        bill();
+    }
+};
