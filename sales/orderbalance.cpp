@@ -150,3 +150,34 @@ void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLi
 }
 
 } // namespace sales
+
+namespace sales {
+
+LineFigures EntryLineFigures(data::Connection &connection, std::int32_t entryNo, double lineNo)
+{
+    LineFigures figures;
+    const std::optional<OrderWindow> window = windowOf(connection, entryNo);
+    if (!window)
+        return figures;
+    data::Recordset line(connection,
+                         QStringLiteral("SELECT productcode, quantity FROM PODetail "
+                                        "WHERE entryno=? AND PONO=? AND SRNO=? ORDER BY rowid"),
+                         {entryNo, window->orderNo, lineNo});
+    if (line.EOF())
+        return figures;
+    data::Params params = window->params();
+    params.push_back(line.value(0));
+    params.push_back(lineNo);
+    figures.ordered = line.value(1).toDoubleOr(0);
+    const double dispatched =
+        connection
+            .scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + kInvoiceLines + window->condition() +
+                        QStringLiteral(" AND d.productcode=? AND d.sno=?"),
+                    params)
+            .toDoubleOr(0);
+    figures.dispatched = quantityPrecision(dispatched);
+    figures.balance = quantityPrecision(figures.ordered - dispatched);
+    return figures;
+}
+
+} // namespace sales

@@ -59,3 +59,16 @@ std::vector<OrderLineRef> QuotedOrderLines(data::Connection &connection, std::in
 void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineRef> &lines);
 
 } // namespace sales
+
+namespace sales {
+
+// The figures of the line SRNO = lineNo of a customer order by the same rule, read only: what it
+// ordered, what the invoices quoting it dispatched and the balance RecomputeEntryLine would store.
+struct LineFigures {
+    double ordered = 0;
+    double dispatched = 0;
+    double balance = 0;
+};
+LineFigures EntryLineFigures(data::Connection &connection, std::int32_t entryNo, double lineNo);
+
+} // namespace sales
