@@ -63,16 +63,16 @@ benchraw::CompanyFile &company()
 // The figures of every line by the same rule as one statement: the invoices of the order's
 // number and customer from its date until the next order of that number and customer.
 const char *const RawFigures =
-    "SELECT p.partyname, h.PONo, i.PartNo, i.Description, d.quantity, x.disp, d.rem, "
-    "round(d.quantity - x.disp, 4), h.potype FROM PODetail d "
-    "JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO "
-    "JOIN PartyMaster p ON p.partycode=h.CustCode JOIN ProductMaster i ON i.productcode=d.productcode, "
-    "(SELECT ifnull(sum(l.Quantity),0) AS disp FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
+    "SELECT partyname, PONo, PartNo, Description, quantity, disp, rem, round(quantity - disp, 4), potype FROM "
+    "(SELECT p.partyname, h.PONo, i.PartNo, i.Description, d.quantity, d.rem, h.potype, d.entryno, d.SRNO, "
+    "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
     "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
     "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
     "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
-    "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) x "
-    "WHERE h.potype IN ('EI','LI') ORDER BY p.partyname, h.PONo, d.entryno, d.SRNO";
+    "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
+    "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO "
+    "JOIN PartyMaster p ON p.partycode=h.CustCode JOIN ProductMaster i ON i.productcode=d.productcode "
+    "WHERE h.potype IN ('EI','LI')) ORDER BY partyname, PONo, entryno, SRNO";
 
 void BM_ClosePOFill(benchmark::State &state)
 {
@@ -85,6 +85,10 @@ BENCHMARK(BM_ClosePOFill)->Unit(benchmark::kMillisecond);
 void BM_ClosePOFillRaw(benchmark::State &state)
 {
     Statement figures(company().raw, RawFigures);
+    if (!figures.s) {
+        state.SkipWithError(sqlite3_errmsg(company().raw));
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(figures.rows());
 }
