@@ -3,6 +3,7 @@
 #include "accounts/frmaccountheade.h"
 #include "accounts/frminventryitem.h"
 #include "accounts/frmbankmast.h"
+#include "accounts/frmfinalaccounts.h"
 #include "accounts/frmgroupmaster.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmlistofaccount.h"
@@ -34,6 +35,8 @@ void registerAccountScreens()
     registerScreen<Rptjvreg>(QStringLiteral("Rptjvreg"));
     registerScreen<rpttds>(QStringLiteral("rpttds"));
     registerScreen<frmtrialbal>(QStringLiteral("frmtrialbal"));
+    registerScreen<frmprofitloosac>(QStringLiteral("frmprofitloosac"));
+    registerScreen<frmbalancesheet>(QStringLiteral("frmbalancesheet"));
     registerScreen<frmoppartygroupledger>(QStringLiteral("frmoppartygroupledger"));
     accounts::registerVoucherPostings();
 }

@@ -18,31 +18,14 @@ namespace {
 constexpr int GridColumns = 20;
 }
 
-frmtrialbal::frmtrialbal() : forms::Form(QStringLiteral("frmtrialbal")) { setMdiChild(true); }
+frmtrialbal::frmtrialbal() : StatementScreen(QStringLiteral("frmtrialbal")) {}
 
 void frmtrialbal::CreateControls()
 {
     setCaption(QStringLiteral("Form1"));
     setDesignSize(12000, 10000);
 
-    make(Label1, QStringLiteral("Label1"));
-    Label1->Move(240, 120, 11500, 900);
-    Label1->setFontBold(true);
-    Label1->setAlignment(2);
-
-    make(Label2, QStringLiteral("Label2"));
-    Label2->setCaption(QStringLiteral("From Date"));
-    Label2->Move(240, 1160, 1000, 285);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1300, 1100, 1700, 360);
-    make(Label4, QStringLiteral("Label4"));
-    Label4->setCaption(QStringLiteral("To Date"));
-    Label4->Move(3240, 1160, 900, 285);
-    make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(4200, 1100, 1700, 360);
-    make(Command1, QStringLiteral("Command1"));
-    Command1->setCaption(QStringLiteral("Refrash/Print"));
-    Command1->Move(6200, 1060, 1800, 440);
+    makeTitleAndPeriod(QStringLiteral("Refrash/Print"), 6200, 1800);
     Command1->Click = [this] { Command1_Click(); };
 
     make(frmmonth, QStringLiteral("frmmonth"));

@@ -4,6 +4,7 @@
 // the debit total in txtpurchase and the credit total in txtsales. Enter on a ledger row opens
 // its ledger over the screen's period; "Refrash/Print" rebuilds and prints on request.
 
+#include "accounts/statementscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
@@ -11,19 +12,14 @@
 
 #include <cstdint>
 
-class frmtrialbal : public forms::Form {
+class frmtrialbal : public StatementScreen {
     Q_OBJECT
 public:
     frmtrialbal();
 
-    static constexpr std::uint32_t CellColour = 0x80000018u;       // the system's tooltip background
-    static constexpr std::uint32_t CurrentCellColour = 0xFFFFC0u;  // light cyan
-
-    forms::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
+    forms::Label *Label3 = nullptr, *Label5 = nullptr;
     forms::Frame *frmmonth = nullptr;
     grid::FlexGrid *fa = nullptr;
-    forms::CommandButton *Command1 = nullptr;
     forms::TextBox *txtpurchase = nullptr, *txtsales = nullptr;
     forms::ProgressBar *ProgressBar1 = nullptr;
 

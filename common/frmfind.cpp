@@ -195,7 +195,10 @@ void FrmFind::Form_Activate()
 
     bool anyRow = false;
     try {
-        anyRow = !run::CompanyConnection().scalar(wrapped(LookupSql) + QStringLiteral(" LIMIT 1")).isNull();
+        // A row is a row whatever its first column holds; reading it whole still raises a row
+        // that cannot be read.
+        data::Recordset first(run::CompanyConnection(), wrapped(LookupSql) + QStringLiteral(" LIMIT 1"));
+        anyRow = !first.EOF();
     } catch (const rt::Error &e) {
         // A statement that cannot be read is not a statement without rows.
         ShowErrorMessage(e);

@@ -165,6 +165,7 @@ constexpr NotReference kNotReferences[] = {
     {"tmpCenregOpening", "PARTYCODE", "report rows, written again at every print"},
     {"tmpCenregOpening", "Productcode", "report rows, written again at every print"},
     {"tmpCenregOpening", "unitcode", "report rows, written again at every print"},
+    {"tmpcenreg", "PARTYCODE", "report rows, written again at every print"},
     {"TmpGIRN", "Productcode", "print rows of one note, written again at every fill"},
     {"TmpGIRN", "PARTYCODE", "print rows of one note, written again at every fill"},
     {"TmpDSA", "Productcode", "report rows, written again at every print"},

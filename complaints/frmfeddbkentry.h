@@ -8,7 +8,7 @@
 // "CANCEL"; beside it the button Command1 "Print" (PrintButton here: Command1 names the base's
 // toolbar array).
 
-#include "payroll/cmdmenuscreen.h"
+#include "common/cmdmenuscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 

@@ -90,6 +90,23 @@ void ExciseRegisterScreen::print(const QString &reportFile, const QString &title
     report->setAction(1);
 }
 
+void ExciseRegisterScreen::printSelected(const QString &reportFile, const QString &title, const QString &selection,
+                                         const QStringList &formulas)
+{
+    reports::ReportControl *report = run::MainReportControl;
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    ClearReportFormulas();
+    report->setDiscardSavedData(true);
+    report->setSelectionFormula(QString());
+    report->setSelectionFormula(selection);
+    for (int i = 0; i < formulas.size(); ++i)
+        report->setFormulas(i, formulas[i]);
+    report->setWindowTitle(title);
+    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + reportFile);
+    report->setAction(1);
+}
+
 // ---- RG23 ---------------------------------------------------------------------------------------
 
 frmCombinedAccoutCreditRegister::frmCombinedAccoutCreditRegister()

@@ -30,6 +30,9 @@ protected:
     virtual void preview() = 0;
     // Prints the work table: the formulas cleared, then set in order.
     static void print(const QString &reportFile, const QString &title, const QStringList &formulas);
+    // Prints the stored rows the selection formula picks: cleared, then the selection and the formulas.
+    static void printSelected(const QString &reportFile, const QString &title, const QString &selection,
+                              const QStringList &formulas);
 };
 
 class frmCombinedAccoutCreditRegister : public ExciseRegisterScreen {

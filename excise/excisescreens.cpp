@@ -1,6 +1,7 @@
 #include "excise/excisescreens.h"
 
 #include "common/screenregistry.h"
+#include "excise/cenvatreports.h"
 #include "excise/combinedaccountdebit.h"
 #include "excise/excisereports.h"
 #include "excise/frmopeningbal.h"
@@ -17,4 +18,7 @@ void registerExciseScreens()
     registerScreen<frmPLACredit>(QStringLiteral("frmPLACredit"));
     registerScreen<frmSerTaxCredit>(QStringLiteral("frmSerTaxCredit"));
     registerScreen<FrmRptDSA>(QStringLiteral("FrmRptDSA"));
+    registerScreen<rptCenvatRegister>(QStringLiteral("rptCenvatRegister"));
+    registerScreen<rptCenvatCreditRegister>(QStringLiteral("rptCenvatCreditRegister"));
+    registerScreen<rptPlaCreditReg>(QStringLiteral("rptPlaCreditReg"));
 }

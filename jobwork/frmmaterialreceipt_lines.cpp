@@ -8,6 +8,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/stockonhand.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -25,9 +26,13 @@ constexpr int CtrlS = 19;
 
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
-// The item lookups' "STOCK" column. clstock is written by nothing, so it is not listed; the column
-// stays empty until the shared stock-on-hand query of the stores entries is in the build.
-QString stockColumn() { return QStringLiteral("null"); }
+// The item lookups' "STOCK" column: every item's stock on hand at the receipt's date by the shared
+// query, read from the work table it fills (clstock is written by nothing).
+QString stockColumn(const rt::Date &asOf, const QString &itemColumn)
+{
+    stock::fillItemStock(run::CompanyConnection(), asOf);
+    return QStringLiteral("(select s.stock from temp.tmpItemStock s where s.ProductCode=%1)").arg(itemColumn);
+}
 
 } // namespace
 
@@ -102,7 +107,8 @@ void frmMaterialReceipt::itemPick(int row)
             FrmFindWindow().ShowHelp(
                 QStringLiteral("select p.PartNo, p.Description, d.quantity, d.productcode, d.rate, %1 as STOCK "
                                "from PODetail d join ProductMaster p on p.productcode=d.productcode where d.pono=%2")
-                    .arg(stockColumn(), data::Connection::quote(rt::Trim(cmbpo->Text()))),
+                    .arg(stockColumn(DTPicker1->date().datePart(), QStringLiteral("d.productcode")),
+                         data::Connection::quote(rt::Trim(cmbpo->Text()))),
                 {{QStringLiteral("Part Number"), 3500},
                  {QStringLiteral("Description"), 4500},
                  {QStringLiteral("PO QTY"), 1400},
@@ -120,7 +126,7 @@ void frmMaterialReceipt::itemPick(int row)
         } else {
             FrmFindWindow().ShowHelp(
                 QStringLiteral("select PartNo, Description, productcode, rate, %1 as Stock from ProductMaster")
-                    .arg(stockColumn()),
+                    .arg(stockColumn(DTPicker1->date().datePart(), QStringLiteral("ProductMaster.productcode"))),
                 {{QStringLiteral("Part Number"), 3500},
                  {QStringLiteral("Description"), 5500},
                  {QStringLiteral("code"), 0},

@@ -8,7 +8,7 @@
 // designation screen), 5 "EXIT"/"CANCEL".
 
 #include "common/references.h"
-#include "payroll/cmdmenuscreen.h"
+#include "common/cmdmenuscreen.h"
 
 // What sets the twins apart.
 struct CodeMasterDesign {

@@ -6,7 +6,7 @@
 //
 // Toolbar CmdMenu: 0 "ADD"/"SAVE", 1 "EDIT/LIST", 2 "LIST" (nothing), 3 "DELETE", 5 "EXIT"/"CANCEL".
 
-#include "payroll/cmdmenuscreen.h"
+#include "common/cmdmenuscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 

@@ -8,7 +8,7 @@
 // Toolbar CmdMenu: 0 "ADD"/"SAVE", 1 "VIEW", 2 "LIST" (nothing), 3 "DELETE", 4 "PREVIEW"
 // (nothing), 5 "EXIT"/"CANCEL"; the print button beside it ("Preview") prints the stored slip.
 
-#include "payroll/cmdmenuscreen.h"
+#include "common/cmdmenuscreen.h"
 #include "payroll/paycalc.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"

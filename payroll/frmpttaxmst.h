@@ -6,7 +6,7 @@
 // Toolbar CmdMenu: 0 "ADD"/"SAVE", 1 "EDIT/LIST", 2 "LIST", 3 "DELETE", 4 "PREVIEW",
 // 5 "EXIT"/"CANCEL".
 
-#include "payroll/cmdmenuscreen.h"
+#include "common/cmdmenuscreen.h"
 
 class frmPtTaxMst : public CmdMenuScreen {
     Q_OBJECT

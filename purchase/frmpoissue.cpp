@@ -298,17 +298,7 @@ void frmPOIssue::cleartext()
 
 void frmPOIssue::ADDCLICK() { entry::showEntry(Command1); }
 
-void frmPOIssue::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2, 4});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmPOIssue::CANCELCLICK() { cancelEntry({1, 2, 4}); }
 
 void frmPOIssue::FillGirdCombo()
 {

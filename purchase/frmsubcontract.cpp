@@ -283,17 +283,7 @@ void FrmSubContractPo::cleartext()
 
 void FrmSubContractPo::ADDCLICK() { entry::showEntry(Command1); }
 
-void FrmSubContractPo::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2, 4});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void FrmSubContractPo::CANCELCLICK() { cancelEntry({1, 2, 4}); }
 
 void FrmSubContractPo::FillGirdCombo()
 {

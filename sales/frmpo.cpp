@@ -374,17 +374,7 @@ void frmPO::cleartext()
 
 void frmPO::ADDCLICK() { entry::showEntry(Command1); }
 
-void frmPO::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void frmPO::CANCELCLICK() { cancelEntry({1, 2}); }
 
 void frmPO::hiddenCols(bool hidden)
 {

@@ -66,6 +66,18 @@ void OrderScreen::toolbarOther(int Index)
         Frame1->setVisible(false);
 }
 
+void OrderScreen::cancelEntry(std::initializer_list<int> disabled)
+{
+    try {
+        entry::showBrowse(Command1, disabled);
+        Frame1->setEnabled(false);
+        cleartext();
+        AddMode = EditMode = false;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
 void OrderScreen::attachLineKeys(int itemColumn, int sizeColumn)
 {
     m_sizeColumn = sizeColumn;

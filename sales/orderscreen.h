@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace data {
@@ -89,6 +90,9 @@ protected:
 
     // CANCEL: the entry emptied, both modes off, the bands disabled, the frames hidden, browsing.
     void toolbarCancel() override;
+    // CANCEL's own steps: browsing with the `disabled` buttons, the find band off, the entry
+    // emptied, both modes off; errors to the common exit.
+    void cancelEntry(std::initializer_list<int> disabled);
     // 6 "SEARCH" fills the list, 7 "CLOSE" hides the find frame.
     void toolbarOther(int Index) override;
 

@@ -262,7 +262,15 @@ const LauncherTable &exciseLauncherTable()
                   entry("ARE", "A.R.E.1 AND A.R.3A", open("RptARE11")),
                   entry("ANNEXUREIV", "ANNEXURE IV(FOR LABOUR CHARGE)", open("rptannexure")),
                   entry("ANNEXURED", "ANNEXURE D (FOR 57F4)", open("frmAnnexureD")),
-                  entry("CENVATMONTHLYEXTRACT", "CENVAT MONTHLY EXTRACT", open("frmCenvatMonthlyExtact"))}),
+                  entry("CENVATMONTHLYEXTRACT", "CENVAT MONTHLY EXTRACT", open("frmCenvatMonthlyExtact")),
+                  entry("CENVATREGISTER", "CENVAT REGISTER", open("rptCenvatRegister")),
+                  entry("CENVATCREDITREGISTER", "CENVAT CREDIT REGISTER", open("rptCenvatCreditRegister")),
+                  entry("PLACREDITREGISTER", "PLA CREDIT REGISTER",
+                        openWithPresets("rptPlaCreditReg", {text("lblName", "PLA Credit Register")})),
+                  entry("PLADEBITREGISTER", "PLA DEBIT REGISTER",
+                        openWithPresets("rptPlaCreditReg", {text("lblName", "PLA Debit Register")})),
+                  entry("CENVATDEBITREGISTER", "CENVAT DEBIT REGISTER",
+                        openWithPresets("rptPlaCreditReg", {text("lblName", "Cenvat Debit Register")}))}),
             exitMenu(),
         };
         return s;

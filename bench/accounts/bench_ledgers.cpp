@@ -1,8 +1,10 @@
 // Over a year of 500,000 ledger lines: the ledger view of a customer with 20,000 lines (its
 // lines with counter-ledgers and cheque texts written to the work table, the opening, the rows
 // read back in the screen's order with their totals) and the trial balance, each beside one
-// plain query on raw SQLite that gives the same rows and totals.
+// plain query on raw SQLite that gives the same rows and totals; the profit and loss account and
+// the balance sheet beside one aggregate of the balances by the nature of the ledger's group.
 
+#include "accounts/finalaccounts.h"
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerview.h"
 #include "accounts/trialbalance.h"
@@ -11,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -129,6 +133,57 @@ void BM_TrialBalanceRaw(benchmark::State &state)
     state.counters["credit"] = credit;
 }
 BENCHMARK(BM_TrialBalanceRaw)->Unit(benchmark::kMillisecond);
+
+// The side totals of the final statements: every ledger's balance at the date, summed by the
+// nature of its group.
+void natureTotalsRaw(benchmark::State &state)
+{
+    bench::Books &b = bench::books();
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(b.raw,
+                       "select g.naturegroup, sum(x.balance) from ("
+                       " select code, sum(amount) as balance from ("
+                       "  select PARTYCODE as code, opvalue as amount from opledger where ENTRYdt <= ?1"
+                       "  union all select ledgercode, DR - CR from account where chlndate <= ?1"
+                       " ) group by code) x"
+                       " join PartyMaster p on p.partycode = x.code join GroupMaster g on g.GroupCode = p.groupcode"
+                       " group by g.naturegroup",
+                       -1, &s, nullptr);
+    std::map<std::string, double> totals;
+    for (auto _ : state) {
+        sqlite3_bind_text(s, 1, "2009-03-31", -1, SQLITE_STATIC);
+        totals.clear();
+        while (sqlite3_step(s) == SQLITE_ROW)
+            totals[reinterpret_cast<const char *>(sqlite3_column_text(s, 0))] = sqlite3_column_double(s, 1);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    for (const auto &[nature, total] : totals)
+        state.counters[nature] = total;
+}
+
+void finalStatement(benchmark::State &state, bool balanceSheet)
+{
+    bench::Books &b = bench::books();
+    accounts::FinalOptions o;
+    o.from = YearFrom;
+    o.to = YearTo;
+    accounts::FinalAccounts f;
+    for (auto _ : state)
+        f = balanceSheet ? accounts::buildBalanceSheet(b.db, o) : accounts::buildProfitAndLoss(b.db, o);
+    state.counters["first"] = double(f.first.total) / 100;
+    state.counters["second"] = double(f.second.total) / 100;
+    state.counters["profit"] = double(f.profit) / 100;
+}
+
+void BM_ProfitAndLoss(benchmark::State &state) { finalStatement(state, false); }
+BENCHMARK(BM_ProfitAndLoss)->Unit(benchmark::kMillisecond);
+void BM_ProfitAndLossRaw(benchmark::State &state) { natureTotalsRaw(state); }
+BENCHMARK(BM_ProfitAndLossRaw)->Unit(benchmark::kMillisecond);
+void BM_BalanceSheet(benchmark::State &state) { finalStatement(state, true); }
+BENCHMARK(BM_BalanceSheet)->Unit(benchmark::kMillisecond);
+void BM_BalanceSheetRaw(benchmark::State &state) { natureTotalsRaw(state); }
+BENCHMARK(BM_BalanceSheetRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 // year are measured beside their rows from one plain query with window sums on the raw SQLite
 // API (target within twice its time).
 
+#include "excise/cenvatregister.h"
 #include "excise/combineddebit.h"
 #include "excise/registers.h"
 #include "platform/data/connection.h"
@@ -463,6 +464,39 @@ BENCHMARK_CAPTURE(BM_Rg23, PartIIInputs, excise::Rg23::Inputs)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_Rg23Raw, PartIIInputs, excise::Rg23::Inputs)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Rg23, PartIICapitalGoods, excise::Rg23::CapitalGoods)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Rg23Raw, PartIICapitalGoods, excise::Rg23::CapitalGoods)->Unit(benchmark::kMillisecond);
+
+// The Cenvat register of inputs over the year, beside its rows from the one query read to the end.
+void BM_CenvatRegister(benchmark::State &state)
+{
+    registerYear();
+    for (auto _ : state)
+        excise::buildCenvatRegister(YearFrom, YearTo);
+    state.counters["rows"] = run::CompanyConnection().scalar(QStringLiteral("SELECT COUNT(*) FROM temp.tmpcenreg")).toDouble();
+}
+BENCHMARK(BM_CenvatRegister)->Unit(benchmark::kMillisecond);
+
+void BM_CenvatRegisterRaw(benchmark::State &state)
+{
+    RegisterYear &y = registerYear();
+    const excise::Heads o = excise::rg23Opening(excise::Rg23::Inputs, YearFrom).duty;
+    const QByteArray sql = excise::cenvatRegisterRowsSql().toUtf8();
+    double rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(y.raw, sql.constData(), -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, "2008-04-01", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, "2009-04-01", -1, SQLITE_STATIC);
+        sqlite3_bind_double(st, 3, o.basic);
+        sqlite3_bind_double(st, 4, o.cess);
+        sqlite3_bind_double(st, 5, o.highCess);
+        rows = 1;   // the opening row
+        while (sqlite3_step(st) == SQLITE_ROW)
+            ++rows;
+        sqlite3_finalize(st);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_CenvatRegisterRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

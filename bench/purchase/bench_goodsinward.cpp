@@ -9,11 +9,9 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/testing.h"
 #include "purchase/frmginentry.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -54,102 +52,72 @@ std::vector<std::pair<int, int>> savedOrderLines()
     return lines;
 }
 
-struct Company {
-    QTemporaryDir dir;
-    QString file;
-    sqlite3 *raw = nullptr;
-
-    Company()
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, A, chkwithoutpo, C) VALUES ('N', 'Y', 'N', 'Y')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
     {
-        file = dir.filePath(QStringLiteral("ERPdata2013.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(file);
-        fill();
-        schema::openCompanyConnection(run::CompanyConnection(), file, user);
-        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(raw, 10000);
-        run::CompanyCode = 3;
-        run::LoginUserId = 1;
-        run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
-        run::MonthStartDate = run::YearStartDate;
-        run::MonthEndDate = run::YearEndDate;
-        run::WorkLookupPartyCode = SavedSupplier;
-    }
-    ~Company() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    void fill()
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO Utility (E, A, chkwithoutpo, C) VALUES ('N', 'Y', 'N', 'Y')", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-        {
-            Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Supplier')");
-            for (int p = 1; p <= Suppliers; ++p)
-                party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
-            Statement product(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) "
-                                 "VALUES (?, ?, ?, 1, 10)");
-            for (int i = 1; i <= Items; ++i)
-                product.integer(1, i).text(2, "R-" + std::to_string(i)).text(3, "Material " + std::to_string(i)).run();
-            Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
-                              "poactive) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 'Y')");
-            Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                              "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
-            for (int o = 1; o <= Orders; ++o) {
-                head.integer(1, o).integer(2, supplier(o)).text(3, number(o)).integer(4, o).text(5, orderDate(o)).run();
-                for (int s = 1; s <= LinesPerOrder; ++s)
-                    line.integer(1, o).text(2, number(o)).text(3, number(o)).integer(4, s).integer(5, supplier(o))
-                        .integer(6, item(o, s)).run();
-            }
-            Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, supCode, pono, entrytype, "
-                              "clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, 'AgPO', 3, 1)");
-            Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
-                                  "okqty, Rate, amount, REM, PURCHASEBAL) VALUES (?, ?, ?, ?, ?, ?, ?, 3, 3, 10, 30, 'N', 3)");
-            auto writeNote = [&](int n, int sup, const std::vector<std::pair<int, int>> &lines) {
-                note.integer(1, n).integer(2, n).integer(3, n).text(4, isoDay(n * 360 / SavedNote))
-                    .text(5, "DC-" + std::to_string(n)).integer(6, sup).text(7, number(lines.front().first)).run();
-                int srno = 0;
-                for (const auto &[order, s] : lines)
-                    noteLine.integer(1, n).integer(2, n).integer(3, ++srno).integer(4, item(order, s)).text(5, number(order))
-                        .text(6, orderDate(order)).integer(7, s).run();
-            };
-            for (int n = 1; n <= Notes; ++n) {
-                const int order = 1 + (n * 7919) % Orders;
-                std::vector<std::pair<int, int>> lines;
-                for (int s = 1; s <= LinesPerNote; ++s)
-                    lines.emplace_back(order, s);
-                writeNote(n, supplier(order), lines);
-            }
-            writeNote(SavedNote, SavedSupplier, savedOrderLines());
-            Statement bill(w, "INSERT INTO InvHead (ENTRYNO, chlnno, invtype, entrytype, partycode) "
-                              "VALUES (?, ?, 'SupPurchase', 'Purchase', ?)");
-            Statement billLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, InvoiceNo, exEntrynoi, POSRNO, Quantity) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, 1)");
-            for (int b = 1; b <= Bills; ++b) {
-                // Each bill bills a note's first four lines; every 250th the saved note's.
-                const int n = b % 250 == 0 ? SavedNote : b;
-                const int order = 1 + (n * 7919) % Orders;
-                bill.integer(1, b).integer(2, b).integer(3, n == SavedNote ? SavedSupplier : supplier(order)).run();
-                for (int s = 1; s <= LinesPerBill; ++s) {
-                    const int posrno = n == SavedNote ? savedOrderLines()[std::size_t(s - 1)].second : s;
-                    const int code = n == SavedNote ? item(savedOrderLines()[std::size_t(s - 1)].first, posrno) : item(order, s);
-                    billLine.integer(1, b).integer(2, b).integer(3, code).integer(4, n).integer(5, n).integer(6, posrno).run();
-                }
+        Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Supplier')");
+        for (int p = 1; p <= Suppliers; ++p)
+            party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
+        Statement product(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) "
+                             "VALUES (?, ?, ?, 1, 10)");
+        for (int i = 1; i <= Items; ++i)
+            product.integer(1, i).text(2, "R-" + std::to_string(i)).text(3, "Material " + std::to_string(i)).run();
+        Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
+                          "poactive) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 'Y')");
+        Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
+                          "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
+        for (int o = 1; o <= Orders; ++o) {
+            head.integer(1, o).integer(2, supplier(o)).text(3, number(o)).integer(4, o).text(5, orderDate(o)).run();
+            for (int s = 1; s <= LinesPerOrder; ++s)
+                line.integer(1, o).text(2, number(o)).text(3, number(o)).integer(4, s).integer(5, supplier(o))
+                    .integer(6, item(o, s)).run();
+        }
+        Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, supCode, pono, entrytype, "
+                          "clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, 'AgPO', 3, 1)");
+        Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
+                              "okqty, Rate, amount, REM, PURCHASEBAL) VALUES (?, ?, ?, ?, ?, ?, ?, 3, 3, 10, 30, 'N', 3)");
+        auto writeNote = [&](int n, int sup, const std::vector<std::pair<int, int>> &lines) {
+            note.integer(1, n).integer(2, n).integer(3, n).text(4, isoDay(n * 360 / SavedNote))
+                .text(5, "DC-" + std::to_string(n)).integer(6, sup).text(7, number(lines.front().first)).run();
+            int srno = 0;
+            for (const auto &[order, s] : lines)
+                noteLine.integer(1, n).integer(2, n).integer(3, ++srno).integer(4, item(order, s)).text(5, number(order))
+                    .text(6, orderDate(order)).integer(7, s).run();
+        };
+        for (int n = 1; n <= Notes; ++n) {
+            const int order = 1 + (n * 7919) % Orders;
+            std::vector<std::pair<int, int>> lines;
+            for (int s = 1; s <= LinesPerNote; ++s)
+                lines.emplace_back(order, s);
+            writeNote(n, supplier(order), lines);
+        }
+        writeNote(SavedNote, SavedSupplier, savedOrderLines());
+        Statement bill(w, "INSERT INTO InvHead (ENTRYNO, chlnno, invtype, entrytype, partycode) "
+                          "VALUES (?, ?, 'SupPurchase', 'Purchase', ?)");
+        Statement billLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, InvoiceNo, exEntrynoi, POSRNO, Quantity) "
+                              "VALUES (?, ?, ?, ?, ?, ?, 1)");
+        for (int b = 1; b <= Bills; ++b) {
+            // Each bill bills a note's first four lines; every 250th the saved note's.
+            const int n = b % 250 == 0 ? SavedNote : b;
+            const int order = 1 + (n * 7919) % Orders;
+            bill.integer(1, b).integer(2, b).integer(3, n == SavedNote ? SavedSupplier : supplier(order)).run();
+            for (int s = 1; s <= LinesPerBill; ++s) {
+                const int posrno = n == SavedNote ? savedOrderLines()[std::size_t(s - 1)].second : s;
+                const int code = n == SavedNote ? item(savedOrderLines()[std::size_t(s - 1)].first, posrno) : item(order, s);
+                billLine.integer(1, b).integer(2, b).integer(3, code).integer(4, n).integer(5, n).integer(6, posrno).run();
             }
         }
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
-        sqlite3_close(w);
     }
-};
+}
 
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    run::MonthStartDate = run::YearStartDate;
+    run::MonthEndDate = run::YearEndDate;
+    run::WorkLookupPartyCode = SavedSupplier;
     return c;
 }
 

@@ -50,7 +50,8 @@ std::optional<FormulaText> parseFormulaText(const QString &text)
             fail(text, QStringLiteral("the text has no closing quote"));
         if (int(v.lastIndexOf(v[0])) != v.size() - 1)
             fail(text, QStringLiteral("something follows the closing quote"));
-        f.value = *inner;
+        // A quote doubled inside the text stands for one, as in a selection's literals.
+        f.value = QString(*inner).replace(QString(2, v[0]), QString(v[0]));
         return f;
     }
     static const QRegularExpression numberPattern(QStringLiteral("^-?(\\d+\\.?\\d*|\\.\\d+)$"));

@@ -140,3 +140,11 @@ CREATE TABLE BankMst (
     usercode        INTEGER
 );
 CREATE UNIQUE INDEX BankMst_uniqno ON BankMst (uniqno);
+
+-- The stock value at the start of each month of the year (srno 0 April .. 11 March), as typed on
+-- the profit and loss screen; one set of twelve a file, written together by its "Save".
+CREATE TABLE OPDSAPRODUCTmonthly (
+    srno            INTEGER,
+    ENTRYdt         DATETEXT,
+    opvalue         DOUBLE
+);

@@ -2,7 +2,9 @@
 // for a year and for a period, ledgers outside the groups show under "Ungrouped", the rows, fonts
 // and roundings of the screen, its keys and print, and the rows each statement writes.
 
+#include "accounts/finalaccounts.h"
 #include "accounts/finalprint.h"
+#include "accounts/frmfinalaccounts.h"
 #include "accounts/frminventryitem.h"
 #include "accounts/frmtrialbal.h"
 #include "accounts/ledgerposting.h"
@@ -304,6 +306,239 @@ TEST_F(PrintTableTest, EachStatementWritesItsRowsInOrder)
                                                                                               : "Balance Sheet"));
         EXPECT_LT(texts.indexOf("Purchase"), texts.indexOf("Sales"));
     }
+}
+
+
+// The profit and loss account and the balance sheet on the same books.
+class FinalAccountsTest : public TrialBalanceTest {
+protected:
+    void SetUp() override
+    {
+        TrialBalanceTest::SetUp();
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, groupcode, suptypecode) VALUES "
+                     "(60, 'Profit and Loss A/c', 2, 22)");
+        db().execute("INSERT INTO clientmaster (clientcode, Name) VALUES (3, 'Deccan Press Tools')");
+    }
+    static QStringList gridRows(const grid::FlexGrid *g)
+    {
+        QStringList out;
+        for (int r = 1; r < g->Rows(); ++r)
+            out << g->TextMatrix(r, 0) + "|" + g->TextMatrix(r, 1) + "|" + g->TextMatrix(r, 2);
+        return out;
+    }
+    accounts::FinalOptions period(const rt::Date &to = YearTo) const
+    {
+        accounts::FinalOptions o;
+        o.from = YearFrom;
+        o.to = to;
+        return o;
+    }
+    frmprofitloosac &pl() { return screen<frmprofitloosac>(); }
+    frmbalancesheet &bs() { return screen<frmbalancesheet>(); }
+    QStringList resultLines()
+    {
+        QStringList out;
+        for (const QStringList &r : rows("SELECT chlndate, ledgercode, amount, coalesce(EntryNo, '-') FROM account "
+                                         "WHERE type='SupPurchase' ORDER BY rowid"))
+            out << r.join('|');
+        return out;
+    }
+};
+
+TEST_F(FinalAccountsTest, TheSheetBalancesWithTheProfitCarried)
+{
+    fixtureYear();
+    // Income 1000.35 (Sales) less expenses 1500.10 (Rent) and 25.50 (discount): a loss of 525.25;
+    // by the end of August the sale is not yet made.
+    const struct {
+        rt::Date to;
+        long long profit;
+    } cases[] = {{YearTo, -52525}, {rt::Date::fromYmd(2008, 8, 31), -152560}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(rt::Format(rt::Variant(c.to), "dd/mm/yyyy").toStdString());
+        const accounts::FinalAccounts p = accounts::buildProfitAndLoss(db(), period(c.to));
+        EXPECT_EQ(p.profit, c.profit);
+        const accounts::FinalAccounts b = accounts::buildBalanceSheet(db(), period(c.to));
+        EXPECT_EQ(b.profit, c.profit);
+        EXPECT_EQ(b.first.total, b.second.total);
+        // The loss stands last on the assets side.
+        ASSERT_FALSE(b.second.rows.empty());
+        EXPECT_EQ(b.second.rows.back().name, "Profit and Loss A/c");
+        EXPECT_EQ(b.second.rows.back().paise, -c.profit);
+    }
+    // Ledgers no walk reaches keep the sheet balanced under "Ungrouped".
+    db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, naturegroup, rem) VALUES (40, 'Suspense', '', 'Y')");
+    db().execute("INSERT INTO PartyMaster (partycode, partyname, groupcode) VALUES (41, 'Lost', 40)");
+    addLedgerLine(9, 9, 1, 0, 12.34, 0, "2008-06-01");
+    addLedgerLine(9, 9, 2, 41, 0, 12.34, "2008-06-01");
+    frmbalancesheet &f = bs();
+    EXPECT_TRUE(gridRows(f.fa).contains("Ungrouped|    Ungrouped|12")) << gridRows(f.fa).join('\n').toStdString();
+    EXPECT_TRUE(gridRows(f.fa).contains("41|Lost|12"));
+    EXPECT_TRUE(gridRows(f.fa1).contains("Ungrouped|   Ungrouped|12"));
+    EXPECT_TRUE(gridRows(f.fa1).contains("Profit and Loss A/c|   Profit and Loss A/c|525"));
+    EXPECT_EQ(f.txtpurchase->Text(), f.txtsales->Text());
+    EXPECT_EQ(f.Label1->Caption(), QString("Balance Sheet\r\nDeccan Press Tools") +
+                                       "\r\n" + f.Caption());
+}
+
+TEST_F(FinalAccountsTest, RowsAmountsAndDetailOfTheBuilder)
+{
+    db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, undername, naturegroup, rem) VALUES "
+                 "(30, 'Office', 'Indirect Expenses', 'Expenses', 'N'), (33, 'Stationery', 'Office', 'Expenses', 'N')");
+    db().execute("INSERT INTO PartyMaster (partycode, partyname, groupcode) VALUES "
+                 "(31, 'Phone', 30), (32, 'Refund', 30), (34, 'Paper', 33)");
+    opening(2, "2008-04-01", 500);     // Rent
+    opening(21, "2008-04-01", -500);   // Discount on Sales, under the same main group
+    opening(31, "2008-04-01", 500);
+    opening(32, "2008-04-01", -500);
+    opening(34, "2008-04-01", 200.5);  // a sub-group of a sub-group: shown and counted
+    opening(4, "2008-04-01", -100);    // Sales
+    opening(20, "2008-04-01", -100.5); // Capital
+    frmprofitloosac &f = pl();
+    const QString indent(19, ' ');
+    EXPECT_EQ(gridRows(f.fa), (QStringList{"|Opening Stock Value Total |0", "Direct Expenses|" + indent + "Direct Expenses|0",
+                                           "Indirect Expenses|" + indent + "Indirect Expenses|200", "Office| Office|200",
+                                           "Stationery|  Stationery|200", "Purchase Accounts|" + indent + "Purchase Accounts|0"}));
+    EXPECT_EQ(f.txtpurchase->Text(), "200");
+    EXPECT_EQ(f.txtsales->Text(), "100");
+    EXPECT_EQ(f.txtfinal->Text(), "-100");   // a loss
+    EXPECT_EQ(f.fa->CellFontSize(2, 1), 16);
+    EXPECT_EQ(f.fa->CellFontSize(4, 2), 13);
+    EXPECT_TRUE(f.fa->CellFontBold(4, 1));
+    EXPECT_EQ(f.fa->TextMatrix(3, 7), "200");
+    EXPECT_TRUE(f.fa->ColHidden(0));
+    f.chkdtl->setValue(forms::vbUnchecked);
+    f.fillGriddtl();
+    EXPECT_EQ(gridRows(f.fa).mid(2, 7), (QStringList{"Indirect Expenses|" + indent + "Indirect Expenses|200",
+                                                     "21|Discount on Sales|-500", "2|Rent|500", "Office| Office|200",
+                                                     "31|Phone|500", "32|Refund|-500", "Stationery|  Stationery|200"}));
+    EXPECT_EQ(f.fa->TextMatrix(4, 10), "Discount on Sales");
+    EXPECT_EQ(f.fa->TextMatrix(4, 11), "-500");
+    EXPECT_EQ(f.txtpurchase->Text(), "200");
+
+    // The balance sheet lists the ledgers of main groups while the box is ticked.
+    frmbalancesheet &b = bs();
+    EXPECT_TRUE(gridRows(b.fa).contains("Capital Account|    Capital Account|100"));
+    EXPECT_TRUE(gridRows(b.fa).contains("20|Capital|100"));
+    EXPECT_TRUE(gridRows(b.fa1).contains("Current Assets|   Current Assets|0"));
+    EXPECT_EQ(gridRows(b.fa1).last(), "Profit and Loss A/c|   Profit and Loss A/c|100");   // the loss
+    EXPECT_EQ(b.txtpurchase->Text(), b.txtsales->Text());
+}
+
+TEST_F(FinalAccountsTest, StockComesFromTheMonthlyValuesOrTheItems)
+{
+    db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, rate, wom) VALUES "
+                 "(1, 'A', 'Steel', 10, 1), (2, 'B', 'Scrap', 99, 0)");
+    db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, opvalue, QTY) VALUES "
+                 "(1, '2008-04-01', 300, 5), (2, '2008-04-01', 4000, 7), (1, '2008-05-01', 20000, 5)");
+    accounts::FinalOptions o = period();
+    // Ticked: the monthly value dated on the From date, none yet.
+    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 0);
+    accounts::saveMonthlyStock(db(), YearFrom, {750, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 75000);
+    o.from = rt::Date::fromYmd(2008, 4, 2);
+    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 0);
+    // Cleared: the items whose wom is 1, dated on it.
+    o.from = YearFrom;
+    o.monthlyStock = false;
+    const accounts::FinalAccounts f = accounts::buildProfitAndLoss(db(), o);
+    EXPECT_EQ(f.openingStock, 30000);
+    // The closing stock: 5 of Steel on hand at 10.
+    EXPECT_EQ(f.closingStock, 5000);
+    EXPECT_EQ(f.profit, 5000 - 30000);
+    EXPECT_EQ(f.second.rows.front().name, "Closing Stock Value Total ");
+}
+
+TEST_F(FinalAccountsTest, RefreshPrintPostsTheResultLine)
+{
+    opening(4, "2008-04-01", -1000.40);   // Sales
+    opening(2, "2008-04-01", 250);        // Rent
+    addLedgerLine(7, 7, 1, 60, 0, 40, "2008-06-01");   // a journal line on the ledger stays
+    db().execute("INSERT INTO account (chlndate, ledgercode, amount, type) VALUES ('2008-04-01', 60, 99, 'SupPurchase')");
+    frmprofitloosac &f = pl();
+    EXPECT_EQ(f.Label1->Caption(), QString("Profit & Loss A/c\r\nDeccan Press Tools") +
+                                       "\r\n" + f.Caption());
+    EXPECT_EQ(f.dtpfrom->date(), YearFrom);
+    EXPECT_EQ(f.dtpto->date(), YearTo);
+    EXPECT_EQ(f.txtfinal->Text(), "750");
+    EXPECT_TRUE(resultLines().size() == 1);   // loading does not post
+    dialogs->answer(vbNo);
+    f.Command1->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Are You Sure Preview  ?"});
+    EXPECT_FALSE(report.lastDocument());
+    EXPECT_EQ(resultLines(), QStringList{"01/04/2008|60|750|-"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM account WHERE ledgercode=60 AND EntryNo=7"), "1");
+    dialogs->answer(vbYes);
+    f.Command1->raiseClick();
+    EXPECT_TRUE(report.lastDocument());
+    EXPECT_EQ(resultLines(), QStringList{"01/04/2008|60|750|-"});
+    // A loss posts a negative amount; income equal to expenses leaves no result line.
+    opening(2, "2008-04-01", 1500);
+    dialogs->answer(vbNo);
+    f.Command1->raiseClick();
+    EXPECT_EQ(resultLines(), QStringList{"01/04/2008|60|-750|-"});
+    opening(2, "2008-04-01", -750.40);
+    dialogs->answer(vbNo);
+    f.Command1->raiseClick();
+    EXPECT_EQ(f.txtfinal->Text(), "0");
+    EXPECT_EQ(resultLines(), QStringList{});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM account WHERE ledgercode=60"), "1");
+}
+
+TEST_F(FinalAccountsTest, TheMonthlyFrameSavesTwelveValues)
+{
+    opening(4, "2008-04-01", -100);
+    frmprofitloosac &f = pl();
+    EXPECT_FALSE(f.fraopcl->Visible());
+    EXPECT_EQ(f.txtsales->Text(), "100");
+    f.Check1->setValue(forms::vbUnchecked);   // the click empties the totals
+    EXPECT_EQ(f.txtsales->Text(), "");
+    EXPECT_EQ(f.txtfinal->Text(), "");
+    EXPECT_FALSE(f.fraopcl->Visible());
+    f.Check1->setValue(forms::vbChecked);
+    EXPECT_TRUE(f.fraopcl->Visible());
+    f.Command2->raiseClick();
+    EXPECT_EQ(prompts().last(), "save Current Entry...");
+    EXPECT_FALSE(f.fraopcl->Visible());
+    EXPECT_EQ(value("SELECT COUNT(*) || '/' || SUM(opvalue) FROM OPDSAPRODUCTmonthly"), "12/0.0");
+    f.months[1]->setText("1,500");
+    f.Command2->raiseClick();
+    EXPECT_EQ(rows("SELECT srno, ENTRYdt, opvalue FROM OPDSAPRODUCTmonthly WHERE opvalue<>0"),
+              (std::vector<QStringList>{{"1", "01/05/2008", "1500"}}));
+    EXPECT_EQ(value("SELECT ENTRYdt FROM OPDSAPRODUCTmonthly WHERE srno=11"), "01/03/2009");
+    f.months[1]->setText("");
+    f.Check1->setValue(forms::vbUnchecked);
+    f.Check1->setValue(forms::vbChecked);
+    EXPECT_EQ(f.months[1]->Text(), "1500");
+}
+
+TEST_F(FinalAccountsTest, EnterOpensTheLedgerAndEscAsks)
+{
+    opening(20, "2008-04-01", -300);
+    frmbalancesheet &f = bs();
+    const int row = int(gridRows(f.fa).indexOf("20|Capital|300")) + 1;
+    ASSERT_GT(row, 0);
+    f.fa->setRow(row);
+    f.fa->SetFocus();
+    dialogs->answer(vbNo);   // "Take Preview?" of the ledger
+    QTest::keyClick(f.fa->inner(), Qt::Key_Return);
+    frminventryitem *stock = forms::DefaultIfCreated<frminventryitem>();
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->txtdata->Text(), "Capital");
+    EXPECT_EQ(run::WorkItemCode, 20);
+    reactivate(f);
+    f.fa->SetFocus();
+    dialogs->answer(vbNo);
+    QTest::keyClick(f.fa->inner(), Qt::Key_Escape);
+    EXPECT_EQ(prompts().last(), "Exit Current Entry...");
+    EXPECT_TRUE(f.isLoaded());
+
+    // The opening-stock row opens the stock statement, which has no summary yet, and says so.
+    frmprofitloosac &p = pl();
+    p.fa->setRow(1);
+    p.fa->SetFocus();
+    QTest::keyClick(p.fa->inner(), Qt::Key_Return);
+    EXPECT_EQ(prompts().last(), "The stock summary is not available yet");
 }
 
 } // namespace

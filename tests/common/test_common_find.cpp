@@ -163,6 +163,19 @@ TEST_F(FindTest, QueryWithoutRowsSaysSoAndChoosesNothing)
     EXPECT_EQ(run::HelpResult[0], QString());
 }
 
+TEST_F(FindTest, AFirstRowWithAnEmptyFirstColumnIsStillARow)
+{
+    bool reached = false;
+    lookup(QStringLiteral("select null as partyname, partycode, city from LookupParty"), PartyColumns,
+           [&](FrmFind &f) {
+               reached = true;
+               EXPECT_EQ(f.lstHELP->ItemCount(), 6) << "every party, though none has a name here";
+               f.CmdMenu[1]->raiseClick();
+           });
+    EXPECT_TRUE(reached) << "the list opens";
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(FindTest, ARowCheckThatFailsShowsTheErrorNotTheEmptyListMessage)
 {
     // Every row fails to read (an integer overflow in SQLite), though the statement opens.

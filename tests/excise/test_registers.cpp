@@ -3,6 +3,8 @@
 // month's documents, the roll into May, the screens and their prints.
 
 #include "excise/excisereports.h"
+#include "excise/cenvatregister.h"
+#include "excise/cenvatreports.h"
 #include "excise/registers.h"
 #include "tests/support/excisemonth.h"
 
@@ -411,6 +413,192 @@ TEST_F(RegisterTest, TheExciseLauncherOpensBothRegisters)
         ASSERT_NE(f, nullptr) << name;
         EXPECT_EQ(f->objectName(), QString::fromLatin1(name));
     }
+}
+
+// ---- The Cenvat register, the Cenvat credit register, the PLA credit and debit registers -------
+
+class CenvatRegisterTest : public RegisterTest {
+protected:
+    void SetUp() override
+    {
+        RegisterTest::SetUp();
+        for (const char *name : {"RptCenvatRegisterZorb.rpt", "RepoCenvatCreditRegister.rpt", "RepoCenvatCreditRegisterDtl.rpt",
+                                 "RepoPlaCreditRegister.rpt", "RepoCenvatDebitRegister.rpt"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
+                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+    }
+    template <class F> void previewOf(F &f, rt::Date from, rt::Date to)
+    {
+        f.dtFrom->setValue(rt::Variant(from));
+        f.dtTo->setValue(rt::Variant(to));
+        f.cmdOk->raiseClick();
+    }
+    std::vector<QStringList> cenvatRows()
+    {
+        return rows(QStringLiteral("SELECT srno, exEntryno, entrydate, PARTYCODE, cenvatcredit, CenVatDebit, EdcessCredit, EdcessDebit, "
+                                   "HedcessCredit, HedcessDebit, BalanceAmount, Balanceedcess, Balancehedcess FROM tmpcenreg "
+                                   "ORDER BY srno"));
+    }
+};
+
+TEST_F(CenvatRegisterTest, TheCenvatRegisterAgreesWithPartTwoAndRollsIntoMay)
+{
+    const std::optional<excise::Heads> shut = excise::buildCenvatRegister(April1, April30);
+    ASSERT_TRUE(shut);
+    EXPECT_EQ(cenvatRows(),
+              (std::vector<QStringList>{
+                  {"0", "<null>", "<null>", "<null>", "<null>", "<null>", "<null>", "<null>", "<null>", "<null>", "10000", "200", "100"},
+                  {"1", "1", "01/04/2008", "10", "1400", "0", "28", "0", "14", "0", "11400", "228", "114"},
+                  {"2", "2", "10/04/2008", "11", "560", "0", "11", "0", "6", "0", "11960", "239", "120"},
+                  {"3", "3", "30/04/2008", "10", "800", "0", "16", "0", "8", "0", "12760", "255", "128"},
+                  // The combined debit's Cenvat row; its capital-goods row is another account's.
+                  {"4", "4", "30/04/2008", "<null>", "0", "1000", "0", "20.8", "0", "10.4", "11760", "234.2", "117.6"}}));
+    EXPECT_NEAR(shut->basic, 11760, 1e-9);
+    EXPECT_NEAR(shut->cess, 234.2, 1e-9);
+    EXPECT_NEAR(shut->highCess, 117.6, 1e-9);
+    // RG23 Part II for inputs closes the same.
+    excise::buildRg23(Rg23::Inputs, April1, April30);
+    EXPECT_EQ(closing(), (QStringList{"11760", "234.2", "117.6", "500"}));
+    // May opens where April closed.
+    ASSERT_TRUE(excise::buildCenvatRegister(May1, May31));
+    EXPECT_EQ(cenvatRows().front().mid(10), (QStringList{"11760", "234.2", "117.6"}));
+    // A capital-goods debit before the period leaves the inputs opening alone.
+    db().execute(QStringLiteral("UPDATE InvHead SET chlndt = '2008-05-02' WHERE ENTRYNO = 12"));
+    ASSERT_TRUE(excise::buildCenvatRegister(day(2008, 5, 3), May31));
+    EXPECT_EQ(cenvatRows().front().mid(10), (QStringList{"11760", "234.2", "117.6"}));
+    // A period without a row of the account: nothing, the table as it was.
+    const QString before = value(QStringLiteral("SELECT COUNT(*) FROM tmpcenreg"));
+    EXPECT_FALSE(excise::buildCenvatRegister(day(2008, 7, 1), day(2008, 7, 31)));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tmpcenreg")), before);
+}
+
+TEST_F(CenvatRegisterTest, TheCenvatRegisterScreenPrintsTheClosingBalances)
+{
+    rptCenvatRegister &f = screen<rptCenvatRegister>();
+    EXPECT_EQ(f.windowTitle(), "Cenvat Register");
+    EXPECT_EQ(f.Label3->Caption(), "CENVAT REGISTER");
+    previewOf(f, April30, April1);
+    EXPECT_EQ(prompts(), QStringList{" To Date Not Less Than From Date."});
+    EXPECT_EQ(f.ActiveControl(), f.dtTo);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tmpcenreg")), "0");
+    dialogs->clear();
+    previewOf(f, day(2008, 7, 1), day(2008, 7, 31));
+    EXPECT_EQ(prompts(), QStringList{"No Records To Show"});
+    EXPECT_TRUE(reports::PreviewWindow::openWindows().isEmpty());
+    previewOf(f, April1, April30);
+    EXPECT_TRUE(report.DiscardSavedData());
+    EXPECT_EQ(report.SelectionFormula(), QString());
+    EXPECT_EQ(report.Formulas(0), "x='01/04/2008 To 30/04/2008'");
+    EXPECT_EQ(report.Formulas(1), "y= 11760");
+    EXPECT_EQ(report.Formulas(2), "p= 234.2");
+    EXPECT_EQ(report.Formulas(3), "q= 117.6");
+    EXPECT_EQ(report.WindowTitle(), "Cenvat Credit Register");
+    EXPECT_TRUE(report.ReportFileName().endsWith(QStringLiteral("\\Reports\\RptCenvatRegisterZorb.rpt")));
+    ASSERT_TRUE(report.lastDocument());
+    EXPECT_TRUE(report.lastDocument()->containsText(QStringLiteral("Shree Traders")));
+    EXPECT_TRUE(report.lastDocument()->containsText(QStringLiteral("234.20")));
+}
+
+TEST_F(CenvatRegisterTest, TheCreditRegisterPrintsTheMonthsCenvatBills)
+{
+    rptCenvatCreditRegister &f = screen<rptCenvatCreditRegister>();
+    EXPECT_EQ(f.windowTitle(), "Cenvat Credit Register");
+    previewOf(f, May1, April30);
+    EXPECT_EQ(prompts(), QStringList{" To Date Not Less Than From Date."});
+    EXPECT_EQ(f.ActiveControl(), f.dtTo);
+    previewOf(f, April1, April30);
+    EXPECT_EQ(report.SelectionFormula(), "{invhead.ExciseType}='CenCr' and {invhead.ExciseFlag}=1 and  {invhead.chlndt}>=Date(2008,04,01) "
+                                         "and {invhead.chlndt}<=Date(2008,04,30)");
+    EXPECT_EQ(report.Formulas(0), "x='01/04/2008 To 30/04/2008'");
+    EXPECT_EQ(report.WindowTitle(), "Cenvat Credit Register");
+    EXPECT_TRUE(report.ReportFileName().endsWith(QStringLiteral("\\Reports\\RepoCenvatCreditRegister.rpt")));
+    ASSERT_TRUE(report.lastDocument());
+    // The three bills of inputs, not the capital goods, not the debit: 1400 + 560 + 800.
+    for (const char *text : {"BS/101", "BS/140", "BS/188", "2760.00"})
+        EXPECT_TRUE(report.lastDocument()->containsText(QString::fromLatin1(text))) << text;
+    EXPECT_FALSE(report.lastDocument()->containsText(QStringLiteral("KM/7")));
+    EXPECT_FALSE(report.lastDocument()->containsText(QStringLiteral("1000.00")));
+    delete report.lastPreview();
+
+    f.chkDtl->setValue(forms::vbChecked);
+    previewOf(f, April1, April30);
+    EXPECT_EQ(report.SelectionFormula(), "{invdtl.ExciseTypei}='CenCr' and {invdtl.ExciseFlagi}=1 and  {invdtl.chlndti}>=Date(2008,04,01) "
+                                         "and {invdtl.chlndti}<=Date(2008,04,30)");
+    EXPECT_TRUE(report.ReportFileName().endsWith(QStringLiteral("\\Reports\\RepoCenvatCreditRegisterDtl.rpt")));
+    ASSERT_TRUE(report.lastDocument());
+    EXPECT_TRUE(report.lastDocument()->containsText(QStringLiteral("MS Plate 10mm")));
+    delete report.lastPreview();
+
+    // Bills whose lines are not marked: the detail has nothing, the summary prints.
+    db().execute(QStringLiteral("UPDATE InvDtl SET exciseflagi = 0"));
+    dialogs->clear();
+    previewOf(f, April1, April30);
+    EXPECT_EQ(prompts(), QStringList{"No Records To Show"});
+    EXPECT_TRUE(reports::PreviewWindow::openWindows().isEmpty());
+    f.chkDtl->setValue(forms::vbUnchecked);
+    previewOf(f, April1, April30);
+    EXPECT_EQ(reports::PreviewWindow::openWindows().size(), 1);
+    delete report.lastPreview();
+    // A day whose only credit is of another purchase type.
+    db().execute(QStringLiteral("UPDATE InvHead SET PurchaseType = 'Other' WHERE ENTRYNO = 1"));
+    dialogs->clear();
+    previewOf(f, April1, April1);
+    EXPECT_EQ(prompts(), QStringList{"No Records To Show"});
+}
+
+TEST_F(CenvatRegisterTest, ThePlaAndCenvatDebitRegistersByTheHeading)
+{
+    rptPlaCreditReg &f = screen<rptPlaCreditReg>();
+    EXPECT_EQ(f.windowTitle(), "PLA Credit Register");
+    EXPECT_EQ(f.lblName->Caption(), "PLA CREDIT REGISTER");
+    previewOf(f, April30, April1);
+    EXPECT_EQ(prompts(), QStringList{" To Date Not Less Than From Date."});
+    EXPECT_EQ(f.ActiveControl(), f.dtTo);
+    EXPECT_TRUE(reports::PreviewWindow::openWindows().isEmpty());
+    struct Case {
+        const char *heading, *selection, *x, *title, *file;
+        std::vector<const char *> shows, hides;
+    } cases[] = {
+        {"PLA Credit Register", "{placr.trantype}=1 and  {placr.entrydate}>=Date(2008,04,01) and {placr.entrydate}<=Date(2008,04,30)",
+         "x='PLA Credit Register From Date : 01/04/2008 To 30/04/2008'", "PLA Credit Register", "RepoPlaCreditRegister.rpt",
+         {"GAR-7 challan 501", "GAR-7 challan 502", "1500.00"}, {"DUTY DEBIT"}},
+        {"PLA Debit Register", "{placr.trantype}=0 and  {placr.entrydate}>=Date(2008,04,01) and {placr.entrydate}<=Date(2008,04,30)",
+         "x='PLA Debit Register  From Date : 01/04/2008 To 30/04/2008'", "PLA Debit Register", "RepoPlaCreditRegister.rpt",
+         {"DUTY DEBIT FOR THE MONTH OF APRIL 2008", "300.00"}, {"GAR-7"}},
+        // The initial heading, or any other text, prints the Cenvat debits of both accounts: 1000 + 300.
+        {"PLA CREDIT REGISTER",
+         "{invhead.ExciseType}='CenCr' and {invhead.ExciseFlag}=2 and  {invhead.chlndt}>=Date(2008,04,01) and "
+         "{invhead.chlndt}<=Date(2008,04,30)",
+         "x='Cenvat Debit Register  From Date : 01/04/2008 To 30/04/2008'", "Cenvat Debit Register", "RepoCenvatDebitRegister.rpt",
+         {"Capital Goods", "1300.00"}, {"BS/101"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.heading);
+        f.lblName->setCaption(QString::fromLatin1(c.heading));
+        previewOf(f, April1, April30);
+        EXPECT_TRUE(report.DiscardSavedData());
+        EXPECT_EQ(report.SelectionFormula(), QString::fromLatin1(c.selection));
+        EXPECT_EQ(report.Formulas(0), QString::fromLatin1(c.x));
+        EXPECT_EQ(report.WindowTitle(), QString::fromLatin1(c.title));
+        EXPECT_TRUE(report.ReportFileName().endsWith(QStringLiteral("\\Reports\\") + QString::fromLatin1(c.file)));
+        ASSERT_TRUE(report.lastDocument());
+        for (const char *text : c.shows)
+            EXPECT_TRUE(report.lastDocument()->containsText(QString::fromLatin1(text))) << text;
+        for (const char *text : c.hides)
+            EXPECT_FALSE(report.lastDocument()->containsText(QString::fromLatin1(text))) << text;
+        delete report.lastPreview();
+    }
+    EXPECT_EQ(f.lblName->Caption(), "PLA CREDIT REGISTER");
+}
+
+TEST_F(CenvatRegisterTest, TwoDesksBuildTheirOwnCenvatRegister)
+{
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    other.execute(QStringLiteral("INSERT INTO tmpcenreg (srno) VALUES (99)"));
+    excise::buildCenvatRegister(April1, April30);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tmpcenreg WHERE srno = 99")), "0");
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT group_concat(srno) FROM tmpcenreg")).toString(), "99");
 }
 
 } // namespace

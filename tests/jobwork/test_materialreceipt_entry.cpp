@@ -556,3 +556,21 @@ TEST_F(MaterialReceiptTest, CtrlSInTheRemarkOrTheGridSaves)
 }
 
 } // namespace
+
+TEST_F(MaterialReceiptTest, TheItemPicksShowTheStockOnHandAtTheReceiptsDate)
+{
+    // 25 opened on 1 April; 10 issued on an excise invoice on 2 May, after the receipt's date.
+    db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2010-04-01', 25)");
+    db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype) VALUES "
+                 "(1, 1, '2010-05-02', 'Invoice', 'EI')");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (1, 1, 100, 10)");
+    R &f = mr();
+    f.Command1[0]->raiseClick();
+    setting("chkmrwithoutpo", "Y");
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2010, 5, 1)));
+    pickItem(1, "SH-1");
+    EXPECT_EQ(run::HelpResult.value(4).toDouble(), 25);
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2010, 5, 2)));
+    pickItem(2, "SH-1");
+    EXPECT_EQ(run::HelpResult.value(4).toDouble(), 15);
+}

@@ -222,6 +222,11 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleEXCISE", 'M', "ANNEXUREIV", "ANNEXURE IV(FOR LABOUR CHARGE)", "rptannexure", ""},
     {"FRMmoduleEXCISE", 'M', "ANNEXURED", "ANNEXURE D (FOR 57F4)", "frmAnnexureD", ""},
     {"FRMmoduleEXCISE", 'M', "CENVATMONTHLYEXTRACT", "CENVAT MONTHLY EXTRACT", "frmCenvatMonthlyExtact", ""},
+    {"FRMmoduleEXCISE", 'M', "CENVATREGISTER", "CENVAT REGISTER", "rptCenvatRegister", ""},
+    {"FRMmoduleEXCISE", 'M', "CENVATCREDITREGISTER", "CENVAT CREDIT REGISTER", "rptCenvatCreditRegister", ""},
+    {"FRMmoduleEXCISE", 'M', "PLACREDITREGISTER", "PLA CREDIT REGISTER", "rptPlaCreditReg", "T:lblName=PLA Credit Register"},
+    {"FRMmoduleEXCISE", 'M', "PLADEBITREGISTER", "PLA DEBIT REGISTER", "rptPlaCreditReg", "T:lblName=PLA Debit Register"},
+    {"FRMmoduleEXCISE", 'M', "CENVATDEBITREGISTER", "CENVAT DEBIT REGISTER", "rptPlaCreditReg", "T:lblName=Cenvat Debit Register"},
     {"FRMmoduleEXCISE", 'M', "EXIT", "EXIT", "", "close"},
 
     // 57F4 launcher.

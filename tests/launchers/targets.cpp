@@ -49,6 +49,9 @@ void TargetScreen::CreateControls()
         make<forms::DTPicker>(QStringLiteral("dtfrom"));
         make<forms::DTPicker>(QStringLiteral("dtto"));
     }
+    // The PLA credit register's heading chooses its register.
+    if (n == QLatin1String("rptPlaCreditReg"))
+        make<forms::Label>(QStringLiteral("lblName"))->setCaption(QStringLiteral("PLA CREDIT REGISTER"));
 }
 
 void TargetScreen::Form_Load()

@@ -182,6 +182,9 @@ TEST_F(LauncherTest, EveryEntryOfEveryLauncherSetsItsValuesOpensItsScreenAndPres
                 if (auto *tb = qobject_cast<forms::TextBox *>(c)) {
                     EXPECT_EQ(tb->Text(), value);
                 }
+                if (auto *label = qobject_cast<forms::Label *>(c)) {
+                    EXPECT_EQ(label->Caption(), value);
+                }
             } else if (s.startsWith(QLatin1String("O:"))) {
                 auto *o = qobject_cast<forms::OptionButton *>(t->control(s.mid(2)));
                 ASSERT_NE(o, nullptr);

@@ -166,6 +166,8 @@ const FormulaCase formulaCases[] = {
     {"blank after equals", "x= ' Date wise- from 01/04/2008'", "x", " Date wise- from 01/04/2008", rt::VarType::String},
     {"apostrophe inside runs to the last quote", "y=' Party Name-   O'Neil        '         ", "y",
      " Party Name-   O'Neil        ", rt::VarType::String},
+    {"a doubled apostrophe is one", "partyname='O''Neil Traders '", "partyname", "O'Neil Traders ",
+     rt::VarType::String},
     {"upper-case name", "X='FROM DATE - 01/04/2008'", "X", "FROM DATE - 01/04/2008", rt::VarType::String},
     {"unquoted decimal with a blank", "issuetoal=1234.5 ", "issuetoal", "1234.5", rt::VarType::Double},
     {"unquoted whole number", "clientcode=1", "clientcode", "1", rt::VarType::Long},

@@ -1,6 +1,6 @@
 #pragma once
-// CmdMenuScreen: the entry-screen base as the department, designation and professional-tax slab
-// masters use it, with their toolbar CmdMenu: 0 "ADD"/"SAVE", 1 "EDIT/LIST" (a record picked in
+// CmdMenuScreen: the entry-screen base as the screens with the toolbar CmdMenu use it (the payroll
+// masters, the feedback entry): 0 "ADD"/"SAVE", 1 "EDIT/LIST" (a record picked in
 // the lookup window and shown for change), 2 "LIST" and 4 "PREVIEW" (nothing), 3 "DELETE",
 // 5 "EXIT"/"CANCEL"; the four switches they share; the entry frame Frame1. Their messages bear an
 // empty title.

@@ -1,4 +1,4 @@
-#include "payroll/cmdmenuscreen.h"
+#include "common/cmdmenuscreen.h"
 
 #include "common/dataaccess.h"
 #include "platform/forms/dialogs.h"

@@ -1,0 +1,77 @@
+#pragma once
+// The profit and loss account and the balance sheet: every ledger's balance at the To date (the
+// one shared query), walked in memory under the main groups of two natures, their sub-groups at
+// any depth and their ledgers. Amounts are signed by the side's nature (a ledger standing on the
+// other side lowers its side and shows with a minus), and each ledger counts once, so the two
+// sides agree: liabilities plus the profit equal the assets, ledgers no walk reaches standing
+// under "Ungrouped" on the balance sheet.
+
+#include "platform/data/connection.h"
+#include "platform/runtime/variant.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace accounts {
+
+enum class FinalStatement { ProfitAndLoss, BalanceSheet };
+
+struct FinalRow {
+    enum Kind { Stock, Group, SubGroup, Ledger };
+    Kind kind = Ledger;
+    QString key;          // the ledger's code, the group's name, empty for a stock row
+    QString name;
+    long long paise = 0;  // signed by the side's nature
+    int depth = 0;        // 0 main group, 1 its sub-group, 2 below; a ledger: its group's depth
+};
+
+struct FinalSide {
+    std::vector<FinalRow> rows;
+    long long total = 0;  // paise, stock and carried result included
+};
+
+struct FinalOptions {
+    rt::Date from, to;
+    bool lessDetail = true;    // chkdtl ticked: ledger rows under sub-groups (and on the P&L all) left out
+    bool monthlyStock = true;  // Check1 ticked: the opening stock from the twelve monthly values
+};
+
+struct FinalAccounts {
+    FinalSide first, second;      // expenses and income, or liabilities and assets
+    long long openingStock = 0;   // paise (profit and loss)
+    long long closingStock = 0;
+    long long profit = 0;         // income side less expense side, paise; a loss negative
+};
+
+extern const char *const OpeningStockCaption;   // "Opening Stock Value Total "
+extern const char *const ClosingStockCaption;   // "Closing Stock Value Total "
+extern const char *const ProfitRowName;         // "Profit and Loss A/c"
+
+FinalAccounts buildProfitAndLoss(data::Connection &connection, const FinalOptions &options);
+// The balance sheet carries the profit of the same dates (default stock source) as a row
+// "Profit and Loss A/c": on the liabilities side, a loss on the assets side.
+FinalAccounts buildBalanceSheet(data::Connection &connection, const FinalOptions &options);
+
+// A row as the grids take it: tab-separated fields from column 0 (8 for stock and group rows,
+// 12 for a ledger row), the group's name indented as the statement's grid puts it.
+QString finalRowText(const FinalRow &row, FinalStatement statement, bool firstGrid);
+
+// The stock value at the From date: the monthly value dated on it, or the openings of the items
+// whose wom is 1 dated on it.
+double openingStockValue(data::Connection &connection, const rt::Date &from, bool monthly);
+// The stock on hand of the items whose wom is 1 at the date, at the item's rate.
+double closingStockValue(data::Connection &connection, const rt::Date &to);
+
+// The result line of "Profit and Loss A/c" (the suptypecode 22 ledger, 0 when none), in one
+// transaction: the previous result line goes, the new one dated at From is added, then every line
+// whose amount is 0 goes (document lines keep a null amount and stay).
+void postProfit(data::Connection &connection, const rt::Date &from, double amount);
+
+// The twelve monthly stock values, April first, in one transaction.
+void saveMonthlyStock(data::Connection &connection, const rt::Date &yearStart, const std::array<double, 12> &values);
+// srno -> value, for the rows whose srno is 0 to 11 (a later row of one srno wins).
+std::array<QString, 12> loadMonthlyStock(data::Connection &connection);
+
+} // namespace accounts

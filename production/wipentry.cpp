@@ -1,0 +1,353 @@
+#include "production/wipentry.h"
+
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "common/stockonhand.h"
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace production {
+
+namespace {
+
+double num(const rt::Variant &v) { return v.toDoubleOr(0); }
+
+std::int32_t code(data::Connection &cn, const QString &sql, const data::Params &params)
+{
+    return std::int32_t(cn.scalar(sql, params).toDoubleOr(0));
+}
+
+std::int32_t itemCode(data::Connection &cn, const QString &partNo, const QString &description)
+{
+    return code(cn, QStringLiteral("select ProductCode from ProductMaster where PartNo=? and Description=?"),
+                {rt::Trim(partNo), rt::Trim(description)});
+}
+
+std::int32_t partyCode(data::Connection &cn, const QString &name)
+{
+    if (rt::Trim(name).isEmpty())
+        return 0;
+    return code(cn, QStringLiteral("select partycode from PartyMaster where partyname=?"), {name});
+}
+
+QString plainNumber(double v) { return rt::CStr(v); }
+
+// Round half to even at two decimals, as "Product Rate" is shown.
+double roundEven2(double v)
+{
+    const double scaled = v * 100.0;
+    double r = std::nearbyint(scaled);
+    // nearbyint rounds half to even under the default rounding mode; steady the binary halves.
+    if (std::fabs(scaled - std::trunc(scaled)) > 0.4999999 && std::fabs(scaled - std::trunc(scaled)) < 0.5000001) {
+        const double lo = std::floor(scaled);
+        r = std::fmod(lo, 2.0) == 0 ? lo : lo + 1;
+    }
+    return r / 100.0;
+}
+
+// The material's rate of the month the financial year ends in, else its own rate.
+double materialRate(data::Connection &cn, std::int32_t material)
+{
+    const rt::Date end = run::YearEndDate;
+    const rt::Date first = rt::Date::fromYmd(end.year(), end.month(), 1);
+    const rt::Date last = rt::Date::fromYmd(end.month() == 12 ? end.year() + 1 : end.year(),
+                                            end.month() == 12 ? 1 : end.month() + 1, 1);
+    double rate = cn.scalar(QStringLiteral("select RATE from OPDSAPRODUCT where Productcode=? and ENTRYdt>=? and ENTRYdt<? "
+                                           "order by ENTRYdt limit 1"),
+                            {material, first, last})
+                      .toDoubleOr(0);
+    if (rate == 0)
+        rate = cn.scalar(QStringLiteral("select rate from ProductMaster where ProductCode=?"), {material}).toDoubleOr(0);
+    return rate;
+}
+
+bool isProductionRow(data::Connection &cn, std::int32_t entryNo)
+{
+    const rt::Variant type = cn.scalar(QStringLiteral("select type from wipHeader where EntryNO=?"), {entryNo});
+    return !type.isNull() && isWipEntryType(type.toStringOr());
+}
+
+} // namespace
+
+const QStringList &wipEntryTypes()
+{
+    static const QStringList types = {QStringLiteral("WIP"), QStringLiteral("MANUFACTURE SLIP"), QStringLiteral("MANUAL"),
+                                      QStringLiteral("SINGLE")};
+    return types;
+}
+
+bool isWipEntryType(const QString &type) { return wipEntryTypes().contains(rt::Trim(type), Qt::CaseInsensitive); }
+
+bool isBillEntryType(const QString &type)
+{
+    const QString t = rt::Trim(type);
+    return t.compare(QLatin1String("WIP"), Qt::CaseInsensitive) == 0 ||
+           t.compare(QLatin1String("SINGLE"), Qt::CaseInsensitive) == 0;
+}
+
+WipNumbers nextWipNumbers(data::Connection &cn)
+{
+    WipNumbers n;
+    n.entryNo = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
+    n.batch = std::int32_t(cn.scalar(QStringLiteral("select max(bno) from wipHeader")).toDoubleOr(0)) + 1;
+    return n;
+}
+
+double stockForEntry(data::Connection &cn, std::int32_t item, const rt::Date &asOf, std::int32_t ownEntry)
+{
+    if (ownEntry == 0 || !isProductionRow(cn, ownEntry))
+        return stock::onHand(cn, item, asOf);
+    // The shared query on the table without the entry's own rows: a savepoint undone at once.
+    data::Transaction without(cn);
+    cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {ownEntry});
+    cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {ownEntry});
+    const double onHand = stock::onHand(cn, item, asOf);
+    without.rollback();
+    return onHand;
+}
+
+void totalExplosion(WipExplosion &e)
+{
+    double sum = 0;
+    QString text;
+    for (const WipLine &l : e.lines) {
+        sum += l.rate;
+        text += l.partNo + QLatin1Char(',') + l.description + QLatin1Char('/');
+    }
+    e.productRate = roundEven2(sum);
+    e.childItems = text;
+}
+
+WipExplosion explodeForEntry(data::Connection &cn, int bill, std::int32_t item, double step, double quantity,
+                             const rt::Date &asOf, std::int32_t ownEntry)
+{
+    WipExplosion out;
+    const Explosion walked = explode(cn, bill != 0 ? TopBill::entry(bill) : TopBill::version(item, step), 1, 1);
+    std::set<int> conversions;
+    data::Recordset conv(cn, QStringLiteral("select EntryNO from BOMHeader where type='conversion' collate nocase"));
+    for (; !conv.EOF(); conv.MoveNext())
+        conversions.insert(int(num(conv.value(0))));
+    std::map<std::int32_t, double> stockOf;
+    for (const BillLine &b : walked.lines) {
+        if (b.level != 1 || conversions.count(b.entryNo))
+            continue;
+        WipLine l;
+        l.srno = b.srno;
+        l.partNo = rt::Trim(b.partNo);
+        l.description = rt::Trim(b.description);
+        l.unit = b.unit;
+        l.bomQty = b.perUnit;
+        l.material = b.material;
+        l.consumes = quantity * b.perUnit;
+        const double mr = materialRate(cn, b.material);
+        l.rate = std::round(b.perUnit * mr * 10000.0) / 10000.0;
+        auto it = stockOf.find(b.material);
+        if (it == stockOf.end())
+            it = stockOf.emplace(b.material, stockForEntry(cn, b.material, asOf, ownEntry)).first;
+        l.stock = it->second - l.consumes;
+        l.amount = quantity * l.rate;
+        l.scrap = b.scrapPerUnit;
+        l.scrapQty = quantity * b.scrapPerUnit;
+        out.lines.push_back(l);
+    }
+    totalExplosion(out);
+    return out;
+}
+
+WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool requno)
+{
+    WipSave result;
+    const QString batchText = rt::Trim(e.batch);
+    const double batch = NumericValue(batchText);
+    if (batchText.isEmpty() || !rt::IsNumeric(rt::Variant(batchText)) || batch != std::floor(batch)) {
+        result.refusal = QStringLiteral("Batch No Must Be A Whole Number");
+        return result;
+    }
+    data::Transaction t(cn);
+    std::int32_t entryNo = e.entryNo;
+    QString rem = QStringLiteral("Y");
+    const std::int32_t product = itemCode(cn, e.partNo, e.description);
+    if (product == 0) {
+        result.refusal = QStringLiteral("Item Not Found : ") + rt::Trim(e.partNo) + QStringLiteral(" / ") + rt::Trim(e.description);
+        return result;
+    }
+    if (editing) {
+        data::Recordset old(cn, QStringLiteral("select type, rem, productcode, bno, productqty from wipHeader where EntryNO=?"),
+                            {entryNo});
+        if (old.EOF() || !isWipEntryType(old.value(0).toStringOr())) {
+            result.refusal = QStringLiteral("Entry No. %1 Is Not A Production Entry").arg(entryNo);
+            return result;
+        }
+        const bool same = std::int32_t(num(old.value(2))) == product && num(old.value(3)) == batch &&
+                          num(old.value(4)) == e.quantity;
+        if (same && !old.value(1).isNull())
+            rem = old.value(1).toStringOr();
+    } else {
+        entryNo = nextWipNumbers(cn).entryNo;
+    }
+    std::vector<std::int32_t> materials;
+    for (const WipLine &l : e.lines) {
+        if (l.partNo.isEmpty() && l.description.isEmpty())
+            continue;
+        const std::int32_t m = itemCode(cn, l.partNo, l.description);
+        if (m == 0) {
+            result.refusal = QStringLiteral("Item Not Found : ") + rt::Trim(l.partNo) + QStringLiteral(" / ") +
+                             rt::Trim(l.description);
+            return result;
+        }
+        materials.push_back(m);
+    }
+    const std::int32_t party = partyCode(cn, e.partyName);
+    const double chapter =
+        cn.scalar(QStringLiteral("select chptcode from ProductMaster where ProductCode=?"), {product}).toDoubleOr(0);
+    const std::int32_t process =
+        code(cn, QStringLiteral("select ProcessCode from ProcessMaster where ProcessName=?"), {e.process});
+    const data::Params values{e.date.datePart(), product, run::CompanyCode, e.quantity, e.operatorName, process,
+                              rt::Trim(e.type), chapter, std::int32_t(batch), run::LoginUserId, e.step, rem, e.rate,
+                              e.value, rt::Trim(e.childItems), e.shift, e.remark, e.orderNo, party, e.productionKind,
+                              rt::Trim(e.challan)};
+    const QString columns = QStringLiteral("EntryDate=?, productcode=?, clientcode=?, productqty=?, oprator=?, machine=?, "
+                                           "type=?, ChptCode=?, bno=?, usercode=?, txtstep=?, rem=?, rate=?, TXTTOTAMT=?, "
+                                           "txtsize1=?, shift=?, reason=?, pono=?, partycode=?, productionincharge=?, mcno=?");
+    data::Params params = values;
+    params.push_back(entryNo);
+    if (editing) {
+        cn.execute(QStringLiteral("update wipHeader set ") + columns + QStringLiteral(" where EntryNO=?"), params);
+    } else {
+        cn.execute(QStringLiteral("insert into wipHeader (EntryDate, productcode, clientcode, productqty, oprator, machine, "
+                                  "type, ChptCode, bno, usercode, txtstep, rem, rate, TXTTOTAMT, txtsize1, shift, reason, "
+                                  "pono, partycode, productionincharge, mcno, EntryNO, TIMEALL) "
+                                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                   [&] {
+                       data::Params p = params;
+                       p.push_back(rt::Date::now());
+                       return p;
+                   }());
+    }
+    EnsurePartyOpeningStock(product, party);
+    cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
+    if (requno && rt::Trim(e.type).compare(QLatin1String("WIP"), Qt::CaseInsensitive) == 0) {
+        // Taken inside the write: another desk's batch saved meanwhile is counted.
+        std::map<std::int32_t, double> taken;
+        size_t i = 0;
+        for (const WipLine &l : e.lines) {
+            if (l.partNo.isEmpty() && l.description.isEmpty())
+                continue;
+            taken[materials[i++]] += l.consumes;
+        }
+        i = 0;
+        for (const WipLine &l : e.lines) {
+            if (l.partNo.isEmpty() && l.description.isEmpty())
+                continue;
+            const std::int32_t m = materials[i++];
+            const double left = stock::onHand(cn, m, e.date) - taken[m];
+            if (!l.partNo.isEmpty() && left < 0) {
+                result.refusal = QStringLiteral("Please  Quantity More Than Zero ") + l.partNo + QStringLiteral(" /  ") +
+                                 l.description + QStringLiteral("=") + plainNumber(left) + QStringLiteral(" ");
+                return result;
+            }
+        }
+    }
+    int srno = 0;
+    size_t i = 0;
+    std::map<std::int32_t, std::vector<std::int32_t>> usedByParty;
+    for (const WipLine &l : e.lines) {
+        if (l.partNo.isEmpty() && l.description.isEmpty())
+            continue;
+        const std::int32_t m = materials[i++];
+        const std::int32_t lineParty = rt::Trim(l.partyName).isEmpty() ? party : partyCode(cn, l.partyName);
+        cn.execute(QStringLiteral("insert into wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, stock, "
+                                  "rate, amount, SCRAP, SCRAPQTY, ITEMCODE, clientcode, partycode) "
+                                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                   {++srno, entryNo, m, rt::Trim(l.unit), l.bomQty, l.consumes, l.stock, l.rate, l.amount, l.scrap,
+                    l.scrapQty, product, run::CompanyCode, lineParty});
+        usedByParty[lineParty].push_back(m);
+    }
+    for (const auto &[lineParty, items] : usedByParty)
+        EnsurePartyOpeningStock(items, lineParty);
+    t.commit();
+    result.saved = true;
+    result.entryNo = entryNo;
+    return result;
+}
+
+bool deleteWipEntry(data::Connection &cn, std::int32_t entryNo)
+{
+    data::Transaction t(cn);
+    if (entryNo == 0 || !isProductionRow(cn, entryNo))
+        return false;
+    cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode in "
+                              "(select productcode from wipHeader where EntryNO=? "
+                              "union select MaterialProdCode from wipDetail where entryno=?)"),
+               {entryNo, entryNo});
+    cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {entryNo});
+    cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
+    t.commit();
+    return true;
+}
+
+bool readWipEntry(data::Connection &cn, std::int32_t entryNo, WipEntry &e)
+{
+    data::Recordset h(cn,
+                      QStringLiteral("select h.EntryDate, h.type, p.PartNo, p.Description, h.productqty, h.oprator, "
+                                     "m.ProcessName, h.bno, h.txtstep, h.rate, h.TXTTOTAMT, h.txtsize1, h.shift, h.reason, "
+                                     "h.pono, y.partyname, h.productionincharge, h.mcno from wipHeader h "
+                                     "left join ProductMaster p on p.ProductCode=h.productcode "
+                                     "left join ProcessMaster m on m.ProcessCode=h.machine "
+                                     "left join PartyMaster y on y.partycode=h.partycode where h.EntryNO=?"),
+                      {entryNo});
+    if (h.EOF() || !isWipEntryType(h.value(1).toStringOr()))
+        return false;
+    const auto s = [&](int c) { return rt::Trim(h.value(c).toStringOr()); };
+    e = WipEntry{};
+    e.entryNo = entryNo;
+    e.date = h.value(0).toDate();
+    e.type = s(1);
+    e.partNo = s(2);
+    e.description = s(3);
+    e.quantity = num(h.value(4));
+    e.operatorName = s(5);
+    e.process = s(6);
+    e.batch = h.value(7).isNull() ? QString() : rt::CStr(h.value(7));
+    e.step = num(h.value(8));
+    e.rate = num(h.value(9));
+    e.value = num(h.value(10));
+    e.childItems = s(11);
+    e.shift = s(12);
+    e.remark = s(13);
+    e.orderNo = s(14);
+    e.partyName = s(15);
+    e.productionKind = s(16);
+    e.challan = s(17);
+    data::Recordset d(cn,
+                      QStringLiteral("select d.srno, p.PartNo, p.Description, d.grade, d.weight, d.productqty, "
+                                     "d.MaterialProdCode, d.stock, d.rate, d.amount, d.SCRAP, d.SCRAPQTY, y.partyname "
+                                     "from wipDetail d left join ProductMaster p on p.ProductCode=d.MaterialProdCode "
+                                     "left join PartyMaster y on y.partycode=d.partycode where d.entryno=? order by d.srno"),
+                      {entryNo});
+    for (; !d.EOF(); d.MoveNext()) {
+        WipLine l;
+        l.srno = int(num(d.value(0)));
+        l.partNo = rt::Trim(d.value(1).toStringOr());
+        l.description = rt::Trim(d.value(2).toStringOr());
+        l.unit = d.value(3).toStringOr();
+        l.bomQty = num(d.value(4));
+        l.consumes = num(d.value(5));
+        l.material = std::int32_t(num(d.value(6)));
+        l.stock = num(d.value(7));
+        l.rate = num(d.value(8));
+        l.amount = num(d.value(9));
+        l.scrap = num(d.value(10));
+        l.scrapQty = num(d.value(11));
+        l.partyName = rt::Trim(d.value(12).toStringOr());
+        e.lines.push_back(l);
+    }
+    return true;
+}
+
+} // namespace production
