@@ -71,4 +71,21 @@ struct LineFigures {
 };
 LineFigures EntryLineFigures(data::Connection &connection, std::int32_t entryNo, double lineNo);
 
+// The figures from an ordered and a dispatched quantity: quantities to four decimals.
+LineFigures FiguresOf(double ordered, double dispatched);
+
+// Every customer order line with its figures, read in one query of the view POLineFigures (the
+// rule as SQL), by entry number and serial: for screens and reports over many lines.
+struct OrderLineFigures {
+    std::int32_t entryNo = 0;
+    double lineNo = 0;        // SRNO
+    std::int32_t item = 0;
+    LineFigures figures;
+    QString rem;              // as stored
+};
+std::vector<OrderLineFigures> CustomerLineFigures(data::Connection &connection);
+
+// Writes the line's BalQty and rem from its figures, inside the caller's transaction.
+LineBalance StoreLineBalance(data::Connection &connection, const OrderLineFigures &line);
+
 } // namespace sales

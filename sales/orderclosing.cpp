@@ -9,12 +9,11 @@ std::vector<ClosingLine> ClosingLines(data::Connection &connection)
 {
     std::vector<ClosingLine> lines;
     data::Recordset rs(connection,
-                       QStringLiteral("SELECT d.entryno, d.SRNO, p.partyname, h.PONo, i.PartNo, i.Description, "
-                                      "d.rem, h.potype FROM PODetail d "
-                                      "JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO "
-                                      "JOIN PartyMaster p ON p.partycode=h.CustCode "
-                                      "JOIN ProductMaster i ON i.productcode=d.productcode "
-                                      "WHERE h.potype IN ('EI','LI') ORDER BY p.partyname, h.PONo, d.entryno, d.SRNO"));
+                       QStringLiteral("SELECT f.entryno, f.SRNO, p.partyname, f.PONo, i.PartNo, i.Description, "
+                                      "f.rem, f.potype, f.ordered, f.dispatched FROM POLineFigures f "
+                                      "JOIN PartyMaster p ON p.partycode=f.CustCode "
+                                      "JOIN ProductMaster i ON i.productcode=f.productcode "
+                                      "ORDER BY p.partyname, f.PONo, f.entryno, f.SRNO"));
     for (; !rs.EOF(); rs.MoveNext()) {
         ClosingLine l;
         l.entryNo = std::int32_t(rs.value(0).toDoubleOr(0));
@@ -25,13 +24,11 @@ std::vector<ClosingLine> ClosingLines(data::Connection &connection)
         l.description = rs.value(5).toStringOr();
         l.rem = rs.value(6).toStringOr();
         l.type = rs.value(7).toStringOr();
-        lines.push_back(l);
-    }
-    for (ClosingLine &l : lines) {
-        const LineFigures f = EntryLineFigures(connection, l.entryNo, l.lineNo);
+        const LineFigures f = FiguresOf(rs.value(8).toDoubleOr(0), rs.value(9).toDoubleOr(0));
         l.ordered = f.ordered;
         l.dispatched = f.dispatched;
         l.balance = f.balance;
+        lines.push_back(l);
     }
     return lines;
 }
@@ -48,16 +45,8 @@ void CloseOrderLines(data::Connection &connection, const std::vector<ClosingLine
 void RecomputeCustomerOrderLines(data::Connection &connection)
 {
     data::Transaction tx(connection);
-    std::vector<std::pair<std::int32_t, double>> keys;
-    {
-        data::Recordset rs(connection, QStringLiteral("SELECT d.entryno, d.SRNO FROM PODetail d "
-                                                      "JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO "
-                                                      "WHERE h.potype IN ('EI','LI') ORDER BY d.entryno, d.SRNO"));
-        for (; !rs.EOF(); rs.MoveNext())
-            keys.emplace_back(std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0));
-    }
-    for (const auto &[entryNo, lineNo] : keys)
-        RecomputeEntryLine(connection, entryNo, lineNo);
+    for (const OrderLineFigures &line : CustomerLineFigures(connection))
+        StoreLineBalance(connection, line);
     tx.commit();
 }
 
