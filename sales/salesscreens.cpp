@@ -4,6 +4,9 @@
 #include "sales/frmclosepo.h"
 #include "sales/frminvoice.h"
 #include "sales/frmpo.h"
+#include "sales/frmpovsdispatchreport.h"
+#include "sales/rptinvoice.h"
+#include "sales/rptporeg.h"
 #include "sales/invoicepostings.h"
 
 void registerSalesScreens()
@@ -11,5 +14,8 @@ void registerSalesScreens()
     registerScreen<frmPO>(QStringLiteral("frmPO"));
     registerScreen<frmInvoice>(QStringLiteral("frmInvoice"));
     registerScreen<frmClosePO>(QStringLiteral("frmClosePO"));
+    registerScreen<rptInvoice>(QStringLiteral("rptInvoice"));
+    registerScreen<frmPoVsDispatchReport>(QStringLiteral("frmPoVsDispatchReport"));
+    registerScreen<rptPOReg>(QStringLiteral("rptPOReg"));
     sales::registerInvoicePostings();
 }

@@ -1,8 +1,11 @@
 // The closing of orders over 2,500 customer orders with 20,000 lines and 100,000 invoice lines
-// quoting them: the grid's figures and the recompute of every balance, each beside one SQL
-// statement giving the same figures on raw SQLite (target: within twice the raw time).
+// quoting them: the grid's figures and the recompute of every balance; the rows of the order
+// versus dispatch report and of the order register for the year. Each beside one SQL statement
+// giving the same rows on raw SQLite (target: within twice the raw time).
 
 #include "bench/rawsqlite.h"
+#include "platform/reports/engine.h"
+#include "platform/reports/reporttemplate.h"
 #include "sales/orderclosing.h"
 #include "state/runstate.h"
 
@@ -122,6 +125,90 @@ void BM_ClosePORecomputeRaw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ClosePORecomputeRaw)->Unit(benchmark::kMillisecond);
+
+// The report's rows for every customer order of the year, as the screen's selection gives them.
+void readReport(benchmark::State &state, const char *file, const QString &selection, std::size_t expected)
+{
+    company();
+    const reports::ReportTemplate report =
+        reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(file));
+    reports::RunSettings settings;
+    settings.selectionFormula = selection;
+    settings.formulas[QStringLiteral("x")] = rt::Variant(QStringLiteral("01/04/2012 To 31/03/2013"));
+    for (auto _ : state) {
+        const reports::ReportRows rows = reports::readReportData(run::CompanyConnection(), report, settings);
+        if (rows.at(QStringLiteral("main")).rows.size() != expected)
+            state.SkipWithError("not every order line read");
+    }
+}
+
+void readRaw(benchmark::State &state, const char *sql, std::size_t expected)
+{
+    Statement rows(company().raw, sql);
+    if (!rows.s) {
+        state.SkipWithError(sqlite3_errmsg(company().raw));
+        return;
+    }
+    // Every value of every row read, as the report reads them.
+    const int columns = sqlite3_column_count(rows.s);
+    for (auto _ : state) {
+        std::size_t n = 0;
+        for (; sqlite3_step(rows.s) == SQLITE_ROW; ++n)
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(rows.s, c));
+        sqlite3_reset(rows.s);
+        if (n != expected)
+            state.SkipWithError("not every order line read");
+    }
+}
+
+constexpr std::size_t AllLines = std::size_t(Orders) * LinesPerOrder;
+
+void BM_PoVsDispatch(benchmark::State &state)
+{
+    readReport(state, "CustPoVsDispatchReport.rpt",
+               QStringLiteral("{poheader.podate}>=Date(2012,04,01) and {poheader.podate}<=Date(2013,03,31)"), AllLines);
+}
+BENCHMARK(BM_PoVsDispatch)->Unit(benchmark::kMillisecond);
+
+void BM_PoVsDispatchRaw(benchmark::State &state)
+{
+    readRaw(state,
+            "SELECT h.entryno, h.PONo, h.PoDate, h.potype, p.partyname, d.SRNO, i.PartNo, i.Description, u.UnitName, "
+            "d.Rate, d.quantity, disp, round(d.quantity - disp, 4), d.rem FROM (SELECT d.rowid AS r, "
+            "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
+            "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
+            "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
+            "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
+            "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
+            "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype IN ('EI','LI') "
+            "AND h.PoDate>='2012-04-01' AND h.PoDate<='2013-03-31') f JOIN PODetail d ON d.rowid=f.r "
+            "JOIN POHeader h ON h.entryno=d.entryno LEFT JOIN PartyMaster p ON p.partycode=h.CustCode "
+            "LEFT JOIN ProductMaster i ON i.ProductCode=d.productcode LEFT JOIN UnitMaster u ON u.UnitCode=d.unitcode",
+            AllLines);
+}
+BENCHMARK(BM_PoVsDispatchRaw)->Unit(benchmark::kMillisecond);
+
+void BM_POReg(benchmark::State &state)
+{
+    readReport(state, "RepoPORegdatewise.rpt",
+               QStringLiteral("{POHeader.PODate}>=Date(2012,04,01) and {POHeader.PODate}<=Date(2013,03,31) and "
+                              "{poheader.potype}='EI'"),
+               AllLines);
+}
+BENCHMARK(BM_POReg)->Unit(benchmark::kMillisecond);
+
+void BM_PORegRaw(benchmark::State &state)
+{
+    readRaw(state,
+            "SELECT h.entryno, h.PONo, h.PoDate, h.potype, h.TotalAmt, p.partyname, p.city, d.SRNO, i.PartNo, "
+            "i.Description, u.UnitName, d.quantity, d.Rate, d.amount, d.BalQty FROM POHeader h "
+            "JOIN PODetail d ON d.entryno=h.entryno LEFT JOIN PartyMaster p ON p.partycode=h.CustCode "
+            "LEFT JOIN ProductMaster i ON i.ProductCode=d.productcode LEFT JOIN UnitMaster u ON u.UnitCode=d.unitcode "
+            "WHERE h.PoDate>='2012-04-01' AND h.PoDate<='2013-03-31' AND h.potype='EI'",
+            AllLines);
+}
+BENCHMARK(BM_PORegRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
