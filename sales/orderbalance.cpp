@@ -49,38 +49,35 @@ std::optional<OrderWindow> windowOf(data::Connection &cn, std::int32_t entryNo)
     return w;
 }
 
+// The figures of the line SRNO = lineNo of the customer order with this entry number (its first
+// row), with the item it names.
+struct FoundLine {
+    rt::Variant item;
+    LineFigures figures;
+};
+std::optional<FoundLine> findLine(data::Connection &cn, std::int32_t entryNo, double lineNo)
+{
+    data::Recordset line(cn,
+                         QStringLiteral("SELECT productcode, ordered, dispatched FROM POLineFigures "
+                                        "WHERE entryno=? AND SRNO=? ORDER BY lineid LIMIT 1"),
+                         {entryNo, lineNo});
+    if (line.EOF())
+        return std::nullopt;
+    return FoundLine{line.value(0), FiguresOf(line.value(1).toDoubleOr(0), line.value(2).toDoubleOr(0))};
+}
+
+LineBalance balanceOf(const LineFigures &f)
+{
+    return {f.balance, f.balance > 0 ? QStringLiteral("N") : QStringLiteral("Y")};
+}
+
 std::optional<LineBalance> recompute(data::Connection &cn, std::int32_t entryNo, double lineNo,
                                      std::optional<std::int32_t> item)
 {
-    const std::optional<OrderWindow> window = windowOf(cn, entryNo);
-    if (!window)
+    const std::optional<FoundLine> line = findLine(cn, entryNo, lineNo);
+    if (!line || (item && line->item.toDoubleOr(0) != *item))
         return std::nullopt;
-    data::Recordset line(cn,
-                         QStringLiteral("SELECT productcode, quantity FROM PODetail "
-                                        "WHERE entryno=? AND PONO=? AND SRNO=? ORDER BY rowid"),
-                         {entryNo, window->orderNo, lineNo});
-    if (line.EOF())
-        return std::nullopt;
-    const rt::Variant product = line.value(0);
-    if (item && product.toDoubleOr(0) != *item)
-        return std::nullopt;
-    const double ordered = line.value(1).toDoubleOr(0);
-
-    data::Params params = window->params();
-    params.push_back(product);
-    params.push_back(lineNo);
-    const double dispatched =
-        cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + kInvoiceLines + window->condition() +
-                      QStringLiteral(" AND d.productcode=? AND d.sno=?"),
-                  params)
-            .toDoubleOr(0);
-
-    LineBalance result;
-    result.balance = quantityPrecision(ordered - dispatched);
-    result.rem = result.balance > 0 ? QStringLiteral("N") : QStringLiteral("Y");
-    cn.execute(QStringLiteral("UPDATE PODetail SET rem=?, BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?"),
-               {result.rem, result.balance, entryNo, lineNo, product});
-    return result;
+    return StoreLineBalance(cn, {entryNo, lineNo, std::int32_t(line->item.toDoubleOr(0)), line->figures, {}});
 }
 
 } // namespace
@@ -147,6 +144,41 @@ void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLi
         done.push_back(line);
         RecomputeOrderLine(connection, line);
     }
+}
+
+} // namespace sales
+
+namespace sales {
+
+LineFigures FiguresOf(double ordered, double dispatched)
+{
+    return {ordered, quantityPrecision(dispatched), quantityPrecision(ordered - dispatched)};
+}
+
+LineFigures EntryLineFigures(data::Connection &connection, std::int32_t entryNo, double lineNo)
+{
+    const std::optional<FoundLine> line = findLine(connection, entryNo, lineNo);
+    return line ? line->figures : LineFigures{};
+}
+
+std::vector<OrderLineFigures> CustomerLineFigures(data::Connection &connection)
+{
+    std::vector<OrderLineFigures> lines;
+    data::Recordset rs(connection, QStringLiteral("SELECT entryno, SRNO, productcode, ordered, dispatched, rem "
+                                                  "FROM POLineFigures ORDER BY entryno, SRNO, lineid"));
+    for (; !rs.EOF(); rs.MoveNext())
+        lines.push_back({std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0),
+                         std::int32_t(rs.value(2).toDoubleOr(0)),
+                         FiguresOf(rs.value(3).toDoubleOr(0), rs.value(4).toDoubleOr(0)), rs.value(5).toStringOr()});
+    return lines;
+}
+
+LineBalance StoreLineBalance(data::Connection &connection, const OrderLineFigures &line)
+{
+    const LineBalance b = balanceOf(line.figures);
+    connection.execute(QStringLiteral("UPDATE PODetail SET rem=?, BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?"),
+                       {b.rem, b.balance, line.entryNo, line.lineNo, line.item});
+    return b;
 }
 
 } // namespace sales

@@ -59,3 +59,33 @@ std::vector<OrderLineRef> QuotedOrderLines(data::Connection &connection, std::in
 void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineRef> &lines);
 
 } // namespace sales
+
+namespace sales {
+
+// The figures of the line SRNO = lineNo of a customer order by the same rule, read only: what it
+// ordered, what the invoices quoting it dispatched and the balance RecomputeEntryLine would store.
+struct LineFigures {
+    double ordered = 0;
+    double dispatched = 0;
+    double balance = 0;
+};
+LineFigures EntryLineFigures(data::Connection &connection, std::int32_t entryNo, double lineNo);
+
+// The figures from an ordered and a dispatched quantity: quantities to four decimals.
+LineFigures FiguresOf(double ordered, double dispatched);
+
+// Every customer order line with its figures, read in one query of the view POLineFigures (the
+// rule as SQL), by entry number and serial: for screens and reports over many lines.
+struct OrderLineFigures {
+    std::int32_t entryNo = 0;
+    double lineNo = 0;        // SRNO
+    std::int32_t item = 0;
+    LineFigures figures;
+    QString rem;              // as stored
+};
+std::vector<OrderLineFigures> CustomerLineFigures(data::Connection &connection);
+
+// Writes the line's BalQty and rem from its figures, inside the caller's transaction.
+LineBalance StoreLineBalance(data::Connection &connection, const OrderLineFigures &line);
+
+} // namespace sales

@@ -165,6 +165,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmoduleSALES", 'M', "SALESORDERCUSTOMERPO", "SALES ORDER/CUSTOMER PO", "frmPO", ""},
     {"FRMmoduleSALES", 'M', "SALESINVOICE", "SALES INVOICE", "frmInvoice", "D"},
     {"FRMmoduleSALES", 'M', "INVOICEPRINT", "INVOICE PRINT", "rptInvoice", ""},
+    {"FRMmoduleSALES", 'M', "CLOSEPO", "Close PO", "frmClosePO", ""},
     {"FRMmoduleSALES", 'M', "POREGISTER", "PO REGISTER", "rptPOReg", ""},
     {"FRMmoduleSALES", 'M', "SALESREGISTER", "SALES REGISTER", "rptSalesReg", "R=Excise"},
     {"FRMmoduleSALES", 'M', "TAXSUMMERY", "TAX SUMMERY", "rptTaxSummary", ""},

@@ -1,0 +1,215 @@
+// The closing of orders over 2,500 customer orders with 20,000 lines and 100,000 invoice lines
+// quoting them: the grid's figures and the recompute of every balance; the rows of the order
+// versus dispatch report and of the order register for the year. Each beside one SQL statement
+// giving the same rows on raw SQLite (target: within twice the raw time).
+
+#include "bench/rawsqlite.h"
+#include "platform/reports/engine.h"
+#include "platform/reports/reporttemplate.h"
+#include "sales/orderclosing.h"
+#include "state/runstate.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+constexpr int Orders = 2500;
+constexpr int LinesPerOrder = 8;
+constexpr int Invoices = 25000;
+constexpr int LinesPerInvoice = 4;
+constexpr int Customers = 200;
+constexpr int Items = 500;
+
+using benchraw::isoDay;
+using benchraw::Statement;
+
+void fill(sqlite3 *w)
+{
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
+    for (int p = 1; p <= Customers; ++p)
+        party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description) VALUES (?, ?, ?)");
+    for (int i = 1; i <= Items; ++i)
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).run();
+    Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'EI', ?, ?, ?)");
+    Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) "
+                      "VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N')");
+    for (int o = 1; o <= Orders; ++o) {
+        const std::string number = "N-" + std::to_string(o);
+        head.integer(1, o).integer(2, 1 + o % Customers).text(3, number).text(4, isoDay(o * 300 / Orders)).run();
+        for (int s = 1; s <= LinesPerOrder; ++s)
+            line.integer(1, o).text(2, number).text(3, number).integer(4, s).integer(5, 1 + o % Customers)
+                .integer(6, 1 + (o * 8 + s) % Items).run();
+    }
+    Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo) "
+                         "VALUES (?, ?, ?, 'Invoice', 'EI', ?, ?)");
+    Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES (?, ?, ?, ?, ?, 3)");
+    for (int v = 1; v <= Invoices; ++v) {
+        const int o = 1 + (v * 7919) % Orders;
+        const std::string number = "N-" + std::to_string(o);
+        invoice.integer(1, v).integer(2, v).text(3, isoDay(std::min(364, o * 300 / Orders + 5)))
+            .integer(4, 1 + o % Customers).text(5, number).run();
+        for (int s = 1; s <= LinesPerInvoice; ++s)
+            invoiceLine.integer(1, v).integer(2, v).text(3, number).integer(4, 1 + (o * 8 + s) % Items).integer(5, s).run();
+    }
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile file{QStringLiteral("ERPdata2013.db"), 2012, fill};
+    return file;
+}
+
+// The figures of every line by the same rule as one statement: the invoices of the order's
+// number and customer from its date until the next order of that number and customer.
+const char *const RawFigures =
+    "SELECT partyname, PONo, PartNo, Description, quantity, disp, rem, round(quantity - disp, 4), potype FROM "
+    "(SELECT p.partyname, h.PONo, i.PartNo, i.Description, d.quantity, d.rem, h.potype, d.entryno, d.SRNO, "
+    "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
+    "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
+    "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
+    "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
+    "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
+    "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO "
+    "JOIN PartyMaster p ON p.partycode=h.CustCode JOIN ProductMaster i ON i.productcode=d.productcode "
+    "WHERE h.potype IN ('EI','LI')) ORDER BY partyname, PONo, entryno, SRNO";
+
+void BM_ClosePOFill(benchmark::State &state)
+{
+    company();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sales::ClosingLines(run::CompanyConnection()));
+}
+BENCHMARK(BM_ClosePOFill)->Unit(benchmark::kMillisecond);
+
+void BM_ClosePOFillRaw(benchmark::State &state)
+{
+    Statement figures(company().raw, RawFigures);
+    if (!figures.s) {
+        state.SkipWithError(sqlite3_errmsg(company().raw));
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(figures.rows());
+}
+BENCHMARK(BM_ClosePOFillRaw)->Unit(benchmark::kMillisecond);
+
+void BM_ClosePORecompute(benchmark::State &state)
+{
+    company();
+    for (auto _ : state)
+        sales::RecomputeCustomerOrderLines(run::CompanyConnection());
+}
+BENCHMARK(BM_ClosePORecompute)->Unit(benchmark::kMillisecond);
+
+void BM_ClosePORecomputeRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     "UPDATE PODetail AS d SET BalQty=round(d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM "
+                     "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
+                     "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
+                     "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO), 4), "
+                     "rem=CASE WHEN d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON "
+                     "v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON h.entryno=d.entryno WHERE "
+                     "l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') AND v.chlndt>=h.PoDate "
+                     "AND l.productcode=d.productcode AND l.sno=d.SRNO) > 0 THEN 'N' ELSE 'Y' END "
+                     "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_ClosePORecomputeRaw)->Unit(benchmark::kMillisecond);
+
+// The report's rows for every customer order of the year, as the screen's selection gives them.
+void readReport(benchmark::State &state, const char *file, const QString &selection, std::size_t expected)
+{
+    company();
+    const reports::ReportTemplate report =
+        reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(file));
+    reports::RunSettings settings;
+    settings.selectionFormula = selection;
+    settings.formulas[QStringLiteral("x")] = rt::Variant(QStringLiteral("01/04/2012 To 31/03/2013"));
+    for (auto _ : state) {
+        const reports::ReportRows rows = reports::readReportData(run::CompanyConnection(), report, settings);
+        if (rows.at(QStringLiteral("main")).rows.size() != expected)
+            state.SkipWithError("not every order line read");
+    }
+}
+
+void readRaw(benchmark::State &state, const char *sql, std::size_t expected)
+{
+    Statement rows(company().raw, sql);
+    if (!rows.s) {
+        state.SkipWithError(sqlite3_errmsg(company().raw));
+        return;
+    }
+    // Every value of every row read, as the report reads them.
+    const int columns = sqlite3_column_count(rows.s);
+    for (auto _ : state) {
+        std::size_t n = 0;
+        for (; sqlite3_step(rows.s) == SQLITE_ROW; ++n)
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(rows.s, c));
+        sqlite3_reset(rows.s);
+        if (n != expected)
+            state.SkipWithError("not every order line read");
+    }
+}
+
+constexpr std::size_t AllLines = std::size_t(Orders) * LinesPerOrder;
+
+void BM_PoVsDispatch(benchmark::State &state)
+{
+    readReport(state, "CustPoVsDispatchReport.rpt",
+               QStringLiteral("{poheader.podate}>=Date(2012,04,01) and {poheader.podate}<=Date(2013,03,31)"), AllLines);
+}
+BENCHMARK(BM_PoVsDispatch)->Unit(benchmark::kMillisecond);
+
+void BM_PoVsDispatchRaw(benchmark::State &state)
+{
+    readRaw(state,
+            "SELECT h.entryno, h.PONo, h.PoDate, h.potype, p.partyname, d.SRNO, i.PartNo, i.Description, u.UnitName, "
+            "d.Rate, d.quantity, disp, round(d.quantity - disp, 4), d.rem FROM (SELECT d.rowid AS r, "
+            "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
+            "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
+            "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
+            "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
+            "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
+            "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype IN ('EI','LI') "
+            "AND h.PoDate>='2012-04-01' AND h.PoDate<='2013-03-31') f JOIN PODetail d ON d.rowid=f.r "
+            "JOIN POHeader h ON h.entryno=d.entryno LEFT JOIN PartyMaster p ON p.partycode=h.CustCode "
+            "LEFT JOIN ProductMaster i ON i.ProductCode=d.productcode LEFT JOIN UnitMaster u ON u.UnitCode=d.unitcode",
+            AllLines);
+}
+BENCHMARK(BM_PoVsDispatchRaw)->Unit(benchmark::kMillisecond);
+
+void BM_POReg(benchmark::State &state)
+{
+    readReport(state, "RepoPORegdatewise.rpt",
+               QStringLiteral("{POHeader.PODate}>=Date(2012,04,01) and {POHeader.PODate}<=Date(2013,03,31) and "
+                              "{poheader.potype}='EI'"),
+               AllLines);
+}
+BENCHMARK(BM_POReg)->Unit(benchmark::kMillisecond);
+
+void BM_PORegRaw(benchmark::State &state)
+{
+    readRaw(state,
+            "SELECT h.entryno, h.PONo, h.PoDate, h.potype, h.TotalAmt, p.partyname, p.city, d.SRNO, i.PartNo, "
+            "i.Description, u.UnitName, d.quantity, d.Rate, d.amount, d.BalQty FROM POHeader h "
+            "JOIN PODetail d ON d.entryno=h.entryno LEFT JOIN PartyMaster p ON p.partycode=h.CustCode "
+            "LEFT JOIN ProductMaster i ON i.ProductCode=d.productcode LEFT JOIN UnitMaster u ON u.UnitCode=d.unitcode "
+            "WHERE h.PoDate>='2012-04-01' AND h.PoDate<='2013-03-31' AND h.potype='EI'",
+            AllLines);
+}
+BENCHMARK(BM_PORegRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+-- Owner: sales orders
+-- Every customer order line ("EI", "LI") with what it ordered and what the invoices quoting it
+-- dispatched: invoice lines of the order's number, customer, item and serial, dated from the
+-- order's date until the next order of that number and customer. The one query of the order
+-- balance rule: the balance readers, the closing of orders and the order reports read it.
+
+CREATE TEMP VIEW POLineFigures AS
+SELECT d.rowid AS lineid, d.entryno, d.SRNO, d.productcode, d.quantity AS ordered, d.BalQty, d.rem,
+       h.PONo, h.CustCode, h.PoDate, h.potype,
+       (SELECT ifnull(sum(l.Quantity), 0) FROM InvDtl l
+          JOIN InvHead v ON v.ENTRYNO = l.ENTRYNO AND v.chlnno = l.chlnno
+         WHERE l.pono = h.PONo AND l.productcode = d.productcode AND l.sno = d.SRNO
+           AND v.partycode = h.CustCode AND v.invtype IN ('EI', 'LI')
+           AND (h.PoDate IS NULL OR v.chlndt >= h.PoDate)
+           AND NOT EXISTS (SELECT 1 FROM POHeader n
+                            WHERE n.PONo = h.PONo AND n.CustCode = h.CustCode AND n.potype IN ('EI', 'LI')
+                              AND (n.PoDate > h.PoDate OR (n.PoDate = h.PoDate AND n.entryno > h.entryno))
+                              AND n.PoDate <= v.chlndt)) AS dispatched
+  FROM PODetail d
+  JOIN POHeader h ON h.entryno = d.entryno AND h.PONo = d.PONO
+ WHERE h.potype IN ('EI', 'LI');

@@ -1,0 +1,126 @@
+// The closing of customer orders: the figures the grid shows and the recompute stores, closing
+// by hand one line, and a failing run that changes nothing.
+
+#include "sales/frmclosepo.h"
+#include "tests/support/screentest.h"
+
+using namespace testsupport;
+
+namespace {
+
+class ClosePOTest : public ScreenTest {
+protected:
+    ClosePOTest() : ScreenTest(ScreenSetup{.utilityRow = true}) {}
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES "
+                                    "(10, 'Acme Works', 'Customer'), (11, 'Bharat Gears', 'Customer')"));
+        db().execute(QStringLiteral("INSERT INTO ProductMaster (productcode, PartNo, Description) VALUES "
+                                    "(100, 'SH-1', 'Shaft'), (101, 'GR-2', 'Gear')"));
+        // Acme's order 7: 10.5 shafts on line 1, 10 gears on line 2, shafts again on line 3;
+        // Bharat's order 8 of 4 gears; a work order that is never listed.
+        db().execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES "
+                                    "(1, 'EI', 10, '7', '2012-04-02'), (2, 'LI', 11, '8', '2012-04-03'), "
+                                    "(3, 'IPO', 10, '9', '2012-04-04')"));
+        db().execute(QStringLiteral(
+            "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) VALUES "
+            "(1, '7', '7', 1, 10, 100, 10.5, 10.5, 'N'), (1, '7', '7', 2, 10, 101, 10, 10, 'N'), "
+            "(1, '7', '7', 3, 10, 100, 6, 6, 'N'), (2, '8', '8', 1, 11, 101, 4, 4, 'N'), "
+            "(3, '9', '9', 1, 10, 100, 5, 5, 'N')"));
+        db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) "
+                                    "VALUES (50, 1, '2012-05-01', 'Invoice', 'EI', 10)"));
+        db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES "
+                                    "(50, 1, '7', 100, 1, 3.4), (50, 1, '7', 101, 2, 12)"));
+    }
+    static QStringList grid(frmClosePO &f)
+    {
+        QStringList out;
+        for (int r = 1; r < f.fa->Rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 9; ++c)
+                cells << f.fa->TextMatrix(r, c);
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    std::vector<QStringList> stored()
+    {
+        return rows(QStringLiteral("SELECT entryno, SRNO, BalQty, rem FROM PODetail ORDER BY entryno, SRNO"));
+    }
+    int rowOf(frmClosePO &f, const QString &orderNo, const QString &partNo, const QString &qty)
+    {
+        for (int r = 1; r < f.fa->Rows(); ++r)
+            if (f.fa->TextMatrix(r, 1) == orderNo && f.fa->TextMatrix(r, 2) == partNo && f.fa->TextMatrix(r, 4) == qty)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(ClosePOTest, TheGridShowsEachLinesOwnFiguresAndTheRecomputeStoresThem)
+{
+    auto &f = screen<frmClosePO>();
+    EXPECT_EQ(f.Label1->Caption(), QStringLiteral("Close PO Entry"));
+    EXPECT_EQ(grid(f), (QStringList{
+                           "Acme Works|7|SH-1|Shaft|10.5|3.4|N|7.1|EI",
+                           "Acme Works|7|GR-2|Gear|10|12|N|-2|EI",
+                           "Acme Works|7|SH-1|Shaft|6|0|N|6|EI",
+                           "Bharat Gears|8|GR-2|Gear|4|0|N|4|LI",
+                       }));
+    f.Command1->Click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "7.1", "N"},
+                                                   {"1", "2", "-2", "Y"},
+                                                   {"1", "3", "6", "N"},
+                                                   {"2", "1", "4", "N"},
+                                                   {"3", "1", "5", "N"}}));
+    EXPECT_EQ(f.fa->TextMatrix(2, 6), QStringLiteral("Y"));   // filled again
+}
+
+TEST_F(ClosePOTest, ClosingByHandMarksOnlyTheLinesChosenYes)
+{
+    auto &f = screen<frmClosePO>();
+    EXPECT_EQ(f.fa->ColComboList(6), QStringLiteral("Yes|NO"));
+
+    // Nothing chosen, "yes" in lower case or "NO": nothing is touched, and it says so.
+    f.fa->setTextMatrix(rowOf(f, "7", "SH-1", "6"), 6, QStringLiteral("yes"));
+    f.fa->setTextMatrix(rowOf(f, "8", "GR-2", "4"), 6, QStringLiteral("NO"));
+    f.cmdAdd->Click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages().back().prompt, QStringLiteral("Record Updated Successfully"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(rem, '') FROM PODetail")), QStringLiteral("NNNNN"));
+
+    // The second shaft line of order 7 closes; the first shaft line stays open.
+    f.fa->setTextMatrix(rowOf(f, "7", "SH-1", "6"), 6, QStringLiteral(" Yes "));
+    f.cmdAdd->Click();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().back().prompt, QStringLiteral("Record Updated Successfully"));
+    EXPECT_EQ(messages().back().icon(), 64);
+    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "10.5", "N"},
+                                                   {"1", "2", "10", "N"},
+                                                   {"1", "3", "6", "Y"},
+                                                   {"2", "1", "4", "N"},
+                                                   {"3", "1", "5", "N"}}));
+    EXPECT_EQ(f.fa->TextMatrix(rowOf(f, "7", "SH-1", "6"), 6), QStringLiteral("Y"));
+}
+
+TEST_F(ClosePOTest, AFailureHalfWayChangesNoLine)
+{
+    auto &f = screen<frmClosePO>();
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON PODetail WHEN old.entryno=2 "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    f.Command1->Click();
+    ASSERT_EQ(messages().size(), 1u);
+    f.fa->setTextMatrix(rowOf(f, "7", "SH-1", "6"), 6, QStringLiteral("Yes"));
+    f.fa->setTextMatrix(rowOf(f, "8", "GR-2", "4"), 6, QStringLiteral("Yes"));
+    f.cmdAdd->Click();
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_NE(messages().back().prompt, QStringLiteral("Record Updated Successfully"));
+    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "10.5", "N"},
+                                                   {"1", "2", "10", "N"},
+                                                   {"1", "3", "6", "N"},
+                                                   {"2", "1", "4", "N"},
+                                                   {"3", "1", "5", "N"}}));
+}
+
+} // namespace
