@@ -4,6 +4,7 @@
 #include "excise/cenvatreports.h"
 #include "excise/combinedaccountdebit.h"
 #include "excise/excisereports.h"
+#include "excise/frmer1.h"
 #include "excise/frmopeningbal.h"
 #include "excise/frmrptdsa.h"
 #include "excise/frmplacredit.h"
@@ -21,4 +22,5 @@ void registerExciseScreens()
     registerScreen<rptCenvatRegister>(QStringLiteral("rptCenvatRegister"));
     registerScreen<rptCenvatCreditRegister>(QStringLiteral("rptCenvatCreditRegister"));
     registerScreen<rptPlaCreditReg>(QStringLiteral("rptPlaCreditReg"));
+    registerScreen<RPTER1>(QStringLiteral("RPTER1"));
 }
