@@ -176,6 +176,8 @@ constexpr NotReference kNotReferences[] = {
     {"TmpGIRN", "PARTYCODE", "print rows of one note, written again at every fill"},
     {"TmpDSA", "Productcode", "report rows, written again at every print"},
     {"OPDSA", "Productcode", "the heading again, or 1 on a carried closing: no item"},
+    {"tmperdetl1", "chptcode", "return rows, written again at every build"},
+    {"tmperdetl2", "chptcode", "return rows, written again at every build"},
 
     // Payroll.
     {"PAYROLLDept", "Ccode", "the company of the row, as clientcode"},

@@ -5,6 +5,7 @@
 #include "excise/combinedaccountdebit.h"
 #include "excise/excisereports.h"
 #include "excise/extractreports.h"
+#include "excise/frmer1.h"
 #include "excise/frmopeningbal.h"
 #include "excise/frmrptdsa.h"
 #include "excise/frmplacredit.h"
@@ -28,4 +29,5 @@ void registerExciseScreens()
     registerScreen<frmCenvatMonthlyExtact>(QStringLiteral("frmCenvatMonthlyExtact"));
     registerScreen<frmCapitalGoodRegister>(QStringLiteral("frmCapitalGoodRegister"));
     registerScreen<frmservicetaxreg>(QStringLiteral("frmservicetaxreg"));
+    registerScreen<RPTER1>(QStringLiteral("RPTER1"));
 }

@@ -39,7 +39,7 @@ void invoice(data::Connection &db, int entry, const char *invtype, rt::Date date
              double hedamt, std::initializer_list<Line> lines)
 {
     db.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, usercode, partycode, "
-                              "cenvat, edamt, hedamt) VALUES (?, ?, ?, 'REG', ?, ?, 1, ?, ?, ?, ?)"),
+                              "cenvat, edamt, hedamt) VALUES (?, ?, ?, 'Invoice', ?, ?, 1, ?, ?, ?, ?)"),
                {entry, entry, rt::Variant(date), QString::fromLatin1(invtype), Company, party, cenvat, edamt, hedamt});
     int srno = 0;
     for (const Line &l : lines)

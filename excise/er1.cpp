@@ -1,0 +1,604 @@
+#include "excise/er1.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace excise {
+
+namespace {
+
+double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0 : v.toDouble(); }
+
+rt::Date dayAfter(rt::Date d) { return rt::Date(d.serial() + 1); }
+
+// The month's window: ?1 the first day, ?2 the day after the last.
+data::Params window(const ReturnMonth &m) { return {rt::Variant(m.first), rt::Variant(dayAfter(m.last))}; }
+
+QString numberText(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? QString() : rt::CStr(v.toDouble()); }
+
+QString rateText(const rt::Variant &v) { return rt::CStr(number(v)) + QStringLiteral("%"); }
+
+// The openings at the month's first day by the one opening rule. A month with its own opening
+// row takes the row as stored; otherwise the row before is carried through the documents since.
+Accounts openingsAt(data::Connection &cn, rt::Date first)
+{
+    const OpeningBase base = openingBase(cn, first);
+    if (base.from && *base.from == first)
+        return accountsOf(base.amounts);
+    return carried(accountsOf(base.amounts), movements(cn, {base.from, first}));
+}
+
+struct Clearance {
+    QString ct;
+    double qty = 0, assessable = 0, returned = 0;
+};
+
+void writeClearance(data::Connection &cn, std::int32_t entry, std::int64_t heading, const QString &ct, double opbal,
+                    const rt::Variant &qtym, double qtyc, double clbal, double assessable)
+{
+    // Only a row with an opening, a production or a clearance is kept.
+    if (!(opbal > 0 || clbal > 0 || qtyc > 0))
+        return;
+    cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl1 (EntryNo, chptcode, qtym, qtyc, opbal, clbal, assablevalue, invtype) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {entry, rt::Variant(double(heading)), qtym, qtyc, opbal, clbal, assessable, ct.trimmed()});
+}
+
+
+const QString MonthsInvoices = QStringLiteral(
+    "h.entrytype = 'Invoice' AND h.invtype = 'EI' AND h.chlndt >= ?1 AND h.chlndt < ?2");
+
+} // namespace
+
+QString returnMonthText(rt::Date picked)
+{
+    return QStringLiteral("%1%2").arg(picked.month(), 2, 10, QLatin1Char('0')).arg(picked.year(), 4, 10, QLatin1Char('0'));
+}
+
+int daysOfMonth(int month, const QString &monthText)
+{
+    bool ok = false;
+    const int year = monthText.mid(2).toInt(&ok);
+    const int y = ok ? year : 0;
+    switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        return 31;
+    case 4: case 6: case 9: case 11:
+        return 30;
+    case 2:
+        return (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)) ? 29 : 28;
+    default:
+        return 0;
+    }
+}
+
+std::optional<ReturnMonth> returnMonth(const QString &monthText, rt::Date picked)
+{
+    bool ok = false;
+    monthText.toLongLong(&ok);
+    if (monthText.isEmpty() || !ok || monthText.size() <= 5)
+        return std::nullopt;
+    const int month = monthText.left(2).toInt();
+    const int year = monthText.mid(2).toInt();
+    const int days = daysOfMonth(month, monthText);
+    if (month < 1 || month > 12 || year < 100 || days == 0)
+        return std::nullopt;
+    return ReturnMonth{picked, monthText, rt::Date::fromYmd(year, month, 1), rt::Date::fromYmd(year, month, days)};
+}
+
+// ---- Step 1: the month's Cenvat values ---------------------------------------------------------
+
+void monthCenvatValues(data::Connection &cn, const ReturnMonth &m)
+{
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpmonth (MOnth1, Year1) VALUES (?, ?)"), {m.picked.month(), m.picked.year()});
+    cn.execute(QStringLiteral("DELETE FROM temp.tmpCombinedAc"));
+    const Accounts opening = openingsAt(cn, m.first);
+    double credit[5] = {};
+    {
+        data::Recordset rs(cn, QStringLiteral("SELECT CreditCenvat, CreditEdcess, CredithEdcess, creditCVD, creditservicetax "
+                                              "FROM temp.SumOfCenvat1"));
+        if (!rs.EOF())
+            for (int i = 0; i < 5; ++i)
+                credit[i] = number(rs.value(i));
+    }
+    cn.execute(QStringLiteral("DELETE FROM temp.FinalCenvatvalueQ"));
+    const double open[5] = {opening.cenvat.basic, opening.cenvat.cess, opening.cenvat.highCess, opening.cvd, opening.service.basic};
+    cn.execute(QStringLiteral("INSERT INTO temp.FinalCenvatvalueQ (fromDate, cenvat, cenvatvalue, cenedcess, edcessvalue, "
+                              "cenhedcess, hedcessvalue, Import, CVDValue, sertax, ServicetaxValue, Year1) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {rt::Variant(m.picked), open[0], open[0] + credit[0], open[1], open[1] + credit[1], open[2], open[2] + credit[2],
+                open[3], open[3] + credit[3], open[4], open[4] + credit[4], m.picked.year()});
+}
+
+// ---- Step 2: the return head -------------------------------------------------------------------
+
+std::int32_t returnHead(data::Connection &cn, const ReturnMonth &m, std::int32_t company)
+{
+    cn.execute(QStringLiteral("DELETE FROM temp.tmperhead"));
+    const rt::Variant top = cn.scalar(QStringLiteral("SELECT MAX(entryno) FROM temp.tmperhead"));
+    const std::int32_t entry = top.isNull() || top.isEmpty() ? 1 : std::int32_t(top.toDouble()) + 1;
+    double total = 0;
+    {
+        data::Recordset rs(cn, QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr "
+                                              "WHERE trantype = 1 AND entrydate >= ?1 AND entrydate < ?2"),
+                           window(m));
+        if (!rs.EOF())
+            total = number(rs.value(0)) + number(rs.value(1)) + number(rs.value(2));
+    }
+    const double challan = number(cn.scalar(QStringLiteral("SELECT GAR7ChNo FROM PLACr WHERE trantype = 1 AND entrydate >= ?1 "
+                                                           "AND entrydate < ?2 ORDER BY entrydate, entryno LIMIT 1"),
+                                            window(m)));
+    cn.execute(QStringLiteral("INSERT INTO temp.tmperhead (entryno, clientcode, period, Month1, totalamt, placr_GAR_Challanno) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {entry, company, m.text, rt::Variant(m.first), total, challan});
+    return entry;
+}
+
+// ---- Steps 3 and 4: clearances and duty by tariff heading --------------------------------------
+
+void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry)
+{
+    const bool er1 = kind == ReturnKind::ER1;
+    cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl2"));
+    cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl1"));
+
+    // One pass over the month's documents, grouped by heading, clearance type and (ER-1) rate:
+    // the quantities of their lines, whether the group has a line at all, the assessable value,
+    // the duty of the excise invoices, and the first excise invoice (by number, then entry)
+    // whose rates the duty rows print.
+    const QString invoice = QStringLiteral("h.entrytype = 'Invoice' AND h.invtype = 'EI'");
+    const QString cleared = er1 ? invoice : QStringLiteral("h.invtype IN ('EI', 'SupPurchase')");
+    const QString sql =
+        QStringLiteral("WITH docs AS MATERIALIZED (SELECT h.chptcode, h.CT, h.cenper, h.eduper, h.hedper, h.chlnno, h.ENTRYNO, "
+                       "h.assamt, h.cenvat, h.edamt, h.hedamt, %1 AS cleared, h.invtype = 'Purchaserejection' AS returned, "
+                       "%2 AS invoice, (SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO) AS qty "
+                       "FROM InvHead h WHERE %3 AND h.chlndt >= ?1 AND h.chlndt < ?2) "
+                       "SELECT chptcode, CT COLLATE NOCASE, %4, SUM(CASE WHEN cleared THEN qty END), "
+                       "COUNT(CASE WHEN cleared THEN qty END), SUM(CASE WHEN cleared THEN assamt END), "
+                       "SUM(CASE WHEN returned THEN qty END), SUM(CASE WHEN invoice THEN cenvat END), "
+                       "SUM(CASE WHEN invoice THEN edamt END), SUM(CASE WHEN invoice THEN hedamt END), "
+                       "MIN(CASE WHEN invoice THEN printf('%020.6f %012d', chlnno, ENTRYNO) END), cenper, eduper, hedper "
+                       "FROM docs GROUP BY chptcode, CT COLLATE NOCASE%5 ORDER BY chptcode, CT COLLATE NOCASE%5")
+            .arg(cleared, invoice, er1 ? invoice : QStringLiteral("h.invtype IN ('EI', 'SupPurchase', 'Purchaserejection')"),
+                 er1 ? QStringLiteral("cenper") : QStringLiteral("0"), er1 ? QStringLiteral(", cenper") : QString());
+
+    struct Group {
+        double rate = 0;
+        Clearance c;
+        bool hasLine = false;
+        double cenvat = 0, edamt = 0, hedamt = 0;
+        QString first;                      // the first excise invoice's key, empty for none
+        rt::Variant cenper, eduper, hedper; // that invoice's rates
+    };
+    std::map<std::int64_t, std::vector<Group>> groups;
+    {
+        data::Recordset rs(cn, sql, window(m));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            if (rs.value(0).isNull())
+                continue;
+            Group g;
+            g.rate = number(rs.value(2));
+            g.c = {rs.value(1).isNull() ? QString() : rs.value(1).toString(), number(rs.value(3)), number(rs.value(5)),
+                   number(rs.value(6))};
+            g.hasLine = number(rs.value(4)) > 0;
+            g.cenvat = number(rs.value(7));
+            g.edamt = number(rs.value(8));
+            g.hedamt = number(rs.value(9));
+            g.first = rs.value(10).isNull() ? QString() : rs.value(10).toString();
+            g.cenper = rs.value(11);
+            g.eduper = rs.value(12);
+            g.hedper = rs.value(13);
+            groups[std::int64_t(rs.value(0).toDouble())].push_back(g);
+        }
+    }
+
+    // Flagged headings: the month's opening of their items and their production.
+    std::map<std::int64_t, double> openings, production;
+    if (er1) {
+        {
+            data::Recordset rs(cn, QStringLiteral("SELECT p.chptcode, SUM(o.QTY) FROM OPDSAPRODUCT o JOIN ProductMaster p "
+                                                  "ON p.ProductCode = o.Productcode WHERE date(o.ENTRYdt) = ?1 GROUP BY p.chptcode"),
+                               {rt::Variant(m.first)});
+            for (; !rs.EOF(); rs.MoveNext())
+                if (!rs.value(0).isNull())
+                    openings[std::int64_t(rs.value(0).toDouble())] = number(rs.value(1));
+        }
+        data::Recordset rs(cn, QStringLiteral("SELECT ChptCode, SUM(productqty) FROM wipHeader WHERE COALESCE(type, '') <> 'Cost' "
+                                              "AND EntryDate >= ?1 AND EntryDate < ?2 GROUP BY ChptCode"),
+                           window(m));
+        for (; !rs.EOF(); rs.MoveNext())
+            if (!rs.value(0).isNull())
+                production[std::int64_t(rs.value(0).toDouble())] = number(rs.value(1));
+    }
+
+    data::Recordset headings(cn, QStringLiteral("SELECT ChptCode, EXCISE FROM ChptMast ORDER BY ChptCode"));
+    for (; !headings.EOF(); headings.MoveNext()) {
+        if (headings.value(0).isNull())
+            continue;
+        const std::int64_t heading = std::int64_t(headings.value(0).toDouble());
+        const auto found = groups.find(heading);
+        if (found == groups.end())
+            continue;
+        const std::vector<Group> &list = found->second;
+        const bool flagged = er1 && number(headings.value(1)) == 1;
+        // A clearance type counts once one of its documents has a line; a rate likewise.
+        const auto typeHasLine = [&](const QString &ct) {
+            return std::any_of(list.begin(), list.end(),
+                               [&](const Group &g) { return g.hasLine && g.c.ct.compare(ct, Qt::CaseInsensitive) == 0; });
+        };
+        if (flagged) {
+            // One row per clearance type, its rates added.
+            std::vector<Clearance> types;
+            for (const Group &g : list) {
+                if (!typeHasLine(g.c.ct))
+                    continue;
+                auto same = std::find_if(types.begin(), types.end(),
+                                         [&](const Clearance &t) { return t.ct.compare(g.c.ct, Qt::CaseInsensitive) == 0; });
+                if (same == types.end())
+                    types.push_back(g.c);
+                else {
+                    same->qty += g.c.qty;
+                    same->assessable += g.c.assessable;
+                }
+            }
+            const double opening = openings.count(heading) ? openings[heading] : 0;
+            const double made = production.count(heading) ? production[heading] : 0;
+            for (const Clearance &c : types)
+                writeClearance(cn, entry, heading, c.ct, opening, c.qty, c.qty, made, c.assessable);
+        } else {
+            for (const Group &g : list) {
+                if (!(er1 ? g.hasLine : typeHasLine(g.c.ct)))
+                    continue;
+                writeClearance(cn, entry, heading, g.c.ct, 0, rt::Variant::null(), er1 ? g.c.qty : g.c.qty - g.c.returned, g.c.qty,
+                               g.c.assessable);
+            }
+        }
+
+        // The duty rows: ER-1 one per non-zero rate, ER-6 one for the heading.
+        std::vector<Group> duties;
+        for (const Group &g : list) {
+            if (g.first.isEmpty() || (er1 && g.rate == 0))
+                continue;
+            auto same = std::find_if(duties.begin(), duties.end(), [&](const Group &d) { return !er1 || d.rate == g.rate; });
+            if (same == duties.end()) {
+                duties.push_back(g);
+                continue;
+            }
+            same->cenvat += g.cenvat;
+            same->edamt += g.edamt;
+            same->hedamt += g.hedamt;
+            if (g.first < same->first) {
+                same->first = g.first;
+                same->cenper = g.cenper;
+                same->eduper = g.eduper;
+                same->hedper = g.hedper;
+            }
+        }
+        std::sort(duties.begin(), duties.end(), [](const Group &a, const Group &b) { return a.rate < b.rate; });
+        for (const Group &d : duties) {
+            if (!(d.cenvat > 0))
+                continue;
+            cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl2 (entryno, chptcode, cenvatpay, edpay, hedpay, cenvatrate, edrate, "
+                                      "hedrate, frmDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {entry, rt::Variant(double(heading)), d.cenvat, d.edamt, d.hedamt,
+                        er1 ? rateText(rt::Variant(d.rate)) : rateText(d.cenper), rateText(d.eduper), rateText(d.hedper),
+                        rt::Variant(m.first)});
+        }
+    }
+}
+
+// ---- Step 5: duty totals -----------------------------------------------------------------------
+
+void dutyTotals(data::Connection &cn, const ReturnMonth &m, std::int32_t entry)
+{
+    const double scrap = number(cn.scalar(QStringLiteral("SELECT ChptCode FROM ChptMast WHERE ChptName = 'scrap' COLLATE NOCASE "
+                                                         "ORDER BY ChptCode LIMIT 1")));
+    double sums[3] = {};
+    {
+        data::Recordset rs(cn, QStringLiteral("SELECT SUM(cenvatpay), SUM(edpay), SUM(hedpay) FROM temp.tmperdetl2 "
+                                              "WHERE entryno = ? AND chptcode <> ?"),
+                           {entry, scrap});
+        if (!rs.EOF())
+            for (int i = 0; i < 3; ++i)
+                sums[i] = number(rs.value(i));
+    }
+    cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl3 WHERE entryno = ?"), {entry});
+    cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl3 (entryno, period, cenvat, edcess, hedcess, sumcenvat, sumedcess, "
+                              "sumhedcess) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {entry, m.text, sums[0], sums[1], sums[2], sums[0], sums[1], sums[2]});
+}
+
+// ---- Step 6: duty paid and account balances ----------------------------------------------------
+
+void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry)
+{
+    data::Recordset debit(cn, QStringLiteral("SELECT CenVatBal, CessBal, CenvatHighCessBal, CapBalance, CapBalanceCess, "
+                                             "CapHighCessBal, cvdcr, ServiceBalance, ServiceBalanceCess, SeviceBalHighCess "
+                                             "FROM CADEBIT WHERE chlndt >= ?1 AND chlndt < ?2 ORDER BY chlndt, EntryNo LIMIT 1"),
+                          window(m));
+    cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl6 WHERE entryno = ?"), {entry});
+    data::Params row{entry, 0.0, 0.0, 0.0, rt::Variant::null(), rt::Variant::null(), rt::Variant::null(), rt::Variant::null(),
+                     rt::Variant::null(), rt::Variant::null(), rt::Variant::null(), rt::Variant::null(), rt::Variant::null()};
+    if (!debit.EOF()) {
+        double less[3] = {};
+        if (kind == ReturnKind::ER1) {
+            // The month's purchase rejections and the credit utilized for other payments.
+            data::Recordset rs(cn, QStringLiteral(
+                                       "SELECT SUM(CASE WHEN invtype = 'Purchaserejection' THEN cenvat END), "
+                                       "SUM(CASE WHEN payment = 'utilized for other Payment' THEN cenvat END), "
+                                       "SUM(CASE WHEN invtype = 'Purchaserejection' THEN edamt END), "
+                                       "SUM(CASE WHEN payment = 'utilized for other Payment' THEN edamt END), "
+                                       "SUM(CASE WHEN invtype = 'Purchaserejection' THEN hedamt END), "
+                                       "SUM(CASE WHEN payment = 'utilized for other Payment' THEN hedamt END) "
+                                       "FROM InvHead WHERE chlndt >= ?1 AND chlndt < ?2"),
+                               window(m));
+            if (!rs.EOF())
+                for (int i = 0; i < 3; ++i)
+                    less[i] = number(rs.value(2 * i)) + number(rs.value(2 * i + 1));
+        }
+        for (int i = 0; i < 3; ++i)
+            row[1 + i] = number(debit.value(i)) + number(debit.value(3 + i)) - less[i];
+        for (int i = 0; i < 4; ++i)
+            row[4 + i] = debit.value(6 + i);
+    }
+    data::Recordset pla(cn, QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype = 0 "
+                                           "AND entrydate >= ?1 AND entrydate < ?2 GROUP BY GAR7ChNo, Date1 "
+                                           "ORDER BY GAR7ChNo, Date1 LIMIT 1"),
+                        window(m));
+    if (!pla.EOF()) {
+        for (int i = 0; i < 3; ++i)
+            row[8 + i] = number(pla.value(i));
+        data::Recordset deposit(cn, QStringLiteral("SELECT GAR7ChNo, Date1 FROM PLACr WHERE trantype = 1 AND entrydate >= ?1 "
+                                                   "AND entrydate < ?2 ORDER BY entrydate, entryno LIMIT 1"),
+                                window(m));
+        row[11] = deposit.EOF() ? 0.0 : number(deposit.value(0));
+        // No deposit, or a deposit without its date: no challan date.
+        if (!deposit.EOF() && !deposit.value(1).isNull() && !deposit.value(1).isEmpty())
+            row[12] = rt::Variant(deposit.value(1).toDate());
+    }
+    cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl6 (entryno, cenvatcr, edcesscr, hedcess, CVD, SERVTAX, SERED, SERHED, "
+                              "placenvatdr, plaedcessdr, plahedcessdr, GAR_challan_no, challan_Date) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               row);
+}
+
+// ---- Step 7: other payments --------------------------------------------------------------------
+
+void otherPayments(data::Connection &cn, const ReturnMonth &m, std::int32_t entry)
+{
+    const Heads opening = openingsAt(cn, m.first).pla;
+    // Payment terms compare exactly, letter case and blanks included.
+    data::Recordset rs(cn, QStringLiteral(
+                               "SELECT SUM(CASE WHEN trantype = 1 THEN cenvatcr END), SUM(CASE WHEN trantype = 1 THEN edcesscr END), "
+                               "SUM(CASE WHEN trantype = 1 THEN hedcess END), "
+                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY THEN cenvatcr END), "
+                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY THEN edcesscr END), "
+                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY THEN hedcess END), "
+                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY "
+                               "THEN cenvatcr END), "
+                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY "
+                               "THEN edcesscr END), "
+                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY "
+                               "THEN hedcess END) "
+                               "FROM PLACr WHERE entrydate >= ?1 AND entrydate < ?2"),
+                       window(m));
+    data::Params row{entry, opening.basic, opening.cess, opening.highCess};
+    for (int i = 0; i < 9; ++i)
+        row.push_back(rs.EOF() ? 0.0 : number(rs.value(i)));
+    cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl7 WHERE ENTRYNO = ?"), {entry});
+    cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl7 (ENTRYNO, opcenvat, opedcess, ophedcess, cenvatcr, edcesscr, hedcess, "
+                              "cenvatdr, edcessdr, hedcessdr, OtherInterest10, OtherInterest2, OtherInterest1) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               row);
+}
+
+// ---- Step 8: the Cenvat credit account ---------------------------------------------------------
+
+QString rejectionLists(data::Connection &cn, const ReturnMonth &m)
+{
+    const QString breakLine = QStringLiteral("\r\n");
+    QString text = QStringLiteral("Purchase rejection Invoice no and date :");
+    const auto list = [&](const QString &condition) {
+        data::Recordset rs(cn, QStringLiteral("SELECT chlnno, chlndt FROM InvHead WHERE chlndt >= ?1 AND chlndt < ?2 AND ") +
+                                   condition + QStringLiteral(" ORDER BY chlndt, ENTRYNO"),
+                           window(m));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const rt::Variant date = rs.value(1);
+            text += breakLine + numberText(rs.value(0)) + QStringLiteral("-") +
+                    (date.isNull() || date.isEmpty() ? QString() : rt::Format(date, QStringLiteral("dd/mm/yyyy"))) + breakLine;
+        }
+    };
+    list(QStringLiteral("invtype = 'Purchaserejection'"));
+    text += breakLine + QStringLiteral("utilized for other Payment =");
+    list(QStringLiteral("CT = 'R&D 5%'"));
+    return text;
+}
+
+void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry)
+{
+    const Accounts o = openingsAt(cn, m.first);
+
+    // The month's sums over the document heads, one pass: the credits of supplier bills by the
+    // party's supplier type, the combined debit's rows, the rejections and the other payments.
+    const QString bill = QStringLiteral("h.exciseflag = 1 AND h.purchasetype = ");
+    const QString manufacturer = QStringLiteral("p.supptype = 'Manufacturer'");
+    const QString dealer = QStringLiteral("p.supptype = 'I or IInd Dealer'");
+    const QStringList conditions = {
+        manufacturer + QStringLiteral(" AND ") + bill + QStringLiteral("'Cenvat'"),
+        dealer + QStringLiteral(" AND ") + bill + QStringLiteral("'Cenvat'"),
+        QStringLiteral("p.partycode IS NOT NULL AND ") + bill + QStringLiteral("'Capital Goods'"),
+        QStringLiteral("h.exciseflag = 2 AND h.excisetype = 'CenCr'"),
+        QStringLiteral("h.exciseflag = 2 AND h.purchasetype = 'Capital Goods'"),
+        QStringLiteral("h.invtype = 'Purchaserejection'"),
+        QStringLiteral("h.payment = 'utilized for other Payment'"),
+    };
+    enum { Manufacturer, Dealer, Capital, CenvatDebit, CapitalDebit, Rejections, OtherPayments };
+    QStringList columns;
+    for (const QString &c : conditions)
+        for (const char *amount : {"cenvat", "edamt", "hedamt"})
+            columns << QStringLiteral("SUM(CASE WHEN %1 THEN h.%2 END)").arg(c, QLatin1String(amount));
+    columns << QStringLiteral("SUM(CASE WHEN %1 THEN h.cvd END)").arg(conditions[Manufacturer])
+            << QStringLiteral("SUM(CASE WHEN %1 THEN h.cvd END)").arg(conditions[Dealer])
+            << QStringLiteral("SUM(CASE WHEN %1 AND %2 THEN h.cvd END)").arg(manufacturer, bill + QStringLiteral("'Capital Goods'"))
+            << QStringLiteral("SUM(CASE WHEN %1 THEN h.cvd END)").arg(conditions[CenvatDebit]);
+    Heads sum[7];
+    double cvd[4] = {};
+    {
+        data::Recordset rs(cn, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
+                                                  "WHERE h.chlndt >= ?1 AND h.chlndt < ?2 AND (h.exciseflag IN (1, 2) "
+                                                  "OR h.invtype = 'Purchaserejection' OR h.payment = 'utilized for other Payment')"),
+                           window(m));
+        if (!rs.EOF()) {
+            for (int i = 0; i < 7; ++i)
+                sum[i] = {number(rs.value(3 * i)), number(rs.value(3 * i + 1)), number(rs.value(3 * i + 2))};
+            for (int i = 0; i < 4; ++i)
+                cvd[i] = number(rs.value(21 + i));
+        }
+    }
+    // Half the capital goods' duty in the month of the bill, in whole rupees; the ER-6 rounds
+    // the duty before halving it.
+    const auto half = [&](double amount) { return kind == ReturnKind::ER1 ? wholeRupees(amount / 2) : wholeRupees(amount) / 2; };
+    const Heads capital{half(sum[Capital].basic), half(sum[Capital].cess), half(sum[Capital].highCess)};
+
+    Heads service, serviceDebit;
+    {
+        data::Recordset rs(cn, QStringLiteral("SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr "
+                                              "WHERE EntryDate >= ?1 AND EntryDate < ?2"),
+                           window(m));
+        if (!rs.EOF())
+            service = {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
+    }
+    {
+        data::Recordset rs(cn, QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) "
+                                              "FROM CADEBIT WHERE chlndt >= ?1 AND chlndt < ?2"),
+                           window(m));
+        if (!rs.EOF())
+            serviceDebit = {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
+    }
+
+    const Heads &manf = sum[Manufacturer], &stage = sum[Dealer], &debit = sum[CenvatDebit], &rej = sum[Rejections],
+                &other = sum[OtherPayments], &capDebit = sum[CapitalDebit];
+    const Heads total{o.cenvat.basic + manf.basic + capital.basic + stage.basic,
+                      o.cenvat.cess + manf.cess + capital.cess + stage.cess,
+                      o.cenvat.highCess + manf.highCess + capital.highCess + stage.highCess};
+    const Heads serviceTotal{o.service.basic + service.basic, o.service.cess + service.cess,
+                             o.service.highCess + service.highCess};
+    const rt::Variant lists = kind == ReturnKind::ER1 ? rt::Variant(rejectionLists(cn, m)) : rt::Variant::null();
+
+    const std::vector<std::pair<const char *, rt::Variant>> values = {
+        {"entryno", entry},
+        {"period", m.text},
+        {"opbalcenvat", o.cenvat.basic},
+        {"opbaledcess", o.cenvat.cess},
+        {"opbalhedcess", o.cenvat.highCess},
+        {"OPCVD", o.cvd},
+        {"opbalsertax", o.service.basic},
+        {"opbalseredcess", o.service.cess},
+        {"opbalserhedcess", o.service.highCess},
+        {"cravailincenvat_manf", manf.basic},
+        {"cravailinedcess_manf", manf.cess},
+        {"cravailinhedcess_manf", manf.highCess},
+        {"cravailinsertax_manf", service.basic},
+        {"cravailinseredcess_manf", service.cess},
+        {"cravailinserhedcess_manf", service.highCess},
+        {"cravailincenvat_stage", stage.basic},
+        {"cravailinedcess_stage", stage.cess},
+        {"cravailinhedcess_stage", stage.highCess},
+        {"cravailinsertaxt_stage", 0.0},
+        {"cravailinseredcess_stage", 0.0},
+        {"cravailinserhedcess_stage", 0.0},
+        // The capital goods' openings show beside the month's credit, in no total.
+        {"cravailcapcenvat", capital.basic + o.capital.basic},
+        {"cravailcapedcess", capital.cess + o.capital.cess},
+        {"cravailcaphedcess", capital.highCess + o.capital.highCess},
+        {"cravailcapsertax", 0.0},
+        {"cravailcapseredcess", 0.0},
+        {"cravailcapserhedcess", 0.0},
+        {"cvd_imported_inputs", 0.0},
+        {"cvdman", cvd[0]},
+        {"cvddel", cvd[1]},
+        {"cvdcap", cvd[2]},
+        {"purchasereturn1", rej.basic},
+        {"purchasereturn2", rej.cess},
+        {"purchasereturn3", rej.highCess},
+        {"oterpay10", other.basic},
+        {"oterpay2", other.cess},
+        {"oterpay1", other.highCess},
+        {"CHLNNODATE", lists},
+        {"cvd_imported_capital", cvd[3]},
+        {"totcravailcenvat", total.basic},
+        {"totcravailedcess", total.cess},
+        {"totcravailhedcess", total.highCess},
+        {"totcravailsertax", serviceTotal.basic},
+        {"totcravailseredcess", serviceTotal.cess},
+        {"totcravailserhedcess", serviceTotal.highCess},
+        {"cruticenvat", debit.basic - (rej.basic + other.basic)},
+        {"crutiedcess", debit.cess - (rej.cess + other.cess)},
+        {"crutihedcess", debit.highCess - (rej.highCess + other.highCess)},
+        {"crutisertax", serviceDebit.basic},
+        {"crutiseredcess", serviceDebit.cess},
+        {"crutiserhedcess", serviceDebit.highCess},
+        {"clbalcenvat", total.basic - debit.basic},
+        {"clbaledcess", total.cess - debit.cess},
+        {"clbalhedcess", total.highCess - debit.highCess},
+        {"clbalsertax", serviceTotal.basic - serviceDebit.basic},
+        {"clbalseredcess", serviceTotal.cess - serviceDebit.cess},
+        {"clbalserhedcess", serviceTotal.highCess - serviceDebit.highCess},
+        {"CAPUTI", capDebit.basic},
+        {"CAPEDUTI", capDebit.cess},
+        {"CAPHEDUTI", capDebit.highCess},
+    };
+    QStringList names, marks;
+    data::Params params;
+    for (const auto &[name, value] : values) {
+        names << QLatin1String(name);
+        marks << QStringLiteral("?");
+        params.push_back(value);
+    }
+    cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl4 WHERE entryno = ?"), {entry});
+    cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl4 (%1) VALUES (%2)").arg(names.join(QStringLiteral(", ")),
+                                                                                 marks.join(QStringLiteral(", "))),
+               params);
+}
+
+// ---- The build ---------------------------------------------------------------------------------
+
+std::int32_t buildReturn(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t company)
+{
+    data::Transaction t(cn);
+    monthCenvatValues(cn, m);
+    const std::int32_t entry = returnHead(cn, m, company);
+    clearancesAndDuty(cn, kind, m, entry);
+    dutyTotals(cn, m, entry);
+    dutyPaid(cn, kind, m, entry);
+    otherPayments(cn, m, entry);
+    cenvatCreditAccount(cn, kind, m, entry);
+    t.commit();
+    return entry;
+}
+
+InvoiceRange invoiceRange(data::Connection &cn, const ReturnMonth &m)
+{
+    data::Recordset rs(cn, QStringLiteral("SELECT MIN(chlnno), MAX(chlnno) FROM InvHead WHERE entrytype = 'Invoice' "
+                                          "AND chlndt >= ?1 AND chlndt < ?2"),
+                       window(m));
+    if (rs.EOF())
+        return {};
+    return {numberText(rs.value(0)), numberText(rs.value(1))};
+}
+
+QString clearanceFiguresSql()
+{
+    return QStringLiteral(
+        "SELECT h.chptcode, h.CT, h.cenper, SUM((SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO)), "
+        "SUM(h.assamt), SUM(h.cenvat), SUM(h.edamt), SUM(h.hedamt) FROM InvHead h WHERE h.entrytype = 'Invoice' AND h.invtype = 'EI' AND h.chlndt >= ?1 AND h.chlndt < ?2 "
+        "GROUP BY h.chptcode, h.CT, h.cenper ORDER BY h.chptcode, h.CT, h.cenper");
+}
+
+} // namespace excise
