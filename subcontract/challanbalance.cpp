@@ -63,7 +63,8 @@ std::vector<OrderLineKey> OrderLinesOfChallan(data::Connection &cn, std::int32_t
 
 void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &lines)
 {
-    std::vector<std::pair<std::int32_t, double>> done;
+    // Each order once, with every serial of it named.
+    std::vector<std::pair<std::int32_t, std::vector<double>>> byOrder;
     for (const OrderLineKey &k : lines) {
         data::Recordset orders(cn,
                                QStringLiteral("SELECT DISTINCT h.entryno FROM POHeader h JOIN PODetail l ON "
@@ -71,13 +72,16 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
                                               "l.productcode=? AND l.PONO=? AND l.SRNO=? AND l.custcode=? AND h.PoDate=?"),
                                {k.item, k.orderNo, k.lineNo, k.party, k.orderDate.datePart()});
         for (; !orders.EOF(); orders.MoveNext()) {
-            const std::pair<std::int32_t, double> line{std::int32_t(orders.value(0).toDoubleOr(0)), k.lineNo};
-            if (std::find(done.begin(), done.end(), line) != done.end())
-                continue;
-            done.push_back(line);
-            purchase::RecomputeSupplierLine(cn, line.first, line.second);
+            const std::int32_t entry = std::int32_t(orders.value(0).toDoubleOr(0));
+            auto order = std::find_if(byOrder.begin(), byOrder.end(), [&](const auto &o) { return o.first == entry; });
+            if (order == byOrder.end())
+                order = byOrder.insert(byOrder.end(), {entry, {}});
+            if (std::find(order->second.begin(), order->second.end(), k.lineNo) == order->second.end())
+                order->second.push_back(k.lineNo);
         }
     }
+    for (const auto &[entry, serials] : byOrder)
+        purchase::RecomputeSupplierLines(cn, entry, serials);
 }
 
 void RecomputeChallanBalances(data::Connection &cn, std::int32_t entryNo, double challanNo,
