@@ -40,6 +40,9 @@
 #ifdef HAVE_TAVRIN_JOBWORK
 #include "jobwork/jobworkscreens.h"
 #endif
+#ifdef HAVE_TAVRIN_SUBCONTRACT
+#include "subcontract/subcontractscreens.h"
+#endif
 #ifdef HAVE_TAVRIN_QUALITY
 #include "quality/qualityscreens.h"
 #endif
@@ -90,6 +93,9 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_JOBWORK
     registerJobworkScreens();
+#endif
+#ifdef HAVE_TAVRIN_SUBCONTRACT
+    registerSubcontractScreens();
 #endif
 #ifdef HAVE_TAVRIN_QUALITY
     registerQualityScreens();

@@ -1,0 +1,213 @@
+// A company year of 57F4 work: 5,000 outward challans of four lines, 5,000 inward notes bringing
+// back 20,000 lines against them, and 500 sub-contract orders of 2,000 lines. The save of a
+// 50-line challan taken from order lines, with the pending of each line and the order balances
+// (target: under 20 ms), beside the same statements on the raw SQLite API in one transaction.
+
+#include "bench/rawsqlite.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "state/runstate.h"
+#include "subcontract/frm57a4.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+constexpr int Challans = 5000;
+constexpr int LinesEach = 4;
+constexpr int Orders = 500;
+constexpr int Parties = 100;
+constexpr int Items = 500;
+constexpr int SavedEntry = Challans + 1;
+constexpr int SavedNumber = Challans + 1;
+constexpr int SavedLines = 50;
+constexpr int SavedParty = 7;
+
+using benchraw::Statement;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
+std::string orderNo(int order) { return "W-" + std::to_string(order); }
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, invno, CHKTALLY) VALUES ('N', 'N', 'N')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO AccountHead (acno, ACName) VALUES (1, 'Purchase')", nullptr, nullptr, nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city, creditdays) "
+                       "VALUES (?, ?, 'Sub Contractor', 'Pune', 30)");
+    for (int p = 1; p <= Parties; ++p)
+        party.integer(1, p).text(2, "Works " + std::to_string(p)).run();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, ?)");
+    for (int i = 1; i <= Items; ++i)
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).real(4, 10 + i).run();
+
+    // The orders: order o of party 1 + o % Parties, its lines serials 1 to 4; the saved challan's
+    // party has order 0 of 50 lines.
+    Statement orderHead(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'IPO', ?, ?, ?)");
+    Statement orderLine(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
+                           "rem, unitcode, rate) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 5)");
+    auto order = [&](int o, int p, int lines) {
+        orderHead.integer(1, o + 1).integer(2, p).text(3, orderNo(o)).text(4, isoDay(0)).run();
+        for (int s = 1; s <= lines; ++s)
+            orderLine.integer(1, o + 1).text(2, orderNo(o)).text(3, orderNo(o)).integer(4, s).integer(5, p)
+                .integer(6, 1 + (o * LinesEach + s) % Items).run();
+    };
+    order(0, SavedParty, SavedLines);
+    for (int o = 1; o < Orders; ++o)
+        order(o, 1 + o % Parties, LinesEach);
+
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode, "
+                      "usercode) VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, 3, 1)");
+    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, "
+                      "rem, pono, podate, UnitCode, processcode) VALUES (?, ?, ?, ?, ?, 20, 20, 20, 'N', ?, ?, 1, 1)");
+    Statement ginHead(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
+                         "VALUES (?, ?, ?, ?, 'Inward', 3)");
+    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, outchlnno, outentryno, POSRNO, "
+                         "OUTdate) VALUES (?, ?, ?, ?, 5, ?, ?, ?, ?)");
+    for (int c = 1; c <= Challans; ++c) {
+        const int o = 1 + c % (Orders - 1), p = 1 + o % Parties;
+        const std::string date = isoDay(c * 300 / Challans);
+        head.integer(1, c).integer(2, c).text(3, std::to_string(c)).text(4, date).integer(5, p).run();
+        ginHead.integer(1, c).integer(2, c).text(3, isoDay(c * 300 / Challans + 20)).integer(4, p).run();
+        for (int s = 1; s <= LinesEach; ++s) {
+            const int it = 1 + (o * LinesEach + s) % Items;
+            line.integer(1, c).integer(2, c).integer(3, s).integer(4, s).integer(5, it).text(6, orderNo(o))
+                .text(7, isoDay(0)).run();
+            ginLine.integer(1, c).integer(2, c).integer(3, s).integer(4, it).integer(5, c).integer(6, c).integer(7, s)
+                .text(8, date).run();
+        }
+    }
+    // The saved challan, each line from the order line of its serial; part has come back.
+    const std::string date = isoDay(10);
+    head.integer(1, SavedEntry).integer(2, SavedNumber).text(3, std::to_string(SavedNumber)).text(4, date)
+        .integer(5, SavedParty).run();
+    ginHead.integer(1, SavedEntry).integer(2, SavedEntry).text(3, isoDay(30)).integer(4, SavedParty).run();
+    for (int s = 1; s <= SavedLines; ++s) {
+        const int it = 1 + s % Items;
+        line.integer(1, SavedEntry).integer(2, SavedNumber).integer(3, s).integer(4, s).integer(5, it)
+            .text(6, orderNo(0)).text(7, isoDay(0)).run();
+        if (s <= 20)
+            ginLine.integer(1, SavedEntry).integer(2, SavedEntry).integer(3, s).integer(4, it).integer(5, SavedNumber)
+                .integer(6, SavedEntry).integer(7, s).text(8, date).run();
+    }
+}
+
+struct Company {
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
+    sqlite3 *raw = file.raw;
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// The screen with the saved challan shown and opened for an edit, as a clerk leaves it before SAVE.
+frm57A4 &editedChallan()
+{
+    company();
+    frm57A4 &f = forms::Default<frm57A4>();
+    static bool opened = false;
+    if (!opened) {
+        f.showrecord(SavedEntry);
+        f.Command1_Click(1);
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SaveOutwardChallan(benchmark::State &state)
+{
+    frm57A4 &f = editedChallan();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    if (f.fa->Rows() != SavedLines + 1)
+        state.SkipWithError("the challan's lines were not shown");
+}
+BENCHMARK(BM_SaveOutwardChallan)->Unit(benchmark::kMillisecond);
+
+// The statements of that save on the raw API: one transaction of the head, the lines, each line's
+// pending from the inward notes and the balance of each order line from the challans.
+void BM_SaveOutwardChallanRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
+    Statement itemByPart(db, "select productcode from ProductMaster where PartNo=? and Description=?");
+    Statement head(db, "update InvHead set partycode=?, chlnno=?, billno=?, chlnDt=?, vehno=?, SubPo=?, projectname=?, "
+                       "chptcode=?, Filltype='FG', Total=?, entrytype='Outward', invtype='CO', clientcode=3, remark=?, "
+                       "challanno=?, txtnoofbox=?, txttransport=?, dtpcrday=?, note=?, acno=?, ledgercode=?, usercode=1 "
+                       "where ENTRYNO=?");
+    Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
+    Statement line(db, "insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, Quantity, UnitCode, processcode, Rate, "
+                       "Amount, pono, podate, rem, BalQty, outwardpending, productcode) "
+                       "values (?,?,?,?,'',20,1,1,0,0,?,?,'N',20,20,?)");
+    Statement returned(db, "select ifnull(sum(g.okqty),0) from GINdetl g join GINHead n on n.entryno=g.entryno and "
+                           "n.Ginno=g.ginno where n.entrytype='Inward' and n.supCode=? and g.materialcode=? and "
+                           "g.outchlnno=? and g.outentryno=? and g.POSRNO=? and g.OUTdate=?");
+    Statement pending(db, "update InvDtl set outwardpending=?, rem=? where ENTRYNO=? and chlnno=? and srno=?");
+    Statement sent(db, "select ifnull(sum(d.quantity),0) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                       "h.chlnno=d.chlnno where h.entrytype='Outward' and h.PARTYCODE=? and d.Productcode=? and d.pono=? "
+                       "and d.POSRNO=? and d.podate=?");
+    Statement balance(db, "update PODetail set BalQty=100-?, rem=? where entryno=1 and SRNO=?");
+    Statement markItem(db, "update ProductMaster set STOCKREM='Y' where Productcode=?");
+    Statement opening(db, "select count(*) from opparty where Productcode=? and PARTYCODE=? and ENTRYdt=?");
+    Statement markOpening(db, "update opparty set STOCKREM='Y' where Productcode=? and PARTYCODE=? and ENTRYdt=?");
+
+    const std::string date = isoDay(10), podate = isoDay(0);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        partyByName.text(1, "Works " + std::to_string(SavedParty)).run();
+        head.integer(1, SavedParty).integer(2, SavedNumber).text(3, std::to_string(SavedNumber)).text(4, date)
+            .text(5, "").text(6, "0").text(7, "Returnable Challan").integer(8, 0).real(9, 1000).text(10, "")
+            .text(11, "").real(12, 0).text(13, "").text(14, date).text(15, "").integer(16, 1).integer(17, 0)
+            .integer(18, SavedEntry).run();
+        dropLines.integer(1, SavedEntry).run();
+        for (int s = 1; s <= SavedLines; ++s) {
+            const int it = 1 + s % Items;
+            itemByPart.text(1, "P-" + std::to_string(it)).text(2, "Item " + std::to_string(it)).run();
+            line.integer(1, SavedEntry).real(2, SavedNumber).integer(3, s).real(4, s).text(5, orderNo(0))
+                .text(6, podate).integer(7, it).run();
+            markItem.integer(1, it).run();
+            opening.integer(1, it).integer(2, SavedParty).text(3, "2010-04-01").run();
+            markOpening.integer(1, it).integer(2, SavedParty).text(3, "2010-04-01").run();
+        }
+        for (int s = 1; s <= SavedLines; ++s) {
+            const int it = 1 + s % Items;
+            returned.integer(1, SavedParty).integer(2, it).real(3, SavedNumber).integer(4, SavedEntry).real(5, s)
+                .text(6, date);
+            const double back = returned.number();
+            pending.real(1, 20 - back).text(2, 20 - back > 0 ? "N" : "Y").integer(3, SavedEntry).real(4, SavedNumber)
+                .integer(5, s).run();
+            sent.integer(1, SavedParty).integer(2, it).text(3, orderNo(0)).real(4, s).text(5, podate);
+            const double out = sent.number();
+            balance.real(1, out).text(2, 100 - out > 0 ? "N" : "Y").integer(3, s).run();
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SaveOutwardChallanRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

@@ -1,0 +1,186 @@
+#pragma once
+// The 57F4 challan screen on a fresh company file: a clerk of company 3 in the year 2010-11, two
+// sub-contractors and a customer, three items, a unit, two processes, a tariff heading, the
+// voucher type "Purchase", and message boxes and lookups answered by a script.
+
+#include "common/frmfind.h"
+#include "platform/forms/constants.h"
+#include "platform/reports/reportcontrol.h"
+#include "state/runstate.h"
+#include "subcontract/frm57a4.h"
+#include "tests/support/screentest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+// Runs `meanwhile` once, when the message box of `prompt` comes up: what another desk does while
+// this desk reads its question.
+class MeanwhileScript : public forms::testing::DialogScript {
+public:
+    QString prompt;
+    std::function<void()> meanwhile;
+    int msgBox(const forms::MsgBoxRequest &request) override
+    {
+        if (meanwhile && request.prompt == prompt) {
+            auto act = std::move(meanwhile);
+            meanwhile = nullptr;
+            act();
+        }
+        return DialogScript::msgBox(request);
+    }
+};
+
+class ChallanTest : public testsupport::ScreenTest {
+protected:
+    ChallanTest()
+        : ScreenTest({.utilityRow = true,
+                      .pictures = testsupport::Pictures::All,
+                      .programFolder = true,
+                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
+                                                            .yearStart = rt::Date::fromYmd(2010, 4, 1)}})
+    {
+    }
+
+    static constexpr int Precision = 20, Kiran = 21, Acme = 10;
+    static constexpr int Shaft = 100, Flange = 101, Bush = 102;
+    using R = frm57A4;
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
+        run::MonthStartDate = rt::Date::fromYmd(2010, 4, 1);
+        run::MonthEndDate = rt::Date::fromYmd(2010, 4, 30);
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city, creditdays) VALUES "
+                     "(20, 'Precision Works', 'Sub Contractor', 'Pune', 30), "
+                     "(21, 'Kiran Platers', 'Sub Contractor', 'Nasik', NULL), "
+                     "(10, 'Acme Engineering', 'Customer', 'Satara', 15)");
+        db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, disc1) VALUES "
+                     "(100, 'SH-1', 'Shaft 40 mm', 1, 2.5, 'bright'), (101, 'FL-2', 'Flange 2 in', 1, 80, ''), "
+                     "(102, 'BU-3', 'Bush 25', 1, 7, '')");
+        db().execute("INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS'), (2, 'KGS')");
+        db().execute("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning'), (2, 'Plating')");
+        db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName) VALUES (5, '8483', 'Shafts')");
+        db().execute("INSERT INTO AccountHead (acno, ACName) VALUES (7, 'Purchase'), (8, 'Job Work')");
+        db().execute("INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+        setting("CHKTALLY", "Y");
+        setting("multiitems", "Y");
+        setting("G", "Y");
+    }
+
+    void setting(const char *column, const QVariant &value)
+    {
+        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)),
+                     {rt::Variant(value.toString())});
+    }
+
+    // The screen the helpers drive: the default instance, or another desk's window.
+    R &ch() { return desk ? *desk : screen<R>(); }
+    R *desk = nullptr;
+
+    // ADD, the sub-contractor through its lookup, the challan's date.
+    void startChallan(const QString &party = QStringLiteral("Precision"), rt::Date date = rt::Date::fromYmd(2010, 4, 1))
+    {
+        R &f = ch();
+        f.Command1[0]->raiseClick();
+        f.DTPCust->setValue(rt::Variant(date));
+        pickInLookup(party);
+        f.txtcustname->SetFocus();
+        press(f.txtcustname, Qt::Key_Return);
+        reactivate(f);
+    }
+    void pickItem(int row, const QString &search)
+    {
+        R &f = ch();
+        f.fa->Select(row, R::ColPartNo);
+        pickInLookup(search);
+        f.fa->cellButton()->click();
+    }
+    void setCell(int row, int col, const QString &text)
+    {
+        R &f = ch();
+        f.fa->Select(row, col);
+        ASSERT_TRUE(f.fa->EditCell());
+        f.fa->setEditText(text);
+        ASSERT_TRUE(f.fa->commitEdit());
+    }
+    void addLine(int row, const QString &search, const QString &quantity, const QString &process = QStringLiteral("Turning"))
+    {
+        pickItem(row, search);
+        setCell(row, R::ColQty, quantity);
+        setCell(row, R::ColProcess, process);
+    }
+    // SAVE answered Yes, its message seen, no preview.
+    void save()
+    {
+        dialogs->answer(forms::vbYes);
+        dialogs->answer(forms::vbOK);
+        dialogs->answer(forms::vbNo);
+        ch().Command1[0]->raiseClick();
+    }
+    // VIEW with the find frame's criteria as they stand, then the list's row chosen.
+    void findRow(int row = 1)
+    {
+        R &f = ch();
+        f.Command1[3]->raiseClick();
+        f.MSFlexGrid2->Select(row, 1);
+        f.findListChoose();
+    }
+    // A challan written as the save writes it: one open line of the item.
+    void storedChallan(int entry, int number, const char *date, int party = Precision, int company = 3,
+                       double quantity = 10, int item = Shaft, const char *pono = nullptr, int posrno = 1,
+                       const char *podate = nullptr)
+    {
+        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode, "
+                     "usercode, vehno, projectname) VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, ?, 1, 'MH12', 'Returnable Challan')",
+                     {entry, number, QString::number(number), date, party, company});
+        db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, "
+                     "rem, pono, podate) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 'N', ?, ?)",
+                     {entry, number, posrno, item, quantity, quantity, quantity,
+                      pono ? rt::Variant(QString::fromLatin1(pono)) : rt::Variant(),
+                      podate ? rt::Variant(QString::fromLatin1(podate)) : rt::Variant()});
+    }
+    // An "Inward" note line bringing back `ok` (and `rejected`) of a challan line.
+    void inward(int ginEntry, int challanEntry, int challanNo, const char *challanDate, double ok, double rejected = 0,
+                int posrno = 1, int item = Shaft, int party = Precision)
+    {
+        db().execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
+                     "VALUES (?, ?, '2010-05-01', ?, 'Inward', 3)",
+                     {ginEntry, ginEntry, party});
+        db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, rejectedqty, outchlnno, outentryno, "
+                     "POSRNO, OUTdate) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
+                     {ginEntry, ginEntry, item, ok, rejected, challanNo, challanEntry, posrno, challanDate});
+    }
+    // An "IPO" order of the sub-contractor with one line of 20 shafts.
+    void storedOrder(int entry = 50, const char *pono = "W-9", double quantity = 20, int party = Precision)
+    {
+        db().execute("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'IPO', ?, ?, '2010-03-20')",
+                     {entry, party, pono});
+        db().execute("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem, "
+                     "unitcode, rate, gradename) VALUES (?, ?, ?, 3, ?, 100, ?, ?, 'N', 2, 4.5, 'EN8')",
+                     {entry, pono, pono, party, quantity, quantity});
+    }
+    QString orderBalance(int entry = 50)
+    {
+        return value("select printf('%g', BalQty) || ' ' || rem from PODetail where entryno=?", {entry});
+    }
+    QStringList gridRow(int row, std::initializer_list<int> cols)
+    {
+        QStringList cells;
+        for (int c : cols)
+            cells << ch().fa->TextMatrix(row, c);
+        return cells;
+    }
+    void installReport()
+    {
+        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/Rpt57F4Challan.rpt"),
+                                folder->path(QStringLiteral("Reports/Rpt57F4Challan.rpt"))));
+        reports::ReportControl::setConnectionSource([this] { return &db(); });
+        run::MainReportControl = &report;
+    }
+    reports::ReportControl report;
+};

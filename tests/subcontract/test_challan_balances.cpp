@@ -1,0 +1,213 @@
+// What is still out on each challan line, from the accepted returns of the inward notes, and the
+// balance of the order line a challan line was taken from, through save, edit and delete.
+
+#include "tests/subcontract/challanfixture.h"
+
+#include "subcontract/challanbalance.h"
+
+namespace {
+
+using forms::vbNo;
+using forms::vbYes;
+
+
+TEST_F(ChallanTest, EachOpenLineKeepsWhatTheAcceptedReturnsLeaveOut)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> returns;
+        const char *pending;
+    };
+    const std::vector<Case> cases = {
+        {"nothing back yet", [] {}, "10 N"},
+        {"all accepted", [this] { inward(60, 1, 1, "2010-04-01", 10); }, "0 Y"},
+        {"more accepted than sent", [this] { inward(60, 1, 1, "2010-04-01", 7); inward(61, 1, 1, "2010-04-01", 5); },
+         "-2 Y"},
+        {"part accepted, the rejected quantity does not count", [this] { inward(60, 1, 1, "2010-04-01", 4, 3); },
+         "6 N"},
+        {"returns of another challan date, line, item or sub-contractor",
+         [this] {
+             inward(60, 1, 1, "2010-04-02", 1);
+             inward(61, 1, 1, "2010-04-01", 1, 0, 2);
+             inward(62, 1, 1, "2010-04-01", 1, 0, 1, Flange);
+             inward(63, 1, 1, "2010-04-01", 1, 0, 1, Shaft, Kiran);
+         },
+         "10 N"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM InvHead");
+        db().execute("DELETE FROM InvDtl");
+        db().execute("DELETE FROM GINHead");
+        db().execute("DELETE FROM GINdetl");
+        storedChallan(1, 1, "2010-04-01");
+        db().execute("UPDATE InvDtl SET outwardpending=99, rem='?'");
+        c.returns();
+        subcontract::RecomputeOutwardPending(db(), 1, 1);
+        EXPECT_EQ(value("select printf('%g', outwardpending) || ' ' || rem from InvDtl"), c.pending);
+    }
+}
+
+TEST_F(ChallanTest, LinesOfOneKeyShareTheReturnsInLineOrderAndClosedLinesStayClosed)
+{
+    storedChallan(1, 1, "2010-04-01", Precision, 3, 6);
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, rem) "
+                 "VALUES (1, 1, 2, 1, 100, 4, 4, 4, 'N'), (1, 1, 3, 2, 101, 5, 0, 0, 'Y')");
+    inward(60, 1, 1, "2010-04-01", 8);
+    inward(61, 1, 1, "2010-04-01", 5, 0, 2, Flange);
+    subcontract::RecomputeOutwardPending(db(), 1, 1);
+    EXPECT_EQ(rows("select srno, printf('%g', outwardpending), rem from InvDtl order by srno"),
+              (std::vector<QStringList>{{"1", "0", "Y"}, {"2", "2", "N"}, {"3", "0", "Y"}}));
+}
+
+TEST_F(ChallanTest, AnItemMasterLineIsKeyedByTheSerialItIsStoredUnder)
+{
+    R &f = ch();
+    startChallan();
+    addLine(1, "Shaft", "3");
+    addLine(2, "Flange", "9");
+    save();
+    EXPECT_EQ(rows("select srno, POSRNO, printf('%g', outwardpending), rem from InvDtl order by srno"),
+              (std::vector<QStringList>{{"1", "1", "3", "N"}, {"2", "2", "9", "N"}}));
+    // Goods back against the second line; the challan saved again is brought to what is still out.
+    inward(60, 1, 1, "2010-04-01", 5, 0, 2, Flange);
+    findRow();
+    f.Command1[1]->raiseClick();
+    dialogs->clear();
+    save();
+    EXPECT_EQ(rows("select srno, POSRNO, printf('%g', outwardpending), rem from InvDtl order by srno"),
+              (std::vector<QStringList>{{"1", "1", "3", "N"}, {"2", "2", "4", "N"}}));
+}
+
+TEST_F(ChallanTest, TheOrderLineFollowsSaveEditAndDeleteAndIsLeftAloneWithChkTallyY)
+{
+    setting("CHKTALLY", "N");
+    storedOrder();
+    R &f = ch();
+    startChallan();
+    addLine(1, "Shaft", "8");
+    save();
+    EXPECT_EQ(orderBalance(), "12 N") << "after the save";
+
+    findRow();
+    f.Command1[1]->raiseClick();
+    setCell(1, R::ColQty, "20");
+    dialogs->clear();
+    save();
+    EXPECT_EQ(orderBalance(), "0 Y") << "after the edit";
+
+    // An edit that removes the line gives the order line its quantity back.
+    findRow();
+    f.Command1[1]->raiseClick();
+    f.fa->setRows(3);
+    for (const auto &[col, text] : {std::pair{R::ColPoSrNo, "0"}, std::pair{R::ColPartNo, "FL-2"},
+                                    std::pair{R::ColDescription, "Flange 2 in"}, std::pair{R::ColQty, "1"},
+                                    std::pair{R::ColProcess, "Turning"}})
+        f.fa->setTextMatrix(2, col, QString::fromLatin1(text));
+    f.fa->Select(1, R::ColQty);
+    dialogs->clear();
+    dialogs->answer(vbYes);
+    int del = forms::vbKeyDelete;
+    f.fa->KeyDown(del, 0);
+    save();
+    EXPECT_EQ(orderBalance(), "20 N") << "after an edit dropping the line";
+
+    findRow();
+    f.Command1[1]->raiseClick();
+    f.fa->setRows(2);
+    addLine(1, "Shaft", "5");
+    save();
+    EXPECT_EQ(orderBalance(), "15 N");
+    findRow();
+    dialogs->clear();
+    dialogs->answer(vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Are You Sure?"});
+    EXPECT_EQ(value("select count(*) from InvHead"), "0");
+    EXPECT_EQ(orderBalance(), "20 N") << "after the delete";
+
+    setting("CHKTALLY", "Y");
+    db().execute("UPDATE PODetail SET BalQty=17");
+    startChallan();
+    addLine(1, "Shaft", "2");
+    // The line names the order line as an order-line pick would.
+    f.fa->setTextMatrix(1, R::ColPoSrNo, "3");
+    f.fa->setTextMatrix(1, R::ColPoNo, "W-9");
+    f.fa->setTextMatrix(1, R::ColPoDate, "20/03/2010");
+    save();
+    EXPECT_EQ(value("select pono || ' ' || printf('%g', POSRNO) from InvDtl"), "W-9 3");
+    EXPECT_EQ(orderBalance(), "17 N") << "CHKTALLY Y leaves the order line alone";
+}
+
+TEST_F(ChallanTest, AShownChallanSavedAgainKeepsWhatItStored)
+{
+    storedChallan(5, 3, "2010-04-10");
+    db().execute("UPDATE InvHead SET dtpcrday='2010-06-30', txtnoofbox=30, projectname='Delivery Challan', acno=8, "
+                 "ledgercode=10, SubPo='45', Total=10, remark='R', txtpackig2='DC 4 of 2/4'");
+    db().execute("UPDATE InvDtl SET FID=1.5, FTHK=2, ROD=3, RID=4, RTHK=5, Size2='D-1', size1='note', UnitCode=1, "
+                 "processcode=2, Rate=3, Amount=30");
+    R &f = ch();
+    f.DTPicker3->setValue(rt::Variant(rt::Date::fromYmd(2010, 4, 1)));
+    findRow();
+    EXPECT_EQ(f.txtcustname->Text(), "Precision Works");
+    EXPECT_EQ(f.dtpcrday->date(), rt::Date::fromYmd(2010, 6, 30)) << "the stored due date, not 30 days on";
+    EXPECT_EQ(f.Projectname->Text(), "Delivery Challan");
+    EXPECT_EQ(f.cmbvtype->Text(), "Job Work");
+    EXPECT_EQ(f.cmbTax1->Text(), "Acme Engineering");
+    EXPECT_EQ(f.txtpo->Text(), "45");
+    EXPECT_EQ(gridRow(1, {R::ColPoSrNo, R::ColPartNo, R::ColDrgNo, R::ColStock, R::ColThk, R::ColRod, R::ColId,
+                          R::ColRThk, R::ColQty, R::ColUnit, R::ColProcess, R::ColRate, R::ColAmount, R::ColRemark,
+                          R::ColClose}),
+              (QStringList{"1", "SH-1", "D-1", "1.5", "2", "3", "4", "5", "10", "NOS", "Plating", "3", "30", "note", "N"}));
+    EXPECT_EQ(f.fa->Rows(), 2) << "a challan of one line gives no extra empty row";
+    f.Command1[1]->raiseClick();
+    EXPECT_FALSE(f.Projectname->isEnabled());
+    save();
+    EXPECT_EQ(prompts().at(1), "Challan No 3 Updated Successfully");
+    EXPECT_EQ(rows("select ENTRYNO, chlnno, dtpcrday, projectname, acno, ledgercode, SubPo from InvHead"),
+              (std::vector<QStringList>{{"5", "3", "30/06/2010", "Delivery Challan", "8", "10", "45"}}));
+    EXPECT_EQ(rows("select FID, FTHK, ROD, RID, RTHK, Size2, size1, UnitCode, processcode from InvDtl"),
+              (std::vector<QStringList>{{"1.5", "2", "3", "4", "5", "D-1", "note", "1", "2"}}));
+}
+
+TEST_F(ChallanTest, DeletesAskFirstAndAreRefusedForRoleOneAndForAQuotedChallan)
+{
+    storedChallan(1, 1, "2010-04-05");
+    storedChallan(2, 2, "2010-04-06");
+    inward(60, 1, 1, "2010-04-05", 2);
+    R &f = ch();
+    run::CurrentRoleId = 1;
+    findRow(1);   // challan 2, the list is newest first
+    ASSERT_EQ(f.txtchlnno->Text(), "2");
+    dialogs->clear();
+    dialogs->answer(vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "You Don't Have Rights To Delete Record"}));
+    EXPECT_EQ(value("select count(*) from InvHead"), "2");
+
+    run::CurrentRoleId = 2;
+    f.Command1[5]->raiseClick();
+    findRow(2);
+    ASSERT_EQ(f.txtchlnno->Text(), "1");
+    dialogs->clear();
+    dialogs->answer(vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Are You Sure?",
+                                      "You Have Related Record To This In Another Record. Delete Those First."}));
+    EXPECT_EQ(value("select count(*) from InvDtl where ENTRYNO=1"), "1");
+
+    f.Command1[5]->raiseClick();
+    findRow(1);
+    dialogs->clear();
+    dialogs->answer(vbNo);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(value("select count(*) from InvHead"), "2") << "No keeps it";
+    dialogs->answer(vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "Are You Sure?"})) << "no message after a delete";
+    EXPECT_EQ(rows("select ENTRYNO from InvHead"), (std::vector<QStringList>{{"1"}}));
+    EXPECT_EQ(value("select count(*) from InvDtl where ENTRYNO=2"), "0");
+    EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
+}
+
+} // namespace
