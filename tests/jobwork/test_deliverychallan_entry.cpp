@@ -297,3 +297,64 @@ TEST_F(DeliveryChallanTest, TwoDesksCannotReturnTheSameMaterialTwice)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeliveryChallanTest, TheLookupsAndTheFloatingSizeBox)
+{
+    db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, vehno) VALUES "
+                 "(9, 1, '2010-05-01', 'Invoice', 'EI', 'MH14 X 1')");
+    D &f = dc();
+    f.Command1[0]->raiseClick();
+    // The party lookup lists customers only; a key never reaches the box.
+    QString search, sql;
+    pickInLookup(QString(), &search, &sql);
+    f.cmbname->SetFocus();
+    type(f.cmbname, "B");
+    reactivate(f);
+    EXPECT_EQ(search, "B");
+    EXPECT_TRUE(sql.contains("partytype='Customer'")) << sql.toStdString();
+    EXPECT_EQ(f.cmbname->Text(), "");
+    setting("chkallparty", "Y");
+    f.Command1[5]->raiseClick();
+    f.Unload();
+    D &g = dc();
+    g.Command1[0]->raiseClick();
+    pickInLookup("Steel", nullptr, &sql);
+    g.cmbname->SetFocus();
+    press(g.cmbname, Qt::Key_Return);
+    reactivate(g);
+    EXPECT_FALSE(sql.contains("partytype")) << sql.toStdString();
+    EXPECT_EQ(g.cmbname->Text(), "Steel Traders");
+
+    // A vehicle never used before: typed into the lookup's search box, the window closed.
+    dialogs->onModal([](forms::Form &form) {
+        auto &find = static_cast<FrmFind &>(form);
+        QCoreApplication::processEvents();
+        find.Form_Activate();
+        find.TxtFind->setText("MH 99 Z");
+        QTest::keyClick(find.TxtFind->inner(), Qt::Key_Escape);
+    });
+    g.txtvehno->SetFocus();
+    type(g.txtvehno, "M");
+    reactivate(g);
+    EXPECT_EQ(g.txtvehno->Text(), "MH 99 Z");
+
+    // With stopscreen "Y" the size box is offered empty after a pick; Ctrl puts its text in "Size".
+    setting("stopscreen", "Y");
+    setting("J", "N");
+    g.Command1[5]->raiseClick();
+    g.Command1[0]->raiseClick();
+    EXPECT_TRUE(g.txtAdd->Visible());
+    g.txtAdd->setText("old");
+    pick(1, "SH-1");
+    EXPECT_TRUE(g.txtAdd->Visible());
+    EXPECT_EQ(g.txtAdd->Text(), "");
+    g.fa->Select(1, D::ColQty);
+    g.txtAdd->setText("L 500");
+    press(g.txtAdd, Qt::Key_Control);
+    EXPECT_EQ(g.fa->TextMatrix(1, D::ColSize), "L 500");
+    EXPECT_FALSE(g.txtAdd->Visible());
+}
+
+} // namespace
