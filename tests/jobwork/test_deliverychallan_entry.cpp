@@ -358,3 +358,39 @@ TEST_F(DeliveryChallanTest, TheLookupsAndTheFloatingSizeBox)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeliveryChallanTest, TheStockTestCountsAnEditedChallansOwnLinesBack)
+{
+    // Received 10; 5 sent out on a 57F4 challan; 4 returned on challan 1: 1 on hand.
+    receipt(1, 7, "2010-06-10", "A", {{Shaft, 10}});
+    db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype) VALUES "
+                 "(2, 1, '2010-06-12', 'Outward', 'CO')");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity) VALUES (2, 1, 1, 100, 5)");
+    D &f = dc();
+    start();
+    line(1, "SH-1", "4");
+    saveChallan();
+    db().execute("UPDATE Utility SET requno=1");
+
+    start();
+    dialogs->clear();
+    line(1, "SH-1", "2");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].prompt,
+              "Stock Not Available For Item [SH-1 / Shaft 40 mm  stock Available =       1  ]   &   ....!!!!");
+    f.Command1[5]->raiseClick();
+
+    openChallan(3);
+    f.Command1[1]->raiseClick();
+    dialogs->clear();
+    setCell(1, D::ColQty, "5");
+    EXPECT_TRUE(messages().empty());
+    setCell(1, D::ColQty, "6");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].prompt.contains("stock Available =       5  ]")) << messages()[0].prompt.toStdString();
+    EXPECT_EQ(value("select count(*) from InvDtl where ENTRYNO=3"), "1") << "the check changed nothing";
+}
+
+} // namespace
