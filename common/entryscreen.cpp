@@ -240,9 +240,9 @@ QString relatedRecordText() { return QStringLiteral("You Have Related Record To 
 
 QString usedInDocumentText() { return QStringLiteral("This Item Already use In Other PO,Delete Thate PO First"); }
 
-void refuse(const QString &message, forms::Control *focus, int buttons)
+void refuse(const QString &message, forms::Control *focus, int buttons, const std::optional<QString> &title)
 {
-    throw Refusal{message, buttons, focus};
+    throw Refusal{message, buttons, focus, title};
 }
 
 SaveTexts documentTexts()
@@ -567,7 +567,7 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
     }
     if (refusal) {
         // Rolled back: the check's own message, where the check before the write puts it.
-        forms::MsgBox(refusal->message, refusal->buttons);
+        forms::MsgBox(refusal->message, refusal->buttons, refusal->title);
         if (refusal->focus)
             refusal->focus->SetFocus();
         m_failureSaid = true;

@@ -143,8 +143,10 @@ struct Refusal {
     QString message;
     int buttons = 0;
     forms::Control *focus = nullptr;
+    std::optional<QString> title = std::nullopt;   // the program's title when not given
 };
-[[noreturn]] void refuse(const QString &message, forms::Control *focus, int buttons);
+[[noreturn]] void refuse(const QString &message, forms::Control *focus, int buttons,
+                         const std::optional<QString> &title = std::nullopt);
 
 // How a save went: stopped by the checks or the question, written, or failed.
 enum class Saved { Refused, Yes, Failed };

@@ -1,8 +1,12 @@
 // A company year of job work: 5,000 material receipts and 5,000 delivery challans returning
-// against them, 40,000 lines in all. The save of a 50-line receipt with the pending return of
-// each line and its stock marks (target: under 20 ms), beside the same statements on the raw
-// SQLite API in one transaction.
+// against them, 40,000 lines in all, and 2,500 labour-charge invoices billing the receipts. The
+// save of a 50-line receipt with the pending return of each line and its stock marks (target:
+// under 20 ms), beside the same statements on the raw SQLite API in one transaction; the save of a
+// 50-line delivery challan with its pending test and recomputes (target: under 20 ms); Annexure D
+// over the year's 20,000 receipt lines beside one plain query giving the same rows (within 2x).
 
+#include "jobwork/annexured.h"
+#include "jobwork/frmdeliverychallan.h"
 #include "jobwork/frmmaterialreceipt.h"
 #include "bench/rawsqlite.h"
 #include "platform/data/connection.h"
@@ -27,6 +31,9 @@ constexpr int SavedEntry = Receipts + Challans + 1;   // the 50-line receipt the
 constexpr int SavedNumber = Receipts + 1;
 constexpr int SavedLines = 50;
 constexpr int SavedCustomer = 7;
+constexpr int SavedChallan = SavedEntry + 2;   // the 50-line challan the challan's save writes again
+constexpr int Invoices = 2500;
+constexpr int FirstInvoice = SavedEntry + 3;
 
 using benchraw::Statement;
 
@@ -34,7 +41,9 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, invno, C) VALUES ('N', 'N', 'Y')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO Utility (E, invno, C, J, multiitems) VALUES ('N', 'N', 'Y', 'Y', 'Y')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
     sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
     sqlite3_exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning'), (2, 'Plating')",
                  nullptr, nullptr, nullptr);
@@ -84,6 +93,24 @@ void fill(sqlite3 *w)
         // Part of it has gone back already.
         challan(SavedEntry + 1, Challans + 1, SavedCustomer, isoDay(40), SavedNumber, savedDate, "C-S", 20,
                 [](int s) { return s; });
+        challan(SavedChallan, Challans + 2, SavedCustomer, isoDay(45), SavedNumber, savedDate, "C-S", SavedLines,
+                [](int s) { return s; });
+        const std::string oneEach =
+            "UPDATE InvDtl SET processcode=1, UnitCode=1, Quantity=1 WHERE ENTRYNO=" + std::to_string(SavedChallan);
+        sqlite3_exec(w, oneEach.c_str(), nullptr, nullptr, nullptr);
+        // Labour-charge invoices, each billing two items of one receipt (by its number in challanno).
+        Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
+                             "clientcode, usercode) VALUES (?, ?, ?, 'Invoice', 'LI', ?, ?, 3, 1)");
+        Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, clientcode) "
+                                 "VALUES (?, ?, ?, ?, 25, 3)");
+        for (int v = 1; v <= Invoices; ++v) {
+            const int r = v * 2;   // every other receipt
+            invoice.integer(1, FirstInvoice + v).integer(2, v).text(3, isoDay(r * 300 / Receipts + 5))
+                .integer(4, 1 + r % Customers).text(5, std::to_string(r)).run();
+            for (int s = 1; s <= 2; ++s)
+                invoiceLine.integer(1, FirstInvoice + v).integer(2, v).integer(3, s)
+                    .integer(4, 1 + (r * LinesEach + s) % Items).run();
+        }
     }
 }
 
@@ -203,6 +230,73 @@ void BM_SaveMaterialReceiptRaw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SaveMaterialReceiptRaw)->Unit(benchmark::kMillisecond);
+
+// The screen with the 50-line challan shown and opened for an edit.
+FRMDELIVERYCHALLAN &editedChallan()
+{
+    company();
+    FRMDELIVERYCHALLAN &f = forms::Default<FRMDELIVERYCHALLAN>();
+    static bool opened = false;
+    if (!opened) {
+        f.txtentryno->setText(QString::number(SavedChallan));
+        f.showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {SavedChallan});
+        f.Command1_Click(1);
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SaveDeliveryChallan(benchmark::State &state)
+{
+    FRMDELIVERYCHALLAN &f = editedChallan();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    if (f.fa->Rows() != SavedLines + 2)
+        state.SkipWithError("the challan's lines were not shown");
+}
+BENCHMARK(BM_SaveDeliveryChallan)->Unit(benchmark::kMillisecond);
+
+void BM_AnnexureD(benchmark::State &state)
+{
+    company();
+    int rows = 0;
+    for (auto _ : state)
+        rows = jobwork::FillAnnexureD(run::CompanyConnection(), 3, rt::Date::fromYmd(2010, 4, 1),
+                                      rt::Date::fromYmd(2011, 3, 31));
+    if (rows != Receipts * LinesEach + SavedLines)
+        state.SkipWithError("not every receipt line was written");
+}
+BENCHMARK(BM_AnnexureD)->Unit(benchmark::kMillisecond);
+
+// The same rows from one plain query: each receipt line with its receipt's total of the item, the
+// item's billed total on the customer's invoices quoting the receipt, and their first date.
+void BM_AnnexureDRaw(benchmark::State &state)
+{
+    Statement annexure(company().raw,
+                       "select h.partycode, h.chlnno, h.chlndt, d.productcode, r.q, h.processcode, coalesce(b.q, 0), "
+                       "f.dt from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO "
+                       "join (select ENTRYNO as e, productcode as i, sum(Quantity) as q from InvDtl group by ENTRYNO, "
+                       "productcode) r on r.e=h.ENTRYNO and r.i=d.productcode "
+                       "left join (select v.partycode as p, v.challanno as c, l.productcode as i, sum(l.Quantity) as q "
+                       "from InvHead v join InvDtl l on l.ENTRYNO=v.ENTRYNO where v.invtype='LI' and v.clientcode=3 "
+                       "group by v.partycode, v.challanno, l.productcode) b "
+                       "on b.p=h.partycode and b.c=cast(h.chlnno as text) and b.i=d.productcode "
+                       "left join (select partycode as p, challanno as c, min(chlndt) as dt from InvHead "
+                       "where invtype='LI' and clientcode=3 group by partycode, challanno) f "
+                       "on f.p=h.partycode and f.c=cast(h.chlnno as text) "
+                       "where h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<='2011-03-31' "
+                       "order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno");
+    int rows = 0;
+    for (auto _ : state)
+        rows = annexure.rows();
+    if (rows != Receipts * LinesEach + SavedLines)
+        state.SkipWithError("not every receipt line was read");
+}
+BENCHMARK(BM_AnnexureDRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,134 @@
+#include "jobwork/deliverychallan.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <algorithm>
+
+namespace jobwork {
+
+namespace {
+
+// The challan's stored lines with their customer, as keys, each once.
+std::vector<ReceiptLineKey> storedKeys(data::Connection &cn, std::int32_t entry)
+{
+    std::vector<ReceiptLineKey> keys;
+    data::Recordset rs(cn,
+                       QStringLiteral("select d.productcode, h.partycode, d.billnoi, d.challanno, d.chlndti from InvDtl d "
+                                      "join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno "
+                                      "where d.ENTRYNO=? and h.invtype='SUBCDC' order by d.srno, d.rowid"),
+                       {entry});
+    for (; !rs.EOF(); rs.MoveNext()) {
+        ReceiptLineKey k;
+        k.item = std::int32_t(rs.value(0).toDoubleOr(0));
+        if (k.item == 0)
+            continue;
+        k.customer = std::int32_t(rs.value(1).toDoubleOr(0));
+        k.receiptNo = rt::Val(rs.value(2).toStringOr());
+        k.challanNo = rs.value(3).toStringOr();
+        k.receiptDate = rs.value(4).isNull() ? rt::Date() : rs.value(4).toDate().datePart();
+        if (std::find(keys.begin(), keys.end(), k) == keys.end())
+            keys.push_back(k);
+    }
+    return keys;
+}
+
+void recompute(data::Connection &cn, const std::vector<ReceiptLineKey> &keys)
+{
+    for (const ReceiptLineKey &k : keys)
+        RecomputePendingReturn(cn, k);
+}
+
+void addKey(std::vector<ReceiptLineKey> &keys, const ReceiptLineKey &k)
+{
+    if (std::find(keys.begin(), keys.end(), k) == keys.end())
+        keys.push_back(k);
+}
+
+} // namespace
+
+std::int32_t NextDeliveryChallanNumber(data::Connection &cn)
+{
+    return std::int32_t(cn.scalar(QStringLiteral("select max(chlnno) from InvHead where entrytype='DC' and "
+                                                 "invtype='SUBCDC' and chlndt>=? and chlndt<=?"),
+                                  {run::YearStartDate.datePart(), run::YearEndDate.datePart()})
+                            .toDoubleOr(0)) +
+           1;
+}
+
+ReceiptLineKey QuotedKey(std::int32_t customer, const ChallanLine &line)
+{
+    return {line.item, customer, line.receiptNo, line.challanNo, line.receiptDate.datePart()};
+}
+
+std::optional<double> OpenToReturn(data::Connection &cn, const ReceiptLineKey &key, std::int32_t ownEntry)
+{
+    data::Recordset receipt(cn,
+                            QStringLiteral("select count(*), sum(d.outwardpending) from InvDtl d join InvHead h on "
+                                           "h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where h.invtype='MR' and "
+                                           "h.partycode=? and d.productcode=? and d.chlnno=? and d.billnoi=? and d.chlndti=?"),
+                            {key.customer, key.item, key.receiptNo, key.challanNo, key.receiptDate.datePart()});
+    if (receipt.EOF() || receipt.value(0).toDoubleOr(0) == 0)
+        return std::nullopt;
+    double open = receipt.value(1).toDoubleOr(0);
+    if (ownEntry != 0)
+        open += cn.scalar(QStringLiteral("select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                                         "h.chlnno=d.chlnno where d.ENTRYNO=? and h.invtype='SUBCDC' and h.partycode=? and "
+                                         "d.productcode=? and d.billnoi=? and d.challanno=? and d.chlndti=? "
+                                         "and h.chlndt>=? and h.chlndt<=?"),
+                          {ownEntry, key.customer, key.item, ReceiptNoText(key.receiptNo), key.challanNo,
+                           key.receiptDate.datePart(), run::YearStartDate.datePart(), run::YearEndDate.datePart()})
+                    .toDoubleOr(0);
+    return rt::Round(open, 4);
+}
+
+void WriteChallanLines(data::Connection &cn, std::int32_t entry, std::int32_t number, std::int32_t customer,
+                       const std::vector<ChallanLine> &lines)
+{
+    std::vector<ReceiptLineKey> keys = storedKeys(cn, entry);
+    cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
+    int sno = 0;
+    for (const ChallanLine &l : lines) {
+        ++sno;
+        if (l.item != 0)
+            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode=?"), {l.item});
+        // The quoted receipt's head, for its two dates.
+        rt::Variant challanDate(rt::Date(0)), receiptHeadDate(rt::Date(0));
+        data::Recordset head(cn,
+                             QStringLiteral("select challandt, chlndt from InvHead where invtype='MR' and partycode=? and "
+                                            "challanno=? and chlnno=? order by rowid limit 1"),
+                             {customer, l.challanNo, l.receiptNo});
+        if (!head.EOF()) {
+            challanDate = head.value(0).isNull() ? rt::Variant(rt::Today()) : rt::Variant(head.value(0).toDate());
+            receiptHeadDate = head.value(1).isNull() ? rt::Variant(rt::Today()) : rt::Variant(head.value(1).toDate());
+        }
+        cn.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, sno, srno, invtypei, productcode, description1, "
+                                  "Quantity, size1, UnitCode, BalQty, processcode, Rate, Amount, challanno, billnoi, "
+                                  "challandt, billdatei, chlndti, mattype, trantype, clientcode) "
+                                  "values (?,?,?,?,'SUBCDC',?,?,?,?,?,?,?,?,?,?,?,?,?,?,'RAW','R',?)"),
+                   {entry, number, sno, sno, l.item, l.description, l.quantity, l.size, l.unit, l.weight, l.process,
+                    l.rate, l.amount, l.challanNo, ReceiptNoText(l.receiptNo), challanDate, receiptHeadDate,
+                    l.receiptDate.datePart(), run::CompanyCode});
+        if (l.item != 0)
+            addKey(keys, QuotedKey(customer, l));
+    }
+    recompute(cn, keys);
+}
+
+bool DeleteDeliveryChallan(data::Connection &cn, std::int32_t entry)
+{
+    if (cn.scalar(QStringLiteral("select count(*) from InvHead where ENTRYNO=? and invtype='SUBCDC'"), {entry})
+            .toLong() == 0)
+        return false;
+    const std::vector<ReceiptLineKey> keys = storedKeys(cn, entry);
+    cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode in "
+                              "(select productcode from InvDtl where ENTRYNO=?)"),
+               {entry});
+    cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
+    cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=?"), {entry});
+    recompute(cn, keys);
+    return true;
+}
+
+} // namespace jobwork

@@ -1,0 +1,320 @@
+// The data side of the delivery challan: the checks before a save, the one write of head, lines,
+// stock marks and pending returns, the showing of a stored challan, the find list, the print and
+// the delete.
+
+#include "jobwork/frmdeliverychallan.h"
+
+#include "common/dataaccess.h"
+#include "common/documents.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <cmath>
+#include <map>
+
+using forms::MsgBox;
+
+namespace {
+
+const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
+
+QString notAnItemText(int row, const QString &partNo, const QString &description)
+{
+    return QStringLiteral("Line %1: \"%2\" / \"%3\" Is Not In Product Master. Please Select The Item From List")
+        .arg(row)
+        .arg(partNo, description);
+}
+
+// Another challan of the number dated within the financial year.
+bool numberTaken(data::Connection &cn, double number, double entry)
+{
+    return cn.scalar(QStringLiteral("select count(*) from InvHead where entrytype='DC' and invtype='SUBCDC' and "
+                                    "chlndt>=? and chlndt<=? and chlnno=? and ENTRYNO<>?"),
+                     {run::YearStartDate.datePart(), run::YearEndDate.datePart(), number, entry})
+               .toLong() != 0;
+}
+
+QString shortDate(const rt::Variant &v)
+{
+    return v.isNull() ? QString() : rt::Format(rt::Variant(v.toDate()), QStringLiteral("dd/mm/yyyy"));
+}
+
+} // namespace
+
+// ---- Checks -----------------------------------------------------------------------------------
+
+bool FRMDELIVERYCHALLAN::validate()
+{
+    try {
+        if (cmbname->Text().isEmpty())
+            return entry::refuseEntry(QStringLiteral("Please Select partyname From List"), cmbname);
+        // With automatic numbers the save takes its own; the write tests the number it takes.
+        if (AddMode && setting("invno") != QLatin1String("Y") &&
+            numberTaken(run::CompanyConnection(), rt::Val(txtdcno->Text()), rt::Val(txtentryno->Text())))
+            return entry::refuseEntry(QStringLiteral("Duplicate DC No."), txtdcno);
+        if (!GridHasEntryInColumn(*fa, ColPartNo)) {
+            fa->setCol(0);
+            return entry::refuseEntry(QStringLiteral("Please Enter Detail Part"), fa);
+        }
+        if (!GridColumnFilled(*fa, ColPartNo, ColProcess)) {
+            MsgBox(QStringLiteral("Please Enter process"), forms::vbInformation);
+            return false;
+        }
+        if (!GridQuantitiesPositive(*fa, ColQty))
+            return entry::refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    return true;
+}
+
+jobwork::ChallanLine FRMDELIVERYCHALLAN::lineOf(data::Connection &cn, int row) const
+{
+    jobwork::ChallanLine l;
+    l.item = std::int32_t(cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and "
+                                                   "Description=?"),
+                                    {fa->TextMatrix(row, ColPartNo), fa->TextMatrix(row, ColDescription)})
+                              .toDoubleOr(0));
+    l.description = fa->TextMatrix(row, ColDescription);
+    l.quantity = NumericValue(fa->TextMatrix(row, ColQty));
+    l.size = fa->TextMatrix(row, ColSize);
+    l.unit = std::int32_t(
+        cn.scalar(QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), {fa->TextMatrix(row, ColUnit)})
+            .toDoubleOr(0));
+    l.weight = NumericValue(fa->TextMatrix(row, ColWeight));
+    l.process = std::int32_t(cn.scalar(QStringLiteral("select processcode from ProcessMaster where processname=?"),
+                                       {rt::Trim(fa->TextMatrix(row, ColProcess))})
+                                 .toDoubleOr(0));
+    l.rate = NumericValue(fa->TextMatrix(row, ColRate));
+    l.amount = NumericValue(fa->TextMatrix(row, ColAmount));
+    l.challanNo = rt::Trim(fa->TextMatrix(row, ColChallan));
+    l.receiptNo = NumericValue(fa->TextMatrix(row, ColGinNo));
+    l.receiptDate = rt::Variant(fa->TextMatrix(row, ColGinDate)).toDate().datePart();
+    return l;
+}
+
+// ---- Saving -----------------------------------------------------------------------------------
+
+bool FRMDELIVERYCHALLAN::saverecord()
+{
+    // A line without its receipt line's date takes today's, in the cell as in the row.
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+        if (!fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColGinDate).isEmpty())
+            fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(rt::Today()), QStringLiteral("dd/mm/yyyy")));
+    const bool pendingHeld = setting("J") == QLatin1String("Y");
+    const bool automatic = setting("invno") == QLatin1String("Y");
+    const bool saved = writeRecord([&](data::Connection &cn) {
+        m_customer = std::int32_t(
+            cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {cmbname->Text()})
+                .toDoubleOr(0));
+        m_lines.clear();
+        m_lineRows.clear();
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+            if (fa->TextMatrix(r, ColPartNo).isEmpty())
+                continue;
+            jobwork::ChallanLine l = lineOf(cn, r);
+            if (l.item == 0) {
+                // A line without an item could never give its material back.
+                fa->setRow(r);
+                entry::refuse(notAnItemText(r, fa->TextMatrix(r, ColPartNo), fa->TextMatrix(r, ColDescription)), fa,
+                              forms::vbInformation);
+            }
+            m_lines.push_back(l);
+            m_lineRows.push_back(r);
+        }
+        m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
+        m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
+        if (!EditMode && automatic)
+            m_takenNumber = jobwork::NextDeliveryChallanNumber(cn);
+        if (AddMode && numberTaken(cn, m_takenNumber, m_takenEntry))
+            entry::refuse(QStringLiteral("Duplicate DC No."), txtdcno, forms::vbInformation);
+        if (pendingHeld) {
+            // Against the figures as committed: two desks cannot send the same material back twice.
+            const std::int32_t own = EditMode ? m_takenEntry : 0;
+            std::map<std::size_t, double> taken;   // by the first line of each receipt key
+            for (std::size_t i = 0; i < m_lines.size(); ++i) {
+                const jobwork::ReceiptLineKey key = jobwork::QuotedKey(m_customer, m_lines[i]);
+                const std::optional<double> open = jobwork::OpenToReturn(cn, key, own);
+                if (!open)
+                    continue;
+                double before = 0;
+                for (std::size_t j = 0; j < i; ++j)
+                    if (jobwork::QuotedKey(m_customer, m_lines[j]) == key)
+                        before += m_lines[j].quantity;
+                if (before + m_lines[i].quantity > *open + 1e-9) {
+                    fa->setRow(m_lineRows[i]);
+                    entry::refuse(pendingMessage(m_lineRows[i], rt::Round(*open - before, 4)), fa, forms::vbCritical,
+                                  QStringLiteral(" Stock Problem "));
+                }
+            }
+        }
+        entry::Fields head = {{"chlnno", m_takenNumber},
+                              {"chlndt", rt::Variant(DTPicker1->date().datePart())},
+                              {"billable", 1},
+                              {"partycode", m_customer},
+                              {"vehno", txtvehno},
+                              {"entrytype", QStringLiteral("DC")},
+                              {"invtype", QStringLiteral("SUBCDC")},
+                              {"clientcode", run::CompanyCode},
+                              {"usercode", run::LoginUserId},
+                              {"PONo", txtpo},
+                              {"challanno", txtchallanno},
+                              {"REMARK", TxtREMARK},
+                              {"podate", rt::Variant(dtppo->date().datePart())}};
+        if (AddMode) {
+            const double now = rt::Now().serial();
+            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
+        }
+        entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
+        return rt::Variant(m_takenEntry);
+    });
+    m_lines.clear();
+    m_lineRows.clear();
+    if (!saved)
+        return false;
+    txtentryno->setText(QString::number(m_takenEntry));
+    txtdcno->setText(QString::number(m_takenNumber));
+    return true;
+}
+
+void FRMDELIVERYCHALLAN::writeLines(data::Connection &cn, const rt::Variant &headKey)
+{
+    jobwork::WriteChallanLines(cn, headKey.toLong(), m_takenNumber, m_customer, m_lines);
+}
+
+// ---- Showing ----------------------------------------------------------------------------------
+
+bool FRMDELIVERYCHALLAN::showrecord(const QString &query, const data::Params &params)
+{
+    try {
+        const entry::Fields fields = {
+            entry::Field::shownOnly("ENTRYNO", txtentryno, entry::As::Number),
+            entry::Field::shownOnly("chlnno", txtdcno, entry::As::Number),
+            {"partycode", cmbname,
+             [](const rt::Variant &v) { return rt::Trim(GetTextValue(kPartyNameByCode, QStringLiteral("partyname"), {v})); }},
+            entry::Field::shownOnly("vehno", txtvehno),
+            entry::Field::shownOnly("PONo", txtpo),
+            entry::Field::shownOnly("challanno", txtchallanno),
+            entry::Field::shownOnly("REMARK", TxtREMARK),
+        };
+        return readRecord(query, params, [&](const entry::Record &r) {
+            entry::showRecord(r, fields, entry::Nulls::LeaveControl);
+            for (const auto &[column, picker] : {std::pair{"chlndt", DTPicker1}, std::pair{"podate", dtppo}}) {
+                const rt::Variant v = r[QString::fromLatin1(column)];
+                if (!v.isNull())
+                    picker->setValue(rt::Variant(v.toDate()));
+            }
+        });
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+void FRMDELIVERYCHALLAN::readLines(data::Connection &cn, const entry::Record &head)
+{
+    fa->setRows(fa->FixedRows());
+    data::Recordset lines(cn,
+                          QStringLiteral("select d.sno, p.partno, p.description, d.Quantity, d.size1, u.Unitname, "
+                                         "d.BalQty, s.Processname, d.Rate, d.Amount, trim(d.challanno), "
+                                         "trim(d.billnoi), d.chlndti from InvDtl d "
+                                         "left join ProductMaster p on p.productcode=d.productcode "
+                                         "left join UnitMaster u on u.unitcode=d.UnitCode "
+                                         "left join ProcessMaster s on s.ProcessCode=d.processcode "
+                                         "where d.ENTRYNO=? and d.CHLNNO=? order by d.srno, d.rowid"),
+                          {head["ENTRYNO"], rt::Val(txtdcno->Text())});
+    for (; !lines.EOF(); lines.MoveNext()) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        for (int c = ColSrNo; c <= ColGinDate; ++c) {
+            const rt::Variant v = lines.value(c);
+            fa->setTextMatrix(r, c, c == ColGinDate ? shortDate(v) : v.isNull() ? QString() : rt::CStr(v));
+        }
+    }
+    fa->setRows(fa->Rows() + 1);
+}
+
+// ---- The find list ----------------------------------------------------------------------------
+
+void FRMDELIVERYCHALLAN::fillGrid()
+{
+    try {
+        documents::FindQuery query(
+            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, u.UName "
+                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                           "left join UserMaster u on u.UID=h.usercode "
+                           "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=? and h.chlndt<=?"),
+            {run::CompanyCode, run::YearEndDate.datePart()});
+        const bool numbered = query.numberRange(*Combo2, *Combo3, QStringLiteral("h.chlnno"));
+        const bool vehicle = !txtveh->Text().isEmpty();
+        if (vehicle)
+            query.add(QStringLiteral("h.vehno=?"), {txtveh->Text()});
+        if (!cmbsubname->Text().isEmpty())
+            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
+        if (!numbered && !vehicle)
+            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
+                      {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
+        documents::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
+                                query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void FRMDELIVERYCHALLAN::findListChoose()
+{
+    try {
+        const int row = MSFlexGrid2->Row();
+        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
+            MSFlexGrid2->TextMatrix(row, 0).isEmpty())
+            return;
+        Frame3->setVisible(false);
+        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 0))));
+        showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        Command1[3]->setCaption(QStringLiteral("VIEW"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Printing ---------------------------------------------------------------------------------
+
+void FRMDELIVERYCHALLAN::printdc()
+{
+    // Reported here: after a save the screen must still go back to browsing.
+    try {
+        ClearReportFormulas();
+        if (MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
+            return;
+        entry::printReport(QStringLiteral("rptdc.rpt"), QStringLiteral("Invoice"),
+                           QStringLiteral("{invhead.chlnno}=") + txtdcno->Text() +
+                               QStringLiteral(" and {invhead.entryno}=") + txtentryno->Text() + QStringLiteral(" "),
+                           std::vector<std::pair<int, QString>>{});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Delete -----------------------------------------------------------------------------------
+
+void FRMDELIVERYCHALLAN::toolbarDelete()
+{
+    const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
+    deleteEntry(
+        [entry](data::Connection &cn) -> std::optional<QString> {
+            if (run::CurrentRoleId == 1)
+                return QStringLiteral("Tou Don't Have Rights To Delete Record");
+            jobwork::DeleteDeliveryChallan(cn, entry);
+            return std::nullopt;
+        },
+        QString());
+}
