@@ -17,6 +17,10 @@
 
 #include <QString>
 #include <cstdint>
+
+namespace data {
+class Recordset;
+}
 #include <map>
 
 class frmInvoice : public EntryScreen {
@@ -124,6 +128,8 @@ public:
     bool stopscreen = false;
     std::int32_t ConsigneeNumber = 0;
     std::int32_t ItemCode = 0;   // the item of the line handled last
+    // Set by the monthly fill: committed lines are no longer held to an order's open quantity.
+    bool LineWithoutOrder = false;
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -185,6 +191,19 @@ public:
     void prevClick();
     void nextClick();
 
+    // The material-receipt detail frame: the pick of the customer's open receipt lines, its
+    // checks and question, and the delivery challan it writes (head, lines and each returned
+    // receipt line's pending quantity in one write). delivrysaverecord answers the challan's
+    // number, 0 when nothing was written (said already; the rows stay).
+    void detailPick(int row, int col);
+    void detailSave();
+    void detailClose();
+    std::int32_t delivrysaverecord();
+    // The invoice date changed: a labour-charge invoice with the monthly setting takes the
+    // lines of the customer's delivery challans of that month.
+    void invoiceDateChanged();
+    void fillMonthlyLI();
+
 protected:
     void CreateControls() override;
     void toolbarAdd() override;
@@ -204,6 +223,7 @@ private:
     void buildFind();
     void buildGrids();
     void attachHandlers();
+    void attachDetailHandlers();
     QString setting(const char *column) const;
     bool settingOn(const char *column) const { return setting(column) == QLatin1String("Y"); }
     void proposeNumber(bool perType);
@@ -239,6 +259,10 @@ private:
     // The focus to the field, or past it along the same way when it cannot take the focus.
     void moveTo(forms::Control *target, int way);
     std::int32_t itemCodeOf(int row) const;
+    // A stored line's row appended to fa from a query of StoredLineColumns of InvDtl d with
+    // StoredLineJoins (its row number).
+    static const QString StoredLineColumns, StoredLineJoins;
+    int putStoredLine(const data::Recordset &d);
     double quantityElsewhere(int row, std::int32_t item, const QString &orderNo, const QString &orderLine) const;
 
     struct Hop {

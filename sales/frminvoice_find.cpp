@@ -24,7 +24,9 @@ namespace {
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
 QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
-QString numberText(const rt::Variant &v) { return rt::CStr(NumericValue(text(v))); }
+// The number a value's text begins with, as text; a stored number as it is.
+double numberOf(const rt::Variant &v) { return v.isNumber() ? v.toDoubleOr(0) : NumericValue(text(v)); }
+QString numberText(const rt::Variant &v) { return rt::CStr(numberOf(v)); }
 
 } // namespace
 
@@ -152,6 +154,45 @@ void frmInvoice::findListKeyPress(int &KeyAscii)
 
 // ---- Showing ------------------------------------------------------------------------------------
 
+const QString frmInvoice::StoredLineColumns = QStringLiteral(
+    "select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, d.kg, d.rod, d.fod, d.FID, "
+    "d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, d.sno, d.billnoi, d.challanno, d.chlndti, d.kgquantity, "
+    "d.BalQty");
+const QString frmInvoice::StoredLineJoins = QStringLiteral(
+    " left join ProductMaster p on p.ProductCode=d.productcode left join UnitMaster u on u.UnitCode=d.Unitcode "
+    "left join PartyMaster t on t.PARTYCODE=d.TAXCODE ");
+
+int frmInvoice::putStoredLine(const data::Recordset &d)
+{
+    const int r = fa->Rows();
+    fa->setRows(r + 1);
+    const auto v = [&](int i) { return d.value(i); };
+    const auto dateText = [&](int i) { return v(i).isDate() ? rt::Format(v(i), QStringLiteral("dd/mm/yyyy")) : text(v(i)); };
+    fa->setTextMatrix(r, ColPartNo, text(v(0)));
+    fa->setTextMatrix(r, ColDescription, text(v(1)));
+    fa->setTextMatrix(r, ColSize, rt::Trim(text(v(2))));
+    fa->setTextMatrix(r, ColQty, rt::Trim(text(v(3))));
+    fa->setTextMatrix(r, ColUnit, rt::Trim(text(v(4))));
+    fa->setTextMatrix(r, ColRate, rt::Trim(text(v(5))));
+    fa->setTextMatrix(r, ColAmount, rt::Trim(text(v(6))));
+    fa->setTextMatrix(r, ColPkgBox, rt::Trim(text(v(7))));
+    fa->setTextMatrix(r, ColPerBox, rt::Trim(text(v(8))));
+    fa->setTextMatrix(r, ColDiscPer, text(v(9)));
+    fa->setTextMatrix(r, ColDiscAmt, text(v(10)));
+    fa->setTextMatrix(r, ColPoNo, text(v(11)));
+    fa->setTextMatrix(r, ColPoDate, dateText(12));
+    fa->setTextMatrix(r, ColVatName, text(v(13)));
+    fa->setTextMatrix(r, ColVatAmt, text(v(14)));
+    fa->setTextMatrix(r, ColTotal, rt::CStr(numberOf(v(14)) + numberOf(v(6))));
+    fa->setTextMatrix(r, ColStock, numberText(v(15)));
+    fa->setTextMatrix(r, ColPoSrNo, numberText(v(16)));
+    fa->setTextMatrix(r, ColGinNo, numberText(v(17)));
+    fa->setTextMatrix(r, ColChallanNo, rt::Trim(text(v(18))));
+    fa->setTextMatrix(r, ColGinDate, dateText(19));
+    fa->setTextMatrix(r, ColWeight, numberText(v(20)));
+    return r;
+}
+
 bool frmInvoice::showrecord(std::int32_t entryNo)
 {
     fa->setRows(1);
@@ -244,44 +285,11 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     // The lines.
     safely([&] {
         data::Recordset d(run::CompanyConnection(),
-                          QStringLiteral("select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, "
-                                         "d.kg, d.rod, d.fod, d.FID, d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, "
-                                         "d.sno, d.billnoi, d.challanno, d.chlndti, d.kgquantity from InvDtl d "
-                                         "left join ProductMaster p on p.ProductCode=d.productcode "
-                                         "left join UnitMaster u on u.UnitCode=d.Unitcode "
-                                         "left join PartyMaster t on t.PARTYCODE=d.TAXCODE "
-                                         "where d.ENTRYNO=? and d.CHLNNO=? order by d.srno"),
+                          StoredLineColumns + QStringLiteral(" from InvDtl d") + StoredLineJoins +
+                              QStringLiteral("where d.ENTRYNO=? and d.CHLNNO=? order by d.srno"),
                           {entryNo, m_stored.invoiceNo});
-        for (; !d.EOF(); d.MoveNext()) {
-            const int r = fa->Rows();
-            fa->setRows(r + 1);
-            const auto v = [&](int i) { return d.value(i); };
-            const auto dateText = [&](int i) {
-                return v(i).isDate() ? rt::Format(v(i), QStringLiteral("dd/mm/yyyy")) : text(v(i));
-            };
-            fa->setTextMatrix(r, ColPartNo, text(v(0)));
-            fa->setTextMatrix(r, ColDescription, text(v(1)));
-            fa->setTextMatrix(r, ColSize, rt::Trim(text(v(2))));
-            fa->setTextMatrix(r, ColQty, rt::Trim(text(v(3))));
-            fa->setTextMatrix(r, ColUnit, rt::Trim(text(v(4))));
-            fa->setTextMatrix(r, ColRate, rt::Trim(text(v(5))));
-            fa->setTextMatrix(r, ColAmount, rt::Trim(text(v(6))));
-            fa->setTextMatrix(r, ColPkgBox, rt::Trim(text(v(7))));
-            fa->setTextMatrix(r, ColPerBox, rt::Trim(text(v(8))));
-            fa->setTextMatrix(r, ColDiscPer, text(v(9)));
-            fa->setTextMatrix(r, ColDiscAmt, text(v(10)));
-            fa->setTextMatrix(r, ColPoNo, text(v(11)));
-            fa->setTextMatrix(r, ColPoDate, dateText(12));
-            fa->setTextMatrix(r, ColVatName, text(v(13)));
-            fa->setTextMatrix(r, ColVatAmt, text(v(14)));
-            fa->setTextMatrix(r, ColTotal, rt::CStr(NumericValue(text(v(14))) + NumericValue(text(v(6)))));
-            fa->setTextMatrix(r, ColStock, numberText(v(15)));
-            fa->setTextMatrix(r, ColPoSrNo, numberText(v(16)));
-            fa->setTextMatrix(r, ColGinNo, numberText(v(17)));
-            fa->setTextMatrix(r, ColChallanNo, rt::Trim(text(v(18))));
-            fa->setTextMatrix(r, ColGinDate, dateText(19));
-            fa->setTextMatrix(r, ColWeight, numberText(v(20)));
-        }
+        for (; !d.EOF(); d.MoveNext())
+            putStoredLine(d);
     });
 
     // The ledger lines, as stored.

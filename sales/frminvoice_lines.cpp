@@ -41,7 +41,6 @@ void frmInvoice::attachHandlers()
     CMBCT->Click = [this] { CMBCTClick(); };
     chkbomornot->Click = [this] { chkbomornotClick(); };
     Command6->Click = [this] { frameSwitch(); };
-    cmdDetailClose->Click = [this] { FrmDetails->setVisible(false); };
     cmdcongn->Click = [this] { consigneePick(false); };
     cmdtariffhead->Click = [this] { tariffPick(false); };
 
@@ -86,6 +85,7 @@ void frmInvoice::attachHandlers()
             DragFloatingBox(*txtAdd, x, y);
     };
     attachFieldChain();
+    attachDetailHandlers();
 }
 
 // ---- The amounts -----------------------------------------------------------------------------
@@ -463,7 +463,7 @@ void frmInvoice::lineEdited(int row, int col)
         }
         // A line from an order list is held to its own order line's open quantity.
         const QString orderNo = fa->TextMatrix(row, ColPoNo), orderLine = fa->TextMatrix(row, ColPoSrNo);
-        if (AddMode && !orderNo.isEmpty() && !orderLine.isEmpty()) {
+        if (AddMode && !LineWithoutOrder && !orderNo.isEmpty() && !orderLine.isEmpty()) {
             const std::int32_t entry = sales::LatestOrderEntry(run::CompanyConnection(), rt::Trim(orderNo), run::WorkPartyCode);
             const double open = GetNumberValue(
                 QStringLiteral("select BalQty from PODetail where entryno=? and SRNO=? and productcode=?"),

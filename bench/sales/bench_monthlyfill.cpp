@@ -1,0 +1,116 @@
+// The monthly fill of a labour-charge invoice over a year of 5,000 delivery challans with 20,000
+// lines for 20 customers: one customer's month filled into the invoice's line grid beside the
+// same rows (challans, lines, items, units and tax ledgers) from one plain query on raw SQLite
+// (target: within twice the raw time). Run headless: QT_QPA_PLATFORM=offscreen.
+
+#include "platform/forms/testing.h"
+#include "sales/frminvoice.h"
+#include "state/runstate.h"
+
+#include "bench/rawsqlite.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+using benchraw::isoDay;
+using benchraw::Statement;
+
+constexpr int Customers = 20;
+constexpr int Items = 500;
+constexpr int Challans = 5000;
+constexpr int LinesPerChallan = 4;
+constexpr int Measured = 7;   // the customer billed
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, ckhTirvelErp) VALUES ('N', 'Y')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
+    for (int p = 1; p <= Customers; ++p)
+        party.integer(1, p).text(2, "Customer " + std::to_string(p)).rows();
+    party.integer(1, 100).text(2, "VAT 12.5%").rows();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode) VALUES (?, ?, ?, 1)");
+    for (int i = 1; i <= Items; ++i)
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode) "
+                      "VALUES (?, ?, ?, 'DC', 'SUBCDC', ?, 3)");
+    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, sno, productcode, Quantity, BalQty, UnitCode, Rate, "
+                      "Amount, TAXCODE, taxamt, billnoi, challanno, chlndti) "
+                      "VALUES (?, ?, ?, ?, ?, 5, 5, 1, 10, 50, 100, 6.25, ?, ?, ?)");
+    for (int c = 1; c <= Challans; ++c) {
+        const std::string day = isoDay(c * 365 / Challans);
+        head.integer(1, c).integer(2, c).text(3, day).integer(4, 1 + c % Customers).rows();
+        for (int s = 1; s <= LinesPerChallan; ++s)
+            line.integer(1, c).integer(2, c).integer(3, s).integer(4, s).integer(5, 1 + (c * 4 + s) % Items)
+                .text(6, std::to_string(c % 300)).text(7, "CH-" + std::to_string((c * 7 + s) % 1000)).text(8, day)
+                .rows();
+    }
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    return c;
+}
+
+void BM_MonthlyFill(benchmark::State &state)
+{
+    company();
+    forms::testing::DialogScript script;
+    frmInvoice &f = forms::Default<frmInvoice>();
+    f.Load();
+    f.cmbcustname->setText(QStringLiteral("Customer %1").arg(Measured));
+    f.cmbInvType->setText(QStringLiteral("Labour Charge"));
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2012, 8, 15)));
+    const int rows = f.fa->Rows();
+    for (auto _ : state)
+        f.fillMonthlyLI();
+    if (rows < 50 || f.fa->Rows() != rows || !script.messages().empty())
+        state.SkipWithError("the month's lines were not filled");
+    state.SetLabel(std::to_string(rows - 1) + " lines");
+}
+BENCHMARK(BM_MonthlyFill)->Unit(benchmark::kMillisecond);
+
+void BM_MonthlyFillRaw(benchmark::State &state)
+{
+    Statement month(company().raw,
+                    "SELECT h.chlnno, h.chlndt, p.PartNo, p.Description, d.BalQty, u.UnitName, d.Rate, d.Amount, d.kg, "
+                    "d.rod, d.FOD, d.FID, d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, d.sno, d.billnoi, "
+                    "d.challanno, d.chlndti, d.Quantity FROM InvHead h JOIN InvDtl d ON d.ENTRYNO=h.ENTRYNO AND "
+                    "d.chlnno=h.chlnno LEFT JOIN ProductMaster p ON p.ProductCode=d.productcode "
+                    "LEFT JOIN UnitMaster u ON u.UnitCode=d.UnitCode LEFT JOIN PartyMaster t ON t.PARTYCODE=d.TAXCODE "
+                    "WHERE h.invtype='SUBCDC' AND h.partycode=? AND h.clientcode=3 AND h.chlndt>='2012-08-01' "
+                    "AND h.chlndt<='2012-08-31' ORDER BY h.chlndt, h.chlnno, d.challanno, d.srno");
+    month.integer(1, Measured);
+    const int columns = sqlite3_column_count(month.s);
+    for (auto _ : state) {
+        int n = 0;
+        for (; sqlite3_step(month.s) == SQLITE_ROW; ++n)
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(month.s, c));
+        sqlite3_reset(month.s);
+        if (n < 50)
+            state.SkipWithError("the month's lines were not read");
+    }
+}
+BENCHMARK(BM_MonthlyFillRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    run::CompanyCode = 3;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}
