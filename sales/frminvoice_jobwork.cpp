@@ -10,6 +10,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/stockonhand.h"
+#include "jobwork/deliverychallan.h"
 #include "jobwork/pendingreturn.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -37,21 +38,6 @@ rt::Date cellDate(const QString &cell)
 {
     const rt::Variant v(rt::Trim(cell));
     return rt::IsDate(v) ? rt::CDate(v).datePart() : rt::Date();
-}
-
-// The receipt head a challan line quotes (kind "MR", the party, the customer's challan and the
-// receipt number): its column, today when it holds none, the zero date without a receipt.
-rt::Date receiptHeadDate(data::Connection &cn, const char *column, std::int32_t party, const QString &challanNo,
-                         double receiptNo)
-{
-    data::Recordset rs(cn,
-                       QStringLiteral("select %1 from InvHead where invtype='MR' and partycode=? and challanno=? "
-                                      "and chlnno=? order by ENTRYNO")
-                           .arg(QLatin1String(column)),
-                       {party, challanNo, receiptNo});
-    if (rs.EOF())
-        return rt::Date();
-    return rs.value(0).isNull() ? rt::Today().datePart() : rs.value(0).toDate().datePart();
 }
 
 } // namespace
@@ -191,46 +177,39 @@ std::int32_t frmInvoice::delivrysaverecord()
         // The customer on screen is the challan's party, for its head and its returns alike.
         const std::int32_t party = customerCode();
         const std::int32_t entryNo = documents::NextEntryNumber(cn);
-        number = documents::NextDocumentNumber(cn, QStringLiteral("DC"), QStringLiteral("SUBCDC"), std::nullopt,
-                                               run::YearEndDate);
+        number = jobwork::NextDeliveryChallanNumber(cn);
         cn.execute(QStringLiteral("insert into InvHead (ENTRYNO, chlnno, chlndt, partycode, vehno, entrytype, invtype, "
                                   "clientcode, usercode, PONo, REMARK, podate) values (?, ?, ?, ?, ?, 'DC', 'SUBCDC', "
                                   "?, ?, ?, ?, ?)"),
                    {entryNo, number, rt::Variant(DTPicker1->date().datePart()), party, txtvehno->Text(),
                     run::CompanyCode, run::LoginUserId, cmbPo->Text(), txtremark->Text(),
                     rt::Variant(dtPoDates->date().datePart())});
-        cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
-        int line = 0;
+        std::vector<jobwork::ChallanLine> lines;
         for (int r = 1; r < fa1->Rows(); ++r) {
             if (fa1->TextMatrix(r, DetChallanNo).isEmpty())
                 continue;
-            ++line;
-            const QString partNo = fa1->TextMatrix(r, DetPartNo), description = fa1->TextMatrix(r, DetDescription);
-            const std::int32_t item = std::int32_t(
+            jobwork::ChallanLine l;
+            l.description = fa1->TextMatrix(r, DetDescription);
+            l.item = std::int32_t(
                 cn.scalar(QStringLiteral("select productcode from ProductMaster where partno=? and description=? "
                                          "order by rowid"),
-                          {partNo, description})
+                          {fa1->TextMatrix(r, DetPartNo), l.description})
                     .toDoubleOr(0));
-            lastItem = item;
-            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode=?"), {item});
-            const QString challanNo = rt::Trim(fa1->TextMatrix(r, DetChallanNo));
-            const double receiptNo = NumericValue(fa1->TextMatrix(r, DetReceiptNo));
+            lastItem = l.item;
+            l.quantity = NumericValue(fa1->TextMatrix(r, DetQty));
+            l.challanNo = rt::Trim(fa1->TextMatrix(r, DetChallanNo));
+            l.receiptNo = NumericValue(fa1->TextMatrix(r, DetReceiptNo));
             const QString receiptDateText = rt::Trim(fa1->TextMatrix(r, DetReceiptDate));
             if (!rt::IsDate(rt::Variant(receiptDateText)))
-                rt::raise(rt::err::TypeMismatch,
-                          QStringLiteral("Gin Date \"%1\" Of Line %2 Is Not A Date").arg(receiptDateText).arg(line));
-            const rt::Date receiptDate = cellDate(receiptDateText);
-            cn.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, sno, srno, productcode, Description1, "
-                                      "Quantity, challanno, billnoi, challandt, billdatei, chlndti, mattype, trantype, "
-                                      "clientcode) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'RAW', 'R', ?)"),
-                       {entryNo, number, line, line, item, description, NumericValue(fa1->TextMatrix(r, DetQty)),
-                        challanNo, jobwork::ReceiptNoText(receiptNo),
-                        rt::Variant(receiptHeadDate(cn, "challandt", party, challanNo, receiptNo)),
-                        rt::Variant(receiptHeadDate(cn, "chlndt", party, challanNo, receiptNo)),
-                        rt::Variant(receiptDate), run::CompanyCode});
-            if (item != 0)
-                jobwork::RecomputePendingReturn(cn, {item, party, receiptNo, challanNo, receiptDate});
+                rt::raise(rt::err::TypeMismatch, QStringLiteral("Gin Date \"%1\" Of Line %2 Is Not A Date")
+                                                     .arg(receiptDateText)
+                                                     .arg(int(lines.size()) + 1));
+            l.receiptDate = cellDate(receiptDateText);
+            lines.push_back(l);
         }
+        // The one challan writer: lines, items marked used, and the pending return of every
+        // receipt line they quote.
+        jobwork::WriteChallanLines(cn, entryNo, number, party, lines);
         transaction.commit();
     } catch (const rt::Error &e) {
         // Rolled back: nothing of the challan stays and the frame keeps its rows.
