@@ -31,6 +31,7 @@ constexpr Reference kReferences[] = {
     {"InspectionReport", "CustCode", Party, Refuse},
     {"ComplaintEntry", "custcode", Party, Refuse},
     {"FeedBackEntry", "custId", Party, Refuse},
+    {"PackHead", "PartyCode", Party, Refuse},
 
     // Ledgers named by postings and documents.
     {"account", "ledgercode", Ledger, Refuse},
@@ -59,11 +60,13 @@ constexpr Reference kReferences[] = {
     {"ScheduleDTL", "PRODUCTCODE", Item, Refuse},
     {"OPDSAPRODUCT", "Productcode", Item, DeleteWith},
     {"opparty", "Productcode", Item, Keep},
+    {"PackHead", "PartCode", Item, Refuse},
 
     // Units.
     {"InvDtl", "UnitCode", Unit, Refuse},
     {"PODetail", "unitcode", Unit, Refuse},
     {"GINdetl", "unitcode", Unit, Refuse},
+    {"PackDtl", "UnitCode", Unit, Refuse},
     {"ProductMaster", "UnitCode", Unit, Keep},
     {"ChptMast", "UnitCode", Unit, Keep},
 
@@ -116,6 +119,8 @@ constexpr NotReference kNotReferences[] = {
     {"GroupMaster", "GroupCode", "the account group's own key"},
     {"ClientMaster", "ClientCode", "the company's own key"},
     {"ProcessMaster", "ProcessCode", "the process's own key"},
+    {"PackHead", "PackId", "the packing entry's own key"},
+    {"PackDtl", "PackId", "the packing entry of the line"},
     {"MACHINEmaster", "MACHINECode", "the machine's own key"},
     {"ClientMaster", "Pincode", "a postal code"},
     {"ClientMaster", "locationcode", "the company's location code, typed"},

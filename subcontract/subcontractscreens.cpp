@@ -2,5 +2,14 @@
 
 #include "common/screenregistry.h"
 #include "subcontract/frm57a4.h"
+#include "subcontract/frmoutwardpacking.h"
+#include "subcontract/frmpackingslip.h"
+#include "subcontract/rptchallanreg.h"
 
-void registerSubcontractScreens() { registerScreen<frm57A4>(QStringLiteral("frm57A4")); }
+void registerSubcontractScreens()
+{
+    registerScreen<frm57A4>(QStringLiteral("frm57A4"));
+    registerScreen<rptChallanReg>(QStringLiteral("rptChallanReg"));
+    registerScreen<FrmOutwardPacking>(QStringLiteral("FrmOutwardPacking"));
+    registerScreen<FrmPackingSlip>(QStringLiteral("FrmPackingSlip"));
+}

@@ -297,7 +297,8 @@ const LauncherTable &f57F4LauncherTable()
         s.menus = {
             menu("mnuTRANSACTIONENTRY", "TRANSACTION ENTRY",
                  {entry("F57F4MODULE", "57F4 OUTWARD ENTRY", open("frm57A4", true)),
-                  entry("INWARDMODULE", "57F4 INWARD ENTRY", open("frmInwMain", true))}),
+                  entry("INWARDMODULE", "57F4 INWARD ENTRY", open("frmInwMain", true)),
+                  entry("OUTWARDPACKING", "OUTWARD PACKING ENTRY", open("FrmOutwardPacking"))}),
             menu("mnuREPORTS", "REPORTS",
                  {entry("INVENTRYREPORT", "INVENTRY REPORT", open("frminventryitem")),
                   entry("F7F4OUTWARDREGISTER", "F7F4 OUTWARD REGISTER", open("rptChallanReg")),

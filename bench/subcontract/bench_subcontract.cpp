@@ -1,13 +1,18 @@
 // A company year of 57F4 work: 5,000 outward challans of four lines, 5,000 inward notes bringing
 // back 20,000 lines against them, and 500 sub-contract orders of 2,000 lines. The save of a
 // 50-line challan taken from order lines, with the pending of each line and the order balances
-// (target: under 20 ms), beside the same statements on the raw SQLite API in one transaction.
+// (target: under 20 ms), beside the same statements on the raw SQLite API in one transaction;
+// and the outward register of the year through the report control's data read, beside one plain
+// query giving the same rows (target: within 2x).
 
 #include "bench/rawsqlite.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
+#include "platform/reports/engine.h"
+#include "platform/reports/reporttemplate.h"
 #include "subcontract/frm57a4.h"
+#include "subcontract/rptchallanreg.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -197,6 +202,61 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SaveOutwardChallanRaw)->Unit(benchmark::kMillisecond);
+
+void BM_OutwardRegister(benchmark::State &state)
+{
+    company();
+    const reports::ReportTemplate t =
+        reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/Repo57register.rpt"));
+    rptChallanReg &f = forms::Default<rptChallanReg>();
+    f.Load();
+    f.dtpfrom->setValue(rt::Variant(run::YearStartDate));
+    f.dtpto->setValue(rt::Variant(run::YearEndDate));
+    reports::RunSettings settings;
+    settings.selectionFormula = f.selectionFormula();
+    double total = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        const reports::ReportRows data = reports::readReportData(run::CompanyConnection(), t, settings);
+        const reports::RowSet &main = data.begin()->second;
+        const int col = main.column(QStringLiteral("Quantity"));
+        total = 0;
+        for (const auto &r : main.rows)
+            total += r[col].toDoubleOr(0);
+        rows = static_cast<long long>(main.rows.size());
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["quantity"] = total;
+}
+BENCHMARK(BM_OutwardRegister)->Unit(benchmark::kMillisecond);
+
+void BM_OutwardRegisterRaw(benchmark::State &state)
+{
+    Statement s(company().raw,
+                "select h.ENTRYNO, h.chlnno, h.chlndt, h.vehno, h.dtpcrday, p.partyname, c.Name, d.srno, i.PartNo, "
+                "i.Description, d.Quantity, u.UnitName from InvHead h join InvDtl d on d.ENTRYNO = h.ENTRYNO and "
+                "d.chlnno = h.chlnno left join PartyMaster p on p.partycode = h.partycode left join ProductMaster i "
+                "on i.ProductCode = d.productcode left join UnitMaster u on u.UnitCode = d.UnitCode left join "
+                "ClientMaster c on c.ClientCode = h.clientcode where h.entrytype = 'Outward' and h.invtype = 'CO' "
+                "and h.chlndt >= '2010-04-01' and h.chlndt <= '2011-03-31' and h.clientcode = 3 "
+                "order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno");
+    double total = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        total = 0;
+        rows = 0;
+        while (s.row()) {
+            for (int i = 0; i < 12; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
+            total += sqlite3_column_double(s.s, 10);
+            ++rows;
+        }
+        s.done();
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["quantity"] = total;
+}
+BENCHMARK(BM_OutwardRegisterRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

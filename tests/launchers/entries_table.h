@@ -244,6 +244,7 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmodule57F4", 'B', "Command1", "Exit", "", "close"},
     {"FRMmodule57F4", 'M', "F57F4MODULE", "57F4 OUTWARD ENTRY", "frm57A4", "D"},
     {"FRMmodule57F4", 'M', "INWARDMODULE", "57F4 INWARD ENTRY", "frmInwMain", "D"},
+    {"FRMmodule57F4", 'M', "OUTWARDPACKING", "OUTWARD PACKING ENTRY", "FrmOutwardPacking", ""},
     {"FRMmodule57F4", 'M', "INVENTRYREPORT", "INVENTRY REPORT", "frminventryitem", ""},
     {"FRMmodule57F4", 'M', "F7F4OUTWARDREGISTER", "F7F4 OUTWARD REGISTER", "rptChallanReg", ""},
     {"FRMmodule57F4", 'M', "INWARDREGISTER", "F7F4 INWARD REGISTER", "rptgrnreg", "T:CMBTYPE1=SubContractor"},

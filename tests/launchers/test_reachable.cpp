@@ -38,6 +38,7 @@ const QStringList OpenedByOtherScreens{
     "frmoppartygroupledger", // the party master's "MULTY GROUP"
     "frmopening",     // the item master's "MULTY ITEM"
     "frmopeningparty", // the party master's "VENDER-ITEM STOCK"
+    "FrmPackingSlip", // the outward packing entry's PRINT
 };
 
 void registerEveryScreen() { registerModuleScreens(); }

@@ -6,6 +6,7 @@
 #include "common/frmfind.h"
 #include "platform/forms/constants.h"
 #include "platform/reports/reportcontrol.h"
+#include "platform/system/system.h"
 #include "state/runstate.h"
 #include "subcontract/frm57a4.h"
 #include "tests/support/screentest.h"
@@ -51,6 +52,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        sys::setSleepScale(0);   // the pause before each print
         run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
         run::MonthStartDate = rt::Date::fromYmd(2010, 4, 1);
         run::MonthEndDate = rt::Date::fromYmd(2010, 4, 30);
@@ -69,6 +71,12 @@ protected:
         setting("CHKTALLY", "Y");
         setting("multiitems", "Y");
         setting("G", "Y");
+    }
+
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        sys::setSleepScale(1);
     }
 
     void setting(const char *column, const QVariant &value)
