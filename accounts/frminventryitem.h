@@ -85,6 +85,7 @@ private:
     QString periodFormula(const rt::Date &to, const QString &tail = QString()) const;
     void printStatement(const char *file, const QStringList &formulas);
     void summaryHeader();
+    static QString partNumber(std::int32_t item);
     void partyitemsum();
     void gridCellMoved(int oldRow, int oldCol, int newRow, int newCol);
     void beginView();

@@ -175,6 +175,13 @@ QString frminventryitem::periodFormula(const rt::Date &to, const QString &tail) 
            QStringLiteral("'");
 }
 
+// The item's part number, trimmed; empty when no item has the code.
+QString frminventryitem::partNumber(std::int32_t item)
+{
+    return rt::Trim(GetTextValue(QStringLiteral("select PartNo from ProductMaster where productcode=? order by rowid limit 1"),
+                                 QStringLiteral("PartNo"), {item}));
+}
+
 // A stock print: the whole work table, the formulas by index, "Stock Register".
 void frminventryitem::printStatement(const char *file, const QStringList &formulas)
 {
@@ -225,13 +232,8 @@ void frminventryitem::listMovement()
         QStringLiteral("Description"), {run::WorkItemCode}));
     const QString itemLine = QStringLiteral("Description =   ") + description;
 
-    ClearReportFormulas();
-    forms::setMousePointer(forms::vbDefault);
-    sys::sleepMs(1000);
-    if (forms::MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) == forms::vbYes) {
-        const QString partNo = rt::Trim(GetTextValue(
-            QStringLiteral("select PartNo from ProductMaster where productcode=? order by rowid limit 1"),
-            QStringLiteral("PartNo"), {run::WorkItemCode}));
+    if (askPreview()) {
+        const QString partNo = partNumber(run::WorkItemCode);
         printStatement("rptinventryitemwise.rpt",
                        {periodFormula(run::PeriodToDate),
                         QStringLiteral("y=' Name-   ") + itemLine + QStringLiteral("                Item code - ") + partNo +

@@ -165,13 +165,8 @@ void frminventryitem::partyitem()
                                           QStringLiteral("op"))));
     txtbalvalue->setText(rt::CStr(rt::Val(txtissuvalue->Text()) - rt::Val(txtrecvalue->Text())));
 
-    ClearReportFormulas();
-    forms::setMousePointer(forms::vbDefault);
-    sys::sleepMs(1000);
-    if (forms::MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) == forms::vbYes) {
-        const QString partNo = rt::Trim(GetTextValue(
-            QStringLiteral("select PartNo from ProductMaster where productcode=? order by rowid limit 1"),
-            QStringLiteral("PartNo"), {item}));
+    if (askPreview()) {
+        const QString partNo = partNumber(item);
         printStatement("rptinventrypartyitemwise.rpt",
                        {periodFormula(run::PeriodToDate, QStringLiteral("              Item Code -  ") + partNo +
                                                              QStringLiteral("  ")),

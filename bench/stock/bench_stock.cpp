@@ -96,25 +96,38 @@ Company &company()
     return c;
 }
 
-void BM_ItemMovement(benchmark::State &state)
+// The shared stock statement on the company file, with a print control and no waits.
+frminventryitem &statementScreen()
 {
     company();
     sys::setSleepScale(0);
     static reports::ReportControl report;
     run::MainReportControl = &report;
-    frminventryitem &f = forms::Default<frminventryitem>();
-    f.optitemdtl->setValue(true);
-    f.txtdata->setText(QStringLiteral("P-%1").arg(Measured));
-    f.TXTPRODUCTDESC->setText(QStringLiteral("Item %1").arg(Measured));
+    return forms::Default<frminventryitem>();
+}
+
+// A view built over and over by the screen, "Take Preview?" answered No; its rows and closing.
+template <class Build>
+void buildView(benchmark::State &state, frminventryitem &f, Build build)
+{
     run::PeriodFromDate = rt::Date::fromYmd(2010, 4, 1);
     run::PeriodToDate = rt::Date::fromYmd(2011, 3, 31);
     forms::testing::DialogScript script;
     for (auto _ : state) {
         script.answer(forms::vbNo);
-        f.itemdtl();
+        build();
     }
     state.counters["rows"] = double(f.fa->Rows() - 1);
     state.counters["closing"] = f.txtcloqty->Text().toDouble();
+}
+
+void BM_ItemMovement(benchmark::State &state)
+{
+    frminventryitem &f = statementScreen();
+    f.optitemdtl->setValue(true);
+    f.txtdata->setText(QStringLiteral("P-%1").arg(Measured));
+    f.TXTPRODUCTDESC->setText(QStringLiteral("Item %1").arg(Measured));
+    buildView(state, f, [&] { f.itemdtl(); });
 }
 BENCHMARK(BM_ItemMovement)->Unit(benchmark::kMillisecond);
 
@@ -186,21 +199,9 @@ BENCHMARK(BM_ItemMovementRaw)->Unit(benchmark::kMillisecond);
 // issues of the year and its closing, in description order.
 void BM_StockSummary(benchmark::State &state)
 {
-    company();
-    sys::setSleepScale(0);
-    static reports::ReportControl report;
-    run::MainReportControl = &report;
-    frminventryitem &f = forms::Default<frminventryitem>();
+    frminventryitem &f = statementScreen();
     f.optsummary->setValue(true);
-    run::PeriodFromDate = rt::Date::fromYmd(2010, 4, 1);
-    run::PeriodToDate = rt::Date::fromYmd(2011, 3, 31);
-    forms::testing::DialogScript script;
-    for (auto _ : state) {
-        script.answer(forms::vbNo);
-        f.summery();
-    }
-    state.counters["rows"] = double(f.fa->Rows() - 1);
-    state.counters["closing"] = f.txtcloqty->Text().toDouble();
+    buildView(state, f, [&] { f.summery(); });
 }
 BENCHMARK(BM_StockSummary)->Unit(benchmark::kMillisecond);
 
@@ -268,25 +269,13 @@ BENCHMARK(BM_StockSummaryRaw)->Unit(benchmark::kMillisecond);
 // what went to it and what lies with it.
 void BM_VendorSummary(benchmark::State &state)
 {
-    company();
-    sys::setSleepScale(0);
-    static reports::ReportControl report;
-    run::MainReportControl = &report;
+    frminventryitem &f = statementScreen();
     run::YearStartDate = rt::Date::fromYmd(2010, 4, 1);
     sqlite3_exec(company().raw, "UPDATE Utility SET F='Y'", nullptr, nullptr, nullptr);
-    frminventryitem &f = forms::Default<frminventryitem>();
     f.optparty->setValue(true);
     f.txtdata->setText(QStringLiteral("Party %1").arg(Vendor));
     f.txtProductmaster->setText(QString());
-    run::PeriodFromDate = rt::Date::fromYmd(2010, 4, 1);
-    run::PeriodToDate = rt::Date::fromYmd(2011, 3, 31);
-    forms::testing::DialogScript script;
-    for (auto _ : state) {
-        script.answer(forms::vbNo);
-        f.partyitem();
-    }
-    state.counters["rows"] = double(f.fa->Rows() - 1);
-    state.counters["closing"] = f.txtcloqty->Text().toDouble();
+    buildView(state, f, [&] { f.partyitem(); });
 }
 BENCHMARK(BM_VendorSummary)->Unit(benchmark::kMillisecond);
 
