@@ -205,6 +205,28 @@ void BM_StockSummary(benchmark::State &state)
 }
 BENCHMARK(BM_StockSummary)->Unit(benchmark::kMillisecond);
 
+// A raw summary read to its end over and over: its two texts, its rows and the sum of closings.
+template <class Bind>
+void readSummaryRows(benchmark::State &state, Statement &s, Bind bind)
+{
+    int rows = 0;
+    double closing = 0;
+    for (auto _ : state) {
+        bind();
+        rows = 0;
+        closing = 0;
+        while (s.row()) {
+            for (int i = 0; i < 2; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
+            closing += sqlite3_column_double(s.s, 5);
+            ++rows;
+        }
+        s.done();
+    }
+    state.counters["rows"] = rows;
+    state.counters["closing"] = closing;
+}
+
 // The counted movements of the year on the settings D "N", K "N", J "Y", chkdbselection "N".
 const char *const RawYearMoves = R"(
  select d.productcode item, case when h.entrytype='Purchase' collate nocase or h.invtype collate nocase in
@@ -246,22 +268,7 @@ void BM_StockSummaryRaw(benchmark::State &state)
 {
     Company &c = company();
     Statement s(c.raw, RawSummary.c_str());
-    int rows = 0;
-    double closing = 0;
-    for (auto _ : state) {
-        s.text(1, "2010-04-01").text(2, "2011-03-31");
-        rows = 0;
-        closing = 0;
-        while (s.row()) {
-            for (int i = 0; i < 2; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
-            closing += sqlite3_column_double(s.s, 5);
-            ++rows;
-        }
-        s.done();
-    }
-    state.counters["rows"] = rows;
-    state.counters["closing"] = closing;
+    readSummaryRows(state, s, [&] { s.text(1, "2010-04-01").text(2, "2011-03-31"); });
 }
 BENCHMARK(BM_StockSummaryRaw)->Unit(benchmark::kMillisecond);
 
@@ -318,22 +325,7 @@ void BM_VendorSummaryRaw(benchmark::State &state)
 {
     Company &c = company();
     Statement s(c.raw, RawVendorSummary);
-    int rows = 0;
-    double closing = 0;
-    for (auto _ : state) {
-        s.integer(1, Vendor).text(2, "2010-04-01").text(3, "2011-03-31");
-        rows = 0;
-        closing = 0;
-        while (s.row()) {
-            for (int i = 0; i < 2; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
-            closing += sqlite3_column_double(s.s, 5);
-            ++rows;
-        }
-        s.done();
-    }
-    state.counters["rows"] = rows;
-    state.counters["closing"] = closing;
+    readSummaryRows(state, s, [&] { s.integer(1, Vendor).text(2, "2010-04-01").text(3, "2011-03-31"); });
 }
 BENCHMARK(BM_VendorSummaryRaw)->Unit(benchmark::kMillisecond);
 
