@@ -1,4 +1,5 @@
 #include "accounts/frminventryitem.h"
+#include "accounts/frminventryitem_texts.h"
 
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerview.h"
@@ -29,7 +30,10 @@ const char *const PartyLookupSql =
     "where PartyMaster.groupcode=groupmaster.groupcode ";
 const char *const GroupLookupSql = "SELECT GroupName,GroupCode from GroupMaster ";
 
-QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
+using stocktext::dmy;
+
+constexpr std::uint32_t TipBack = 0x80000018u;   // the system colour of tooltip backgrounds
+constexpr std::uint32_t CellBack = 0xFFFFC0u;
 
 data::Connection &company() { return run::CompanyConnection(); }
 
@@ -156,7 +160,18 @@ void frminventryitem::CreateControls()
     fa->setFixedCols(0);
     fa->setEditable(grid::flexEDNone);
     fa->setSelectionMode(grid::flexSelectionByRow);
-    fa->KeyDown = [this](int &k, int) { StockGridDrillDown(fa->Row(), fa->Col(), k); };
+    // Every key of the grid goes to the drill-down and no further; a double click is an Enter.
+    fa->KeyPress = [this](int &k) {
+        StockGridDrillDown(fa->Row(), 1, k);
+        k = 0;
+    };
+    fa->DblClick = [this] {
+        StockGridDrillDown(fa->Row(), 1, forms::vbKeyReturn);
+        fa->AutoSize(0, 17);
+    };
+    fa->AfterRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol) {
+        gridCellMoved(oldRow, oldCol, newRow, newCol);
+    };
 
     make(ProgressBar1, QStringLiteral("ProgressBar1"), Frame2);
     ProgressBar1->Move(3000, 6000, 9000, 360);
@@ -396,8 +411,14 @@ void frminventryitem::cmdShow_Click()
         CLIEARTEXT();
         if (optitemdtl->Value())
             itemdtl();
+        else if (optparty->Value())
+            partyitem();
         else if (optparydtl->Value())
             ledgerdtl();
+        else if (optissutoproduction->Value())
+            issuetoproduction();
+        else if (optsummary->Value() || optgroup->Value())
+            summery();
         else if (optledgergroup->Value())
             ledgerdtlgroup();
         fa->AutoSize(0, 17);
@@ -431,31 +452,75 @@ void frminventryitem::Command2_Click()
 void frminventryitem::StockGridDrillDown(int row, int col, int keyCode)
 {
     (void)row;
+    (void)col;
     switch (keyCode) {
     case forms::vbKeyReturn: {
         const int r = fa->Row();
         if (r < fa->FixedRows() || r >= fa->Rows())
             return;
-        const QString kind = rt::Trim(fa->TextMatrix(r, 7)), number = rt::Trim(fa->TextMatrix(r, 8));
-        if (!kind.isEmpty() && !number.isEmpty())
-            OpenSourceDocument(kind, number);
-        if (optledgergroup->Value() && isScreenRegistered(QStringLiteral("rptSalesReg"))) {
-            const QString ledgerName = rt::Trim(fa->TextMatrix(r, 2));
-            forms::Form *reg = openScreen(QStringLiteral("rptSalesReg"));
-            if (!reg)
-                return;
-            ShowInMainWindow(*reg);
-            if (auto *from = reg->findChild<forms::DTPicker *>(QStringLiteral("dtpfrom")))
-                from->setValue(rt::Variant(run::PeriodFromDate));
-            if (auto *to = reg->findChild<forms::DTPicker *>(QStringLiteral("dtpto")))
-                to->setValue(rt::Variant(run::PeriodToDate));
-            if (auto *cust = reg->findChild<forms::OptionButton *>(QStringLiteral("OptCust")))
-                cust->setValue(true);
-            if (auto *name = reg->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
-                name->setText(ledgerName);
-            run::WorkPartyCode = int(GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"),
-                                                    QStringLiteral("partycode"), {ledgerName}));
-            QMetaObject::invokeMethod(reg, "fillGridmonth", Qt::DirectConnection);
+        try {
+            const QString kind = rt::Trim(fa->TextMatrix(r, 7)), number = rt::Trim(fa->TextMatrix(r, 8));
+            if (!kind.isEmpty() && !number.isEmpty())
+                OpenSourceDocument(kind, number);
+            const QString partNo = rt::Trim(fa->TextMatrix(r, 0)), description = rt::Trim(fa->TextMatrix(r, 1));
+            const auto itemCode = [&] {
+                return int(GetNumberValue(QStringLiteral("select productcode from ProductMaster where PartNo=? and "
+                                                         "Description=? order by rowid limit 1"),
+                                          QStringLiteral("productcode"), {partNo, description}));
+            };
+            // A new window of this screen for the narrower view, over this window's period: set
+            // before it loads and again after, so its pickers show the period it runs.
+            const auto open = [this](forms::OptionButton *frminventryitem::*option) {
+                run::PeriodFromDate = dtfrom->date();
+                run::PeriodToDate = dtto->date();
+                frminventryitem *other = forms::New<frminventryitem>();
+                ShowInMainWindow(*other);
+                (other->*option)->setValue(true);
+                other->dtfrom->setValue(rt::Variant(dtfrom->date()));
+                other->dtto->setValue(rt::Variant(dtto->date()));
+                run::PeriodFromDate = other->dtfrom->date();
+                run::PeriodToDate = other->dtto->date();
+                return other;
+            };
+            if (optsummary->Value() || (optgroup->Value() && !txtdata->Text().isEmpty())) {
+                run::WorkItemCode = itemCode();
+                TXTPRODUCTDESC->setText(description);
+                frminventryitem *other = open(&frminventryitem::optitemdtl);
+                other->txtdata->setText(partNo);
+                other->TXTPRODUCTDESC->setText(description);
+                other->itemdtl();
+            } else if (optparty->Value() && txtProductmaster->Text().isEmpty()) {
+                run::PickedItemCode = itemCode();
+                const QString party = txtdata->Text();
+                frminventryitem *other = open(&frminventryitem::optparty);
+                other->txtProductmaster->setText(description);
+                other->txtdata->setText(party);
+                other->partyitem();
+            } else if (optgroup->Value()) {
+                frminventryitem *other = open(&frminventryitem::optgroup);
+                other->txtdata->setText(description);
+                other->summery();
+            } else if (optledgergroup->Value() && isScreenRegistered(QStringLiteral("rptSalesReg"))) {
+                const QString ledgerName = rt::Trim(fa->TextMatrix(r, 2));
+                forms::Form *reg = openScreen(QStringLiteral("rptSalesReg"));
+                if (!reg)
+                    return;
+                ShowInMainWindow(*reg);
+                if (auto *from = reg->findChild<forms::DTPicker *>(QStringLiteral("dtpfrom")))
+                    from->setValue(rt::Variant(run::PeriodFromDate));
+                if (auto *to = reg->findChild<forms::DTPicker *>(QStringLiteral("dtpto")))
+                    to->setValue(rt::Variant(run::PeriodToDate));
+                if (auto *cust = reg->findChild<forms::OptionButton *>(QStringLiteral("OptCust")))
+                    cust->setValue(true);
+                if (auto *name = reg->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
+                    name->setText(ledgerName);
+                run::WorkPartyCode = int(GetNumberValue(
+                    QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid limit 1"),
+                    QStringLiteral("partycode"), {ledgerName}));
+                QMetaObject::invokeMethod(reg, "fillGridmonth", Qt::DirectConnection);
+            }
+        } catch (const rt::Error &e) {
+            ShowErrorMessage(e);
         }
         return;
     }
@@ -467,13 +532,27 @@ void frminventryitem::StockGridDrillDown(int row, int col, int keyCode)
     case 'D':
     case 'd': {
         const bool down = keyCode == 'D' || keyCode == 'd';
-        fa->setColSel(col);
+        fa->setColSel(fa->Col());
         fa->Sort(down ? grid::flexSortGenericDescending : grid::flexSortGenericAscending);
         return;
     }
     default:
         return;
     }
+}
+
+// The cell left behind takes the tooltip background, the cell entered the marking colour.
+void frminventryitem::gridCellMoved(int oldRow, int oldCol, int newRow, int newCol)
+{
+    if (oldRow != 0) {
+        if (oldRow < fa->Rows() && oldCol < fa->Cols())
+            fa->setCellBackColor(oldRow, oldCol, TipBack);
+        if (newRow < fa->Rows() && newCol < fa->Cols())
+            fa->setCellBackColor(newRow, newCol, CellBack);
+    }
+    fa->setSelectionMode(grid::flexSelectionByRow);
+    fa->setRedraw(true);
+    ProgressBar1->setVisible(false);
 }
 
 void frminventryitem::progress(int step)

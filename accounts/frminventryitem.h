@@ -1,8 +1,11 @@
 #pragma once
-// frminventryitem, "Stock Statement": the screen the ledger views of the accounts run on. The
+// frminventryitem, "Stock Statement": every stock view and the ledger views of the accounts. The
 // frame carries the options of every view, the period, the name box, the grid fa and the value
-// frame; of the views, the ledger detail (ledgerdtl), the group ledger (ledgerdtlgroup) and the
-// item movement ledger (itemdtl, frminventryitem_movement.cpp) are built here.
+// frame. Here: the ledger detail (ledgerdtl), the group ledger (ledgerdtlgroup) and the grid's
+// drill-down; the item movement ledger (itemdtl) in frminventryitem_movement.cpp, the stock and
+// group summaries (summery) in frminventryitem_summary.cpp, the vendor-wise views (partyitem) in
+// frminventryitem_vendor.cpp and the purchase versus issue statement (issuetoproduction) in
+// frminventryitem_issue.cpp.
 //
 // The views write the work table tmpcommenLEDGER, list it in fa (columns 0-8: date, "Type &
 // billno", particulars, Debit, Credit, two spare, the document kind and its entry number), total
@@ -63,6 +66,9 @@ public slots:
     void ledgerdtl();
     void ledgerdtlgroup();
     void itemdtl();
+    void summery();
+    void partyitem();
+    void issuetoproduction();
 
 protected:
     void CreateControls() override;
@@ -75,6 +81,13 @@ private:
     bool lookup(const char *sql, const std::vector<std::pair<const char *, int>> &columns);
     void gatherMovement(std::int32_t item);
     void listMovement();
+    void listWorkRows(const char *table, bool hideKindColumns);
+    QString periodFormula(const rt::Date &to, const QString &tail = QString()) const;
+    void printStatement(const char *file, const QStringList &formulas);
+    void summaryHeader();
+    static QString partNumber(std::int32_t item);
+    void partyitemsum();
+    void gridCellMoved(int oldRow, int oldCol, int newRow, int newCol);
     void beginView();
     void endView();
     void progress(int step);

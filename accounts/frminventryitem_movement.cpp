@@ -3,6 +3,7 @@
 // by date in the grid, totalled into the boxes and offered for print on "rptinventryitemwise.rpt".
 
 #include "accounts/frminventryitem.h"
+#include "accounts/frminventryitem_texts.h"
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -22,33 +23,8 @@ namespace {
 
 constexpr int GridColumns = 20;
 
-QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
-
-// "00.00": at least two digits before the point, two after it.
-QString boxed(double v) { return rt::Format(rt::Variant(rt::Round(v, 2)), QStringLiteral("00.00")); }
-
-// The number a text begins with, in plain decimal (0 when it begins with none).
-QString numberOf(const rt::Variant &v)
-{
-    return rt::CStr(v.isNull() || v.isEmpty() ? 0.0 : rt::Val(rt::CStr(v)));
-}
-QString trimmed(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? QString() : rt::Trim(rt::CStr(v)); }
-
-// A kind's text: {n1} the number column 1 begins with, {t1} column 1 trimmed, {u1} as stored,
-// {party} the party's name.
-QString kindText(const char *pattern, const QString &party, const rt::Variant (&columns)[3])
-{
-    QString out = QString::fromLatin1(pattern);
-    out.replace(QStringLiteral("{party}"), party);
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString::number(i + 1);
-        out.replace(QStringLiteral("{n") + n + QLatin1Char('}'), numberOf(columns[i]));
-        out.replace(QStringLiteral("{t") + n + QLatin1Char('}'), trimmed(columns[i]));
-        out.replace(QStringLiteral("{u") + n + QLatin1Char('}'),
-                    columns[i].isNull() || columns[i].isEmpty() ? QString() : rt::CStr(columns[i]));
-    }
-    return out;
-}
+using stocktext::boxed;
+using stocktext::dmy;
 
 const char *const InsertRow = "insert into tmpcommenITEMDTL (srno, Date1, a1, a4, a101, a111, a161, a171, Type, EntryNo, "
                               "clientcode) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -81,16 +57,9 @@ void frminventryitem::gatherMovement(std::int32_t item)
     const rt::Date from = run::PeriodFromDate.datePart(), to = run::PeriodToDate.datePart();
     const rt::Date monthStart = rt::DateSerial(rt::Year(to), rt::Month(to), 1);
     const rt::Date monthEnd = rt::DateSerial(rt::Year(to), rt::Month(to) + 1, 0);
-    // The month's rate where a row holds one, else the item master's rate.
-    const rt::Variant monthRate = db.scalar(QStringLiteral("select RATE from OPDSAPRODUCT where Productcode=? and "
-                                                           "ENTRYdt>=? and ENTRYdt<=? and RATE is not null order by "
-                                                           "ENTRYdt, rowid limit 1"),
-                                            {item, monthStart, monthEnd});
-    run::ItemMonthRate = !monthRate.isNull() && !monthRate.isEmpty()
-                             ? monthRate.toDoubleOr(0)
-                             : GetNumberValue(QStringLiteral("select rate from ProductMaster where productcode=? order "
-                                                             "by rowid limit 1"),
-                                              QStringLiteral("rate"), {item});
+    run::ItemMonthRate = db.scalar(QStringLiteral("select ") + stock::monthRateSql(QStringLiteral("?1"), 2),
+                                   {item, monthStart, monthEnd})
+                             .toDoubleOr(0);
 
     const auto write = [&](const rt::Date &date, const QString &a1, const QString &a4, stock::Side side, double qty,
                            const rt::Variant &value, const rt::Variant &type, const rt::Variant &entry, bool company) {
@@ -143,11 +112,11 @@ void frminventryitem::gatherMovement(std::int32_t item)
         const bool receipt = kind.side == stock::Side::Receipt;
         for (data::Recordset rs(db, stock::kindRowsStatement(kind), {item, from, to}); !rs.EOF(); rs.MoveNext()) {
             const rt::Variant columns[3] = {rs.value(6), rs.value(7), rs.value(8)};
-            const QString party = trimmed(rs.value(3));
+            const QString party = rs.value(3).isNull() ? QString() : rt::Trim(rt::CStr(rs.value(3)));
             const double qty = rs.value(1).toDoubleOr(0);
             const rt::Variant value = rs.value(2);
-            write(rt::CDate(rs.value(0)).datePart(), kindText(kind.reference, party, columns),
-                  kindText(kind.particulars, party, columns), kind.side, qty, value, rs.value(4), rs.value(5),
+            write(rt::CDate(rs.value(0)).datePart(), stock::kindText(kind.reference, party, columns, 3),
+                  stock::kindText(kind.particulars, party, columns, 3), kind.side, qty, value, rs.value(4), rs.value(5),
                   kind.writesCompany);
             if (counts) {
                 (receipt ? ReceivedTotal : IssuedTotal) += qty;
@@ -171,21 +140,23 @@ void frminventryitem::gatherMovement(std::int32_t item)
     }
 }
 
-void frminventryitem::listMovement()
+// The movement listings' grid: the work table's rows by date, then as gathered.
+void frminventryitem::listWorkRows(const char *table, bool hideKindColumns)
 {
     data::Connection &db = run::CompanyConnection();
     fa->setRows(1);
     fa->setCols(1);
     fa->setCols(GridColumns);
     for (int c = 0; c < GridColumns; ++c)
-        fa->setColHidden(c, c >= 7 && c <= 9);
+        fa->setColHidden(c, hideKindColumns && c >= 7 && c <= 9);
     const char *const captions[] = {"Date", "Type & billno", "Rec Qty", "Iss Qty ", "particulars", "rec value",
                                     "Iss Value"};
     for (int c = 0; c < 7; ++c)
         fa->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
     fa->setRedraw(false);
-    for (data::Recordset rs(db, QStringLiteral("select Date1, a1, a101, a111, a4, a161, a171, Type, EntryNo from "
-                                               "tmpcommenITEMDTL order by Date1, srno"));
+    for (data::Recordset rs(db, QStringLiteral("select Date1, a1, a101, a111, a4, a161, a171, Type, EntryNo from %1 "
+                                               "order by Date1, srno")
+                                    .arg(QLatin1String(table)));
          !rs.EOF(); rs.MoveNext()) {
         QStringList cells;
         for (int i = 0; i < 9; ++i) {
@@ -195,6 +166,54 @@ void frminventryitem::listMovement()
         fa->AddItem(cells.join(QLatin1Char('\t')));
     }
     fa->setRedraw(true);
+}
+
+// "x='From <from picker> To <to>...'": the period line of every stock print.
+QString frminventryitem::periodFormula(const rt::Date &to, const QString &tail) const
+{
+    return QStringLiteral("x='From ") + dmy(dtfrom->date()) + QStringLiteral(" To ") + dmy(to) + tail +
+           QStringLiteral("'");
+}
+
+// The item's part number, trimmed; empty when no item has the code.
+QString frminventryitem::partNumber(std::int32_t item)
+{
+    return rt::Trim(GetTextValue(QStringLiteral("select PartNo from ProductMaster where productcode=? order by rowid limit 1"),
+                                 QStringLiteral("PartNo"), {item}));
+}
+
+// A stock print: the whole work table, the formulas by index, "Stock Register".
+void frminventryitem::printStatement(const char *file, const QStringList &formulas)
+{
+    reports::ReportControl &report = *run::MainReportControl;
+    report.setDiscardSavedData(true);
+    report.setSelectionFormula(QString());
+    ClearReportFormulas();
+    for (int i = 0; i < formulas.size(); ++i)
+        report.setFormulas(i, formulas.at(i));
+    report.setWindowTitle(QStringLiteral("Stock Register"));
+    report.setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + QLatin1String(file));
+    report.setAction(1);
+}
+
+// The summaries' grid: the caption row alone, ten captions.
+void frminventryitem::summaryHeader()
+{
+    fa->setRows(1);
+    fa->setCols(1);
+    fa->setCols(GridColumns);
+    for (int c = 0; c < GridColumns; ++c)
+        fa->setColHidden(c, false);
+    const char *const captions[] = {"Part no",   "Description", "Opening",   "Rec Qty",  "Iss Qty ",
+                                    "Close Qty", "op. value",   "rec value", "Iss Value", "Close Value"};
+    for (int c = 0; c < 10; ++c)
+        fa->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
+}
+
+void frminventryitem::listMovement()
+{
+    data::Connection &db = run::CompanyConnection();
+    listWorkRows("tmpcommenITEMDTL", true);
 
     // The closing from the unrounded totals; the boxes only show it rounded.
     const double openingShown = OpeningQuantity != 0 ? OpeningQuantity : NegativeOpeningQuantity;
@@ -213,28 +232,16 @@ void frminventryitem::listMovement()
         QStringLiteral("Description"), {run::WorkItemCode}));
     const QString itemLine = QStringLiteral("Description =   ") + description;
 
-    ClearReportFormulas();
-    forms::setMousePointer(forms::vbDefault);
-    sys::sleepMs(1000);
-    if (forms::MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) == forms::vbYes) {
-        reports::ReportControl &report = *run::MainReportControl;
-        report.setDiscardSavedData(true);
-        report.setSelectionFormula(QString());
-        ClearReportFormulas();
-        const QString partNo = rt::Trim(GetTextValue(
-            QStringLiteral("select PartNo from ProductMaster where productcode=? order by rowid limit 1"),
-            QStringLiteral("PartNo"), {run::WorkItemCode}));
-        report.setFormulas(0, QStringLiteral("x='From ") + dmy(dtfrom->date()) + QStringLiteral(" To ") +
-                                  dmy(run::PeriodToDate) + QStringLiteral("'"));
-        report.setFormulas(1, QStringLiteral("y=' Name-   ") + itemLine + QStringLiteral("                Item code - ") +
-                                  partNo + QStringLiteral("'   "));
-        report.setFormulas(2, QStringLiteral("CLCENVAT=") + txtoping->Text() + QStringLiteral(" "));
-        report.setFormulas(3, QStringLiteral("issuetoal=") + txtiss->Text() + QStringLiteral(" "));
-        report.setFormulas(4, QStringLiteral("rectotal=") + txtrec->Text() + QStringLiteral(" "));
-        report.setFormulas(5, QStringLiteral("CLCENVAT1=") + txtcloqty->Text() + QStringLiteral(" "));
-        report.setWindowTitle(QStringLiteral("Stock Register"));
-        report.setReportFileName(run::BasePath + QStringLiteral("\\Reports\\rptinventryitemwise.rpt"));
-        report.setAction(1);
+    if (askPreview()) {
+        const QString partNo = partNumber(run::WorkItemCode);
+        printStatement("rptinventryitemwise.rpt",
+                       {periodFormula(run::PeriodToDate),
+                        QStringLiteral("y=' Name-   ") + itemLine + QStringLiteral("                Item code - ") + partNo +
+                            QStringLiteral("'   "),
+                        QStringLiteral("CLCENVAT=") + txtoping->Text() + QStringLiteral(" "),
+                        QStringLiteral("issuetoal=") + txtiss->Text() + QStringLiteral(" "),
+                        QStringLiteral("rectotal=") + txtrec->Text() + QStringLiteral(" "),
+                        QStringLiteral("CLCENVAT1=") + txtcloqty->Text() + QStringLiteral(" ")});
     }
     db.execute(QStringLiteral("delete from tmpcommenITEMDTL"));
 }

@@ -2,6 +2,9 @@
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <algorithm>
 
 namespace stock {
 
@@ -94,6 +97,7 @@ bool KindSettings::on(Switch s) const
     case Switch::LabourInvoices: return k == QLatin1String("N");
     case Switch::IssueSlips: return issueSlips == QLatin1String("N");
     case Switch::DeliveryChallans: return j == QLatin1String("Y");
+    case Switch::VendorChallans: return i == QLatin1String("Y");
     }
     return false;
 }
@@ -102,14 +106,29 @@ KindSettings kindSettings(data::Connection &connection)
 {
     KindSettings s;
     try {
-        data::Recordset rs(connection, QStringLiteral("select D, K, J, chkdbselection from Utility limit 1"));
+        data::Recordset rs(connection, QStringLiteral("select D, K, J, chkdbselection, I, F from Utility limit 1"));
         if (!rs.EOF()) {
             const auto text = [&](int i) { return rs.value(i).isNull() ? QString() : rs.value(i).toString().trimmed(); };
-            s = {text(0), text(1), text(2), text(3)};
+            s = {text(0), text(1), text(2), text(3), text(4), text(5)};
         }
     } catch (const rt::Error &) {
     }
     return s;
+}
+
+QString kindText(const char *pattern, const QString &party, const rt::Variant *columns, int count)
+{
+    const auto empty = [](const rt::Variant &v) { return v.isNull() || v.isEmpty(); };
+    QString out = QString::fromLatin1(pattern);
+    out.replace(QStringLiteral("{party}"), party);
+    for (int i = 0; i < count; ++i) {
+        const rt::Variant &v = columns[i];
+        const QString n = QString::number(i + 1);
+        out.replace(QStringLiteral("{n") + n + QLatin1Char('}'), rt::CStr(empty(v) ? 0.0 : rt::Val(rt::CStr(v))));
+        out.replace(QStringLiteral("{t") + n + QLatin1Char('}'), empty(v) ? QString() : rt::Trim(rt::CStr(v)));
+        out.replace(QStringLiteral("{u") + n + QLatin1Char('}'), empty(v) ? QString() : rt::CStr(v));
+    }
+    return out;
 }
 
 QString kindRowsStatement(const MovementKind &kind)
@@ -128,6 +147,114 @@ QString kindRowsStatement(const MovementKind &kind)
            QStringLiteral(" where %1=?1 and %2>=?2 and %2<=?3 and (%3) order by %4")
                .arg(QLatin1String(kind.item), QLatin1String(kind.date), QLatin1String(kind.filter),
                     QLatin1String(kind.order));
+}
+
+const std::vector<PartyKind> &partyKinds()
+{
+    using S = Side;
+    using W = Switch;
+    static const std::vector<PartyKind> kinds = {
+        {"PURCHASE", S::Receipt, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt",
+         "h.entrytype='Purchase' collate nocase and h.exciseflag=1", "d.Quantity", "d.Amount", "h.invtype", "h.ENTRYNO",
+         "h.chlndt, h.ENTRYNO", {"h.chlnno", "h.billno"}, "PURCHASE/{n1}/{n2}", W::PurchaseBills, W::PurchaseBills,
+         W::Always},
+        {"SUPP.GIN", S::Receipt, InwardLines, "d.materialcode", "h.supCode", "h.Gindate", "h.entrytype='AgPO' collate nocase",
+         "d.okqty", "d.amount", "h.entrytype", "h.entryno", "h.entryno", {"h.Ginno", "h.chlnno"}, "SUPP.GIN/{t1}/{t2}",
+         W::GoodsInward, W::GoodsInward, W::Always},
+        {"OUTWARD", S::Issue, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt", "h.invtype='CO' collate nocase",
+         "d.Quantity", "d.Amount", "h.invtype", "h.ENTRYNO", "h.chlndt, h.ENTRYNO", {"h.chlnno", nullptr}, "OUTWARD/{n1}",
+         W::Always, W::Always, W::Always},
+        // Rejected goods came back as well.
+        {"INWARD", S::Receipt, InwardLines, "d.materialcode", "h.supCode", "h.Gindate",
+         "h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y' collate nocase",
+         "coalesce(d.okqty,0)+coalesce(d.rejectedqty,0)", "d.amount", "h.entrytype", "h.entryno", "h.Gindate, h.entryno",
+         {"h.Ginno", "h.chlnno"}, "INWARD/{t1}/{t2}", W::Always, W::Always, W::Always},
+        {"DISPATCH", S::Issue, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt",
+         "h.invtype='EI' collate nocase and h.entrytype='Invoice' collate nocase", "d.Quantity", "d.Amount", "h.invtype",
+         "h.ENTRYNO", "h.chlndt, h.ENTRYNO", {"h.chlnno", nullptr}, "DISPATCH/{n1}", W::Always, W::Always, W::Always},
+        {"LI", S::Issue, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt",
+         "h.invtype='LI' collate nocase and h.entrytype='Invoice' collate nocase", "d.Quantity", "d.Amount", "h.invtype",
+         "h.ENTRYNO", "h.chlndt, h.ENTRYNO", {"h.chlnno", "h.dono"}, "LI/{n1}/{t2}", W::Always, W::LabourInvoices,
+         W::Always},
+        {"salesrejection", S::Receipt, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt",
+         "h.invtype collate nocase in ('Salesrejection','CN')", "d.Quantity", "d.Amount", nullptr, nullptr,
+         "h.chlndt, h.ENTRYNO", {"h.chlnno", "d.challanno"}, "salesrejection/{n1}/{t2}", W::Always, W::Always, W::Always},
+        {"purchasesrejection", S::Issue, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt",
+         "h.invtype collate nocase in ('Purchaserejection','DN')", "d.Quantity", "d.Amount", nullptr, nullptr,
+         "h.chlndt, h.ENTRYNO", {"h.chlnno", "d.challanno"}, "purchasesrejection/{n1}/{t2}", W::Always, W::Always,
+         W::Always},
+        {"MR", S::Receipt, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt",
+         "h.invtype='MR' collate nocase and h.entrytype='Material RECEIPT' collate nocase", "d.Quantity", "d.Amount",
+         "h.invtype", "h.ENTRYNO", "h.chlndt, h.ENTRYNO", {"h.chlnno", "d.challanno"}, "MR/{n1}/{t2}", W::Always,
+         W::Always, W::Always},
+        // Always listed; the summary adds them by J, the movement's totals by I.
+        {"DC", S::Issue, InvoiceLines, "d.productcode", "h.partycode", "h.chlndt",
+         "h.invtype='SUBCDC' collate nocase and h.entrytype='DC' collate nocase", "d.Quantity", nullptr, "h.invtype",
+         "h.ENTRYNO", "h.chlndt, h.ENTRYNO", {"h.chlnno", nullptr}, "DC/{n1}", W::Always, W::DeliveryChallans,
+         W::VendorChallans},
+        // The party's material used up: the line's item, quantity and party.
+        {"CONSUME", S::Issue, ProductionLines, "d.MaterialProdCode", "d.partycode", "h.EntryDate",
+         "h.type='WIP' collate nocase", "d.productqty", "d.amount", "h.type", "h.EntryNO", "h.EntryDate, h.EntryNO",
+         {"h.EntryNO", nullptr}, "CONSUME/{n1}", W::Always, W::Always, W::Always},
+        // Made for the party: the head's item, quantity and party.
+        {"WIP", S::Receipt, "wipHeader h", "h.productcode", "h.partycode", "h.EntryDate", "h.type='WIP' collate nocase",
+         "h.productqty", "h.TXTTOTAMT", "h.type", "h.EntryNO", "h.EntryDate, h.EntryNO", {"h.EntryNO", nullptr},
+         "WIP/{n1}", W::Always, W::Always, W::Always},
+    };
+    return kinds;
+}
+
+QString partyKindRowsStatement(const PartyKind &kind)
+{
+    const auto column = [](const char *c) { return c ? QString::fromLatin1(c) : QStringLiteral("null"); };
+    return QStringLiteral("select %1, coalesce(%2,0), %3, (select trim(partyname) from PartyMaster where partycode=%4 "
+                          "order by rowid limit 1), %5, %6, %7, %8 from ")
+               .arg(QLatin1String(kind.date), QLatin1String(kind.quantity),
+                    kind.value ? QStringLiteral("coalesce(%1,0)").arg(QLatin1String(kind.value)) : QStringLiteral("null"),
+                    QLatin1String(kind.party), column(kind.type), column(kind.entry), column(kind.columns[0]),
+                    column(kind.columns[1])) +
+           QLatin1String(kind.from) +
+           QStringLiteral(" where %1=?1 and %2=?2 and %3>=?3 and %3<=?4 and (%4) order by %5")
+               .arg(QLatin1String(kind.item), QLatin1String(kind.party), QLatin1String(kind.date),
+                    QLatin1String(kind.filter), QLatin1String(kind.order));
+}
+
+void addToPasses(std::vector<KindPass> &passes, const char *from, const char *item, const char *date, const char *party,
+                 Side side, const char *filter, const char *quantity)
+{
+    const QString f = QLatin1String(from), i = QLatin1String(item), d = QLatin1String(date),
+                  p = party ? QString::fromLatin1(party) : QString();
+    auto pass = std::find_if(passes.begin(), passes.end(), [&](const KindPass &k) {
+        return k.from == f && k.item == i && k.date == d && k.party == p;
+    });
+    if (pass == passes.end())
+        pass = passes.insert(passes.end(), KindPass{f, i, d, p, {}, {}, {}});
+    const QString condition = QStringLiteral("(%1)").arg(QLatin1String(filter));
+    (side == Side::Receipt ? pass->receipts : pass->issues)
+        << QStringLiteral("case when %1 then coalesce(%2,0) else 0 end").arg(condition, QLatin1String(quantity));
+    pass->filters << condition;
+}
+
+QString KindPass::select(const QString &bounds) const
+{
+    return QStringLiteral("select %1, %2, %3, %4 from %5 where %6 and (%7)")
+        .arg(item, date, receipts.isEmpty() ? QStringLiteral("0") : receipts.join(QLatin1Char('+')),
+             issues.isEmpty() ? QStringLiteral("0") : issues.join(QLatin1Char('+')), from,
+             QString(bounds).replace(QStringLiteral("%d"), date).replace(QStringLiteral("%p"), party),
+             filters.join(QStringLiteral(" or ")));
+}
+
+QString partyFlowsStatement(const KindSettings &settings)
+{
+    std::vector<KindPass> passes;
+    for (const PartyKind &kind : partyKinds())
+        if (settings.on(kind.summed))
+            addToPasses(passes, kind.from, kind.item, kind.date, kind.party, kind.side, kind.filter, kind.quantity);
+    QStringList parts;
+    for (const KindPass &p : passes)
+        parts << p.select(QStringLiteral("%p=?1 and %d>=?2 and %d<=?3"));
+    return QStringLiteral("with m(item, dt, r, i) as (") + parts.join(QStringLiteral(" union all ")) +
+           QStringLiteral(") select item, sum(r), sum(i) from m group by item");
 }
 
 } // namespace stock

@@ -4,8 +4,10 @@
 // so a statement's closing and the stock a document checks never disagree.
 
 #include "platform/data/connection.h"
+#include "platform/runtime/variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace stock {
@@ -20,6 +22,7 @@ enum class Switch {
     LabourInvoices,     // K = "N"
     IssueSlips,         // chkdbselection = "N": issue slips count in the issued total
     DeliveryChallans,   // J = "Y": delivery challans count in the issued totals
+    VendorChallans,     // I = "Y": delivery challans count in a party movement's issued total
 };
 
 // How the run's progress bar moves for a kind.
@@ -53,7 +56,7 @@ const std::vector<MovementKind> &movementKinds();
 
 // The Utility switches the kinds read, from the first settings row (all empty without one).
 struct KindSettings {
-    QString d, k, j, issueSlips;
+    QString d, k, j, issueSlips, i, f;
     bool on(Switch s) const;
 };
 KindSettings kindSettings(data::Connection &connection);
@@ -61,4 +64,53 @@ KindSettings kindSettings(data::Connection &connection);
 // The SELECT of one kind's rows of an item over a period: ?1 the item, ?2 and ?3 the dates.
 // Columns: date, quantity, value, party's name, type, entry number, the three text columns.
 QString kindRowsStatement(const MovementKind &kind);
+
+// A kind's reference or particulars from its pattern: {nK} the number text column K begins with
+// (plain decimal, 0 when none), {tK} column K trimmed, {uK} as stored, {party} the party's name.
+QString kindText(const char *pattern, const QString &party, const rt::Variant *columns, int count);
+
+// The kinds that move an item between the company and one party, in the order the vendor-wise
+// movement reads them. A receipt came from the party, an issue went to it.
+struct PartyKind {
+    const char *label;
+    Side side;
+    const char *from;        // heads h, lines d
+    const char *item;
+    const char *party;
+    const char *date;
+    const char *filter;
+    const char *quantity;
+    const char *value;       // nullptr: the row carries no value
+    const char *type;        // nullptr: neither kind code nor entry number, so nothing to open
+    const char *entry;
+    const char *order;
+    const char *columns[2];  // the reference's columns, as in MovementKind
+    const char *reference;
+    Switch listed;           // whether the movement lists the kind
+    Switch summed;           // whether the party's stock summary adds it
+    Switch counted;          // whether the movement's totals take it
+};
+
+const std::vector<PartyKind> &partyKinds();
+
+// One kind's rows of an item and a party: ?1 the item, ?2 the party, ?3 and ?4 the dates.
+// Columns: date, quantity, value, party's name, type, entry number, the two text columns.
+QString partyKindRowsStatement(const PartyKind &kind);
+
+// Kinds that read the same rows, read in one pass: a row's receipts and its issues are the sums of
+// each kind's quantity where that kind's filter holds.
+struct KindPass {
+    QString from, item, date, party;
+    QStringList receipts, issues, filters;
+    // "select item, date, receipts, issues from ... where <bounds> and (a kind's filter)"; in the
+    // bounds %d stands for the date column and %p for the party column.
+    QString select(const QString &bounds) const;
+};
+void addToPasses(std::vector<KindPass> &passes, const char *from, const char *item, const char *date, const char *party,
+                 Side side, const char *filter, const char *quantity);
+
+// What every item of a party received from it and issued to it over the dates, by the kinds the
+// settings let its stock summary add: ?1 the party, ?2 and ?3 the dates. Columns: item, received,
+// issued.
+QString partyFlowsStatement(const KindSettings &settings);
 } // namespace stock

@@ -52,6 +52,53 @@ QString boundStatement(data::Connection &connection)
 
 } // namespace
 
+QString periodStockStatement(data::Connection &connection)
+{
+    const KindSettings settings = kindSettings(connection);
+    std::vector<KindPass> passes;
+    for (const MovementKind &kind : movementKinds())
+        if (settings.on(kind.gate) && settings.on(kind.counts))
+            addToPasses(passes, kind.from, kind.item, kind.date, nullptr, kind.side, kind.filter, kind.quantity);
+    const auto moves = [&](const QString &bounds) {
+        QStringList parts;
+        for (const KindPass &p : passes)
+            parts << p.select(bounds);
+        return parts.join(QStringLiteral(" union all "));
+    };
+    // o: each item's opening day and quantity; b: the movements from that day to the from date;
+    // s: the period's.
+    return QStringLiteral(
+               "with f(item, q) as (select Productcode, sum(coalesce(QTY,0)) from OPDSAPRODUCT where ENTRYdt=?1 "
+               "group by Productcode), "
+               "l(item, d) as (select Productcode, max(ENTRYdt) from OPDSAPRODUCT where ENTRYdt<?1 group by Productcode), "
+               "o(item, d, q) as materialized (select item, ?1, q from f union all select l.item, l.d, coalesce((select "
+               "QTY from OPDSAPRODUCT x where x.Productcode=l.item and x.ENTRYdt=l.d order by x.rowid limit 1),0) from l "
+               "where l.item not in (select item from f)), "
+               "mb(item, dt, r, i) as (") +
+           moves(QStringLiteral("%d<?1")) +
+           QStringLiteral("), "
+                          "b(item, q) as (select mb.item, sum(mb.r-mb.i) from mb left join o on o.item=mb.item where "
+                          "mb.dt>=coalesce(o.d,'0000') group by mb.item), "
+                          "mp(item, dt, r, i) as (") +
+           moves(QStringLiteral("%d>=?1 and %d<=?2")) +
+           QStringLiteral("), "
+                          "s(item, r, i) as (select item, sum(r), sum(i) from mp group by item) "
+                          "select p.ProductCode as code, coalesce(o.q,0)+coalesce(b.q,0) as opening, coalesce(s.r,0) as "
+                          "received, coalesce(s.i,0) as issued "
+                          "from ProductMaster p left join o on o.item=p.ProductCode left join b on b.item=p.ProductCode "
+                          "left join s on s.item=p.ProductCode");
+}
+
+QString monthRateSql(const QString &itemColumn, int monthParam)
+{
+    return QStringLiteral("coalesce((select x.RATE from OPDSAPRODUCT x where x.Productcode=%1 and x.ENTRYdt>=?%2 and "
+                          "x.ENTRYdt<=?%3 and x.RATE is not null order by x.ENTRYdt, x.rowid limit 1), (select y.rate from "
+                          "ProductMaster y where y.productcode=%1 order by y.rowid limit 1), 0)")
+        .arg(itemColumn)
+        .arg(monthParam)
+        .arg(monthParam + 1);
+}
+
 QString onHandStatement(data::Connection &connection) { return statementFor(kindSettings(connection)); }
 
 double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf)

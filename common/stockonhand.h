@@ -18,6 +18,17 @@ QString onHandStatement(data::Connection &connection);
 
 double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf);
 
+// Every item of ProductMaster over a period, by the same kinds and settings: ?1 the from date, ?2
+// the to date. Columns: code, opening, received, issued. The opening is the item's
+// OPDSAPRODUCT rows dated the from date; without one, the stock on hand the day before. One
+// grouped statement for all items, so the summaries agree with each item's movement ledger.
+QString periodStockStatement(data::Connection &connection);
+
+// The item's valuation rate for the month of a date: the RATE of the first OPDSAPRODUCT row of
+// that month holding one, else the item master's rate. An SQL expression over the item column;
+// the month's first and last day are bound at ?<monthParam> and ?<monthParam + 1>.
+QString monthRateSql(const QString &itemColumn, int monthParam);
+
 // The stock of every item of ProductMaster at the date, by the same statement, written into the
 // connection's work table tmpItemStock (ProductCode, stock) for a lookup to join.
 void fillItemStock(data::Connection &connection, const rt::Date &asOf);

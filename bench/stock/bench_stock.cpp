@@ -1,9 +1,11 @@
 // A company year of stock movement: 5,000 parties, 2,000 items and 100,000 document lines of every
 // stock-moving kind (supplier bills, goods inward and 57F4 returns, material receipts, invoices,
-// 57F4 and delivery challans, issue slips, notes and rejections, production and transfers). The
-// item movement ledger of one item over the year (gathered, listed and totalled by the screen)
-// beside one plain UNION ALL query on the raw SQLite API giving the same rows. Target: within
-// twice its time.
+// 57F4 and delivery challans, issue slips, notes and rejections, production and transfers); one
+// party in ten heads is party 1, which also holds 500 items' openings. Each view of the stock
+// statement as the screen builds, lists and totals it, beside one plain query on the raw SQLite
+// API giving the same figures: the item movement ledger of one item over the year, the stock
+// summary of the 2,000 items and the vendor-wise stock summary of party 1. Target: within twice
+// its time.
 
 #include "accounts/frminventryitem.h"
 #include "bench/rawsqlite.h"
@@ -24,6 +26,8 @@ constexpr int Parties = 5000;
 constexpr int Items = 2000;
 constexpr int Heads = 50000;   // two lines each
 constexpr int Measured = 17;
+constexpr int Vendor = 1;
+constexpr int VendorOpenings = 500;
 
 using benchraw::Statement;
 
@@ -36,14 +40,17 @@ void fill(sqlite3 *w)
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
     for (int p = 1; p <= Parties; ++p)
         party.integer(1, p).text(2, "Party " + std::to_string(p)).run();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode, rate) VALUES (?, ?, ?, 1, 12)");
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode, rate, wom) VALUES (?, ?, ?, 1, 12, 1)");
+    Statement partyOpening(w, "INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (?, ?, '2010-04-01', 40)");
     Statement opening(w, "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY, opvalue) VALUES (?, '2010-04-01', 100, 1200)");
     for (int i = 1; i <= Items; ++i) {
         item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).run();
         opening.integer(1, i).run();
+        if (i <= VendorOpenings)
+            partyOpening.integer(1, i).integer(2, Vendor).run();
     }
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, TIMEALL, entrytype, invtype, partycode, billno, dono) "
-                      "VALUES (?, ?, ?, '1899-12-30 10:00:00', ?, ?, ?, ?, '')");
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, TIMEALL, entrytype, invtype, partycode, billno, dono, "
+                      "exciseflag) VALUES (?, ?, ?, '1899-12-30 10:00:00', ?, ?, ?, ?, '', 1)");
     Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Amount, challanno, size1) "
                       "VALUES (?, ?, ?, ?, ?, 'C 1', 'Worker')");
     Statement gin(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, chlnno, supCode, entrytype, TIMEALL) "
@@ -59,7 +66,7 @@ void fill(sqlite3 *w)
     for (int h = 1; h <= Heads; ++h) {
         const int k = h % 12;
         const std::string day = isoDay(h * 360 / Heads);
-        const int partyCode = 1 + h % Parties;
+        const int partyCode = h % 10 == 0 ? Vendor : 1 + h % Parties;
         const auto itemOf = [h](int s) { return 1 + (h * 7 + s * 13) % Items; };
         if (k <= 8) {
             head.integer(1, h).integer(2, h).text(3, day).text(4, kinds[k][0]).text(5, kinds[k][1]).integer(6, partyCode)
@@ -89,25 +96,38 @@ Company &company()
     return c;
 }
 
-void BM_ItemMovement(benchmark::State &state)
+// The shared stock statement on the company file, with a print control and no waits.
+frminventryitem &statementScreen()
 {
     company();
     sys::setSleepScale(0);
     static reports::ReportControl report;
     run::MainReportControl = &report;
-    frminventryitem &f = forms::Default<frminventryitem>();
-    f.optitemdtl->setValue(true);
-    f.txtdata->setText(QStringLiteral("P-%1").arg(Measured));
-    f.TXTPRODUCTDESC->setText(QStringLiteral("Item %1").arg(Measured));
+    return forms::Default<frminventryitem>();
+}
+
+// A view built over and over by the screen, "Take Preview?" answered No; its rows and closing.
+template <class Build>
+void buildView(benchmark::State &state, frminventryitem &f, Build build)
+{
     run::PeriodFromDate = rt::Date::fromYmd(2010, 4, 1);
     run::PeriodToDate = rt::Date::fromYmd(2011, 3, 31);
     forms::testing::DialogScript script;
     for (auto _ : state) {
         script.answer(forms::vbNo);
-        f.itemdtl();
+        build();
     }
     state.counters["rows"] = double(f.fa->Rows() - 1);
     state.counters["closing"] = f.txtcloqty->Text().toDouble();
+}
+
+void BM_ItemMovement(benchmark::State &state)
+{
+    frminventryitem &f = statementScreen();
+    f.optitemdtl->setValue(true);
+    f.txtdata->setText(QStringLiteral("P-%1").arg(Measured));
+    f.TXTPRODUCTDESC->setText(QStringLiteral("Item %1").arg(Measured));
+    buildView(state, f, [&] { f.itemdtl(); });
 }
 BENCHMARK(BM_ItemMovement)->Unit(benchmark::kMillisecond);
 
@@ -174,6 +194,140 @@ void BM_ItemMovementRaw(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_ItemMovementRaw)->Unit(benchmark::kMillisecond);
+
+// The stock summary: every flagged item's opening of the from date, its counted receipts and
+// issues of the year and its closing, in description order.
+void BM_StockSummary(benchmark::State &state)
+{
+    frminventryitem &f = statementScreen();
+    f.optsummary->setValue(true);
+    buildView(state, f, [&] { f.summery(); });
+}
+BENCHMARK(BM_StockSummary)->Unit(benchmark::kMillisecond);
+
+// A raw summary read to its end over and over: its two texts, its rows and the sum of closings.
+template <class Bind>
+void readSummaryRows(benchmark::State &state, Statement &s, Bind bind)
+{
+    int rows = 0;
+    double closing = 0;
+    for (auto _ : state) {
+        bind();
+        rows = 0;
+        closing = 0;
+        while (s.row()) {
+            for (int i = 0; i < 2; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
+            closing += sqlite3_column_double(s.s, 5);
+            ++rows;
+        }
+        s.done();
+    }
+    state.counters["rows"] = rows;
+    state.counters["closing"] = closing;
+}
+
+// The counted movements of the year on the settings D "N", K "N", J "Y", chkdbselection "N".
+const char *const RawYearMoves = R"(
+ select d.productcode item, case when h.entrytype='Purchase' collate nocase or h.invtype collate nocase in
+        ('MR','Salesrejection','CN') then d.Quantity else 0 end r,
+        case when h.entrytype='Purchase' collate nocase or h.invtype collate nocase in ('MR','Salesrejection','CN')
+        then 0 else d.Quantity end i
+   from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno
+  where h.chlndt between ?1 and ?2 and (h.entrytype='Purchase' collate nocase or (h.invtype collate nocase in
+        ('EI','LI') and h.entrytype='Invoice' collate nocase) or h.invtype collate nocase in
+        ('CO','Salesrejection','CN','Purchaserejection','DN') or (h.invtype='MR' collate nocase and
+        h.entrytype='Material RECEIPT' collate nocase) or (h.invtype='SUBCDC' collate nocase and h.entrytype='DC' collate nocase))
+ union all
+ select d.productcode, 0, d.Quantity from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO
+  where h.chlndt between ?1 and ?2 and h.invtype='IS' collate nocase
+ union all
+ select d.materialcode, d.okqty, 0 from GINHead h join GINdetl d on d.entryno=h.entryno and d.ginno=h.Ginno
+  where h.Gindate between ?1 and ?2 and h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y' collate nocase
+ union all
+ select h.productcode, case when h.type='WIP' collate nocase then h.productqty else 0 end,
+        case when h.type='WIP' collate nocase then 0 else h.productqty end
+   from wipHeader h where h.EntryDate between ?1 and ?2 and h.type collate nocase in ('WIP','Transfer')
+ union all
+ select d.MaterialProdCode, case when h.type='Transfer' collate nocase then d.productqty else 0 end,
+        case when h.type='WIP' collate nocase then d.productqty else 0 end + coalesce(d.SCRAPQTY,0)
+   from wipHeader h join wipDetail d on d.entryno=h.EntryNO where h.EntryDate between ?1 and ?2
+)";
+
+const std::string RawSummary = std::string(R"(
+with m(item, r, i) as ()") + RawYearMoves + R"(),
+t(item, r, i) as (select item, sum(r), sum(i) from m group by item)
+select p.PartNo, p.Description, coalesce(o.q,0), coalesce(t.r,0), coalesce(t.i,0), coalesce(o.q,0)+coalesce(t.r,0)-coalesce(t.i,0)
+  from ProductMaster p left join (select Productcode, sum(QTY) q from OPDSAPRODUCT where ENTRYdt=?1 group by Productcode) o
+    on o.Productcode=p.ProductCode left join t on t.item=p.ProductCode
+ where p.wom=1 and round(coalesce(o.q,0)+coalesce(t.r,0)-coalesce(t.i,0), 3)<>0
+ order by p.Description
+)";
+
+void BM_StockSummaryRaw(benchmark::State &state)
+{
+    Company &c = company();
+    Statement s(c.raw, RawSummary.c_str());
+    readSummaryRows(state, s, [&] { s.text(1, "2010-04-01").text(2, "2011-03-31"); });
+}
+BENCHMARK(BM_StockSummaryRaw)->Unit(benchmark::kMillisecond);
+
+// The vendor-wise stock summary of party 1 over the year: its items' openings, what came from it,
+// what went to it and what lies with it.
+void BM_VendorSummary(benchmark::State &state)
+{
+    frminventryitem &f = statementScreen();
+    run::YearStartDate = rt::Date::fromYmd(2010, 4, 1);
+    sqlite3_exec(company().raw, "UPDATE Utility SET F='Y'", nullptr, nullptr, nullptr);
+    f.optparty->setValue(true);
+    f.txtdata->setText(QStringLiteral("Party %1").arg(Vendor));
+    f.txtProductmaster->setText(QString());
+    buildView(state, f, [&] { f.partyitem(); });
+}
+BENCHMARK(BM_VendorSummary)->Unit(benchmark::kMillisecond);
+
+const char *const RawVendorSummary = R"(
+with m(item, r, i) as (
+ select d.productcode, case when h.invtype collate nocase in ('CO','EI','LI','SUBCDC','Purchaserejection','DN')
+        then 0 else d.Quantity end, case when h.invtype collate nocase in ('CO','EI','LI','SUBCDC','Purchaserejection','DN')
+        then d.Quantity else 0 end
+   from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno
+  where h.partycode=?1 and h.chlndt between ?2 and ?3 and ((h.entrytype='Purchase' collate nocase and h.exciseflag=1)
+        or h.invtype collate nocase in ('CO','Salesrejection','CN','Purchaserejection','DN')
+        or (h.invtype collate nocase in ('EI','LI') and h.entrytype='Invoice' collate nocase)
+        or (h.invtype='MR' collate nocase and h.entrytype='Material RECEIPT' collate nocase)
+        or (h.invtype='SUBCDC' collate nocase and h.entrytype='DC' collate nocase))
+ union all
+ select d.materialcode, coalesce(d.okqty,0)+coalesce(d.rejectedqty,0), 0 from GINHead h join GINdetl d
+     on d.entryno=h.entryno and d.ginno=h.Ginno
+  where h.supCode=?1 and h.Gindate between ?2 and ?3 and h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y' collate nocase
+ union all
+ select d.MaterialProdCode, 0, d.productqty from wipHeader h join wipDetail d on d.entryno=h.EntryNO
+  where d.partycode=?1 and h.EntryDate between ?2 and ?3 and h.type='WIP' collate nocase
+ union all
+ select h.productcode, h.productqty, 0 from wipHeader h
+  where h.partycode=?1 and h.EntryDate between ?2 and ?3 and h.type='WIP' collate nocase
+),
+items(item) as (select Productcode from opparty where PARTYCODE=?1
+  union select d.productcode from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO where h.partycode=?1 and h.invtype<>'IS'
+  union select d.materialcode from GINHead h join GINdetl d on d.entryno=h.entryno and d.ginno=h.Ginno
+         where h.supCode=?1 and h.Gindate between ?2 and ?3),
+t(item, r, i) as (select item, sum(r), sum(i) from m group by item)
+select coalesce(p.PartNo,''), coalesce(p.Description,''), coalesce(o.OPQTY,0), coalesce(t.r,0), coalesce(t.i,0),
+       round(coalesce(o.OPQTY,0)+coalesce(t.i,0)-coalesce(t.r,0), 3) c
+  from items x left join ProductMaster p on p.ProductCode=x.item
+  left join opparty o on o.Productcode=x.item and o.PARTYCODE=?1 and o.ENTRYdt=?2
+  left join t on t.item=x.item
+ where (coalesce(o.OPQTY,0)<>0 or coalesce(t.r,0)<>0 or coalesce(t.i,0)<>0) and c<>0
+)";
+
+void BM_VendorSummaryRaw(benchmark::State &state)
+{
+    Company &c = company();
+    Statement s(c.raw, RawVendorSummary);
+    readSummaryRows(state, s, [&] { s.integer(1, Vendor).text(2, "2010-04-01").text(3, "2011-03-31"); });
+}
+BENCHMARK(BM_VendorSummaryRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

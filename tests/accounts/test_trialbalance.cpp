@@ -533,12 +533,14 @@ TEST_F(FinalAccountsTest, EnterOpensTheLedgerAndEscAsks)
     EXPECT_EQ(prompts().last(), "Exit Current Entry...");
     EXPECT_TRUE(f.isLoaded());
 
-    // The opening-stock row opens the stock statement, which has no summary yet, and says so.
+    // The opening-stock row opens the stock statement's summary over the period as it stands.
     frmprofitloosac &p = pl();
     p.fa->setRow(1);
     p.fa->SetFocus();
+    dialogs->answer(vbNo);   // "Take Preview?" of the summary
     QTest::keyClick(p.fa->inner(), Qt::Key_Return);
-    EXPECT_EQ(prompts().last(), "The stock summary is not available yet");
+    EXPECT_EQ(prompts().mid(prompts().size() - 2), (QStringList{"Take Preview?", "Check backside windows"}));
+    EXPECT_TRUE(stock->optsummary->Value());
 }
 
 } // namespace
