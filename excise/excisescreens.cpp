@@ -9,6 +9,7 @@
 #include "excise/frmrptdsa.h"
 #include "excise/frmplacredit.h"
 #include "excise/frmsertaxcredit.h"
+#include "excise/rptare11.h"
 
 void registerExciseScreens()
 {
@@ -23,4 +24,6 @@ void registerExciseScreens()
     registerScreen<rptCenvatCreditRegister>(QStringLiteral("rptCenvatCreditRegister"));
     registerScreen<rptPlaCreditReg>(QStringLiteral("rptPlaCreditReg"));
     registerScreen<RPTER1>(QStringLiteral("RPTER1"));
+    registerScreen<frmer6>(QStringLiteral("frmer6"));
+    registerScreen<RptARE11>(QStringLiteral("RptARE11"));
 }
