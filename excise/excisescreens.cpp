@@ -10,6 +10,7 @@
 #include "excise/frmrptdsa.h"
 #include "excise/frmplacredit.h"
 #include "excise/frmsertaxcredit.h"
+#include "excise/rptare11.h"
 
 void registerExciseScreens()
 {
@@ -30,4 +31,6 @@ void registerExciseScreens()
     registerScreen<frmCapitalGoodRegister>(QStringLiteral("frmCapitalGoodRegister"));
     registerScreen<frmservicetaxreg>(QStringLiteral("frmservicetaxreg"));
     registerScreen<RPTER1>(QStringLiteral("RPTER1"));
+    registerScreen<frmer6>(QStringLiteral("frmer6"));
+    registerScreen<RptARE11>(QStringLiteral("RptARE11"));
 }

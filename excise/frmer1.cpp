@@ -174,7 +174,11 @@ void RPTER1::Command2_Click()
 
 frmer6::frmer6() : ReturnScreen(QStringLiteral("frmer6"), excise::ReturnKind::ER6) {}
 
-void frmer6::CreateControls() { makeControls(QStringLiteral("Form1"), QStringLiteral("ER6 REGISTER"), QStringLiteral(" ER1")); }
+void frmer6::CreateControls()
+{
+    makeControls(QStringLiteral("Form1"), QStringLiteral("ER6 REGISTER"), QStringLiteral(" ER1"));
+    setDesignSize(6600, 3400);
+}
 
 void frmer6::Command2_Click()
 {

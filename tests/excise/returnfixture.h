@@ -47,7 +47,7 @@ protected:
         clearScreenRegistry();
         registerExciseScreens();
         QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"rptER1.rpt"})
+        for (const char *name : {"rptER1.rpt", "newRepoEr11.rpt", "rptER6.rpt", "rptare1.rpt", "rptar3a.rpt"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
                                     folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
         reports::ReportControl::setConnectionSource([this] { return &db(); });
