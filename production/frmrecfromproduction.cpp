@@ -1,6 +1,7 @@
 #include "production/frmrecfromproduction.h"
 
 #include "common/dataaccess.h"
+#include "common/documents.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -351,27 +352,14 @@ bool FRMRECFROMPRODUCTION::saverecord()
 void FRMRECFROMPRODUCTION::fillGrid()
 {
     try {
-        MSFlexGrid2->setRows(MSFlexGrid2->FixedRows());
-        data::Recordset rs(
-            run::CompanyConnection(),
+        documents::FillFindList(
+            *MSFlexGrid2, Label13, run::CompanyConnection(),
             QStringLiteral("select h.EntryNO, h.bno, h.EntryDate, p.PartNo, p.Description, h.productqty, u.UName "
                            "from wipHeader h left join ProductMaster p on p.ProductCode=h.productcode "
                            "left join UserMaster u on u.UID=h.usercode "
                            "where h.EntryDate>=? and h.EntryDate<=? and h.clientcode=? and ") +
                 IsReceipt + QStringLiteral(" order by h.EntryDate desc, h.EntryNO desc"),
             {DTPicker1->date().datePart(), DTPicker2->date().datePart(), run::CompanyCode});
-        int count = 0;
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < 7; ++c) {
-                const rt::Variant v = rs.value(c);
-                cells << (c == 2 && !v.isNull() ? rt::Format(rt::Variant(v.toDate()), QStringLiteral("dd/mm/yyyy"))
-                                                 : rt::Trim(plain(v)));
-            }
-            MSFlexGrid2->AddItem(cells.join(QLatin1Char('\t')));
-            ++count;
-        }
-        Label13->setCaption(QStringLiteral("Records Found : %1").arg(count));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -68,18 +68,13 @@ void FRMWIP::buildHeader()
     box(cmbshift, "cmbshift", "Shift", 10900, 150, 900, 600);
     for (const char *s : {"I", "II", "III"})
         cmbshift->AddItem(QString::fromLatin1(s));
-    box(CMBPRODUCTIONTYPE, "CMBPRODUCTIONTYPE", "Type", 12000, 150, 2350, 500);
-    for (const char *s : {"With Material", "Labour Charge", "Sub Contractor"})
-        CMBPRODUCTIONTYPE->AddItem(QString::fromLatin1(s));
-
     box(cmbcustname, "cmbcustname", "Product No", 120, 600, 2600, 1100);
-    box(txtItemDesc, "txtItemDesc", "Item Description", 4000, 600, 4300, 1400);
-    box(txtstep, "txtstep", "Step", 9900, 600, 700, 500);
-    box(machine, "machine", "Machine Process", 11300, 600, 2200, 1400);
-    machine->Move(11300 + 1450, 600, 1500, 330);
+    box(txtItemDesc, "txtItemDesc", "Item Description", 4000, 600, 3800, 1400);
+    box(txtstep, "txtstep", "Step", 9400, 600, 700, 500);
+    box(machine, "machine", "Machine Process", 10750, 600, 1700, 1400);
     make(CommandButton1, QStringLiteral("CommandButton1"), frmHeader);
     CommandButton1->setCaption(QStringLiteral("Cleck"));
-    CommandButton1->Move(11300 + 1450 + 1550, 600, 700, 330);
+    CommandButton1->Move(13950, 600, 700, 330);
 
     box(txtqty, "txtqty", "Product Qty", 120, 1050, 1400, 1100);
     box(operator_, "operator", "Operator", 3000, 1050, 3000, 900);
@@ -87,6 +82,9 @@ void FRMWIP::buildHeader()
 
     box(txtpono, "txtpono", "Po.No.", 120, 1500, 2400, 1100);
     box(txtchallanno, "txtchallanno", "Challan no", 4000, 1500, 2400, 1000);
+    box(CMBPRODUCTIONTYPE, "CMBPRODUCTIONTYPE", "Type", 7800, 1500, 2350, 600);
+    for (const char *s : {"With Material", "Labour Charge", "Sub Contractor"})
+        CMBPRODUCTIONTYPE->AddItem(QString::fromLatin1(s));
     for (forms::TextBox *b : {cmbcustname, txtItemDesc, machine, txtpartyname, txtpono, txtchallanno})
         b->setLocked(false);
 }

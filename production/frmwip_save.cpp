@@ -4,6 +4,7 @@
 #include "production/frmwip.h"
 
 #include "common/dataaccess.h"
+#include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
@@ -14,12 +15,6 @@
 #include "state/runstate.h"
 
 using forms::MsgBox;
-
-namespace {
-
-QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
-
-} // namespace
 
 bool FRMWIP::validate()
 {
@@ -154,7 +149,6 @@ bool FRMWIP::showrecord(std::int32_t entryNo)
 void FRMWIP::fillGrid()
 {
     try {
-        MSFlexGrid2->setRows(MSFlexGrid2->FixedRows());
         QString sql = QStringLiteral(
             "select h.EntryNO, p.PartNo, p.Description, h.EntryDate, h.productqty, h.bno, h.txtsize1, u.UName "
             "from wipHeader h join ProductMaster p on p.ProductCode=h.productcode "
@@ -166,16 +160,8 @@ void FRMWIP::fillGrid()
             sql += QStringLiteral(" and h.productcode=?");
             params.push_back(FilterCode);
         }
-        data::Recordset rs(run::CompanyConnection(), sql + QStringLiteral(" order by h.EntryNO desc"), params);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < 8; ++c) {
-                const rt::Variant v = rs.value(c);
-                cells << (c == 3 && !v.isNull() ? rt::Format(rt::Variant(v.toDate()), QStringLiteral("dd/mm/yyyy"))
-                                                 : rt::Trim(plain(v)));
-            }
-            MSFlexGrid2->AddItem(cells.join(QLatin1Char('\t')));
-        }
+        documents::FillFindList(*MSFlexGrid2, nullptr, run::CompanyConnection(),
+                                sql + QStringLiteral(" order by h.EntryNO desc"), params);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
