@@ -7,6 +7,8 @@
 #include "production/frmcrmentry.h"
 #include "production/frmmachinemaster.h"
 #include "production/frmprocessmaster.h"
+#include "production/frmrecfromproduction.h"
+#include "production/frmwip.h"
 #include "production/frmprocesssheetmaster.h"
 #include "production/frmschedule.h"
 #include "production/rptchartreport.h"
@@ -22,4 +24,6 @@ void registerProductionScreens()
     registerScreen<frmSchedule>(QStringLiteral("frmSchedule"));
     registerScreen<FRMCRMENTRY>(QStringLiteral("FRMCRMENTRY"));
     registerScreen<rptchartreport>(QStringLiteral("rptchartreport"));
+    registerScreen<FRMWIP>(QStringLiteral("FRMWIP"));
+    registerScreen<FRMRECFROMPRODUCTION>(QStringLiteral("FRMRECFROMPRODUCTION"));
 }

@@ -143,17 +143,26 @@ WipExplosion explodeForEntry(data::Connection &cn, int bill, std::int32_t item, 
         l.unit = b.unit;
         l.bomQty = b.perUnit;
         l.material = b.material;
-        l.consumes = quantity * b.perUnit;
         const double mr = materialRate(cn, b.material);
         l.rate = std::round(b.perUnit * mr * 10000.0) / 10000.0;
         auto it = stockOf.find(b.material);
         if (it == stockOf.end())
             it = stockOf.emplace(b.material, stockForEntry(cn, b.material, asOf, ownEntry)).first;
-        l.stock = it->second - l.consumes;
-        l.amount = quantity * l.rate;
+        l.stock = it->second;
         l.scrap = b.scrapPerUnit;
-        l.scrapQty = quantity * b.scrapPerUnit;
         out.lines.push_back(l);
+    }
+    return scaleExplosion(out, quantity);
+}
+
+WipExplosion scaleExplosion(const WipExplosion &atZero, double quantity)
+{
+    WipExplosion out = atZero;
+    for (WipLine &l : out.lines) {
+        l.consumes = quantity * l.bomQty;
+        l.stock -= l.consumes;
+        l.amount = quantity * l.rate;
+        l.scrapQty = quantity * l.scrap;
     }
     totalExplosion(out);
     return out;

@@ -59,6 +59,9 @@ struct WipExplosion {
 // lookup; 0 for every bill of `item` carrying `step`. Item conversions are never exploded.
 WipExplosion explodeForEntry(data::Connection &connection, int bill, std::int32_t item, double step, double quantity,
                              const rt::Date &asOf, std::int32_t ownEntry);
+// The explosion for another quantity, from one made for 0 (its stock the stock on hand): what a
+// keystroke in the quantity needs, without reading stock again.
+WipExplosion scaleExplosion(const WipExplosion &atZero, double quantity);
 // "Product Rate" and the child-item text of lines as they stand.
 void totalExplosion(WipExplosion &explosion);
 

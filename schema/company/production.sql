@@ -18,8 +18,8 @@ CREATE TABLE wipHeader (
     usercode            INTEGER,
     txtstep             DOUBLE,
     rem                 TEXT(1),
-    rate                DOUBLE,
-    TXTTOTAMT           DOUBLE,
+    rate                CURRENCYREAL,
+    TXTTOTAMT           CURRENCYREAL,
     txtsize1            MEMOTEXT,
     shift               TEXT(10),
     reason              TEXT(255),
@@ -29,9 +29,9 @@ CREATE TABLE wipHeader (
     mcno                TEXT(50),
     TIMEALL             DATETEXT,
     TotalQty            DOUBLE,
-    TXTAMT              DOUBLE
+    TXTAMT              CURRENCYREAL
 );
-CREATE INDEX wipHeader_EntryNO ON wipHeader (EntryNO);
+CREATE UNIQUE INDEX wipHeader_EntryNO ON wipHeader (EntryNO);
 -- The entries of one item made or sent (the stock on hand).
 CREATE INDEX wipHeader_item ON wipHeader (productcode);
 
@@ -43,15 +43,15 @@ CREATE TABLE wipDetail (
     weight            DOUBLE,
     productqty        DOUBLE,
     stock             DOUBLE,
-    rate              DOUBLE,
-    amount            DOUBLE,
+    rate              CURRENCYREAL,
+    amount            CURRENCYREAL,
     SCRAP             DOUBLE,
     SCRAPQTY          DOUBLE,
     ITEMCODE          INTEGER,
     clientcode        INTEGER,
     partycode         INTEGER
 );
-CREATE INDEX wipDetail_entryno ON wipDetail (entryno);
+CREATE UNIQUE INDEX wipDetail_entryno ON wipDetail (entryno, srno);
 -- The lines of one material (the stock on hand).
 CREATE INDEX wipDetail_item ON wipDetail (MaterialProdCode);
 
