@@ -4,7 +4,9 @@
 #include "common/screens.h"
 #include "state/runstate.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/controls2.h"
+#include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
 #include "platform/reports/preview.h"
 #include "platform/reports/reportcontrol.h"
@@ -152,4 +154,45 @@ void DragFloatingBox(forms::Control &box, double x, double y)
         const QPoint topLeft = parent->mapFromGlobal(global) - grab;
         target->Move(forms::Control::pxToTwips(topLeft.x()), forms::Control::pxToTwips(topLeft.y()));
     });
+}
+
+void AttachLineGridBehaviour(grid::FlexGrid &grid)
+{
+    constexpr std::uint32_t TooltipBack = 0x80000018u, Highlight = 0xFFFFC0u;
+    grid::FlexGrid *g = &grid;
+    grid.BeforeRowColChange = [g](int oldRow, int oldCol, int newRow, int newCol, bool &) {
+        if (oldRow == 0)
+            return;
+        g->setCellBackColor(oldRow, oldCol, TooltipBack);
+        g->setCellBackColor(newRow, newCol, Highlight);
+    };
+    grid.KeyDown = [g](int &k, int) {
+        if (k != forms::vbKeyDelete)
+            return;
+        k = 0;
+        if (forms::MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
+            return;
+        const int row = g->Row();
+        if (row >= g->FixedRows() && row < g->Rows()) {
+            if (g->Rows() - 1 == g->FixedRows())
+                g->setRows(g->FixedRows());
+            else
+                g->RemoveItem(row);
+        }
+    };
+}
+
+void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose)
+{
+    grid::FlexGrid *l = &list;
+    list.Click = [l] { l->setAllowUserResizing(1); };
+    list.DblClick = [choose] { choose(); };
+    list.KeyPress = [l, choose](int &k) {
+        if (k == forms::vbKeyReturn)
+            choose();
+        else if (k == 'a' || k == 'A')
+            l->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            l->Sort(grid::flexSortGenericDescending);
+    };
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace forms {
 class Control;
@@ -46,6 +47,14 @@ void DeleteFlexGridRow(grid::FlexGrid &grid);
 // The box floating over a grid follows the mouse until the button is let go; (x, y) is where in
 // the box, in twips, the button went down.
 void DragFloatingBox(forms::Control &box, double x, double y);
+
+// An entry screen's line grid: the current cell in the highlight colour (&HFFFFC0) and the cell
+// left in the tooltip colour; Delete asks "Delete Selected Item" and takes the current line away
+// (the last one leaves the heading row only).
+void AttachLineGridBehaviour(grid::FlexGrid &grid);
+// An entry screen's find list: Enter or a double click chooses the row, A/a and D/d sort it, a
+// click lets the columns be resized.
+void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose);
 
 // Sorts the list view by the column (0 = first), reversing the direction at each call.
 void SortListViewByColumn(forms::ListView &list, std::int16_t column);

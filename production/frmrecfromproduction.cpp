@@ -114,26 +114,7 @@ void FRMRECFROMPRODUCTION::CreateControls()
         if (r == fa->Rows() - 1)
             fa->setRows(fa->Rows() + 1);
     };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        if (oldRow == 0)
-            return;
-        fa->setCellBackColor(oldRow, oldCol, TooltipBack);
-        fa->setCellBackColor(newRow, newCol, 0xFFFFC0u);
-    };
-    fa->KeyDown = [this](int &k, int) {
-        if (k != forms::vbKeyDelete)
-            return;
-        k = 0;
-        if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-            return;
-        const int row = fa->Row();
-        if (row >= fa->FixedRows() && row < fa->Rows()) {
-            if (fa->Rows() - 1 == fa->FixedRows())
-                fa->setRows(fa->FixedRows());
-            else
-                fa->RemoveItem(row);
-        }
-    };
+    AttachLineGridBehaviour(*fa);
     fa->KeyPress = [this](int &k) {
         if (k == 19) {   // Ctrl+S
             k = 0;

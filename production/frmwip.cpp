@@ -1,5 +1,6 @@
 #include "production/frmwip.h"
 
+#include "common/gridhelpers.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -235,37 +236,9 @@ void FRMWIP::attachKeys()
             k = 0;
     };
     fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        if (oldRow == 0)
-            return;
-        fa->setCellBackColor(oldRow, oldCol, TooltipBack);
-        fa->setCellBackColor(newRow, newCol, 0xFFFFC0u);
-    };
-    fa->KeyDown = [this](int &k, int) {
-        if (k != forms::vbKeyDelete)
-            return;
-        k = 0;
-        if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-            return;
-        const int row = fa->Row();
-        if (row >= fa->FixedRows() && row < fa->Rows()) {
-            if (fa->Rows() - 1 == fa->FixedRows())
-                fa->setRows(fa->FixedRows());
-            else
-                fa->RemoveItem(row);
-        }
-    };
+    AttachLineGridBehaviour(*fa);
     fa->KeyPress = [this](int &k) { GridEnterNavigation(*fa, std::int16_t(k)); };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-        else if (k == 'a' || k == 'A')
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-    };
+    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
 }
 
 QString FRMWIP::setting(const char *column) const { return UtilitySetting(column); }
