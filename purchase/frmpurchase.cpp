@@ -507,6 +507,10 @@ void frmPurchase::toolbarEdit()
     BillQuantityTotal = 0;
     for (int r = 1; r < fa->Rows(); ++r)
         BillQuantityTotal += NumericValue(fa->TextMatrix(r, ColQty));
+    // A line to add one more on.
+    const int last = fa->Rows() - 1;
+    if (last >= 1 && !(fa->TextMatrix(last, ColDescription).isEmpty() && fa->TextMatrix(last, ColPartNo).isEmpty()))
+        fa->setRows(fa->Rows() + 1);
 }
 
 void frmPurchase::toolbarView()
@@ -574,6 +578,16 @@ void frmPurchase::attachKeys()
     Command2->Click = [this] { frameToggle(); };
     Command5->Click = [this] { stepBill(+1); };
     Command6->Click = [this] { stepBill(-1); };
+    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
+    MSFlexGrid2->DblClick = [this] { findListChoose(); };
+    MSFlexGrid2->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn)
+            findListChoose();
+        else if (k == 'a' || k == 'A')
+            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
+    };
 }
 
 namespace {
