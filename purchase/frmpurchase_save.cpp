@@ -18,6 +18,7 @@
 #include "state/runstate.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using accounts::AccountGrid;
@@ -30,9 +31,16 @@ const QString kNameOfCode = QStringLiteral("select partyname from PartyMaster wh
 
 double value(const forms::TextBox *box) { return NumericValue(box->Text()); }
 
+// dd/mm/yyyy; written out directly, as the find list formats thousands of them.
 QString dayText(const rt::Variant &v)
 {
-    return v.isNull() ? QString() : rt::Format(v, QStringLiteral("dd/mm/yyyy"));
+    if (v.isNull())
+        return QString();
+    const rt::Date d = v.toDate();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
 }
 
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::Trim(rt::CStr(v)); }
@@ -116,8 +124,14 @@ bool frmPurchase::saverecord()
     std::int32_t entryNo = 0;
     double billNumber = 0;
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        // Lines repeat their unit and tax ledger: each name is read once per save.
+        std::map<std::pair<QString, QString>, double> codes;
         const auto codeOf = [&](const QString &sql, const QString &name) {
-            return cn.scalar(sql, {name}).toDoubleOr(0);
+            const auto key = std::make_pair(sql, name);
+            const auto found = codes.find(key);
+            if (found != codes.end())
+                return found->second;
+            return codes[key] = cn.scalar(sql, {name}).toDoubleOr(0);
         };
         if (AddingNewBill) {
             entryNo = GetNextNumber(QStringLiteral("select max(ENTRYNO) from InvHead"));
@@ -242,8 +256,7 @@ bool frmPurchase::saverecord()
         // The unbilled quantities of every note the bill quoted before and quotes now.
         for (std::int32_t n : quotedNotes(cn, entryNo))
             notes.insert(n);
-        for (std::int32_t n : notes)
-            purchase::RecomputeUnbilled(cn, n);
+        purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
         EnsurePartyOpeningStock(items, supplier);
         accounts::postLedgerLines(
             cn, accounts::PostingDocument::purchaseBill(entryNo, std::int32_t(billNumber), entryDate, txtremark->Text()),
@@ -502,8 +515,7 @@ void frmPurchase::toolbarDelete()
             cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=? and invtype='SupPurchase'"),
                        {entryNo, number});
             accounts::deleteLedgerLines(cn, {QStringLiteral("SupPurchase"), entryNo, number});
-            for (std::int32_t n : notes)
-                purchase::RecomputeUnbilled(cn, n);
+            purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
             EnsurePartyOpeningStock(items, supplier);
             return std::nullopt;
         },

@@ -584,3 +584,76 @@ TEST_F(PurchaseBillPostTest, ThePrintAsksWithTheNumbersAndSelectsTheBill)
     f.Command1[4]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{"Take Preview? Challan No :    12       &     BILL No :    0"});
 }
+
+TEST_F(PurchaseBillPostTest, TheLedgerGridsKeysPickLedgersAndProposeTheRest)
+{
+    setting("O", "Y");
+    enterBill();
+    frmPurchase &f = bill();
+    // A debit typed on a line without a ledger opens the lookup; closed, the line takes the rest.
+    f.faac->setTextMatrix(2, 1, "");
+    f.faac->setTextMatrix(2, 2, "");
+    QString sql;
+    pickInLookup(QString(), nullptr, &sql);
+    f.faac->Select(2, 2);
+    ASSERT_TRUE(f.faac->EditCell());
+    f.faac->setEditText("100");
+    ASSERT_TRUE(f.faac->commitEdit());
+    reactivate(f);
+    EXPECT_TRUE(sql.contains("naturegroup")) << "the lookup by the setting O";
+    EXPECT_EQ(f.faac->TextMatrix(2, 2), "24.57") << "147 credited less 22.43 and the 100 just typed";
+    // Typing in Particulars picks a ledger, marked "BY".
+    pickInLookup("Purchase");
+    int p = 'P';
+    f.faac->KeyPressEdit(2, 1, p);
+    reactivate(f);
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(f.faac->TextMatrix(2, 0), "BY");
+    EXPECT_EQ(f.faac->TextMatrix(2, 1), "Purchase A/c");
+    // Ctrl+A: every ledger; closed without a choice it empties the ledger.
+    QString all;
+    pickInLookup(QString(), nullptr, &all);
+    pickInLookup(QString());
+    f.faac->Select(2, 3);
+    int ctrlA = 1;
+    f.faac->KeyPress(ctrlA);
+    reactivate(f);
+    EXPECT_FALSE(all.contains("naturegroup"));
+    EXPECT_EQ(f.faac->TextMatrix(2, 1), "");
+    // Tab goes back to the item page at the vehicle; Ctrl+S saves from either grid.
+    f.faac->setTextMatrix(2, 1, "Purchase A/c");
+    f.faac->setTextMatrix(2, 2, "124.57");
+    f.calTotalfacc();
+    int tab = forms::vbKeyTab;
+    f.faac->KeyPress(tab);
+    EXPECT_TRUE(f.Frameitem->isVisible());
+    EXPECT_TRUE(f.txtbuyername->hasControlFocus());
+    dialogs->clear();
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbNo);
+    int ctrlS = 19;
+    f.fa->KeyPress(ctrlS);
+    EXPECT_EQ(prompts().value(0), "Save Current Entry...");
+    EXPECT_EQ(value("select count(*) from InvHead"), "1");
+}
+
+TEST_F(PurchaseBillPostTest, TwoLinesOnOneNoteLineCountBoth)
+{
+    setting("Multiitems", "Y");
+    reopen();
+    enterBill();
+    frmPurchase &f = bill();
+    setCell(1, frmPurchase::ColQty, "4");
+    pickLine(2, "MS Round 10");
+    setCell(2, frmPurchase::ColQty, "3");
+    f.showPage(true);
+    int enter = forms::vbKeyReturn;
+    f.txtremark->KeyPress(enter);
+    f.faac->setTextMatrix(2, 1, "Purchase A/c");
+    f.faac->setTextMatrix(2, 2, "0");
+    balance();
+    save();
+    EXPECT_EQ(value("select count(*) from InvDtl where POSRNO=1 and exEntrynoi=500"), "2");
+    EXPECT_EQ(unbilled(1), "3");
+}
