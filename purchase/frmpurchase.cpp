@@ -207,7 +207,9 @@ void frmPurchase::buildCalcPage()
     options.widths = {660, 4900, 1500, 1500, 600, 270};
     options.colourCurrentCell = true;
     options.ledgerFilterFromSetting = true;
+    options.numberShownLines = true;
     faac->setOptions(options);
+    faac->setColHidden(accounts::AccountGrid::MarkerCol, false);   // "TO" and "BY" stand in view
     for (int c = 0; c < 4; ++c)
         faac->setTextMatrix(0, c, QString::fromLatin1(c == 1 ? "Particulars" : c == 2 ? "Debit" : c == 3 ? "Credit" : ""));
     caption(QStringLiteral("Debit Total"), Framecal, 4700, 7420, 1400);

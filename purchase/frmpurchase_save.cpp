@@ -18,6 +18,7 @@
 #include "state/runstate.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -340,18 +341,19 @@ void frmPurchase::fillGrid()
             add(" and h.chlndt<=?", DTPicker4->date().datePart());
         }
         sql += QStringLiteral(" order by h.chlnno desc, h.ENTRYNO");
-        QStringList rows;
+        std::vector<std::array<QString, 10>> rows;
         data::Recordset rs(run::CompanyConnection(), sql, params);
         for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList cells;
+            std::array<QString, 10> &cells = rows.emplace_back();
             for (int c = 0; c < 10; ++c)
-                cells << (c == 1 || c == 4 ? dayText(rs.value(c)) : plain(rs.value(c)));
-            rows << cells.join(QLatin1Char('\t'));
+                cells[std::size_t(c)] = c == 1 || c == 4 ? dayText(rs.value(c)) : plain(rs.value(c));
         }
-        MSFlexGrid2->setRows(1);
         MSFlexGrid2->setRedraw(false);
-        for (const QString &row : rows)
-            MSFlexGrid2->AddItem(row);
+        MSFlexGrid2->setRows(1);
+        MSFlexGrid2->setRows(1 + int(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 10; ++c)
+                MSFlexGrid2->setTextMatrix(int(r) + 1, c, rows[r][std::size_t(c)]);
         MSFlexGrid2->setRedraw(true);
         Label13->setCaption(QStringLiteral("Records Found : ") + QString::number(rows.size()));
     } catch (const rt::Error &e) {

@@ -657,3 +657,45 @@ TEST_F(PurchaseBillPostTest, TwoLinesOnOneNoteLineCountBoth)
     EXPECT_EQ(value("select count(*) from InvDtl where POSRNO=1 and exEntrynoi=500"), "2");
     EXPECT_EQ(unbilled(1), "3");
 }
+
+TEST_F(PurchaseBillPostTest, StoredFiguresTakeTheirRoundingsAndAMissingLedgerStopsTheSave)
+{
+    enterBill();
+    frmPurchase &f = bill();
+    f.fa->setTextMatrix(1, frmPurchase::ColGinDate, "");
+    // Net 1000.00 less TDS 12.50 stores 988; a debit of 12.346 is stored 12.35.
+    f.holdAmounts(true);
+    f.txtGrandTotal->setText("1000.00");
+    f.txtTcsAmount->setText("12.50");
+    f.holdAmounts(false);
+    f.faac->setRows(1);
+    for (const char *line : {"TO\tSteel Traders\t0\t987.5", "TO\tTDS Payable\t0\t12.5", "BY\tPurchase A/c\t987.654\t0",
+                             "BY\tPurchase VAT 12.5%\t12.346\t0", "\t\t\t"})
+        f.faac->AddItem(QString::fromLatin1(line));
+    f.calTotalfacc();
+    save();
+    EXPECT_EQ(value("select printf('%g %g', netamt, BalanceAmount) from InvHead"), "988 988");
+    EXPECT_EQ(rows("select SRNO, DR from account where DR<>0 order by SRNO"),
+              (std::vector<QStringList>{{"3", "987.65"}, {"4", "12.35"}}));
+    EXPECT_EQ(value("select count(*) from account"), "4") << "the empty line is not written";
+    EXPECT_EQ(value("select chlndti from InvDtl"), "19/06/2012") << "the bill date for a line without a note date";
+
+    // A standard ledger the masters lack leaves its line without a name: the save stops there.
+    db().execute("DELETE FROM PartyMaster WHERE suptypecode=9");
+    setting("C", "Y");
+    reopen();
+    enterBill();
+    bill().txtdisc->setText("5");
+    bill().showPage(true);
+    int enter = forms::vbKeyReturn;
+    bill().txtremark->KeyPress(enter);
+    bill().faac->setTextMatrix(2, 1, "Purchase A/c");
+    bill().faac->setTextMatrix(2, 2, "0");
+    balance();
+    EXPECT_TRUE(ledgerRows(bill()).contains("TO||0|5"));
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    bill().Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Please Enter Particular Ladger"});
+    EXPECT_EQ(value("select count(*) from InvHead"), "1");
+}
