@@ -207,7 +207,9 @@ void frmPurchase::buildCalcPage()
     options.widths = {660, 4900, 1500, 1500, 600, 270};
     options.colourCurrentCell = true;
     options.ledgerFilterFromSetting = true;
+    options.numberShownLines = true;
     faac->setOptions(options);
+    faac->setColHidden(accounts::AccountGrid::MarkerCol, false);   // "TO" and "BY" stand in view
     for (int c = 0; c < 4; ++c)
         faac->setTextMatrix(0, c, QString::fromLatin1(c == 1 ? "Particulars" : c == 2 ? "Debit" : c == 3 ? "Credit" : ""));
     caption(QStringLiteral("Debit Total"), Framecal, 4700, 7420, 1400);
@@ -507,6 +509,10 @@ void frmPurchase::toolbarEdit()
     BillQuantityTotal = 0;
     for (int r = 1; r < fa->Rows(); ++r)
         BillQuantityTotal += NumericValue(fa->TextMatrix(r, ColQty));
+    // A line to add one more on.
+    const int last = fa->Rows() - 1;
+    if (last >= 1 && !(fa->TextMatrix(last, ColDescription).isEmpty() && fa->TextMatrix(last, ColPartNo).isEmpty()))
+        fa->setRows(fa->Rows() + 1);
 }
 
 void frmPurchase::toolbarView()
@@ -574,6 +580,16 @@ void frmPurchase::attachKeys()
     Command2->Click = [this] { frameToggle(); };
     Command5->Click = [this] { stepBill(+1); };
     Command6->Click = [this] { stepBill(-1); };
+    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
+    MSFlexGrid2->DblClick = [this] { findListChoose(); };
+    MSFlexGrid2->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn)
+            findListChoose();
+        else if (k == 'a' || k == 'A')
+            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
+    };
 }
 
 namespace {

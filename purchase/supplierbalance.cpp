@@ -115,12 +115,22 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
 
 void RecomputeUnbilled(data::Connection &cn, std::int32_t noteEntry)
 {
+    RecomputeUnbilled(cn, std::vector<std::int32_t>{noteEntry});
+}
+
+void RecomputeUnbilled(data::Connection &cn, const std::vector<std::int32_t> &noteEntries)
+{
+    if (noteEntries.empty())
+        return;
+    QStringList entries;
+    for (const std::int32_t e : noteEntries)
+        entries << QString::number(e);
     cn.execute(QStringLiteral("UPDATE GINdetl AS g SET PURCHASEBAL = CASE WHEN g.REM='N' THEN g.okqty - ifnull("
                               "(SELECT sum(d.Quantity) ") +
                    kBilled +
                    QStringLiteral("), 0) ELSE 0 END FROM GINHead n WHERE n.entryno=g.entryno AND n.Ginno=g.ginno "
-                                  "AND g.entryno=?"),
-               {noteEntry});
+                                  "AND g.entryno IN (SELECT value FROM json_each(?))"),
+               {rt::Variant(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'))});
 }
 
 std::vector<QuotedLine> BilledNoteLines(data::Connection &cn, std::int32_t noteEntry)

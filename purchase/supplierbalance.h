@@ -48,6 +48,8 @@ void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLi
 // PURCHASEBAL of every line of the note: its accepted quantity less what supplier bills
 // ("SupPurchase") quote of it, 0 on a line marked "Y".
 void RecomputeUnbilled(data::Connection &connection, std::int32_t noteEntry);
+// The same for every line of these notes, in one statement (a supplier bill's save and delete).
+void RecomputeUnbilled(data::Connection &connection, const std::vector<std::int32_t> &noteEntries);
 // The lines of the note that supplier bills quote: their POSRNO and item.
 std::vector<QuotedLine> BilledNoteLines(data::Connection &connection, std::int32_t noteEntry);
 

@@ -1,6 +1,8 @@
 // A company year of 20,000 goods inward notes with 100,000 lines and 20,000 supplier bills
 // quoting them. The bill-passing screen's open, the open goods inward line lookup of a supplier,
-// each beside the same reads on the raw SQLite API (targets: under 200 ms each).
+// the find list of the year's bills and the show of a 50-line bill (targets: under 200 ms each),
+// and the save of that bill with its unbilled quantities and postings (target: within twice the
+// same write on the raw SQLite API, the unbilled quantities by one query), each beside its raw twin.
 
 #include "bench/rawsqlite.h"
 #include "common/frmfind.h"
@@ -8,6 +10,7 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/testing.h"
 #include "purchase/frmpurchase.h"
+#include "purchase/supplierbalance.h"
 #include "state/runstate.h"
 
 #include <QApplication>
@@ -29,6 +32,18 @@ constexpr int LinesPerBill = 2;
 constexpr int Suppliers = 200;
 constexpr int Items = 500;
 constexpr int SavedSupplier = 7;
+constexpr int SavedBill = Bills + 1;   // the 50-line bill the save writes again
+constexpr int SavedLines = 50;
+
+// The notes of the saved supplier the saved bill quotes, five lines each.
+std::vector<int> savedNotes()
+{
+    std::vector<int> notes;
+    for (int n = 1; n <= Notes && int(notes.size()) * LinesPerNote < SavedLines; ++n)
+        if (1 + n % Suppliers == SavedSupplier)
+            notes.push_back(n);
+    return notes;
+}
 
 int supplier(int note) { return 1 + note % Suppliers; }
 int item(int note, int srno) { return 1 + (note * 5 + srno) % Items; }
@@ -71,6 +86,21 @@ void fill(sqlite3 *w)
             billLine.integer(1, b).integer(2, b).integer(3, s).integer(4, item(b, s)).integer(5, b).integer(6, b)
                 .integer(7, s).run();
     }
+    // The saved bill: one of each line of the saved supplier's notes, posted to the VAT ledger.
+    bill.integer(1, SavedBill).integer(2, SavedBill).text(3, isoDay(300)).integer(4, SavedSupplier)
+        .text(5, "B-SAVED").run();
+    int srno = 0;
+    for (const int n : savedNotes())
+        for (int s = 1; s <= LinesPerNote; ++s)
+            billLine.integer(1, SavedBill).integer(2, SavedBill).integer(3, ++srno).integer(4, item(n, s)).integer(5, n)
+                .integer(6, n).integer(7, s).run();
+    sqlite3_exec(w, "UPDATE InvHead SET total=500, subtotal=500, netamt=500, txtGrandTotal=500, grnno='1', "
+                    "PurchaseType='Cenvat' WHERE ENTRYNO=20001",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) VALUES "
+                    "(20001, 20001, '2013-01-26', 'SupPurchase', 1, 7, 0, 500), "
+                    "(20001, 20001, '2013-01-26', 'SupPurchase', 2, 900, 500, 0)",
+                 nullptr, nullptr, nullptr);
 }
 
 benchraw::CompanyFile &company()
@@ -143,6 +173,162 @@ void BM_GoodsInwardLineLookupRaw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_GoodsInwardLineLookupRaw)->Unit(benchmark::kMillisecond);
+
+frmPurchase &editedBill()
+{
+    company();
+    frmPurchase &f = forms::Default<frmPurchase>();
+    static bool opened = false;
+    if (!opened) {
+        f.showrecord(SavedBill);
+        f.Command1_Click(1);
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SavePurchaseBill(benchmark::State &state)
+{
+    frmPurchase &f = editedBill();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_SavePurchaseBill)->Unit(benchmark::kMillisecond);
+
+// The same write on the raw API: the names to codes, the head, the lines, the notes' unbilled
+// quantities by one query, the postings.
+void BM_SavePurchaseBillRaw(benchmark::State &state)
+{
+    editedBill();
+    sqlite3 *db = company().raw;
+    Statement party(db, "select partycode from PartyMaster where partyname=?");
+    Statement itemByName(db, "select productcode, chptcode from ProductMaster where description=? and partno=?");
+    Statement head(db, "update InvHead set chlnno=?, partycode=?, total=500, subtotal=500, netamt=500, "
+                       "BalanceAmount=500 where ENTRYNO=?");
+    Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
+    Statement line(db, "insert into InvDtl (chlnno, ENTRYNO, srno, productcode, Quantity, Rate, Amount, InvoiceNo, "
+                       "exEntrynoi, POSRNO, clientcode) values (?,?,?,?,1,10,10,?,?,?,3)");
+    Statement unbilled(db, "UPDATE GINdetl AS g SET PURCHASEBAL = g.okqty - ifnull((SELECT sum(d.Quantity) FROM InvDtl d "
+                           "JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE h.invtype='SupPurchase' AND "
+                           "h.partycode=n.supCode AND d.InvoiceNo=g.ginno AND d.exEntrynoi=g.entryno AND "
+                           "d.POSRNO=g.POSRNO AND d.productcode=g.materialcode), 0) FROM GINHead n WHERE "
+                           "n.entryno=g.entryno AND n.Ginno=g.ginno AND g.entryno IN (SELECT exEntrynoi FROM InvDtl "
+                           "WHERE ENTRYNO=?)");
+    Statement dropPostings(db, "delete from account where EntryNo=? and chlnno=? and type='SupPurchase'");
+    Statement posting(db, "insert into account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
+                          "values (?, ?, '2013-01-26', 'SupPurchase', ?, ?, ?, ?)");
+    const std::vector<int> notes = savedNotes();
+    for (auto _ : state) {
+        party.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
+        for (const int n : notes)
+            for (int s = 1; s <= LinesPerNote; ++s)
+                itemByName.text(1, "Material " + std::to_string(item(n, s))).text(2, "R-" + std::to_string(item(n, s))).run();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        head.integer(1, SavedBill).integer(2, SavedSupplier).integer(3, SavedBill).run();
+        dropLines.integer(1, SavedBill).run();
+        int srno = 0;
+        for (const int n : notes)
+            for (int s = 1; s <= LinesPerNote; ++s)
+                line.integer(1, SavedBill).integer(2, SavedBill).integer(3, ++srno).integer(4, item(n, s)).integer(5, n)
+                    .integer(6, n).integer(7, s).run();
+        unbilled.integer(1, SavedBill).run();
+        dropPostings.integer(1, SavedBill).integer(2, SavedBill).run();
+        posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 1).integer(4, SavedSupplier).real(5, 0).real(6, 500).run();
+        posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 2).integer(4, 900).real(5, 500).real(6, 0).run();
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SavePurchaseBillRaw)->Unit(benchmark::kMillisecond);
+
+// The saved bill's unbilled quantities: the shared routine over the notes it quotes, beside the
+// one query on the raw API (target: within twice the raw time).
+void BM_PurchaseBillUnbilled(benchmark::State &state)
+{
+    company();
+    std::vector<std::int32_t> notes;
+    for (const int n : savedNotes())
+        notes.push_back(n);
+    data::Connection &cn = run::CompanyConnection();
+    for (auto _ : state)
+        purchase::RecomputeUnbilled(cn, notes);
+    if (cn.scalar(QStringLiteral("select PURCHASEBAL from GINdetl where entryno=? and POSRNO=1"), {notes.front()})
+            .toDoubleOr(-1) != 8)
+        state.SkipWithError("the unbilled quantity is not the accepted less the billed");
+}
+BENCHMARK(BM_PurchaseBillUnbilled)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseBillUnbilledRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement unbilled(db, "UPDATE GINdetl AS g SET PURCHASEBAL = g.okqty - ifnull((SELECT sum(d.Quantity) FROM InvDtl d "
+                           "JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE h.invtype='SupPurchase' AND "
+                           "h.partycode=n.supCode AND d.InvoiceNo=g.ginno AND d.exEntrynoi=g.entryno AND "
+                           "d.POSRNO=g.POSRNO AND d.productcode=g.materialcode), 0) FROM GINHead n WHERE "
+                           "n.entryno=g.entryno AND n.Ginno=g.ginno AND g.entryno IN (SELECT exEntrynoi FROM InvDtl "
+                           "WHERE ENTRYNO=?)");
+    for (auto _ : state)
+        unbilled.integer(1, SavedBill).run();
+}
+BENCHMARK(BM_PurchaseBillUnbilledRaw)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseFindList(benchmark::State &state)
+{
+    company();
+    frmPurchase &f = forms::Default<frmPurchase>();
+    f.DTPicker3->setValue(rt::Variant(run::YearStartDate));
+    f.DTPicker4->setValue(rt::Variant(run::YearEndDate));
+    for (auto _ : state)
+        f.fillGrid();
+    if (f.MSFlexGrid2->Rows() < Bills)
+        state.SkipWithError("not every bill of the year listed");
+    state.counters["listed"] = f.MSFlexGrid2->Rows() - 1;
+}
+BENCHMARK(BM_PurchaseFindList)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseFindListRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement list(db, "select h.Chlnno, h.ChlnDt, p.partyname, h.billno, h.billdate, h.netamt, h.vehno, h.EntryNo, "
+                       "h.TXTENTRYNO, u.UName from InvHead h left join PartyMaster p on p.partycode=h.partycode left "
+                       "join UserMaster u on u.UID=h.usercode where h.chlndt<='2013-03-31' and h.invtype='SupPurchase' "
+                       "and h.entrytype='Purchase' and h.clientcode=3 and h.chlndt>='2012-04-01' order by h.chlnno desc");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.rows());
+}
+BENCHMARK(BM_PurchaseFindListRaw)->Unit(benchmark::kMillisecond);
+
+void BM_ShowPurchaseBill(benchmark::State &state)
+{
+    company();
+    frmPurchase &f = forms::Default<frmPurchase>();
+    for (auto _ : state)
+        f.showrecord(SavedBill);
+    state.counters["lines"] = f.fa->Rows() - 1;
+}
+BENCHMARK(BM_ShowPurchaseBill)->Unit(benchmark::kMillisecond);
+
+void BM_ShowPurchaseBillRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement head(db, "select * from InvHead where ENTRYNO=?");
+    Statement lines(db, "select p.Description, p.partno, d.Quantity, u.unitname, d.Rate, d.Amount, t.partyname, d.taxamt "
+                        "from InvDtl d left join ProductMaster p on p.productcode=d.productcode left join UnitMaster u on "
+                        "u.unitcode=d.UnitCode left join PartyMaster t on t.partycode=d.TAXCODE where d.ENTRYNO=? and "
+                        "d.chlnno=? order by d.srno");
+    Statement postings(db, "select a.SRNO, p.partyname, a.DR, a.CR from account a left join PartyMaster p on "
+                           "p.partycode=a.ledgercode where a.EntryNo=? and a.chlnno=? and a.type='SupPurchase' order by "
+                           "a.SRNO");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(head.integer(1, SavedBill).rows());
+        benchmark::DoNotOptimize(lines.integer(1, SavedBill).integer(2, SavedBill).rows());
+        benchmark::DoNotOptimize(postings.integer(1, SavedBill).integer(2, SavedBill).rows());
+    }
+}
+BENCHMARK(BM_ShowPurchaseBillRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,574 @@
+// The bill's data side: the checks before a save, the one write of head, balance, lines,
+// unbilled quantities, opening-stock rows and ledger lines, the find list and the display of a
+// stored bill, the delete, the steps to the next and previous bill, and the print.
+
+#include "purchase/frmpurchase.h"
+
+#include "accounts/ledgerposting.h"
+#include "common/dataaccess.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "purchase/supplierbalance.h"
+#include "state/runstate.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+using accounts::AccountGrid;
+using forms::MsgBox;
+using sales::Dec;
+
+namespace {
+
+const QString kNameOfCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
+
+double value(const forms::TextBox *box) { return NumericValue(box->Text()); }
+
+// dd/mm/yyyy; written out directly, as the find list formats thousands of them.
+QString dayText(const rt::Variant &v)
+{
+    if (v.isNull())
+        return QString();
+    const rt::Date d = v.toDate();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::Trim(rt::CStr(v)); }
+
+// The goods inward notes the stored lines of a bill quote.
+std::set<std::int32_t> quotedNotes(data::Connection &cn, std::int32_t entry)
+{
+    std::set<std::int32_t> notes;
+    data::Recordset rs(cn, QStringLiteral("select distinct exEntrynoi from InvDtl where ENTRYNO=? and exEntrynoi<>0"),
+                       {entry});
+    for (; !rs.EOF(); rs.MoveNext())
+        notes.insert(std::int32_t(rs.value(0).toDoubleOr(0)));
+    return notes;
+}
+
+} // namespace
+
+// ---- Checks -------------------------------------------------------------------------------------
+
+namespace {
+
+bool duplicateBill(data::Connection &cn, const QString &billNo)
+{
+    return cn.scalar(QStringLiteral("select count(*) from InvHead where trim(billno)=trim(?) COLLATE NOCASE and "
+                                    "partycode=? and chlndt>=? and chlndt<=? and clientcode=?"),
+                     {billNo, run::WorkLookupPartyCode, run::YearStartDate, run::YearEndDate, run::CompanyCode})
+               .toLong() != 0;
+}
+
+} // namespace
+
+bool frmPurchase::validate()
+{
+    const auto refuse = [this](const char *message, bool calculation, forms::Control *focus) {
+        showPage(calculation);
+        return entry::refuseEntry(QString::fromLatin1(message), focus);
+    };
+    if (txtCustName->Text().isEmpty())
+        return refuse("Please Select Supplier Name From List", false, cmdcustname);
+    // Both sides as the posting stores them, each line to the paisa.
+    if (!accounts::postedTotals(faac->ledgerLines()).balanced())
+        return refuse("Credit - debit dose not match", true, faac);
+    if (setting("C") == QLatin1String("N") && !EditingBill && duplicateBill(run::CompanyConnection(), txtbillno->Text()))
+        return refuse("Duplicate Challan No", false, txtbillno);
+    // A line with a side or an amount names a ledger that is one.
+    for (int r = 1; r < faac->Rows(); ++r) {
+        const QString name = rt::Trim(faac->TextMatrix(r, AccountGrid::ParticularsCol));
+        const bool sided = !faac->TextMatrix(r, AccountGrid::MarkerCol).isEmpty();
+        const bool amount = accounts::leadingNumber(faac->TextMatrix(r, AccountGrid::DebitCol)) != 0 ||
+                            accounts::leadingNumber(faac->TextMatrix(r, AccountGrid::CreditCol)) != 0;
+        const bool known = !name.isEmpty() && accounts::ledgerCodeOfName(run::CompanyConnection(), name) != 0;
+        if ((sided && name.isEmpty()) || (amount && !known)) {
+            faac->setRow(r);
+            return refuse("Please Enter Particular Ladger", true, faac);
+        }
+    }
+    if (txttariffhead->Text().isEmpty())
+        return refuse("Please Enter tariffhead", true, txttariffhead);
+    if (dtpEntDt->date().datePart() > rt::Today())
+        return refuse("Please Enter Start Date Less Than Current Date", false, dtpEntDt);
+    if (cmbTax->Text().isEmpty())
+        return refuse("Please Enter VAT TAX", true, cmbTax);
+    if (fa->TextMatrix(1, ColDescription).isEmpty())
+        return refuse("You have select one of the item in the list ", false, fa);
+    if (!GridQuantitiesPositive(*fa, ColQty))
+        return refuse("Please Enter Quantity More Than Zero", false, fa);
+    if (setting("PurchaseEntryNot") == QLatin1String("Y") && cmbvtype->Text().isEmpty())
+        return refuse("Please Select voucher Name From List", false, cmbvtype);
+    return true;
+}
+
+// ---- Save ---------------------------------------------------------------------------------------
+
+bool frmPurchase::saverecord()
+{
+    if (txtremark->Text().isEmpty())
+        txtremark->setText(QStringLiteral("NA"));
+    const bool automatic = setting("invno") == QLatin1String("Y");
+    const bool checkDuplicate = setting("C") == QLatin1String("N");
+    const bool tracked = setting("M") == QLatin1String("N");
+    std::int32_t entryNo = 0;
+    double billNumber = 0;
+    const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        // Lines repeat their unit and tax ledger: each name is read once per save.
+        std::map<std::pair<QString, QString>, double> codes;
+        const auto codeOf = [&](const QString &sql, const QString &name) {
+            const auto key = std::make_pair(sql, name);
+            const auto found = codes.find(key);
+            if (found != codes.end())
+                return found->second;
+            return codes[key] = cn.scalar(sql, {name}).toDoubleOr(0);
+        };
+        if (AddingNewBill) {
+            entryNo = GetNextNumber(QStringLiteral("select max(ENTRYNO) from InvHead"));
+            billNumber = automatic ? GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
+                                                                  "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
+                                                   {run::YearStartDate, run::YearEndDate})
+                                   : value(TXTCHLNNO);
+            // Checked again inside the write: another desk may have saved the same bill meanwhile.
+            if (checkDuplicate && duplicateBill(cn, txtbillno->Text()))
+                entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
+        } else {
+            entryNo = std::int32_t(value(txtEntryno));
+            billNumber = value(TXTCHLNNO);
+        }
+        const std::int32_t supplier = std::int32_t(
+            codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"), txtCustName->Text()));
+        std::set<std::int32_t> notes = quotedNotes(cn, entryNo);
+        const QString kind = cmbEntrytype->Text();
+        const double taxLedger = codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"), cmbTax->Text());
+        const double netamt = rt::Round(value(txtGrandTotal) - value(txtTcsAmount), 0);
+        const rt::Date entryDate = dtpEntDt->date().datePart();
+        entry::Fields head = {
+            {"chlnno", billNumber},
+            {"PurcTypeNo", codeOf(QStringLiteral("select PurcTypeNo from purctype where PurcTypeName=?"),
+                                  cmbPurchaseType->Text())},
+            {"chlndt", rt::Variant(entryDate)},
+            {"Filltype", tracked ? QStringLiteral("GIN") : QStringLiteral("WOPO")},
+            {"partycode", supplier},
+            {"grnno", rt::Trim(txtginno->Text())},
+            {"BillNo", rt::Trim(txtbillno->Text())},
+            {"BillDate", rt::Variant(dtpbilldate->date().datePart())},
+            {"pono", txtpono->Text()},
+            {"podate", rt::Variant(dtpPODate->date().datePart())},
+            {"total", value(txtTotal)},
+            {"disper", value(txtdiscper)},
+            {"disamt", value(txtdisc)},
+            {"packper", value(txtpackper)},
+            {"packamt", value(txtother)},
+            {"Assamt", value(txtassamt)},
+            {"cenper", value(txtCenPer)},
+            {"cenvat", value(txtcenvat)},
+            {"eduper", value(txtEdcPer)},
+            {"edamt", value(txtedcess)},
+            {"hedper", value(txtHedPer)},
+            {"hedamt", value(txthedcess)},
+            {"subtotal", value(txtsubtotal)},
+            {"chptcode", codeOf(QStringLiteral("select chptcode from ChptMast where Tarrifno=?"), txttariffhead->Text())},
+            {"TXTENTRYNO", rt::CStr(value(txtGateEntryno))},
+            {"lrno", rt::Trim(txtlrno->Text())},
+            {"lrdate", rt::Variant(lrdate->date().datePart())},
+            {"vehno", rt::Trim(txtbuyername->Text())},
+            {"taxcode", taxLedger},
+            {"acno", codeOf(QStringLiteral("select acno from AccountHead where ACName=?"), cmbvtype->Text())},
+            {"vatper", cn.scalar(QStringLiteral("select taxRate from PartyMaster where partycode=?"), {taxLedger}).toDoubleOr(0)},
+            {"vatamt", value(txtTaxAmt)},
+            {"freight", value(txtfreight)},
+            {"netamt", netamt},
+            {"entrytype", QStringLiteral("Purchase")},
+            {"invtype", QStringLiteral("SupPurchase")},
+            {"BalanceAmount", netamt},
+            {"PotPurcQty", BillQuantityTotal},
+            {"dealercode", DealerLedgerCode},
+            {"Excise", txtdelerbillno->Text()},
+            {"ct", QStringLiteral("General")},
+            // Written every time: the Cenvat registers read it.
+            {"ExciseType", kind == QLatin1String("Cenvat") ? QStringLiteral("CenCr") : QString()},
+            {"exciseflag", 1},
+            {"ExEntryno", value(txtExEntryNo)},
+            {"ExEntrydate", rt::Variant(dtpexEntdt->date().datePart())},
+            {"PurchaseType", kind},
+            {"remark1", txtremark->Text()},
+            {"cvd", value(txtCVD)},
+            {"amendno", value(txtextra)},
+            {"RejAmt", value(TXTVAT75)},
+            {"clientcode", run::CompanyCode},
+            {"usercode", run::LoginUserId},
+            {"tcsrate", value(txtTcsRate)},
+            {"tcsamt", value(txtTcsAmount)}};
+        if (AddingNewBill) {
+            const rt::Date now = rt::Date::now();
+            head.push_back({"TIMEALL", rt::Variant(rt::Date(now.serial() - now.datePart().serial()))});
+        }
+        entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, AddingNewBill);
+        cn.execute(QStringLiteral("update InvHead set BalanceAmount=netamt-ifnull((select sum(totalamt) from PayRecDtl "
+                                  "where InvNo=?1 and InvEntryNo=?2),0) where chlnno=?1 and ENTRYNO=?2 and "
+                                  "invtype='SupPurchase'"),
+                   {billNumber, entryNo});
+
+        cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
+        const QString lineKind = kind == QLatin1String("Cenvat") ? QStringLiteral("CenCr") : kind;
+        std::vector<std::int32_t> items;
+        int serial = 0;
+        for (int r = 1; r < fa->Rows(); ++r) {
+            const QString description = fa->TextMatrix(r, ColDescription), partNo = fa->TextMatrix(r, ColPartNo);
+            if (description.isEmpty() && partNo.isEmpty())
+                continue;
+            ++serial;
+            data::Recordset item(cn, QStringLiteral("select productcode, chptcode from ProductMaster where description=? "
+                                                    "and partno=? limit 1"),
+                                 {description, partNo});
+            const std::int32_t code = item.EOF() ? 0 : std::int32_t(item.value(0).toDoubleOr(0));
+            const rt::Variant chapter = item.EOF() ? rt::Variant() : item.value(1);
+            if (fa->TextMatrix(r, ColGinDate).isEmpty())
+                fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(dtpbilldate->date()), QStringLiteral("dd/mm/yyyy")));
+            const auto cell = [&](int c) { return NumericValue(fa->TextMatrix(r, c)); };
+            const QString posrno = fa->TextMatrix(r, ColPoSrNo);
+            cn.execute(QStringLiteral("insert into InvDtl (chlnno, ENTRYNO, srno, sno, Description1, productcode, chptcode, "
+                                      "Quantity, UnitCode, Rate, Amount, TAXCODE, taxamt, FOD, FID, size1, InvoiceNo, "
+                                      "exEntrynoi, chlndti, clientcode, excisetypei, purchasetype, exciseflagi, POSRNO) "
+                                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,?)"),
+                       {billNumber, entryNo, serial, cell(ColSrNo), rt::Trim(description), code, chapter, cell(ColQty),
+                        codeOf(QStringLiteral("select unitcode from UnitMaster where unitname=?"), fa->TextMatrix(r, ColUnit)),
+                        cell(ColRate), cell(ColAmount),
+                        codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                               fa->TextMatrix(r, ColTaxName)),
+                        cell(ColTaxAmt), cell(ColDiscPer), cell(ColDiscAmt), rt::Trim(fa->TextMatrix(r, ColSize)),
+                        cell(ColGinNo), cell(ColGinEntry), rt::Variant(rt::CDate(rt::Variant(fa->TextMatrix(r, ColGinDate)))),
+                        run::CompanyCode, lineKind, kind, posrno.isEmpty() ? double(serial) : NumericValue(posrno)});
+            if (code != 0)
+                items.push_back(code);
+        }
+        // The unbilled quantities of every note the bill quoted before and quotes now.
+        for (std::int32_t n : quotedNotes(cn, entryNo))
+            notes.insert(n);
+        purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
+        EnsurePartyOpeningStock(items, supplier);
+        accounts::postLedgerLines(
+            cn, accounts::PostingDocument::purchaseBill(entryNo, std::int32_t(billNumber), entryDate, txtremark->Text()),
+            faac->ledgerLines());
+        return rt::Variant(entryNo);
+    });
+    if (!saved)
+        return false;
+    CurrentEntryNo = entryNo;
+    txtEntryno->setText(QString::number(entryNo));
+    TXTCHLNNO->setText(rt::CStr(billNumber));
+    return true;
+}
+
+void frmPurchase::toolbarSave()
+{
+    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
+                                           {.question = QStringLiteral("Save Current Entry..."),
+                                            .saved = QString(),
+                                            .failed = QStringLiteral("Unable To Update Record")});
+    if (outcome != entry::Saved::Yes)
+        return;   // a refusal or a failure keeps the bill as typed
+    MsgBox(QStringLiteral("Challan No :    ") + rt::CStr(value(TXTCHLNNO)) + QStringLiteral("       &     BILL No :    ") +
+               rt::CStr(value(txtbillno)) + QStringLiteral("     Updated Successfully"),
+           forms::vbInformation);
+    try {
+        printPurchase();
+    } catch (const rt::Error &e) {
+        // The bill is saved: a print that fails must not leave it open for a second save.
+        ShowErrorMessage(e);
+    }
+    cleartext();
+    CANCELCLICK();
+    enabletext(false);
+    Command1[0]->SetFocus();
+}
+
+// ---- The find list ------------------------------------------------------------------------------
+
+void frmPurchase::fillGrid()
+{
+    try {
+        if (cmbToMNo->Text().isEmpty())
+            cmbToMNo->setText(cmbfrmMNo->Text());
+        if (cmbfrmMNo->Text().isEmpty())
+            cmbfrmMNo->setText(cmbToMNo->Text());
+        QString sql = QStringLiteral("select h.Chlnno, h.ChlnDt, p.partyname, h.billno, h.billdate, h.netamt, h.vehno, "
+                                     "h.EntryNo, h.TXTENTRYNO, u.UName from InvHead h left join PartyMaster p on "
+                                     "p.partycode=h.partycode left join UserMaster u on u.UID=h.usercode where "
+                                     "h.chlndt<=? and h.invtype='SupPurchase' and h.entrytype='Purchase' and h.clientcode=?");
+        data::Params params{run::YearEndDate, run::CompanyCode};
+        const auto add = [&](const char *condition, const rt::Variant &v) {
+            sql += QLatin1String(condition);
+            params.push_back(v);
+        };
+        bool window = true;
+        if (!cmbfrmMNo->Text().isEmpty()) {
+            add(" and h.chlnno>=?", NumericValue(cmbfrmMNo->Text()));
+            window = false;
+        }
+        if (!cmbToMNo->Text().isEmpty()) {
+            add(" and h.chlnno<=?", NumericValue(cmbToMNo->Text()));
+            window = false;
+        }
+        if (!txtveh->Text().isEmpty()) {
+            add(" and h.vehno=?", txtveh->Text());
+            window = false;
+        }
+        if (!txtbill->Text().isEmpty()) {
+            QString prefix = txtbill->Text();
+            prefix.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('%'), QLatin1String("\\%"))
+                .replace(QLatin1Char('_'), QLatin1String("\\_"));
+            add(" and h.billno like ? escape '\\'", prefix + QLatin1Char('%'));
+            window = false;
+        }
+        if (!cmbsuppliername->Text().isEmpty())
+            add(" and h.partycode=?", GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                                                     QStringLiteral("partycode"), {cmbsuppliername->Text()}));
+        if (window) {
+            add(" and h.chlndt>=?", DTPicker3->date().datePart());
+            add(" and h.chlndt<=?", DTPicker4->date().datePart());
+        }
+        sql += QStringLiteral(" order by h.chlnno desc, h.ENTRYNO");
+        std::vector<std::array<QString, 10>> rows;
+        data::Recordset rs(run::CompanyConnection(), sql, params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            std::array<QString, 10> &cells = rows.emplace_back();
+            for (int c = 0; c < 10; ++c)
+                cells[std::size_t(c)] = c == 1 || c == 4 ? dayText(rs.value(c)) : plain(rs.value(c));
+        }
+        MSFlexGrid2->setRedraw(false);
+        MSFlexGrid2->setRows(1);
+        MSFlexGrid2->setRows(1 + int(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 10; ++c)
+                MSFlexGrid2->setTextMatrix(int(r) + 1, c, rows[r][std::size_t(c)]);
+        MSFlexGrid2->setRedraw(true);
+        Label13->setCaption(QStringLiteral("Records Found : ") + QString::number(rows.size()));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmPurchase::findListChoose()
+{
+    try {
+        txtEntryno->setText(QString());
+        if (MSFlexGrid2->Rows() <= 1)
+            return;
+        const int row = MSFlexGrid2->Row();
+        if (row < 1 || MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
+            return;
+        Frame3->setVisible(false);
+        CurrentEntryNo = NumericValue(MSFlexGrid2->TextMatrix(std::max(row, MSFlexGrid2->RowSel()), 7));
+        showrecord(CurrentEntryNo);
+        txtEntryno->setText(rt::CStr(CurrentEntryNo));
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        Command1[3]->setCaption(QStringLiteral("VIEW"));
+        Command1[3]->setEnabled(false);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+// ---- Showing ------------------------------------------------------------------------------------
+
+void frmPurchase::showrecord(double entryNo)
+{
+    fa->setRows(1);
+    m_showing = true;
+    holdAmounts(true);
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        const std::vector<entry::Record> heads =
+            entry::readRecords(cn, QStringLiteral("select * from InvHead where ENTRYNO=?"), {entryNo});
+        if (!heads.empty()) {
+            const entry::Record &h = heads.front();
+            const auto text = [&](const char *column) { return plain(h[QString::fromLatin1(column)]); };
+            const auto date = [&](forms::DTPicker *picker, const char *column) {
+                const rt::Variant v = h[QString::fromLatin1(column)];
+                if (!v.isNull())
+                    picker->setValue(rt::Variant(v.toDate()));
+            };
+            const auto nameOf = [&](const rt::Variant &code) {
+                return rt::Trim(GetTextValue(kNameOfCode, QStringLiteral("partyname"), {code.toDoubleOr(0)}));
+            };
+            txtEntryno->setText(text("entryno"));
+            TXTCHLNNO->setText(text("chlnno"));
+            const QString type = rt::Trim(GetTextValue(QStringLiteral("select PurcTypeName from purctype where PurcTypeNo=?"),
+                                                       QStringLiteral("PurcTypeName"), {h["purctypeno"].toDoubleOr(0)}));
+            cmbPurchaseType->setText(type.isEmpty() ? QStringLiteral("NA") : type);
+            run::WorkLookupPartyCode = std::int32_t(h["partycode"].toDoubleOr(0));
+            txtCustName->setText(nameOf(h["partycode"]));
+            date(dtpbilldate, "Billdate");
+            txtginno->setText(text("GRNno"));
+            txtpono->setText(h["pono"].toStringOr());
+            date(dtpPODate, "podate");
+            txtbillno->setText(text("BillNo"));
+            // The stored figures as they are: the change handling waits.
+            const std::pair<forms::TextBox *, const char *> amounts[] = {
+                {txtTotal, "total"},     {txtdiscper, "disper"},  {txtdisc, "disamt"},    {txtpackper, "packper"},
+                {txtassamt, "assamt"},   {txtCenPer, "cenper"},   {txtcenvat, "cenvat"},  {txtEdcPer, "eduper"},
+                {txtedcess, "edamt"},    {txtHedPer, "hedper"},   {txthedcess, "hedamt"}, {txtother, "packamt"},
+                {txtsubtotal, "subtotal"}, {txtextra, "amendno"}, {txtfreight, "freight"}, {txtTaxAmt, "vatamt"},
+                {txtTcsRate, "tcsrate"}, {txtTcsAmount, "tcsamt"}};
+            for (const auto &[box, column] : amounts)
+                box->setText(text(column));
+            const QString gate = text("TXTENTRYNO");
+            txtGateEntryno->setText(rt::CStr(NumericValue(gate)));
+            txtlrno->setText(text("lrno"));
+            date(lrdate, "lrdate");
+            txtbuyername->setText(text("vehno"));
+            txttariffhead->setText(rt::Trim(GetTextValue(QStringLiteral("select TarrifNo from ChptMast where ChptCode=?"),
+                                                         QStringLiteral("TarrifNo"), {h["chptcode"].toDoubleOr(0)})));
+            DealerLedgerCode = std::int32_t(h["dealercode"].toDoubleOr(0));
+            txtcustname1->setText(nameOf(h["dealercode"]));
+            cmbvtype->setText(rt::Trim(GetTextValue(QStringLiteral("select ACName from AccountHead where acno=?"),
+                                                    QStringLiteral("ACName"), {h["acno"].toDoubleOr(0)})));
+            cmbTax->setText(nameOf(h["taxcode"]));
+            date(dtpEntDt, "Chlndt");
+            // The net before TDS, as the screen showed it when the bill was saved.
+            txtGrandTotal->setText(
+                (Dec::fromDouble(h["netamt"].toDoubleOr(0)) + Dec::fromDouble(h["tcsamt"].toDoubleOr(0))).fixed());
+            txtExEntryNo->setText(text("ExEntryno"));
+            date(dtpexEntdt, "ExEntrydate");
+            cmbEntrytype->setText(text("PurchaseType"));
+            TXTVAT75->setText(rt::CStr(h["RejAmt"].toDoubleOr(0)));
+            const QString remark = h["remark1"].toStringOr();
+            txtremark->setText(remark.isEmpty() ? QStringLiteral("NA") : remark);
+            txtCVD->setText(h["cvd"].isNull() ? QStringLiteral("0") : text("cvd"));
+            txtdelerbillno->setText(h["Excise"].toStringOr());
+        }
+        data::Recordset lines(cn,
+                              QStringLiteral("select p.Description, p.partno, d.Quantity, u.unitname, d.Rate, d.Amount, "
+                                             "t.partyname, d.taxamt, d.FOD, d.FID, d.size1, d.InvoiceNo, d.chlndti, "
+                                             "d.exEntrynoi, d.POSRNO from InvDtl d left join ProductMaster p on "
+                                             "p.productcode=d.productcode left join UnitMaster u on u.unitcode=d.UnitCode "
+                                             "left join PartyMaster t on t.partycode=d.TAXCODE where d.ENTRYNO=? and "
+                                             "d.chlnno=? order by d.srno"),
+                              {value(txtEntryno), value(TXTCHLNNO)});
+        for (int n = 1; !lines.EOF(); lines.MoveNext(), ++n) {
+            const int r = fa->Rows();
+            fa->setRows(r + 1);
+            const auto v = [&](int c) { return plain(lines.value(c)); };
+            const QString cells[GridColumns] = {
+                QString::number(n), v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7),
+                (Dec::fromDouble(lines.value(7).toDoubleOr(0)) + Dec::fromDouble(lines.value(5).toDoubleOr(0))).plain(),
+                v(8), v(9), v(10), v(11), dayText(lines.value(12)), v(13), v(14), QString(), QString()};
+            for (int c = 0; c < GridColumns; ++c)
+                fa->setTextMatrix(r, c, cells[c]);
+        }
+        faac->showLines(accounts::readLedgerLines(
+            cn, {QStringLiteral("SupPurchase"), std::int32_t(value(txtEntryno)), std::int32_t(value(TXTCHLNNO))}));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    holdAmounts(false);
+    m_showing = false;
+    calTotalfacc();
+    if (fa->Rows() <= 1)
+        fa->setRows(2);
+}
+
+// ---- Delete, step, print ------------------------------------------------------------------------
+
+void frmPurchase::toolbarDelete()
+{
+    if (MsgBox(QStringLiteral("Are You Sure?"), forms::vbYesNo) != forms::vbYes)
+        return;
+    if (run::CurrentRoleId == 1) {
+        MsgBox(entry::noDeleteRightsText(), forms::vbInformation);
+        return;
+    }
+    const std::int32_t entryNo = std::int32_t(value(txtEntryno));
+    const std::int32_t number = std::int32_t(value(TXTCHLNNO));
+    deleteEntry(
+        [&](data::Connection &cn) -> std::optional<QString> {
+            // A voucher settles it: the voucher would name a bill that no longer is.
+            if (cn.scalar(QStringLiteral("select count(*) from PayRecDtl where InvNo=? and InvEntryNo=?"), {number, entryNo})
+                    .toLong() != 0)
+                return entry::relatedRecordText();
+            const std::set<std::int32_t> notes = quotedNotes(cn, entryNo);
+            const std::int32_t supplier = std::int32_t(
+                cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number})
+                    .toDoubleOr(0));
+            std::vector<std::int32_t> items;
+            data::Recordset rs(cn, QStringLiteral("select distinct productcode from InvDtl where ENTRYNO=? and chlnno=? "
+                                                  "and productcode<>0"),
+                               {entryNo, number});
+            for (; !rs.EOF(); rs.MoveNext())
+                items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+            cn.execute(QStringLiteral("update PartyMaster set STOCKREM='Y' where partycode in (select ledgercode from "
+                                      "account where EntryNo=? and chlnno=? and type='SupPurchase')"),
+                       {entryNo, number});
+            cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=? and chlnno=?"), {entryNo, number});
+            cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=? and invtype='SupPurchase'"),
+                       {entryNo, number});
+            accounts::deleteLedgerLines(cn, {QStringLiteral("SupPurchase"), entryNo, number});
+            purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
+            EnsurePartyOpeningStock(items, supplier);
+            return std::nullopt;
+        },
+        QStringLiteral(" Delete recoord"), QString());
+}
+
+void frmPurchase::stepBill(int direction)
+{
+    try {
+        const double n = value(TXTCHLNNO);
+        const QString kept = QStringLiteral(" and chlndt>=? and chlndt<=? and") + BillFilter;
+        data::Connection &cn = run::CompanyConnection();
+        if (cn.scalar(QStringLiteral("select count(*) from InvHead where chlnno=?") + kept,
+                      {n, run::YearStartDate, run::YearEndDate})
+                .toLong() == 0)
+            return;
+        const double m = n + direction;
+        const double entryNo = GetNumberValue(QStringLiteral("select entryno from InvHead where chlnno=?") + kept +
+                                                  QStringLiteral(" order by chlnno"),
+                                              QStringLiteral("entryno"), {m, run::YearStartDate, run::YearEndDate});
+        txtEntryno->setText(rt::CStr(entryNo));
+        if (entryNo != 0)
+            showrecord(entryNo);
+        else
+            MsgBox(QStringLiteral("end the record"), forms::vbOKOnly);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+QString frmPurchase::selectionFormula() const
+{
+    return QStringLiteral("{InvHead.Chlnno}=") + rt::CStr(value(TXTCHLNNO)) + QStringLiteral("  AND {InvHead.ENTRYNO}=") +
+           rt::CStr(value(txtEntryno)) + QStringLiteral("   ");
+}
+
+void frmPurchase::printPurchase()
+{
+    if (MsgBox(QStringLiteral("Take Preview? Challan No :    ") + rt::CStr(value(TXTCHLNNO)) +
+                   QStringLiteral("       &     BILL No :    ") + rt::CStr(value(txtbillno)),
+               forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
+        return;
+    ClearReportFormulas();
+    reports::ReportControl *report = run::MainReportControl;
+    if (!report)
+        rt::raise(rt::err::ObjectRequired);
+    report->setDiscardSavedData(true);
+    report->setSelectionFormula(selectionFormula());
+    report->setWindowTitle(QStringLiteral("Purchase Entry"));
+    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\rptpurchaseentry.rpt"));
+    report->setAction(1);
+}
+
+void frmPurchase::toolbarPrint() { printPurchase(); }
