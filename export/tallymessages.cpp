@@ -244,13 +244,12 @@ void writeVoucher(XmlLines &out, const VoucherHead &head, const std::vector<Vouc
         rt::raise(rt::err::InvalidUseOfNull);
     const QString partyAmount =
         head.netamt.isNull() ? QString() : rt::CStr(sales ? -head.netamt.toDouble() : head.netamt.toDouble());
-    const auto fixed = [&](const char *tag, const char *value) {
-        out.text(QString::fromLatin1(tag), QString::fromLatin1(value));
-    };
+    // Tags and fixed texts are literals: a voucher writes some hundred lines.
+    const auto fixed = [&](const QString &tag, const QString &value) { out.text(tag, value); };
 
     out.open(QStringLiteral("VOUCHER"), {{QStringLiteral("VCHTYPE"), head.voucherType}, {QStringLiteral("ACTION"), QStringLiteral("Create")}});
-    fixed("ISOPTIONAL", "No");
-    fixed("USEFORGAINLOSS", "No");
+    fixed(QStringLiteral("ISOPTIONAL"), QStringLiteral("No"));
+    fixed(QStringLiteral("USEFORGAINLOSS"), QStringLiteral("No"));
     out.text(QStringLiteral("DATE"), date);
     out.text(QStringLiteral("NARRATION"), head.invType + QStringLiteral(" / ") + head.billno.toStringOr() +
                                               QStringLiteral(" / ") + billDate + QStringLiteral(" / ") +
@@ -269,43 +268,43 @@ void writeVoucher(XmlLines &out, const VoucherHead &head, const std::vector<Vouc
     out.empty(QStringLiteral("CSTFORMISSUETYPE"));
     out.blanks(1);
     out.empty(QStringLiteral("CSTFORMRECVTYPE"));
-    fixed("FBTPAYMENTTYPE", "Default");
-    fixed("PERSISTEDVIEW", "Invoice Voucher View");
-    fixed("DIFFACTUALQTY", "No");
-    fixed("AUDITED", "No");
-    fixed("FORJOBCOSTING", "No");
-    fixed("ISOPTIONAL", "No");
+    fixed(QStringLiteral("FBTPAYMENTTYPE"), QStringLiteral("Default"));
+    fixed(QStringLiteral("PERSISTEDVIEW"), QStringLiteral("Invoice Voucher View"));
+    fixed(QStringLiteral("DIFFACTUALQTY"), QStringLiteral("No"));
+    fixed(QStringLiteral("AUDITED"), QStringLiteral("No"));
+    fixed(QStringLiteral("FORJOBCOSTING"), QStringLiteral("No"));
+    fixed(QStringLiteral("ISOPTIONAL"), QStringLiteral("No"));
     out.text(QStringLiteral("EFFECTIVEDATE"), date);
-    fixed("USEFORINTEREST", "No");
-    fixed("USEFORGAINLOSS", "No");
-    fixed("USEFORGODOWNTRANSFER", "No");
-    fixed("USEFORCOMPOUND", "No");
+    fixed(QStringLiteral("USEFORINTEREST"), QStringLiteral("No"));
+    fixed(QStringLiteral("USEFORGAINLOSS"), QStringLiteral("No"));
+    fixed(QStringLiteral("USEFORGODOWNTRANSFER"), QStringLiteral("No"));
+    fixed(QStringLiteral("USEFORCOMPOUND"), QStringLiteral("No"));
     out.text(QStringLiteral("ALTERID"), QLatin1Char(' ') + n + QLatin1Char(' '));
-    fixed("EXCISEOPENING", "No");
-    fixed("USEFORFINALPRODUCTION", "No");
-    fixed("ISCANCELLED", "No");
-    fixed("HASCASHFLOW", "YES");
-    fixed("ISPOSTDATED", "No");
-    fixed("USETRACKINGNUMBER", "No");
-    fixed("ISINVOICE", "No");
-    fixed("MFGJOURNAL", "No");
-    fixed("HASDISCOUNTS", "No");
-    fixed("ASPAYSLIP", "No");
-    fixed("ISCOSTCENTRE", "No");
-    fixed("ISDELETED", "No");
-    fixed("ASORIGINAL", "Yes");
+    fixed(QStringLiteral("EXCISEOPENING"), QStringLiteral("No"));
+    fixed(QStringLiteral("USEFORFINALPRODUCTION"), QStringLiteral("No"));
+    fixed(QStringLiteral("ISCANCELLED"), QStringLiteral("No"));
+    fixed(QStringLiteral("HASCASHFLOW"), QStringLiteral("YES"));
+    fixed(QStringLiteral("ISPOSTDATED"), QStringLiteral("No"));
+    fixed(QStringLiteral("USETRACKINGNUMBER"), QStringLiteral("No"));
+    fixed(QStringLiteral("ISINVOICE"), QStringLiteral("No"));
+    fixed(QStringLiteral("MFGJOURNAL"), QStringLiteral("No"));
+    fixed(QStringLiteral("HASDISCOUNTS"), QStringLiteral("No"));
+    fixed(QStringLiteral("ASPAYSLIP"), QStringLiteral("No"));
+    fixed(QStringLiteral("ISCOSTCENTRE"), QStringLiteral("No"));
+    fixed(QStringLiteral("ISDELETED"), QStringLiteral("No"));
+    fixed(QStringLiteral("ASORIGINAL"), QStringLiteral("Yes"));
 
     out.open(QStringLiteral("LEDGERENTRIES.LIST"));
     out.text(QStringLiteral("LEDGERNAME"), party);
     out.empty(QStringLiteral("GSTCLASS"));
-    fixed("ISDEEMEDPOSITIVE", sales ? "Yes" : "No");
-    fixed("LEDGERFROMITEM", "No");
-    fixed("REMOVEZEROENTRIES", "No");
-    fixed("ISPARTYLEDGER", "Yes");
+    fixed(QStringLiteral("ISDEEMEDPOSITIVE"), sales ? QStringLiteral("Yes") : QStringLiteral("No"));
+    fixed(QStringLiteral("LEDGERFROMITEM"), QStringLiteral("No"));
+    fixed(QStringLiteral("REMOVEZEROENTRIES"), QStringLiteral("No"));
+    fixed(QStringLiteral("ISPARTYLEDGER"), QStringLiteral("Yes"));
     out.text(QStringLiteral("AMOUNT"), partyAmount + QLatin1Char(' '));
     out.open(QStringLiteral("BILLALLOCATIONS.LIST"));
     out.text(QStringLiteral("NAME"), QLatin1Char(' ') + (sales ? n : reference));
-    fixed("BILLTYPE", "New Ref");
+    fixed(QStringLiteral("BILLTYPE"), QStringLiteral("New Ref"));
     out.text(QStringLiteral("AMOUNT"), partyAmount + QLatin1Char(' '));
     out.close();
     out.close();
@@ -329,11 +328,11 @@ void writeVoucher(XmlLines &out, const VoucherHead &head, const std::vector<Vouc
         out.empty(QStringLiteral("ROUNDTYPE"));
         out.text(QStringLiteral("LEDGERNAME"), line.ledgerName);
         out.empty(QStringLiteral("GSTCLASS"));
-        fixed("ISDEEMEDPOSITIVE", deemedPositive ? "Yes" : "No");
+        fixed(QStringLiteral("ISDEEMEDPOSITIVE"), deemedPositive ? QStringLiteral("Yes") : QStringLiteral("No"));
         if (sales)
-            fixed("LEDGERFROMITEM", "No");
-        fixed("REMOVEZEROENTRIES", "No");
-        fixed("ISPARTYLEDGER", "No");
+            fixed(QStringLiteral("LEDGERFROMITEM"), QStringLiteral("No"));
+        fixed(QStringLiteral("REMOVEZEROENTRIES"), QStringLiteral("No"));
+        fixed(QStringLiteral("ISPARTYLEDGER"), QStringLiteral("No"));
         out.text(QStringLiteral("ISLASTDEEMEDPOSITIVE"), deemedPositive ? QStringLiteral("Yes") : QStringLiteral("No"), false);
         if (sales)
             out.blanks(7);
@@ -341,22 +340,20 @@ void writeVoucher(XmlLines &out, const VoucherHead &head, const std::vector<Vouc
         out.text(QStringLiteral("AMOUNT"), amount);
         out.text(QStringLiteral("PREVAMOUNT"), amount);
         out.text(QStringLiteral("PREVINVTOTALAMT"), total);
-        for (const char *tag : {"BANKALLOCATIONS.LIST", "BILLALLOCATIONS.LIST", "INTERESTCOLLECTION.LIST",
-                                "AUDITENTRIES.LIST", "TAXBILLALLOCATIONS.LIST"})
-            out.text(QString::fromLatin1(tag), seven);
+        for (const QString &tag : {QStringLiteral("BANKALLOCATIONS.LIST"), QStringLiteral("BILLALLOCATIONS.LIST"), QStringLiteral("INTERESTCOLLECTION.LIST"), QStringLiteral("AUDITENTRIES.LIST"), QStringLiteral("TAXBILLALLOCATIONS.LIST")})
+            out.text(tag, seven);
         out.open(QStringLiteral("TAXOBJECTALLOCATIONS.LIST"));
         if (taxed)
             out.text(QStringLiteral("CATEGORY"), line.taxName);
         out.text(QStringLiteral("TAXTYPE"), line.taxKind);
-        fixed("REFTYPE", "New Ref");
-        for (const char *tag : {"ISOPTIONAL", "ISPANVALID", "ZERORATED", "EXEMPTED", "ISSPECIALRATE", "ISDEDUCTNOW",
-                                "ISPANNOTAVAILABLE"})
-            fixed(tag, "No");
+        fixed(QStringLiteral("REFTYPE"), QStringLiteral("New Ref"));
+        for (const QString &tag : {QStringLiteral("ISOPTIONAL"), QStringLiteral("ISPANVALID"), QStringLiteral("ZERORATED"), QStringLiteral("EXEMPTED"), QStringLiteral("ISSPECIALRATE"), QStringLiteral("ISDEDUCTNOW"), QStringLiteral("ISPANNOTAVAILABLE")})
+            fixed(tag, QStringLiteral("No"));
         out.text(QStringLiteral("AUDITENTRIES.LIST"), eight);
         out.text(QStringLiteral("SUBCATEGORYALLOCATION.LIST"), eight);
         out.close();
-        for (const char *tag : {"TDSEXPENSEALLOCATIONS.LIST", "VATSTATUTORYDETAILS.LIST", "COSTTRACKALLOCATIONS.LIST"})
-            out.text(QString::fromLatin1(tag), seven);
+        for (const QString &tag : {QStringLiteral("TDSEXPENSEALLOCATIONS.LIST"), QStringLiteral("VATSTATUTORYDETAILS.LIST"), QStringLiteral("COSTTRACKALLOCATIONS.LIST")})
+            out.text(tag, seven);
         out.close();
     }
 

@@ -40,9 +40,9 @@ void rptInvoice::createExportControls()
         slot->Move(left, top, 2400, 315);
     };
     option(Option1, "Option1", "Sales", 240, 300);
-    option(Option2, "Option2", "Purchase", 2700, 300);
+    option(Option2, "Option2", "Purchase", 2600, 300);
     option(Option3, "Option3", "Labour Charge", 240, 640);
-    option(Option4, "Option4", "Purchase Rejection (sales)", 2700, 640);
+    option(Option4, "Option4", "Purchase Rejection (sales)", 2600, 640);
     make(chkreexport, QStringLiteral("chkreexport"), Frame4);
     chkreexport->setCaption(QStringLiteral("Re-Export"));
     chkreexport->Move(240, 990, 1500, 315);

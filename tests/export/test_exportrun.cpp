@@ -70,6 +70,24 @@ TEST_F(RunTest, ALedgerWithoutAPartyRowPostsNothingAndAVoucherWithoutItsPartyIsN
                                       "Export End"}));
 }
 
+TEST_F(RunTest, AMastersLineErrorShowsItsMessageOncePerVoucherAndTheVoucherGoesOn)
+{
+    invoice(1, 12);
+    invoice(2, 13);
+    const QByteArray refused = "<RESPONSE><LINEERROR>Bad master</LINEERROR></RESPONSE>";
+    peer->setScript([&](const exporttest::Request &r) {
+        return r.label() == "UNIT KGS" || r.label() == "GROUP Duties & Taxes" ? exporttest::Answer{200, refused}
+                                                                              : exporttest::Answer{};
+    });
+    run(form().Option1, "12", "13");
+    const QString reply = QString::fromUtf8(refused);
+    // The ledger VAT 4% reached the package with voucher 12, so 13 asks for no group.
+    EXPECT_EQ(prompts(), (QStringList{reply + "Invoice no= 12  KGS ", reply + "Invoice no= 12  VAT 4% ",
+                                      reply + "Invoice no= 13  KGS ", "Export End"}));
+    EXPECT_EQ(tally(1), "N");
+    EXPECT_EQ(tally(2), "N");
+}
+
 struct AnswerCase {
     const char *name;
     exporttest::Answer answer;
