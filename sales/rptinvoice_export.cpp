@@ -37,7 +37,7 @@ void rptInvoice::createExportControls()
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
         make(slot, QString::fromLatin1(name), Frame4);
         slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, top, 2400, 315);
+        slot->Move(left, top, 2300, 315);
     };
     option(Option1, "Option1", "Sales", 240, 300);
     option(Option2, "Option2", "Purchase", 2600, 300);
@@ -53,7 +53,7 @@ void rptInvoice::createExportControls()
     label(Frame4, "From Date", 240, 1410, 1000);
     make(dtfrom, QStringLiteral("dtfrom"), Frame4);
     dtfrom->setFormat(forms::dtpShortDate);
-    dtfrom->Move(1200, 1380, 1400, 315);
+    dtfrom->Move(1300, 1380, 1300, 315);
     label(Frame4, "To Date", 2700, 1410, 800);
     make(dtto, QStringLiteral("dtto"), Frame4);
     dtto->setFormat(forms::dtpShortDate);
