@@ -1,5 +1,7 @@
 #include "sales/rptinvoice.h"
 
+#include "export/exportvoucher.h"
+
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
@@ -31,6 +33,8 @@ data::Params yearParams()
 } // namespace
 
 rptInvoice::rptInvoice() : forms::Form(QStringLiteral("rptInvoice")) { setMdiChild(true); }
+
+rptInvoice::~rptInvoice() = default;
 
 void rptInvoice::CreateControls()
 {
@@ -110,38 +114,7 @@ void rptInvoice::CreateControls()
     Text5->Move(1800, 780, 3240, 800);
     button(Command4, "Command4", "OK", Frame2, 1800, 1650, 1200);
 
-    make(Frame4, QStringLiteral("Frame4"));
-    Frame4->setCaption(QStringLiteral("Export to Tally"));
-    Frame4->Move(7080, 720, 5280, 3300);
-    auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
-        make(slot, QString::fromLatin1(name), Frame4);
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, top, 2300, 315);
-    };
-    option(optSales, "optSales", "Sales", 240, 360);
-    option(optPurchase, "optPurchase", "Purchase", 2700, 360);
-    option(optLabour, "optLabour", "Labour Charge", 240, 720);
-    option(optRejection, "optRejection", "Purchase Rejection (sales)", 2700, 720);
-    make(chkReExport, QStringLiteral("chkReExport"), Frame4);
-    chkReExport->setCaption(QStringLiteral("Re-Export"));
-    chkReExport->Move(240, 1080, 1500, 315);
-    label(Frame4, "Port", 2700, 1110, 700);
-    text(Txtport, "Txtport", Frame4, 3400, 1080, 1200);
-    Txtport->setText(QStringLiteral("9000"));
-    label(Frame4, "From", 240, 1530, 700);
-    make(dtfrom, QStringLiteral("dtfrom"), Frame4);
-    dtfrom->setFormat(forms::dtpShortDate);
-    dtfrom->Move(960, 1500, 1600, 315);
-    label(Frame4, "To", 2700, 1530, 700);
-    make(dtto, QStringLiteral("dtto"), Frame4);
-    dtto->setFormat(forms::dtpShortDate);
-    dtto->Move(3400, 1500, 1600, 315);
-    make(Frame5, QStringLiteral("Frame5"), Frame4);
-    Frame5->Move(240, 1920, 4800, 1200);
-    make(Combo3, QStringLiteral("Combo3"), Frame5);
-    Combo3->Move(120, 360, 2100, 315);
-    make(Combo4, QStringLiteral("Combo4"), Frame5);
-    Combo4->Move(2460, 360, 2100, 315);
+    createExportControls();
 
     cmdOk->Click = [this] { cmdOk_Click(); };
     Command1->Click = [this] { Command1_Click(); };
@@ -150,8 +123,6 @@ void rptInvoice::CreateControls()
     Command2->Click = [this] { Command2_Click(); };
     Command3->Click = [this] { Frame2->setVisible(true); };
     Command4->Click = [this] { Command4_Click(); };
-    dtfrom->Change = [this] { exportPeriodChanged(); };
-    dtto->Change = [this] { exportPeriodChanged(); };
 }
 
 void rptInvoice::Form_Load()
@@ -159,6 +130,7 @@ void rptInvoice::Form_Load()
     try {
         PrepareForm(*this);
         Frame2->setVisible(false);
+        ProgressBar1->setVisible(false);
         for (forms::CheckBox *box : {buyer, transport, assessee, extra})
             box->setValue(forms::vbChecked);
         FillComboData();
@@ -179,15 +151,6 @@ void rptInvoice::FillComboData()
                       QStringLiteral(" ORDER BY chlnno"),
                   QStringLiteral("chlnno"), yearParams());
     }
-}
-
-void rptInvoice::exportPeriodChanged()
-{
-    for (forms::OptionButton *o : {optSales, optPurchase, optLabour, optRejection})
-        o->setValue(false);
-    Combo3->Clear();
-    Combo4->Clear();
-    Frame5->setVisible(false);
 }
 
 bool rptInvoice::rangeChecked()

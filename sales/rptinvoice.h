@@ -7,10 +7,17 @@
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
 
+#include <memory>
+
+namespace tally {
+class ExportSession;
+}
+
 class rptInvoice : public forms::Form {
     Q_OBJECT
 public:
     rptInvoice();
+    ~rptInvoice() override;
 
     forms::Label *lblhead = nullptr;
     forms::Frame *Frame1 = nullptr;
@@ -26,14 +33,19 @@ public:
     forms::TextBox *Text6 = nullptr, *Text5 = nullptr;
     forms::CommandButton *Command4 = nullptr;
 
-    // The export frame: its controls and its period's change handlers.
+    // The export frame "Export to Tally" (rptinvoice_export.cpp runs it).
     forms::Frame *Frame4 = nullptr;
-    forms::OptionButton *optSales = nullptr, *optPurchase = nullptr, *optLabour = nullptr, *optRejection = nullptr;
-    forms::CheckBox *chkReExport = nullptr;
+    forms::OptionButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr;
+    forms::CheckBox *chkreexport = nullptr;
     forms::TextBox *Txtport = nullptr;
     forms::Frame *Frame5 = nullptr;
     forms::ComboBox *Combo3 = nullptr, *Combo4 = nullptr;
+    forms::TextBox *TXTCHLNNOO = nullptr;
+    forms::CommandButton *Command5 = nullptr;
     forms::DTPicker *dtfrom = nullptr, *dtto = nullptr;
+    forms::ProgressBar *ProgressBar1 = nullptr;
+    // The export's run-wide values; the last voucher's package connection stays open in it.
+    std::unique_ptr<tally::ExportSession> exportSession;
 
     void Form_Load() override;
     void FillComboData();
@@ -42,6 +54,9 @@ public:
     void Command2_Click();
     void Command4_Click();
     void exportPeriodChanged();
+    void Option_Click(forms::OptionButton *option);
+    void chkreexport_Click();
+    void Command5_Click();
 
 protected:
     void CreateControls() override;
@@ -51,4 +66,5 @@ private:
     bool rangeChecked();
     QString rangeSelection() const;
     void printRange(const QString &copyLabel);
+    void createExportControls();
 };

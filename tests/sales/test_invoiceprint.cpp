@@ -209,12 +209,12 @@ TEST_F(InvoicePrintTest, AChangeOfTheExportPeriodClearsItsOptionsAndLists)
 {
     rptInvoice &f = form();
     for (auto *d : {f.dtfrom, f.dtto}) {
-        f.optLabour->setValue(true);
+        f.Option3->setValue(true);
         f.Combo3->AddItem("10");
         f.Combo4->AddItem("11");
         f.Frame5->setVisible(true);
         d->setValue(rt::Variant(rt::Date::fromYmd(2008, 6, 1)));
-        for (auto *o : {f.optSales, f.optPurchase, f.optLabour, f.optRejection})
+        for (auto *o : {f.Option1, f.Option2, f.Option3, f.Option4})
             EXPECT_FALSE(o->Value());
         EXPECT_EQ(f.Combo3->ListCount(), 0);
         EXPECT_EQ(f.Combo4->ListCount(), 0);

@@ -1,0 +1,158 @@
+// A year of 50,000 sales invoices of company 3, the first 1,000 with 10 ledger lines each beside
+// the party's. The export frame's number lists of "Sales" filled on the screen, beside their one
+// query (target: under 200 ms); the messages of the 1,000 vouchers built without a post, beside
+// plain SQL reading the same rows (target: within twice the raw time).
+
+#include "bench/rawsqlite.h"
+#include "export/exportvoucher.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "sales/rptinvoice.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+constexpr int Documents = 50000;
+constexpr int Vouchers = 1000;
+constexpr int LinesPerVoucher = 10;
+constexpr int Parties = 200;
+constexpr int Ledgers = 40;
+
+using benchraw::isoDay;
+using benchraw::Statement;
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO ClientMaster (ClientCode, Name) VALUES (3, 'Demo & Co')", nullptr, nullptr, nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, VATCST, TAXNAME) "
+                       "VALUES (?, ?, ?, ?, ?, ?)");
+    for (int p = 1; p <= Parties; ++p)
+        party.integer(1, p).text(2, "Customer & " + std::to_string(p)).text(3, "Customer").integer(4, 14).null(5).null(6).run();
+    for (int l = 1; l <= Ledgers; ++l)
+        party.integer(1, 1000 + l).text(2, "Ledger " + std::to_string(l)).null(3).integer(4, 6)
+            .text(5, l % 4 == 0 ? "VAT" : "").text(6, "Output VAT " + std::to_string(l)).run();
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode, netamt, "
+                      "vatper, subtotal, remark) VALUES (?, ?, ?, 'Invoice', 'EI', ?, 3, ?, 4, ?, 'Urgent')");
+    Statement line(w, "INSERT INTO account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) VALUES (?, ?, 'EI', ?, ?, ?, ?)");
+    for (int d = 1; d <= Documents; ++d) {
+        head.integer(1, d).integer(2, d).text(3, isoDay(d * 365 / Documents)).integer(4, 1 + d % Parties)
+            .real(5, 10400).real(6, 10000).run();
+        if (d > Vouchers)
+            continue;
+        line.integer(1, d).integer(2, d).integer(3, 1).integer(4, 1 + d % Parties).real(5, 10400).real(6, 0).run();
+        for (int s = 2; s <= LinesPerVoucher + 1; ++s)
+            line.integer(1, d).integer(2, d).integer(3, s).integer(4, 1000 + 1 + (d + s) % Ledgers).real(5, 0)
+                .real(6, 1040).run();
+    }
+}
+
+struct Company {
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2013.db"), 2012, fill};
+    sqlite3 *raw = file.raw;
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// A package that holds every master and is never posted to.
+class HoldsEverything : public tally::Package {
+public:
+    net::Reply post(const QByteArray &) override { return {200, "<RESPONSE/>"}; }
+    bool ledgerExists(const QString &) override { return true; }
+    bool groupExists(const QString &) override { return true; }
+};
+
+void BM_ExportNumberList(benchmark::State &state)
+{
+    company();
+    forms::testing::DialogScript script;
+    rptInvoice &f = forms::Default<rptInvoice>();
+    f.dtfrom->setValue(rt::Variant(run::YearStartDate));
+    f.dtto->setValue(rt::Variant(run::YearEndDate));
+    for (auto _ : state) {
+        f.Option_Click(f.Option1);
+        benchmark::DoNotOptimize(f.Combo4->ListCount());
+    }
+    if (f.Combo3->ListCount() != Documents)
+        state.SkipWithError("the lists do not hold every document");
+}
+BENCHMARK(BM_ExportNumberList)->Unit(benchmark::kMillisecond);
+
+void BM_ExportNumberListRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement list(db, "SELECT chlnno FROM InvHead WHERE entrytype='Invoice' AND invtype='EI' AND chlndt>=? AND chlndt<=? "
+                       "AND clientcode=3 AND exporttally='Y' ORDER BY chlnno");
+    for (auto _ : state) {
+        for (int pass = 0; pass < 2; ++pass) {   // both lists
+            list.text(1, isoDay(0)).text(2, isoDay(364));
+            std::vector<std::string> numbers;
+            while (list.row())
+                numbers.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(list.s, 0)));
+            list.done();
+            benchmark::DoNotOptimize(numbers);
+        }
+    }
+}
+BENCHMARK(BM_ExportNumberListRaw)->Unit(benchmark::kMillisecond);
+
+void BM_VoucherMessages(benchmark::State &state)
+{
+    company();
+    tally::ExportSession session;
+    session.TallyConnection = std::make_unique<HoldsEverything>();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        for (int v = 1; v <= Vouchers; ++v) {
+            tally::XmlLines out;
+            tally::envelopeHead(out, QStringLiteral("Vouchers"), QStringLiteral("Demo & Co"), true);
+            session.WriteVoucherMessage(out, v, v);
+            tally::envelopeFoot(out);
+            bytes += out.bytes().size();
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_VoucherMessages)->Unit(benchmark::kMillisecond);
+
+void BM_VoucherMessagesRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement head(db, "SELECT h.invtype, h.entrytype, h.chlnno, h.chlndt, h.BillDate, h.billno, h.remark, h.netamt, "
+                       "h.vatper, h.subtotal, h.acno, p.partyname FROM InvHead h JOIN PartyMaster p ON p.partycode=h.partycode "
+                       "WHERE h.chlnno=? AND h.ENTRYNO=? AND h.exporttally='Y'");
+    Statement lines(db, "SELECT p.partyname, a.DR, a.CR, p.VATCST, p.TAXNAME FROM account a JOIN PartyMaster p ON "
+                        "p.partycode=a.ledgercode WHERE a.EntryNo=? AND a.chlnno=? AND a.SRNO<>1 AND "
+                        "a.type IN ('EI','LI','Purchaserejection') ORDER BY a.SRNO");
+    for (auto _ : state) {
+        for (int v = 1; v <= Vouchers; ++v) {
+            head.integer(1, v).integer(2, v).run();
+            lines.integer(1, v).integer(2, v).run();
+        }
+    }
+}
+BENCHMARK(BM_VoucherMessagesRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}
