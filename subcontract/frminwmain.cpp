@@ -87,12 +87,11 @@ void frmInwMain::buildHeader()
     CommandButton1->setCaption(QStringLiteral("click"));
     CommandButton1->Move(8500, 650, 600, 330);
     box(billdate, "billdate", "PO/Inv Date", 9250, 1100, 10400, 1550, 650);
-    box(cmbrem, "cmbrem", "Our 57F4 Challan", 12100, 1500, 12100, 2600, 1000);
+    box(cmbrem, "cmbrem", "Our 57F4 Challan", 6400, 1650, 8100, 2600, 1100);
     box(txtGateEntryno, "txtGateEntryno", "Gate Entry", 120, 1850, 2000, 1300, 1100);
     make(chkbomconnect, QStringLiteral("chkbomconnect"), Frame2);
     chkbomconnect->setCaption(QStringLiteral("BOM ITEM CONVERSION"));
     chkbomconnect->Move(3700, 1100, 2800, 330);
-    cmbrem->Move(12100, 650, 2600, 330);
     for (const char *t : {"Pending 57F4 Challan", "Rec.57F4 Challan"})
         cmbrem->AddItem(QString::fromLatin1(t));
     cmbrem->setText(QStringLiteral("Pending 57F4 Challan"));
