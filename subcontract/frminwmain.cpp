@@ -87,7 +87,7 @@ void frmInwMain::buildHeader()
     CommandButton1->setCaption(QStringLiteral("click"));
     CommandButton1->Move(8500, 650, 600, 330);
     box(billdate, "billdate", "PO/Inv Date", 9250, 1100, 10400, 1550, 650);
-    box(cmbrem, "cmbrem", "Our 57F4 Challan", 6400, 1650, 8100, 2600, 1100);
+    box(cmbrem, "cmbrem", "Our 57F4 Challan", 6650, 1600, 8300, 2600, 1100);
     box(txtGateEntryno, "txtGateEntryno", "Gate Entry", 120, 1850, 2000, 1300, 1100);
     make(chkbomconnect, QStringLiteral("chkbomconnect"), Frame2);
     chkbomconnect->setCaption(QStringLiteral("BOM ITEM CONVERSION"));
