@@ -125,12 +125,22 @@ void RecomputeUnbilled(data::Connection &cn, const std::vector<std::int32_t> &no
     QStringList entries;
     for (const std::int32_t e : noteEntries)
         entries << QString::number(e);
-    cn.execute(QStringLiteral("UPDATE GINdetl AS g SET PURCHASEBAL = CASE WHEN g.REM='N' THEN g.okqty - ifnull("
-                              "(SELECT sum(d.Quantity) ") +
-                   kBilled +
-                   QStringLiteral("), 0) ELSE 0 END FROM GINHead n WHERE n.entryno=g.entryno AND n.Ginno=g.ginno "
-                                  "AND g.entryno IN (SELECT value FROM json_each(?))"),
-               {rt::Variant(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'))});
+    const rt::Variant list(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'));
+    // Open lines of a note sharing one item and POSRNO share what was billed of them: taken in
+    // srno order (`before` is what the lines above took at most), the last line taking any excess.
+    cn.execute(QStringLiteral("WITH l AS (SELECT g.rowid AS rid, g.okqty AS q, ifnull((SELECT sum(d.Quantity) ") + kBilled +
+                   QStringLiteral("), 0) AS billed, ifnull(sum(g.okqty) OVER (PARTITION BY g.entryno, g.materialcode, "
+                                  "g.POSRNO ORDER BY g.srno, g.rowid ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) "
+                                  "AS before, row_number() OVER (PARTITION BY g.entryno, g.materialcode, g.POSRNO ORDER BY "
+                                  "g.srno DESC, g.rowid DESC) AS fromlast FROM GINdetl g JOIN GINHead n ON "
+                                  "n.entryno=g.entryno AND n.Ginno=g.ginno WHERE g.entryno IN (SELECT value FROM "
+                                  "json_each(?1)) AND g.REM='N') "
+                                  "UPDATE GINdetl SET PURCHASEBAL = l.q - CASE WHEN l.fromlast=1 THEN max(l.billed-l.before, 0) "
+                                  "ELSE max(0, min(l.q, l.billed-l.before)) END FROM l WHERE GINdetl.rowid=l.rid"),
+               {list});
+    cn.execute(QStringLiteral("UPDATE GINdetl SET PURCHASEBAL=0 WHERE entryno IN (SELECT value FROM json_each(?)) AND "
+                              "ifnull(REM,'')<>'N'"),
+               {list});
 }
 
 std::vector<QuotedLine> BilledNoteLines(data::Connection &cn, std::int32_t noteEntry)

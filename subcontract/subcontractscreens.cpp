@@ -5,6 +5,8 @@
 #include "subcontract/frmoutwardpacking.h"
 #include "subcontract/frmpackingslip.h"
 #include "subcontract/rptchallanreg.h"
+#include "subcontract/frminwmain.h"
+#include "subcontract/rptannexure.h"
 
 void registerSubcontractScreens()
 {
@@ -12,4 +14,6 @@ void registerSubcontractScreens()
     registerScreen<rptChallanReg>(QStringLiteral("rptChallanReg"));
     registerScreen<FrmOutwardPacking>(QStringLiteral("FrmOutwardPacking"));
     registerScreen<FrmPackingSlip>(QStringLiteral("FrmPackingSlip"));
+    registerScreen<frmInwMain>(QStringLiteral("frmInwMain"));
+    registerScreen<rptannexure>(QStringLiteral("rptannexure"));
 }

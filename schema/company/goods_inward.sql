@@ -35,7 +35,9 @@ CREATE TABLE GINHead (
     TXTREJ           DOUBLE,
     PRODUCTCODE      INTEGER,
     MATERIALOK       TEXT(50),
-    qino             INTEGER
+    qino             INTEGER,
+    -- On a 57F4 conversion note: the entry number of the inward note it was made from.
+    mainentryno      INTEGER
 );
 CREATE INDEX GINHead_entryno ON GINHead (entryno);
 -- The year's numbering and the duplicate-challan check.

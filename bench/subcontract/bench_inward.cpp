@@ -1,0 +1,236 @@
+// A company year of 57F4 work: 5,000 outward challans of four lines and 5,000 inward notes
+// bringing back 20,000 lines against them, besides a challan of 50 lines and the note of 50 lines
+// returning goods against it. The save of that note with the pending of its challan and its
+// purchase balances (target: under 20 ms), and Annexure IV over the year (within 2x of one plain
+// query giving the same rows), each beside its twin on the raw SQLite API.
+
+#include "bench/rawsqlite.h"
+#include "platform/data/connection.h"
+#include "platform/forms/testing.h"
+#include "state/runstate.h"
+#include "subcontract/annexure4.h"
+#include "subcontract/frminwmain.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+constexpr int Challans = 5000;
+constexpr int LinesEach = 4;
+constexpr int Parties = 100;
+constexpr int Items = 500;
+constexpr int SavedChallan = Challans + 1;
+constexpr int SavedNote = Challans + 1;
+constexpr int SavedLines = 50;
+constexpr int SavedParty = 7;
+
+using benchraw::Statement;
+
+std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, invno, nochlninv, C) VALUES ('N', 'N', 'Y', 'Y')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Sub Contractor')");
+    for (int p = 1; p <= Parties; ++p)
+        party.integer(1, p).text(2, "Works " + std::to_string(p)).run();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, ?)");
+    for (int i = 1; i <= Items; ++i)
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).real(4, 10 + i).run();
+
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode, "
+                      "usercode, processcode) VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, 3, 1, 1)");
+    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, "
+                      "rem, UnitCode) VALUES (?, ?, ?, ?, ?, 20, 20, 20, 'N', 1)");
+    Statement ginHead(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode, chlnno) "
+                         "VALUES (?, ?, ?, ?, 'Inward', 3, ?)");
+    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, inwqty, okqty, outchlnno, outentryno, "
+                         "POSRNO, OUTdate, REM, PURCHASEBAL, STOCKEFFECT) VALUES (?, ?, ?, ?, 5, 5, ?, ?, ?, ?, 'N', 5, 'Y')");
+    for (int c = 1; c <= Challans; ++c) {
+        const int p = 1 + c % Parties;
+        const std::string date = isoDay(c * 300 / Challans);
+        head.integer(1, c).integer(2, c).text(3, std::to_string(c)).text(4, date).integer(5, p).run();
+        ginHead.integer(1, c).integer(2, c).text(3, isoDay(c * 300 / Challans + 20)).integer(4, p)
+            .text(5, "S-" + std::to_string(c)).run();
+        for (int s = 1; s <= LinesEach; ++s) {
+            const int it = 1 + (c * LinesEach + s) % Items;
+            line.integer(1, c).integer(2, c).integer(3, s).integer(4, s).integer(5, it).run();
+            ginLine.integer(1, c).integer(2, c).integer(3, s - 1).integer(4, it).integer(5, c).integer(6, c).integer(7, s)
+                .text(8, date).run();
+        }
+    }
+    // The challan of 50 lines and the note that brings 5 of each back.
+    const std::string date = isoDay(10);
+    head.integer(1, SavedChallan).integer(2, SavedChallan).text(3, std::to_string(SavedChallan)).text(4, date)
+        .integer(5, SavedParty).run();
+    ginHead.integer(1, SavedNote).integer(2, SavedNote).text(3, isoDay(30)).integer(4, SavedParty).text(5, "S-SAVED").run();
+    for (int s = 1; s <= SavedLines; ++s) {
+        const int it = 1 + s % Items;
+        line.integer(1, SavedChallan).integer(2, SavedChallan).integer(3, s).integer(4, s).integer(5, it).run();
+        ginLine.integer(1, SavedNote).integer(2, SavedNote).integer(3, s - 1).integer(4, it).integer(5, SavedChallan)
+            .integer(6, SavedChallan).integer(7, s).text(8, date).run();
+    }
+}
+
+struct Company {
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
+    sqlite3 *raw = file.raw;
+};
+
+Company &company()
+{
+    static Company c;
+    return c;
+}
+
+// The screen with the saved note shown and opened for an edit, as a clerk leaves it before SAVE.
+frmInwMain &editedNote()
+{
+    company();
+    frmInwMain &f = forms::Default<frmInwMain>();
+    static bool opened = false;
+    if (!opened) {
+        f.showrecord(SavedNote);
+        f.Command1_Click(1);
+        opened = true;
+    }
+    return f;
+}
+
+void BM_SaveInwardNote(benchmark::State &state)
+{
+    frmInwMain &f = editedNote();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        if (!f.saverecord())
+            break;
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    if (f.fa->Rows() != SavedLines + 1)
+        state.SkipWithError("the note's lines were not shown");
+}
+BENCHMARK(BM_SaveInwardNote)->Unit(benchmark::kMillisecond);
+
+// The statements of that save on the raw API: one transaction of the pending test of each line,
+// the head, the lines, the challan's pending from every note and the lines' purchase balances.
+void BM_SaveInwardNoteRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
+    Statement itemByPart(db, "select productcode from ProductMaster where PartNo=? and Description=?");
+    Statement sent(db, "select sum(Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno "
+                       "where h.invtype='CO' and d.productcode=? and h.partycode=? and d.chlnno=? and d.ENTRYNO=? and "
+                       "d.POSRNO=? and h.chlndt=? and d.BalQty<>0");
+    Statement returned(db, "select ifnull(sum(g.okqty),0) from GINdetl g join GINHead n on n.entryno=g.entryno and "
+                           "n.Ginno=g.ginno where n.entrytype='Inward' and n.supCode=? and g.materialcode=? and "
+                           "g.outchlnno=? and g.outentryno=? and g.POSRNO=? and g.OUTdate=?");
+    Statement othersReturned(db, "select ifnull(sum(g.okqty),0) from GINdetl g join GINHead n on n.entryno=g.entryno and "
+                                 "n.Ginno=g.ginno where n.entrytype='Inward' and n.supCode=? and g.materialcode=? and "
+                                 "g.outchlnno=? and g.outentryno=? and g.POSRNO=? and g.OUTdate=? and n.entryno<>?");
+    Statement head(db, "update GINHead set Ginno=?, Ginno1=?, Gindate=?, chlnno=?, chlndt=?, Vehno='', supCode=?, "
+                       "remark='Pending 57F4 Challan', billno=0, billdate=?, pono='0', podt=?, Billable=0, "
+                       "txtGateEntryno=0, entrytype='Inward', txtremark='', acno=0, ledgercode=0, clientcode=3, "
+                       "usercode=1 where entryno=?");
+    Statement dropLines(db, "delete from GINdetl where entryno=?");
+    Statement line(db, "insert into GINdetl (entryno, ginno, srno, outchlnno, materialcode, description1, unitcode, PoQty, "
+                       "inwqty, rejectedqty, okqty, BalQty, pono, podate, POSRNO, Size1, Rate, amount, outentryno, OUTdate, "
+                       "STOCKEFFECT, REM, PURCHASEBAL, clientcode) values (?,?,?,?,?,?,1,20,5,0,5,20,'',?,?,'',0,0,?,?,"
+                       "'Y','N',5,3)");
+    Statement pending(db, "update InvDtl set outwardpending=?, rem=? where ENTRYNO=? and chlnno=? and srno=?");
+    Statement billed(db, "select ifnull(sum(d.Quantity),0) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                         "h.chlnno=d.chlnno where h.invtype='SupPurchase' and h.partycode=? and d.InvoiceNo=? and "
+                         "d.exEntrynoi=? and d.POSRNO=? and d.productcode=?");
+    Statement unbilled(db, "update GINdetl set PURCHASEBAL=5-? where entryno=? and srno=?");
+    Statement markItem(db, "update ProductMaster set STOCKREM='Y' where Productcode=?");
+    Statement markOpening(db, "update opparty set STOCKREM='Y' where Productcode=? and PARTYCODE=? and ENTRYdt=?");
+
+    const std::string date = isoDay(10), noteDate = isoDay(30);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        partyByName.text(1, "Works " + std::to_string(SavedParty)).run();
+        for (int s = 1; s <= SavedLines; ++s) {
+            const int it = 1 + s % Items;
+            itemByPart.text(1, "P-" + std::to_string(it)).text(2, "Item " + std::to_string(it)).run();
+            sent.integer(1, it).integer(2, SavedParty).real(3, SavedChallan).integer(4, SavedChallan).real(5, s)
+                .text(6, date).run();
+            othersReturned.integer(1, SavedParty).integer(2, it).real(3, SavedChallan).integer(4, SavedChallan).real(5, s)
+                .text(6, date).integer(7, SavedNote).run();
+        }
+        head.integer(1, SavedNote).integer(2, SavedNote).text(3, noteDate).text(4, "S-SAVED").text(5, noteDate)
+            .integer(6, SavedParty).text(7, noteDate).text(8, noteDate).integer(9, SavedNote).run();
+        dropLines.integer(1, SavedNote).run();
+        for (int s = 1; s <= SavedLines; ++s) {
+            const int it = 1 + s % Items;
+            line.integer(1, SavedNote).integer(2, SavedNote).integer(3, s - 1).integer(4, SavedChallan).integer(5, it)
+                .text(6, "Item " + std::to_string(it)).text(7, noteDate).real(8, s).integer(9, SavedChallan)
+                .text(10, date).run();
+            markItem.integer(1, it).run();
+            markOpening.integer(1, it).integer(2, SavedParty).text(3, "2010-04-01").run();
+        }
+        for (int s = 1; s <= SavedLines; ++s) {
+            const int it = 1 + s % Items;
+            returned.integer(1, SavedParty).integer(2, it).real(3, SavedChallan).integer(4, SavedChallan).real(5, s)
+                .text(6, date);
+            const double back = returned.number();
+            pending.real(1, 20 - back).text(2, 20 - back > 0 ? "N" : "Y").integer(3, SavedChallan).real(4, SavedChallan)
+                .integer(5, s).run();
+            billed.integer(1, SavedParty).integer(2, SavedNote).integer(3, SavedNote).real(4, s).integer(5, it);
+            unbilled.real(1, billed.number()).integer(2, SavedNote).integer(3, s - 1).run();
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+BENCHMARK(BM_SaveInwardNoteRaw)->Unit(benchmark::kMillisecond);
+
+void BM_AnnexureIV(benchmark::State &state)
+{
+    company();
+    int rows = 0;
+    for (auto _ : state)
+        rows = subcontract::FillAnnexureIV(run::CompanyConnection(), 3, rt::Date::fromYmd(2010, 4, 1),
+                                           rt::Date::fromYmd(2011, 3, 31));
+    if (rows != Challans * LinesEach + SavedLines)
+        state.SkipWithError("not every challan line was written");
+}
+BENCHMARK(BM_AnnexureIV)->Unit(benchmark::kMillisecond);
+
+// The same rows by one plain query: the challan lines of the year with the accepted quantity and
+// first receipt of each, read to the end.
+void BM_AnnexureIVRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement annexure(db, "select h.chlnno, h.chlndt, h.partycode, d.productcode, h.processcode, d.Quantity, "
+                           "ifnull(sum(r.q),0), min(r.gd) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO "
+                           "left join (select g.outentryno as oe, g.outchlnno as oc, g.materialcode as m, g.okqty as q, "
+                           "n.Gindate as gd from GINdetl g join GINHead n on n.entryno=g.entryno and n.Ginno=g.ginno "
+                           "where n.entrytype='Inward' and n.clientcode=?1 and n.Gindate>=?2 and n.Gindate<=?3) r "
+                           "on r.oe=h.ENTRYNO and r.oc=h.chlnno and r.m=d.productcode "
+                           "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?1 and h.chlndt>=?2 and "
+                           "h.chlndt<=?3 group by d.rowid order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid");
+    int rows = 0;
+    for (auto _ : state)
+        rows = annexure.integer(1, 3).text(2, "2010-04-01").text(3, "2011-03-31").rows();
+    if (rows != Challans * LinesEach + SavedLines)
+        state.SkipWithError("not every challan line was read");
+}
+BENCHMARK(BM_AnnexureIVRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

@@ -1,0 +1,661 @@
+// The inward note's design, its loading, the toolbar's modes, the numbers proposed, the header's
+// lookups and the keyboard chain.
+
+#include "subcontract/frminwmain.h"
+
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/keychain.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <algorithm>
+
+using forms::MsgBox;
+
+namespace {
+
+constexpr double DesignWidth = 15240;
+constexpr double DesignHeight = 10800;
+
+const double GridWidths[frmInwMain::GridColumns] = {1275, 1980, 3900, 795, 930, 1350, 1035, 930, 0,    615, 930,
+                                                    1455, 915,  885,  825, 1080, 1080, 1080, 1080, 1080, 1080};
+const char *const GridCaptions[frmInwMain::GridColumns] = {
+    "Chln No", "Part No.", "Description", "Unit", "Otr Qty", "Challan Qty", "Rej Qty ", " OK Qty", "Unpr Qty", "Bal Qty",
+    "PONO", "PODT", "Size", "rate", "Amount", "OUTENTRYNO", "outdate", "POSRNO", "Close", "", ""};
+const double BomWidths[frmInwMain::BomColumns] = {2625, 5895, 1260, 1155, 1140, 1080, 1080, 1080, 1080, 1080, 1080, 1080};
+const char *const BomCaptions[frmInwMain::BomColumns] = {"Part No", "Description", "Bom Qty", "IN Qty", "Total", "", "", "",
+                                                         "", "", "", ""};
+
+bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
+
+} // namespace
+
+frmInwMain::frmInwMain() : EntryScreen(QStringLiteral("frmInwMain")) {}
+
+void frmInwMain::CreateControls()
+{
+    setCaption(QStringLiteral("Inward Entry"));
+    setDesignSize(DesignWidth, DesignHeight);
+    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
+    makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("INWARD ENTRY"), 120, 780, 5000);
+    make(cmbType, QStringLiteral("cmbType"));
+    cmbType->Move(9500, 780, 3800, 330);
+    forms::Label *grinType = make<forms::Label>(QStringLiteral("Label2"));
+    grinType->setCaption(QStringLiteral("GRIN Type"));
+    grinType->Move(8300, 820, 1150, 285);
+    for (const char *t : {"Supplier GIN For Purchase", "Customer GIN For Labor charge", "Sub Contractor for 57f4 chln"})
+        cmbType->AddItem(QString::fromLatin1(t));
+    cmbType->setText(QStringLiteral("Supplier GIN For Purchase"));
+    makeEntryFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 9300);
+    Frame1->setBorderStyle(0);
+    buildHeader();
+    buildLines();
+    buildConversion();
+    buildFind();
+    attachKeys();
+}
+
+void frmInwMain::buildHeader()
+{
+    make(Frame2, QStringLiteral("Frame2"), Frame1);
+    Frame2->Move(60, 60, DesignWidth - 360, 1500);
+    auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
+                      double left, double width, double top) {
+        caption(QString::fromLatin1(label), Frame2, labelLeft, top + 40, labelWidth);
+        make(slot, QString::fromLatin1(name), Frame2);
+        slot->Move(left, top, width, 330);
+    };
+    box(txtCustName, "txtCustName", "Sub Contractor Name", 120, 1850, 2000, 4200, 200);
+    make(cmdcustname, QStringLiteral("cmdcustname"), Frame2);
+    cmdcustname->setCaption(QStringLiteral("click"));
+    cmdcustname->Move(6250, 200, 650, 330);
+    box(txtginno, "txtginno", "GIN No", 7050, 800, 7900, 1000, 200);
+    box(dtpgin, "dtpgin", "GIN Date", 9050, 900, 10000, 1550, 200);
+    box(txtchln, "txtchln", "Challan No.", 11700, 1100, 12850, 1900, 200);
+    box(dtpchln, "dtpchln", "Challan Date", 120, 1850, 2000, 1550, 650);
+    box(txtvehno, "txtvehno", "Vehicle No", 3700, 1000, 4750, 1500, 650);
+    box(BILLNO, "BILLNO", "po/Inv No", 6400, 900, 7350, 1100, 650);
+    make(CommandButton1, QStringLiteral("CommandButton1"), Frame2);
+    CommandButton1->setCaption(QStringLiteral("click"));
+    CommandButton1->Move(8500, 650, 600, 330);
+    box(billdate, "billdate", "PO/Inv Date", 9250, 1100, 10400, 1550, 650);
+    box(cmbrem, "cmbrem", "Our 57F4 Challan", 6650, 1600, 8300, 2600, 1100);
+    box(txtGateEntryno, "txtGateEntryno", "Gate Entry", 120, 1850, 2000, 1300, 1100);
+    make(chkbomconnect, QStringLiteral("chkbomconnect"), Frame2);
+    chkbomconnect->setCaption(QStringLiteral("BOM ITEM CONVERSION"));
+    chkbomconnect->Move(3700, 1100, 2800, 330);
+    for (const char *t : {"Pending 57F4 Challan", "Rec.57F4 Challan"})
+        cmbrem->AddItem(QString::fromLatin1(t));
+    cmbrem->setText(QStringLiteral("Pending 57F4 Challan"));
+    txtginno->setMaxLength(5);
+    txtchln->setMaxLength(50);
+    txtvehno->setMaxLength(15);
+    BILLNO->setMaxLength(10);
+    txtGateEntryno->setMaxLength(10);
+
+    // Hidden: the entry type, the account head and the purchase ledger; two lists nothing reads.
+    make(TXTINWARD, QStringLiteral("TXTINWARD"), Frame2);
+    TXTINWARD->setVisible(false);
+    make(cmbvtype, QStringLiteral("cmbvtype"), Frame2);
+    cmbvtype->setText(QStringLiteral("Purchase"));
+    cmbvtype->setVisible(false);
+    make(cmdaccountname, QStringLiteral("cmdaccountname"), Frame2);
+    cmdaccountname->setCaption(QStringLiteral("Click"));
+    cmdaccountname->setVisible(false);
+    make(cmbTax1, QStringLiteral("cmbTax1"), Frame2);
+    cmbTax1->setVisible(false);
+    make(Command4, QStringLiteral("Command4"), Frame2);
+    Command4->setCaption(QStringLiteral("Click"));
+    Command4->setVisible(false);
+    make(txtRcptPOno, QStringLiteral("txtRcptPOno"), Frame2);
+    txtRcptPOno->AddItem(QStringLiteral("Heattreatment"));
+    txtRcptPOno->AddItem(QStringLiteral("Shotblasting"));
+    txtRcptPOno->setText(QStringLiteral("Heattreatment"));
+    txtRcptPOno->setVisible(false);
+}
+
+void frmInwMain::buildLines()
+{
+    make(Frame3, QStringLiteral("Frame3"), Frame1);
+    Frame3->Move(60, 1650, DesignWidth - 360, 7500);
+    make(fa, QStringLiteral("fa"), Frame3);
+    fa->Move(60, 120, DesignWidth - 480, 5900);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
+        fa->setColWidth(c, GridWidths[c]);
+    }
+    for (int c : {int(ColBalQty), int(ColPoNo), int(ColPoDate), int(ColOutEntryNo), int(ColOutDate), int(ColPosrNo), 19})
+        fa->setColHidden(c, true);
+    fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
+    fa->setColAlignment(ColDescription, grid::flexAlignLeftCenter);
+
+    caption(QStringLiteral("Remark"), Frame3, 120, 6160, 900);
+    make(txtremark, QStringLiteral("txtremark"), Frame3);
+    txtremark->setMultiLine(true);
+    txtremark->setMaxLength(800);
+    txtremark->Move(1050, 6120, 8000, 900);
+    caption(QStringLiteral("Total"), Frame3, 10500, 6160, 800);
+    make(lblAmount, QStringLiteral("lblAmount"), Frame3);
+    lblAmount->Move(11400, 6160, 1800, 285);
+}
+
+void frmInwMain::buildConversion()
+{
+    make(FrmDetails, QStringLiteral("FrmDetails"), Frame3);
+    FrmDetails->Move(1200, 900, 12600, 4600);
+    FrmDetails->setVisible(false);
+    make(fa1, QStringLiteral("fa1"), FrmDetails);
+    fa1->Move(120, 240, 12360, 3500);
+    fa1->setCols(BomColumns);
+    fa1->setFixedRows(1);
+    fa1->setFixedCols(0);
+    fa1->setRows(2);
+    fa1->setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < BomColumns; ++c) {
+        fa1->setTextMatrix(0, c, QString::fromLatin1(BomCaptions[c]));
+        fa1->setColWidth(c, BomWidths[c]);
+    }
+    for (int c = 6; c < BomColumns; ++c)
+        fa1->setColHidden(c, true);
+    caption(QStringLiteral("total Qty"), FrmDetails, 120, 3900, 1000);
+    make(txtbomtotal, QStringLiteral("txtbomtotal"), FrmDetails);
+    txtbomtotal->Move(1150, 3860, 1500, 330);
+    make(Command2, QStringLiteral("Command2"), FrmDetails);
+    Command2->setCaption(QStringLiteral("SAVE"));
+    Command2->Move(9600, 3820, 1300, 420);
+    make(Command3, QStringLiteral("Command3"), FrmDetails);
+    Command3->setCaption(QStringLiteral("Close"));
+    Command3->Move(11050, 3820, 1300, 420);
+}
+
+void frmInwMain::buildFind()
+{
+    make(Frame4, QStringLiteral("Frame4"));
+    Frame4->Move(120, 1140, DesignWidth - 240, 9300);
+    Frame4->setBackColor(0x8000000Fu);   // it stands over the entry
+    Frame4->setVisible(false);
+    auto criterion = [this](auto *&slot, const char *name, const char *label, double left, double top,
+                            double width = 1800) {
+        caption(QString::fromLatin1(label), Frame4, left, top + 40, 1500);
+        make(slot, QString::fromLatin1(name), Frame4);
+        slot->Move(left + 1550, top, width, 330);
+    };
+    criterion(Combo2, "Combo2", "From GIN NO", 120, 250);
+    criterion(Combo3, "Combo3", "To GIN NO", 3600, 250);
+    criterion(DTPicker1, "DTPicker1", "From Date", 7080, 250);
+    criterion(DTPicker2, "DTPicker2", "To Date", 10560, 250);
+    criterion(txtsuppname, "txtsuppname", "Sub-Contractor Name", 120, 730, 4300);
+    make(cmdSuppname, QStringLiteral("cmdSuppname"), Frame4);
+    cmdSuppname->setCaption(QStringLiteral("..."));
+    cmdSuppname->Move(6000, 730, 400, 330);
+    criterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
+    criterion(txtchallanno, "txtchallanno", "Challan No", 120, 1210);
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CANCEL"}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame4);
+        button->setCaption(QString::fromLatin1(label));
+        button->Move(index == 6 ? 10560 : 12000, 1180, 1200, 400);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+    make(Label4, QStringLiteral("Label4"), Frame4);
+    Label4->setCaption(QStringLiteral("Records Found :"));
+    Label4->Move(3600, 1250, 4000, 285);
+    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame4);
+    MSFlexGrid2->Move(120, 1700, DesignWidth - 480, 7400);
+    MSFlexGrid2->setFixedCols(0);
+    MSFlexGrid2->setFormatString(QStringLiteral(
+        "|<GIN NO|<GIN DATE|<PARTY NAME                 |<VEHICLE NO|<TYPE|< Inv NO |< CHALLAN NO|<|<gate Entry|<User name"));
+    const double widths[] = {0, 800, 1200, 3000, 1000, 800, 800, 1200, 0, 800};
+    for (int c = 0; c < 10; ++c)
+        MSFlexGrid2->setColWidth(c, widths[c]);
+}
+
+void frmInwMain::attachKeys()
+{
+    attachChain({txtCustName, txtginno, txtchln, txtvehno, BILLNO, txtGateEntryno, txtremark},
+                [this](forms::Control *f, int &k) { chainKeyPress(f, k); },
+                [this](forms::Control *f, int &k) { chainKeyDown(f, k); });
+    cmbTax1->KeyPress = [this](int &k) {
+        RememberKeyChar(std::int16_t(k));
+        k = 0;
+        ledgerLookup(true);
+    };
+    dtpgin->KeyDown = [this](int &k, int) {
+        if (k == forms::vbKeyReturn)
+            txtchln->SetFocus();
+    };
+    dtpchln->KeyDown = [this](int &k, int) {
+        if (k == forms::vbKeyReturn)
+            txtvehno->SetFocus();
+    };
+    billdate->KeyDown = [this](int &k, int) {
+        if (k == forms::vbKeyReturn)
+            cmbrem->SetFocus();
+    };
+    cmbrem->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn) {
+            k = 0;
+            txtGateEntryno->SetFocus();
+        }
+    };
+    cmdcustname->Click = [this] { partyLookup(false); };
+    CommandButton1->Click = [this] { orderLookup(); };
+    Command4->Click = [this] { ledgerLookup(false); };
+    cmdaccountname->Click = [this] { accountLookup(); };
+    cmdSuppname->Click = [this] { findPartyLookup(); };
+    txtsuppname->KeyPress = [this](int &k) {
+        RememberKeyChar(std::int16_t(k));
+        k = 0;
+        findPartyLookup();
+    };
+    chkbomconnect->Click = [this] { bomClick(); };
+    Command2->Click = [this] { conversionSave(); };
+    Command3->Click = [this] { FrmDetails->setVisible(false); };
+
+    fa->CellButtonClick = [this](int r, int) { linePick(r); };
+    fa->KeyPressEdit = [](int, int c, int &k) {
+        if (c == ColPartNo || c == ColDescription)
+            k = 0;
+    };
+    fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
+    fa->Click = [this] { fa->setAllowUserResizing(1); };
+    fa->KeyDown = [this](int &k, int s) { gridKeyDown(k, s); };
+    fa->KeyPress = [this](int &k) { gridKeyPress(k); };
+    fa1->CellButtonClick = [this](int r, int) { productPick(r); };
+    fa1->KeyPressEdit = [](int, int c, int &k) {
+        if (c == BomPartNo || c == BomDescription)
+            k = 0;
+    };
+    fa1->AfterEdit = [this](int r, int) { bomAfterEdit(r); };
+    fa1->KeyDown = [this](int &k, int) { bomKeyDown(k); };
+
+    forms::KeyChain({Combo2, Combo3, txtsuppname, txtveh, txtchallanno}).attachFocusColours();
+    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
+    MSFlexGrid2->DblClick = [this] { findListChoose(); };
+    MSFlexGrid2->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn)
+            findListChoose();
+    };
+}
+
+QString frmInwMain::setting(const char *column) const { return UtilitySetting(column); }
+
+std::int32_t frmInwMain::partyCode(const QString &name) const
+{
+    return std::int32_t(
+        GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"), QStringLiteral("partycode"),
+                       {name}));
+}
+
+void frmInwMain::Form_Load()
+{
+    try {
+        AddMode = EditMode = false;
+        DTPicker1->setValue(rt::Variant(run::MonthStartDate));
+        DTPicker2->setValue(rt::Variant(run::MonthEndDate));
+        FillGirdCombo();
+        PrepareForm(*this);
+        for (forms::DTPicker *d : {dtpgin, dtpchln, billdate})
+            d->setValue(rt::Variant(rt::Today()));
+        fa->setColComboList(ColChlnNo, QStringLiteral("..."));
+        fa->setColComboList(ColPartNo, QStringLiteral("..."));
+        fa1->setColComboList(BomPartNo, QStringLiteral("..."));
+        fa1->setColComboList(BomDescription, QStringLiteral("..."));
+        enabletext(false);
+        FrmDetails->setVisible(false);
+        entry::showBrowse(Command1, {1, 2});
+        const bool automatic = setting("invno") == QLatin1String("Y");
+        txtginno->setLocked(automatic);
+        if (!automatic)
+            txtginno->setEnabled(true);
+        if (setting("G") == QLatin1String("N"))
+            fa->setColHidden(ColClose, true);
+        else
+            fa->setColComboList(ColClose, QStringLiteral("Y|N"));
+        if (run::DrillDownNumber != 0 && run::DrillDownType == QLatin1String("Inward")) {
+            cleartext();
+            enabletext(true);
+            EditMode = true;
+            AddMode = false;
+            ADDCLICK();
+            CurrentEntryNo = run::DrillDownNumber;
+            showrecord(CurrentEntryNo);
+            Command1[2]->setEnabled(true);
+        }
+        // A conversion note carries its main note's number: each number once.
+        const QString numbers = QStringLiteral("SELECT DISTINCT Ginno FROM GINHead WHERE entrytype='Inward' and "
+                                               "clientcode=%1 order by Ginno desc")
+                                    .arg(run::CompanyCode);
+        FillCombo(*Combo2, numbers, QStringLiteral("GINno"));
+        FillCombo(*Combo3, numbers + QLatin1Char(' '), QStringLiteral("GINno"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInwMain::Form_Resize() { ResizeFormControls(*this); }
+
+void frmInwMain::Form_KeyPress(int &KeyAscii)
+{
+    (void)KeyAscii;
+    if (Command1[0] && Command1[0]->isEnabled())
+        Command1[0]->SetFocus();
+}
+
+void frmInwMain::enabletext(bool on) { Frame1->setEnabled(on); }
+
+void frmInwMain::cleartext()
+{
+    auto step = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const rt::Error &) {
+        }
+    };
+    step([this] { ClearTextBoxes(*this); });
+    step([this] { dtpgin->setValue(rt::Variant(rt::Today())); });
+    step([this] {
+        cmbvtype->setText(QString());
+        cmbTax1->setText(QString());
+    });
+    step([this] {
+        fa->setRows(1);
+        fa->setRows(2);
+    });
+    step([this] {
+        fa1->setRows(1);
+        fa1->setRows(2);
+    });
+    m_held.clear();
+    m_heldChallan.clear();
+}
+
+void frmInwMain::ADDCLICK()
+{
+    try {
+        entry::showEntry(Command1);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInwMain::CANCELCLICK()
+{
+    try {
+        entry::showBrowse(Command1, {1, 2});
+        enabletext(false);
+        Frame4->setVisible(false);
+        cleartext();
+        AddMode = EditMode = false;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInwMain::FillGirdCombo()
+{
+    OpenSharedRecordset(QStringLiteral("Select unitname from unitmaster"));
+    QString items;
+    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
+        items += (items.isEmpty() ? QString() : QStringLiteral("|")) + rs.value(0).toStringOr();
+    fa->setColComboList(ColUnit, items);
+}
+
+// ---- Numbers ----------------------------------------------------------------------------------
+
+double frmInwMain::nextGinNumber(data::Connection &cn) const
+{
+    return cn.scalar(QStringLiteral("select max(Ginno) from GINHead where entrytype='Inward' and Gindate>=? and "
+                                    "Gindate<=? and clientcode=? and PENDINGNEXTYEAR='REG'"),
+                     {run::YearStartDate.datePart(), run::YearEndDate.datePart(), run::CompanyCode})
+               .toDoubleOr(0) +
+           1;
+}
+
+double frmInwMain::nextGateNumber(data::Connection &cn) const
+{
+    // Notes and InvHead documents share one run of gate numbers a year, over every company;
+    // both are compared as numbers.
+    const data::Params year{run::YearStartDate.datePart(), run::YearEndDate.datePart()};
+    const double notes = cn.scalar(QStringLiteral("select max(cast(txtGateEntryno as real)) from GINHead where "
+                                                  "Gindate>=? and Gindate<=?"),
+                                   year)
+                             .toDoubleOr(0);
+    const double documents = cn.scalar(QStringLiteral("select max(cast(TXTENTRYNO as real)) from InvHead where "
+                                                      "chlndt>=? and chlndt<=?"),
+                                       year)
+                                 .toDoubleOr(0);
+    return std::max(notes, documents) + 1;
+}
+
+// ---- Toolbar ----------------------------------------------------------------------------------
+
+void frmInwMain::toolbarAdd()
+{
+    enabletext(true);
+    EditMode = false;
+    AddMode = true;
+    ADDCLICK();
+    txtCustName->SetFocus();
+    data::Connection &cn = run::CompanyConnection();
+    // Proposals: the save takes them again inside its write.
+    CurrentEntryNo = GetNextNumber(QStringLiteral("select Max(entryno) from GINHead"));
+    m_proposedGin = nextGinNumber(cn);
+    txtginno->setText(rt::CStr(m_proposedGin));
+    m_proposedGate = nextGateNumber(cn);
+    txtGateEntryno->setText(rt::CStr(m_proposedGate));
+    chkbomconnect->setValue(forms::vbUnchecked);
+    FrmDetails->setVisible(false);
+    TXTINWARD->setText(QStringLiteral("Inward"));
+    fa1->setRows(1);
+    fa1->setRows(2);
+    m_held.clear();
+}
+
+void frmInwMain::toolbarSave()
+{
+    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
+                                           {.question = QStringLiteral("Save Current Entry..."),
+                                            .saved = QString(),
+                                            .failed = QStringLiteral("Unable To Update Record")});
+    if (outcome != entry::Saved::Yes)
+        return;   // a refusal or a failure keeps the entry as it was typed
+    MsgBox(QStringLiteral("GIN No ") + rt::CStr(rt::Val(txtginno->Text())) + QStringLiteral(" Updated Successfully"),
+           forms::vbInformation);
+    CANCELCLICK();
+    enabletext(false);
+    Command1[0]->SetFocus();
+}
+
+void frmInwMain::toolbarEdit()
+{
+    enabletext(true);
+    EditMode = true;
+    AddMode = false;
+    ADDCLICK();
+}
+
+void frmInwMain::toolbarView()
+{
+    Frame4->setVisible(true);
+    Frame4->setEnabled(true);
+    entry::showFindingWithView(Command1);
+    fillGrid();
+}
+
+void frmInwMain::toolbarCancel()
+{
+    cleartext();
+    AddMode = EditMode = false;
+    enabletext(false);
+    CANCELCLICK();
+}
+
+void frmInwMain::toolbarOther(int Index)
+{
+    if (Index == 6)
+        fillGrid();
+    else if (Index == 7)
+        Frame4->setVisible(false);
+}
+
+// ---- Lookups ----------------------------------------------------------------------------------
+
+void frmInwMain::partyLookup(bool byKey)
+{
+    run::HelpResult.clear();
+    QString sql = QStringLiteral("select partyName,Partycode,city from PartyMaster ");
+    if (setting("chkallparty") != QLatin1String("Y"))
+        sql = QStringLiteral("select partyName,Partycode,city from PartyMaster where partytype='Sub Contractor'");
+    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
+                                   {QStringLiteral("Party Code"), 2000},
+                                   {QStringLiteral("City"), 3000}});
+    if (chosen()) {
+        txtCustName->setText(rt::Trim(run::HelpResult.at(0)));
+        run::WorkPartyCode = int(rt::Val(rt::Trim(run::HelpResult.value(1))));
+        if (setting("nochlninv") == QLatin1String("N"))
+            FillGirdCombo();
+    }
+    if (byKey)
+        txtchln->SetFocus();
+}
+
+void frmInwMain::vehicleLookup()
+{
+    run::HelpResult.clear();
+    run::HelpSearchText = run::LastKeyChar;
+    FrmFindWindow().ShowHelp(QStringLiteral("SELECT DISTINCT(vehno) from INVHEAD"), {{QStringLiteral("Vehicle No"), 5000}});
+    // No choice: what was typed in the search box is the vehicle.
+    txtvehno->setText(chosen() ? run::HelpResult.at(0) : run::HelpSearchText);
+    BILLNO->SetFocus();
+}
+
+void frmInwMain::orderLookup()
+{
+    try {
+        run::HelpResult.clear();
+        const std::int32_t party = partyCode(txtCustName->Text());
+        FrmFindWindow().ShowHelp(
+            QStringLiteral("select p.pono, m.partno, m.description,p.RATE as Rate,h.podate,h.drawingPer,p.quantity as "
+                           "quantity, m.unitcode from podetail p,POHeader h, productmaster m WHERE h.entryno=p.entryno "
+                           "and p.productcode=m.productcode and p.PARTYCODE =%1 and potype='SC' and rem='N' ")
+                .arg(party),
+            {{QStringLiteral("Po No"), 1500},
+             {QStringLiteral("Part No"), 1700},
+             {QStringLiteral("Description"), 3000},
+             {QStringLiteral("Po Rate"), 1000},
+             {QStringLiteral("PO Date"), 1400},
+             {QStringLiteral("Qty"), 0},
+             {QStringLiteral("Qty"), 2000},
+             {QString(), 0}});
+        if (chosen()) {
+            BILLNO->setText(run::HelpResult.at(0));
+            const rt::Variant date(run::HelpResult.value(4));
+            if (rt::IsDate(date))
+                billdate->setValue(rt::Variant(rt::CDate(date).datePart()));
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInwMain::ledgerLookup(bool byKey)
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(
+        QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster partymaster,GROUPMASTER WHERE "
+                       "partymaster.GROUPCODE=GROUPMASTER.GROUPCODE AND GROUPMASTER.GROUPNAME='Purchase Accounts' "),
+        {{QStringLiteral("Ledger Name"), 5000},
+         {QStringLiteral("Party Code"), 0},
+         {QStringLiteral("City"), 3000},
+         {QStringLiteral("group Name"), 3000}});
+    if (chosen())
+        cmbTax1->setText(rt::Trim(run::HelpResult.at(0)));
+    if (byKey)
+        txtGateEntryno->SetFocus();
+}
+
+void frmInwMain::accountLookup()
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(QStringLiteral("select ACName,acno from AccountHead"),
+                             {{QStringLiteral("Account Name"), 4500}, {QStringLiteral("Ac Code"), 0}});
+    if (chosen())
+        cmbvtype->setText(rt::Trim(run::HelpResult.at(0)));
+}
+
+void frmInwMain::findPartyLookup()
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(QStringLiteral("select partyName,Partycode,city from PartyMaster"),
+                             {{QStringLiteral("Party Name"), 5000},
+                              {QStringLiteral("Party Code"), 2000},
+                              {QStringLiteral("City"), 3000}});
+    if (chosen())
+        txtsuppname->setText(rt::Trim(run::HelpResult.at(0)));
+}
+
+// ---- The keyboard chain -----------------------------------------------------------------------
+
+void frmInwMain::chainKeyPress(forms::Control *field, int &KeyAscii)
+{
+    try {
+        if (field == txtCustName || field == txtvehno) {
+            RememberKeyChar(std::int16_t(KeyAscii));
+            KeyAscii = 0;
+            if (field == txtCustName)
+                partyLookup(true);
+            else
+                vehicleLookup();
+            return;
+        }
+        if (KeyAscii != forms::vbKeyReturn || field == txtremark)
+            return;
+        KeyAscii = 0;
+        if (field == txtGateEntryno) {
+            fa->Select(1, ColPartNo);
+            fa->SetFocus();
+            return;
+        }
+        const std::pair<forms::Control *, forms::Control *> enter[] = {
+            {txtginno, dtpgin}, {txtchln, txtvehno}, {BILLNO, billdate}};
+        for (const auto &[from, to] : enter)
+            if (from == field)
+                to->SetFocus();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmInwMain::chainKeyDown(forms::Control *field, int &KeyCode)
+{
+    const bool forward = KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight;
+    const bool back = KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft;
+    if (!forward && !back)
+        return;
+    struct Move {
+        forms::Control *field, *next, *previous;
+    };
+    const Move moves[] = {{txtCustName, txtginno, txtCustName}, {txtginno, dtpgin, txtCustName},
+                          {txtchln, dtpchln, txtCustName},      {txtvehno, BILLNO, dtpchln},
+                          {BILLNO, billdate, txtvehno},         {txtGateEntryno, fa, cmbrem},
+                          {txtremark, Command1[0], fa}};
+    for (const Move &m : moves) {
+        if (m.field != field)
+            continue;
+        KeyCode = 0;
+        (forward ? m.next : m.previous)->SetFocus();
+    }
+}
