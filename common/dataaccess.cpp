@@ -161,6 +161,14 @@ void logSwallowed(const char *procedure, const rt::Error &e, const QString &sql)
     qWarning().noquote() << procedure << "ignored error" << e.number() << e.description() << "in:" << sql;
 }
 
+// A combo box takes a whole list in one change of its model, not one a row.
+void addAll(forms::ComboBox &list, const QStringList &items) { list.AddItems(items); }
+void addAll(forms::ListBox &list, const QStringList &items)
+{
+    for (const QString &item : items)
+        list.AddItem(item);
+}
+
 template <class List>
 void fillList(List &list, const QString &statement, const QString &field, const data::Params &params)
 {
@@ -168,11 +176,13 @@ void fillList(List &list, const QString &statement, const QString &field, const 
         list.Clear();
         const legacy::Query q = legacy::rewriteForFillCombo(statement, field);
         data::Recordset rs = openLookup(q.statement, params);
+        QStringList items;
         for (; !rs.EOF(); rs.MoveNext()) {
             const rt::Variant v = rs.value(q.field);
             if (!v.isNull())
-                list.AddItem(rt::Trim(rt::CStr(v)));
+                items << rt::Trim(rt::CStr(v));
         }
+        addAll(list, items);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

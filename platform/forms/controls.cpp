@@ -317,6 +317,18 @@ void ComboBox::AddItem(const QString &item, int index)
     m_combo->lineEdit()->setText(m_text);
 }
 
+void ComboBox::AddItems(const QStringList &items)
+{
+    if (items.isEmpty())
+        return;
+    Quiet q(m_quiet);
+    m_combo->addItems(items);
+    m_itemData.resize(m_itemData.size() + std::size_t(items.size()), 0);
+    m_newIndex = m_combo->count() - 1;
+    m_combo->setCurrentIndex(m_index);
+    m_combo->lineEdit()->setText(m_text);
+}
+
 void ComboBox::RemoveItem(int index)
 {
     if (index < 0 || index >= m_combo->count()) return;

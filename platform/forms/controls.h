@@ -69,6 +69,7 @@ public:
     QString Text() const;
     void setText(const QString &text);      // a text not in the list is kept
     void AddItem(const QString &item, int index = -1);
+    void AddItems(const QStringList &items); // appended at once, as many AddItem calls would
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
