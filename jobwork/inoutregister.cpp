@@ -128,8 +128,8 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         label("xh.chlnno", "xh.chlndt") + QStringLiteral(" AS a2, ") + label("xh.billno", "xh.BillDate") +
         QStringLiteral(" AS a4, xh.remark AS a1, ifnull(xd.Quantity,0) AS sent, ifnull(xd.Quantity,0) AS taken, "
                        "xh.chlndt AS o1, xh.chlnno AS o2, xh.ENTRYNO AS o3, xd.srno AS o4, xd.rowid AS o5 "
-                       "FROM r JOIN InvDtl xd ON xd.productcode=r.i AND trim(xd.billnoi)=r.nt AND "
-                       "trim(ifnull(xd.challanno,''))=r.c AND xd.chlndti=r.rd "
+                       "FROM r JOIN InvDtl xd ON xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND "
+                       "xd.challanno=r.c "
                        "JOIN InvHead xh ON xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno "
                        "WHERE xh.partycode=r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
         inPeriod("xh.chlndt") +
