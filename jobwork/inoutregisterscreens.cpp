@@ -48,15 +48,15 @@ void InOutRegisterScreen::CreateControls()
 
     make(Frame1, QStringLiteral("Frame1"));
     Frame1->Move(240, 600, 8520, 4320);
-    auto option = [this](forms::OptionButton *&slot, const char *name, const char *text, double left, double top) {
+    auto option = [this](forms::OptionButton *&slot, const char *name, const char *text, double left, double width) {
         make(slot, QString::fromLatin1(name), Frame1);
         slot->setCaption(QString::fromLatin1(text));
-        slot->Move(left, top, 2500, 315);
+        slot->Move(left, 300, width, 315);
     };
-    option(optall, "optall", "All", 360, 300);
-    option(OptCust, "OptCust", "Vender", 2400, 300);
-    option(optitem, "optitem", "Item", 4200, 300);
-    option(Optvenderitemrel, "Optvenderitemrel", "Vender-Item reletion", 5800, 300);
+    option(optall, "optall", "All", 360, 1500);
+    option(OptCust, "OptCust", "Vender", 2400, 1500);
+    option(optitem, "optitem", "Item", 4200, 1400);
+    option(Optvenderitemrel, "Optvenderitemrel", "Vender-Item reletion", 5800, 2600);
 
     auto caption = [this](const char *text, double left, double top) {
         auto *l = make<forms::Label>(QStringLiteral("lbl") + QString::fromLatin1(text).remove(QLatin1Char(' ')), Frame1);
@@ -345,7 +345,7 @@ void rptINOUTREGISTER::createExtraControls()
 {
     make(Option1, QStringLiteral("Option1"), Frame1);
     Option1->setCaption(QStringLiteral("Challan wise"));
-    Option1->Move(360, 750, 2500, 315);
+    Option1->Move(360, 750, 2000, 315);
     Option1->Click = [this] { showView(true, true, QStringLiteral("party name")); };
 }
 

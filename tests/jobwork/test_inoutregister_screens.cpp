@@ -266,6 +266,31 @@ TEST_F(InOutScreenTest, AFailedBuildPrintsNothingAndTheNextRunIsWhole)
     EXPECT_FALSE(page.contains("999"));
 }
 
+TEST_F(InOutScreenTest, TwoDesksRunningTheRegisterAtOnceEachPrintTheirOwnRows)
+{
+    subcontracting();
+    received(30, 9, "2010-06-14", Bharat, "BF-1", "2010-06-13", {{Shaft, 50}});
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    auto script = std::make_unique<MeanwhileScript>();
+    MeanwhileScript *meanwhile = script.get();
+    dialogs = std::move(script);
+    // While this desk reads "Take Preview?", the other desk builds its in-out register.
+    meanwhile->prompt = QStringLiteral("Take Preview?");
+    meanwhile->meanwhile = [&] {
+        jobwork::FillInOut(other, {.company = 3, .from = rt::Date::fromYmd(2010, 6, 1), .to = rt::Date::fromYmd(2010, 6, 30)},
+                           true, rt::Date::fromYmd(2010, 6, 30));
+    };
+    rptOutwardInward &f = june<rptOutwardInward>();
+    dialogs->answer(vbYes);
+    f.cmdOk->raiseClick();
+    const QString page = printed();
+    EXPECT_TRUE(page.contains("PW-1  (09/06/2010)")) << page.toStdString();
+    EXPECT_FALSE(page.contains("BF-1")) << page.toStdString();
+    EXPECT_EQ(other.scalar(QStringLiteral("select group_concat(a3) from tmpcommenOUTIN")).toString(),
+              "BF-1  (13/06/2010)");
+}
+
 TEST_F(InOutScreenTest, RefreshEmptiesThisDesksTablesOnYesOnly)
 {
     data::Connection other;
