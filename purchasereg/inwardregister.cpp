@@ -34,7 +34,7 @@ void InwardRegisterScreen::CreateControls()
     lbltype->Move(360, 780, 900, 285);
     make(CMBTYPE1, QStringLiteral("CMBTYPE1"));
     CMBTYPE1->setStyle(forms::vbComboDropdownList);
-    CMBTYPE1->Move(1300, 750, 2400, 315);
+    CMBTYPE1->Move(1500, 750, 2400, 315);
     for (const char *t : {"All", "Supplier", "SubContractor"})
         CMBTYPE1->AddItem(QString::fromLatin1(t));
     make(optsummaryall, QStringLiteral("optsummaryall"));
@@ -43,16 +43,16 @@ void InwardRegisterScreen::CreateControls()
 
     make(lblfrom, QStringLiteral("lblfrom"));
     lblfrom->setCaption(QStringLiteral("From Date"));
-    lblfrom->Move(360, 1300, 900, 285);
+    lblfrom->Move(360, 1300, 1100, 285);
     make(dtpfrom, QStringLiteral("dtpfrom"));
     dtpfrom->setFormat(forms::dtpShortDate);
-    dtpfrom->Move(1300, 1270, 1700, 315);
+    dtpfrom->Move(1500, 1270, 1700, 315);
     make(lblto, QStringLiteral("lblto"));
     lblto->setCaption(QStringLiteral("To Date"));
-    lblto->Move(3400, 1300, 900, 285);
+    lblto->Move(3500, 1300, 900, 285);
     make(dtpto, QStringLiteral("dtpto"));
     dtpto->setFormat(forms::dtpShortDate);
-    dtpto->Move(4300, 1270, 1700, 315);
+    dtpto->Move(4500, 1270, 1700, 315);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left) {
         make(slot, QString::fromLatin1(name));
