@@ -312,6 +312,39 @@ TEST_F(PurchaseRegisterScreenTest, SupplierAndLedgerViewsAskForAPickAndTaxWiseKe
     EXPECT_EQ(f.GridLedgerCode, 10);
 }
 
+TEST_F(PurchaseRegisterScreenTest, TheAllPartiesSettingWidensTheTwoPartyListsDifferently)
+{
+    auto &f = purchaseRegister();
+    const QString all = QStringLiteral("select partyName,Partycode,city from PartyMaster ");
+    const QString suppliers = QStringLiteral("select partyName,Partycode,city from PartyMaster where partytype='Supplier' ");
+    struct Case {
+        const char *setting;
+        QString main, supplierList;
+    };
+    for (const Case &c : {Case{"Y", all, all}, Case{"N", suppliers, suppliers}, Case{"", all, suppliers}}) {
+        db().execute(QStringLiteral("UPDATE Utility SET chkallparty = ?"), {QString::fromLatin1(c.setting)});
+        QString sql;
+        f.optcustwise->setValue(true);
+        pickInLookup(QString(), nullptr, &sql);
+        f.cmdcustname->raiseClick();
+        EXPECT_EQ(sql, c.main) << c.setting;
+        f.Optsuppitem->setValue(true);
+        sql.clear();
+        pickInLookup(QString(), nullptr, &sql);
+        int key = '\b';
+        f.txtsuppynm->KeyPress(key);
+        EXPECT_EQ(sql, c.supplierList) << c.setting;
+        EXPECT_EQ(f.txtsuppynm->Text(), QString());   // closed without a choice
+    }
+    // Under "All party summary" the supplier box opens no list.
+    f.optsumm->setValue(true);
+    EXPECT_TRUE(f.Frame3->isVisible());
+    int key = 'S';
+    f.txtsuppynm->KeyPress(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(f.txtsuppynm->Text(), QString());
+}
+
 TEST_F(PurchaseRegisterScreenTest, MonthGridRunsTheYearAndALedgersMonthsFromItsLines)
 {
     auto &f = purchaseRegister();
