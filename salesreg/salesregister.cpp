@@ -221,39 +221,59 @@ std::vector<Print> salesRegisterPrints(const Choice &c)
     return out;
 }
 
-// One statement: each invoice's value row, its credited ledgers in stored order, then its gross row.
-const char *const LedgerSplitSql =
-    "insert into tmpcommen (EntryNo, Type, a301, a1) "
-    "select n, t, v, l from ("
-    " select h.chlndt as d, h.chlnno as c, 0 as k, 0 as r, h.chlnno as n, 'ASS.VALUE' as t, h.assamt as v, lbl.l as l"
-    "  from InvHead h join lbl on lbl.e = h.EntryNo"
-    " union all select h.chlndt, h.chlnno, 1, a.rowid, a.CHLNNO, ifnull(trim(p.PARTYNAME), ''), a.CR, lbl.l"
-    "  from InvHead h join lbl on lbl.e = h.EntryNo"
-    "  join account a on a.ENTRYNO = h.EntryNo and a.CHLNNO = h.chlnno and a.TYPE in ('EI', 'LI') and a.CR <> 0"
-    "  left join PartyMaster p on p.PARTYCODE = a.LEDGERCODE"
-    " union all select h.chlndt, h.chlnno, 2, 0, h.chlnno, 'U GROSS AMT', h.netamt, lbl.l"
-    "  from InvHead h join lbl on lbl.e = h.EntryNo)";
+namespace {
+
+// One statement: each bill's value row, its ledgers of the kinds on one side in stored order, then
+// its gross row.
+QString ledgerSplitSql(const QString &accountKinds, const QString &side)
+{
+    return QStringLiteral(
+               "insert into tmpcommen (EntryNo, Type, a301, a1) "
+               "select n, t, v, l from ("
+               " select h.chlndt as d, h.chlnno as c, h.EntryNo as e, 0 as k, 0 as r, h.chlnno as n, 'ASS.VALUE' as t,"
+               "  h.assamt as v, lbl.l as l"
+               "  from InvHead h join lbl on lbl.e = h.EntryNo"
+               " union all select h.chlndt, h.chlnno, h.EntryNo, 1, a.rowid, a.CHLNNO, ifnull(trim(p.PARTYNAME), ''),"
+               "  a.%2, lbl.l"
+               "  from InvHead h join lbl on lbl.e = h.EntryNo"
+               "  join account a on a.ENTRYNO = h.EntryNo and a.CHLNNO = h.chlnno and a.TYPE in (%1) and a.%2 <> 0"
+               "  left join PartyMaster p on p.PARTYCODE = a.LEDGERCODE"
+               " union all select h.chlndt, h.chlnno, h.EntryNo, 2, 0, h.chlnno, 'U GROSS AMT', h.netamt, lbl.l"
+               "  from InvHead h join lbl on lbl.e = h.EntryNo)")
+        .arg(accountKinds, side);
+}
+
+} // namespace
+
+int writeLedgerSplit(data::Connection &connection, const QString &billFilter, const data::Params &params,
+                     const QString &accountKinds, const QString &side, const QString &order)
+{
+    // The bills with their labels: number, two blanks, date, two blanks, party.
+    const QString bills =
+        QStringLiteral("with lbl as (select h.EntryNo as e, h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || "
+                       "'  ' || ifnull(trim(p.PARTYNAME), '') as l from InvHead h "
+                       "left join PartyMaster p on p.PARTYCODE = h.PARTYCODE where ") +
+        billFilter + QStringLiteral(") ");
+    data::Transaction tx(connection);
+    connection.execute(QStringLiteral("delete from tmpcommen"));
+    const long long rows =
+        connection.execute(bills + ledgerSplitSql(accountKinds, side) + QStringLiteral(" order by ") + order, params);
+    tx.commit();
+    return int(rows);
+}
 
 int fillLedgerSplitRows(data::Connection &connection, const QString &typeCode, std::int32_t company,
                         const rt::Date &from, const rt::Date &to)
 {
     const bool all = typeCode == QLatin1String("All");
-    // The invoices of the period with their labels: number, two blanks, date, two blanks, customer.
-    const QString invoices =
-        QStringLiteral("with lbl as (select h.EntryNo as e, h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || "
-                       "'  ' || ifnull(trim(p.PARTYNAME), '') as l from InvHead h "
-                       "left join PartyMaster p on p.PARTYCODE = h.PARTYCODE "
-                       "where h.chlndt >= ?1 and h.chlndt < date(?2, '+1 day') and h.clientcode = ?3 and ") +
-        (all ? QStringLiteral("h.entrytype = 'Invoice') ") : QStringLiteral("h.invtype = ?4) "));
-    const QString order = all ? QStringLiteral(" order by d, c, k, r") : QStringLiteral(" order by c, k, r");
+    const QString filter =
+        QStringLiteral("h.chlndt >= ?1 and h.chlndt < date(?2, '+1 day') and h.clientcode = ?3 and ") +
+        (all ? QStringLiteral("h.entrytype = 'Invoice'") : QStringLiteral("h.invtype = ?4"));
     data::Params params{rt::Variant(from), rt::Variant(to), company};
     if (!all)
         params.push_back(typeCode);
-    data::Transaction tx(connection);
-    connection.execute(QStringLiteral("delete from tmpcommen"));
-    const long long rows = connection.execute(invoices + QString::fromLatin1(LedgerSplitSql) + order, params);
-    tx.commit();
-    return int(rows);
+    return writeLedgerSplit(connection, filter, params, QStringLiteral("'EI', 'LI'"), QStringLiteral("CR"),
+                            all ? QStringLiteral("d, c, k, r") : QStringLiteral("c, k, r"));
 }
 
 const char *const SalesMonthsSql =

@@ -59,6 +59,14 @@ QString quoted(const QString &text);
 
 // Rewrites tmpcommen with the ledger-wise split of the period's invoices of the type code, in one
 // transaction; returns the rows written.
+// Rewrites tmpcommen, in one transaction, with the ledger-wise split of the InvHead bills (alias h)
+// that billFilter selects with the bound params: each bill's value row, its account lines of the
+// kinds listed (an SQL list of quoted texts) with an amount on `side` ("CR" or "DR"), its gross row;
+// rows ordered by `order` over d (date), c (number), e (entry), k (row kind), r (line). Returns the
+// rows written.
+int writeLedgerSplit(data::Connection &connection, const QString &billFilter, const data::Params &params,
+                     const QString &accountKinds, const QString &side, const QString &order);
+
 int fillLedgerSplitRows(data::Connection &connection, const QString &typeCode, std::int32_t company,
                         const rt::Date &from, const rt::Date &to);
 

@@ -31,6 +31,9 @@
 #ifdef HAVE_TAVRIN_PURCHASE
 #include "purchase/purchasescreens.h"
 #endif
+#ifdef HAVE_TAVRIN_PURCHASEREG
+#include "purchasereg/purchaseregscreens.h"
+#endif
 #ifdef HAVE_TAVRIN_PAYROLL
 #include "payroll/payrollscreens.h"
 #endif
@@ -84,6 +87,9 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_PURCHASE
     registerPurchaseScreens();
+#endif
+#ifdef HAVE_TAVRIN_PURCHASEREG
+    registerPurchaseRegisterScreens();
 #endif
 #ifdef HAVE_TAVRIN_PAYROLL
     registerPayrollScreens();

@@ -1,0 +1,328 @@
+// The purchase registers over a year of 20,000 supplier bills with 100,000 lines, 5,000 suppliers,
+// 2,000 items, the bills' ledger lines and 20,000 goods-inward notes with 100,000 lines: the Date
+// wise detail data and the goods-inward register data (the rows and totals their templates
+// receive), the ledger-wise split into tmpcommen and the month grid, each beside one plain query on
+// raw SQLite giving the same figures (target: within twice the raw time), and opening the screen,
+// whose load runs the month grid (target under 200 ms).
+
+#include "platform/forms/testing.h"
+#include "platform/reports/engine.h"
+#include "platform/reports/reporttemplate.h"
+#include "platform/runtime/functions.h"
+#include "purchasereg/purchaseregisters.h"
+#include "purchasereg/rptrawmartialpurchasereg.h"
+#include "state/runstate.h"
+
+#include "bench/rawsqlite.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+namespace {
+
+using benchraw::Statement;
+
+constexpr int Suppliers = 5000;
+constexpr int Items = 2000;
+constexpr int Bills = 20000;
+constexpr int LinesPerBill = 5;
+constexpr int Notes = 20000;
+constexpr int LinesPerNote = 5;
+constexpr int PurchaseLedger = 1, TaxLedger = 2;
+
+void fill(sqlite3 *w)
+{
+    sqlite3_exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')", nullptr, nullptr, nullptr);
+    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) VALUES (?, ?, ?, ?, ?)");
+    for (int p = 1; p <= Suppliers; ++p)
+        party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, p <= 2 ? "Other" : "Supplier")
+            .integer(4, p <= 2 ? 7 : 15).text(5, "City " + std::to_string(p % 40)).rows();
+    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, 100)");
+    for (int i = 1; i <= Items; ++i)
+        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
+                      "purchasetype, TAXCODE, billno, BillDate, assamt, cenvat, vatamt, netamt) "
+                      "VALUES (?, ?, ?, 'Purchase', 'SupPurchase', 3, ?, 'Cenvat', 2, ?, ?, ?, ?, ?, ?)");
+    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Rate, Amount) VALUES (?, ?, ?, 2, 50, ?)");
+    Statement post(w, "INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR, SRNO) "
+                      "VALUES (?, ?, 'SupPurchase', ?, ?, ?, ?, ?)");
+    for (int v = 1; v <= Bills; ++v) {
+        const std::string day = benchraw::isoDay(v * 365 / Bills);
+        const double ass = 100.0 * LinesPerBill + v % 100, duty = ass * 0.14, vat = (ass + duty) * 0.04,
+                     net = ass + duty + vat;
+        const int supplier = 3 + v % (Suppliers - 2);
+        head.integer(1, v).integer(2, v).text(3, day).integer(4, supplier).text(5, "S-" + std::to_string(v)).text(6, day)
+            .real(7, ass).real(8, duty).real(9, vat).real(10, net).rows();
+        for (int s = 1; s <= LinesPerBill; ++s)
+            line.integer(1, v).integer(2, v).integer(3, 1 + (v * 5 + s) % Items).real(4, s == 1 ? 100 + v % 100 : 100).rows();
+        post.integer(1, v).integer(2, v).integer(3, PurchaseLedger).text(4, day).real(5, ass + duty).real(6, 0).integer(7, 1).rows();
+        post.integer(1, v).integer(2, v).integer(3, TaxLedger).text(4, day).real(5, vat).real(6, 0).integer(7, 2).rows();
+        post.integer(1, v).integer(2, v).integer(3, supplier).text(4, day).real(5, 0).real(6, net).integer(7, 3).rows();
+    }
+    Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode, chlnno) "
+                      "VALUES (?, ?, ?, ?, ?, 3, ?)");
+    Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, inwqty, okqty, rejectedqty, "
+                          "PURCHASEBAL, Rate) VALUES (?, ?, ?, ?, 10, 9, 1, ?, 50)");
+    for (int n = 1; n <= Notes; ++n) {
+        note.integer(1, n).integer(2, n).text(3, benchraw::isoDay(n * 365 / Notes)).integer(4, 3 + n % (Suppliers - 2))
+            .text(5, n % 4 ? "AgPO" : "Inward").text(6, "DC-" + std::to_string(n)).rows();
+        for (int s = 1; s <= LinesPerNote; ++s)
+            noteLine.integer(1, n).integer(2, n).integer(3, s).integer(4, 1 + (n * 5 + s) % Items).real(5, s % 3 ? 0 : 9).rows();
+    }
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
+    run::RegisterType = QStringLiteral("Purchase");
+    return c;
+}
+
+const rt::Date From = rt::Date::fromYmd(2012, 4, 1);
+const rt::Date To = rt::Date::fromYmd(2013, 3, 31);
+
+reports::ReportTemplate templateOf(const char *name)
+{
+    return reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name));
+}
+
+// The rows the template receives and the sums of the named columns over them.
+void readTemplate(benchmark::State &state, const reports::ReportTemplate &t, const QString &selection,
+                  const QStringList &columns)
+{
+    reports::RunSettings settings;
+    settings.selectionFormula = selection;
+    std::vector<double> sums(columns.size());
+    long long rows = 0;
+    for (auto _ : state) {
+        const reports::ReportRows data = reports::readReportData(run::CompanyConnection(), t, settings);
+        const reports::RowSet &main = data.begin()->second;
+        std::fill(sums.begin(), sums.end(), 0.0);
+        for (int c = 0; c < columns.size(); ++c) {
+            const int col = main.column(columns[c]);
+            for (const auto &r : main.rows)
+                sums[c] += r[col].toDoubleOr(0);
+        }
+        rows = static_cast<long long>(main.rows.size());
+    }
+    state.counters["rows"] = double(rows);
+    for (int c = 0; c < columns.size(); ++c)
+        state.counters[columns[c].toStdString()] = sums[c];
+}
+
+void BM_PurchaseRegisterDatewise(benchmark::State &state)
+{
+    company();
+    purchasereg::PurchaseChoice c;
+    c.detail = true;
+    c.from = From;
+    c.to = To;
+    c.company = 3;
+    const purchasereg::Print print = purchasereg::purchaseRegisterPrints(c).prints.front();
+    readTemplate(state, templateOf("rptpurchaseRegisterDateWaiseDetail.rpt"), print.selection,
+                 {QStringLiteral("hass"), QStringLiteral("hnet")});
+}
+BENCHMARK(BM_PurchaseRegisterDatewise)->Unit(benchmark::kMillisecond);
+
+// The bills with their lines in order; each bill's figures counted once, on its first line.
+void BM_PurchaseRegisterDatewiseRaw(benchmark::State &state)
+{
+    Statement s(company().raw,
+                "select h.ENTRYNO, h.chlnno, h.chlndt, h.billno, h.BillDate, p.partyname, i.PartNo, i.Description, "
+                "d.Quantity, d.Rate, d.Amount, h.assamt, h.netamt "
+                "from InvHead h left join InvDtl d on d.ENTRYNO = h.ENTRYNO "
+                "left join PartyMaster p on p.partycode = h.partycode "
+                "left join ProductMaster i on i.ProductCode = d.productcode "
+                "where h.invtype = 'SupPurchase' and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' "
+                "and h.clientcode = 3 order by h.chlndt, h.chlnno, h.ENTRYNO, d.rowid");
+    double ass = 0, net = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        ass = net = 0;
+        rows = 0;
+        long long last = -1;
+        while (s.row()) {
+            for (int i = 0; i < 13; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
+            const long long entry = sqlite3_column_int64(s.s, 0);
+            if (entry != last) {
+                ass += sqlite3_column_double(s.s, 11);
+                net += sqlite3_column_double(s.s, 12);
+                last = entry;
+            }
+            ++rows;
+        }
+        s.done();
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["hass"] = ass;
+    state.counters["hnet"] = net;
+}
+BENCHMARK(BM_PurchaseRegisterDatewiseRaw)->Unit(benchmark::kMillisecond);
+
+void BM_GoodsInwardRegister(benchmark::State &state)
+{
+    company();
+    purchasereg::InwardChoice c;
+    c.from = From;
+    c.to = To;
+    c.company = 3;
+    readTemplate(state, templateOf("RepoGinRegDateWise.rpt"), purchasereg::inwardRegisterPrint(c).selection,
+                 {QStringLiteral("okqty"), QStringLiteral("PURCHASEBAL")});
+}
+BENCHMARK(BM_GoodsInwardRegister)->Unit(benchmark::kMillisecond);
+
+void BM_GoodsInwardRegisterRaw(benchmark::State &state)
+{
+    Statement s(company().raw,
+                "select g.entryno, g.Ginno, g.Gindate, g.entrytype, g.chlnno, g.chlndt, p.partyname, d.srno, i.PartNo, "
+                "i.Description, d.inwqty, d.okqty, d.rejectedqty, d.PURCHASEBAL, d.amount "
+                "from GINHead g join GINdetl d on d.entryno = g.entryno "
+                "left join PartyMaster p on p.partycode = g.supCode "
+                "left join ProductMaster i on i.ProductCode = d.materialcode "
+                "where g.Gindate >= '2012-04-01' and g.Gindate < '2013-04-01' and g.clientcode = 3 "
+                "order by g.Gindate, g.Ginno, g.entryno, d.srno");
+    double ok = 0, bal = 0;
+    long long rows = 0;
+    for (auto _ : state) {
+        ok = bal = 0;
+        rows = 0;
+        while (s.row()) {
+            for (int i = 0; i < 15; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
+            ok += sqlite3_column_double(s.s, 11);
+            bal += sqlite3_column_double(s.s, 13);
+            ++rows;
+        }
+        s.done();
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["okqty"] = ok;
+    state.counters["PURCHASEBAL"] = bal;
+}
+BENCHMARK(BM_GoodsInwardRegisterRaw)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseLedgerSplit(benchmark::State &state)
+{
+    company();
+    int rows = 0;
+    for (auto _ : state)
+        rows = purchasereg::fillPurchaseLedgerSplit(run::CompanyConnection(), 3, From, To);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_PurchaseLedgerSplit)->Unit(benchmark::kMillisecond);
+
+// The same rows as one statement: value, debited ledgers and gross of each bill, in order.
+void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    sqlite3_exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
+                     "a301 DOUBLE, a1 TEXT)", nullptr, nullptr, nullptr);
+    Statement empty(db, "delete from split");
+    Statement insert(db,
+                     "insert into split (EntryNo, Type, a301, a1) "
+                     "select n, t, v, l from (select h.chlnno n, h.ENTRYNO e, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
+                     " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') l "
+                     " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
+                     " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.invtype = 'SupPurchase' "
+                     "union all select a.CHLNNO, h.ENTRYNO, 1, a.rowid, ifnull(l.partyname, ''), a.DR, "
+                     " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') "
+                     " from InvHead h join account a on a.ENTRYNO = h.ENTRYNO and a.CHLNNO = h.chlnno "
+                     " and a.type = 'SupPurchase' and a.DR <> 0 left join PartyMaster l on l.partycode = a.ledgercode "
+                     " left join PartyMaster p on p.partycode = h.partycode "
+                     " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.invtype = 'SupPurchase' "
+                     "union all select h.chlnno, h.ENTRYNO, 2, 0, 'U GROSS AMT', h.netamt, "
+                     " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') "
+                     " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
+                     " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.invtype = 'SupPurchase') "
+                     "order by n, e, k, r");
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        empty.run();
+        insert.run();
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.counters["rows"] = double(sqlite3_changes(db));
+}
+BENCHMARK(BM_PurchaseLedgerSplitRaw)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseFillGridmonth(benchmark::State &state)
+{
+    company();
+    rptRawMartialPurchasereg &f = forms::Default<rptRawMartialPurchasereg>();
+    forms::testing::DialogScript script;
+    double debit = 0;
+    for (auto _ : state) {
+        f.GridLedgerCode = 0;
+        f.fillGridmonth();
+        debit = rt::Val(f.TXTDRTOTAL->Text());
+        f.GridLedgerCode = PurchaseLedger;
+        f.fillGridmonth();
+    }
+    state.counters["debit"] = debit;   // the months' rounded purchases, beside the raw unrounded sum
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_PurchaseFillGridmonth)->Unit(benchmark::kMillisecond);
+
+// The two month figures as plain queries: the year's purchases by month, and the ledger's months
+// with its balance brought forward.
+void BM_PurchaseFillGridmonthRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement purchases(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
+                            "entrytype = 'Purchase' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
+    Statement ledger(db, "select substr(chlndate, 1, 7), sum(DR), sum(CR) from account where ledgercode = ?1 and "
+                         "chlndate >= '2012-04-01' and chlndate < '2013-04-01' group by 1");
+    Statement before(db, "select (select ifnull(sum(opvalue), 0) from opledger where PARTYCODE = ?1 and entrydt < '2012-04-01') + "
+                         "(select ifnull(sum(DR), 0) - ifnull(sum(CR), 0) from account where ledgercode = ?1 and chlndate < '2012-04-01')");
+    Statement openings(db, "select substr(entrydt, 1, 7), sum(opvalue) from opledger where PARTYCODE = ?1 and "
+                           "entrydt >= '2012-04-01' and entrydt < '2013-04-01' group by 1");
+    double debit = 0;
+    for (auto _ : state) {
+        debit = 0;
+        while (purchases.row())
+            debit += sqlite3_column_double(purchases.s, 1);
+        purchases.done();
+        ledger.integer(1, PurchaseLedger);
+        benchmark::DoNotOptimize(ledger.rows());
+        benchmark::DoNotOptimize(before.integer(1, PurchaseLedger).number());
+        openings.integer(1, PurchaseLedger);
+        benchmark::DoNotOptimize(openings.rows());
+    }
+    state.counters["debit"] = debit;
+}
+BENCHMARK(BM_PurchaseFillGridmonthRaw)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseRegisterOpen(benchmark::State &state)
+{
+    company();
+    forms::testing::DialogScript script;
+    for (auto _ : state) {
+        rptRawMartialPurchasereg &f = forms::Default<rptRawMartialPurchasereg>();
+        f.Unload();
+    }
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+BENCHMARK(BM_PurchaseRegisterOpen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

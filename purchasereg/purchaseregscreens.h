@@ -1,0 +1,3 @@
+#pragma once
+// Registers the purchase registers by their class names.
+void registerPurchaseRegisterScreens();

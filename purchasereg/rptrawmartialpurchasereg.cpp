@@ -1,0 +1,511 @@
+#include "purchasereg/rptrawmartialpurchasereg.h"
+
+#include "accounts/frminventryitem.h"
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/gridhelpers.h"
+#include "common/screens.h"
+#include "common/words.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/keychain.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t TipBack = 0x80000018u;   // the system colour of tooltip backgrounds
+constexpr std::uint32_t CellBack = 0xFFFFC0u;
+
+QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
+QString whole(double v) { return QString::number(rt::Round(v), 'f', 0); }
+
+const char *const AllPartiesSql = "select partyName,Partycode,city from PartyMaster ";
+const char *const SuppliersSql = "select partyName,Partycode,city from PartyMaster where partytype='Supplier' ";
+
+} // namespace
+
+rptRawMartialPurchasereg::rptRawMartialPurchasereg() : forms::Form(QStringLiteral("rptRawMartialPurchasereg"))
+{
+    setMdiChild(true);
+}
+
+void rptRawMartialPurchasereg::CreateControls()
+{
+    setCaption(QStringLiteral("Raw Matrial Purchase Reglister"));
+    setDesignSize(15200, 10600);
+    make(frmmonth, QStringLiteral("frmmonth"));
+    frmmonth->Move(120, 120, 15000, 10400);
+    make(Frame2, QStringLiteral("Frame2"), frmmonth);
+    Frame2->Move(120, 120, 14760, 2500);
+    make(Frame1, QStringLiteral("Frame1"), Frame2);
+    Frame1->Move(120, 120, 14520, 2260);
+
+    auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
+        make(slot, QString::fromLatin1(name), Frame1);
+        slot->setCaption(QString::fromLatin1(caption));
+        slot->Move(left, top, 2300, 300);
+        slot->Click = [this, slot] { chooseView(slot); };
+    };
+    option(optdatewise, "optdatewise", "Date wise", 120, 120);
+    option(optcustwise, "optcustwise", "Supplier wise", 2520, 120);
+    option(optledger, "optledger", "Purchase Account", 4920, 120);
+    option(optitemwise, "optitemwise", "Item wise", 7320, 120);
+    option(Optsuppitem, "Optsuppitem", "Supp-Item Rele", 120, 480);
+    option(opttax, "opttax", "Tax Wise", 2520, 480);
+    option(optsumm, "optsumm", "All party summary", 4920, 480);
+    optsumm->Click = nullptr;   // both frames stay as the option before left them
+    option(optarea, "optarea", "Area Wise", 7320, 480);
+    optarea->setVisible(false);
+    make(Check1, QStringLiteral("Check1"), Frame1);
+    Check1->setCaption(QStringLiteral("Detail"));
+    Check1->Move(9720, 120, 1200, 300);
+
+    make(lbltype, QStringLiteral("lbltype"), Frame1);
+    lbltype->setCaption(QStringLiteral("Purchase Type"));
+    lbltype->Move(120, 930, 1400, 285);
+    make(CMBTYPE1, QStringLiteral("CMBTYPE1"), Frame1);
+    CMBTYPE1->setStyle(forms::vbComboDropdownList);
+    CMBTYPE1->Move(1560, 900, 2200, 360);
+    for (const char *t : {"All", "Cenvat", "Capital Goods"})
+        CMBTYPE1->AddItem(QString::fromLatin1(t));
+    CMBTYPE1->Click = [this] { fillGridmonth(); };
+    make(lblfrom, QStringLiteral("lblfrom"), Frame1);
+    lblfrom->setCaption(QStringLiteral("From Date"));
+    lblfrom->Move(3960, 930, 1000, 285);
+    make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
+    dtpfrom->setFormat(forms::dtpShortDate);
+    dtpfrom->Move(5000, 900, 1600, 360);
+    make(lblto, QStringLiteral("lblto"), Frame1);
+    lblto->setCaption(QStringLiteral("To Date"));
+    lblto->Move(6780, 930, 900, 285);
+    make(dtpto, QStringLiteral("dtpto"), Frame1);
+    dtpto->setFormat(forms::dtpShortDate);
+    dtpto->Move(7700, 900, 1600, 360);
+
+    make(framData, QStringLiteral("framData"), Frame1);
+    framData->Move(120, 1380, 7000, 800);
+    make(Label1, QStringLiteral("Label1"), framData);
+    Label1->setCaption(QStringLiteral("Supplier Name"));
+    Label1->Move(120, 60, 5000, 285);
+    make(txtdata, QStringLiteral("txtdata"), framData);
+    txtdata->Move(120, 360, 6000, 330);
+    txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
+    make(cmdcustname, QStringLiteral("cmdcustname"), framData);
+    cmdcustname->setCaption(QStringLiteral("..."));
+    cmdcustname->Move(6240, 360, 600, 330);
+    cmdcustname->Click = [this] { cmdcustname_Click(); };
+
+    make(Frame3, QStringLiteral("Frame3"), Frame1);
+    Frame3->Move(7240, 1380, 7160, 800);
+    make(Label2, QStringLiteral("Label2"), Frame3);
+    Label2->setCaption(QStringLiteral("Supplier Name"));
+    Label2->Move(120, 60, 3000, 285);
+    make(txtsuppynm, QStringLiteral("txtsuppynm"), Frame3);
+    txtsuppynm->Move(120, 360, 3900, 330);
+    txtsuppynm->KeyPress = [this](int &k) { txtsuppynm_KeyPress(k); };
+    make(Label4, QStringLiteral("Label4"), Frame3);
+    Label4->setCaption(QStringLiteral("Item Name"));
+    Label4->Move(4140, 60, 2800, 285);
+    make(txtitem, QStringLiteral("txtitem"), Frame3);
+    txtitem->Move(4140, 360, 2900, 330);
+    txtitem->KeyPress = [this](int &k) { txtitem_KeyPress(k); };
+    forms::KeyChain({txtdata, txtsuppynm, txtitem}).attachFocusColours();
+
+    auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
+        make(slot, QString::fromLatin1(name), Frame1);
+        slot->setCaption(QString::fromLatin1(caption));
+        slot->Move(left, 840, 1200, 480);
+    };
+    button(cmdOk, "cmdOk", "&Preview", 9720);
+    cmdOk->Click = [this] { cmdOk_Click(); };
+    button(cmdCancel, "cmdCancel", "&Clear", 11040);
+    cmdCancel->Click = [this] {
+        try {
+            cleartext();
+        } catch (const rt::Error &e) {
+            ShowErrorMessage(e);
+        }
+    };
+    button(cmdExit, "cmdExit", "&Exit", 12360);
+    cmdExit->setCancel(true);
+    cmdExit->Click = [this] { Unload(); };
+
+    make(fa, QStringLiteral("fa"), frmmonth);
+    fa->Move(120, 2760, 14760, 3900);
+    fa->setCols(9);
+    fa->setRows(1);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setEditable(grid::flexEDNone);
+    const char *const headers[] = {"Entryno", "Month", "Debit", "Credit", "Closing Balance", "", "", "", ""};
+    const double widths[] = {810, 3000, 3000, 3000, 3195, 1080, 1080, 1080, 1080};
+    for (int c = 0; c < 9; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        fa->setColWidth(c, widths[c]);
+        fa->setColHidden(c, c == 0 || c > 4);
+    }
+    fa->setColFormat(2, QStringLiteral("#,###.##"));
+    fa->setColFormat(3, QStringLiteral("#,###.##"));
+    fa->setColFormat(4, QStringLiteral("##,##,###.##"));
+    fa->setColFormat(5, QStringLiteral("#,###.##"));
+    fa->setColAlignment(1, grid::flexAlignLeftCenter);
+    fa->KeyPress = [this](int &k) { fa_KeyPress(k); };
+    fa->KeyPressEdit = [this](int row, int, int &k) {
+        if (k == forms::vbKeyReturn)
+            drillDown(row);
+    };
+    fa->DblClick = [this] { drillDown(fa->Row()); };
+    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
+        cellColours(oldRow, oldCol, newRow, newCol);
+    };
+    make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
+    MSChart1->Move(120, 6780, 14760, 2880);
+    MSChart1->setChartType(forms::VtChChartType2dBar);
+    make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
+    lbltotal->setCaption(QStringLiteral("Total"));
+    lbltotal->Move(1200, 9840, 1200, 285);
+    make(TXTDRTOTAL, QStringLiteral("TXTDRTOTAL"), frmmonth);
+    TXTDRTOTAL->Move(3000, 9800, 2400, 330);
+    TXTDRTOTAL->setLocked(true);
+    make(txtCRTOTAL, QStringLiteral("txtCRTOTAL"), frmmonth);
+    txtCRTOTAL->Move(5520, 9800, 2400, 330);
+    txtCRTOTAL->setLocked(true);
+}
+
+void rptRawMartialPurchasereg::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        CMBTYPE1->setListIndex(0);
+        framData->setVisible(false);
+        cleartext();
+        Frame3->setVisible(false);
+        GridLedgerCode = 0;
+        fillGridmonth();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptRawMartialPurchasereg::Form_Resize() { ResizeFormControls(*this); }
+
+void rptRawMartialPurchasereg::cleartext()
+{
+    if (optdatewise->Value())
+        chooseView(optdatewise);
+    else
+        optdatewise->setValue(true);
+    dtpfrom->setValue(rt::Variant(run::MonthStartDate));
+    dtpto->setValue(rt::Variant(run::MonthEndDate));
+    txtdata->setText(QString());
+    GridLedgerCode = 0;
+    fillGridmonth();
+}
+
+purchasereg::PurchaseView rptRawMartialPurchasereg::view() const
+{
+    using purchasereg::PurchaseView;
+    if (optcustwise->Value()) return PurchaseView::Supplierwise;
+    if (optledger->Value()) return PurchaseView::PurchaseAccount;
+    if (optitemwise->Value()) return PurchaseView::Itemwise;
+    if (Optsuppitem->Value()) return PurchaseView::SuppItem;
+    if (opttax->Value()) return PurchaseView::TaxWise;
+    if (optsumm->Value()) return PurchaseView::AllPartySummary;
+    return PurchaseView::Datewise;
+}
+
+void rptRawMartialPurchasereg::chooseView(forms::OptionButton *option)
+{
+    if (!option->Value())
+        return;
+    auto mainBox = [this](const char *caption) {
+        framData->setVisible(true);
+        framData->setEnabled(true);
+        Label1->setCaption(QString::fromLatin1(caption));
+        Frame3->setVisible(false);
+    };
+    if (option == optdatewise) {
+        framData->setVisible(false);
+        Frame3->setVisible(false);
+        GridLedgerCode = 0;
+        fillGridmonth();
+    } else if (option == optcustwise || option == optledger) {
+        mainBox("Supplier Name");
+        Frame3->setEnabled(false);
+    } else if (option == optitemwise) {
+        mainBox("Item Name");
+        Frame3->setEnabled(false);
+    } else if (option == Optsuppitem) {
+        framData->setVisible(false);
+        Frame3->setVisible(true);
+        Frame3->setEnabled(true);
+    } else if (option == opttax) {
+        mainBox("Tax Name");
+    }
+}
+
+void rptRawMartialPurchasereg::partyList(const QString &sql)
+{
+    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
+                                   {QStringLiteral("Party Code"), 0},
+                                   {QStringLiteral("City"), 3000}});
+}
+
+void rptRawMartialPurchasereg::mainList(bool byKey)
+{
+    using purchasereg::PurchaseView;
+    const PurchaseView v = view();
+    FrmFind &find = FrmFindWindow();
+    run::HelpResult.clear();
+    if (v == PurchaseView::Supplierwise || (v == PurchaseView::PurchaseAccount && !byKey)) {
+        const QString all = GetTextValue(QStringLiteral("select * from utility"), QStringLiteral("chkallparty"));
+        partyList(QString::fromLatin1(all == QLatin1String("N") ? SuppliersSql : AllPartiesSql));
+    } else if (v == PurchaseView::PurchaseAccount) {
+        find.ShowHelp(QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster,groupmaster where "
+                                     "groupmaster.groupcode=PartyMaster.groupcode and ( groupmaster.GroupName="
+                                     "'Purchase Accounts' )"),
+                      {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0},
+                       {QStringLiteral("City"), 3000}, {QStringLiteral("Group"), 3000}});
+    } else if (v == PurchaseView::Itemwise) {
+        find.ShowHelp(QStringLiteral("SELECT p.Description,p.ProductCode,p.PartNo,u.unitname,p.rate from "
+                                     "productmaster p,unitmaster u where   p.unitcode=u.unitcode"),
+                      {{QStringLiteral("Description"), 3000}, {QStringLiteral("prodcd"), 0},
+                       {QStringLiteral("Part Number"), 2000}, {QStringLiteral("UnitName"), 2000},
+                       {QStringLiteral("Rate"), 1000}});
+    } else if (v == PurchaseView::TaxWise) {
+        find.ShowHelp(QStringLiteral("Select partyname,PARTYCODE,TAXRATE,partyname from  PARTYMASTER where "
+                                     "partytype='PurchaseDuties & Taxes' "),
+                      {{QStringLiteral("TAX NAME"), 5000}, {QStringLiteral("CODE"), 0},
+                       {QStringLiteral("RATE"), 4000}, {QStringLiteral("TAX NAME"), 4000}});
+    } else {
+        return;
+    }
+    const QStringList row = salesreg::chosenLookupRow();
+    if (row.isEmpty())
+        return;
+    txtdata->setText(rt::Trim(row.at(0)));
+    PickedCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+    // An item is no ledger: the grid keeps what it showed.
+    if (byKey && v != PurchaseView::Itemwise)
+        GridLedgerCode = PickedCode;
+}
+
+void rptRawMartialPurchasereg::txtdata_KeyPress(int &keyAscii)
+{
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        mainList(true);
+        fillGridmonth();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptRawMartialPurchasereg::cmdcustname_Click()
+{
+    try {
+        mainList(false);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptRawMartialPurchasereg::txtsuppynm_KeyPress(int &keyAscii)
+{
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        if (!Optsuppitem->Value())
+            return;
+        const QString all = GetTextValue(QStringLiteral("select * from utility"), QStringLiteral("chkallparty"));
+        run::HelpResult.clear();
+        partyList(QString::fromLatin1(all == QLatin1String("Y") ? AllPartiesSql : SuppliersSql));
+        const QStringList row = salesreg::chosenLookupRow();
+        if (row.isEmpty())
+            return;
+        txtsuppynm->setText(rt::Trim(row.at(0)));
+        PickedSupplierCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+        GridLedgerCode = PickedSupplierCode;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptRawMartialPurchasereg::txtitem_KeyPress(int &keyAscii)
+{
+    try {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        run::HelpResult.clear();
+        FrmFindWindow().ShowHelp(QStringLiteral("SELECT PartNo,Description,Productcode from productmaster "),
+                                 {{QStringLiteral("Part No"), 3000},
+                                  {QStringLiteral("Descrioption"), 3000},
+                                  {QStringLiteral("prodcd"), 0}});
+        const QStringList row = salesreg::chosenLookupRow();
+        if (row.isEmpty())
+            return;
+        txtitem->setText(rt::Trim(row.at(0)));
+        PickedItemCode = std::int32_t(rt::Val(rt::Trim(row.value(2))));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptRawMartialPurchasereg::cmdOk_Click()
+{
+    forms::setMousePointer(forms::vbHourglass);
+    try {
+        ClearReportFormulas();
+        purchasereg::PurchaseChoice c;
+        c.view = view();
+        c.type = CMBTYPE1->Text();
+        c.detail = Check1->Value() == forms::vbChecked;
+        c.boxEmpty = txtdata->Text().isEmpty();
+        c.picked = PickedCode;
+        c.item = PickedItemCode;
+        c.supplier = txtsuppynm->Text().isEmpty() ? 0 : PickedSupplierCode;
+        c.from = dtpfrom->date();
+        c.to = dtpto->date();
+        c.company = run::CompanyCode;
+        const purchasereg::PurchasePrints prints = purchasereg::purchaseRegisterPrints(c);
+        if (prints.askSupplier) {
+            forms::setMousePointer(forms::vbDefault);
+            forms::MsgBox(QStringLiteral("Please Select Customer Name From List"), forms::vbInformation);
+        }
+        for (const salesreg::Print &print : prints.prints) {
+            if (print.ledgerSplit) {
+                purchasereg::fillPurchaseLedgerSplit(run::CompanyConnection(), run::CompanyCode, c.from, c.to);
+                ClearReportFormulas();
+            }
+            salesreg::runPrint(print);
+        }
+        fillGridmonth();
+    } catch (const rt::Error &e) {
+        forms::setMousePointer(forms::vbDefault);
+        ShowErrorMessage(e);
+        return;
+    }
+    forms::setMousePointer(forms::vbDefault);
+}
+
+void rptRawMartialPurchasereg::fillGridmonth()
+{
+    try {
+        std::vector<std::vector<QVariant>> chart(12, std::vector<QVariant>(2));
+        fa->setRows(1);
+        const bool ledger = GridLedgerCode != 0;
+        const std::vector<salesreg::MonthRow> months =
+            ledger ? salesreg::ledgerMonths(run::CompanyConnection(), GridLedgerCode, run::YearStartDate)
+                   : purchasereg::purchaseMonths(run::CompanyConnection(), run::CompanyCode, run::RegisterType,
+                                                 run::YearStartDate);
+        for (int n = 0; n < int(months.size()); ++n) {
+            const salesreg::MonthRow &m = months[n];
+            const QString caption = MonthYearCaption(m.month);
+            const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
+            const QStringList cells{dmy(m.month), caption, whole(m.debit), ledger ? whole(m.credit) : QString(),
+                                    whole(ledger ? std::abs(m.closing) : m.closing)};
+            fa->AddItem(cells.join(QLatin1Char('\t')));
+            chart[n][0] = caption.left(3);
+            chart[n][1] = ledger ? (credit - debit) / 1000 : debit / 100000;
+        }
+        calTotal();
+        run::RegisterDocumentType = run::RegisterType;
+        MSChart1->setChartData(chart);
+        MSChart1->Refresh();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptRawMartialPurchasereg::calTotal()
+{
+    double debit = 0, credit = 0;
+    for (int r = 1; r < fa->Rows(); ++r) {
+        debit += rt::Val(fa->TextMatrix(r, 2));
+        credit += rt::Val(fa->TextMatrix(r, 3));
+    }
+    TXTDRTOTAL->setText(rt::Format(rt::Variant(rt::Round(debit, 2)), QStringLiteral("00.00")));
+    txtCRTOTAL->setText(rt::Format(rt::Variant(rt::Round(credit, 2)), QStringLiteral("00.00")));
+}
+
+void rptRawMartialPurchasereg::drillDown(int row)
+{
+    if (row < 1 || row >= fa->Rows())
+        return;
+    if (rt::Val(fa->TextMatrix(row, 3)) == 0 && rt::Val(fa->TextMatrix(row, 2)) == 0)
+        return;
+    try {
+        run::SelectedDate = rt::CDate(rt::Variant(fa->TextMatrix(row, 0)));
+        frminventryitem *view = forms::New<frminventryitem>();
+        m_lastView = view;
+        // Loaded first, so its own load does not put its default period over the month's.
+        view->Load();
+        view->optparydtl->setValue(true);
+        run::PeriodFromDate = run::SelectedDate;
+        run::PeriodToDate = rt::Date::fromYmd(run::SelectedDate.year(), run::SelectedDate.month(),
+                                              DaysInMonth(run::SelectedDate));
+        view->dtfrom->setValue(rt::Variant(run::PeriodFromDate));
+        view->dtto->setValue(rt::Variant(run::PeriodToDate));
+        ShowInMainWindow(*view);
+        // The view works on the ledger the grid shows, or lists the month's entries.
+        const QString name =
+            GridLedgerCode == 0 ? QString()
+                                : GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode=?"),
+                                               QStringLiteral("partyname"), {GridLedgerCode});
+        view->txtdata->setText(name);
+        view->ledgerdtl();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void rptRawMartialPurchasereg::fa_KeyPress(int &keyAscii)
+{
+    if (keyAscii == forms::vbKeyReturn)
+        drillDown(fa->Row());
+    if (keyAscii == forms::vbKeyEscape &&
+        forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
+        keyAscii = 0;
+        Unload();
+        return;
+    }
+    keyAscii = 0;
+}
+
+void rptRawMartialPurchasereg::cellColours(int oldRow, int oldCol, int newRow, int newCol)
+{
+    if (oldRow == 0)
+        return;
+    if (oldRow < fa->Rows() && oldCol < fa->Cols())
+        fa->setCellBackColor(oldRow, oldCol, TipBack);
+    if (newRow < fa->Rows() && newCol < fa->Cols())
+        fa->setCellBackColor(newRow, newCol, CellBack);
+}
+
+void rptRawMartialPurchasereg::Form_GotFocus()
+{
+    fa->setCols(9);
+    for (int c = 0; c <= 6; ++c)
+        fa->AutoSize(c);
+    if (fa->Rows() > 1)
+        cellColours(1, 1, 1, 1);
+}
+
+void rptRawMartialPurchasereg::Form_KeyDown(int &KeyCode, int)
+{
+    frmmonth->setVisible(true);
+    if ((KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyDown) && fa->Rows() > 1) {
+        fa->setRow(1);
+        fa->setCol(1);
+    }
+}
+
+void rptRawMartialPurchasereg::Form_KeyUp(int &KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }

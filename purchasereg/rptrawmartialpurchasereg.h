@@ -1,0 +1,77 @@
+#pragma once
+// rptRawMartialPurchasereg, the purchase register: the company's supplier bills of a period by
+// date, supplier, purchase ledger, item, supplier and item, tax ledger (or the ledger-wise split of
+// every bill) and as an all-party summary; beside the prints, the year month by month (grid fa,
+// chart MSChart1, totals) with its drill-down into a new ledger view for the month.
+
+#include "platform/forms/chart.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/forms/form.h"
+#include "platform/grid/flexgrid.h"
+#include "purchasereg/purchaseregisters.h"
+
+#include <QPointer>
+
+#include "accounts/frminventryitem.h"
+
+class rptRawMartialPurchasereg : public forms::Form {
+    Q_OBJECT
+public:
+    rptRawMartialPurchasereg();
+
+    forms::Frame *frmmonth = nullptr, *Frame2 = nullptr, *Frame1 = nullptr, *framData = nullptr, *Frame3 = nullptr;
+    forms::ComboBox *CMBTYPE1 = nullptr;
+    forms::Label *lbltype = nullptr, *lblfrom = nullptr, *lblto = nullptr;
+    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
+    forms::OptionButton *optdatewise = nullptr, *optcustwise = nullptr, *optledger = nullptr, *optitemwise = nullptr;
+    forms::OptionButton *Optsuppitem = nullptr, *opttax = nullptr, *optsumm = nullptr, *optarea = nullptr;
+    forms::CheckBox *Check1 = nullptr;
+    forms::Label *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
+    forms::TextBox *txtdata = nullptr, *txtsuppynm = nullptr, *txtitem = nullptr;
+    forms::CommandButton *cmdcustname = nullptr;
+    forms::CommandButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdExit = nullptr;
+    grid::FlexGrid *fa = nullptr;
+    forms::Chart *MSChart1 = nullptr;
+    forms::TextBox *TXTDRTOTAL = nullptr, *txtCRTOTAL = nullptr;
+    forms::Label *lbltotal = nullptr;
+
+    // The codes chosen last: the main list's, the item box's, the grid's ledger and the supplier
+    // of "Supp-Item Rele".
+    std::int32_t PickedCode = 0;
+    std::int32_t PickedItemCode = 0;
+    std::int32_t GridLedgerCode = 0;
+    std::int32_t PickedSupplierCode = 0;
+    frminventryitem *lastLedgerView() const { return m_lastView; }
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_GotFocus() override;
+    void Form_KeyDown(int &KeyCode, int Shift) override;
+    void Form_KeyUp(int &KeyCode, int Shift) override;
+
+    void cmdOk_Click();
+    void cmdcustname_Click();
+    void drillDown(int row);
+
+public slots:
+    void cleartext();
+    void fillGridmonth();
+    void calTotal();
+
+protected:
+    void CreateControls() override;
+
+private:
+    void chooseView(forms::OptionButton *option);
+    void mainList(bool byKey);
+    void txtdata_KeyPress(int &keyAscii);
+    void txtsuppynm_KeyPress(int &keyAscii);
+    void txtitem_KeyPress(int &keyAscii);
+    void fa_KeyPress(int &keyAscii);
+    void cellColours(int oldRow, int oldCol, int newRow, int newCol);
+    purchasereg::PurchaseView view() const;
+    void partyList(const QString &sql);
+
+    QPointer<frminventryitem> m_lastView;
+};
