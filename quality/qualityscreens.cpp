@@ -3,9 +3,11 @@
 #include "common/screenregistry.h"
 #include "quality/frminspectionreport.h"
 #include "quality/frminspectionrpt.h"
+#include "quality/frmtest.h"
 
 void registerQualityScreens()
 {
     registerScreen<FrmInspectionReport>(QStringLiteral("FrmInspectionReport"));
     registerScreen<frminspectionrpt>(QStringLiteral("frminspectionrpt"));
+    registerScreen<frmtest>(QStringLiteral("frmtest"));
 }
