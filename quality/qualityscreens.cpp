@@ -4,10 +4,12 @@
 #include "quality/frminspectionreport.h"
 #include "quality/frminspectionrpt.h"
 #include "quality/frmtest.h"
+#include "quality/frmtestitemquality.h"
 
 void registerQualityScreens()
 {
     registerScreen<FrmInspectionReport>(QStringLiteral("FrmInspectionReport"));
     registerScreen<frminspectionrpt>(QStringLiteral("frminspectionrpt"));
     registerScreen<frmtest>(QStringLiteral("frmtest"));
+    registerScreen<frmTESTITEMQUALITY>(QStringLiteral("frmTESTITEMQUALITY"));
 }
