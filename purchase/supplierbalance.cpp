@@ -115,9 +115,14 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
 
 void RecomputeUnbilled(data::Connection &cn, std::int32_t noteEntry)
 {
-    cn.execute(QStringLiteral("UPDATE GINdetl AS g SET PURCHASEBAL = CASE WHEN g.REM='N' THEN g.okqty - ifnull("
-                              "(SELECT sum(d.Quantity) ") +
+    // An inspected line is billable as far as its inspections accepted it, at most its ok quantity.
+    cn.execute(QStringLiteral("UPDATE GINdetl AS g SET PURCHASEBAL = CASE "
+                              "WHEN EXISTS (SELECT 1 FROM GINHead i WHERE i.entrytype='INRM' AND i.inspentryno=g.entryno "
+                              "AND i.PRODUCTCODE=g.materialcode) THEN min(g.okqty, (SELECT ifnull(sum(i.TXTACCQTY), 0) "
+                              "FROM GINHead i WHERE i.entrytype='INRM' AND i.inspentryno=g.entryno "
+                              "AND i.PRODUCTCODE=g.materialcode)) - ifnull((SELECT sum(d.Quantity) ") +
                    kBilled +
+                   QStringLiteral("), 0) WHEN g.REM='N' THEN g.okqty - ifnull((SELECT sum(d.Quantity) ") + kBilled +
                    QStringLiteral("), 0) ELSE 0 END FROM GINHead n WHERE n.entryno=g.entryno AND n.Ginno=g.ginno "
                                   "AND g.entryno=?"),
                {noteEntry});

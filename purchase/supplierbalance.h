@@ -46,7 +46,8 @@ std::vector<OrderLineKey> OrderLinesOfNote(data::Connection &connection, std::in
 void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineKey> &lines);
 
 // PURCHASEBAL of every line of the note: its accepted quantity less what supplier bills
-// ("SupPurchase") quote of it, 0 on a line marked "Y".
+// ("SupPurchase") quote of it, 0 on a line marked "Y"; an inspected line counts what its "INRM"
+// inspections accepted, at most its accepted quantity.
 void RecomputeUnbilled(data::Connection &connection, std::int32_t noteEntry);
 // The lines of the note that supplier bills quote: their POSRNO and item.
 std::vector<QuotedLine> BilledNoteLines(data::Connection &connection, std::int32_t noteEntry);

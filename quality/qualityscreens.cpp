@@ -4,6 +4,7 @@
 #include "quality/frminspectionreport.h"
 #include "quality/frminspectionrpt.h"
 #include "quality/frmtest.h"
+#include "quality/inspectionscreen.h"
 #include "quality/frmtestitemquality.h"
 
 void registerQualityScreens()
@@ -12,4 +13,6 @@ void registerQualityScreens()
     registerScreen<frminspectionrpt>(QStringLiteral("frminspectionrpt"));
     registerScreen<frmtest>(QStringLiteral("frmtest"));
     registerScreen<frmTESTITEMQUALITY>(QStringLiteral("frmTESTITEMQUALITY"));
+    registerScreen<FRMINWARDGOODSINSPECTION>(QStringLiteral("FRMINWARDGOODSINSPECTION"));
+    registerScreen<FRMFINISHEDGOODSINSPECTION>(QStringLiteral("FRMFINISHEDGOODSINSPECTION"));
 }

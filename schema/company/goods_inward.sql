@@ -35,7 +35,9 @@ CREATE TABLE GINHead (
     TXTREJ           DOUBLE,
     PRODUCTCODE      INTEGER,
     MATERIALOK       TEXT(50),
-    qino             INTEGER
+    qino             INTEGER,
+    -- On an "INRM" inspection: the entryno of the note whose line it inspects.
+    inspentryno      INTEGER
 );
 CREATE INDEX GINHead_entryno ON GINHead (entryno);
 -- The year's numbering and the duplicate-challan check.
