@@ -30,15 +30,6 @@ bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEm
 
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
 
-// "Date(yyyy,mm,dd)" of a report formula.
-QString formulaDate(const rt::Date &d)
-{
-    return QStringLiteral("Date(%1,%2,%3)")
-        .arg(d.year(), 4, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.day(), 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 InspectionScreen::InspectionScreen(const QString &className, const QString &kind) : EntryScreen(className), m_kind(kind) {}
@@ -436,7 +427,7 @@ void InspectionScreen::printgin()
             return;
         const QString selection = (inward() ? QStringLiteral("   ") : QString()) + QStringLiteral("{GinHead.entryno}=") +
                                   QString::number(m_shown) + QStringLiteral(" and {GinHead.Gindate}=") +
-                                  formulaDate(dtpgindt->date());
+                                  ReportFormulaDate(dtpgindt->date());
         entry::printReport(inward() ? QStringLiteral("RptINRM.rpt") : QStringLiteral("RptINFG.rpt"),
                            QStringLiteral("GIN Register"), selection, std::vector<std::pair<int, QString>>{{0, QString()}});
     } catch (const rt::Error &e) {

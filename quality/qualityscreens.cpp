@@ -5,6 +5,7 @@
 #include "quality/frminspectionrpt.h"
 #include "quality/frmtest.h"
 #include "quality/inspectionscreen.h"
+#include "quality/rptinspectionreport.h"
 #include "quality/frmtestitemquality.h"
 
 void registerQualityScreens()
@@ -15,4 +16,5 @@ void registerQualityScreens()
     registerScreen<frmTESTITEMQUALITY>(QStringLiteral("frmTESTITEMQUALITY"));
     registerScreen<FRMINWARDGOODSINSPECTION>(QStringLiteral("FRMINWARDGOODSINSPECTION"));
     registerScreen<FRMFINISHEDGOODSINSPECTION>(QStringLiteral("FRMFINISHEDGOODSINSPECTION"));
+    registerScreen<rptInspectionreport>(QStringLiteral("rptInspectionreport"));
 }
