@@ -15,6 +15,23 @@ double num(const rt::Variant &v) { return v.toDoubleOr(0); }
 
 } // namespace
 
+QString pendingLinesStatement(std::int32_t company)
+{
+    // The company is a number the run holds, never typed text.
+    return QStringLiteral("select h.Ginno1, h.Gindate, y.partyname, p.PartNo, p.Description, h.chlnno, h.chlndt, h.entryno, "
+                          "h.entrytype, h.pono, h.podt, p.ProductCode, d.pendingqi from GINHead h "
+                          "join GINdetl d on d.entryno=h.entryno join PartyMaster y on y.partycode=h.supCode "
+                          "join ProductMaster p on p.ProductCode=d.materialcode "
+                          "where h.clientcode=%1 and h.entrytype not in ('INRM', 'INFG') and d.REM='Y'")
+        .arg(company);
+}
+
+QString pendingBatchesStatement()
+{
+    return QStringLiteral("select h.bno, h.EntryDate, p.PartNo, p.Description, h.productqty, p.ProductCode "
+                          "from wipHeader h join ProductMaster p on p.ProductCode=h.productcode where h.rem='Y'");
+}
+
 double nextQiNumber(data::Connection &cn, const rt::Date &yearStart, const rt::Date &yearEnd)
 {
     return num(cn.scalar(QStringLiteral("select max(billno) from GINHead where entrytype='INRM' and Gindate>=? and Gindate<=?"),

@@ -70,6 +70,11 @@ InspectionSave saveInspection(data::Connection &connection, const Inspection &in
 // False when no inspection of the kind has the number.
 bool deleteInspection(data::Connection &connection, const QString &kind, std::int32_t entryNo);
 
+// The lookups of what waits for inspection: the goods-inward lines of the company (any note kind)
+// and the production batches.
+QString pendingLinesStatement(std::int32_t company);
+QString pendingBatchesStatement();
+
 // The pending state recomputed from the inspections stored.
 void recomputeInwardLine(data::Connection &connection, std::int32_t noteEntry, std::int32_t item);
 void recomputeBatch(data::Connection &connection, std::int32_t item, double batch);

@@ -537,14 +537,8 @@ FRMINWARDGOODSINSPECTION::FRMINWARDGOODSINSPECTION()
 void FRMINWARDGOODSINSPECTION::pendingLookup()
 {
     run::HelpResult.clear();
-    // Lines of any note kind that wait for inspection; the company is a number, never typed text.
     FrmFindWindow().ShowHelp(
-        QStringLiteral("select h.Ginno1, h.Gindate, y.partyname, p.PartNo, p.Description, h.chlnno, h.chlndt, h.entryno, "
-                       "h.entrytype, h.pono, h.podt, p.ProductCode, d.pendingqi from GINHead h "
-                       "join GINdetl d on d.entryno=h.entryno join PartyMaster y on y.partycode=h.supCode "
-                       "join ProductMaster p on p.ProductCode=d.materialcode "
-                       "where h.clientcode=%1 and h.entrytype not in ('INRM', 'INFG') and d.REM='Y'")
-            .arg(run::CompanyCode),
+        quality::pendingLinesStatement(run::CompanyCode),
         {{QStringLiteral("gin no"), 800},
          {QStringLiteral("gin Date"), 1500},
          {QStringLiteral("party name"), 3000},
@@ -587,9 +581,7 @@ FRMFINISHEDGOODSINSPECTION::FRMFINISHEDGOODSINSPECTION()
 void FRMFINISHEDGOODSINSPECTION::pendingLookup()
 {
     run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(QStringLiteral("select h.bno, h.EntryDate, p.PartNo, p.Description, h.productqty, p.ProductCode "
-                                            "from wipHeader h join ProductMaster p on p.ProductCode=h.productcode "
-                                            "where h.rem='Y'"),
+    FrmFindWindow().ShowHelp(quality::pendingBatchesStatement(),
                              {{QStringLiteral("Batch no"), 800},
                               {QStringLiteral("Batch Date"), 1500},
                               {QStringLiteral("Part no"), 2500},
