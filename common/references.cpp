@@ -55,6 +55,7 @@ constexpr Reference kReferences[] = {
     {"BOMHeader", "partycode", Item, Refuse}, // a bill's parent item, whatever the name says
     {"BOMDetail", "MaterialProdCode", Item, Refuse},
     {"BOMDetail", "productcode", Item, Refuse},
+    {"TESTHEAD", "partycode", Item, Refuse}, // the item of a test plan, whatever the name says
     {"PROCESSSHEETHEAD", "PRODUCTCODE", Item, Refuse},
     {"CRMHEAD", "PRODUCTCODE", Item, Refuse},
     {"ScheduleDTL", "PRODUCTCODE", Item, Refuse},
@@ -116,6 +117,8 @@ constexpr NotReference kNotReferences[] = {
     {"UnitMaster", "UnitCode", "the unit's own key"},
     {"TaxMaster", "TaxCode", "the tax's own key"},
     {"ChptMast", "ChptCode", "the tariff heading's own key"},
+    {"TESTDTL", "MaterialProdCode", "a test: a testmaster EntryNo"},
+    {"TESTDTL", "productcode", "a test method: a testmaster EntryNo"},
     {"GroupMaster", "GroupCode", "the account group's own key"},
     {"ClientMaster", "ClientCode", "the company's own key"},
     {"ProcessMaster", "ProcessCode", "the process's own key"},

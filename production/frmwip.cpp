@@ -206,6 +206,19 @@ void FRMWIP::attachKeys()
     enterTo(txtrate, TXTAMT);
     enterTo(TXTAMT, reason);
     enterTo(reason, Command1[0]);
+    // The field chain; from the process box back leads to the product box.
+    m_chain.setOrder({cmbcustname, txtItemDesc, machine, txtqty, txtpartyname, txtpono, txtchallanno, txtBNo, operator_,
+                      txtrate, TXTAMT, reason, Command1[0]});
+    m_chain.attach();
+    forms::KeyChain({cmbcustname, txtItemDesc, machine, txtqty, txtpartyname, txtpono, txtchallanno, txtBNo, operator_,
+                     txtrate, TXTAMT, reason})
+        .attachFocusColours();
+    machine->KeyDown = [this](int &k, int) {
+        if (k == forms::vbKeyUp || k == forms::vbKeyLeft) {
+            k = 0;
+            cmbcustname->SetFocus();
+        }
+    };
     CommandButton1->Click = [this] {
         try {
             processLookup();

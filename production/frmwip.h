@@ -11,6 +11,7 @@
 #include "common/entryscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
+#include "platform/forms/keychain.h"
 #include "platform/grid/flexgrid.h"
 #include "production/wipentry.h"
 
@@ -129,4 +130,5 @@ private:
     bool m_showing = false;          // a stored entry is being put on the screen
     // The bill's lines for no quantity, their stock the stock on hand: what a keystroke scales.
     std::optional<production::WipExplosion> m_base;
+    forms::KeyChain m_chain;         // Enter and the arrows along the header and the totals
 };

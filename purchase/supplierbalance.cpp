@@ -126,20 +126,27 @@ void RecomputeUnbilled(data::Connection &cn, const std::vector<std::int32_t> &no
     for (const std::int32_t e : noteEntries)
         entries << QString::number(e);
     const rt::Variant list(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'));
-    // Open lines of a note sharing one item and POSRNO share what was billed of them: taken in
-    // srno order (`before` is what the lines above took at most), the last line taking any excess.
-    cn.execute(QStringLiteral("WITH l AS (SELECT g.rowid AS rid, g.okqty AS q, ifnull((SELECT sum(d.Quantity) ") + kBilled +
-                   QStringLiteral("), 0) AS billed, ifnull(sum(g.okqty) OVER (PARTITION BY g.entryno, g.materialcode, "
-                                  "g.POSRNO ORDER BY g.srno, g.rowid ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) "
-                                  "AS before, row_number() OVER (PARTITION BY g.entryno, g.materialcode, g.POSRNO ORDER BY "
-                                  "g.srno DESC, g.rowid DESC) AS fromlast FROM GINdetl g JOIN GINHead n ON "
-                                  "n.entryno=g.entryno AND n.Ginno=g.ginno WHERE g.entryno IN (SELECT value FROM "
-                                  "json_each(?1)) AND g.REM='N') "
-                                  "UPDATE GINdetl SET PURCHASEBAL = l.q - CASE WHEN l.fromlast=1 THEN max(l.billed-l.before, 0) "
-                                  "ELSE max(0, min(l.q, l.billed-l.before)) END FROM l WHERE GINdetl.rowid=l.rid"),
+    cn.execute(QStringLiteral("UPDATE GINdetl SET PURCHASEBAL=0 WHERE entryno IN (SELECT value FROM json_each(?))"),
                {list});
-    cn.execute(QStringLiteral("UPDATE GINdetl SET PURCHASEBAL=0 WHERE entryno IN (SELECT value FROM json_each(?)) AND "
-                              "ifnull(REM,'')<>'N'"),
+    // A line is billable when open, or inspected: as far as its "INRM" inspections accepted it, at
+    // most its ok quantity. Billable lines of a note sharing one item and POSRNO share what was
+    // billed of them in srno order (`before` is what the lines above took at most), the last line
+    // taking any excess.
+    cn.execute(QStringLiteral("WITH base AS (SELECT g.rowid AS rid, g.entryno AS e, g.materialcode AS m, g.POSRNO AS p, "
+                              "g.srno AS s, g.REM AS rem, g.okqty AS okqty, (SELECT sum(ifnull(i.TXTACCQTY, 0)) FROM "
+                              "GINHead i WHERE i.inspentryno=g.entryno AND i.PRODUCTCODE=g.materialcode AND "
+                              "i.entrytype='INRM') AS accepted, ifnull((SELECT sum(d.Quantity) ") +
+                   kBilled +
+                   QStringLiteral("), 0) AS billed FROM GINdetl g JOIN GINHead n ON n.entryno=g.entryno AND "
+                                  "n.Ginno=g.ginno WHERE g.entryno IN (SELECT value FROM json_each(?1))), "
+                                  "q AS (SELECT rid, e, m, p, s, billed, CASE WHEN accepted IS NULL THEN okqty ELSE "
+                                  "min(okqty, accepted) END AS q FROM base WHERE rem='N' OR accepted IS NOT NULL), "
+                                  "l AS (SELECT rid, q, billed, ifnull(sum(q) OVER (PARTITION BY e, m, p ORDER BY s, rid "
+                                  "ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS before, row_number() OVER "
+                                  "(PARTITION BY e, m, p ORDER BY s DESC, rid DESC) AS fromlast FROM q) "
+                                  "UPDATE GINdetl SET PURCHASEBAL = l.q - CASE WHEN l.fromlast=1 THEN "
+                                  "max(l.billed-l.before, 0) ELSE max(0, min(l.q, l.billed-l.before)) END "
+                                  "FROM l WHERE GINdetl.rowid=l.rid"),
                {list});
 }
 

@@ -46,7 +46,8 @@ std::vector<OrderLineKey> OrderLinesOfNote(data::Connection &connection, std::in
 void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineKey> &lines);
 
 // PURCHASEBAL of every line of the note: its accepted quantity less what supplier bills
-// ("SupPurchase") quote of it, 0 on a line marked "Y". Open lines of one item and POSRNO take
+// ("SupPurchase") quote of it, 0 on a line marked "Y"; an inspected line counts what its "INRM"
+// inspections accepted, at most its accepted quantity. Billable lines of one item and POSRNO take
 // what was billed of them in srno order, the last one any excess.
 void RecomputeUnbilled(data::Connection &connection, std::int32_t noteEntry);
 // The same for every line of these notes, in one statement (a supplier bill's save and delete).

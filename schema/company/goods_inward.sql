@@ -37,9 +37,13 @@ CREATE TABLE GINHead (
     MATERIALOK       TEXT(50),
     qino             INTEGER,
     -- On a 57F4 conversion note: the entry number of the inward note it was made from.
-    mainentryno      INTEGER
+    mainentryno      INTEGER,
+    -- On an "INRM" inspection: the entryno of the note whose line it inspects.
+    inspentryno      INTEGER
 );
 CREATE INDEX GINHead_entryno ON GINHead (entryno);
+-- A note line's inspections, for its billable quantity.
+CREATE INDEX GINHead_inspected ON GINHead (inspentryno, PRODUCTCODE);
 -- The year's numbering and the duplicate-challan check.
 CREATE INDEX GINHead_kind ON GINHead (entrytype, Gindate);
 

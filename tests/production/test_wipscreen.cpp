@@ -447,6 +447,24 @@ TEST_F(WipScreenTest, PrintAsksForAPreviewAndPrintsTheEntry)
     EXPECT_EQ(report.SelectionFormula(), "");
 }
 
+TEST_F(WipScreenTest, TheArrowsWalkTheFieldsAndTheProcessLeadsBackToTheProduct)
+{
+    W &f = wip();
+    f.Command1[0]->raiseClick();
+    f.txtqty->SetFocus();
+    press(f.txtqty, Qt::Key_Down);
+    EXPECT_EQ(f.ActiveControl(), f.txtpartyname);
+    press(f.txtpartyname, Qt::Key_Up);
+    EXPECT_EQ(f.ActiveControl(), f.txtqty);
+    press(f.txtqty, Qt::Key_Up);
+    EXPECT_EQ(f.ActiveControl(), f.machine);
+    press(f.machine, Qt::Key_Up);
+    EXPECT_EQ(f.ActiveControl(), f.cmbcustname) << "not the description";
+    f.reason->SetFocus();
+    press(f.reason, Qt::Key_Return);
+    EXPECT_EQ(f.ActiveControl(), f.Command1[0]);
+}
+
 TEST_F(WipScreenTest, ADrillDownOpensTheEntryReadyToChange)
 {
     db().execute(QStringLiteral("INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, bno, "

@@ -1,0 +1,439 @@
+#include "quality/frmtestitemquality.h"
+
+#include "common/dataaccess.h"
+#include "common/documents.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "quality/testplan.h"
+#include "state/runstate.h"
+
+using forms::MsgBox;
+
+namespace {
+
+constexpr double DesignWidth = 13200;
+constexpr double DesignHeight = 8600;
+constexpr double GridWidths[frmTESTITEMQUALITY::GridColumns] = {1035, 2820, 4500, 1380, 1605, 1080};
+const char *const GridCaptions[frmTESTITEMQUALITY::GridColumns] = {"Test ", "Test method", "specification",
+                                                                   "Unit", "Qty", "Productcode"};
+
+bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
+
+} // namespace
+
+frmTESTITEMQUALITY::frmTESTITEMQUALITY() : EntryScreen(QStringLiteral("frmTESTITEMQUALITY")) {}
+
+void frmTESTITEMQUALITY::CreateControls()
+{
+    setCaption(QStringLiteral("TEST ITEM -QUALITY MASTER"));
+    setDesignSize(DesignWidth, DesignHeight);
+    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
+    makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("TEST ITEM -QUALITY MASTER"), 120, 780, 5000);
+    caption(QStringLiteral("Type"), nullptr, 8600, 820, 600);
+    make(CmbbomType, QStringLiteral("CmbbomType"));
+    CmbbomType->Move(9250, 780, 2600, 315);
+    CmbbomType->AddItem(QStringLiteral("FINISHED GOODS"));
+    CmbbomType->AddItem(QStringLiteral("SEMI FINISH GOODS"));
+    CmbbomType->setText(QStringLiteral("FINISHED GOODS"));
+    CmbbomType->setVisible(false);
+
+    make(frmMain, QStringLiteral("frmMain"));
+    frmMain->Move(120, 1200, DesignWidth - 240, 7200);
+    caption(QStringLiteral("Entry No."), frmMain, 120, 260, 1000);
+    make(txtEntNo, QStringLiteral("txtEntNo"), frmMain);
+    txtEntNo->Move(1150, 220, 1200, 330);
+    txtEntNo->setMaxLength(20);
+    txtEntNo->setLocked(true);
+    caption(QStringLiteral("Item Size"), frmMain, 2600, 260, 1000);
+    make(cmbcustname, QStringLiteral("cmbcustname"), frmMain);
+    cmbcustname->Move(3650, 220, 2600, 330);
+    cmbcustname->setEnabled(false);
+    make(cmdcustname, QStringLiteral("cmdcustname"), frmMain);
+    cmdcustname->setCaption(QStringLiteral("..."));
+    cmdcustname->Move(6300, 220, 350, 330);
+    caption(QStringLiteral("Item Description"), frmMain, 6850, 260, 1500);
+    make(txtItemDesc, QStringLiteral("txtItemDesc"), frmMain);
+    txtItemDesc->Move(8400, 220, 4300, 330);
+    make(dtpEntDt, QStringLiteral("dtpEntDt"), frmMain);
+    dtpEntDt->Move(120, 600, 1600, 330);
+    dtpEntDt->setVisible(false);
+
+    make(fa, QStringLiteral("fa"), frmMain);
+    fa->Move(120, 700, DesignWidth - 480, 6300);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
+        fa->setColWidth(c, GridWidths[c]);
+    }
+    fa->setColFormat(ColUnit, QStringLiteral("####.###"));
+    fa->setColFormat(ColQty, QStringLiteral("####.###"));
+    fa->setColFormat(ColCode, QStringLiteral("#,###.##"));
+
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, 1200, DesignWidth - 240, 7200);
+    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
+    Frame1->setVisible(false);
+    caption(QStringLiteral("From BOM Date"), Frame1, 120, 290, 1400);
+    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
+    DTPicker2->Move(1550, 250, 1600, 330);
+    caption(QStringLiteral("TO BOM Date"), Frame1, 3400, 290, 1300);
+    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
+    DTPicker3->Move(4750, 250, 1600, 330);
+    caption(QStringLiteral("Product No"), Frame1, 6600, 290, 1100);
+    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
+    cmbcname->Move(7750, 250, 2000, 330);
+    make(cmdfilterCustname, QStringLiteral("cmdfilterCustname"), Frame1);
+    cmdfilterCustname->setCaption(QStringLiteral("..."));
+    cmdfilterCustname->Move(9800, 250, 350, 330);
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
+        button->setCaption(QString::fromLatin1(label));
+        button->Move(index == 6 ? 10300 : 11550, 220, 1150, 400);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
+    MSFlexGrid2->Move(120, 800, DesignWidth - 480, 6200);
+    MSFlexGrid2->setFixedCols(0);
+    MSFlexGrid2->setFormatString(QStringLiteral("Entry no |< Product No |< Item Description"));
+    const double widths[] = {500, 3300, 3500};
+    for (int c = 0; c < 3; ++c)
+        MSFlexGrid2->setColWidth(c, widths[c]);
+
+    const auto itemLookup = [this](bool filter) {
+        try {
+            run::HelpResult.clear();
+            FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description, ProductCode, UnitCode from ProductMaster"),
+                                     {{QStringLiteral("Part No"), 5000},
+                                      {QStringLiteral("Description"), 3000},
+                                      {QStringLiteral("Unit"), 1000},
+                                      {QString(), 0}});
+            if (!chosen())
+                return;
+            const auto code = std::int32_t(NumericValue(run::HelpResult.value(2)));
+            if (filter) {
+                cmbcname->setText(rt::Trim(run::HelpResult.value(0)));
+                FilterCode = code;
+                return;
+            }
+            cmbcustname->setText(rt::Trim(run::HelpResult.value(0)));
+            txtItemDesc->setText(rt::Trim(run::HelpResult.value(1)));
+            ItemCode = code;
+        } catch (const rt::Error &e) {
+            ShowErrorMessage(e);
+        }
+    };
+    cmdcustname->Click = [itemLookup] { itemLookup(false); };
+    cmdfilterCustname->Click = [itemLookup] { itemLookup(true); };
+    fa->CellButtonClick = [this](int r, int c) { testPick(r, c); };
+    fa->AfterEdit = [this](int r, int) {
+        if (r == fa->Rows() - 1)
+            fa->setRows(fa->Rows() + 1);
+    };
+    fa->KeyDown = [this](int &k, int) {
+        if (k != forms::vbKeyDelete)
+            return;
+        k = 0;
+        if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
+            return;
+        const int row = fa->Row();
+        if (row >= fa->FixedRows() && row < fa->Rows()) {
+            if (fa->Rows() - 1 == fa->FixedRows())
+                fa->setRows(fa->FixedRows());
+            else
+                fa->RemoveItem(row);
+        }
+    };
+    fa->KeyPress = [this](int &k) { GridEnterNavigation(*fa, std::int16_t(k)); };
+    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
+    MSFlexGrid2->DblClick = [this] { findListChoose(); };
+    MSFlexGrid2->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn)
+            findListChoose();
+        else if (k == 'a' || k == 'A')
+            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
+    };
+}
+
+void frmTESTITEMQUALITY::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        dtpEntDt->setValue(rt::Variant(rt::Today()));
+        enabletext(false);
+        DTPicker2->setValue(rt::Variant(run::YearStartDate));
+        DTPicker3->setValue(rt::Variant(run::YearEndDate));
+        fa->setColComboList(ColTest, QStringLiteral("..."));
+        fa->setColComboList(ColMethod, QStringLiteral("..."));
+        QString units = QStringLiteral("None|");
+        data::Recordset rs(run::CompanyConnection(), QStringLiteral("select distinct UnitName from UnitMaster"));
+        for (; !rs.EOF(); rs.MoveNext())
+            units += rs.value(0).toStringOr() + QLatin1Char('|');
+        fa->setColComboList(ColUnit, units);
+        entry::showBrowse(Command1, {1, 2});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTESTITEMQUALITY::Form_Resize() { ResizeFormControls(*this); }
+
+void frmTESTITEMQUALITY::enabletext(bool on) { frmMain->setEnabled(on); }
+
+void frmTESTITEMQUALITY::cleartext()
+{
+    txtEntNo->setText(QString());
+    cmbcustname->setText(QString());
+    txtItemDesc->setText(QString());
+    dtpEntDt->setValue(rt::Variant(rt::Today()));
+    fa->setRows(fa->FixedRows());
+    fa->setRows(fa->FixedRows() + 1);
+}
+
+void frmTESTITEMQUALITY::ADDCLICK() { entry::showEntry(Command1); }
+
+void frmTESTITEMQUALITY::CANCELCLICK()
+{
+    try {
+        entry::showBrowse(Command1, {1, 2});
+        Frame1->setEnabled(false);
+        cleartext();
+        AddMode = EditMode = false;
+        m_shown = 0;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTESTITEMQUALITY::testPick(int row, int col)
+{
+    try {
+        run::HelpResult.clear();
+        FrmFindWindow().ShowHelp(QStringLiteral("select testname, \"desc\", desc1, EntryNo from testmaster"),
+                                 {{QStringLiteral("test name"), 3000},
+                                  {QStringLiteral("Description"), 2000},
+                                  {QStringLiteral("Description"), 2000},
+                                  {QStringLiteral("entryno"), 1000}});
+        if (fa->isEditing())
+            fa->cancelEdit();
+        if (chosen())
+            fa->setTextMatrix(row, col, run::HelpResult.value(0));
+        if (row == fa->Rows() - 1)
+            fa->setRows(fa->Rows() + 1);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool frmTESTITEMQUALITY::validate()
+{
+    try {
+        if (cmbcustname->Text().isEmpty())
+            return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), cmdcustname);
+        if (fa->Rows() <= fa->FixedRows() || fa->TextMatrix(1, ColMethod).isEmpty()) {
+            MsgBox(QStringLiteral("Fill One of PartNumber In List"), forms::vbOKOnly);
+            fa->SetFocus();
+            return false;
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+    return true;
+}
+
+bool frmTESTITEMQUALITY::saverecord()
+{
+    std::int32_t number = m_shown;
+    const bool saved = writeRecord([&](data::Connection &cn) {
+        // A new plan takes its number here: another desk's plan saved meanwhile is never overwritten.
+        if (!EditMode)
+            number = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from TESTHEAD")).toDoubleOr(0)) + 1;
+        entry::writeRow(cn, QStringLiteral("TESTHEAD"), {QStringLiteral("EntryNO"), number},
+                        {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
+                         {"partycode", ItemCode},
+                         {"drgDesc", txtItemDesc},
+                         {"clientcode", run::CompanyCode},
+                         {"type", CmbbomType}},
+                        !EditMode);
+        return rt::Variant(number);
+    });
+    if (saved)
+        txtEntNo->setText(QString::number(number));
+    return saved;
+}
+
+void frmTESTITEMQUALITY::writeLines(data::Connection &cn, const rt::Variant &headKey)
+{
+    const auto entryNo = std::int32_t(headKey.toDoubleOr(0));
+    cn.execute(QStringLiteral("delete from TESTDTL where entryno=?"), {entryNo});
+    int srno = 0;
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+        const QString method = rt::Trim(fa->TextMatrix(r, ColMethod));
+        const QString spec = rt::Trim(fa->TextMatrix(r, ColSpecification));
+        if (method.isEmpty() && spec.isEmpty())
+            continue;
+        cn.execute(QStringLiteral("insert into TESTDTL (srno, entryno, MaterialProdCode, grade, productcode, clientcode) "
+                                  "values (?,?,?,?,?,?)"),
+                   {++srno, entryNo, quality::testNumber(cn, fa->TextMatrix(r, ColTest)), spec,
+                    quality::testNumber(cn, method), run::CompanyCode});
+    }
+}
+
+bool frmTESTITEMQUALITY::showrecord(std::int32_t entryNo)
+{
+    data::Connection &cn = run::CompanyConnection();
+    data::Recordset h(cn, QStringLiteral("select h.EntryDate, h.partycode, p.PartNo, h.drgDesc, h.type from TESTHEAD h "
+                                         "left join ProductMaster p on p.ProductCode=h.partycode where h.EntryNO=?"),
+                      {entryNo});
+    if (h.EOF())
+        return false;
+    if (!h.value(0).isNull())
+        dtpEntDt->setValue(rt::Variant(h.value(0).toDate()));
+    ItemCode = std::int32_t(h.value(1).toDoubleOr(0));
+    cmbcustname->setText(rt::Trim(h.value(2).toStringOr()));
+    txtItemDesc->setText(rt::Trim(h.value(3).toStringOr()));
+    CmbbomType->setText(rt::Trim(h.value(4).toStringOr()));
+    fa->setRows(fa->FixedRows());
+    data::Recordset d(cn,
+                      QStringLiteral("select t.testname, m.testname, d.grade, d.weight, d.productcode, d.MaterialProdCode "
+                                     "from TESTDTL d left join testmaster t on t.EntryNo=d.MaterialProdCode "
+                                     "left join testmaster m on m.EntryNo=d.productcode where d.entryno=? order by d.srno"),
+                      {entryNo});
+    for (; !d.EOF(); d.MoveNext()) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        for (int c = 0; c < GridColumns; ++c)
+            fa->setTextMatrix(r, c, d.value(c).isNull() ? QString() : rt::Trim(rt::CStr(d.value(c))));
+    }
+    m_shown = entryNo;
+    return true;
+}
+
+void frmTESTITEMQUALITY::fillGrid()
+{
+    try {
+        QString sql = QStringLiteral("select h.EntryNO, p.PartNo, p.Description from TESTHEAD h "
+                                     "join ProductMaster p on p.ProductCode=h.partycode "
+                                     "where h.EntryDate>=? and h.EntryDate<=? and h.clientcode=? and h.type=?");
+        data::Params params{DTPicker2->date().datePart(), DTPicker3->date().datePart(), run::CompanyCode,
+                            CmbbomType->Text()};
+        if (!cmbcname->Text().isEmpty()) {
+            sql += QStringLiteral(" and h.partycode=?");
+            params.push_back(FilterCode);
+        }
+        documents::FillFindList(*MSFlexGrid2, nullptr, run::CompanyConnection(), sql + QStringLiteral(" order by h.EntryNO"),
+                                params);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTESTITEMQUALITY::findListChoose()
+{
+    try {
+        const int row = MSFlexGrid2->Row();
+        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
+            return;
+        Frame1->setVisible(false);
+        const auto entryNo = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)));
+        txtEntNo->setText(QString::number(entryNo));
+        if (!showrecord(entryNo))
+            return;
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        Command1[3]->setCaption(QStringLiteral("VIEW"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void frmTESTITEMQUALITY::toolbarAdd()
+{
+    enabletext(true);
+    AddMode = true;
+    EditMode = false;
+    cleartext();
+    ADDCLICK();
+    txtEntNo->setText(QString::number(GetNextNumber(QStringLiteral("select max(EntryNO) from TESTHEAD"))));
+}
+
+void frmTESTITEMQUALITY::toolbarSave()
+{
+    const bool editing = EditMode;
+    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
+                                           {.question = QStringLiteral("Save Current Record ....."),
+                                            .saved = QStringLiteral("Record Updated Successfully"),
+                                            .failed = QStringLiteral("Unable To Update Record")});
+    if (outcome != entry::Saved::Yes)
+        return;   // a refusal or a failure keeps what was typed
+    CANCELCLICK();
+    cleartext();
+    if (editing)
+        enabletext(false);
+}
+
+void frmTESTITEMQUALITY::toolbarEdit()
+{
+    enabletext(true);
+    EditMode = true;
+    AddMode = false;
+    ADDCLICK();
+}
+
+void frmTESTITEMQUALITY::toolbarDelete()
+{
+    const std::int32_t entryNo = m_shown;
+    if (entryNo == 0)
+        return;
+    deleteEntry(
+        [entryNo](data::Connection &cn) -> std::optional<QString> {
+            if (run::CurrentRoleId == 1)
+                return entry::noDeleteRightsText();
+            cn.execute(QStringLiteral("delete from TESTHEAD where EntryNO=?"), {entryNo});
+            cn.execute(QStringLiteral("delete from TESTDTL where entryno=?"), {entryNo});
+            return std::nullopt;
+        },
+        QString());
+}
+
+void frmTESTITEMQUALITY::toolbarView()
+{
+    Frame1->setEnabled(true);
+    Frame1->setVisible(true);
+    MSFlexGrid2->setRows(MSFlexGrid2->FixedRows());
+    cleartext();
+    Command1[3]->setEnabled(false);
+    Command1[0]->setEnabled(false);
+    Command1[4]->setEnabled(false);
+    entry::showCancel(Command1);
+}
+
+void frmTESTITEMQUALITY::toolbarCancel()
+{
+    cleartext();
+    AddMode = EditMode = false;
+    enabletext(false);
+    Frame1->setVisible(false);
+    CANCELCLICK();
+}
+
+void frmTESTITEMQUALITY::toolbarOther(int Index)
+{
+    if (Index == 6)
+        fillGrid();
+    else if (Index == 7)
+        Frame1->setVisible(false);
+}

@@ -1,0 +1,192 @@
+#include "quality/inspection.h"
+
+#include "common/words.h"
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+#include "purchase/supplierbalance.h"
+#include "quality/testplan.h"
+#include "state/runstate.h"
+
+namespace quality {
+
+namespace {
+
+double num(const rt::Variant &v) { return v.toDoubleOr(0); }
+
+} // namespace
+
+QString pendingLinesStatement(std::int32_t company)
+{
+    // The company is a number the run holds, never typed text.
+    return QStringLiteral("select h.Ginno1, h.Gindate, y.partyname, p.PartNo, p.Description, h.chlnno, h.chlndt, h.entryno, "
+                          "h.entrytype, h.pono, h.podt, p.ProductCode, d.pendingqi from GINHead h "
+                          "join GINdetl d on d.entryno=h.entryno join PartyMaster y on y.partycode=h.supCode "
+                          "join ProductMaster p on p.ProductCode=d.materialcode "
+                          "where h.clientcode=%1 and h.entrytype not in ('INRM', 'INFG') and d.REM='Y'")
+        .arg(company);
+}
+
+QString pendingBatchesStatement()
+{
+    return QStringLiteral("select h.bno, h.EntryDate, p.PartNo, p.Description, h.productqty, p.ProductCode "
+                          "from wipHeader h join ProductMaster p on p.ProductCode=h.productcode where h.rem='Y'");
+}
+
+double nextQiNumber(data::Connection &cn, const rt::Date &yearStart, const rt::Date &yearEnd)
+{
+    return num(cn.scalar(QStringLiteral("select max(billno) from GINHead where entrytype='INRM' and Gindate>=? and Gindate<=?"),
+                         {yearStart, yearEnd})) +
+           1;
+}
+
+double nextInspectedBatch(data::Connection &cn, const rt::Date &yearStart, const rt::Date &yearEnd)
+{
+    return num(cn.scalar(QStringLiteral("select max(Ginno) from GINHead where entrytype='INFG' and Gindate>=? and Gindate<=?"),
+                         {yearStart, yearEnd})) +
+           1;
+}
+
+void recomputeInwardLine(data::Connection &cn, std::int32_t noteEntry, std::int32_t item)
+{
+    const rt::Variant ok = cn.scalar(QStringLiteral("select okqty from GINdetl where entryno=? and materialcode=? order by srno"),
+                                     {noteEntry, item});
+    data::Recordset line(cn, QStringLiteral("select 1 from GINdetl where entryno=? and materialcode=?"), {noteEntry, item});
+    if (line.EOF())
+        return;
+    const double accepted =
+        num(cn.scalar(QStringLiteral("select sum(TXTACCQTY) from GINHead where entrytype='INRM' and inspentryno=? and "
+                                     "PRODUCTCODE=?"),
+                      {noteEntry, item}));
+    const rt::Variant qi = cn.scalar(QStringLiteral("select billno from GINHead where entrytype='INRM' and inspentryno=? "
+                                                    "and PRODUCTCODE=? order by entryno desc limit 1"),
+                                     {noteEntry, item});
+    const double pending = num(ok) - accepted;
+    cn.execute(QStringLiteral("update GINdetl set rem=?, pendingqi=?, qino=? where entryno=? and materialcode=?"),
+               {pending > 0 ? QStringLiteral("Y") : QStringLiteral("N"), pending, qi, noteEntry, item});
+    const QString kind = cn.scalar(QStringLiteral("select entrytype from GINHead where entryno=?"), {noteEntry}).toStringOr();
+    if (kind == QLatin1String("AgPO"))
+        purchase::RecomputeUnbilled(cn, noteEntry);
+}
+
+void recomputeBatch(data::Connection &cn, std::int32_t item, double batch)
+{
+    const rt::Variant made = cn.scalar(QStringLiteral("select productqty from wipHeader where productcode=? and bno=? "
+                                                      "order by EntryNO limit 1"),
+                                       {item, batch});
+    data::Recordset any(cn, QStringLiteral("select 1 from wipHeader where productcode=? and bno=?"), {item, batch});
+    if (any.EOF())
+        return;
+    const double accepted = num(cn.scalar(
+        QStringLiteral("select sum(TXTACCQTY) from GINHead where entrytype='INFG' and PRODUCTCODE=? and Ginno=?"), {item, batch}));
+    cn.execute(QStringLiteral("update wipHeader set rem=? where productcode=? and bno=?"),
+               {num(made) - accepted > 0 ? QStringLiteral("Y") : QStringLiteral("N"), item, batch});
+}
+
+InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool editing)
+{
+    InspectionSave result;
+    const bool inward = in.kind == InwardKind;
+    data::Transaction t(cn);
+    std::int32_t entryNo = in.entryNo;
+    std::int32_t oldNote = 0, oldItem = 0;
+    double oldBatch = 0;
+    if (editing) {
+        data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno from GINHead where entryno=?"),
+                            {entryNo});
+        if (old.EOF() || old.value(0).toStringOr() != in.kind) {
+            result.refusal = QStringLiteral("Entry No. %1 Is Not %2").arg(entryNo).arg(
+                inward ? QStringLiteral("An Inward Goods Inspection") : QStringLiteral("A Finished Goods Inspection"));
+            return result;
+        }
+        oldNote = std::int32_t(num(old.value(1)));
+        oldItem = std::int32_t(num(old.value(2)));
+        oldBatch = num(old.value(3));
+    } else {
+        entryNo = std::int32_t(num(cn.scalar(QStringLiteral("select max(entryno) from GINHead")))) + 1;
+    }
+    double qi = in.qiNo;
+    if (inward) {
+        if (!editing && in.qiProposed) {
+            qi = nextQiNumber(cn, run::YearStartDate, run::YearEndDate);
+        } else {
+            const rt::Variant other = cn.scalar(
+                QStringLiteral("select entryno from GINHead where entrytype='INRM' and billno=? and Gindate>=? and Gindate<=? "
+                               "and entryno<>?"),
+                {qi, run::YearStartDate, run::YearEndDate, entryNo});
+            if (!other.isNull()) {
+                result.refusal =
+                    QStringLiteral("QI No %1 Is Already Given To Another Inspection Of This Year").arg(rt::CStr(qi));
+                return result;
+            }
+        }
+    }
+    const std::int32_t item = std::int32_t(num(
+        cn.scalar(QStringLiteral("select ProductCode from ProductMaster where PartNo=? and Description=?"),
+                  {rt::Trim(in.partNo), rt::Trim(in.description)})));
+    const std::int32_t supplier =
+        rt::Trim(in.supplier).isEmpty()
+            ? 0
+            : std::int32_t(num(cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                                         {rt::Trim(in.supplier)})));
+    const data::Params head{in.ginNo, in.ginDate.datePart(), rt::Trim(in.challanNo), in.challanDate.datePart(), supplier,
+                            rt::Trim(in.poNo), in.poDate.datePart(), in.kind, run::CompanyCode, 0.0, AmountInWords(0),
+                            in.offered, in.accepted, in.rejected, item, in.verdict,
+                            inward ? rt::Variant(qi) : rt::Variant(), inward ? rt::Variant(in.qiDate.datePart()) : rt::Variant(),
+                            inward ? rt::Variant(in.noteEntry) : rt::Variant(), entryNo};
+    if (editing)
+        cn.execute(QStringLiteral("update GINHead set Ginno=?, Gindate=?, chlnno=?, chlndt=?, supCode=?, pono=?, podt=?, "
+                                  "entrytype=?, clientcode=?, totalAmt=?, InWord=?, TXTGINQTY=?, TXTACCQTY=?, TXTREJ=?, "
+                                  "PRODUCTCODE=?, MATERIALOK=?, billno=?, billdate=?, inspentryno=? where entryno=?"),
+                   head);
+    else
+        cn.execute(QStringLiteral("insert into GINHead (Ginno, Gindate, chlnno, chlndt, supCode, pono, podt, entrytype, "
+                                  "clientcode, totalAmt, InWord, TXTGINQTY, TXTACCQTY, TXTREJ, PRODUCTCODE, MATERIALOK, billno, "
+                                  "billdate, inspentryno, entryno) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                   head);
+    cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entryNo});
+    int srno = 0;
+    for (const TestRow &r : in.tests) {
+        if (rt::Trim(r.test).isEmpty() && rt::Trim(r.method).isEmpty())
+            continue;
+        cn.execute(QStringLiteral("insert into GINdetl (entryno, ginno, srno, materialcode, unitcode, description1, Size1, "
+                                  "Size2, clientcode) values (?,?,?,?,?,?,?,?,?)"),
+                   {entryNo, in.ginNo, ++srno, testNumber(cn, r.test), testNumber(cn, r.method), rt::Trim(r.specification),
+                    rt::Trim(r.result), rt::Trim(r.remark), run::CompanyCode});
+    }
+    if (inward) {
+        if (editing && (oldNote != in.noteEntry || oldItem != item))
+            recomputeInwardLine(cn, oldNote, oldItem);
+        recomputeInwardLine(cn, in.noteEntry, item);
+    } else {
+        if (editing && (oldItem != item || oldBatch != in.ginNo))
+            recomputeBatch(cn, oldItem, oldBatch);
+        recomputeBatch(cn, item, in.ginNo);
+    }
+    t.commit();
+    result.saved = true;
+    result.entryNo = entryNo;
+    result.qiNo = qi;
+    return result;
+}
+
+bool deleteInspection(data::Connection &cn, const QString &kind, std::int32_t entryNo)
+{
+    data::Transaction t(cn);
+    data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno from GINHead where entryno=?"),
+                        {entryNo});
+    if (old.EOF() || old.value(0).toStringOr() != kind)
+        return false;
+    const auto note = std::int32_t(num(old.value(1)));
+    const auto item = std::int32_t(num(old.value(2)));
+    const double batch = num(old.value(3));
+    cn.execute(QStringLiteral("delete from GINHead where entryno=?"), {entryNo});
+    cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entryNo});
+    if (kind == InwardKind)
+        recomputeInwardLine(cn, note, item);
+    else
+        recomputeBatch(cn, item, batch);
+    t.commit();
+    return true;
+}
+
+} // namespace quality

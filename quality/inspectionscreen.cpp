@@ -1,0 +1,599 @@
+#include "quality/inspectionscreen.h"
+
+#include "common/dataaccess.h"
+#include "common/documents.h"
+#include "common/framework.h"
+#include "common/frmfind.h"
+#include "common/gridhelpers.h"
+#include "common/inpututils.h"
+#include "common/screens.h"
+#include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "quality/testplan.h"
+#include "state/runstate.h"
+
+using forms::MsgBox;
+
+namespace {
+
+constexpr double DesignWidth = 14400;
+constexpr double DesignHeight = 9400;
+constexpr double GridWidths[InspectionScreen::GridColumns] = {1365, 2055, 4005, 2055, 1845, 825, 675,
+                                                              825,  1530, 945,  1665, 1080, 1080};
+const char *const GridCaptions[InspectionScreen::GridColumns] = {
+    "TEST", "TEST METHOD", "SRECIFICATION", "RESULTS", "REMARK", "REMARK 1", "Ok Qty", "Bal Qty", "", "Heat No",
+    "Prv Bal Qty", "Prod Code", "Amount"};
+
+bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
+
+QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
+
+} // namespace
+
+InspectionScreen::InspectionScreen(const QString &className, const QString &kind) : EntryScreen(className), m_kind(kind) {}
+
+void InspectionScreen::CreateControls()
+{
+    const bool rm = inward();
+    const QString heading = rm ? QStringLiteral("INWARD GOODS INSPECTION") : QStringLiteral("FINISHED GOODS INSPECTION");
+    setCaption(heading);
+    setDesignSize(DesignWidth, DesignHeight);
+    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
+    makeHeading(Label1, QStringLiteral("Label1"), heading, 120, 780, 6000);
+    make(frmMain, QStringLiteral("frmMain"));
+    frmMain->Move(120, 1140, DesignWidth - 240, 8100);
+    auto box = [this](auto *&slot, const char *name, const QString &label, double left, double top, double width,
+                      double labelWidth) {
+        forms::Label *l = caption(label, frmMain, left, top + 40, labelWidth);
+        make(slot, QString::fromLatin1(name), frmMain);
+        slot->Move(left + labelWidth + 50, top, width, 330);
+        return l;
+    };
+    std::vector<forms::Control *> inwardOnly;
+    inwardOnly.push_back(box(cmbCustName, "cmbCustName", QStringLiteral("Supplier"), 120, 150, 4200, 1000));
+    inwardOnly.push_back(cmbCustName);
+    inwardOnly.push_back(box(txtPO, "txtPO", QStringLiteral("PO NO"), 5500, 150, 1800, 800));
+    inwardOnly.push_back(txtPO);
+    inwardOnly.push_back(box(dtppodt, "dtppodt", QStringLiteral("PO Date"), 8300, 150, 1600, 800));
+    inwardOnly.push_back(dtppodt);
+    make(CommandButton1, QStringLiteral("CommandButton1"), frmMain);
+    CommandButton1->setCaption(QStringLiteral("Click"));
+    CommandButton1->Move(12300, 150, 900, 330);
+    box(txtginno, "txtginno", rm ? QStringLiteral("GIN No.") : QStringLiteral("Batch no"), 120, 600, 1200, 1000);
+    box(dtpgindt, "dtpgindt", rm ? QStringLiteral("GIN Date") : QStringLiteral(" Date"), 2600, 600, 1600, 900);
+    box(txtChallnNo, "txtChallnNo", QStringLiteral("Challan No."), 5400, 600, 1800, 1100);
+    box(dtpchallndt, "dtpchallndt", QStringLiteral("Challan Date"), 8500, 600, 1600, 1200);
+    box(TXTPARTNO, "TXTPARTNO", QStringLiteral("ITEM SIZE"), 120, 1050, 3000, 1000);
+    box(TXTDESC, "TXTDESC", QStringLiteral("DESCRIPTION"), 4300, 1050, 5000, 1200);
+    box(TXTGINQTY, "TXTGINQTY", rm ? QStringLiteral("GIN QTY") : QStringLiteral("Batch QTY"), 120, 1500, 1300, 1000);
+    box(TXTACCQTY, "TXTACCQTY", QStringLiteral("ACC QTY"), 2600, 1500, 1300, 900);
+    box(TXTREJ, "TXTREJ", QStringLiteral("REJ QTY"), 5000, 1500, 1300, 900);
+    box(MATERIALOK, "MATERIALOK", QStringLiteral("Material Ok"), 7400, 1500, 2300, 1100);
+    for (const char *v : {"Material Ok", "Material Not Ok", "Partial Qty  Ok!"})
+        MATERIALOK->AddItem(QString::fromLatin1(v));
+    MATERIALOK->setText(QStringLiteral("Material Ok"));
+    box(txtentryno, "txtentryno", QStringLiteral("Entry No."), 120, 1950, 1000, 1000);
+    txtentryno->setLocked(true);
+    inwardOnly.push_back(box(txtqino, "txtqino", QStringLiteral("QI No."), 2600, 1950, 1000, 700));
+    inwardOnly.push_back(txtqino);
+    inwardOnly.push_back(box(dtpqino, "dtpqino", QStringLiteral("QI Date"), 4600, 1950, 1600, 800));
+    inwardOnly.push_back(dtpqino);
+    for (forms::ComboBox *c : {cmbCustName, TXTPARTNO, TXTDESC})
+        c->setEnabled(false);
+    if (!rm)
+        for (forms::Control *c : inwardOnly)
+            c->setVisible(false);
+
+    make(fa, QStringLiteral("fa"), frmMain);
+    fa->Move(120, 2450, DesignWidth - 480, 5000);
+    fa->setCols(GridColumns);
+    fa->setFixedRows(1);
+    fa->setFixedCols(0);
+    fa->setRows(2);
+    fa->setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < GridColumns; ++c) {
+        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
+        fa->setColWidth(c, GridWidths[c]);
+        if (c > (rm ? ColRemark1 : ColRemark))
+            fa->setColHidden(c, true);
+    }
+    caption(QStringLiteral("Total"), frmMain, 9000, 7600, 700);
+    make(txtTotal, QStringLiteral("txtTotal"), frmMain);
+    txtTotal->Move(9750, 7560, 1800, 330);
+    txtTotal->setLocked(true);
+
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, 1140, DesignWidth - 240, 8100);
+    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
+    Frame1->setVisible(false);
+    caption(QStringLiteral("Name"), Frame1, 120, 290, 600);
+    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
+    cmbcname->Move(750, 250, 3500, 330);
+    caption(rm ? QStringLiteral("Qi No") : QStringLiteral("GIRN No"), Frame1, 4400, 290, 800);
+    make(Combo3, QStringLiteral("Combo3"), Frame1);
+    Combo3->Move(5250, 250, 1100, 330);
+    caption(QStringLiteral("From GIN Date"), Frame1, 6500, 290, 1300);
+    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
+    DTPicker2->Move(7850, 250, 1500, 330);
+    caption(QStringLiteral("TO Date"), Frame1, 9500, 290, 800);
+    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
+    DTPicker3->Move(10350, 250, 1500, 330);
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
+        button->setCaption(QString::fromLatin1(label));
+        button->Move(index == 6 ? 12000 : 13100, 220, 1050, 400);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
+    MSFlexGrid2->Move(120, 800, DesignWidth - 480, 7100);
+    MSFlexGrid2->setFixedCols(0);
+    if (rm) {
+        MSFlexGrid2->setFormatString(QStringLiteral("entryno|<GIN NO |< GIN date  |< CUSTOMER NAME |< QI NO |< QI DATE"));
+        const double widths[] = {0, 2500, 1300, 4000, 1500, 1000};
+        for (int c = 0; c < 6; ++c)
+            MSFlexGrid2->setColWidth(c, widths[c]);
+    } else {
+        MSFlexGrid2->setFormatString(QStringLiteral("entryno|<Batch NO |< Batch date  |< ITEM NAME |< DESCRIPTION |"));
+        const double widths[] = {1000, 2500, 1300, 2000, 3500, 1000};
+        for (int c = 0; c < 6; ++c)
+            MSFlexGrid2->setColWidth(c, widths[c]);
+    }
+
+    CommandButton1->Click = [this] {
+        try {
+            pendingLookup();
+        } catch (const rt::Error &e) {
+            ShowErrorMessage(e);
+        }
+    };
+    TXTACCQTY->Change = [this] {
+        TXTREJ->setText(rt::CStr(NumericValue(TXTGINQTY->Text()) - NumericValue(TXTACCQTY->Text())));
+    };
+    cmbcname->Change = [this] {
+        try {
+            m_party = std::int32_t(GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                                                  QStringLiteral("partycode"), {rt::Trim(cmbcname->Text())}));
+            Combo3->Clear();
+            data::Recordset rs(run::CompanyConnection(),
+                               QStringLiteral("select distinct d.qino from GINHead h join GINdetl d on d.entryno=h.entryno "
+                                              "where h.supCode=? and d.qino is not null order by d.qino"),
+                               {m_party});
+            for (; !rs.EOF(); rs.MoveNext())
+                Combo3->AddItem(rt::CStr(rs.value(0)));
+        } catch (const rt::Error &e) {
+            ShowErrorMessage(e);
+        }
+    };
+    fa->AfterEdit = [this](int r, int) {
+        if (r == fa->Rows() - 1)
+            fa->setRows(fa->Rows() + 1);
+    };
+    fa->KeyDown = [this](int &k, int) {
+        if (k != forms::vbKeyDelete)
+            return;
+        k = 0;
+        if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
+            return;
+        const int row = fa->Row();
+        if (row >= fa->FixedRows() && row < fa->Rows()) {
+            if (fa->Rows() - 1 == fa->FixedRows())
+                fa->setRows(fa->FixedRows());
+            else
+                fa->RemoveItem(row);
+        }
+    };
+    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
+    MSFlexGrid2->DblClick = [this] { findListChoose(); };
+    MSFlexGrid2->KeyPress = [this](int &k) {
+        if (k == forms::vbKeyReturn)
+            findListChoose();
+        else if (k == 'a' || k == 'A')
+            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
+    };
+}
+
+void InspectionScreen::Form_Load()
+{
+    try {
+        PrepareForm(*this);
+        const bool all = UtilitySetting("chkallparty") == QLatin1String("Y");
+        FillCombo(*cmbcname, QStringLiteral("select partyname from PartyMaster") +
+                                 (all ? QString() : QStringLiteral(" where partytype='Customer'")) +
+                                 QStringLiteral(" order by partyname"),
+                  QStringLiteral("partyname"));
+        for (forms::DTPicker *d : {dtpgindt, dtpchallndt, dtpqino, dtppodt})
+            d->setValue(rt::Variant(rt::Today()));
+        DTPicker2->setValue(rt::Variant(run::YearStartDate));
+        DTPicker3->setValue(rt::Variant(run::YearEndDate));
+        enabletext(false);
+        const bool automatic = UtilitySetting("invno") == QLatin1String("Y");
+        txtginno->setLocked(automatic);
+        entry::showBrowse(Command1, {1, 2});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void InspectionScreen::Form_Resize() { ResizeFormControls(*this); }
+
+void InspectionScreen::enabletext(bool on) { frmMain->setEnabled(on); }
+
+void InspectionScreen::cleartext()
+{
+    for (forms::TextBox *b : {txtentryno, txtqino, txtginno, txtPO, txtChallnNo, txtTotal})
+        b->setText(QString());
+    for (forms::ComboBox *c : {cmbCustName, TXTGINQTY, TXTACCQTY, TXTREJ, TXTPARTNO, TXTDESC})
+        c->setText(QString());
+    dtpgindt->setValue(rt::Variant(rt::Today()));
+    dtpchallndt->setValue(rt::Variant(rt::Today()));
+    fa->setRows(fa->FixedRows());
+    fa->setRows(fa->FixedRows() + 1);
+    m_noteEntry = 0;
+}
+
+void InspectionScreen::ADDCLICK()
+{
+    entry::showEntry(Command1);
+    Command1[4]->setEnabled(inward());
+}
+
+void InspectionScreen::CANCELCLICK()
+{
+    try {
+        entry::showBrowse(Command1, {1, 2});
+        Frame1->setEnabled(false);
+        cleartext();
+        AddMode = EditMode = false;
+        m_shown = 0;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void InspectionScreen::loadPlan(std::int32_t item)
+{
+    fa->setRows(fa->FixedRows());
+    for (const quality::PlanLine &l : quality::itemPlan(run::CompanyConnection(), item)) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        fa->setTextMatrix(r, ColTest, l.testName);
+        fa->setTextMatrix(r, ColMethod, l.methodName);
+        fa->setTextMatrix(r, ColSpecification, l.specification);
+    }
+}
+
+bool InspectionScreen::validate()
+{
+    if (!inward())
+        return true;
+    if (cmbCustName->Text().isEmpty()) {
+        MsgBox(QStringLiteral("Please Select Customer Name From List"), forms::vbInformation);
+        return false;
+    }
+    if (txtPO->Text().isEmpty()) {
+        MsgBox(QStringLiteral("Can not Record,becouse PO Number Is Blank"));
+        return false;
+    }
+    return true;
+}
+
+bool InspectionScreen::saverecord()
+{
+    quality::Inspection in;
+    in.kind = m_kind;
+    in.entryNo = EditMode ? m_shown : 0;
+    in.noteEntry = m_noteEntry;
+    in.ginNo = NumericValue(txtginno->Text());
+    in.ginDate = dtpgindt->date();
+    in.challanNo = txtChallnNo->Text();
+    in.challanDate = dtpchallndt->date();
+    in.supplier = cmbCustName->Text();
+    in.poNo = txtPO->Text();
+    in.poDate = dtppodt->date();
+    in.partNo = TXTPARTNO->Text();
+    in.description = TXTDESC->Text();
+    in.offered = NumericValue(TXTGINQTY->Text());
+    in.accepted = NumericValue(TXTACCQTY->Text());
+    in.rejected = NumericValue(TXTREJ->Text());
+    in.verdict = MATERIALOK->Text();
+    in.qiNo = NumericValue(txtqino->Text());
+    in.qiProposed = !EditMode && txtqino->Text() == m_proposedQi;
+    in.qiDate = dtpqino->date();
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+        in.tests.push_back({fa->TextMatrix(r, ColTest), fa->TextMatrix(r, ColMethod), fa->TextMatrix(r, ColSpecification),
+                            fa->TextMatrix(r, ColResult), fa->TextMatrix(r, ColRemark)});
+    quality::InspectionSave result;
+    const bool saved = writeRecord([&](data::Connection &cn) {
+        result = quality::saveInspection(cn, in, EditMode);
+        if (!result.saved)
+            entry::refuse(result.refusal, result.refusal.startsWith(QLatin1String("QI")) ? txtqino : nullptr,
+                          forms::vbInformation);
+        return rt::Variant(result.entryNo);
+    });
+    if (!saved)
+        return false;
+    txtentryno->setText(QString::number(result.entryNo));
+    if (inward())
+        txtqino->setText(rt::CStr(result.qiNo));
+    m_shown = result.entryNo;
+    return true;
+}
+
+bool InspectionScreen::showrecord(std::int32_t entryNo)
+{
+    data::Connection &cn = run::CompanyConnection();
+    data::Recordset h(cn,
+                      QStringLiteral("select h.Ginno, h.Gindate, y.partyname, h.chlnno, h.chlndt, h.pono, h.podt, h.TXTGINQTY, "
+                                     "h.TXTACCQTY, h.TXTREJ, p.PartNo, p.Description, h.MATERIALOK, h.billno, h.billdate, "
+                                     "h.inspentryno from GINHead h left join PartyMaster y on y.partycode=h.supCode "
+                                     "left join ProductMaster p on p.ProductCode=h.PRODUCTCODE "
+                                     "where h.entryno=? and h.entrytype=?"),
+                      {entryNo, m_kind});
+    if (h.EOF())
+        return false;
+    const auto date = [&](forms::DTPicker *d, int c) {
+        if (!h.value(c).isNull())
+            d->setValue(rt::Variant(h.value(c).toDate()));
+    };
+    txtginno->setText(plain(h.value(0)));
+    date(dtpgindt, 1);
+    cmbCustName->setText(rt::Trim(h.value(2).toStringOr()));
+    txtChallnNo->setText(h.value(3).toStringOr());
+    date(dtpchallndt, 4);
+    txtPO->setText(rt::Trim(h.value(5).toStringOr()));
+    date(dtppodt, 6);
+    TXTGINQTY->setText(plain(h.value(7)));
+    TXTACCQTY->setText(plain(h.value(8)));
+    TXTREJ->setText(plain(h.value(9)));
+    TXTPARTNO->setText(rt::Trim(h.value(10).toStringOr()));
+    TXTDESC->setText(rt::Trim(h.value(11).toStringOr()));
+    MATERIALOK->setText(h.value(12).toStringOr());
+    if (inward()) {
+        txtqino->setText(rt::CStr(h.value(13).toDoubleOr(0)));
+        date(dtpqino, 14);
+    }
+    m_noteEntry = std::int32_t(h.value(15).toDoubleOr(0));
+    fa->setRows(fa->FixedRows());
+    data::Recordset d(cn,
+                      QStringLiteral("select t.testname, m.testname, d.description1, d.Size1, d.Size2 from GINdetl d "
+                                     "left join testmaster t on t.EntryNo=d.materialcode "
+                                     "left join testmaster m on m.EntryNo=d.unitcode where d.entryno=? order by d.srno"),
+                      {entryNo});
+    for (; !d.EOF(); d.MoveNext()) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        for (int c = 0; c < 5; ++c)
+            fa->setTextMatrix(r, c, rt::Trim(d.value(c).toStringOr()));
+    }
+    m_shown = entryNo;
+    txtentryno->setText(QString::number(entryNo));
+    return true;
+}
+
+void InspectionScreen::fillGrid()
+{
+    try {
+        documents::FindQuery q(inward()
+                                   ? QStringLiteral("select h.entryno, h.Ginno, h.Gindate, y.partyname, h.billno, h.billdate "
+                                                    "from GINHead h left join PartyMaster y on y.partycode=h.supCode "
+                                                    "where h.entrytype='INRM'")
+                                   : QStringLiteral("select h.entryno, h.Ginno, h.Gindate, p.PartNo, p.Description, "
+                                                    "h.PRODUCTCODE from GINHead h join ProductMaster p on "
+                                                    "p.ProductCode=h.PRODUCTCODE where h.entrytype='INFG'"));
+        q.add(QStringLiteral("h.clientcode=?"), {run::CompanyCode});
+        q.add(QStringLiteral("h.Gindate>=? and h.Gindate<=?"), {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
+        if (inward()) {
+            if (!cmbcname->Text().isEmpty())
+                q.add(QStringLiteral("h.supCode=?"), {m_party});
+            if (!Combo3->Text().isEmpty())
+                q.add(QStringLiteral("h.billno=?"), {NumericValue(Combo3->Text())});
+        }
+        documents::FillFindList(*MSFlexGrid2, nullptr, run::CompanyConnection(), q.statement(QStringLiteral("h.Ginno desc")),
+                                q.params());
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void InspectionScreen::findListChoose()
+{
+    try {
+        const int row = MSFlexGrid2->Row();
+        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
+            return;
+        Frame1->setVisible(false);
+        if (!showrecord(std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)))))
+            return;
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        Command1[3]->setCaption(QStringLiteral("VIEW"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void InspectionScreen::printgin()
+{
+    try {
+        ClearReportFormulas();
+        if (m_shown == 0)
+            return;   // nothing shown or saved: no formula from an empty box
+        if (MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
+            return;
+        const QString selection = (inward() ? QStringLiteral("   ") : QString()) + QStringLiteral("{GinHead.entryno}=") +
+                                  QString::number(m_shown) + QStringLiteral(" and {GinHead.Gindate}=") +
+                                  ReportFormulaDate(dtpgindt->date());
+        entry::printReport(inward() ? QStringLiteral("RptINRM.rpt") : QStringLiteral("RptINFG.rpt"),
+                           QStringLiteral("GIN Register"), selection, std::vector<std::pair<int, QString>>{{0, QString()}});
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void InspectionScreen::toolbarAdd()
+{
+    enabletext(true);
+    AddMode = true;
+    EditMode = false;
+    cleartext();
+    ADDCLICK();
+    m_shown = 0;
+    data::Connection &cn = run::CompanyConnection();
+    txtentryno->setText(QString::number(GetNextNumber(QStringLiteral("select max(entryno) from GINHead"))));
+    if (inward()) {
+        txtginno->setText(QString::number(GetNextNumber(
+            QStringLiteral("select max(Ginno) from GINHead where entrytype='INRM' and Gindate>=? and Gindate<=?"),
+            {run::YearStartDate, run::YearEndDate})));
+        m_proposedQi = rt::CStr(quality::nextQiNumber(cn, run::YearStartDate, run::YearEndDate));
+        txtqino->setText(m_proposedQi);
+    } else {
+        txtginno->setText(rt::CStr(quality::nextInspectedBatch(cn, run::YearStartDate, run::YearEndDate)));
+    }
+}
+
+void InspectionScreen::toolbarSave()
+{
+    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
+                                           {.question = QStringLiteral("Save Current Entry..."),
+                                            .saved = QStringLiteral("Record Updated Successfully"),
+                                            .failed = QStringLiteral("Unable To Update Record")});
+    if (outcome != entry::Saved::Yes)
+        return;   // a refusal or a failure keeps what was typed
+    ClearReportFormulas();
+    printgin();
+    cleartext();
+    CANCELCLICK();
+    enabletext(false);
+}
+
+void InspectionScreen::toolbarEdit()
+{
+    enabletext(true);
+    EditMode = true;
+    AddMode = false;
+    ADDCLICK();
+}
+
+void InspectionScreen::toolbarDelete()
+{
+    const std::int32_t entryNo = m_shown;
+    if (entryNo == 0)
+        return;
+    const QString kind = m_kind;
+    deleteEntry(
+        [entryNo, kind](data::Connection &cn) -> std::optional<QString> {
+            if (run::CurrentRoleId == 1)
+                return entry::noDeleteRightsText();
+            if (!quality::deleteInspection(cn, kind, entryNo))
+                return QString();
+            return std::nullopt;
+        },
+        QString());
+}
+
+void InspectionScreen::toolbarView()
+{
+    Frame1->setEnabled(true);
+    Frame1->setVisible(true);
+    MSFlexGrid2->setRows(MSFlexGrid2->FixedRows());
+    cleartext();
+    Command1[3]->setEnabled(false);
+    Command1[0]->setEnabled(false);
+    Command1[4]->setEnabled(true);
+    entry::showCancel(Command1);
+    fillGrid();
+}
+
+void InspectionScreen::toolbarPrint() { printgin(); }
+
+void InspectionScreen::toolbarCancel()
+{
+    cleartext();
+    enabletext(false);
+    Frame1->setVisible(false);
+    CANCELCLICK();
+}
+
+void InspectionScreen::toolbarOther(int Index)
+{
+    if (Index == 6)
+        fillGrid();
+    else if (Index == 7)
+        Frame1->setVisible(false);
+}
+
+// ---- The two screens ------------------------------------------------------------------------------
+
+FRMINWARDGOODSINSPECTION::FRMINWARDGOODSINSPECTION()
+    : InspectionScreen(QStringLiteral("FRMINWARDGOODSINSPECTION"), quality::InwardKind)
+{
+}
+
+void FRMINWARDGOODSINSPECTION::pendingLookup()
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(
+        quality::pendingLinesStatement(run::CompanyCode),
+        {{QStringLiteral("gin no"), 800},
+         {QStringLiteral("gin Date"), 1500},
+         {QStringLiteral("party name"), 3000},
+         {QStringLiteral("part no"), 2000},
+         {QStringLiteral("description"), 2520},
+         {QStringLiteral("challan no"), 1000},
+         {QStringLiteral("challan date"), 0},
+         {QStringLiteral("challan date"), 0},
+         {QStringLiteral("TYPE"), 0},
+         {QStringLiteral("TYPE"), 0},
+         {QStringLiteral("TYPE"), 0},
+         {QStringLiteral("TYPE"), 0},
+         {QStringLiteral("Bal qty"), 1110}});
+    if (!chosen())
+        return;
+    const QStringList &h = run::HelpResult;
+    const auto date = [](forms::DTPicker *d, const QString &text) {
+        if (!text.isEmpty() && rt::IsDate(rt::Variant(text)))
+            d->setValue(rt::Variant(rt::CDate(rt::Variant(text))));
+    };
+    txtginno->setText(h.value(0));
+    date(dtpgindt, h.value(1));
+    cmbCustName->setText(h.value(2));
+    TXTPARTNO->setText(h.value(3));
+    TXTDESC->setText(h.value(4));
+    txtChallnNo->setText(h.value(5));
+    date(dtpchallndt, h.value(6));
+    m_noteEntry = std::int32_t(NumericValue(h.value(7)));
+    txtPO->setText(h.value(9));
+    date(dtppodt, h.value(10));
+    TXTGINQTY->setText(h.value(12));
+    loadPlan(std::int32_t(NumericValue(h.value(11))));
+}
+
+FRMFINISHEDGOODSINSPECTION::FRMFINISHEDGOODSINSPECTION()
+    : InspectionScreen(QStringLiteral("FRMFINISHEDGOODSINSPECTION"), quality::FinishedKind)
+{
+}
+
+void FRMFINISHEDGOODSINSPECTION::pendingLookup()
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(quality::pendingBatchesStatement(),
+                             {{QStringLiteral("Batch no"), 800},
+                              {QStringLiteral("Batch Date"), 1500},
+                              {QStringLiteral("Part no"), 2500},
+                              {QStringLiteral("Description"), 4500},
+                              {QStringLiteral("qty"), 1000},
+                              {QString(), 0}});
+    if (!chosen())
+        return;
+    const QStringList &h = run::HelpResult;
+    txtginno->setText(h.value(0));
+    TXTPARTNO->setText(h.value(2));
+    TXTDESC->setText(h.value(3));
+    TXTGINQTY->setText(h.value(4));
+    loadPlan(std::int32_t(NumericValue(h.value(5))));
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Item test plans: the tests to be made on an item, each with a test method and a
+// specification. An item's plan is the lines of every TESTHEAD entry of the item together, in
+// entry then line order; the inspections load it into their test grids.
+
+#include "platform/data/connection.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace quality {
+
+struct PlanLine {
+    std::int32_t test = 0;     // testmaster EntryNo; 0 when the name matched no test
+    std::int32_t method = 0;
+    QString testName;
+    QString methodName;
+    QString specification;
+};
+
+std::vector<PlanLine> itemPlan(data::Connection &connection, std::int32_t item);
+
+// The number of the test of that name, trimmed; 0 for none.
+std::int32_t testNumber(data::Connection &connection, const QString &name);
+
+} // namespace quality
