@@ -2,12 +2,16 @@
 
 #include "common/screenregistry.h"
 #include "production/frmbom.h"
+#include "production/frmbomreport.h"
 #include "production/frmbomtree.h"
 #include "production/frmconversion.h"
+#include "production/frmcosting.h"
 #include "production/frmcrmentry.h"
 #include "production/frmmachinemaster.h"
 #include "production/frmprocessmaster.h"
 #include "production/frmprocesssheetmaster.h"
+#include "production/frmproductioncosting.h"
+#include "production/frmproductionreport.h"
 #include "production/frmschedule.h"
 #include "production/rptchartreport.h"
 
@@ -22,4 +26,8 @@ void registerProductionScreens()
     registerScreen<frmSchedule>(QStringLiteral("frmSchedule"));
     registerScreen<FRMCRMENTRY>(QStringLiteral("FRMCRMENTRY"));
     registerScreen<rptchartreport>(QStringLiteral("rptchartreport"));
+    registerScreen<FRMcosting>(QStringLiteral("FRMcosting"));
+    registerScreen<frmproductioncosting>(QStringLiteral("frmproductioncosting"));
+    registerScreen<frmproductionreport>(QStringLiteral("frmproductionreport"));
+    registerScreen<frmbomreport>(QStringLiteral("frmbomreport"));
 }
