@@ -20,14 +20,13 @@ rt::Variant dayAfter(const rt::Date &d) { return rt::Variant(rt::Date(d.datePart
 const QString ProductionTypes =
     QStringLiteral("h.type COLLATE NOCASE IN ('WIP', 'SINGLE', 'MANUFACTURE SLIP', 'MANUAL')");
 
-// The item's part number, a line break and its description (only the break for no item).
-QString itemText(const QString &code)
+// The part number, a line break and the description of the item joined as `alias` (only the
+// break for no item).
+QString itemText(const QString &alias)
 {
-    return QStringLiteral("(SELECT trim(coalesce(PartNo, '')) || char(13, 10) || trim(coalesce(Description, '')) "
-                          "FROM ProductMaster WHERE ProductCode = %1 LIMIT 1)")
-        .arg(code);
+    return QStringLiteral("ltrim(rtrim(coalesce(%1.PartNo, ''))) || char(13, 10) || ltrim(rtrim(coalesce(%1.Description, '')))")
+        .arg(alias);
 }
-QString itemTextOrBreak(const QString &code) { return QStringLiteral("coalesce(%1, char(13, 10))").arg(itemText(code)); }
 
 } // namespace
 
@@ -242,19 +241,18 @@ bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
 
 QString summaryFiguresSql()
 {
-    // A bill's kind names what its entries make: finished or semi-finished goods.
-    const QString madeAs = QStringLiteral(
-        "(SELECT coalesce(sum(d.amount), 0) FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO "
-        "WHERE h.type = 'WIP' COLLATE NOCASE AND h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 "
-        "AND EXISTS (SELECT 1 FROM BOMHeader b WHERE b.partycode = h.productcode AND b.txtstep = h.txtstep "
-        "AND b.type = '%1' COLLATE NOCASE))");
+    // A bill's kind names what its entries make: finished or semi-finished goods. (partycode,
+    // txtstep) names one bill.
     return QStringLiteral(
-               "SELECT (SELECT coalesce(sum(assamt), 0) FROM InvHead WHERE invtype = 'EI' COLLATE NOCASE "
-               "AND entrytype = 'Invoice' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3), "
-               "%1, %2, "
-               "(SELECT coalesce(sum(assamt), 0) + coalesce(sum(freight), 0) FROM InvHead WHERE invtype = 'SupPurchase' "
-               "COLLATE NOCASE AND entrytype = 'Purchase' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3)")
-        .arg(QString(madeAs).arg(QStringLiteral("FINISHED GOODS")), QString(madeAs).arg(QStringLiteral("SEMI FINISH GOODS")));
+        "SELECT (SELECT coalesce(sum(assamt), 0) FROM InvHead WHERE invtype = 'EI' COLLATE NOCASE "
+        "AND entrytype = 'Invoice' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3), "
+        "coalesce(sum(CASE WHEN b.type = 'FINISHED GOODS' COLLATE NOCASE THEN d.amount END), 0), "
+        "coalesce(sum(CASE WHEN b.type = 'SEMI FINISH GOODS' COLLATE NOCASE THEN d.amount END), 0), "
+        "(SELECT coalesce(sum(assamt), 0) + coalesce(sum(freight), 0) FROM InvHead WHERE invtype = 'SupPurchase' "
+        "COLLATE NOCASE AND entrytype = 'Purchase' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3) "
+        "FROM BOMHeader b JOIN wipHeader h ON h.productcode = b.partycode AND h.txtstep = b.txtstep "
+        "JOIN wipDetail d ON d.entryno = h.EntryNO WHERE b.type COLLATE NOCASE IN ('FINISHED GOODS', 'SEMI FINISH GOODS') "
+        "AND h.type = 'WIP' COLLATE NOCASE AND h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3");
 }
 
 CostSummary costSummary(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to)
@@ -311,7 +309,8 @@ long long buildProductionReport(data::Connection &connection, int company, const
         "WHERE v.entrytype = '%1' COLLATE NOCASE AND v.invtype = '%2' COLLATE NOCASE AND i.productcode = %3 "
         "ORDER BY v.entryno DESC, i.rowid LIMIT 1)");
     // The entry's sales value, tonnage and heat treatment stand on its first material line, so a
-    // running total counts them once.
+    // running total counts them once. Amounts to two decimals (tonnage three), a half away from
+    // zero as a printed figure rounds: the nudge lifts an exact half over the even rounding.
     const QString sql =
         QStringLiteral(
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
@@ -329,13 +328,13 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "path AS (SELECT s.*, (s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
             "priced AS (SELECT x.*, "
-            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(round(coalesce(%3, 0) * x.qty, 2), 0), "
-            "round(x.itemrate * x.qty, 2)) ELSE coalesce(nullif(round(coalesce(%4, 0) * x.qty, 2), 0), "
-            "round(x.licost * x.qty, 2)) END AS sales, "
-            "CASE WHEN x.material_path THEN coalesce(nullif(round(coalesce(%5, 0) * x.grwt * x.qty, 2), 0), "
-            "round(x.materialrate * x.grwt * x.qty, 2)) ELSE 0 END AS rm, "
-            "CASE WHEN x.line > 1 THEN 0 ELSE round(x.htrate * x.netwt * x.qty, 2) END AS ht, "
-            "CASE WHEN x.line > 1 THEN 0 ELSE round(x.netwt * x.qty / 1000, 3) END AS tonnage FROM path x) "
+            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(round((coalesce(%3, 0) * x.qty) * 1.000000001, 2), 0), "
+            "round((x.itemrate * x.qty) * 1.000000001, 2)) ELSE coalesce(nullif(round((coalesce(%4, 0) * x.qty) * 1.000000001, 2), 0), "
+            "round((x.licost * x.qty) * 1.000000001, 2)) END AS sales, "
+            "CASE WHEN x.material_path THEN coalesce(nullif(round((coalesce(%5, 0) * x.grwt * x.qty) * 1.000000001, 2), 0), "
+            "round((x.materialrate * x.grwt * x.qty) * 1.000000001, 2)) ELSE 0 END AS rm, "
+            "CASE WHEN x.line > 1 THEN 0 ELSE round((x.htrate * x.netwt * x.qty) * 1.000000001, 2) END AS ht, "
+            "CASE WHEN x.line > 1 THEN 0 ELSE round((x.netwt * x.qty / 1000) * 1.000000001, 3) END AS tonnage FROM path x) "
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
             "sum(sales - rm - ht) OVER (ORDER BY day, entryno, hrow, line ROWS UNBOUNDED PRECEDING), material, entryno, ?1 "
             "FROM priced ORDER BY day, entryno, hrow, line")
@@ -365,26 +364,24 @@ long long buildBomReport(data::Connection &connection, int company, const rt::Da
     const QString sql =
         QStringLiteral(
             "INSERT INTO tmpcommen (srno, Date1, a4, a101, a5, a111, a121, CMPNAME, Address, a2, a3, EntryDate, EntryDate1) "
-            "WITH e AS (SELECT h.EntryNO, h.EntryDate, h.productcode, h.productqty, h.rowid AS r, "
-            "(SELECT count(*) FROM wipDetail d WHERE d.entryno = h.EntryNO) AS n FROM wipHeader h "
+            "WITH e AS MATERIALIZED (SELECT h.EntryNO, h.EntryDate, h.productcode, h.productqty, "
+            "row_number() OVER (ORDER BY h.productcode, h.EntryDate, h.EntryNO, h.rowid) AS k FROM wipHeader h "
             "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 "
             "AND coalesce(h.type, '') <> 'Cost' COLLATE NOCASE%1), "
-            "eo AS (SELECT e.*, row_number() OVER w AS k, 1 + coalesce(sum(n) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND "
-            "1 PRECEDING), 0) AS srno FROM e WINDOW w AS (ORDER BY productcode, EntryDate, EntryNO, r)), "
-            "rows AS (SELECT eo.k, 0 AS sub, eo.srno, eo.EntryDate AS date1, %2 AS a4, coalesce(eo.productqty, 0) AS a101, "
-            "NULL AS a5, NULL AS a111, NULL AS a121 FROM eo "
-            "UNION ALL SELECT eo.k, d.rowid, NULL, NULL, NULL, NULL, %3, coalesce(d.productqty, 0), coalesce(d.weight, 0) "
-            "FROM eo JOIN wipDetail d ON d.entryno = eo.EntryNO) "
-            "SELECT r.srno, r.date1, r.a4, r.a101, r.a5, r.a111, r.a121, co.Name, co.Address, "
+            "rows AS (SELECT e.k, 0 AS sub, e.EntryDate AS date1, %2 AS a4, coalesce(e.productqty, 0) AS a101, "
+            "NULL AS a5, NULL AS a111, NULL AS a121 FROM e LEFT JOIN ProductMaster p ON p.ProductCode = e.productcode "
+            "UNION ALL SELECT e.k, d.rowid, NULL, NULL, NULL, %3, coalesce(d.productqty, 0), coalesce(d.weight, 0) "
+            "FROM e JOIN wipDetail d ON d.entryno = e.EntryNO LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode) "
+            "SELECT CASE WHEN r.sub = 0 THEN 1 + sum(r.sub > 0) OVER (ORDER BY r.k, r.sub ROWS UNBOUNDED PRECEDING) END, "
+            "r.date1, r.a4, r.a101, r.a5, r.a111, r.a121, co.Name, co.Address, "
             "CASE WHEN co.rowid IS NULL THEN NULL ELSE %4 END, CASE WHEN co.rowid IS NULL THEN NULL ELSE %5 END, "
             "CASE WHEN co.rowid IS NULL THEN NULL ELSE ?4 END, CASE WHEN co.rowid IS NULL THEN NULL ELSE ?5 END "
             "FROM rows r LEFT JOIN (SELECT rowid, Name, Address FROM ClientMaster ORDER BY rowid LIMIT 1) co ON 1 "
             "ORDER BY r.k, r.sub")
-            .arg(ofItem, itemTextOrBreak(QStringLiteral("eo.productcode")),
-                 itemTextOrBreak(QStringLiteral("d.MaterialProdCode")),
-                 item ? QStringLiteral("(SELECT trim(coalesce(PartNo, '')) FROM ProductMaster WHERE ProductCode = ?6 LIMIT 1)")
+            .arg(ofItem, itemText(QStringLiteral("p")), itemText(QStringLiteral("m")),
+                 item ? QStringLiteral("(SELECT ltrim(rtrim(coalesce(PartNo, ''))) FROM ProductMaster WHERE ProductCode = ?6 LIMIT 1)")
                       : QStringLiteral("NULL"),
-                 item ? QStringLiteral("(SELECT trim(coalesce(Description, '')) FROM ProductMaster WHERE ProductCode = ?6 "
+                 item ? QStringLiteral("(SELECT ltrim(rtrim(coalesce(Description, ''))) FROM ProductMaster WHERE ProductCode = ?6 "
                                        "LIMIT 1)")
                       : QStringLiteral("NULL"));
     long long rows = connection.execute(sql, params);

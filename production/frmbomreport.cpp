@@ -32,7 +32,7 @@ void frmbomreport::CreateControls()
     dtto->setFormat(forms::dtpCustom);
     dtto->setCustomFormat(QStringLiteral("dd/MM/yyyy"));
     label(framData, "Product Name", 120, 300, 1300);
-    make(txtdata, QStringLiteral("txtdata"), framData)->Move(1400, 300, 4300, 315);
+    make(txtdata, QStringLiteral("txtdata"), framData)->Move(1500, 300, 4200, 315);
     make(cmdcustname, QStringLiteral("cmdcustname"), framData)->Move(5750, 300, 450, 315);
     cmdcustname->setCaption(QStringLiteral("..."));
     make(cmdShow, QStringLiteral("cmdShow"))->Move(2000, 2800, 1500, 450);

@@ -49,6 +49,9 @@ void frmproductioncosting::CreateControls()
     fa->setColFormat(3, QStringLiteral("####.###"));
     label("Total", 5800, 7400, 900);
     make(txtTotal, QStringLiteral("txtTotal"))->Move(6800, 7400, 2400, 315);
+    make(cmdClose, QStringLiteral("cmdClose"))->Move(240, 7350, 1500, 450);
+    cmdClose->setCaption(QStringLiteral("C&lose"));
+    cmdClose->Click = [this] { Unload(); };
 
     dtfrom->Change = [this] { recompute(); };
     dtto->Change = [this] { recompute(); };

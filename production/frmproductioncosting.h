@@ -22,6 +22,7 @@ public:
     forms::TextBox *txtpurchase = nullptr;     // "Purchase"
     grid::FlexGrid *fa = nullptr;              // the direct-expense vouchers
     forms::TextBox *txtTotal = nullptr;        // "Total"
+    forms::CommandButton *cmdClose = nullptr;  // "C&lose": the screen has nothing else to press
 
     void CreateControls() override;
     void Form_Load() override;

@@ -87,12 +87,10 @@ BENCHMARK(BM_ProductionReport)->Unit(benchmark::kMillisecond);
 void BM_ProductionReportRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
-    sqlite3_exec(y.raw, "CREATE TEMP TABLE rawforging AS SELECT * FROM PRODUCTIONMONTLYFORGING WHERE 0", nullptr, nullptr,
-                 nullptr);
     {
         benchraw::Statement s(
             y.raw,
-            "INSERT INTO rawforging (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, TONNAGE, "
+            "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, TONNAGE, "
             "RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
             "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line), material, entryno, 3 FROM ("
@@ -115,13 +113,14 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP') "
             "ORDER BY day, entryno, line");
         for (auto _ : state) {
-            sqlite3_exec(y.raw, "DELETE FROM rawforging", nullptr, nullptr, nullptr);
+            sqlite3_exec(y.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING", nullptr, nullptr, nullptr);
             s.run();
             if (sqlite3_changes(y.raw) != Entries * Lines)
                 state.SkipWithError("not every line written");
+            sqlite3_exec(y.raw, "COMMIT", nullptr, nullptr, nullptr);
         }
     }
-    sqlite3_exec(y.raw, "DROP TABLE rawforging", nullptr, nullptr, nullptr);
 }
 BENCHMARK(BM_ProductionReportRaw)->Unit(benchmark::kMillisecond);
 
@@ -146,18 +145,18 @@ void BM_BomReportRaw(benchmark::State &state)
     {
         benchraw::Statement s(
             y.raw,
+            "WITH e AS (SELECT EntryNO, EntryDate, productcode, productqty, row_number() OVER (ORDER BY productcode, "
+            "EntryDate, EntryNO) AS k FROM wipHeader WHERE clientcode = 3 AND EntryDate >= '2012-04-01' "
+            "AND EntryDate < '2013-04-01') "
             "INSERT INTO rawcommen (srno, Date1, a4, a101, a5, a111, a121, CMPNAME, Address, EntryDate, EntryDate1) "
-            "SELECT srno, day, a4, a101, a5, a111, a121, c.Name, c.Address, '2012-04-01', '2013-03-31' FROM ("
-            "SELECT h.productcode AS item, h.EntryDate AS d, h.EntryNO AS e, 0 AS sub, "
-            "1 + 3 * (row_number() OVER (ORDER BY h.productcode, h.EntryDate, h.EntryNO) - 1) AS srno, h.EntryDate AS day, "
-            "p.PartNo || char(13, 10) || p.Description AS a4, h.productqty AS a101, NULL AS a5, NULL AS a111, NULL AS a121 "
-            "FROM wipHeader h JOIN ProductMaster p ON p.ProductCode = h.productcode WHERE h.clientcode = 3 "
-            "AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' "
-            "UNION ALL SELECT h.productcode, h.EntryDate, h.EntryNO, d.rowid, NULL, NULL, NULL, NULL, "
-            "m.PartNo || char(13, 10) || m.Description, d.productqty, d.weight FROM wipHeader h "
-            "JOIN wipDetail d ON d.entryno = h.EntryNO JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode "
-            "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01'), "
-            "(SELECT Name, Address FROM ClientMaster LIMIT 1) c ORDER BY item, d, e, sub");
+            "SELECT CASE WHEN sub = 0 THEN 1 + sum(sub > 0) OVER (ORDER BY k, sub) END, day, a4, a101, a5, a111, a121, "
+            "c.Name, c.Address, '2012-04-01', '2013-03-31' FROM ("
+            "SELECT e.k, 0 AS sub, e.EntryDate AS day, p.PartNo || char(13, 10) || p.Description AS a4, e.productqty AS a101, "
+            "NULL AS a5, NULL AS a111, NULL AS a121 FROM e LEFT JOIN ProductMaster p ON p.ProductCode = e.productcode "
+            "UNION ALL SELECT e.k, d.rowid, NULL, NULL, NULL, m.PartNo || char(13, 10) || m.Description, d.productqty, "
+            "d.weight FROM e JOIN wipDetail d ON d.entryno = e.EntryNO "
+            "LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode), "
+            "(SELECT Name, Address FROM ClientMaster LIMIT 1) c ORDER BY k, sub");
         for (auto _ : state) {
             sqlite3_exec(y.raw, "DELETE FROM rawcommen", nullptr, nullptr, nullptr);
             s.run();
