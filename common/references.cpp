@@ -52,6 +52,9 @@ constexpr Reference kReferences[] = {
     {"wipHeader", "productcode", Item, Refuse},
     {"wipDetail", "MaterialProdCode", Item, Refuse},
     {"wipDetail", "ITEMCODE", Item, Refuse},
+    // The production report's rows outlive the items they name, as any report's rows do.
+    {"PRODUCTIONMONTLYFORGING", "PRODUCTCODE", Item, Keep},
+    {"PRODUCTIONMONTLYFORGING", "itemcode", Item, Keep},
     {"BOMHeader", "partycode", Item, Refuse}, // a bill's parent item, whatever the name says
     {"BOMDetail", "MaterialProdCode", Item, Refuse},
     {"BOMDetail", "productcode", Item, Refuse},
@@ -137,6 +140,7 @@ constexpr NotReference kNotReferences[] = {
     {"InvHead", "chptcode", "a tariff heading"},
     {"InvDtl", "chptcode", "a tariff heading"},
     {"wipHeader", "ChptCode", "a tariff heading"},
+    {"wipCOST", "MaterialProdCode", "a cost head's CostNo"},
     {"InvHead", "acno", "a voucher type"},
     {"GINHead", "acno", "a voucher type"},
     {"AccountHead", "acno", "the voucher type's own key"},

@@ -98,10 +98,12 @@ const LauncherTable &productionLauncherTable()
         s.menus = {
             menu("mnuTRANSACTIONENTRY", "TRANSACTION ENTRY",
                  {entry("PRODUCTIONENTRY", "PRODUCTION ENTRY/WIP", open("FRMWIP", true)),
-                  entry("TRANSFERSTOCK", "TRANSFER STOCK", open("frmtransferstock"))}),
+                  entry("TRANSFERSTOCK", "TRANSFER STOCK", open("frmtransferstock")),
+                  entry("PRODUCTIONCOSTING", "PRODUCTION COSTING", open("FRMcosting"))}),
             menu("mnuREPORTS", "REPORTS",
                  {entry("frmproductioncosting1", "PRODUCTION COST", open("frmproductioncosting")),
-                  entry("INVENTRY", "INVENTRY", open("frminventryitem"))}),
+                  entry("INVENTRY", "INVENTRY", open("frminventryitem")),
+                  entry("BOMREPORT", "BOM REPORT", open("frmbomreport"))}),
             exitMenu(),
         };
         return s;

@@ -141,8 +141,10 @@ inline constexpr ExpectedEntry kEntries[] = {
     {"FRMmodulePRODUCTIONMODULE", 'B', "cmdProductionreport", "Production Report", "frmproductionreport", ""},
     {"FRMmodulePRODUCTIONMODULE", 'M', "PRODUCTIONENTRY", "PRODUCTION ENTRY/WIP", "FRMWIP", "D"},
     {"FRMmodulePRODUCTIONMODULE", 'M', "TRANSFERSTOCK", "TRANSFER STOCK", "frmtransferstock", ""},
+    {"FRMmodulePRODUCTIONMODULE", 'M', "PRODUCTIONCOSTING", "PRODUCTION COSTING", "FRMcosting", ""},
     {"FRMmodulePRODUCTIONMODULE", 'M', "frmproductioncosting1", "PRODUCTION COST", "frmproductioncosting", ""},
     {"FRMmodulePRODUCTIONMODULE", 'M', "INVENTRY", "INVENTRY", "frminventryitem", ""},
+    {"FRMmodulePRODUCTIONMODULE", 'M', "BOMREPORT", "BOM REPORT", "frmbomreport", ""},
     {"FRMmodulePRODUCTIONMODULE", 'M', "EXIT", "EXIT", "", "close"},
 
     // CRM and marketing launchers.

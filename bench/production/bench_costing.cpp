@@ -1,0 +1,216 @@
+// Production costing over a year of 20,000 production entries of three material lines each (500
+// items, 2,000 excise invoices and 2,000 supplier bills for the rates): the production report's
+// build and the BOM consumption report's build, each beside one plain INSERT ... SELECT writing
+// the same rows, and the period cost summary's figures beside the same sums in plain SQL.
+// Target: each within 2x of its twin. Run headless.
+
+#include "bench/rawsqlite.h"
+#include "platform/forms/form.h"
+#include "production/costing.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Items = 500;
+constexpr int Entries = 20000;
+constexpr int Lines = 3;
+constexpr int Documents = 2000;
+
+benchraw::CompanyFile &year()
+{
+    static benchraw::CompanyFile file(QStringLiteral("ERPdata2013.db"), 2012, [](sqlite3 *w) {
+        benchraw::Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode, rate, weight, "
+                                    "txtcut, DSAPageNo, chptcode57) VALUES (?1, 'PART-' || ?1, 'Item ' || ?1, 1, 20, 1.5, "
+                                    "1.8, 4, 2)");
+        for (int i = 1; i <= Items; ++i)
+            item.integer(1, i).run();
+        for (int i = 1; i <= 50; ++i) {
+            const std::string sql = "INSERT INTO BOMHeader (EntryNO, partycode, clientcode, type, txtstep) VALUES (" +
+                                    std::to_string(i) + ", " + std::to_string(i) + ", 3, '" +
+                                    (i % 2 ? "FINISHED GOODS" : "SEMI FINISH GOODS") + "', 1)";
+            sqlite3_exec(w, sql.c_str(), nullptr, nullptr, nullptr);
+        }
+        benchraw::Statement head(w, "INSERT INTO InvHead (entryno, CHLNNO, entrytype, invtype, chlndt, clientcode, assamt, "
+                                    "freight, exciseflag, PurchaseType) VALUES (?1, ?1, ?2, ?3, ?4, 3, 1000, 10, 1, ?5)");
+        benchraw::Statement line(w, "INSERT INTO InvDtl (entryno, chlnno, productcode, quantity, rate, purchasetype) "
+                                    "VALUES (?1, ?1, ?2, 10, ?3, ?4)");
+        for (int d = 1; d <= 2 * Documents; ++d) {
+            const bool sale = d % 2;
+            head.integer(1, d).text(2, sale ? "Invoice" : "Purchase").text(3, sale ? "EI" : "SupPurchase")
+                .text(4, benchraw::isoDay((d - 1) * 365 / (2 * Documents)));
+            if (sale)
+                head.null(5);
+            else
+                head.text(5, "Cenvat");
+            head.run();
+            line.integer(1, d).integer(2, (d * 7) % Items + 1).real(3, 10 + d % 17);
+            if (sale)
+                line.null(4);
+            else
+                line.text(4, "Cenvat");
+            line.run();
+        }
+        benchraw::Statement entry(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
+                                     "productionincharge, machine, shift, txtstep, bno) VALUES (?1, ?2, ?1 % 500 + 1, 3, 5, "
+                                     "'WIP', ?3, ?1 % 4, 'I', 1, ?1)");
+        benchraw::Statement material(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, "
+                                        "amount, clientcode) VALUES (?1, ?2, ?3, 'Nos', 0.5, 2.5, 25, 3)");
+        for (int e = 1; e <= Entries; ++e) {
+            entry.integer(1, e).text(2, benchraw::isoDay((e - 1) * 365 / Entries))
+                .text(3, e % 5 == 0 ? "Labour Charge" : "With Material").run();
+            for (int l = 1; l <= Lines; ++l)
+                material.integer(1, l).integer(2, e).integer(3, (e * 3 + l * 11) % Items + 1).run();
+        }
+        sqlite3_exec(w, "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Bench Forgings', 'Pune')", nullptr,
+                     nullptr, nullptr);
+    });
+    return file;
+}
+
+rt::Date from() { return rt::Date::fromYmd(2012, 4, 1); }
+rt::Date to() { return rt::Date::fromYmd(2013, 3, 31); }
+
+void BM_ProductionReport(benchmark::State &state)
+{
+    year();
+    data::Connection &cn = run::CompanyConnection();
+    for (auto _ : state)
+        if (costing::buildProductionReport(cn, 3, from(), to(), std::nullopt) != Entries * Lines)
+            state.SkipWithError("not every line valued");
+    state.SetLabel("target within 2x of BM_ProductionReportRaw");
+}
+BENCHMARK(BM_ProductionReport)->Unit(benchmark::kMillisecond);
+
+void BM_ProductionReportRaw(benchmark::State &state)
+{
+    benchraw::CompanyFile &y = year();
+    {
+        benchraw::Statement s(
+            y.raw,
+            "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, TONNAGE, "
+            "RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
+            "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
+            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line), material, entryno, 3 FROM ("
+            "SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, h.machine, h.shift, "
+            "p.weight AS netwt, p.txtcut AS grwt, h.productqty AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
+            "d.srno AS line, CASE WHEN d.srno = 1 THEN round(p.weight * h.productqty / 1000, 3) ELSE 0 END AS tonnage, "
+            "CASE WHEN d.srno > 1 THEN 0 WHEN h.productionincharge = 'Labour Charge' THEN round(coalesce((SELECT i.rate "
+            "FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno WHERE v.entrytype = 'Invoice' "
+            "AND v.invtype = 'LI' AND i.productcode = h.productcode ORDER BY v.entryno DESC LIMIT 1), p.DSAPageNo) * "
+            "h.productqty, 2) ELSE round(coalesce((SELECT i.rate FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno "
+            "AND v.CHLNNO = i.chlnno WHERE v.entrytype = 'Invoice' AND v.invtype = 'EI' AND i.productcode = h.productcode "
+            "ORDER BY v.entryno DESC LIMIT 1), p.rate) * h.productqty, 2) END AS sales, "
+            "CASE WHEN h.productionincharge = 'Labour Charge' THEN 0 ELSE round(coalesce((SELECT i.rate FROM InvDtl i "
+            "JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno WHERE v.entrytype = 'Purchase' "
+            "AND v.invtype = 'SupPurchase' AND i.productcode = d.MaterialProdCode ORDER BY v.entryno DESC LIMIT 1), m.rate) "
+            "* p.txtcut * h.productqty, 2) END AS rm, "
+            "CASE WHEN d.srno = 1 THEN round(p.chptcode57 * p.weight * h.productqty, 2) ELSE 0 END AS ht "
+            "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO JOIN ProductMaster p ON p.ProductCode = h.productcode "
+            "JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode "
+            "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP') "
+            "ORDER BY day, entryno, line");
+        for (auto _ : state) {
+            sqlite3_exec(y.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING", nullptr, nullptr, nullptr);
+            s.run();
+            if (sqlite3_changes(y.raw) != Entries * Lines)
+                state.SkipWithError("not every line written");
+            sqlite3_exec(y.raw, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+}
+BENCHMARK(BM_ProductionReportRaw)->Unit(benchmark::kMillisecond);
+
+void BM_BomReport(benchmark::State &state)
+{
+    year();
+    data::Connection &cn = run::CompanyConnection();
+    for (auto _ : state)
+        if (costing::buildBomReport(cn, 3, from(), to(), std::nullopt) != Entries * (Lines + 1) + 1)
+            state.SkipWithError("not every entry written");
+    state.SetLabel("target within 2x of BM_BomReportRaw");
+}
+BENCHMARK(BM_BomReport)->Unit(benchmark::kMillisecond);
+
+void BM_BomReportRaw(benchmark::State &state)
+{
+    benchraw::CompanyFile &y = year();
+    sqlite3_exec(y.raw,
+                 "CREATE TEMP TABLE rawcommen (seq INTEGER PRIMARY KEY, srno DOUBLE, Date1 DATETEXT, a4 TEXT, a101 DOUBLE, "
+                 "a5 TEXT, a111 DOUBLE, a121 DOUBLE, CMPNAME TEXT, Address TEXT, EntryDate DATETEXT, EntryDate1 DATETEXT)",
+                 nullptr, nullptr, nullptr);
+    {
+        benchraw::Statement s(
+            y.raw,
+            "WITH e AS (SELECT EntryNO, EntryDate, productcode, productqty, row_number() OVER (ORDER BY productcode, "
+            "EntryDate, EntryNO) AS k FROM wipHeader WHERE clientcode = 3 AND EntryDate >= '2012-04-01' "
+            "AND EntryDate < '2013-04-01') "
+            "INSERT INTO rawcommen (srno, Date1, a4, a101, a5, a111, a121, CMPNAME, Address, EntryDate, EntryDate1) "
+            "SELECT CASE WHEN sub = 0 THEN 1 + sum(sub > 0) OVER (ORDER BY k, sub) END, day, a4, a101, a5, a111, a121, "
+            "c.Name, c.Address, '2012-04-01', '2013-03-31' FROM ("
+            "SELECT e.k, 0 AS sub, e.EntryDate AS day, p.PartNo || char(13, 10) || p.Description AS a4, e.productqty AS a101, "
+            "NULL AS a5, NULL AS a111, NULL AS a121 FROM e LEFT JOIN ProductMaster p ON p.ProductCode = e.productcode "
+            "UNION ALL SELECT e.k, d.rowid, NULL, NULL, NULL, m.PartNo || char(13, 10) || m.Description, d.productqty, "
+            "d.weight FROM e JOIN wipDetail d ON d.entryno = e.EntryNO "
+            "LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode), "
+            "(SELECT Name, Address FROM ClientMaster LIMIT 1) c ORDER BY k, sub");
+        for (auto _ : state) {
+            sqlite3_exec(y.raw, "DELETE FROM rawcommen", nullptr, nullptr, nullptr);
+            s.run();
+            if (sqlite3_changes(y.raw) != Entries * (Lines + 1))
+                state.SkipWithError("not every row written");
+        }
+    }
+    sqlite3_exec(y.raw, "DROP TABLE rawcommen", nullptr, nullptr, nullptr);
+}
+BENCHMARK(BM_BomReportRaw)->Unit(benchmark::kMillisecond);
+
+void BM_CostSummary(benchmark::State &state)
+{
+    year();
+    data::Connection &cn = run::CompanyConnection();
+    for (auto _ : state) {
+        const costing::CostSummary s = costing::costSummary(cn, 3, from(), to());
+        if (s.finished <= 0 || s.semiFinished <= 0 || s.sales <= 0)
+            state.SkipWithError("a figure is missing");
+        benchmark::DoNotOptimize(s.purchase);
+    }
+    state.SetLabel("target within 2x of BM_CostSummaryRaw");
+}
+BENCHMARK(BM_CostSummary)->Unit(benchmark::kMillisecond);
+
+void BM_CostSummaryRaw(benchmark::State &state)
+{
+    benchraw::CompanyFile &y = year();
+    benchraw::Statement s(
+        y.raw,
+        "SELECT (SELECT sum(assamt) FROM InvHead WHERE invtype = 'EI' AND entrytype = 'Invoice' AND clientcode = 3 "
+        "AND chlndt >= '2012-04-01' AND chlndt < '2013-04-01'), "
+        "(SELECT sum(CASE WHEN b.type = 'FINISHED GOODS' THEN d.amount END) || '/' || "
+        "sum(CASE WHEN b.type = 'SEMI FINISH GOODS' THEN d.amount END) FROM wipHeader h "
+        "JOIN BOMHeader b ON b.partycode = h.productcode AND b.txtstep = h.txtstep "
+        "JOIN wipDetail d ON d.entryno = h.EntryNO WHERE h.type = 'WIP' AND h.clientcode = 3 "
+        "AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01'), "
+        "(SELECT sum(assamt) + sum(freight) FROM InvHead WHERE invtype = 'SupPurchase' AND entrytype = 'Purchase' "
+        "AND clientcode = 3 AND chlndt >= '2012-04-01' AND chlndt < '2013-04-01')");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.number());
+}
+BENCHMARK(BM_CostSummaryRaw)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}

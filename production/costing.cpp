@@ -1,0 +1,396 @@
+#include "production/costing.h"
+
+#include "common/inpututils.h"
+#include "common/stockonhand.h"
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+
+namespace costing {
+
+const QString SheetType = QStringLiteral("Cost");
+
+namespace {
+
+QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
+double number(const rt::Variant &v) { return v.isNull() ? 0 : v.toDouble(); }
+rt::Variant day(const rt::Date &d) { return rt::Variant(d.datePart()); }
+rt::Variant dayAfter(const rt::Date &d) { return rt::Variant(rt::Date(d.datePart().serial() + 1)); }
+
+// The production entries' types: costing sheets, transfers and receipts are not production.
+const QString ProductionTypes =
+    QStringLiteral("h.type COLLATE NOCASE IN ('WIP', 'SINGLE', 'MANUFACTURE SLIP', 'MANUAL')");
+
+// The part number, a line break and the description of the item joined as `alias` (only the
+// break for no item).
+QString itemText(const QString &alias)
+{
+    return QStringLiteral("ltrim(rtrim(coalesce(%1.PartNo, ''))) || char(13, 10) || ltrim(rtrim(coalesce(%1.Description, '')))")
+        .arg(alias);
+}
+
+} // namespace
+
+QString totalText(double value) { return rt::Format(rt::Variant(rt::Round(value, 2)), QStringLiteral("00.00")); }
+
+// ---- The costing sheet ------------------------------------------------------------------------------
+
+std::vector<SheetLine> linesFromEntries(data::Connection &connection, int company, std::int32_t product,
+                                        const rt::Date &from, const rt::Date &to)
+{
+    data::Recordset rs(
+        connection,
+        QStringLiteral("SELECT d.srno, p.PartNo, p.Description, d.grade, d.weight, d.productqty, d.MaterialProdCode, "
+                       "(SELECT i.rate FROM InvDtl i WHERE i.purchasetype = 'Cenvat' COLLATE NOCASE "
+                       "AND i.productcode = d.MaterialProdCode ORDER BY i.entryno, i.rowid LIMIT 1) "
+                       "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO "
+                       "LEFT JOIN ProductMaster p ON p.ProductCode = d.MaterialProdCode "
+                       "WHERE h.productcode = ? AND h.type = 'WIP' COLLATE NOCASE AND h.clientcode = ? "
+                       "AND h.EntryDate >= ? AND h.EntryDate < ? ORDER BY h.EntryDate, h.EntryNO, d.srno, d.rowid"),
+        {product, company, day(from), dayAfter(to)});
+    std::vector<SheetLine> lines;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        SheetLine l;
+        l.srno = int(number(rs.value(0)));
+        l.partNo = rt::Trim(text(rs.value(1)));
+        l.description = rt::Trim(text(rs.value(2)));
+        l.unit = text(rs.value(3));
+        l.bomQty = number(rs.value(4));
+        l.consumes = number(rs.value(5));
+        l.material = std::int32_t(number(rs.value(6)));
+        l.rate = number(rs.value(7));
+        l.amount = l.rate * l.consumes;
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+double producedQuantity(data::Connection &connection, int company, std::int32_t product, const rt::Date &from,
+                        const rt::Date &to)
+{
+    return number(connection.scalar(QStringLiteral("SELECT sum(productqty) FROM wipHeader WHERE productcode = ? "
+                                                   "AND type = 'WIP' COLLATE NOCASE AND clientcode = ? "
+                                                   "AND EntryDate >= ? AND EntryDate < ?"),
+                                    {product, company, day(from), dayAfter(to)}));
+}
+
+BillLines linesFromBills(data::Connection &connection, std::int32_t material, double quantity, const rt::Date &asOf)
+{
+    BillLines out;
+    data::Recordset item(connection, QStringLiteral("SELECT PartNo, Description FROM ProductMaster WHERE ProductCode = ?"),
+                         {material});
+    QString description;
+    if (!item.EOF()) {
+        out.partNo = rt::Trim(text(item.value(0)));
+        description = rt::Trim(text(item.value(1)));
+    }
+    const double rate = number(connection.scalar(
+        QStringLiteral("SELECT d.rate FROM InvHead h JOIN InvDtl d ON d.entryno = h.entryno WHERE h.exciseflag = 1 "
+                       "AND h.purchasetype = 'Cenvat' COLLATE NOCASE AND d.productcode = ? "
+                       "ORDER BY h.entryno, d.rowid LIMIT 1"),
+        {material}));
+    const double available = stock::onHand(connection, material, asOf);
+    data::Recordset rs(connection,
+                       QStringLiteral("SELECT srno, grade, weight FROM BOMDetail WHERE MaterialProdCode = ? ORDER BY rowid"),
+                       {material});
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const double weight = number(rs.value(2));
+        const double required = quantity * weight;
+        if (required > available) {
+            ++out.shortLines;
+            continue;
+        }
+        SheetLine l;
+        l.srno = int(number(rs.value(0)));
+        l.partNo = out.partNo;
+        l.description = description;
+        l.unit = text(rs.value(1));
+        l.bomQty = weight;
+        l.consumes = required;
+        l.material = material;
+        l.stock = available;
+        l.rate = rate;
+        out.lines.push_back(l);
+    }
+    return out;
+}
+
+std::int32_t nextSheetNumber(data::Connection &connection)
+{
+    return std::int32_t(number(connection.scalar(QStringLiteral("SELECT max(EntryNO) FROM wipHeader")))) + 1;
+}
+
+SheetSave saveSheet(data::Connection &connection, int company, const Sheet &sheet, bool editing)
+{
+    data::Transaction transaction(connection);
+    SheetSave out;
+    if (editing) {
+        const rt::Variant type =
+            connection.scalar(QStringLiteral("SELECT type FROM wipHeader WHERE EntryNO = ? LIMIT 1"), {sheet.entryNo});
+        if (type.isNull() || rt::Trim(type.toString()).compare(SheetType, Qt::CaseInsensitive) != 0) {
+            out.refusal = QStringLiteral("Entry No. %1 Is Not A Costing Sheet. It Cannot Be Saved Over.").arg(sheet.entryNo);
+            return out;
+        }
+        out.entryNo = sheet.entryNo;
+    } else {
+        out.entryNo = nextSheetNumber(connection);
+    }
+    const data::Params head{rt::Variant(sheet.date.datePart()),
+                            sheet.product,
+                            company,
+                            sheet.quantity,
+                            sheet.operatorName,
+                            sheet.process,
+                            SheetType,
+                            sheet.partNo,
+                            rt::Round(NumericValue(sheet.materialTotal), 2),
+                            rt::Round(NumericValue(sheet.quantityTotal), 2),
+                            out.entryNo};
+    const QString values = QStringLiteral(
+        "?, ?, ?, ?, ?, coalesce((SELECT ProcessCode FROM ProcessMaster WHERE ProcessName = ? LIMIT 1), 0), ?, "
+        "coalesce((SELECT chptcode FROM ProductMaster WHERE PartNo = ? LIMIT 1), 0), ?, ?");
+    const QString columns =
+        QStringLiteral("EntryDate, productcode, clientcode, productqty, oprator, machine, type, ChptCode, TXTAMT, TotalQty");
+    if (editing)
+        connection.execute(QStringLiteral("UPDATE wipHeader SET (%1) = (%2) WHERE EntryNO = ?").arg(columns, values), head);
+    else
+        connection.execute(QStringLiteral("INSERT INTO wipHeader (%1, EntryNO) VALUES (%2, ?)").arg(columns, values), head);
+
+    connection.execute(QStringLiteral("DELETE FROM wipDetail WHERE entryno = ?"), {out.entryNo});
+    int srno = 0;
+    for (const SheetLine &l : sheet.lines)
+        connection.execute(QStringLiteral("INSERT INTO wipDetail (srno, entryno, MaterialProdCode, grade, weight, "
+                                          "productqty, stock, rate, amount, clientcode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {++srno, out.entryNo, l.material, l.unit, l.bomQty, l.consumes, l.stock, l.rate,
+                            l.amount ? rt::Variant(*l.amount) : rt::Variant(0.0), company});
+    connection.execute(QStringLiteral("DELETE FROM wipCOST WHERE entryno = ?"), {out.entryNo});
+    srno = 0;
+    for (const CostLine &c : sheet.costs)
+        connection.execute(QStringLiteral("INSERT INTO wipCOST (srno, entryno, MaterialProdCode, amount, clientcode) "
+                                          "VALUES (?, ?, coalesce((SELECT CostNo FROM CostheadTbl WHERE CostHead = ? "
+                                          "ORDER BY rowid LIMIT 1), 0), ?, ?)"),
+                           {++srno, double(out.entryNo), c.head, c.amount, company});
+    transaction.commit();
+    return out;
+}
+
+bool deleteSheet(data::Connection &connection, std::int32_t entryNo)
+{
+    data::Transaction transaction(connection);
+    if (connection.execute(QStringLiteral("DELETE FROM wipHeader WHERE EntryNO = ? AND type = ? COLLATE NOCASE"),
+                           {entryNo, SheetType}) == 0)
+        return false;
+    connection.execute(QStringLiteral("DELETE FROM wipDetail WHERE entryno = ?"), {entryNo});
+    connection.execute(QStringLiteral("DELETE FROM wipCOST WHERE entryno = ?"), {entryNo});
+    transaction.commit();
+    return true;
+}
+
+bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
+{
+    data::Recordset head(connection,
+                         QStringLiteral("SELECT h.EntryDate, h.productcode, p.PartNo, h.productqty, h.oprator, "
+                                        "(SELECT ProcessName FROM ProcessMaster WHERE ProcessCode = h.machine LIMIT 1), "
+                                        "h.TXTAMT, h.TotalQty FROM wipHeader h "
+                                        "LEFT JOIN ProductMaster p ON p.ProductCode = h.productcode "
+                                        "WHERE h.EntryNO = ? AND h.type = ? COLLATE NOCASE LIMIT 1"),
+                         {entryNo, SheetType});
+    if (head.EOF())
+        return false;
+    sheet = Sheet{};
+    sheet.entryNo = entryNo;
+    if (!head.value(0).isNull())
+        sheet.date = head.value(0).toDate();
+    sheet.product = std::int32_t(number(head.value(1)));
+    sheet.partNo = rt::Trim(text(head.value(2)));
+    sheet.quantity = number(head.value(3));
+    sheet.operatorName = rt::Trim(text(head.value(4)));
+    sheet.process = rt::Trim(text(head.value(5)));
+    sheet.materialTotal = totalText(number(head.value(6)));
+    sheet.quantityTotal = totalText(number(head.value(7)));
+
+    data::Recordset lines(connection,
+                          QStringLiteral("SELECT d.srno, p.PartNo, p.Description, d.grade, d.weight, d.productqty, "
+                                         "d.MaterialProdCode, d.stock, d.rate, d.amount FROM wipDetail d "
+                                         "LEFT JOIN ProductMaster p ON p.ProductCode = d.MaterialProdCode "
+                                         "WHERE d.entryno = ? ORDER BY d.srno"),
+                          {entryNo});
+    for (; !lines.EOF(); lines.MoveNext()) {
+        SheetLine l;
+        l.srno = int(number(lines.value(0)));
+        l.partNo = rt::Trim(text(lines.value(1)));
+        l.description = rt::Trim(text(lines.value(2)));
+        l.unit = text(lines.value(3));
+        l.bomQty = number(lines.value(4));
+        l.consumes = number(lines.value(5));
+        l.material = std::int32_t(number(lines.value(6)));
+        l.stock = number(lines.value(7));
+        l.rate = number(lines.value(8));
+        l.amount = number(lines.value(9));
+        sheet.lines.push_back(l);
+    }
+    data::Recordset costs(connection,
+                          QStringLiteral("SELECT (SELECT CostHead FROM CostheadTbl WHERE CostNo = c.MaterialProdCode LIMIT 1), "
+                                         "c.amount FROM wipCOST c WHERE c.entryno = ? ORDER BY c.srno"),
+                          {entryNo});
+    for (; !costs.EOF(); costs.MoveNext())
+        sheet.costs.push_back({text(costs.value(0)), number(costs.value(1))});
+    return true;
+}
+
+// ---- The period cost summary ----------------------------------------------------------------------------
+
+QString summaryFiguresSql()
+{
+    // A bill's kind names what its entries make: finished or semi-finished goods. (partycode,
+    // txtstep) names one bill.
+    return QStringLiteral(
+        "SELECT (SELECT coalesce(sum(assamt), 0) FROM InvHead WHERE invtype = 'EI' COLLATE NOCASE "
+        "AND entrytype = 'Invoice' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3), "
+        "coalesce(sum(CASE WHEN b.type = 'FINISHED GOODS' COLLATE NOCASE THEN d.amount END), 0), "
+        "coalesce(sum(CASE WHEN b.type = 'SEMI FINISH GOODS' COLLATE NOCASE THEN d.amount END), 0), "
+        "(SELECT coalesce(sum(assamt), 0) + coalesce(sum(freight), 0) FROM InvHead WHERE invtype = 'SupPurchase' "
+        "COLLATE NOCASE AND entrytype = 'Purchase' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3) "
+        "FROM BOMHeader b JOIN wipHeader h ON h.productcode = b.partycode AND h.txtstep = b.txtstep "
+        "JOIN wipDetail d ON d.entryno = h.EntryNO WHERE b.type COLLATE NOCASE IN ('FINISHED GOODS', 'SEMI FINISH GOODS') "
+        "AND h.type = 'WIP' COLLATE NOCASE AND h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3");
+}
+
+CostSummary costSummary(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to)
+{
+    CostSummary out;
+    const data::Params period{company, day(from), dayAfter(to)};
+    data::Recordset figures(connection, summaryFiguresSql(), period);
+    out.sales = number(figures.value(0));
+    out.finished = number(figures.value(1));
+    out.semiFinished = number(figures.value(2));
+    out.purchase = number(figures.value(3));
+
+    // Vouchers marked as direct expenses, or booked to a ledger of that group or a group under it.
+    data::Recordset rs(
+        connection,
+        QStringLiteral("WITH RECURSIVE direct(code) AS (SELECT GroupCode FROM GroupMaster WHERE GroupName = "
+                       "'Direct Expenses' COLLATE NOCASE UNION SELECT g.GroupCode FROM GroupMaster g JOIN direct ON "
+                       "g.under = direct.code) "
+                       "SELECT (SELECT partyname FROM PartyMaster WHERE partycode = v.custcode LIMIT 1), v.Narration, "
+                       "v.totalamt FROM PayRecHeader v WHERE v.clientcode = ?1 AND v.entrydate >= ?2 AND v.entrydate < ?3 "
+                       "AND (v.PAYTYPE1 = 'DIRECT EXPENSES' COLLATE NOCASE OR v.custcode IN (SELECT partycode FROM "
+                       "PartyMaster WHERE groupcode IN (SELECT code FROM direct))) ORDER BY v.rowid"),
+        period);
+    for (; !rs.EOF(); rs.MoveNext())
+        out.expenses.push_back({rt::Trim(text(rs.value(0))), text(rs.value(1)), number(rs.value(2))});
+    return out;
+}
+
+// ---- The production report -------------------------------------------------------------------------------
+
+std::int32_t processCode(data::Connection &connection, const QString &name)
+{
+    return std::int32_t(number(connection.scalar(
+        QStringLiteral("SELECT ProcessCode FROM ProcessMaster WHERE ProcessName = ? ORDER BY rowid LIMIT 1"), {name})));
+}
+
+long long buildProductionReport(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to,
+                                std::optional<std::int32_t> process)
+{
+    data::Transaction transaction(connection);
+    data::Params params{company, day(from), dayAfter(to)};
+    QString ofProcess;
+    if (process) {
+        params.push_back(*process);
+        ofProcess = QStringLiteral(" AND MACHINE = ?4");
+    }
+    connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?2 "
+                                      "AND EntryDate < ?3") +
+                           ofProcess,
+                       params);
+    // The latest rate of an item on an invoice or bill of a kind: the document entered last.
+    const QString latest = QStringLiteral(
+        "(SELECT i.rate FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno "
+        "WHERE v.entrytype = '%1' COLLATE NOCASE AND v.invtype = '%2' COLLATE NOCASE AND i.productcode = %3 "
+        "ORDER BY v.entryno DESC, i.rowid LIMIT 1)");
+    // The entry's sales value, tonnage and heat treatment stand on its first material line, so a
+    // running total counts them once. Amounts to two decimals (tonnage three), a half away from
+    // zero as a printed figure rounds: the nudge lifts an exact half over the even rounding.
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
+            "TONNAGE, RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
+            "WITH src AS (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, "
+            "h.machine AS machine, h.shift AS shift, coalesce(p.weight, 0) AS netwt, coalesce(p.txtcut, 0) AS grwt, "
+            "coalesce(h.productqty, 0) AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
+            "row_number() OVER (PARTITION BY h.rowid ORDER BY d.srno, d.rowid) AS line, h.rowid AS hrow, "
+            "coalesce(p.rate, 0) AS itemrate, coalesce(p.DSAPageNo, 0) AS licost, coalesce(p.chptcode57, 0) AS htrate, "
+            "coalesce(m.rate, 0) AS materialrate "
+            "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO "
+            "LEFT JOIN ProductMaster p ON p.ProductCode = h.productcode "
+            "LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode "
+            "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 AND %1%2), "
+            "path AS (SELECT s.*, (s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
+            "FROM src s), "
+            "priced AS (SELECT x.*, "
+            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(round((coalesce(%3, 0) * x.qty) * 1.000000001, 2), 0), "
+            "round((x.itemrate * x.qty) * 1.000000001, 2)) ELSE coalesce(nullif(round((coalesce(%4, 0) * x.qty) * 1.000000001, 2), 0), "
+            "round((x.licost * x.qty) * 1.000000001, 2)) END AS sales, "
+            "CASE WHEN x.material_path THEN coalesce(nullif(round((coalesce(%5, 0) * x.grwt * x.qty) * 1.000000001, 2), 0), "
+            "round((x.materialrate * x.grwt * x.qty) * 1.000000001, 2)) ELSE 0 END AS rm, "
+            "CASE WHEN x.line > 1 THEN 0 ELSE round((x.htrate * x.netwt * x.qty) * 1.000000001, 2) END AS ht, "
+            "CASE WHEN x.line > 1 THEN 0 ELSE round((x.netwt * x.qty / 1000) * 1.000000001, 3) END AS tonnage FROM path x) "
+            "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
+            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, hrow, line ROWS UNBOUNDED PRECEDING), material, entryno, ?1 "
+            "FROM priced ORDER BY day, entryno, hrow, line")
+            .arg(ProductionTypes, process ? QStringLiteral(" AND h.machine = ?4") : QString(),
+                 QString(latest).arg(QStringLiteral("Invoice"), QStringLiteral("EI"), QStringLiteral("x.product")),
+                 QString(latest).arg(QStringLiteral("Invoice"), QStringLiteral("LI"), QStringLiteral("x.product")),
+                 QString(latest).arg(QStringLiteral("Purchase"), QStringLiteral("SupPurchase"), QStringLiteral("x.material")));
+    const long long rows = connection.execute(sql, params);
+    transaction.commit();
+    return rows;
+}
+
+// ---- The BOM consumption report ----------------------------------------------------------------------------
+
+long long buildBomReport(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to,
+                         std::optional<std::int32_t> item)
+{
+    data::Transaction transaction(connection);
+    connection.execute(QStringLiteral("DELETE FROM tmpcommen"));
+    data::Params params{company, day(from), dayAfter(to), rt::Variant(from.datePart()), rt::Variant(to.datePart())};
+    QString ofItem;
+    if (item) {
+        params.push_back(*item);
+        ofItem = QStringLiteral(" AND h.productcode = ?6");
+    }
+    // An entry row's srno: one more than the material rows written before it.
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO tmpcommen (srno, Date1, a4, a101, a5, a111, a121, CMPNAME, Address, a2, a3, EntryDate, EntryDate1) "
+            "WITH e AS MATERIALIZED (SELECT h.EntryNO, h.EntryDate, h.productcode, h.productqty, "
+            "row_number() OVER (ORDER BY h.productcode, h.EntryDate, h.EntryNO, h.rowid) AS k FROM wipHeader h "
+            "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 "
+            "AND coalesce(h.type, '') <> 'Cost' COLLATE NOCASE%1), "
+            "rows AS (SELECT e.k, 0 AS sub, e.EntryDate AS date1, %2 AS a4, coalesce(e.productqty, 0) AS a101, "
+            "NULL AS a5, NULL AS a111, NULL AS a121 FROM e LEFT JOIN ProductMaster p ON p.ProductCode = e.productcode "
+            "UNION ALL SELECT e.k, d.rowid, NULL, NULL, NULL, %3, coalesce(d.productqty, 0), coalesce(d.weight, 0) "
+            "FROM e JOIN wipDetail d ON d.entryno = e.EntryNO LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode) "
+            "SELECT CASE WHEN r.sub = 0 THEN 1 + sum(r.sub > 0) OVER (ORDER BY r.k, r.sub ROWS UNBOUNDED PRECEDING) END, "
+            "r.date1, r.a4, r.a101, r.a5, r.a111, r.a121, co.Name, co.Address, "
+            "CASE WHEN co.rowid IS NULL THEN NULL ELSE %4 END, CASE WHEN co.rowid IS NULL THEN NULL ELSE %5 END, "
+            "CASE WHEN co.rowid IS NULL THEN NULL ELSE ?4 END, CASE WHEN co.rowid IS NULL THEN NULL ELSE ?5 END "
+            "FROM rows r LEFT JOIN (SELECT rowid, Name, Address FROM ClientMaster ORDER BY rowid LIMIT 1) co ON 1 "
+            "ORDER BY r.k, r.sub")
+            .arg(ofItem, itemText(QStringLiteral("p")), itemText(QStringLiteral("m")),
+                 item ? QStringLiteral("(SELECT ltrim(rtrim(coalesce(PartNo, ''))) FROM ProductMaster WHERE ProductCode = ?6 LIMIT 1)")
+                      : QStringLiteral("NULL"),
+                 item ? QStringLiteral("(SELECT ltrim(rtrim(coalesce(Description, ''))) FROM ProductMaster WHERE ProductCode = ?6 "
+                                       "LIMIT 1)")
+                      : QStringLiteral("NULL"));
+    long long rows = connection.execute(sql, params);
+    if (!item)
+        rows += connection.execute(QStringLiteral("INSERT INTO tmpcommen (CMPNAME, Address, EntryDate, EntryDate1) "
+                                                  "SELECT Name, Address, ?1, ?2 FROM ClientMaster ORDER BY rowid LIMIT 1"),
+                                   {rt::Variant(from.datePart()), rt::Variant(to.datePart())});
+    transaction.commit();
+    return rows;
+}
+
+} // namespace costing

@@ -1,0 +1,100 @@
+#pragma once
+// FRMcosting: the production costing sheet of one produced item. Its material lines come from
+// the item's production entries of a period, or from the bills of material that use a picked
+// material (with a stock test per line); further cost heads and three totals follow. A sheet is
+// a wipHeader row of type "Cost" with wipDetail and wipCOST lines.
+//
+// Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (no action),
+// 5 "EXIT"/"CANCEL"; on the find frame 6 "SEARCH" and 7 "CLOSE".
+
+#include "common/entryscreen.h"
+#include "common/frmfind.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/grid/flexgrid.h"
+#include "production/costing.h"
+
+#include <cstdint>
+
+class FRMcosting : public EntryScreen {
+    Q_OBJECT
+public:
+    enum Column {
+        SrNoCol = 0, ItemSizeCol, DescriptionCol, UnitCol, BomQtyCol, ConsumesCol, ProductcodeCol, StockCol, RateCol,
+        AmountCol
+    };
+    enum CostColumn { CostDescriptionCol = 0, CostAmountCol = 1 };
+
+    FRMcosting();
+
+    forms::Label *lblHeading = nullptr;
+    forms::Frame *frmMain = nullptr;
+    forms::Frame *frmHeader = nullptr;
+    forms::TextBox *cmbcustname = nullptr;       // "Product No": from the lookup only
+    forms::CommandButton *cmdcustname = nullptr;
+    forms::TextBox *txtItemDesc = nullptr;       // "Item Description"
+    forms::TextBox *TXTQTY = nullptr;            // "Product Qty"
+    forms::TextBox *txtEntNo = nullptr;          // "Entry No."
+    forms::DTPicker *dtpEntDt = nullptr;         // "Entry Date"
+    forms::DTPicker *DTPicker1 = nullptr;        // "FROM Date"
+    forms::DTPicker *DTPicker4 = nullptr;        // "TO Date"
+    forms::TextBox *machine = nullptr;           // "Machine": a process, from the lookup
+    forms::TextBox *operator_ = nullptr;         // "Operator"
+    forms::ComboBox *CmbbomType = nullptr;       // "Type"
+    forms::Frame *frmDetail = nullptr;
+    grid::FlexGrid *fa = nullptr;                // materials
+    forms::TextBox *TXTTOTALQTY = nullptr;
+    forms::TextBox *TXTAMT = nullptr;
+    forms::Frame *FrmDetails = nullptr;
+    grid::FlexGrid *fa1 = nullptr;               // cost heads
+    forms::TextBox *TXTAMTFA = nullptr;
+    forms::TextBox *TXTTOTAL = nullptr;
+
+    forms::Frame *Frame1 = nullptr;
+    forms::ComboBox *cmbcname = nullptr;
+    forms::CommandButton *cmdfilterCustname = nullptr;
+    forms::DTPicker *DTPicker2 = nullptr;        // "From BOM Date"
+    forms::DTPicker *DTPicker3 = nullptr;        // "TO BOM Date"
+    grid::FindGrid *MSFlexGrid2 = nullptr;
+
+    std::int32_t ProductCode = 0;      // the sheet's product
+    std::int32_t FilterItemCode = 0;   // the find frame's product
+
+    void CreateControls() override;
+    void Form_Load() override;
+    void Form_Resize() override;
+
+    bool validate() override;
+    void cleartext() override;
+    void CANCELCLICK() override;
+    void enabletext(bool on);
+    bool saverecord();
+    bool showrecord(std::int32_t entryNo);
+    void fillGrid();
+    void calTotal();
+    void bomdtl();
+    void bomdtl1(std::int32_t material);
+    void FillGirdCombo();
+
+protected:
+    void toolbarAdd() override;
+    void toolbarSave() override;
+    void toolbarEdit() override;
+    void toolbarDelete() override;
+    void toolbarView() override;
+    void toolbarCancel() override;
+    void toolbarOther(int Index) override;
+
+private:
+    void lookupProduct();
+    void lookupFilter();
+    void lookupProcess(int &KeyAscii);
+    void materialButton(int row);
+    void costButton(int row);
+    void appendAfter(grid::FlexGrid &g, int row);
+    // A line at the end of the material grid, its stock and amount as they are to show.
+    void putLine(const costing::SheetLine &l, const QString &stock, const QString &amount);
+    void followTotal();
+    void MSFlexGrid2_DblClick();
+    bool m_totalling = false;
+};
