@@ -1,9 +1,11 @@
 #include "common/documents.h"
 
+#include "common/frmfind.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/functions.h"
+#include "state/runstate.h"
 
 #include <QStringList>
 
@@ -74,6 +76,19 @@ int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn
     if (count)
         count->setCaption(QStringLiteral("Records Found : ") + QString::number(rows.size()));
     return int(rows.size());
+}
+
+QString PickVehicle(bool *chosen)
+{
+    run::HelpResult.clear();
+    run::HelpSearchText = run::LastKeyChar;
+    // A blank vehicle is none, and as the first row it would hide the others.
+    FrmFindWindow().ShowHelp(QStringLiteral("select distinct vehno from InvHead where vehno<>''"),
+                             {{QStringLiteral("Vehicle No"), 5000}});
+    const bool picked = !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
+    if (chosen)
+        *chosen = picked;
+    return picked ? run::HelpResult.at(0) : run::HelpSearchText;
 }
 
 } // namespace documents

@@ -52,4 +52,9 @@ private:
 int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &connection, const QString &sql,
                  const data::Params &params);
 
+// The vehicle lookup of the challans and receipts: the distinct non-blank vehicle numbers, the
+// search starting with the key typed. The number chosen, or with no choice what was typed in the
+// search box (a new vehicle); `chosen` says which.
+QString PickVehicle(bool *chosen = nullptr);
+
 } // namespace documents

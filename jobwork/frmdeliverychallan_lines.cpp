@@ -4,6 +4,7 @@
 
 #include "jobwork/frmdeliverychallan.h"
 
+#include "common/documents.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -70,13 +71,7 @@ void FRMDELIVERYCHALLAN::partyLookup()
 
 void FRMDELIVERYCHALLAN::vehicleLookup()
 {
-    run::HelpResult.clear();
-    run::HelpSearchText = run::LastKeyChar;
-    // A blank vehicle is none, and as the first row it would hide the others.
-    FrmFindWindow().ShowHelp(QStringLiteral("select distinct vehno from InvHead where vehno<>''"),
-                             {{QStringLiteral("Vehicle No"), 5000}});
-    // No choice: what was typed in the search box is a new vehicle.
-    txtvehno->setText(chosen() ? run::HelpResult.at(0) : run::HelpSearchText);
+    txtvehno->setText(documents::PickVehicle());
     fa->Select(1, ColPartNo);
     fa->SetFocus();
 }

@@ -3,6 +3,7 @@
 
 #include "jobwork/frmmaterialreceipt.h"
 
+#include "common/documents.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -72,14 +73,7 @@ void frmMaterialReceipt::orderLookup()
 
 void frmMaterialReceipt::vehicleLookup()
 {
-    run::HelpResult.clear();
-    // The search starts with the key typed; a lookup without rows never changes it.
-    run::HelpSearchText = run::LastKeyChar;
-    // A blank vehicle is none, and as the first row it would hide the others.
-    FrmFindWindow().ShowHelp(QStringLiteral("select distinct vehno from InvHead where vehno<>''"),
-                             {{QStringLiteral("Vehicle No"), 5000}});
-    // No choice: what was typed in the search box is a new vehicle.
-    txtvehno->setText(chosen() ? run::HelpResult.at(0) : run::HelpSearchText);
+    txtvehno->setText(documents::PickVehicle());
     fa->Select(1, ColPartNo);
     fa->SetFocus();
 }

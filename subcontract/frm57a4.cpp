@@ -503,17 +503,14 @@ void frm57A4::partyLookup()
 
 void frm57A4::vehicleLookup(bool intoFind)
 {
-    run::HelpResult.clear();
-    run::HelpSearchText = run::LastKeyChar;
-    FrmFindWindow().ShowHelp(QStringLiteral("select distinct vehno from InvHead where vehno<>''"),
-                             {{QStringLiteral("Vehicle No"), 5000}});
+    bool picked = false;
+    const QString vehicle = documents::PickVehicle(&picked);
     if (intoFind) {
-        if (chosen())
-            txtveh->setText(run::HelpResult.at(0));
+        if (picked)
+            txtveh->setText(vehicle);
         return;
     }
-    // No choice: what was typed in the search box is a new vehicle.
-    txtvehicleno->setText(chosen() ? run::HelpResult.at(0) : run::HelpSearchText);
+    txtvehicleno->setText(vehicle);
     txtprocessname->SetFocus();
 }
 
