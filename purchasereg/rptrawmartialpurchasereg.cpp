@@ -8,6 +8,7 @@
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/forms/constants.h"
+#include "salesreg/monthgrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr std::uint32_t TipBack = 0x80000018u;   // the system colour of tooltip backgrounds
-constexpr std::uint32_t CellBack = 0xFFFFC0u;
 
 QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
 QString whole(double v) { return QString::number(rt::Round(v), 'f', 0); }
@@ -156,14 +155,16 @@ void rptRawMartialPurchasereg::CreateControls()
     fa->setColFormat(4, QStringLiteral("##,##,###.##"));
     fa->setColFormat(5, QStringLiteral("#,###.##"));
     fa->setColAlignment(1, grid::flexAlignLeftCenter);
-    fa->KeyPress = [this](int &k) { fa_KeyPress(k); };
+    fa->KeyPress = [this](int &k) {
+        salesreg::monthGridKeyPress(*this, *fa, k, [this](int row) { drillDown(row); });
+    };
     fa->KeyPressEdit = [this](int row, int, int &k) {
         if (k == forms::vbKeyReturn)
             drillDown(row);
     };
     fa->DblClick = [this] { drillDown(fa->Row()); };
     fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        cellColours(oldRow, oldCol, newRow, newCol);
+        salesreg::monthGridCellColours(*fa, oldRow, oldCol, newRow, newCol);
     };
     make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
     MSChart1->Move(120, 6780, 14760, 2880);
@@ -467,45 +468,8 @@ void rptRawMartialPurchasereg::drillDown(int row)
     }
 }
 
-void rptRawMartialPurchasereg::fa_KeyPress(int &keyAscii)
-{
-    if (keyAscii == forms::vbKeyReturn)
-        drillDown(fa->Row());
-    if (keyAscii == forms::vbKeyEscape &&
-        forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
-        keyAscii = 0;
-        Unload();
-        return;
-    }
-    keyAscii = 0;
-}
+void rptRawMartialPurchasereg::Form_GotFocus() { salesreg::monthGridGotFocus(*fa); }
 
-void rptRawMartialPurchasereg::cellColours(int oldRow, int oldCol, int newRow, int newCol)
-{
-    if (oldRow == 0)
-        return;
-    if (oldRow < fa->Rows() && oldCol < fa->Cols())
-        fa->setCellBackColor(oldRow, oldCol, TipBack);
-    if (newRow < fa->Rows() && newCol < fa->Cols())
-        fa->setCellBackColor(newRow, newCol, CellBack);
-}
-
-void rptRawMartialPurchasereg::Form_GotFocus()
-{
-    fa->setCols(9);
-    for (int c = 0; c <= 6; ++c)
-        fa->AutoSize(c);
-    if (fa->Rows() > 1)
-        cellColours(1, 1, 1, 1);
-}
-
-void rptRawMartialPurchasereg::Form_KeyDown(int &KeyCode, int)
-{
-    frmmonth->setVisible(true);
-    if ((KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyDown) && fa->Rows() > 1) {
-        fa->setRow(1);
-        fa->setCol(1);
-    }
-}
+void rptRawMartialPurchasereg::Form_KeyDown(int &KeyCode, int) { salesreg::monthGridFormKey(*fa, *frmmonth, KeyCode); }
 
 void rptRawMartialPurchasereg::Form_KeyUp(int &KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }

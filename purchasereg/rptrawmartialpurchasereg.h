@@ -68,8 +68,6 @@ private:
     void txtdata_KeyPress(int &keyAscii);
     void txtsuppynm_KeyPress(int &keyAscii);
     void txtitem_KeyPress(int &keyAscii);
-    void fa_KeyPress(int &keyAscii);
-    void cellColours(int oldRow, int oldCol, int newRow, int newCol);
     purchasereg::PurchaseView view() const;
     void partyList(const QString &sql);
 

@@ -66,8 +66,6 @@ private:
     void txtdata_KeyPress(int &keyAscii);
     void txtpartynm_KeyPress(int &keyAscii);
     void txtproduct_KeyPress(int &keyAscii);
-    void fa_KeyPress(int &keyAscii);
-    void cellColours(int oldRow, int oldCol, int newRow, int newCol);
     salesreg::View view() const;
     QString customerLookupSql() const;
 
