@@ -156,16 +156,9 @@ void DragFloatingBox(forms::Control &box, double x, double y)
     });
 }
 
-void AttachLineGridBehaviour(grid::FlexGrid &grid)
+void AttachDeleteLineKey(grid::FlexGrid &grid)
 {
-    constexpr std::uint32_t TooltipBack = 0x80000018u, Highlight = 0xFFFFC0u;
     grid::FlexGrid *g = &grid;
-    grid.BeforeRowColChange = [g](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        if (oldRow == 0)
-            return;
-        g->setCellBackColor(oldRow, oldCol, TooltipBack);
-        g->setCellBackColor(newRow, newCol, Highlight);
-    };
     grid.KeyDown = [g](int &k, int) {
         if (k != forms::vbKeyDelete)
             return;
@@ -180,6 +173,19 @@ void AttachLineGridBehaviour(grid::FlexGrid &grid)
                 g->RemoveItem(row);
         }
     };
+}
+
+void AttachLineGridBehaviour(grid::FlexGrid &grid)
+{
+    constexpr std::uint32_t TooltipBack = 0x80000018u, Highlight = 0xFFFFC0u;
+    grid::FlexGrid *g = &grid;
+    grid.BeforeRowColChange = [g](int oldRow, int oldCol, int newRow, int newCol, bool &) {
+        if (oldRow == 0)
+            return;
+        g->setCellBackColor(oldRow, oldCol, TooltipBack);
+        g->setCellBackColor(newRow, newCol, Highlight);
+    };
+    AttachDeleteLineKey(grid);
 }
 
 void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose)

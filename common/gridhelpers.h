@@ -48,9 +48,11 @@ void DeleteFlexGridRow(grid::FlexGrid &grid);
 // the box, in twips, the button went down.
 void DragFloatingBox(forms::Control &box, double x, double y);
 
-// An entry screen's line grid: the current cell in the highlight colour (&HFFFFC0) and the cell
-// left in the tooltip colour; Delete asks "Delete Selected Item" and takes the current line away
+// An entry screen's line grid: Delete asks "Delete Selected Item" and takes the current line away
 // (the last one leaves the heading row only).
+void AttachDeleteLineKey(grid::FlexGrid &grid);
+// The same, and the current cell in the highlight colour (&HFFFFC0), the cell left in the tooltip
+// colour.
 void AttachLineGridBehaviour(grid::FlexGrid &grid);
 // An entry screen's find list: Enter or a double click chooses the row, A/a and D/d sort it, a
 // click lets the columns be resized.

@@ -1,5 +1,6 @@
 #include "quality/frmtestitemquality.h"
 
+#include "common/gridhelpers.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/framework.h"
@@ -140,20 +141,7 @@ void frmTESTITEMQUALITY::CreateControls()
         if (r == fa->Rows() - 1)
             fa->setRows(fa->Rows() + 1);
     };
-    fa->KeyDown = [this](int &k, int) {
-        if (k != forms::vbKeyDelete)
-            return;
-        k = 0;
-        if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-            return;
-        const int row = fa->Row();
-        if (row >= fa->FixedRows() && row < fa->Rows()) {
-            if (fa->Rows() - 1 == fa->FixedRows())
-                fa->setRows(fa->FixedRows());
-            else
-                fa->RemoveItem(row);
-        }
-    };
+    AttachDeleteLineKey(*fa);
     fa->KeyPress = [this](int &k) { GridEnterNavigation(*fa, std::int16_t(k)); };
     MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
     MSFlexGrid2->DblClick = [this] { findListChoose(); };

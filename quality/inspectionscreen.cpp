@@ -171,20 +171,7 @@ void InspectionScreen::CreateControls()
         if (r == fa->Rows() - 1)
             fa->setRows(fa->Rows() + 1);
     };
-    fa->KeyDown = [this](int &k, int) {
-        if (k != forms::vbKeyDelete)
-            return;
-        k = 0;
-        if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-            return;
-        const int row = fa->Row();
-        if (row >= fa->FixedRows() && row < fa->Rows()) {
-            if (fa->Rows() - 1 == fa->FixedRows())
-                fa->setRows(fa->FixedRows());
-            else
-                fa->RemoveItem(row);
-        }
-    };
+    AttachDeleteLineKey(*fa);
     MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
     MSFlexGrid2->DblClick = [this] { findListChoose(); };
     MSFlexGrid2->KeyPress = [this](int &k) {
