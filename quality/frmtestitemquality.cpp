@@ -270,7 +270,7 @@ void frmTESTITEMQUALITY::writeLines(data::Connection &cn, const rt::Variant &hea
     int srno = 0;
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
         const QString method = rt::Trim(fa->TextMatrix(r, ColMethod));
-        const QString spec = rt::Trim(fa->TextMatrix(r, ColSpecification));
+        const QString spec = rt::Trim(fa->TextMatrix(r, ColGrade));
         if (method.isEmpty() && spec.isEmpty())
             continue;
         cn.execute(QStringLiteral("insert into TESTDTL (srno, entryno, MaterialProdCode, grade, productcode, clientcode) "

@@ -1,6 +1,6 @@
 #pragma once
 // frmTESTITEMQUALITY: the test plan of an item, one TESTHEAD entry naming the item and its
-// TESTDTL lines, each a test, a test method and a specification.
+// TESTDTL lines, each a test, a test method and the grade a result must meet.
 //
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (no action),
 // 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "CLOSE".
@@ -17,7 +17,7 @@ class frmTESTITEMQUALITY : public EntryScreen {
 public:
     frmTESTITEMQUALITY();
 
-    enum GridColumn { ColTest = 0, ColMethod = 1, ColSpecification = 2, ColUnit = 3, ColQty = 4, ColCode = 5, GridColumns = 6 };
+    enum GridColumn { ColTest = 0, ColMethod = 1, ColGrade = 2, ColUnit = 3, ColQty = 4, ColCode = 5, GridColumns = 6 };
 
     forms::Label *Label1 = nullptr;
     forms::Frame *frmMain = nullptr;

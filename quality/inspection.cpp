@@ -150,7 +150,7 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
             continue;
         cn.execute(QStringLiteral("insert into GINdetl (entryno, ginno, srno, materialcode, unitcode, description1, Size1, "
                                   "Size2, clientcode) values (?,?,?,?,?,?,?,?,?)"),
-                   {entryNo, in.ginNo, ++srno, testNumber(cn, r.test), testNumber(cn, r.method), rt::Trim(r.specification),
+                   {entryNo, in.ginNo, ++srno, testNumber(cn, r.test), testNumber(cn, r.method), rt::Trim(r.grade),
                     rt::Trim(r.result), rt::Trim(r.remark), run::CompanyCode});
     }
     if (inward) {

@@ -25,7 +25,7 @@ inline const QString FinishedKind = QStringLiteral("INFG");
 struct TestRow {
     QString test;
     QString method;
-    QString specification;
+    QString grade;
     QString result;
     QString remark;
 };

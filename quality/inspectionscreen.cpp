@@ -250,7 +250,7 @@ void InspectionScreen::loadPlan(std::int32_t item)
         fa->setRows(r + 1);
         fa->setTextMatrix(r, ColTest, l.testName);
         fa->setTextMatrix(r, ColMethod, l.methodName);
-        fa->setTextMatrix(r, ColSpecification, l.specification);
+        fa->setTextMatrix(r, ColGrade, l.grade);
     }
 }
 
@@ -292,7 +292,7 @@ bool InspectionScreen::saverecord()
     in.qiProposed = !EditMode && txtqino->Text() == m_proposedQi;
     in.qiDate = dtpqino->date();
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-        in.tests.push_back({fa->TextMatrix(r, ColTest), fa->TextMatrix(r, ColMethod), fa->TextMatrix(r, ColSpecification),
+        in.tests.push_back({fa->TextMatrix(r, ColTest), fa->TextMatrix(r, ColMethod), fa->TextMatrix(r, ColGrade),
                             fa->TextMatrix(r, ColResult), fa->TextMatrix(r, ColRemark)});
     quality::InspectionSave result;
     const bool saved = writeRecord([&](data::Connection &cn) {

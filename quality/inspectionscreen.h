@@ -20,7 +20,7 @@ class InspectionScreen : public EntryScreen {
 public:
     InspectionScreen(const QString &className, const QString &kind);
 
-    enum GridColumn { ColTest = 0, ColMethod = 1, ColSpecification = 2, ColResult = 3, ColRemark = 4, ColRemark1 = 5, GridColumns = 13 };
+    enum GridColumn { ColTest = 0, ColMethod = 1, ColGrade = 2, ColResult = 3, ColRemark = 4, ColRemark1 = 5, GridColumns = 13 };
 
     forms::Label *Label1 = nullptr;
     forms::Frame *frmMain = nullptr;

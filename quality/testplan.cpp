@@ -21,7 +21,7 @@ std::vector<PlanLine> itemPlan(data::Connection &cn, std::int32_t item)
         l.method = std::int32_t(rs.value(1).toDoubleOr(0));
         l.testName = rt::Trim(rs.value(2).toStringOr());
         l.methodName = rt::Trim(rs.value(3).toStringOr());
-        l.specification = rs.value(4).toStringOr();
+        l.grade = rs.value(4).toStringOr();
         plan.push_back(l);
     }
     return plan;

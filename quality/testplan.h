@@ -1,6 +1,6 @@
 #pragma once
-// Item test plans: the tests to be made on an item, each with a test method and a
-// specification. An item's plan is the lines of every TESTHEAD entry of the item together, in
+// Item test plans: the tests to be made on an item, each with a test method and the grade a
+// result must meet. An item's plan is the lines of every TESTHEAD entry of the item together, in
 // entry then line order; the inspections load it into their test grids.
 
 #include "platform/data/connection.h"
@@ -16,7 +16,7 @@ struct PlanLine {
     std::int32_t method = 0;
     QString testName;
     QString methodName;
-    QString specification;
+    QString grade;
 };
 
 std::vector<PlanLine> itemPlan(data::Connection &connection, std::int32_t item);

@@ -115,7 +115,7 @@ TEST_F(InspectionTest, TheInwardLineWaitsUntilItsOkQuantityIsAccepted)
     EXPECT_EQ(f.txtPO->Text(), "PO-1");
     EXPECT_EQ(f.TXTGINQTY->Text(), "100");
     EXPECT_EQ(f.fa->TextMatrix(1, I::ColMethod), "ROCKWELL");
-    EXPECT_EQ(f.fa->TextMatrix(2, I::ColSpecification), "no cracks");
+    EXPECT_EQ(f.fa->TextMatrix(2, I::ColGrade), "no cracks");
     f.TXTGINQTY->setText(QStringLiteral("50"));
     f.TXTACCQTY->setText(QStringLiteral("30"));
     EXPECT_EQ(f.TXTREJ->Text(), "20");

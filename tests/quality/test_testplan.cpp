@@ -35,7 +35,7 @@ protected:
             f.fa->setRows(row + 1);
         f.fa->setTextMatrix(row, P::ColTest, test);
         f.fa->setTextMatrix(row, P::ColMethod, method);
-        f.fa->setTextMatrix(row, P::ColSpecification, spec);
+        f.fa->setTextMatrix(row, P::ColGrade, spec);
     }
     void save()
     {
@@ -105,7 +105,7 @@ TEST_F(TestPlanTest, AnItemsPlanIsEveryEntryOfItAndAnEditReplacesItsLines)
     save();
     QStringList tests;
     for (const quality::PlanLine &l : quality::itemPlan(db(), 1))
-        tests << l.testName + "/" + l.methodName + "/" + l.specification;
+        tests << l.testName + "/" + l.methodName + "/" + l.grade;
     EXPECT_EQ(tests, (QStringList{"A/METHOD/a", "B/METHOD/b", "C/METHOD/c"}));
 
     // The list narrowed to an item; the first entry shown and changed under its own number.
