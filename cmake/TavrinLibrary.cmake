@@ -15,7 +15,7 @@ endfunction()
 # another that it does not declare.
 function(add_tavrin_library name)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
-  if(ARG_SHARED)
+  if(ARG_SHARED OR TAVRIN_SHARED_LIBS)
     add_library(${name} SHARED ${ARG_SOURCES})
   else()
     add_library(${name} STATIC ${ARG_SOURCES})
