@@ -29,10 +29,12 @@ function(add_tavrin_library name)
   endif()
 endfunction()
 
-# add_tavrin_test(NAME [GUI] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest, headless.
-# Sanitizer builds link cmake/asan_options.cpp (stack-use-after-return on; GUI tests without leak checks).
+# add_tavrin_test(NAME [GUI] [SERVER] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest,
+# headless. SERVER runs its cases a second time on the test server (names "server:..."), with
+# TAVRIN_ENGINE=server. Sanitizer builds link cmake/asan_options.cpp (stack-use-after-return on;
+# GUI tests without leak checks).
 function(add_tavrin_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SERVER" "" "SOURCES;DEPENDS" ${ARGN})
   set(extra)
   if(TAVRIN_SANITIZE)
     set(extra ${CMAKE_SOURCE_DIR}/cmake/asan_options.cpp)
@@ -51,4 +53,11 @@ function(add_tavrin_test name)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}\\;TAVRIN_STAGE_DIR=${TAVRIN_STAGE_DIR}"
     DISCOVERY_TIMEOUT 60)
+  if(ARG_SERVER AND TAVRIN_SERVER_TESTS)
+    gtest_discover_tests(${name}
+      TEST_PREFIX "server:"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}\\;TAVRIN_STAGE_DIR=${TAVRIN_STAGE_DIR}\\;TAVRIN_ENGINE=server\\;TAVRIN_SERVER_STATE=${TAVRIN_SERVER_STATE}"
+                 FIXTURES_REQUIRED pgserver
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

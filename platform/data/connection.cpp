@@ -1,6 +1,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/datasource.h"
 #include "platform/data/internal.h"
+#include "platform/data/server.h"
 
 #include <QFileInfo>
 
@@ -52,6 +53,15 @@ QString fileOfConnectionText(const QString &text)
 } // namespace
 
 // ---- Impl ---------------------------------------------------------------------------------------
+
+Connection::Impl::Impl() = default;
+Connection::Impl::~Impl() = default;
+
+void Connection::Impl::requireOpen() const
+{
+    if (!db && !server)
+        rt::raise(rt::err::ObjectClosed);
+}
 
 sqlite3 *Connection::Impl::require() const
 {
@@ -111,6 +121,20 @@ void Connection::Impl::release(detail::SharedStatement &entry)
 
 void Connection::Impl::clearStatements() { statements.clear(); }
 
+void Connection::Impl::beginWait() noexcept
+{
+    if (waiting)
+        return;
+    waiting = true;
+    const BusyWaitHook &hook = busyWaitHook();
+    if (hook) {
+        try {
+            hook(true);
+        } catch (...) {
+        }
+    }
+}
+
 void Connection::Impl::endWait() noexcept
 {
     if (!waiting)
@@ -133,16 +157,7 @@ int Connection::Impl::busyWait(void *self, int count)
     const auto now = std::chrono::steady_clock::now();
     if (count == 0) {
         c->waitStarted = now;
-        if (!c->waiting) {
-            c->waiting = true;
-            const BusyWaitHook &hook = busyWaitHook();
-            if (hook) {
-                try {
-                    hook(true);
-                } catch (...) {
-                }
-            }
-        }
+        c->beginWait();
     }
     const long long waited =
         std::chrono::duration_cast<std::chrono::milliseconds>(now - c->waitStarted).count();
@@ -221,6 +236,11 @@ std::shared_ptr<detail::TableInfo> Connection::Impl::table(const QString &schema
     auto it = tables.find(key);
     if (it != tables.end())
         return *it;
+    if (server) {
+        auto info = server->table(schema, name);
+        tables.insert(key, info);
+        return info;
+    }
     auto info = std::make_shared<detail::TableInfo>();
     info->schema = schema;
     info->name = name;
@@ -336,6 +356,13 @@ Connection::~Connection() { close(); }
 void Connection::open(const QString &fileOrConnectionText, bool create)
 {
     close();
+    if (detail::isServerText(fileOrConnectionText)) {
+        // The database is the server's to make; `create` has nothing to do here.
+        d->server = std::make_unique<detail::Server>(*d, fileOrConnectionText);
+        d->server->setBusyTimeout(d->busyTimeoutMs);
+        d->file = fileOrConnectionText;
+        return;
+    }
     const QString file = fileOfConnectionText(fileOrConnectionText);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     sqlite3 *db = nullptr;
@@ -363,6 +390,12 @@ void Connection::open(const QString &fileOrConnectionText, bool create)
 
 void Connection::close()
 {
+    if (d && d->server) {
+        d->tables.clear();
+        d->server.reset();
+        d->file.clear();
+        return;
+    }
     if (!d || !d->db)
         return;
     d->clearStatements();
@@ -372,13 +405,20 @@ void Connection::close()
     d->file.clear();
 }
 
-bool Connection::isOpen() const { return d->db != nullptr; }
+bool Connection::onServer() const { return d->server != nullptr; }
+
+bool Connection::isOpen() const { return d->db != nullptr || d->server != nullptr; }
 
 QString Connection::fileName() const { return d->file; }
 
 void Connection::attach(const QString &file, const QString &schemaName)
 {
-    d->require();
+    d->requireOpen();
+    if (d->server) {
+        // On the server the other database is a schema of the same one, named as the file.
+        d->server->attach(file);
+        return;
+    }
     if (!QFileInfo::exists(file))
         throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(file));
     execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(schemaName),
@@ -389,6 +429,14 @@ void Connection::attach(const QString &file, const QString &schemaName)
 
 long long Connection::execute(const QString &sql, const Params &params)
 {
+    d->requireOpen();
+    if (d->server) {
+        detail::ResultPtr r = d->server->run(sql, params);
+        const QString keyword = detail::firstKeyword(sql);
+        if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER"))
+            d->schemaChanged();
+        return keyword == QLatin1String("SELECT") ? 0 : d->server->changes(r.get());
+    }
     sqlite3 *db = d->require();
     const QString keyword = detail::firstKeyword(sql);
     const bool changesSchema = keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")
@@ -406,6 +454,11 @@ long long Connection::execute(const QString &sql, const Params &params)
 
 rt::Variant Connection::scalar(const QString &sql, const Params &params)
 {
+    d->requireOpen();
+    if (d->server) {
+        detail::ResultPtr r = d->server->run(sql, params);
+        return d->server->scalar(r.get());
+    }
     detail::Statement s(*d, sql);
     s.bind(params);
     if (!s.step() || sqlite3_column_count(s.get()) == 0)
@@ -413,10 +466,25 @@ rt::Variant Connection::scalar(const QString &sql, const Params &params)
     return detail::columnValue(s.get(), 0, detail::kindOfDeclaredType(sqlite3_column_decltype(s.get(), 0)));
 }
 
-long long Connection::lastInsertRowId() const { return sqlite3_last_insert_rowid(d->require()); }
+long long Connection::lastInsertRowId() const
+{
+    d->requireOpen();
+    if (d->server)
+        return d->server->lastInsertRowId();
+    return sqlite3_last_insert_rowid(d->require());
+}
 
 void Connection::executeScript(const QString &sql)
 {
+    d->requireOpen();
+    if (d->server) {
+        struct SchemaChanged {
+            Impl &c;
+            ~SchemaChanged() { c.schemaChanged(); }
+        } changed{*d};
+        d->server->script(sql);
+        return;
+    }
     sqlite3 *db = d->require();
     struct SchemaChanged {
         Impl &c;
@@ -454,11 +522,18 @@ void Connection::executeScript(const QString &sql)
 void Connection::setBusyTimeout(int ms)
 {
     d->busyTimeoutMs = ms; // read by the busy handler at each wait
+    if (d->server)
+        d->server->setBusyTimeout(ms);
 }
 
 void setBusyWaitHook(BusyWaitHook hook) { busyWaitHook() = std::move(hook); }
 
-bool Connection::inTransaction() const { return d->db && !sqlite3_get_autocommit(d->db); }
+bool Connection::inTransaction() const
+{
+    if (d->server)
+        return d->server->inTransaction();
+    return d->db && !sqlite3_get_autocommit(d->db);
+}
 
 QString Connection::quote(const QString &text)
 {
@@ -516,7 +591,7 @@ sqlite3 *Connection::handle() const { return d->require(); }
 Transaction::Transaction(Connection &connection) : m_connection(connection)
 {
     Connection::Impl &c = *connection.d;
-    c.require();
+    c.requireOpen();
     if (connection.inTransaction()) {
         m_savepoint = QStringLiteral("sp%1").arg(++c.savepointSeq);
         connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);

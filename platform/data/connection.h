@@ -35,7 +35,10 @@ public:
     void open(const QString &fileOrConnectionText, bool create = false);
     void close();
     bool isOpen() const;
-    QString fileName() const;
+    // True when open on a database server (a libpq URI "postgresql://..." or keyword text
+    // "host=... dbname=..."); the password comes from libpq's password file or PGPASSWORD.
+    bool onServer() const;
+    QString fileName() const; // the file, or the server's connection text
 
     // Attaches another database file under a schema name (the company connection attaches the
     // user database as "usr", so one transaction writes both).
@@ -64,7 +67,7 @@ public:
     // Escapes %, _ and \ for a prefix search written `col LIKE ? ESCAPE '\'`; appends '%'.
     static QString likePrefix(const QString &typed);
 
-    sqlite3 *handle() const; // raises ObjectClosed when closed
+    sqlite3 *handle() const; // raises ObjectClosed when closed (and on a server connection)
 
     struct Impl; // the data layer's own state (platform/data/internal.h)
 

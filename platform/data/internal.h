@@ -53,13 +53,17 @@ struct SharedStatement {
 using SharedStatementPtr = std::shared_ptr<SharedStatement>;
 
 class Statement; // a borrowed prepared statement, reset when it goes
+class Server;    // the server engine (server.h)
 
 } // namespace data::detail
 
 namespace data {
 
 struct Connection::Impl {
+    Impl();
+    ~Impl();
     sqlite3 *db = nullptr;
+    std::unique_ptr<detail::Server> server; // set instead of db on a server connection
     QString file;
     int busyTimeoutMs = 10000;
     int savepointSeq = 0;
@@ -73,6 +77,7 @@ struct Connection::Impl {
     std::chrono::steady_clock::time_point waitStarted;
 
     sqlite3 *require() const; // raises ObjectClosed when closed
+    void requireOpen() const; // either engine; raises ObjectClosed when closed
     // The cached statement of this text, marked in use; a fresh one when the cached one is
     // already borrowed. Null statement inside for a text of blanks or comments only. Refuses a
     // text of more than one statement.
@@ -83,6 +88,7 @@ struct Connection::Impl {
     std::shared_ptr<detail::TableInfo> table(const QString &schema, const QString &name);
     // Maps the failure of the last call; `stmt` (when given) names the statement that failed.
     [[noreturn]] void raise(int rc, sqlite3_stmt *stmt = nullptr);
+    void beginWait() noexcept; // tells the hook that a wait has begun
     void endWait() noexcept; // tells the hook that a wait has ended, when one began
     static int busyWait(void *self, int count); // the connection's busy handler
 
@@ -138,6 +144,8 @@ bool parseIsoDate(const char *text, int length, rt::Date *out);
 void registerDialect(Connection::Impl &c);
 
 // Statement text helpers (outside quotes, comments and brackets).
+// The end of a dollar-quoted text ($$...$$, $tag$...$tag$) beginning at i; -1 when none does.
+qsizetype dollarQuoteEnd(const QString &sql, qsizetype i);
 QString firstKeyword(const QString &sql);
 // "SELECT <columns>, rowid AS ... FROM <rest>" when the statement reads one table plainly;
 // empty otherwise.

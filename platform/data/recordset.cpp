@@ -1,5 +1,6 @@
 #include "platform/data/recordset.h"
 #include "platform/data/internal.h"
+#include "platform/data/server.h"
 
 #include <algorithm>
 #include <new>
@@ -274,6 +275,7 @@ struct Recordset::Impl {
     Connection::Impl *connectionImpl = nullptr;
 
     void update();
+    void openOnServer(Connection::Impl &c, const QString &sql, const Params &params);
     void insertRow();
     void updateRow();
     void cancel() { mode = Mode::None; }
@@ -337,12 +339,32 @@ void Recordset::Impl::insertRow()
         }
     }
     Connection::Impl &c = db();
+    sqlite3_int64 newRowid = 0;
+    if (c.server) {
+        Params values;
+        for (int i : bound)
+            values.push_back(buffer[size_t(i)]);
+        detail::ResultPtr back = c.server->run(sql + QStringLiteral(" RETURNING rowid"), values);
+        newRowid = std::atoll(PQgetvalue(back.get(), 0, 0));
+        for (int i = 0; i < n; ++i) {
+            if (dirty[size_t(i)])
+                continue;
+            const detail::ColumnInfo &col = table->columns[size_t(fields[size_t(i)].tableColumn)];
+            if (col.rowidAlias || col.defaultIsExpression) {
+                detail::ResultPtr v = c.server->run(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                                        .arg(Connection::quoteName(col.name), table->qualifiedName),
+                                                    {rt::Variant(std::int64_t(newRowid))});
+                if (PQntuples(v.get()) > 0)
+                    buffer[size_t(i)] = c.server->value(v.get(), 0, 0, col.kind);
+            }
+        }
+    } else {
     detail::Statement s(c, sql);
     int p = 1;
     for (int i : bound)
         detail::bindValue(c, s.get(), p++, buffer[size_t(i)]);
     s.step();
-    const sqlite3_int64 newRowid = sqlite3_last_insert_rowid(c.db);
+    newRowid = sqlite3_last_insert_rowid(c.db);
     for (int i = 0; i < n; ++i) {
         if (dirty[size_t(i)])
             continue;
@@ -356,6 +378,7 @@ void Recordset::Impl::insertRow()
             if (back.step())
                 buffer[size_t(i)] = detail::columnValue(back.get(), 0, col.kind);
         }
+    }
     }
     Cell *row = cells.pushRow();
     for (int i = 0; i < n; ++i)
@@ -398,13 +421,23 @@ void Recordset::Impl::updateRow()
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table->qualifiedName, sets);
     }
     Connection::Impl &c = db();
-    detail::Statement s(c, sql);
-    int p = 1;
-    for (int i : bound)
-        detail::bindValue(c, s.get(), p++, buffer[size_t(i)]);
-    sqlite3_bind_int64(s.get(), p, rowid(pos));
-    s.step();
-    if (sqlite3_changes(c.db) == 0)
+    long long changed = 0;
+    if (c.server) {
+        Params values;
+        for (int i : bound)
+            values.push_back(buffer[size_t(i)]);
+        values.push_back(rt::Variant(std::int64_t(rowid(pos))));
+        changed = c.server->changes(c.server->run(sql, values).get());
+    } else {
+        detail::Statement s(c, sql);
+        int p = 1;
+        for (int i : bound)
+            detail::bindValue(c, s.get(), p++, buffer[size_t(i)]);
+        sqlite3_bind_int64(s.get(), p, rowid(pos));
+        s.step();
+        changed = sqlite3_changes(c.db);
+    }
+    if (changed == 0)
         throw rt::Error(RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have "
                                                     "been changed since it was last read."));
     Cell *row = cells.row(pos);
@@ -431,7 +464,15 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
 {
     close();
     Connection::Impl &c = *connection.d;
-    c.require();
+    c.requireOpen();
+    if (c.server) {
+        d->openOnServer(c, sql, params);
+        d->cursor = cursor;
+        d->pos = 0;
+        d->connection = &connection;
+        d->connectionImpl = &c;
+        return;
+    }
 
     // A plain SELECT over one table is read with its rowids, so its rows can be written back.
     int keyed = 0; // the rowid is read as a last, extra column
@@ -555,6 +596,91 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     r.pos = 0;
     r.connection = &connection;
     r.connectionImpl = &c;
+}
+
+// The rows of a server's result, read into the cells as a file's are; a plain read of one table
+// with a rowid column keeps each row's rowid so its rows can be written back.
+void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, const Params &params)
+{
+    detail::Server &server = *c.server;
+    const QString keyedSql = detail::withRowid(sql);
+    detail::ResultPtr res;
+    int keyed = 0;
+    if (!keyedSql.isEmpty() && !server.unkeyed.contains(sql)) {
+        try {
+            res = server.run(keyedSql, params);
+            keyed = 1;
+        } catch (const rt::Error &) {
+            server.unkeyed.insert(sql); // a view, or a table without rowids: read as written
+        }
+    }
+    if (!res)
+        res = server.run(sql, params);
+    PGresult *pr = res.get();
+    if (!pr || PQresultStatus(pr) != PGRES_TUPLES_OK)
+        throw rt::Error(-2147467259, QStringLiteral("The statement is empty."));
+    const int total = PQnfields(pr);
+    const int n = total - keyed;
+    fields.resize(size_t(n));
+    cells.reset(n + keyed);
+    Oid tableOid = InvalidOid;
+    bool oneTable = keyed == 1;
+    std::vector<Kind> kinds(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        Field &f = fields[size_t(i)];
+        f.name = QString::fromUtf8(PQfname(pr, i));
+        const Oid t = PQftable(pr, i);
+        const detail::ServerRelation *rel = server.relation(t);
+        const detail::ColumnInfo *col = rel ? rel->column(PQftablecol(pr, i)) : nullptr;
+        f.kind = col ? col->kind : Kind::Other;
+        if (rel && col) {
+            f.table = rel->name;
+            f.origin = col->name;
+            if (tableOid == InvalidOid)
+                tableOid = t;
+            else if (tableOid != t)
+                oneTable = false;
+        }
+        kinds[size_t(i)] = f.kind;
+    }
+    if (tableOid == InvalidOid)
+        oneTable = false;
+    const int count = PQntuples(pr);
+    for (int row = 0; row < count; ++row) {
+        Cell *cellsOfRow = cells.pushRow();
+        for (int i = 0; i < n; ++i) {
+            if (PQgetisnull(pr, row, i))
+                continue;
+            cells.set(cellsOfRow[i], server.value(pr, row, i, kinds[size_t(i)]));
+        }
+        if (keyed) {
+            cellsOfRow[n].tag = Cell::Int;
+            cellsOfRow[n].i = std::atoll(PQgetvalue(pr, row, n));
+        }
+        ++rows;
+    }
+    if (oneTable) {
+        const detail::ServerRelation *rel = server.relation(tableOid);
+        table = c.table(rel->schema, rel->name);
+        for (Field &f : fields)
+            if (!f.table.isEmpty())
+                f.tableColumn = table->columnIndex(f.origin);
+    }
+    for (int i = 0; i < n; ++i) {
+        const Field &f = fields[size_t(i)];
+        names.emplace_back(foldHash(f.name), i);
+        if (!f.table.isEmpty())
+            names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    shownNames.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const Field &f = fields[size_t(i)];
+        bool duplicate = false;
+        for (int j = 0; j < n && !duplicate; ++j)
+            duplicate = j != i && fields[size_t(j)].name.compare(f.name, Qt::CaseInsensitive) == 0;
+        shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
+    }
 }
 
 void Recordset::close()
@@ -773,10 +899,17 @@ void Recordset::Delete()
     r.cancel();
     r.requireCurrent();
     Connection::Impl &c = r.db();
-    detail::Statement s(c, QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(r.table->qualifiedName));
-    sqlite3_bind_int64(s.get(), 1, r.rowid(r.pos));
-    s.step();
-    if (sqlite3_changes(c.db) == 0)
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(r.table->qualifiedName);
+    long long changed = 0;
+    if (c.server) {
+        changed = c.server->changes(c.server->run(sql, {rt::Variant(std::int64_t(r.rowid(r.pos)))}).get());
+    } else {
+        detail::Statement s(c, sql);
+        sqlite3_bind_int64(s.get(), 1, r.rowid(r.pos));
+        s.step();
+        changed = sqlite3_changes(c.db);
+    }
+    if (changed == 0)
         throw rt::Error(RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have "
                                                     "been changed since it was last read."));
     r.cells.removeRow(r.pos, r.rows);

@@ -101,6 +101,75 @@ QString takeName(QString &text)
     return name;
 }
 
+// The server's form of a column: the declared type kept in the column's comment, a type that
+// holds the values a file holds (whole numbers, doubles, ISO date texts, texts compared without
+// letter case) and the same named checks.
+struct ServerColumn {
+    QString name;     // as declared
+    QString declared; // "TEXT(10)", "INTEGER PRIMARY KEY" ...
+    bool rowidAlias = false;
+};
+
+QString completeServerColumn(const QString &definition, std::vector<ServerColumn> *columns)
+{
+    QString rest = definition;
+    const QString name = takeName(rest);
+    const QString upperName = name.toUpper();
+    static const QStringList tableConstraints = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                                 QStringLiteral("UNIQUE"), QStringLiteral("CHECK"),
+                                                 QStringLiteral("FOREIGN")};
+    if (name.isEmpty() || tableConstraints.contains(upperName))
+        return definition;
+    static const QRegularExpression typePattern(QStringLiteral("^([A-Za-z]+)\\s*(\\(\\s*(\\d+)\\s*(,\\s*\\d+\\s*)?\\))?"));
+    const QRegularExpressionMatch m = typePattern.match(rest);
+    QString type, constraints = rest;
+    int size = 0;
+    if (m.hasMatch()) {
+        type = m.captured(1).toUpper() + (m.captured(2).isEmpty() ? QString() : QStringLiteral("(%1)").arg(m.captured(3)));
+        size = m.captured(3).toInt();
+        constraints = rest.mid(m.capturedLength()).trimmed();
+    }
+    static const QRegularExpression collate(QStringLiteral("\\bCOLLATE\\s+\\w+"), QRegularExpression::CaseInsensitiveOption);
+    constraints.remove(collate);
+    const detail::Kind kind = detail::kindOfDeclaredType(type.toLatin1().constData());
+    const QString q = Connection::quoteName(name.toLower());
+    const QString upperConstraints = constraints.toUpper();
+    const bool rowidAlias = kind == detail::Kind::Integer && upperConstraints.contains(QLatin1String("PRIMARY KEY"));
+    QString serverType;
+    switch (kind) {
+    case detail::Kind::Text: serverType = QStringLiteral("citext"); break;
+    case detail::Kind::Integer: serverType = QStringLiteral("bigint"); break;
+    case detail::Kind::Double: serverType = QStringLiteral("double precision"); break;
+    case detail::Kind::YesNo: serverType = QStringLiteral("integer"); break;
+    case detail::Kind::Date: serverType = QStringLiteral("text"); break;
+    case detail::Kind::Other: serverType = type.isEmpty() ? QStringLiteral("text") : type; break;
+    }
+    columns->push_back({name, type + (rowidAlias ? QStringLiteral(" PRIMARY KEY") : QString()), rowidAlias});
+    QString out = q + QLatin1Char(' ') + serverType;
+    if (!constraints.isEmpty())
+        out += QLatin1Char(' ') + constraints;
+    auto check = [&](const char *what, const QString &expr) {
+        // Quoted, so the name keeps the column's letter case for the error that names it.
+        out += QStringLiteral(" CONSTRAINT \"ck_%1_%2\" CHECK(%3)").arg(QLatin1String(what), name, expr);
+    };
+    switch (kind) {
+    case detail::Kind::Text:
+        if (size > 0)
+            check("size", QStringLiteral("length(%1)<=%2").arg(q).arg(size));
+        break;
+    case detail::Kind::YesNo:
+        check("yesno", QStringLiteral("%1 IN (0,1)").arg(q));
+        break;
+    case detail::Kind::Date:
+        check("date", QStringLiteral("%1 IS NULL OR %1 ~ '^[0-9]{4}-[01][0-9]-[0-3][0-9]( [0-2][0-9]:[0-5][0-9]:[0-5][0-9])?$'")
+                          .arg(q));
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
 QString completeColumn(const QString &definition)
 {
     QString rest = definition;
@@ -198,7 +267,73 @@ QString completeStatement(const QString &statement)
            + QLatin1Char(')') + body.mid(close + 1);
 }
 
+QString tableNameOf(const QString &head)
+{
+    // "CREATE [TEMP] TABLE [IF NOT EXISTS] name"
+    static const QRegularExpression name(
+        QStringLiteral("TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?((\"[^\"]+\"|\\w+)(\\.(\"[^\"]+\"|\\w+))?)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = name.match(head.trimmed());
+    return m.hasMatch() ? m.captured(2) : QString();
+}
+
+QString completeServerStatement(const QString &statement)
+{
+    static const QRegularExpression createTable(
+        QStringLiteral("^\\s*CREATE\\s+((TEMP|TEMPORARY)\\s+)?TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString body = withoutComments(statement).trimmed();
+    static const QRegularExpression collateNocase(QStringLiteral("\\s+COLLATE\\s+NOCASE\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (!createTable.match(body).hasMatch())
+        return QString(body).remove(collateNocase) + QLatin1String(";\n");
+    const qsizetype open = body.indexOf(QLatin1Char('('));
+    static const QRegularExpression asSelect(QStringLiteral("\\bAS\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (open < 0 || asSelect.match(body.left(open)).hasMatch())
+        return body + QLatin1String(";\n");
+    const qsizetype close = closingBracket(body, open);
+    if (close < 0)
+        return body + QLatin1String(";\n");
+    const QString table = tableNameOf(body.left(open));
+    std::vector<ServerColumn> declared;
+    QStringList columns = splitTopLevel(body.mid(open + 1, close - open - 1));
+    for (QString &c : columns)
+        c = completeServerColumn(c, &declared);
+    QString alias;
+    bool hasRowid = false;
+    for (const ServerColumn &c : declared) {
+        if (c.rowidAlias)
+            alias = c.name.toLower();
+        if (c.name.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+            hasRowid = true;
+    }
+    // Rows are addressed and ordered by a rowid as on a file: max + 1 when a row comes in.
+    if (!hasRowid)
+        columns << QStringLiteral("rowid bigint UNIQUE");
+    QString out = body.left(open + 1) + QLatin1String("\n    ") + columns.join(QLatin1String(",\n    "))
+                  + QLatin1Char(')') + body.mid(close + 1) + QLatin1String(";\n");
+    if (!table.isEmpty()) {
+        QString bare = table.section(QLatin1Char('.'), -1);
+        bare.remove(QLatin1Char('"'));
+        const QString trigger = Connection::quoteName(QStringLiteral("rowid_") + bare.toLower());
+        out += QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION tavrin_rowid(%3);\n")
+                   .arg(trigger, table, Connection::quote(alias));
+        for (const ServerColumn &c : declared)
+            out += QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3;\n")
+                       .arg(table, Connection::quoteName(c.name.toLower()),
+                            Connection::quote(c.declared + QLatin1Char('\t') + c.name));
+    }
+    return out;
+}
+
 } // namespace
+
+QString completeServerScript(const QString &script)
+{
+    QString out;
+    for (const QString &s : detail::splitStatements(script))
+        out += completeServerStatement(s);
+    return out;
+}
 
 QString completeScript(const QString &script)
 {
@@ -211,6 +346,11 @@ QString completeScript(const QString &script)
 
 void createFromScript(Connection &connection, const QString &script)
 {
+    if (connection.onServer()) {
+        installServerLibrary(connection);
+        connection.executeScript(completeServerScript(script));
+        return;
+    }
     connection.executeScript(completeScript(script));
 }
 

@@ -12,5 +12,11 @@ namespace data {
 void createFromScript(Connection &connection, const QString &script);
 // The rewritten text alone (for tests and for the `sqlite3` tool).
 QString completeScript(const QString &script);
+// The same for a database server: typed columns (the declared type kept in each column's
+// comment), the same named checks, and a rowid column of each table.
+QString completeServerScript(const QString &script);
+// Creates the functions, types and collation the statements use on a server database, when the
+// database has them not yet (serverlibrary.cpp).
+void installServerLibrary(Connection &connection);
 
 } // namespace data

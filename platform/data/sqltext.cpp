@@ -18,6 +18,24 @@ struct Word {
 
 bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
+} // namespace
+
+qsizetype dollarQuoteEnd(const QString &sql, qsizetype i)
+{
+    if (sql.at(i) != QLatin1Char('$') || (i > 0 && (sql.at(i - 1).isLetterOrNumber() || sql.at(i - 1) == QLatin1Char('_'))))
+        return -1;
+    qsizetype j = i + 1;
+    while (j < sql.size() && (sql.at(j).isLetter() || sql.at(j) == QLatin1Char('_')))
+        ++j;
+    if (j >= sql.size() || sql.at(j) != QLatin1Char('$'))
+        return -1;
+    const QString tag = sql.mid(i, j - i + 1);
+    const qsizetype close = sql.indexOf(tag, j + 1);
+    return close < 0 ? sql.size() : close + tag.size();
+}
+
+namespace {
+
 // Calls onWord for each bare word and onChar for each other character outside quotes and
 // comments, with the bracket depth.
 template <typename OnWord, typename OnChar>
@@ -27,6 +45,11 @@ void scan(const QString &sql, OnWord onWord, OnChar onChar)
     const qsizetype n = sql.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = sql.at(i);
+        if (const qsizetype end = dollarQuoteEnd(sql, i); end > i) {
+            onWord(Word{QString(), i, end, depth}); // a function body, as a server takes it
+            i = end;
+            continue;
+        }
         if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
             qsizetype j = i + 1;
@@ -146,6 +169,7 @@ QStringList splitStatements(const QString &script)
     qsizetype start = 0;
     std::vector<QString> leading; // the first words of the current statement
     QString lastWord;
+    bool body = false;
     auto isTrigger = [&] {
         return leading.size() >= 2 && leading[0] == QLatin1String("CREATE")
                && (leading[1] == QLatin1String("TRIGGER")
@@ -155,18 +179,22 @@ QStringList splitStatements(const QString &script)
          [&](const Word &w) {
              if (leading.size() < 3)
                  leading.push_back(w.upper);
+             if (w.upper == QLatin1String("BEGIN"))
+                 body = true;
              lastWord = w.upper;
          },
          [&](QChar c, qsizetype at, int depth) {
              if (c != QLatin1Char(';') || depth != 0)
                  return;
-             if (isTrigger() && lastWord != QLatin1String("END"))
+             // A trigger's body of statements ends at its END; one calling a function has none.
+             if (isTrigger() && body && lastWord != QLatin1String("END"))
                  return;
              if (!leading.empty())
                  out << script.mid(start, at - start).trimmed();
              start = at + 1;
              leading.clear();
              lastWord.clear();
+             body = false;
          });
     if (!leading.empty())
         out << script.mid(start).trimmed();

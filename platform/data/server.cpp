@@ -1,0 +1,688 @@
+// The server engine: statements prepared once per connection and text, values to and from the
+// run time's Variant, PostgreSQL's failures as the numbered errors a database file gives, and a
+// write lock per schema that stands for the file lock of BEGIN IMMEDIATE.
+
+#include "platform/data/server.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QRegularExpression>
+#include <poll.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace data::detail {
+
+namespace {
+
+constexpr long kGenericFailure = -2147467259;
+constexpr int kStatementCacheSize = 256;
+// A write statement that has not answered after this long is waiting for another desk's lock.
+constexpr int kWaitSignMs = 10;
+
+// Type numbers of the built-in types (pg_type.oid; fixed across servers).
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+              kNumeric = 1700;
+
+QString primaryText(const PGresult *r)
+{
+    const char *m = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    return m ? QString::fromUtf8(m) : QString();
+}
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// The texts of the parameters; null for Null. Numbers keep every digit they have.
+struct Texts {
+    std::vector<QByteArray> bytes;
+    std::vector<const char *> pointers;
+    explicit Texts(const Params &params)
+    {
+        bytes.reserve(params.size());
+        pointers.reserve(params.size());
+        for (const rt::Variant &v : params) {
+            const auto &s = v.storage();
+            QByteArray b;
+            bool null = false;
+            switch (s.index()) {
+            case 0:
+            case 1: null = true; break;
+            case 2: b = QByteArray::number(std::get<std::int16_t>(s)); break;
+            case 3: b = QByteArray::number(std::get<std::int32_t>(s)); break;
+            case 4: b = QByteArray::number(double(std::get<float>(s)), 'g', 9); break;
+            case 5: b = QByteArray::number(std::get<double>(s), 'g', 17); break;
+            case 6: b = QByteArray::number(std::get<rt::Currency>(s).toDouble(), 'g', 17); break;
+            case 7: b = std::get<rt::Date>(s).toIso().toLatin1(); break;
+            case 8: b = std::get<QString>(s).toUtf8(); break;
+            case 9: b = std::get<bool>(s) ? "1" : "0"; break;
+            case 10: b = QByteArray::number(std::get<std::uint8_t>(s)); break;
+            default: null = true; break;
+            }
+            bytes.push_back(std::move(b));
+            pointers.push_back(null ? nullptr : bytes.back().constData());
+        }
+    }
+};
+
+bool isTransactionWord(const QString &k)
+{
+    return k == QLatin1String("BEGIN") || k == QLatin1String("COMMIT") || k == QLatin1String("END")
+           || k == QLatin1String("ROLLBACK") || k == QLatin1String("SAVEPOINT") || k == QLatin1String("RELEASE");
+}
+
+bool isDataWrite(const QString &k)
+{
+    return k == QLatin1String("INSERT") || k == QLatin1String("UPDATE") || k == QLatin1String("DELETE")
+           || k == QLatin1String("REPLACE");
+}
+
+bool isCacheable(const QString &k)
+{
+    return isDataWrite(k) || k == QLatin1String("SELECT") || k == QLatin1String("WITH") || k == QLatin1String("VALUES");
+}
+
+} // namespace
+
+bool isServerText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || t.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+        return true;
+    // Keyword text: words "key=value" apart by blanks, naming a database or a host.
+    if (t.contains(QLatin1Char(';')) || !t.contains(QLatin1Char('=')))
+        return false;
+    return t.contains(QRegularExpression(QStringLiteral("(^|\\s)(dbname|host|service)\\s*=")));
+}
+
+QString serverStatementText(const QString &sql, int *params)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    int n = 0;
+    const qsizetype size = sql.size();
+    for (qsizetype i = 0; i < size;) {
+        const QChar c = sql.at(i);
+        if (const qsizetype end = dollarQuoteEnd(sql, i); end > i) {
+            out += sql.mid(i, end - i);
+            i = end;
+        } else if (c == QLatin1Char('"')) {
+            // Names are the schema's in lower case, as unquoted names are; a check's name keeps its case.
+            qsizetype j = i + 1;
+            while (j < size) {
+                if (sql.at(j) == c) {
+                    if (j + 1 < size && sql.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            const QString quoted = sql.mid(i, qMin(j + 1, size) - i);
+            out += quoted.startsWith(QLatin1String("\"ck_")) ? quoted : quoted.toLower();
+            i = j + 1;
+        } else if (c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < size) {
+                if (sql.at(j) == c) {
+                    if (j + 1 < size && sql.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += sql.mid(i, qMin(j + 1, size) - i);
+            i = j + 1;
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('`')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`');
+            qsizetype j = sql.indexOf(close, i + 1);
+            if (j < 0)
+                j = size;
+            out += QLatin1Char('"') + sql.mid(i + 1, j - i - 1).toLower().replace(QLatin1Char('"'), QLatin1String("\"\""))
+                   + QLatin1Char('"');
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < size && sql.at(i + 1) == QLatin1Char('-')) {
+            const qsizetype start = i;
+            while (i < size && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+            out += sql.mid(start, i - start);
+        } else if (c == QLatin1Char('/') && i + 1 < size && sql.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype end = j < 0 ? size : j + 2;
+            out += sql.mid(i, end - i);
+            i = end;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
+            ++i;
+        } else if (isWordChar(c)) {
+            // A word is copied whole, so a '$' inside one is no parameter.
+            const qsizetype start = i;
+            while (i < size && isWordChar(sql.at(i)))
+                ++i;
+            out += sql.mid(start, i - start);
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    if (params)
+        *params = n;
+    return out;
+}
+
+const ColumnInfo *ServerRelation::column(int attributeNumber) const
+{
+    for (size_t i = 0; i < attnum.size(); ++i)
+        if (attnum[i] == attributeNumber)
+            return columns[i].name.isEmpty() ? nullptr : &columns[i];
+    return nullptr;
+}
+
+// ---- Server -------------------------------------------------------------------------------------
+
+Server::Server(Connection::Impl &owner, const QString &connectionText) : m_owner(owner)
+{
+    const QByteArray text = connectionText.trimmed().toUtf8();
+    m_conn = PQconnectdb(text.constData());
+    if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) {
+        QString why = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : QStringLiteral("out of memory");
+        if (m_conn)
+            PQfinish(m_conn);
+        m_conn = nullptr;
+        throw rt::Error(kGenericFailure, QStringLiteral("Could not connect to the database server: ") + why);
+    }
+    PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr); // the server's notices are no one's business here
+    exec("SET client_encoding = 'UTF8'");
+    exec("SET datestyle = 'ISO, YMD'");
+    exec("SET extra_float_digits = 1"); // the shortest text that reads back as the same double
+    setBusyTimeout(m_busyTimeoutMs);
+    m_lockSchemas << currentSchema();
+}
+
+Server::~Server()
+{
+    if (m_conn)
+        PQfinish(m_conn);
+}
+
+QString Server::currentSchema()
+{
+    ResultPtr r = exec("SELECT current_schema()");
+    return PQgetisnull(r.get(), 0, 0) ? QString() : QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+}
+
+ResultPtr Server::exec(const char *sql)
+{
+    ResultPtr r(PQexec(m_conn, sql));
+    const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
+        raise(r.get(), QString::fromUtf8(sql));
+    return r;
+}
+
+void Server::setBusyTimeout(int ms)
+{
+    m_busyTimeoutMs = std::max(ms, 1);
+    exec(QStringLiteral("SET lock_timeout = %1").arg(m_busyTimeoutMs).toUtf8().constData());
+}
+
+bool Server::inTransaction() const
+{
+    const PGTransactionStatusType s = PQtransactionStatus(m_conn);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+void Server::attach(const QString &schema)
+{
+    const QByteArray name = schema.toUtf8();
+    const char *values[] = {name.constData()};
+    ResultPtr r(PQexecParams(m_conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
+                             nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        raise(r.get(), QString());
+    if (PQntuples(r.get()) == 0)
+        throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(schema));
+    if (!m_lockSchemas.contains(schema))
+        m_lockSchemas << schema;
+}
+
+// Waits for the answer to what was sent, telling the busy hook when a statement that may wait
+// for another desk's lock has not answered at once. The last result is kept, and the first
+// failure wins.
+ResultPtr Server::waitResult(bool mayWait)
+{
+    WaitScope scope(m_owner);
+    const int fd = PQsocket(m_conn);
+    const auto started = std::chrono::steady_clock::now();
+    while (PQisBusy(m_conn)) {
+        int timeout = -1;
+        if (mayWait && !m_owner.waiting) {
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - started).count();
+            if (waited >= kWaitSignMs)
+                m_owner.beginWait();
+            else
+                timeout = int(kWaitSignMs - waited);
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int rc = ::poll(&p, 1, timeout);
+        if (rc < 0 && errno != EINTR)
+            break;
+        if (!PQconsumeInput(m_conn))
+            break;
+    }
+    ResultPtr kept;
+    while (PGresult *next = PQgetResult(m_conn)) {
+        ResultPtr r(next);
+        const ExecStatusType st = PQresultStatus(r.get());
+        const bool failed = st == PGRES_FATAL_ERROR || st == PGRES_BAD_RESPONSE || st == PGRES_NONFATAL_ERROR;
+        if (!kept || (failed && PQresultStatus(kept.get()) != PGRES_FATAL_ERROR))
+            kept = std::move(r);
+    }
+    return kept;
+}
+
+void Server::raise(const PGresult *r, const QString &sql)
+{
+    m_owner.endWait();
+    const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const QString code = state ? QString::fromLatin1(state) : QString();
+    const QString text = r ? primaryText(r) : QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+    if (code == QLatin1String("P0001") || code.startsWith(QLatin1String("TV"))) {
+        // A dialect function's run-time error: "number|description".
+        const qsizetype bar = text.indexOf(QLatin1Char('|'));
+        bool ok = false;
+        const long number = text.left(bar).toLong(&ok);
+        if (ok && bar > 0)
+            throw rt::Error(number, text.mid(bar + 1));
+    }
+    if (code == QLatin1String("23505"))
+        rt::raise(rt::err::DuplicateKey);
+    if (code == QLatin1String("23503"))
+        throw rt::Error(rt::err::RelatedRecord, text);
+    if (code == QLatin1String("23514")) {
+        const char *c = PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME);
+        const QString constraint = c ? QString::fromUtf8(c) : QString();
+        if (!constraint.startsWith(QLatin1String("ck_")))
+            rt::raise(rt::err::DataTypeMismatch);
+        const long number = constraint.startsWith(QLatin1String("ck_size_")) ? long(rt::err::FieldTooSmall)
+                                                                              : long(rt::err::DataTypeMismatch);
+        const QString column = constraint.section(QLatin1Char('_'), 2);
+        const char *t = PQresultErrorField(r, PG_DIAG_TABLE_NAME);
+        const QString failedTable = t ? QString::fromUtf8(t) : QString();
+        QString schema, table, field = column;
+        if (writtenTable(sql, &schema, &table) && table.compare(failedTable, Qt::CaseInsensitive) == 0)
+            field = table + QLatin1Char('.') + column;
+        raiseFieldError(number, field);
+    }
+    if (code == QLatin1String("22001"))
+        rt::raise(rt::err::FieldTooSmall);
+    if (code == QLatin1String("22P02") || code == QLatin1String("22007") || code == QLatin1String("22008")
+        || code == QLatin1String("42804") || (code == QLatin1String("42883") && text.contains(QLatin1String("operator"))))
+        rt::raise(rt::err::DataTypeMismatch);
+    if (code == QLatin1String("22003"))
+        rt::raise(rt::err::Overflow);
+    if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
+        rt::raise(rt::err::Busy);
+    throw rt::Error(kGenericFailure, text.isEmpty() ? QStringLiteral("The database server failed.") : text);
+}
+
+void Server::lockForWrite()
+{
+    // One lock per schema stands for the file lock of a database file: one save at a time writes a
+    // year's tables, so numbers taken inside a save stay unique; readers never wait.
+    QString sql = QStringLiteral("SELECT ");
+    for (int i = 0; i < m_lockSchemas.size(); ++i) {
+        if (i)
+            sql += QLatin1Char(',');
+        sql += QStringLiteral("pg_advisory_xact_lock(hashtext(%1))").arg(Connection::quote(QStringLiteral("tavrin:") + m_lockSchemas[i]));
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    if (!PQsendQuery(m_conn, utf8.constData()))
+        raise(nullptr, sql);
+    ResultPtr r = waitResult(true);
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        raise(r.get(), sql);
+}
+
+void Server::begin()
+{
+    exec("BEGIN");
+    try {
+        lockForWrite();
+    } catch (...) {
+        ResultPtr(PQexec(m_conn, "ROLLBACK"));
+        throw;
+    }
+    m_owner.endWait();
+}
+
+ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
+{
+    if (keyword == QLatin1String("BEGIN")) {
+        begin();
+        return nullptr;
+    }
+    QString text = sql.trimmed();
+    if (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    if (keyword == QLatin1String("END"))
+        text = QStringLiteral("COMMIT");
+    ResultPtr r = exec(text.toUtf8().constData());
+    if (keyword == QLatin1String("ROLLBACK") || keyword == QLatin1String("COMMIT"))
+        m_relations.clear();
+    return r;
+}
+
+bool Server::writesTempOnly(const QString &sql)
+{
+    QString schema, table;
+    if (!writtenTable(sql, &schema, &table))
+        return false;
+    if (schema.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
+        return true;
+    return schema.isEmpty() && m_tempTables.contains(table.toLower());
+}
+
+ResultPtr Server::run(const QString &sql, const Params &params)
+{
+    const QStringList parts = splitStatements(sql);
+    if (parts.size() > 1)
+        throw rt::Error(kGenericFailure, QStringLiteral("Characters found after end of SQL statement."));
+    if (parts.isEmpty())
+        return nullptr;
+    const QString keyword = firstKeyword(sql);
+    if (isTransactionWord(keyword))
+        return transactionWord(sql, keyword);
+
+    // Inside a transaction a failed statement undoes itself alone, as on a database file; outside
+    // one, a write takes the schema's write lock for its own length.
+    const bool open = inTransaction();
+    const bool write = isDataWrite(keyword) && !writesTempOnly(sql);
+    if (open) {
+        exec("SAVEPOINT tavrin_statement");
+    } else if (write) {
+        begin();
+    }
+    try {
+        ResultPtr r = runOne(sql, params, false);
+        if (open)
+            exec("RELEASE tavrin_statement");
+        else if (write)
+            exec("COMMIT");
+        if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER")) {
+            m_relations.clear();
+            // Prepared reads of a table whose columns changed would refuse to run again.
+            m_prepared.clear();
+            ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
+            const QStringList words = sql.simplified().split(QLatin1Char(' '));
+            if (keyword == QLatin1String("CREATE") && words.size() > 3
+                && (words[1].compare(QLatin1String("TEMP"), Qt::CaseInsensitive) == 0
+                    || words[1].compare(QLatin1String("TEMPORARY"), Qt::CaseInsensitive) == 0)) {
+                int at = 3;
+                if (words.size() > 6 && words[3].compare(QLatin1String("IF"), Qt::CaseInsensitive) == 0)
+                    at = 6;
+                QString name = words[at].section(QLatin1Char('('), 0, 0);
+                name.remove(QLatin1Char('"'));
+                m_tempTables.insert(name.toLower());
+            }
+        }
+        return r;
+    } catch (...) {
+        if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
+            if (open)
+                ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement; RELEASE tavrin_statement"));
+            else
+                ResultPtr(PQexec(m_conn, "ROLLBACK"));
+        }
+        throw;
+    }
+}
+
+ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
+{
+    const QString keyword = firstKeyword(sql);
+    const bool mayWait = isDataWrite(keyword) || keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")
+                         || keyword == QLatin1String("ALTER") || keyword == QLatin1String("LOCK");
+    Texts texts(params);
+    int wanted = 0;
+    if (isCacheable(keyword)) {
+        auto it = m_prepared.find(sql);
+        Prepared *entry = it == m_prepared.end() ? nullptr : &it->second;
+        if (!entry) {
+            const QString text = serverStatementText(sql, &wanted);
+            if (m_prepared.size() >= kStatementCacheSize) {
+                // Screens paste values into texts: start over rather than grow.
+                m_prepared.clear();
+                ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
+            }
+            Prepared p;
+            p.name = "tv" + QByteArray::number(++m_preparedSeq);
+            p.params = wanted;
+            ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), 0, nullptr));
+            if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+                raise(r.get(), sql);
+            entry = &m_prepared.emplace(sql, std::move(p)).first->second;
+        }
+        if (int(params.size()) != entry->params)
+            throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
+                                                 .arg(entry->params).arg(params.size()));
+        if (!PQsendQueryPrepared(m_conn, entry->name.constData(), int(params.size()), texts.pointers.data(), nullptr,
+                                 nullptr, 0))
+            raise(nullptr, sql);
+    } else {
+        const QByteArray text = serverStatementText(sql, &wanted).toUtf8();
+        if (int(params.size()) != wanted)
+            throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
+                                                 .arg(wanted).arg(params.size()));
+        if (!PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, texts.pointers.data(), nullptr,
+                               nullptr, 0))
+            raise(nullptr, sql);
+    }
+    ResultPtr r = waitResult(mayWait);
+    const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+        raise(r.get(), sql);
+    m_owner.endWait();
+    return r;
+}
+
+long long Server::changes(const PGresult *r) const
+{
+    if (!r)
+        return 0;
+    const char *n = PQcmdTuples(const_cast<PGresult *>(r));
+    return n && *n ? std::atoll(n) : 0;
+}
+
+void Server::script(const QString &sql)
+{
+    for (const QString &statement : splitStatements(sql))
+        run(statement, {});
+}
+
+long long Server::lastInsertRowId()
+{
+    ResultPtr r(PQexec(m_conn, inTransaction() ? "SAVEPOINT tavrin_statement; SELECT lastval()" : "SELECT lastval()"));
+    long long id = 0;
+    if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK)
+        id = std::atoll(PQgetvalue(r.get(), 0, 0));
+    if (inTransaction())
+        ResultPtr(PQexec(m_conn, PQtransactionStatus(m_conn) == PQTRANS_INERROR
+                                     ? "ROLLBACK TO tavrin_statement; RELEASE tavrin_statement"
+                                     : "RELEASE tavrin_statement"));
+    return id;
+}
+
+const ServerRelation *Server::relation(Oid table)
+{
+    if (table == InvalidOid)
+        return nullptr;
+    auto it = m_relations.find(table);
+    if (it != m_relations.end())
+        return it->second.get();
+    const QByteArray oid = QByteArray::number(table);
+    const char *values[] = {oid.constData()};
+    ResultPtr r(PQexecParams(m_conn,
+                             "SELECT n.nspname, c.relname, c.relpersistence = 't', a.attnum, a.attname,"
+                             " coalesce(col_description(c.oid, a.attnum), format_type(a.atttypid, a.atttypmod)),"
+                             " a.atthasdef, pg_get_expr(d.adbin, d.adrelid)"
+                             " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                             " JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
+                             " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
+                             " WHERE c.oid = $1::oid ORDER BY a.attnum",
+                             1, nullptr, values, nullptr, nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        return nullptr; // a failed look-up only leaves the columns without kinds
+    auto rel = std::make_unique<ServerRelation>();
+    const int n = PQntuples(r.get());
+    for (int i = 0; i < n; ++i) {
+        if (i == 0) {
+            rel->schema = QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+            rel->name = QString::fromUtf8(PQgetvalue(r.get(), 0, 1));
+            rel->temporary = PQgetvalue(r.get(), 0, 2)[0] == 't';
+        }
+        ColumnInfo c;
+        c.name = QString::fromUtf8(PQgetvalue(r.get(), i, 4));
+        // The loader's comment: the declared type, a tab, the name as declared.
+        QByteArray declared = QByteArray(PQgetvalue(r.get(), i, 5)).trimmed();
+        const qsizetype tab = declared.indexOf('\t');
+        if (tab >= 0) {
+            const QString spelled = QString::fromUtf8(declared.mid(tab + 1));
+            if (spelled.compare(c.name, Qt::CaseInsensitive) == 0)
+                c.name = spelled;
+            declared.truncate(tab);
+        }
+        c.kind = kindOfDeclaredType(declared.constData());
+        if (declared.startsWith("double") || declared.startsWith("bigint") || declared.startsWith("integer")) {
+            c.kind = declared.startsWith("double") ? Kind::Double : Kind::Integer;
+        }
+        if (c.kind == Kind::Text) {
+            const qsizetype open = declared.indexOf('(');
+            if (open > 0)
+                c.size = declared.mid(open + 1, declared.indexOf(')') - open - 1).trimmed().toInt();
+        }
+        if (declared.toUpper().contains("PRIMARY KEY") && c.kind == Kind::Integer)
+            c.rowidAlias = true;
+        if (PQgetvalue(r.get(), i, 6)[0] == 't' && !PQgetisnull(r.get(), i, 7)) {
+            c.hasDefault = true;
+            QString d = QString::fromUtf8(PQgetvalue(r.get(), i, 7)).trimmed();
+            d.remove(QRegularExpression(QStringLiteral("::[a-z ]+$")));
+            bool number = false;
+            const double v = d.toDouble(&number);
+            if (d.size() >= 2 && d.startsWith(QLatin1Char('\'')) && d.endsWith(QLatin1Char('\'')))
+                c.defaultValue = d.mid(1, d.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+            else if (number)
+                c.defaultValue = d.contains(QLatin1Char('.')) ? rt::Variant(v) : rt::Variant(std::int64_t(v));
+            else
+                c.defaultIsExpression = true;
+            if (!c.defaultIsExpression) {
+                try {
+                    c.defaultValue = convertForColumn(c.defaultValue, c);
+                } catch (const rt::Error &) {
+                }
+            }
+        }
+        if (c.name.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+            rel->hasRowid = true;
+        rel->attnum.push_back(std::atoi(PQgetvalue(r.get(), i, 3)));
+        rel->columns.push_back(std::move(c));
+    }
+    if (n == 0) {
+        ResultPtr name(PQexecParams(m_conn, "SELECT n.nspname, c.relname FROM pg_class c JOIN pg_namespace n"
+                                            " ON n.oid = c.relnamespace WHERE c.oid = $1::oid",
+                                    1, nullptr, values, nullptr, nullptr, 0));
+        if (!name || PQntuples(name.get()) == 0)
+            return nullptr;
+        rel->schema = QString::fromUtf8(PQgetvalue(name.get(), 0, 0));
+        rel->name = QString::fromUtf8(PQgetvalue(name.get(), 0, 1));
+    }
+    return m_relations.emplace(table, std::move(rel)).first->second.get();
+}
+
+std::shared_ptr<TableInfo> Server::table(const QString &schema, const QString &name)
+{
+    const QString qualified = Connection::quoteName(schema) + QLatin1Char('.') + QLatin1Char('"')
+                              + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    const QByteArray q = qualified.toUtf8();
+    const char *values[] = {q.constData()};
+    ResultPtr r(PQexecParams(m_conn, "SELECT to_regclass($1)::oid", 1, nullptr, values, nullptr, nullptr, 0));
+    Oid oid = InvalidOid;
+    if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK && !PQgetisnull(r.get(), 0, 0))
+        oid = Oid(std::strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));
+    const ServerRelation *rel = relation(oid);
+    if (!rel)
+        throw rt::Error(kGenericFailure, QStringLiteral("no such table: ") + name);
+    auto info = std::make_shared<TableInfo>();
+    info->schema = rel->schema;
+    info->name = rel->name;
+    info->qualifiedName = qualified;
+    for (ColumnInfo c : rel->columns) {
+        if (c.name.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+            c.rowidAlias = true; // filled in when the row goes in, and read back
+        info->columns.push_back(std::move(c));
+    }
+    return info;
+}
+
+Kind Server::kindOf(const PGresult *r, int column)
+{
+    const Oid table = PQftable(r, column);
+    if (table != InvalidOid)
+        if (const ServerRelation *rel = relation(table))
+            if (const ColumnInfo *c = rel->column(PQftablecol(r, column)))
+                return c->kind;
+    return Kind::Other;
+}
+
+rt::Variant Server::value(const PGresult *r, int row, int column, Kind kind) const
+{
+    if (PQgetisnull(r, row, column))
+        return rt::Variant::null();
+    const char *text = PQgetvalue(r, row, column);
+    const int bytes = PQgetlength(r, row, column);
+    switch (PQftype(r, column)) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: {
+        const long long n = std::atoll(text);
+        if (kind == Kind::YesNo)
+            return rt::Variant(n != 0);
+        return rt::Variant(std::int64_t(n));
+    }
+    case kFloat4:
+    case kFloat8:
+        return rt::Variant(std::strtod(text, nullptr));
+    case kNumeric:
+        // A sum of whole numbers is a whole number, as on a database file.
+        if (!std::strpbrk(text, ".eEN"))
+            return rt::Variant(std::int64_t(std::atoll(text)));
+        return rt::Variant(std::strtod(text, nullptr));
+    case kBool:
+        if (kind == Kind::YesNo)
+            return rt::Variant(text[0] == 't');
+        return rt::Variant(std::int64_t(text[0] == 't' ? 1 : 0));
+    default:
+        break;
+    }
+    if (kind == Kind::Date) {
+        rt::Date d;
+        if (parseIsoDate(text, bytes, &d))
+            return rt::Variant(d);
+    }
+    return rt::Variant(QString::fromUtf8(text, bytes));
+}
+
+rt::Variant Server::scalar(const PGresult *r)
+{
+    if (!r || PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) == 0 || PQnfields(r) == 0)
+        return rt::Variant::null();
+    return value(r, 0, 0, kindOf(r, 0));
+}
+
+} // namespace data::detail

@@ -1,0 +1,93 @@
+#pragma once
+// The server engine behind a Connection: a PostgreSQL connection through libpq. The data layer's
+// sources only; callers see the same Connection, Recordset and errors as on a database file.
+
+#include "platform/data/internal.h"
+
+#include <libpq-fe.h>
+
+#include <QSet>
+#include <unordered_map>
+
+namespace data::detail {
+
+struct ResultDeleter {
+    void operator()(PGresult *r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+// A libpq URI ("postgresql://...", "postgres://...") or keyword text ("host=... dbname=...").
+bool isServerText(const QString &text);
+
+// The statement with each '?' outside strings, quoted names and comments numbered $1..$n, and
+// [name] or `name` quoting written "name". `params` gets the count.
+QString serverStatementText(const QString &sql, int *params);
+
+// A table's columns as the schema declared them (the loader keeps the declared type of each
+// column in its comment), by attribute number.
+struct ServerRelation {
+    QString schema;
+    QString name;
+    bool temporary = false;
+    std::vector<ColumnInfo> columns; // in attribute order, dropped ones with empty names
+    std::vector<int> attnum;         // attribute number of each entry of columns
+    bool hasRowid = false;
+    const ColumnInfo *column(int attributeNumber) const;
+};
+
+class Server {
+public:
+    Server(Connection::Impl &owner, const QString &connectionText);
+    ~Server();
+    Server(const Server &) = delete;
+    Server &operator=(const Server &) = delete;
+
+    PGconn *handle() const { return m_conn; }
+
+    // Runs one statement (transaction words included) with its parameters; the result of a
+    // statement that returns rows, else of its command. Null for a text of blanks or comments.
+    ResultPtr run(const QString &sql, const Params &params);
+    long long changes(const PGresult *r) const; // rows a command changed
+    void script(const QString &sql);
+    bool inTransaction() const;
+    void setBusyTimeout(int ms);
+    long long lastInsertRowId();
+    // Another schema whose writes this connection's transactions lock too (the user tables).
+    void attach(const QString &schema);
+
+    const ServerRelation *relation(Oid table);
+    std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
+    Kind kindOf(const PGresult *r, int column);
+    rt::Variant value(const PGresult *r, int row, int column, Kind kind) const;
+    // The first column of the first row; Null for none.
+    rt::Variant scalar(const PGresult *r);
+    // The schema a name without one resolves to: the first of the search path.
+    QString currentSchema();
+
+    QSet<QString> unkeyed; // plain reads whose table has no rowid to read with them
+
+private:
+    struct Prepared {
+        QByteArray name;
+        int params = 0;
+    };
+    ResultPtr runOne(const QString &sql, const Params &params, bool lockFirst);
+    ResultPtr transactionWord(const QString &sql, const QString &keyword);
+    void begin();
+    ResultPtr exec(const char *sql); // a simple command; raises on failure
+    ResultPtr waitResult(bool mayWait);
+    [[noreturn]] void raise(const PGresult *r, const QString &sql);
+    void lockForWrite(); // the write locks of a transaction, raising Busy on the timeout
+    bool writesTempOnly(const QString &sql);
+
+    Connection::Impl &m_owner;
+    PGconn *m_conn = nullptr;
+    std::unordered_map<QString, Prepared> m_prepared;
+    int m_preparedSeq = 0;
+    std::unordered_map<Oid, std::unique_ptr<ServerRelation>> m_relations;
+    QStringList m_lockSchemas; // the connection's own schema first
+    QSet<QString> m_tempTables; // lower-case names of the TEMP tables this connection made
+    int m_busyTimeoutMs = 10000;
+};
+
+} // namespace data::detail

@@ -1,0 +1,378 @@
+// The data layer's promises that hold on a database file and on a database server alike: the
+// same statements, values, errors, transactions and lock waits. Run once per engine (ctest runs
+// the "server:" copy of each case on the test server).
+
+#include "platform/data/recordset.h"
+#include "platform/data/schemaloader.h"
+#include "tests/support/programfolder.h"
+#include "tests/support/serverdb.h"
+
+#include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+
+using namespace testsupport;
+using rt::Variant;
+
+namespace {
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (onServerEngine()) {
+            server = std::make_unique<ServerDatabase>();
+            text = server->connectionText();
+        } else {
+            text = dir.path() + QStringLiteral("/engine.db");
+        }
+        db.open(text, true);
+        data::createFromScript(db, QStringLiteral(
+            "CREATE TABLE Item (code INTEGER, name TEXT(10), qty DOUBLE, amount CURRENCYREAL,"
+            " made DATETEXT, active YESNOINT DEFAULT 1, note MEMOTEXT, kind TEXT(5) DEFAULT 'RAW');"
+            "CREATE TABLE Unit (UnitCode INTEGER PRIMARY KEY, UnitName TEXT(5));"
+            "CREATE UNIQUE INDEX UnitByName ON Unit (UnitName);"));
+    }
+    void TearDown() override { db.close(); }
+    void openSecond(data::Connection &c) { c.open(text); }
+    std::vector<QStringList> rows(const QString &sql, const data::Params &params = {})
+    {
+        return testsupport::rows(db, sql, params);
+    }
+    long long count(const QString &table = QStringLiteral("Item"))
+    {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLong();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ServerDatabase> server;
+    QString text;
+    data::Connection db;
+};
+
+TEST_F(EngineTest, ParametersAreValuesAndAQuestionMarkInATextIsNone)
+{
+    const QString nasty = QStringLiteral("O'Neil'; DELETE FROM Item; -- x ?");
+    db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first?'), (?, ?)"), {2, nasty});
+    db.execute(QStringLiteral("UPDATE Item SET name = ? WHERE code = ? AND note <> '?'"), {"two", 2});
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, name, note FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1", "<null>", "first?"}, {"2", "two", nasty}}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT note FROM Item WHERE note = '?' OR code = ? /* ? */"), {1}).toString(),
+              QStringLiteral("first?"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item WHERE code IN (?, ?)"), {1, "2"}).toLong(), 2);
+}
+
+TEST_F(EngineTest, ValuesReadBackAsTheirKinds)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, made, active, note) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {7, "Bolt", 2.5, rt::Currency::fromDouble(1234.56), rt::Date::fromYmd(2008, 4, 5), false,
+                Variant::null()});
+    data::Recordset rs(db, QStringLiteral("SELECT code, name, qty, amount, made, active, note, kind FROM Item"));
+    ASSERT_FALSE(rs.EOF());
+    EXPECT_EQ(rs.value("code").toLong(), 7);
+    EXPECT_TRUE(rs.value("code").isNumber());
+    EXPECT_EQ(rs.value("name").toString(), QStringLiteral("Bolt"));
+    EXPECT_EQ(rs.value("qty").toDouble(), 2.5);
+    EXPECT_EQ(rs.value("amount").toDouble(), 1234.56);
+    ASSERT_EQ(rs.value("made").type(), rt::VarType::Date);
+    EXPECT_EQ(rs.value("made").toDate(), rt::Date::fromYmd(2008, 4, 5));
+    EXPECT_EQ(rs.value("active").type(), rt::VarType::Boolean);
+    EXPECT_FALSE(rs.value("active").toBool());
+    EXPECT_TRUE(rs.value("note").isNull());
+    EXPECT_EQ(rs.value("kind").toString(), QStringLiteral("RAW"));
+    EXPECT_EQ(rs.fieldName(1), QStringLiteral("name"));
+    // Dates compare as their stored text does.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item WHERE made >= ? AND made < ?"),
+                        {rt::Date::fromYmd(2008, 4, 1), rt::Date::fromYmd(2008, 5, 1)}).toLong(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(code) FROM Item")).toLong(), 7);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT qty * 2 FROM Item")).toDouble(), 5.0);
+}
+
+TEST_F(EngineTest, RefusalsCarryTheirNumbersAndTexts)
+{
+    db.execute(QStringLiteral("INSERT INTO Unit VALUES (1, 'KG')"));
+    struct Case {
+        const char *name;
+        const char *sql;
+        long number;
+        const char *description; // nullptr: not compared
+    } cases[] = {
+        {"too long a text", "INSERT INTO Unit VALUES (2, 'KILOGRAM')", -2147217833,
+         "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add."},
+        {"too long a text by an update", "UPDATE Unit SET UnitName = 'KILOGRAM' WHERE UnitCode = 1", -2147217833,
+         "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add."},
+        {"key taken", "INSERT INTO Unit VALUES (1, 'NOS')", 3022, nullptr},
+        {"unique name without case", "INSERT INTO Unit VALUES (3, 'kg')", 3022, nullptr},
+        {"yes/no other than 0 or 1", "INSERT INTO Item (active) VALUES (2)", -2147217913,
+         "Data type mismatch in the field 'Item.active'."},
+        {"typed date text", "INSERT INTO Item (made) VALUES ('05/04/2008')", -2147217913,
+         "Data type mismatch in the field 'Item.made'."},
+        {"word into a number", "INSERT INTO Item (qty) VALUES ('abc')", -2147217913, nullptr},
+        {"no such table", "INSERT INTO Nowhere VALUES (1)", -2147467259, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            db.execute(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << "taken";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), c.number);
+            if (c.description) {
+                EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
+            }
+        }
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit")), (std::vector<QStringList>{{"1", "KG"}}));
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(EngineTest, ExecuteRunsOneStatementAndRefusesASecond)
+{
+    try {
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1); DELETE FROM Item"));
+        ADD_FAILURE() << "both statements taken";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Characters found after end of SQL statement."));
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1);  -- the first\n")), 1);
+    EXPECT_EQ(db.execute(QStringLiteral("UPDATE Item SET qty = 1")), 1);
+}
+
+TEST_F(EngineTest, FailedStatementInsideATransactionUndoesItselfAlone)
+{
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+        EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (2, 5)")); }),
+                  rt::err::DataTypeMismatch);
+        EXPECT_TRUE(db.inTransaction());
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+        t.commit();
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
+}
+
+TEST_F(EngineTest, TransactionNotCommittedLeavesNothingAndSavepointsRollBackAlone)
+{
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (9)"));
+    }
+    EXPECT_EQ(count(), 0);
+    {
+        data::Transaction outer(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+        {
+            data::Transaction inner(db);
+            db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        }
+        {
+            data::Transaction inner(db);
+            db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
+}
+
+TEST_F(EngineTest, TextComparesWithoutLetterCaseAndPrefixSearchEscapesWildcards)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'ABC'), (2, 'abd'), (3, '50%OFF'), (4, '50xOFF')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE name = 'abc'")), (std::vector<QStringList>{{"1"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE name = ?"), {"aBc"}), (std::vector<QStringList>{{"1"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT name FROM Item WHERE code < 3 ORDER BY name DESC")),
+              (std::vector<QStringList>{{"abd"}, {"ABC"}}));
+    const QString like = QStringLiteral("SELECT code FROM Item WHERE name LIKE ? ESCAPE '\\' ORDER BY code");
+    EXPECT_EQ(rows(like, {data::Connection::likePrefix("50%")}), (std::vector<QStringList>{{"3"}}));
+    EXPECT_EQ(rows(like, {data::Connection::likePrefix("ab")}), (std::vector<QStringList>{{"1"}, {"2"}}));
+}
+
+TEST_F(EngineTest, RecordsetAddsUpdatesAndDeletesRowsOfOneTable)
+{
+    {
+        data::Recordset rs(db, QStringLiteral("SELECT * FROM Unit"));
+        ASSERT_TRUE(rs.isUpdatable());
+        rs.AddNew();
+        rs.setValue("UnitName", "NOS");
+        rs.Update();
+        EXPECT_EQ(rs.value("UnitCode").toLong(), 1); // the key a file gives: the next after the largest
+        rs.AddNew();
+        rs.setValue("UnitCode", 10);
+        rs.setValue("UnitName", "KG");
+        rs.Update();
+        rs.AddNew();
+        rs.setValue("UnitName", "MT");
+        rs.Update();
+        EXPECT_EQ(rs.value("UnitCode").toLong(), 11);
+    }
+    {
+        data::Recordset rs(db, QStringLiteral("SELECT code, kind, active FROM Item"));
+        rs.AddNew();
+        rs.setValue("code", 5);
+        EXPECT_EQ(rs.value("kind").toString(), QStringLiteral("RAW")); // the column's default, before the write
+        rs.Update();
+        EXPECT_TRUE(rs.value("active").toBool());
+    }
+    {
+        data::Recordset rs(db, QStringLiteral("SELECT UnitCode, UnitName FROM Unit WHERE UnitCode = ?"), {10});
+        ASSERT_FALSE(rs.EOF());
+        rs.setValue("UnitName", "KGS");
+        rs.Update();
+    }
+    {
+        data::Recordset rs(db, QStringLiteral("SELECT * FROM Unit WHERE UnitName = 'nos'"));
+        ASSERT_FALSE(rs.EOF());
+        rs.Delete();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"10", "KGS"}, {"11", "MT"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, kind, active FROM Item")), (std::vector<QStringList>{{"5", "RAW", "True"}}));
+    // A too long value is refused when set, naming the column.
+    data::Recordset rs(db, QStringLiteral("SELECT * FROM Unit"));
+    rs.AddNew();
+    EXPECT_EQ(errorNumber([&] { rs.setValue("UnitName", "KILOGRAM"); }), rt::err::FieldTooSmall);
+}
+
+// The program's busy-wait hook, taken away again when the test ends.
+class HookTold {
+public:
+    HookTold()
+    {
+        data::setBusyWaitHook([this](bool waiting) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_told.emplace_back(std::this_thread::get_id(), waiting);
+        });
+    }
+    ~HookTold() { data::setBusyWaitHook({}); }
+    std::vector<bool> on(std::thread::id thread)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<bool> out;
+        for (const auto &[id, waiting] : m_told)
+            if (id == thread)
+                out.push_back(waiting);
+        return out;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<std::thread::id, bool>> m_told;
+};
+
+TEST_F(EngineTest, SaveMeetingAnotherDesksSaveWaitsThenGivesUpWithNothingWritten)
+{
+    HookTold hook;
+    data::Connection other;
+    openSecond(other);
+    auto held = std::make_unique<data::Transaction>(other);
+    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    db.setBusyTimeout(60);
+    try {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        t.commit();
+        ADD_FAILURE() << "saved while another desk was saving";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.number(), 3218);
+        EXPECT_EQ(e.description(), QStringLiteral("Could not update; the file is currently locked by another "
+                                                  "workstation. Try again when its save has finished."));
+    }
+    EXPECT_EQ(hook.on(std::this_thread::get_id()), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(db.inTransaction());
+    // A write outside a transaction waits for the save too.
+    EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)")); }), rt::err::Busy);
+    held->commit();
+    held.reset();
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"4"}}));
+}
+
+TEST_F(EngineTest, DeskWaitingForAnotherSaveGoesOnWhenItEnds)
+{
+    std::atomic<bool> committed{false};
+    std::atomic<bool> writtenBeforeCommit{false};
+    std::atomic<long> failure{0};
+    auto held = std::make_unique<data::Transaction>(db);
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    std::thread desk([&] {
+        data::Connection second;
+        failure = errorNumber([&] {
+            openSecond(second);
+            data::Transaction t(second);
+            second.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+            t.commit();
+        });
+        writtenBeforeCommit = !committed;
+    });
+    QThread::msleep(300);
+    committed = true;
+    held->commit();
+    held.reset();
+    desk.join();
+    EXPECT_EQ(failure, 0);
+    EXPECT_FALSE(writtenBeforeCommit);
+    EXPECT_EQ(count(), 2);
+}
+
+// Three desks numbering their saves as the documents do (the largest number + 1, inside the
+// save): no number given twice.
+TEST_F(EngineTest, NumbersTakenInsideSavesOfSeveralDesksStayUnique)
+{
+    constexpr int kDesks = 3, kSaves = 15;
+    std::atomic<long> failures{0};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < kDesks; ++d)
+        desks.emplace_back([&, d] {
+            data::Connection c;
+            openSecond(c);
+            for (int i = 0; i < kSaves; ++i) {
+                failures += errorNumber([&] {
+                    data::Transaction t(c);
+                    const long next = c.scalar(QStringLiteral("SELECT coalesce(max(code), 0) + 1 FROM Item")).toLong();
+                    c.execute(QStringLiteral("INSERT INTO Item (code, qty) VALUES (?, ?)"), {next, d});
+                    t.commit();
+                }) != 0;
+            }
+        });
+    for (auto &t : desks)
+        t.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(count(), kDesks * kSaves);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT code) FROM Item")).toLong(), kDesks * kSaves);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT max(code) FROM Item")).toLong(), kDesks * kSaves);
+}
+
+TEST_F(EngineTest, WorkTablesArePrivateToEachDesk)
+{
+    data::Connection other;
+    openSecond(other);
+    const QString work = QStringLiteral("CREATE TEMP TABLE Work (code INTEGER, name TEXT(10));");
+    data::createFromScript(db, work);
+    data::createFromScript(other, work);
+    db.execute(QStringLiteral("INSERT INTO Work VALUES (1, 'mine')"));
+    other.execute(QStringLiteral("INSERT INTO Work VALUES (2, 'theirs')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, name FROM Work")), (std::vector<QStringList>{{"1", "mine"}}));
+    EXPECT_EQ(testsupport::rows(other, QStringLiteral("SELECT code, name FROM Work")),
+              (std::vector<QStringList>{{"2", "theirs"}}));
+    // A desk's work table fills while another desk saves.
+    data::Transaction held(other);
+    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    db.setBusyTimeout(50);
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Work VALUES (3, 'more')")), 1);
+}
+
+TEST_F(EngineTest, ClosedConnectionRaises3709)
+{
+    db.close();
+    EXPECT_EQ(errorNumber([&] { db.scalar(QStringLiteral("SELECT 1")); }), rt::err::ObjectClosed);
+    EXPECT_EQ(errorNumber([&] { data::Recordset rs(db, QStringLiteral("SELECT 1")); }), rt::err::ObjectClosed);
+    EXPECT_EQ(errorNumber([&] { data::Transaction t(db); }), rt::err::ObjectClosed);
+}
+
+} // namespace
