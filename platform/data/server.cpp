@@ -101,6 +101,8 @@ QString serverStatementText(const QString &sql, int *params)
     QString out;
     out.reserve(sql.size() + 16);
     int n = 0;
+    int highest = 0;
+    QString lastWord;
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
         const QChar c = sql.at(i);
@@ -137,7 +139,9 @@ QString serverStatementText(const QString &sql, int *params)
             }
             out += sql.mid(i, qMin(j + 1, size) - i);
             i = j + 1;
-        } else if (c == QLatin1Char('[') || c == QLatin1Char('`')) {
+        } else if ((c == QLatin1Char('[') && !(i > 0 && (isWordChar(sql.at(i - 1)) || sql.at(i - 1) == QLatin1Char(']'))))
+                   || c == QLatin1Char('`')) {
+            // [name] quotes a name; a bracket right after a word is a server's array.
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`');
             qsizetype j = sql.indexOf(close, i + 1);
             if (j < 0)
@@ -156,21 +160,48 @@ QString serverStatementText(const QString &sql, int *params)
             out += sql.mid(i, end - i);
             i = end;
         } else if (c == QLatin1Char('?')) {
-            out += QLatin1Char('$') + QString::number(++n);
-            ++i;
+            // ? takes the next number; ?NNN names its own, as on a file.
+            qsizetype j = i + 1;
+            while (j < size && sql.at(j).isDigit())
+                ++j;
+            if (j > i + 1) {
+                const int number = sql.mid(i + 1, j - i - 1).toInt();
+                out += QLatin1Char('$') + QString::number(number);
+                n = std::max(n, number);
+                highest = std::max(highest, number);
+            } else {
+                out += QLatin1Char('$') + QString::number(++n);
+            }
+            i = j;
         } else if (isWordChar(c)) {
             // A word is copied whole, so a '$' inside one is no parameter.
             const qsizetype start = i;
             while (i < size && isWordChar(sql.at(i)))
                 ++i;
-            out += sql.mid(start, i - start);
+            const QString word = sql.mid(start, i - start);
+            qsizetype k = i;
+            while (k < size && sql.at(k).isSpace())
+                ++k;
+            const bool call = k < size && sql.at(k) == QLatin1Char('(');
+            // Type names a server reads as casts, called as the file's functions.
+            if (call && (word.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0
+                         || word.compare(QLatin1String("int"), Qt::CaseInsensitive) == 0))
+                out += QLatin1String("tavrin_") + word.toLower();
+            else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
+                out += QLatin1String("tavrin_dateof");
+            else if (word.compare(QLatin1String("real"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("AS"))
+                out += QLatin1String("double precision"); // a file's REAL is a double
+            else
+                out += word;
+            lastWord = word.toUpper();
+            continue;
         } else {
             out += c;
             ++i;
         }
     }
     if (params)
-        *params = n;
+        *params = std::max(n, highest);
     return out;
 }
 
@@ -200,6 +231,9 @@ Server::Server(Connection::Impl &owner, const QString &connectionText) : m_owner
     exec("SET datestyle = 'ISO, YMD'");
     exec("SET extra_float_digits = 1"); // the shortest text that reads back as the same double
     setBusyTimeout(m_busyTimeoutMs);
+    // The schema's functions before the server's own of the same names (round, now, format).
+    exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"
+         " THEN current_setting('search_path') ELSE current_setting('search_path') || ', public, pg_catalog' END, false)");
     m_lockSchemas << currentSchema();
 }
 
@@ -463,7 +497,12 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             Prepared p;
             p.name = "tv" + QByteArray::number(++m_preparedSeq);
             p.params = wanted;
-            ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), 0, nullptr));
+            // A numbered parameter the statement leaves out (?2 without ?1) is a text.
+            std::vector<Oid> types(size_t(wanted), 0);
+            for (int k = 1; k <= wanted; ++k)
+                if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
+                    types[size_t(k - 1)] = 25;
+            ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;

@@ -36,6 +36,330 @@ const char *const kLibrary[] = {
         END IF;
         RETURN NEW;
     END $$)sql",
+
+    // ---- the database file's own functions, with its results ----
+    "CREATE OR REPLACE FUNCTION ifnull(anycompatible, anycompatible) RETURNS anycompatible"
+    " LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1, $2)'",
+    // max(a, b) and min(a, b) of two values: Null when either is.
+    "CREATE OR REPLACE FUNCTION max(anycompatible, anycompatible) RETURNS anycompatible"
+    " LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN NULL WHEN $1 >= $2 THEN $1 ELSE $2 END'",
+    "CREATE OR REPLACE FUNCTION min(anycompatible, anycompatible) RETURNS anycompatible"
+    " LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN NULL WHEN $1 <= $2 THEN $1 ELSE $2 END'",
+    // total() of no rows is 0.0 where sum() is Null.
+    "CREATE OR REPLACE AGGREGATE total(double precision) (sfunc = float8pl, stype = double precision, initcond = '0')",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_concat(s text, v text, sep text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v IS NULL THEN s WHEN s IS NULL THEN v ELSE s || coalesce(sep, '') || v END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_concat(s text, v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_concat(s, v, ',') $$)sql",
+    "CREATE OR REPLACE AGGREGATE group_concat(text) (sfunc = tavrin_concat, stype = text)",
+    "CREATE OR REPLACE AGGREGATE group_concat(text, text) (sfunc = tavrin_concat, stype = text)",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT string_agg(chr(c), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
+    // A date text as the file reads one: ISO day or day and time; Null for anything else.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
+    BEGIN
+        IF t IS NULL THEN RETURN NULL; END IF;
+        IF lower(t) = 'now' THEN RETURN localtimestamp(0); END IF;
+        IF t !~ '^\s*[0-9]{4}-[0-9]{2}-[0-9]{2}([ T][0-9]{2}:[0-9]{2}(:[0-9]{2}(\.[0-9]+)?)?)?\s*$' THEN RETURN NULL; END IF;
+        RETURN t::timestamp;
+    EXCEPTION WHEN others THEN RETURN NULL;
+    END $$)sql",
+    // date(x, modifier...) (statements call it date; a server would read that as a cast): '+N day', '-N month', '+N year', 'start of month', 'start of year'.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
+    LANGUAGE plpgsql STABLE AS $$
+    DECLARE
+        ts timestamp := tavrin_timestamp(t);
+        m text;
+        parts text[];
+        n double precision;
+        y int; mo int; d int;
+    BEGIN
+        IF ts IS NULL THEN RETURN NULL; END IF;
+        FOREACH m IN ARRAY modifiers LOOP
+            m := lower(trim(m));
+            IF m = 'start of month' THEN ts := date_trunc('month', ts);
+            ELSIF m = 'start of year' THEN ts := date_trunc('year', ts);
+            ELSIF m = 'start of day' THEN ts := date_trunc('day', ts);
+            ELSE
+                parts := regexp_match(m, '^([+-]?[0-9]+(\.[0-9]+)?)\s*(day|month|year|hour|minute|second)s?$');
+                IF parts IS NULL THEN RETURN NULL; END IF;
+                n := parts[1]::double precision;
+                IF parts[3] IN ('month', 'year') THEN
+                    -- as the file does it: the month moves, the day stays and runs over into the next
+                    y := extract(year FROM ts)::int; mo := extract(month FROM ts)::int; d := extract(day FROM ts)::int;
+                    mo := mo + CASE WHEN parts[3] = 'year' THEN 12 * n::int ELSE n::int END;
+                    y := y + floor((mo - 1) / 12.0)::int;
+                    mo := ((mo - 1) % 12 + 12) % 12 + 1;
+                    ts := make_date(y, mo, 1) + (d - 1) + (ts - date_trunc('day', ts));
+                ELSE
+                    ts := ts + make_interval(secs => n * CASE parts[3] WHEN 'day' THEN 86400 WHEN 'hour' THEN 3600
+                                                                       WHEN 'minute' THEN 60 ELSE 1 END);
+                END IF;
+            END IF;
+        END LOOP;
+        RETURN to_char(ts, 'YYYY-MM-DD');
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION julianday(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
+        SELECT extract(epoch FROM tavrin_timestamp(t))::double precision / 86400.0 + 2440587.5 $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION strftime(f text, t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+    DECLARE
+        ts timestamp := tavrin_timestamp(t);
+        out text := '';
+        i int := 1;
+        c text;
+    BEGIN
+        IF ts IS NULL OR f IS NULL THEN RETURN NULL; END IF;
+        WHILE i <= length(f) LOOP
+            c := substr(f, i, 1);
+            IF c = '%' AND i < length(f) THEN
+                i := i + 1;
+                c := substr(f, i, 1);
+                out := out || CASE c WHEN 'd' THEN to_char(ts, 'DD') WHEN 'm' THEN to_char(ts, 'MM')
+                                     WHEN 'Y' THEN to_char(ts, 'YYYY') WHEN 'H' THEN to_char(ts, 'HH24')
+                                     WHEN 'M' THEN to_char(ts, 'MI') WHEN 'S' THEN to_char(ts, 'SS')
+                                     WHEN 'j' THEN to_char(ts, 'DDD') WHEN 'w' THEN extract(dow FROM ts)::int::text
+                                     WHEN '%' THEN '%' ELSE '%' || c END;
+            ELSE
+                out := out || c;
+            END IF;
+            i := i + 1;
+        END LOOP;
+        RETURN out;
+    END $$)sql",
+    // printf with %d, %s, %f and their flags, width and precision, as the file prints them.
+    R"sql(CREATE OR REPLACE FUNCTION printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        out text := '';
+        spec text[];
+        rest text := f;
+        k int := 1;
+        v text;
+        body text;
+        width int;
+        prec int;
+        flags text;
+        neg boolean;
+        x numeric;
+    BEGIN
+        IF f IS NULL THEN RETURN NULL; END IF;
+        LOOP
+            spec := regexp_match(rest, '^(.*?)%([-0+ ]*)([0-9]*)(\.([0-9]+))?([dfsi%])(.*)$');
+            IF spec IS NULL THEN out := out || rest; EXIT; END IF;
+            out := out || spec[1];
+            rest := spec[7];
+            IF spec[6] = '%' THEN out := out || '%'; CONTINUE; END IF;
+            v := args[k]::text;
+            k := k + 1;
+            flags := spec[2];
+            width := nullif(spec[3], '')::int;
+            prec := nullif(spec[5], '')::int;
+            IF spec[6] = 's' THEN
+                body := coalesce(v, '');
+                IF prec IS NOT NULL THEN body := left(body, prec); END IF;
+            ELSE
+                x := coalesce(CASE WHEN v ~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$'
+                                   THEN v::double precision::numeric END, 0);
+                IF spec[6] IN ('d', 'i') THEN
+                    x := trunc(x);
+                    body := abs(x)::text;
+                ELSE
+                    body := abs(pg_catalog.round(x, coalesce(prec, 6)))::text;
+                    IF coalesce(prec, 6) > 0 AND position('.' IN body) = 0 THEN body := body || '.'; END IF;
+                    IF coalesce(prec, 6) > 0 THEN
+                        body := rpad(body, position('.' IN body) + coalesce(prec, 6), '0');
+                    END IF;
+                END IF;
+                neg := x < 0 AND body ~ '[1-9]';
+                IF position('0' IN flags) > 0 AND position('-' IN flags) = 0 AND width IS NOT NULL THEN
+                    body := lpad(body, width - CASE WHEN neg OR position('+' IN flags) > 0 THEN 1 ELSE 0 END, '0');
+                END IF;
+                IF neg THEN body := '-' || body;
+                ELSIF position('+' IN flags) > 0 THEN body := '+' || body; END IF;
+            END IF;
+            IF width IS NOT NULL AND length(body) < width THEN
+                body := CASE WHEN position('-' IN flags) > 0 THEN rpad(body, width) ELSE lpad(body, width) END;
+            END IF;
+            out := out || body;
+        END LOOP;
+        RETURN out;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION printf(f text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT replace(f, '%%', '%') $$)sql",
+
+    // ---- the dialect's functions, with the run time's results ----
+    // A number to 15 significant digits, the run time's decimal form of a double.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_decimal(v double precision) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        SELECT v::numeric $$)sql",
+    // Half to even on the decimal digits.
+    R"sql(CREATE OR REPLACE FUNCTION round(v numeric, digits integer) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        scaled numeric;
+        lower numeric;
+    BEGIN
+        IF v IS NULL OR digits IS NULL THEN RETURN NULL; END IF;
+        IF digits < 0 THEN RAISE EXCEPTION '5|Invalid procedure call or argument'; END IF;
+        scaled := v * power(10::numeric, digits);
+        lower := floor(scaled);
+        IF scaled - lower > 0.5 OR (scaled - lower = 0.5 AND mod(lower, 2) <> 0) THEN
+            lower := lower + 1;
+        END IF;
+        RETURN (lower / power(10::numeric, digits))::double precision + 0.0;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION round(v double precision, digits integer) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+        SELECT round(tavrin_decimal(v), digits) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION round(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+        SELECT round(tavrin_decimal(v), 0) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION round(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+        SELECT round(v, 0) $$)sql",
+    // Val: the leading number of a text, blanks inside skipped; 0 when there is none.
+    R"sql(CREATE OR REPLACE FUNCTION val(t text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        s text;
+        m text[];
+    BEGIN
+        IF t IS NULL THEN RETURN NULL; END IF;
+        s := regexp_replace(t, '[ \t\n]', '', 'g');
+        IF s ~* '^&h[0-9a-f]' THEN
+            RETURN ('x' || lpad(substring(s FROM '^&[hH]([0-9a-fA-F]+)'), 16, '0'))::bit(64)::bigint;
+        END IF;
+        m := regexp_match(s, '^([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eEdD][+-]?[0-9]+)?)');
+        IF m IS NULL THEN RETURN 0; END IF;
+        RETURN replace(replace(m[1], 'd', 'e'), 'D', 'e')::double precision;
+    END $$)sql",
+    "CREATE OR REPLACE FUNCTION val(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    // CStr of a number: 15 significant digits, no trailing zeros.
+    R"sql(CREATE OR REPLACE FUNCTION cstr(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v = trunc(v) AND abs(v) < 1e15 THEN trunc(v)::bigint::text
+                    ELSE trim_scale(tavrin_decimal(v))::text END $$)sql",
+    "CREATE OR REPLACE FUNCTION cstr(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v::double precision)'",
+    "CREATE OR REPLACE FUNCTION cstr(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    "CREATE OR REPLACE FUNCTION cstr(v text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION iif(c boolean, a anycompatible, b anycompatible) RETURNS anycompatible"
+    " LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN c THEN a ELSE b END'",
+    "CREATE OR REPLACE FUNCTION iif(c double precision, a anycompatible, b anycompatible) RETURNS anycompatible"
+    " LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN c <> 0 THEN a ELSE b END'",
+    "CREATE OR REPLACE FUNCTION nz(v anycompatible, d anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS 'SELECT coalesce(v, d)'",
+    "CREATE OR REPLACE FUNCTION nz(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT coalesce(v, '')$$",
+    R"sql(CREATE OR REPLACE FUNCTION mid(t text, start bigint, n bigint DEFAULT NULL) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    BEGIN
+        IF t IS NULL OR start IS NULL THEN RETURN NULL; END IF;
+        IF start < 1 OR n < 0 THEN RAISE EXCEPTION '5|Invalid procedure call or argument'; END IF;
+        RETURN CASE WHEN n IS NULL THEN substr(t, start::int) ELSE substr(t, start::int, n::int) END;
+    END $$)sql",
+    "CREATE OR REPLACE FUNCTION mid(t double precision, start bigint, n bigint DEFAULT NULL) RETURNS text"
+    " LANGUAGE sql IMMUTABLE AS 'SELECT mid(cstr(t), start, n)'",
+    "CREATE OR REPLACE FUNCTION len(t text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT length(t)::bigint'",
+    "CREATE OR REPLACE FUNCTION len(t double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT length(cstr(t))::bigint'",
+    "CREATE OR REPLACE FUNCTION ucase(t text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT upper(t)'",
+    "CREATE OR REPLACE FUNCTION lcase(t text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT lower(t)'",
+    // instr(text, find) and instr(start, text, find [, compare]): without letter case unless compare is 0.
+    R"sql(CREATE OR REPLACE FUNCTION instr(t text, f text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+        SELECT position(lower(f) IN lower(t))::bigint $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION instr(start bigint, t text, f text, compare bigint DEFAULT 1) RETURNS bigint
+    LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE p int;
+    BEGIN
+        IF start IS NULL OR t IS NULL OR f IS NULL THEN RETURN NULL; END IF;
+        IF start < 1 THEN RAISE EXCEPTION '5|Invalid procedure call or argument'; END IF;
+        IF start > length(t) THEN RETURN 0; END IF;
+        IF f = '' THEN RETURN start; END IF;
+        IF coalesce(compare, 1) <> 0 THEN
+            p := position(lower(f) IN lower(substr(t, start::int)));
+        ELSE
+            p := position(f IN substr(t, start::int));
+        END IF;
+        RETURN CASE WHEN p = 0 THEN 0 ELSE p + start - 1 END;
+    END $$)sql",
+    // A date as the run time reads one: ISO text, or a typed dd/mm/yyyy; type mismatch otherwise.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_date(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        ts timestamp := tavrin_timestamp(t);
+        m text[];
+    BEGIN
+        IF t IS NULL THEN RETURN NULL; END IF;
+        IF ts IS NOT NULL THEN RETURN ts; END IF;
+        m := regexp_match(trim(t), '^([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{2}|[0-9]{4})(\s+([0-9]{1,2}):([0-9]{2})(:([0-9]{2}))?)?$');
+        IF m IS NOT NULL THEN
+            BEGIN
+                RETURN make_timestamp(CASE WHEN length(m[3]) = 2 THEN CASE WHEN m[3]::int < 30 THEN 2000 ELSE 1900 END + m[3]::int
+                                           ELSE m[3]::int END,
+                                      m[2]::int, m[1]::int, coalesce(m[5]::int, 0), coalesce(m[6]::int, 0),
+                                      coalesce(m[8]::int, 0));
+            EXCEPTION WHEN others THEN NULL;
+            END;
+        END IF;
+        RAISE EXCEPTION '-2147217913|Data type mismatch in criteria expression.';
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_iso(ts timestamp) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN ts = date_trunc('day', ts) THEN to_char(ts, 'YYYY-MM-DD') ELSE to_char(ts, 'YYYY-MM-DD HH24:MI:SS') END $$)sql",
+    "CREATE OR REPLACE FUNCTION datevalue(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT to_char(tavrin_date(t), 'YYYY-MM-DD')$$",
+    "CREATE OR REPLACE FUNCTION cdate(t text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT tavrin_iso(tavrin_date(t))'",
+    "CREATE OR REPLACE FUNCTION year(t text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT extract(year FROM tavrin_date(t))::bigint'",
+    "CREATE OR REPLACE FUNCTION month(t text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT extract(month FROM tavrin_date(t))::bigint'",
+    "CREATE OR REPLACE FUNCTION day(t text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT extract(day FROM tavrin_date(t))::bigint'",
+    // DateSerial: months and days past their end run over into the next.
+    R"sql(CREATE OR REPLACE FUNCTION dateserial(y bigint, m bigint, d bigint) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT to_char(make_date((y + floor((m - 1) / 12.0))::int, (((m - 1) % 12 + 12) % 12 + 1)::int, 1) + (d - 1)::int, 'YYYY-MM-DD') $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_int(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT floor(v)::bigint'",
+    "CREATE OR REPLACE FUNCTION fix(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT trunc(v)::bigint'",
+    "CREATE OR REPLACE FUNCTION clng(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v)::bigint'",
+    "CREATE OR REPLACE FUNCTION clng(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v::double precision)::bigint'",
+    "CREATE OR REPLACE FUNCTION cint(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v)::bigint'",
+    "CREATE OR REPLACE FUNCTION cint(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v::double precision)::bigint'",
+    "CREATE OR REPLACE FUNCTION cdbl(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION cdbl(v text) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    // Format with the masks the statements use: day masks of d, m, y, and number masks of 0, # and ','.
+    R"sql(CREATE OR REPLACE FUNCTION format(v text, mask text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+    DECLARE
+        ts timestamp;
+        out text;
+    BEGIN
+        IF v IS NULL THEN RETURN NULL; END IF;
+        IF mask IS NULL OR mask = '' THEN RETURN v; END IF;
+        IF v ~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)\s*$' AND mask !~* '[dmy]' THEN
+            RETURN format(v::double precision, mask);
+        END IF;
+        ts := tavrin_timestamp(v);
+        IF ts IS NULL THEN RETURN v; END IF;
+        out := mask;
+        out := replace(out, 'yyyy', to_char(ts, 'YYYY'));
+        out := replace(out, 'yy', to_char(ts, 'YY'));
+        out := replace(out, 'mmmm', trim(to_char(ts, 'Month')));
+        out := replace(out, 'mmm', to_char(ts, 'Mon'));
+        out := replace(out, 'mm', to_char(ts, 'MM'));
+        out := replace(out, 'dd', to_char(ts, 'DD'));
+        RETURN out;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION format(v double precision, mask text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        m text := lower(trim(mask));
+        decimals int;
+        grouped boolean;
+        body text;
+        whole text;
+        frac text;
+        r double precision;
+    BEGIN
+        IF v IS NULL THEN RETURN NULL; END IF;
+        IF m = 'fixed' THEN m := '0.00'; ELSIF m IN ('standard', 'currency') THEN m := '#,##0.00'; END IF;
+        IF m = '' THEN RETURN cstr(v); END IF;
+        IF m !~ '^[#0,]*(\.[#0]*)?$' THEN RETURN cstr(v); END IF;
+        decimals := coalesce(length(substring(m FROM '\.([#0]*)$')), 0);
+        grouped := position(',' IN m) > 0;
+        r := round(v, decimals);
+        body := to_char(abs(r)::numeric, 'FM999999999999999990' || CASE WHEN decimals > 0 THEN '.' || repeat('0', decimals) ELSE '' END);
+        IF grouped THEN
+            whole := split_part(body, '.', 1);
+            frac := CASE WHEN position('.' IN body) > 0 THEN '.' || split_part(body, '.', 2) ELSE '' END;
+            whole := regexp_replace(reverse(regexp_replace(reverse(whole), '([0-9]{3})(?=[0-9])', '\1,', 'g')), '^,', '');
+            body := whole || frac;
+        END IF;
+        IF m ~ '^#' AND body ~ '^0(\.|$)' AND m !~ '0\.' AND m !~ '^0' THEN body := substr(body, 2); END IF;
+        RETURN CASE WHEN r < 0 THEN '-' ELSE '' END || body;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION now() RETURNS text LANGUAGE sql STABLE AS $$
+        SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
 };
 
 } // namespace
@@ -44,8 +368,17 @@ void installServerLibrary(Connection &connection)
 {
     if (!connection.scalar(QStringLiteral("SELECT to_regproc('tavrin_rowid')::text")).isNull())
         return;
-    for (const char *statement : kLibrary)
-        connection.executeScript(QString::fromUtf8(statement));
+    // Into public, which every schema's search path ends with.
+    const QString path = connection.scalar(QStringLiteral("SELECT current_setting('search_path')")).toString();
+    connection.execute(QStringLiteral("SELECT set_config('search_path', 'public, pg_catalog', false)"));
+    try {
+        for (const char *statement : kLibrary)
+            connection.execute(QString::fromUtf8(statement));
+    } catch (...) {
+        connection.execute(QStringLiteral("SELECT set_config('search_path', ?, false)"), {path});
+        throw;
+    }
+    connection.execute(QStringLiteral("SELECT set_config('search_path', ?, false)"), {path});
 }
 
 } // namespace data

@@ -1,0 +1,150 @@
+// The functions the statements call, over the same inputs on either engine: the file's own
+// (ifnull, total, printf, date, strftime ...) and the dialect's (round half to even, val,
+// format, mid ...), each with the figure the run time gives.
+
+#include "platform/data/recordset.h"
+#include "platform/data/schemaloader.h"
+#include "platform/runtime/functions.h"
+#include "tests/support/programfolder.h"
+#include "tests/support/serverdb.h"
+
+#include <QTemporaryDir>
+
+using namespace testsupport;
+using rt::Variant;
+
+namespace {
+
+class EngineFunctionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (onServerEngine()) {
+            server = std::make_unique<ServerDatabase>();
+            db.open(server->connectionText());
+        } else {
+            db.open(dir.path() + QStringLiteral("/functions.db"), true);
+        }
+        data::createFromScript(db, QStringLiteral(
+            "CREATE TABLE Amount (code INTEGER, amount CURRENCYREAL, made DATETEXT, name TEXT(20));"));
+    }
+    // The value as the test rows show it: "<null>" for Null, numbers as CStr writes them.
+    QString shown(const QString &expression, const data::Params &params = {})
+    {
+        const Variant v = db.scalar(QStringLiteral("SELECT ") + expression, params);
+        return v.isNull() ? QStringLiteral("<null>") : rt::CStr(v);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ServerDatabase> server;
+    data::Connection db;
+};
+
+TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
+{
+    struct Case {
+        const char *expression;
+        data::Params params;
+        const char *expected;
+    } cases[] = {
+        // the file's own
+        {"ifnull(NULL, 5)", {}, "5"},
+        {"ifnull(?, 'none')", {Variant::null()}, "none"},
+        {"ifnull(2.5, 0)", {}, "2.5"},
+        {"max(3, 7)", {}, "7"},
+        {"min(3, 7)", {}, "3"},
+        {"max(?, 7)", {Variant::null()}, "<null>"},
+        {"printf('%.2f', 2.675)", {}, "2.68"},
+        {"printf('%.2f', -2.675)", {}, "-2.68"},
+        {"printf('%.2f', 1.005)", {}, "1.01"},
+        {"printf('%.2f', 12)", {}, "12.00"},
+        {"printf('%04d-%02d-01', 2008, 4)", {}, "2008-04-01"},
+        {"printf('%020.6f %012d', 12.5, 7)", {}, "0000000000012.500000 000000000007"},
+        {"printf('%d', 2.9)", {}, "2"},
+        {"substr('2008-04-05', 1, 7)", {}, "2008-04"},
+        {"date('2008-04-05', '+1 day')", {}, "2008-04-06"},
+        {"date(?2, '+1 day')", {Variant::null(), "2008-03-31"}, "2008-04-01"},
+        {"date('2008-01-31', '+1 month')", {}, "2008-03-02"},
+        {"date('2008-12-15', '+1 month')", {}, "2009-01-15"},
+        {"date('2008-03-31 10:00:00')", {}, "2008-03-31"},
+        {"date('2008-04-17', 'start of month')", {}, "2008-04-01"},
+        {"date('05/04/2008')", {}, "<null>"},
+        {"julianday('2008-04-05')", {}, "2454561.5"},
+        {"julianday('2008-04-05') - julianday('2008-03-31')", {}, "5"},
+        {"strftime('%d/%m/%Y', '2008-04-05 10:11:12')", {}, "05/04/2008"},
+        {"strftime('%d/%m/%Y', 'bad')", {}, "<null>"},
+        {"char(65, 66)", {}, "AB"},
+        {"length('Bolt')", {}, "4"},
+        {"CAST('2.5' AS REAL) * 2", {}, "5"},
+        // the dialect's
+        {"round(2.5)", {}, "2"},
+        {"round(3.5)", {}, "4"},
+        {"round(-2.5)", {}, "-2"},
+        {"round(2.675, 2)", {}, "2.68"},
+        {"round(2.665, 2)", {}, "2.66"},
+        {"round(0.125, 2)", {}, "0.12"},
+        {"round(1234.5678, 2)", {}, "1234.57"},
+        {"round(?, 2)", {0.1 + 0.2}, "0.3"},
+        {"val('12abc')", {}, "12"},
+        {"val(' 1 2.5x')", {}, "12.5"},
+        {"val('abc')", {}, "0"},
+        {"val('')", {}, "0"},
+        {"val(?)", {"-3.25"}, "-3.25"},
+        {"val('&H1F')", {}, "31"},
+        {"cstr(2.5)", {}, "2.5"},
+        {"cstr(1.0 / 3)", {}, "0.333333333333333"},
+        {"cstr(100)", {}, "100"},
+        {"iif(1 > 2, 'yes', 'no')", {}, "no"},
+        {"iif(2 > 1, 5, 7)", {}, "5"},
+        {"nz(NULL, 0)", {}, "0"},
+        {"mid('Tavrin', 2, 3)", {}, "avr"},
+        {"mid('Tavrin', 3)", {}, "vrin"},
+        {"len('Tavrin')", {}, "6"},
+        {"ucase('bolt')", {}, "BOLT"},
+        {"instr('Tavrin', 'VR')", {}, "3"},
+        {"instr(4, 'abcabc', 'B')", {}, "5"},
+        {"instr(1, 'abcabc', 'B', 0)", {}, "0"},
+        {"year('2008-04-05')", {}, "2008"},
+        {"month('2008-04-05')", {}, "4"},
+        {"day('2008-04-05 10:11:12')", {}, "5"},
+        {"datevalue('05/04/2008')", {}, "2008-04-05"},
+        {"dateserial(2008, 14, 1)", {}, "2009-02-01"},
+        {"dateserial(2008, 3, 32)", {}, "2008-04-01"},
+        {"clng(2.5)", {}, "2"},
+        {"cint(3.5)", {}, "4"},
+        {"format('2008-04-05', 'dd/mm/yyyy')", {}, "05/04/2008"},
+        {"format(1234567.891, '0.00')", {}, "1234567.89"},
+        {"format(1234567.891, '#,##0.00')", {}, "1,234,567.89"},
+        {"format(-0.5, 'Fixed')", {}, "-0.50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expression);
+        try {
+            EXPECT_EQ(shown(QString::fromUtf8(c.expression), c.params), QString::fromUtf8(c.expected));
+        } catch (const rt::Error &e) {
+            ADD_FAILURE() << e.description().toStdString();
+        }
+    }
+}
+
+TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
+{
+    EXPECT_EQ(shown("total(amount) FROM Amount"), QStringLiteral("0"));
+    EXPECT_EQ(shown("sum(amount) FROM Amount"), QStringLiteral("<null>"));
+    db.execute(QStringLiteral("INSERT INTO Amount (code, amount, name) VALUES (1, 1.5, 'a'), (2, NULL, NULL), (3, 2, 'c')"));
+    EXPECT_EQ(shown("total(amount) FROM Amount"), QStringLiteral("3.5"));
+    EXPECT_EQ(shown("group_concat(name) FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a,c"));
+    EXPECT_EQ(shown("group_concat(name, '-') FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a-c"));
+    EXPECT_EQ(shown("round(sum(amount), 0) FROM Amount"), QStringLiteral("4"));
+}
+
+TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
+{
+    EXPECT_EQ(errorNumber([&] { shown("mid('abc', 0, 1)"); }), rt::err::InvalidProcedureCall);
+    EXPECT_EQ(errorNumber([&] { shown("round(2.5, -1)"); }), rt::err::InvalidProcedureCall);
+    EXPECT_EQ(errorNumber([&] { shown("datevalue('not a day')"); }), rt::err::DataTypeMismatch);
+    // The connection goes on after a failed function.
+    EXPECT_EQ(shown("round(2.5)"), QStringLiteral("2"));
+}
+
+} // namespace
