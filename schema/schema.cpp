@@ -13,8 +13,27 @@ namespace {
 
 constexpr long kGenericFailure = -2147467259; // the provider's "unspecified error"
 
+// On a database server the database is a schema of the server's database, made here.
+void createServerDatabase(const QString &location, const QString &folder)
+{
+    data::Connection connection;
+    connection.open(location);
+    const QString name = connection.serverSchema();
+    if (connection.scalar(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?"), {name}).toLong() > 0)
+        throw rt::Error(kGenericFailure, QStringLiteral("The database '%1' already exists.").arg(name));
+    data::Transaction transaction(connection);
+    connection.execute(QStringLiteral("CREATE SCHEMA ") + data::Connection::quoteName(name));
+    for (const QString &file : scriptFiles(QStringLiteral("both")) + scriptFiles(folder))
+        data::createFromScript(connection, scriptText(file));
+    transaction.commit();
+}
+
 void createDatabase(const QString &path, const QString &folder)
 {
+    if (data::isServerLocation(path)) {
+        createServerDatabase(path, folder);
+        return;
+    }
     if (QFileInfo::exists(path))
         throw rt::Error(kGenericFailure, QStringLiteral("The database '%1' already exists.").arg(path));
     data::Connection connection;

@@ -407,6 +407,36 @@ void Connection::close()
 
 bool Connection::onServer() const { return d->server != nullptr; }
 
+QString Connection::serverSchema() const { return d->server ? d->server->targetSchema() : QString(); }
+
+bool isServerLocation(const QString &text) { return detail::isServerText(text); }
+
+QString serverSchemaName(const QString &file)
+{
+    if (detail::isServerText(file)) {
+        const QString schema = detail::searchPathOf(file);
+        if (!schema.isEmpty())
+            return schema;
+    }
+    QString base = QFileInfo(file).completeBaseName().toLower();
+    for (QChar &c : base)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_'))
+            c = QLatin1Char('_');
+    if (base.isEmpty() || base.at(0).isDigit())
+        base.prepend(QLatin1Char('s'));
+    return base;
+}
+
+QString serverLocation(const QString &serverText, const QString &file)
+{
+    const QString schema = serverSchemaName(file);
+    const QString t = serverText.trimmed();
+    if (t.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive))
+        return t + (t.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?'))
+               + QStringLiteral("options=-csearch_path%3D") + schema;
+    return t + QStringLiteral(" options='-c search_path=%1'").arg(schema);
+}
+
 bool Connection::isOpen() const { return d->db != nullptr || d->server != nullptr; }
 
 QString Connection::fileName() const { return d->file; }
@@ -416,7 +446,7 @@ void Connection::attach(const QString &file, const QString &schemaName)
     d->requireOpen();
     if (d->server) {
         // On the server the other database is a schema of the same one, named as the file.
-        d->server->attach(file);
+        d->server->attach(serverSchemaName(file), schemaName);
         return;
     }
     if (!QFileInfo::exists(file))

@@ -39,6 +39,8 @@ public:
     // "host=... dbname=..."); the password comes from libpq's password file or PGPASSWORD.
     bool onServer() const;
     QString fileName() const; // the file, or the server's connection text
+    // On a server: the schema that names without one are read in (the first of the search path).
+    QString serverSchema() const;
 
     // Attaches another database file under a schema name (the company connection attaches the
     // user database as "usr", so one transaction writes both).
@@ -77,6 +79,14 @@ private:
     friend struct detail::ImplAccess;
     std::unique_ptr<Impl> d;
 };
+
+// A database file's place on a database server: the server's connection text with the search
+// path set to the file's schema, named as the file is without its folder and extension, in lower
+// case ("/base/ERPdata2008.mdb" on "host=db dbname=tavrin" is the schema erpdata2008 there).
+QString serverLocation(const QString &serverText, const QString &file);
+QString serverSchemaName(const QString &file);
+// True for a libpq URI or keyword text.
+bool isServerLocation(const QString &text);
 
 // Told with true when a statement of any connection begins to wait for a lock another desk holds,
 // and with false when that wait ends (the lock taken or the timeout passed). The program installs

@@ -152,6 +152,8 @@ QString firstKeyword(const QString &sql);
 QString withRowid(const QString &sql);
 // The text with the dialect's function names that SQLite reads as keywords made callable.
 QString dialectText(const QString &sql);
+// Each bare word of the statement by its lower-case form, spelled as it first appears.
+QHash<QString, QString> wordSpellings(const QString &sql);
 // Splits a script at the ';' ending each statement (CREATE TRIGGER bodies kept whole).
 QStringList splitStatements(const QString &script);
 // The table an INSERT, REPLACE or UPDATE writes, without quotes: false for other statements.

@@ -620,18 +620,33 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     if (!pr || PQresultStatus(pr) != PGRES_TUPLES_OK)
         throw rt::Error(-2147467259, QStringLiteral("The statement is empty."));
     const int total = PQnfields(pr);
-    const int n = total - keyed;
+    // A table's rowid column comes with "*" on a server; a file's stays hidden unless named.
+    const bool namesRowid = sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive);
+    std::vector<int> source; // the result column of each field
+    for (int i = 0; i < total - keyed; ++i) {
+        if (!namesRowid && QByteArray(PQfname(pr, i)) == "rowid" && PQftable(pr, i) != InvalidOid)
+            continue;
+        source.push_back(i);
+    }
+    const int n = int(source.size());
     fields.resize(size_t(n));
     cells.reset(n + keyed);
     Oid tableOid = InvalidOid;
     bool oneTable = keyed == 1;
     std::vector<Kind> kinds(static_cast<size_t>(n));
+    const QHash<QString, QString> spelled = detail::wordSpellings(sql);
     for (int i = 0; i < n; ++i) {
         Field &f = fields[size_t(i)];
-        f.name = QString::fromUtf8(PQfname(pr, i));
-        const Oid t = PQftable(pr, i);
+        const int col_ = source[size_t(i)];
+        f.name = QString::fromUtf8(PQfname(pr, col_));
+        const Oid t = PQftable(pr, col_);
         const detail::ServerRelation *rel = server.relation(t);
-        const detail::ColumnInfo *col = rel ? rel->column(PQftablecol(pr, i)) : nullptr;
+        const detail::ColumnInfo *col = rel ? rel->column(PQftablecol(pr, col_)) : nullptr;
+        // The name as the statement or the table spells it: a server gives names in lower case.
+        if (const auto it = spelled.constFind(f.name.toLower()); it != spelled.constEnd())
+            f.name = *it;
+        else if (col && col->name.compare(f.name, Qt::CaseInsensitive) == 0)
+            f.name = col->name;
         f.kind = col ? col->kind : Kind::Other;
         if (rel && col) {
             f.table = rel->name;
@@ -649,13 +664,14 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     for (int row = 0; row < count; ++row) {
         Cell *cellsOfRow = cells.pushRow();
         for (int i = 0; i < n; ++i) {
-            if (PQgetisnull(pr, row, i))
+            const int col = source[size_t(i)];
+            if (PQgetisnull(pr, row, col))
                 continue;
-            cells.set(cellsOfRow[i], server.value(pr, row, i, kinds[size_t(i)]));
+            cells.set(cellsOfRow[i], server.value(pr, row, col, kinds[size_t(i)]));
         }
         if (keyed) {
             cellsOfRow[n].tag = Cell::Int;
-            cellsOfRow[n].i = std::atoll(PQgetvalue(pr, row, n));
+            cellsOfRow[n].i = std::atoll(PQgetvalue(pr, row, total - 1));
         }
         ++rows;
     }

@@ -96,13 +96,31 @@ bool isServerText(const QString &text)
     return t.contains(QRegularExpression(QStringLiteral("(^|\\s)(dbname|host|service)\\s*=")));
 }
 
-QString serverStatementText(const QString &sql, int *params)
+// Words a server keeps for itself that a database file takes as column names.
+bool namesAKeyword(const QString &word)
+{
+    static const QSet<QString> words = {QStringLiteral("desc"), QStringLiteral("asc"), QStringLiteral("user"),
+                                        QStringLiteral("offset"), QStringLiteral("window"), QStringLiteral("both"),
+                                        QStringLiteral("leading"), QStringLiteral("trailing"), QStringLiteral("only"),
+                                        QStringLiteral("analyse"), QStringLiteral("analyze"), QStringLiteral("placing")};
+    return words.contains(word.toLower());
+}
+
+QString searchPathOf(const QString &connectionText)
+{
+    static const QRegularExpression path(QStringLiteral("search_path(=|%3D)([A-Za-z0-9_]+)"));
+    const QRegularExpressionMatch m = path.match(connectionText);
+    return m.hasMatch() ? m.captured(2).toLower() : QString();
+}
+
+QString serverStatementText(const QString &sql, int *params, const QHash<QString, QString> *aliases)
 {
     QString out;
     out.reserve(sql.size() + 16);
     int n = 0;
     int highest = 0;
     QString lastWord;
+    QChar prevChar; // the last character outside words, names and texts (blanks aside)
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
         const QChar c = sql.at(i);
@@ -189,14 +207,26 @@ QString serverStatementText(const QString &sql, int *params)
                 out += QLatin1String("tavrin_") + word.toLower();
             else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
                 out += QLatin1String("tavrin_dateof");
+            else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
+                                                      || prevChar == QLatin1Char('.')
+                                                      || lastWord == QLatin1String("SELECT")
+                                                      || lastWord == QLatin1String("SET")))
+                out += QLatin1Char('"') + word.toLower() + QLatin1Char('"'); // a file takes these as names there
+            else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower()))
+                out += aliases->value(word.toLower());
             else if (word.compare(QLatin1String("real"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("AS"))
                 out += QLatin1String("double precision"); // a file's REAL is a double
             else
                 out += word;
             lastWord = word.toUpper();
+            prevChar = QChar();
             continue;
         } else {
             out += c;
+            if (!c.isSpace()) {
+                prevChar = c;
+                lastWord.clear();
+            }
             ++i;
         }
     }
@@ -234,7 +264,12 @@ Server::Server(Connection::Impl &owner, const QString &connectionText) : m_owner
     // The schema's functions before the server's own of the same names (round, now, format).
     exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"
          " THEN current_setting('search_path') ELSE current_setting('search_path') || ', public, pg_catalog' END, false)");
-    m_lockSchemas << currentSchema();
+    QString target = searchPathOf(connectionText);
+    if (target.isEmpty())
+        target = currentSchema();
+    m_lockSchemas << target;
+    m_aliases.insert(QStringLiteral("temp"), QStringLiteral("pg_temp"));
+    m_aliases.insert(QStringLiteral("main"), target);
 }
 
 Server::~Server()
@@ -270,7 +305,7 @@ bool Server::inTransaction() const
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
 
-void Server::attach(const QString &schema)
+void Server::attach(const QString &schema, const QString &alias)
 {
     const QByteArray name = schema.toUtf8();
     const char *values[] = {name.constData()};
@@ -282,6 +317,9 @@ void Server::attach(const QString &schema)
         throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(schema));
     if (!m_lockSchemas.contains(schema))
         m_lockSchemas << schema;
+    m_aliases.insert(alias.toLower(), schema);
+    m_prepared.clear(); // texts naming the alias read anew
+    ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
 }
 
 // Waits for the answer to what was sent, telling the busy hook when a statement that may wait
@@ -488,7 +526,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         auto it = m_prepared.find(sql);
         Prepared *entry = it == m_prepared.end() ? nullptr : &it->second;
         if (!entry) {
-            const QString text = serverStatementText(sql, &wanted);
+            const QString text = serverStatementText(sql, &wanted, &m_aliases);
             if (m_prepared.size() >= kStatementCacheSize) {
                 // Screens paste values into texts: start over rather than grow.
                 m_prepared.clear();
@@ -514,7 +552,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
                                  nullptr, 0))
             raise(nullptr, sql);
     } else {
-        const QByteArray text = serverStatementText(sql, &wanted).toUtf8();
+        const QByteArray text = serverStatementText(sql, &wanted, &m_aliases).toUtf8();
         if (int(params.size()) != wanted)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(wanted).arg(params.size()));

@@ -21,7 +21,10 @@ bool isServerText(const QString &text);
 
 // The statement with each '?' outside strings, quoted names and comments numbered $1..$n, and
 // [name] or `name` quoting written "name". `params` gets the count.
-QString serverStatementText(const QString &sql, int *params);
+// `aliases` (lower case) stand for schemas: "usr." becomes the user schema's name.
+QString serverStatementText(const QString &sql, int *params, const QHash<QString, QString> *aliases = nullptr);
+// The first schema of the search path a connection text sets; empty when it sets none.
+QString searchPathOf(const QString &connectionText);
 
 // A table's columns as the schema declared them (the loader keeps the declared type of each
 // column in its comment), by attribute number.
@@ -53,7 +56,8 @@ public:
     void setBusyTimeout(int ms);
     long long lastInsertRowId();
     // Another schema whose writes this connection's transactions lock too (the user tables).
-    void attach(const QString &schema);
+    void attach(const QString &schema, const QString &alias);
+    QString targetSchema() const { return m_lockSchemas.value(0); }
 
     const ServerRelation *relation(Oid table);
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
@@ -86,6 +90,7 @@ private:
     int m_preparedSeq = 0;
     std::unordered_map<Oid, std::unique_ptr<ServerRelation>> m_relations;
     QStringList m_lockSchemas; // the connection's own schema first
+    QHash<QString, QString> m_aliases; // lower-case alias to schema: "usr", "temp", "main"
     QSet<QString> m_tempTables; // lower-case names of the TEMP tables this connection made
     int m_busyTimeoutMs = 10000;
 };

@@ -163,6 +163,22 @@ QString dialectText(const QString &sql)
     return out;
 }
 
+QHash<QString, QString> wordSpellings(const QString &sql)
+{
+    QHash<QString, QString> out;
+    scan(sql, [&](const Word &w) {
+        QString word = sql.mid(w.begin, w.end - w.begin);
+        if (word.startsWith(QLatin1Char('"')) && word.endsWith(QLatin1Char('"')) && word.size() > 2)
+            word = word.mid(1, word.size() - 2);
+        else if (w.upper.isEmpty())
+            return; // a text
+        const QString key = word.toLower();
+        if (!out.contains(key))
+            out.insert(key, word);
+    }, [](QChar, qsizetype, int) {});
+    return out;
+}
+
 QStringList splitStatements(const QString &script)
 {
     QStringList out;

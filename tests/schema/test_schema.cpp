@@ -1,4 +1,5 @@
 #include "tests/support/programfolder.h"
+#include "tests/support/serverdb.h"
 
 #include "platform/data/recordset.h"
 #include "schema/schema.h"
@@ -69,6 +70,8 @@ TEST_F(SchemaTest, ScriptsNameTheirOwners)
 
 TEST_F(SchemaTest, WorkTablesAreTemporaryAndOrderedBySeq)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "a database file's own";
     data::Connection plain;
     plain.open(folder->companyDatabase());
     const auto temp = testsupport::values(db, "SELECT name FROM sqlite_temp_master WHERE type='table'");
@@ -97,6 +100,8 @@ TEST_F(SchemaTest, EachConnectionHasItsOwnWorkRows)
 // and other programs must open the files and write them.
 TEST_F(SchemaTest, FilesWorkWithoutOurFunctions)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "a database file's own";
     for (const QString &file : {folder->companyDatabase(), folder->userDatabase()}) {
         sqlite3 *raw = nullptr;
         ASSERT_EQ(sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
@@ -124,6 +129,8 @@ TEST_F(SchemaTest, FilesWorkWithoutOurFunctions)
 
 TEST(SchemaFiles, DatabasesAreMadeOnceAndOpened)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "a database file's own";
     QTemporaryDir dir;
     const QString company = dir.filePath("ERPdata2008.db");
     const QString user = dir.filePath("login.db");
@@ -140,6 +147,47 @@ TEST(SchemaFiles, DatabasesAreMadeOnceAndOpened)
     EXPECT_EQ(db.scalar("PRAGMA synchronous").toLong(), 2);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM utility").toLong(), 0);
     EXPECT_NE(errorNumber([&] { schema::openCompanyConnection(db, dir.filePath("missing.db"), user); }), 0);
+    EXPECT_FALSE(db.isOpen());
+}
+
+} // namespace
+
+namespace {
+
+// On either engine: the user and company databases are made once under the names the program
+// derives, the company connection sees the user tables through usr, and a save writes both.
+TEST(SchemaServer, DatabasesAreMadeOnceAndTheCompanySeesTheUserTables)
+{
+    ProgramFolder folder(ProgramFolder::Databases::None);
+    schema::createCompanyDatabase(folder.companyDatabase());
+    schema::createUserDatabase(folder.userDatabase());
+    EXPECT_NE(errorNumber([&] { schema::createCompanyDatabase(folder.companyDatabase()); }), 0);
+    data::Connection db;
+    schema::openCompanyConnection(db, folder.companyDatabase(), folder.userDatabase());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM utility").toLong(), 0);
+    const QStringList userTables = [&] {
+        data::Connection user;
+        user.open(folder.userDatabase());
+        return QStringList{user.scalar(user.onServer()
+                                           ? QStringLiteral("SELECT min(table_name) FROM information_schema.tables"
+                                                            " WHERE table_schema = current_schema()")
+                                           : QStringLiteral("SELECT min(name) FROM sqlite_master WHERE type = 'table'"))
+                               .toString()};
+    }();
+    ASSERT_FALSE(userTables.first().isEmpty());
+    const QString table = QStringLiteral("usr.") + userTables.first();
+    const long before = db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLong();
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table));
+        db.execute("INSERT INTO Utility DEFAULT VALUES");
+    } // not committed: neither row stays
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLong(), before);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM utility").toLong(), 0);
+    if (db.onServer()) {
+        EXPECT_EQ(db.serverSchema(), QStringLiteral("erpdata"));
+    }
+    EXPECT_NE(errorNumber([&] { schema::openCompanyConnection(db, folder.companyDatabase(), folder.path("missing.db")); }), 0);
     EXPECT_FALSE(db.isOpen());
 }
 

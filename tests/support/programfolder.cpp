@@ -1,4 +1,5 @@
 #include "tests/support/programfolder.h"
+#include "tests/support/serverdb.h"
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
@@ -13,6 +14,8 @@ ProgramFolder::ProgramFolder(Databases databases)
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
     QDir(m_dir.path()).mkpath(QStringLiteral("Program"));
+    if (onServerEngine())
+        m_server = std::make_unique<ServerDatabase>();
     if (databases == Databases::None)
         return;
     schema::createUserDatabase(userDatabase());
@@ -21,8 +24,19 @@ ProgramFolder::ProgramFolder(Databases databases)
 
 QString ProgramFolder::basePath() const { return m_dir.path(); }
 QString ProgramFolder::programPath() const { return path(QStringLiteral("Program")); }
-QString ProgramFolder::userDatabase() const { return path(QStringLiteral("login.db")); }
-QString ProgramFolder::companyDatabase() const { return path(QStringLiteral("ERPdata.db")); }
+ProgramFolder::~ProgramFolder() = default;
+
+QString ProgramFolder::userDatabase() const
+{
+    const QString file = path(QStringLiteral("login.db"));
+    return m_server ? data::serverLocation(m_server->connectionText(), file) : file;
+}
+
+QString ProgramFolder::companyDatabase() const
+{
+    const QString file = path(QStringLiteral("ERPdata.db"));
+    return m_server ? data::serverLocation(m_server->connectionText(), file) : file;
+}
 QString ProgramFolder::path(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
 
 std::vector<std::vector<rt::Variant>> values(data::Connection &connection, const QString &sql,
@@ -54,6 +68,17 @@ std::vector<QStringList> rows(data::Connection &connection, const QString &sql, 
 QStringList columnNames(data::Connection &connection, const QString &table)
 {
     QStringList names;
+    if (connection.onServer()) {
+        // The names as declared (kept in each column's comment), without the server's rowid.
+        for (const auto &row : values(connection, QStringLiteral(
+                 "SELECT a.attname, col_description(a.attrelid, a.attnum) FROM pg_attribute a"
+                 " WHERE a.attrelid = to_regclass(lower(?)) AND a.attnum > 0 AND NOT a.attisdropped"
+                 " AND a.attname <> 'rowid' ORDER BY a.attnum"), {table})) {
+            const QString comment = row[1].isNull() ? QString() : row[1].toString();
+            names << (comment.contains(QLatin1Char('\t')) ? comment.section(QLatin1Char('\t'), 1) : row[0].toString());
+        }
+        return names;
+    }
     for (const auto &row : values(connection, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
         names << row[0].toString();
     return names;

@@ -19,14 +19,17 @@ public:
     enum class Databases { Made, None };
     // Creates the folder and, unless told otherwise, both databases.
     explicit ProgramFolder(Databases databases = Databases::Made);
+    ~ProgramFolder();
     QString basePath() const;
     QString programPath() const; // basePath()/Program
+    // The database files; on the test server (TAVRIN_ENGINE=server), their places there.
     QString userDatabase() const;
     QString companyDatabase() const;
     QString path(const QString &relative) const; // under basePath()
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<class ServerDatabase> m_server; // on the test server: the databases live there
 };
 
 // Rows of a statement as texts (Null as "<null>", dates dd/mm/yyyy, numbers as CStr writes them).
