@@ -376,3 +376,30 @@ TEST_F(EngineTest, ClosedConnectionRaises3709)
 }
 
 } // namespace
+
+namespace {
+
+// A password never sits in the connection text (the settings file names it): the text is refused
+// before anything is sent.
+TEST(EngineText, ConnectionTextWithAPasswordIsRefused)
+{
+    for (const char *text : {"host=/nowhere dbname=tavrin password=secret",
+                             "postgresql://clerk:secret@/tavrin?host=/nowhere"}) {
+        data::Connection c;
+        try {
+            c.open(QString::fromUtf8(text));
+            ADD_FAILURE() << text;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.description(), QStringLiteral("The connection text holds a password; keep it in the "
+                                                      "password file (.pgpass) or PGPASSWORD instead."))
+                << text;
+        }
+        EXPECT_FALSE(c.isOpen());
+    }
+    EXPECT_EQ(data::serverLocation(QStringLiteral("host=/run/db dbname=tavrin"), QStringLiteral("/base/ERPdata2008.mdb")),
+              QStringLiteral("host=/run/db dbname=tavrin options='-c search_path=erpdata2008'"));
+    EXPECT_EQ(data::serverLocation(QStringLiteral("postgresql:///tavrin?host=/run/db"), QStringLiteral("login.mdb")),
+              QStringLiteral("postgresql:///tavrin?host=/run/db&options=-csearch_path%3Dlogin"));
+}
+
+} // namespace

@@ -14,8 +14,12 @@ ProgramFolder::ProgramFolder(Databases databases)
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
     QDir(m_dir.path()).mkpath(QStringLiteral("Program"));
-    if (onServerEngine())
-        m_server = std::make_unique<ServerDatabase>();
+    if (onServerEngine()) {
+        // A copy of a database made once from the schema files: a test does not wait for them.
+        m_server = std::make_unique<ServerDatabase>(databases == Databases::Made ? ServerDatabase::madeTemplate()
+                                                                                 : QString());
+        return;
+    }
     if (databases == Databases::None)
         return;
     schema::createUserDatabase(userDatabase());

@@ -1,6 +1,7 @@
 #include "tests/support/serverdb.h"
 
 #include "platform/runtime/error.h"
+#include "schema/schema.h"
 
 #include <QFile>
 #include <QProcessEnvironment>
@@ -36,14 +37,43 @@ QString withKeyword(QString text, const QString &key, const QString &value)
 
 } // namespace
 
-ServerDatabase::ServerDatabase()
+ServerDatabase::ServerDatabase(const QString &from)
 {
     static std::atomic<int> seq{0};
     m_name = QStringLiteral("t%1_%2").arg(::getpid()).arg(++seq);
     data::Connection admin;
     admin.open(serverAdminText());
     admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_name));
-    admin.execute(QStringLiteral("CREATE DATABASE %1").arg(m_name));
+    admin.execute(from.isEmpty() ? QStringLiteral("CREATE DATABASE %1").arg(m_name)
+                                 : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, from));
+}
+
+QString ServerDatabase::madeTemplate()
+{
+    static const QString name = [] {
+        const QString made = QStringLiteral("tavrin_made");
+        data::Connection admin;
+        admin.open(serverAdminText());
+        // One test program makes it while the others wait.
+        admin.execute(QStringLiteral("SELECT pg_advisory_lock(7501)"));
+        try {
+            if (admin.scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {made}).toLong() == 0) {
+                const QString building = QStringLiteral("tavrin_building_%1").arg(::getpid());
+                admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(building));
+                admin.execute(QStringLiteral("CREATE DATABASE %1").arg(building));
+                const QString text = withKeyword(serverAdminText(), QStringLiteral("dbname"), building);
+                schema::createUserDatabase(data::serverLocation(text, QStringLiteral("login.db")));
+                schema::createCompanyDatabase(data::serverLocation(text, QStringLiteral("ERPdata.db")));
+                admin.execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, made));
+            }
+        } catch (...) {
+            admin.execute(QStringLiteral("SELECT pg_advisory_unlock(7501)"));
+            throw;
+        }
+        admin.execute(QStringLiteral("SELECT pg_advisory_unlock(7501)"));
+        return made;
+    }();
+    return name;
 }
 
 ServerDatabase::~ServerDatabase()

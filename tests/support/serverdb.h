@@ -17,13 +17,18 @@ QString serverAdminText();
 // A fresh, empty database on the test server.
 class ServerDatabase {
 public:
-    ServerDatabase();
+    // `from` names a template database to copy; empty for an empty database.
+    explicit ServerDatabase(const QString &from = {});
     ~ServerDatabase();
     ServerDatabase(const ServerDatabase &) = delete;
     ServerDatabase &operator=(const ServerDatabase &) = delete;
     QString name() const { return m_name; }
     // The connection text of the database, with the search path starting at `schema` when given.
     QString connectionText(const QString &schema = {}) const;
+
+    // The name of a database holding the user and company schemas of the schema files (login and
+    // erpdata), made once per server run by the first test that asks.
+    static QString madeTemplate();
 
 private:
     QString m_name;
