@@ -1,6 +1,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/datasource.h"
 #include "platform/data/internal.h"
+#include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
 
 #include <QFileInfo>
@@ -460,6 +461,11 @@ void Connection::attach(const QString &file, const QString &schemaName)
 long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();
+    if (d->server && !d->completingScript && params.empty() && detail::isPlainCreateTable(sql)) {
+        // A server has no untyped columns: the table is made as the loader makes one.
+        data::createFromScript(*this, sql);
+        return 0;
+    }
     if (d->server) {
         detail::ResultPtr r = d->server->run(sql, params);
         const QString keyword = detail::firstKeyword(sql);
@@ -512,7 +518,8 @@ void Connection::executeScript(const QString &sql)
             Impl &c;
             ~SchemaChanged() { c.schemaChanged(); }
         } changed{*d};
-        d->server->script(sql);
+        for (const QString &statement : detail::splitStatements(sql))
+            execute(statement);
         return;
     }
     sqlite3 *db = d->require();

@@ -74,6 +74,7 @@ struct Connection::Impl {
     QString functionErrorText;
     // Set while a statement waits for another connection's lock (the busy-wait hook was told).
     bool waiting = false;
+    bool completingScript = false; // the loader's own statements run on a server as written
     std::chrono::steady_clock::time_point waitStarted;
 
     sqlite3 *require() const; // raises ObjectClosed when closed
@@ -152,6 +153,8 @@ QString firstKeyword(const QString &sql);
 QString withRowid(const QString &sql);
 // The text with the dialect's function names that SQLite reads as keywords made callable.
 QString dialectText(const QString &sql);
+// CREATE [TEMP] TABLE name (columns ...), not AS SELECT.
+bool isPlainCreateTable(const QString &sql);
 // Each bare word of the statement by its lower-case form, spelled as it first appears.
 QHash<QString, QString> wordSpellings(const QString &sql);
 // Splits a script at the ';' ending each statement (CREATE TRIGGER bodies kept whole).

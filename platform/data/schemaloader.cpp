@@ -348,7 +348,18 @@ void createFromScript(Connection &connection, const QString &script)
 {
     if (connection.onServer()) {
         installServerLibrary(connection);
-        connection.executeScript(completeServerScript(script));
+        Connection::Impl &c = detail::ImplAccess::of(connection);
+        const bool outer = !c.completingScript;
+        c.completingScript = true;
+        try {
+            connection.executeScript(completeServerScript(script));
+        } catch (...) {
+            if (outer)
+                c.completingScript = false;
+            throw;
+        }
+        if (outer)
+            c.completingScript = false;
         return;
     }
     connection.executeScript(completeScript(script));

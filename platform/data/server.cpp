@@ -121,6 +121,8 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
     int highest = 0;
     QString lastWord;
     QChar prevChar; // the last character outside words, names and texts (blanks aside)
+    std::vector<bool> subqueries; // for each open bracket: a subquery read in FROM or JOIN
+    int subqueryNames = 0;
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
         const QChar c = sql.at(i);
@@ -214,6 +216,8 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
                 out += QLatin1Char('"') + word.toLower() + QLatin1Char('"'); // a file takes these as names there
             else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower()))
                 out += aliases->value(word.toLower());
+            else if (word.compare(QLatin1String("binary"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("COLLATE"))
+                out += QLatin1String("\"C\"");
             else if (word.compare(QLatin1String("real"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("AS"))
                 out += QLatin1String("double precision"); // a file's REAL is a double
             else
@@ -223,6 +227,38 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             continue;
         } else {
             out += c;
+            if (c == QLatin1Char('(')) {
+                // A subquery read in FROM or JOIN needs a name on a server; the file's may have none.
+                qsizetype k = i + 1;
+                while (k < size && sql.at(k).isSpace())
+                    ++k;
+                qsizetype e = k;
+                while (e < size && isWordChar(sql.at(e)))
+                    ++e;
+                const QString inner = sql.mid(k, e - k).toUpper();
+                subqueries.push_back((lastWord == QLatin1String("FROM") || lastWord == QLatin1String("JOIN"))
+                                     && (inner == QLatin1String("SELECT") || inner == QLatin1String("WITH")
+                                         || inner == QLatin1String("VALUES")));
+            } else if (c == QLatin1Char(')') && !subqueries.empty()) {
+                const bool sub = subqueries.back();
+                subqueries.pop_back();
+                if (sub) {
+                    qsizetype k = i + 1;
+                    while (k < size && sql.at(k).isSpace())
+                        ++k;
+                    qsizetype e = k;
+                    while (e < size && isWordChar(sql.at(e)))
+                        ++e;
+                    static const QSet<QString> clauses = {
+                        QStringLiteral("WHERE"), QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("LIMIT"),
+                        QStringLiteral("UNION"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("ON"),
+                        QStringLiteral("JOIN"), QStringLiteral("LEFT"), QStringLiteral("INNER"), QStringLiteral("CROSS"),
+                        QStringLiteral("HAVING"), QStringLiteral("WINDOW"), QStringLiteral("NATURAL"), QStringLiteral("USING"),
+                        QStringLiteral("OFFSET"), QStringLiteral("FULL"), QStringLiteral("RIGHT")};
+                    if (e == k ? (k >= size || sql.at(k) != QLatin1Char('"')) : clauses.contains(sql.mid(k, e - k).toUpper()))
+                        out += QStringLiteral(" AS tavrin_sub%1").arg(++subqueryNames);
+                }
+            }
             if (!c.isSpace()) {
                 prevChar = c;
                 lastWord.clear();

@@ -51,8 +51,33 @@ const char *const kLibrary[] = {
         SELECT CASE WHEN v IS NULL THEN s WHEN s IS NULL THEN v ELSE s || coalesce(sep, '') || v END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_concat(s text, v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT tavrin_concat(s, v, ',') $$)sql",
-    "CREATE OR REPLACE AGGREGATE group_concat(text) (sfunc = tavrin_concat, stype = text)",
-    "CREATE OR REPLACE AGGREGATE group_concat(text, text) (sfunc = tavrin_concat, stype = text)",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_concat_any(s text, v anynonarray, sep text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_concat(s, v::text, sep) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_concat_any(s text, v anynonarray) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_concat(s, v::text, ',') $$)sql",
+    "CREATE OR REPLACE AGGREGATE group_concat(anynonarray) (sfunc = tavrin_concat_any, stype = text)",
+    "CREATE OR REPLACE AGGREGATE group_concat(anynonarray, text) (sfunc = tavrin_concat_any, stype = text)",
+    // typeof as the file names its kinds of value.
+    R"sql(CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v IS NULL THEN 'null'
+                    WHEN pg_typeof(v) IN ('bigint'::regtype, 'integer'::regtype, 'smallint'::regtype, 'boolean'::regtype) THEN 'integer'
+                    WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype, 'numeric'::regtype) THEN 'real'
+                    ELSE 'text' END $$)sql",
+    // The file's catalogue of its tables, indexes and views, over the schema read first.
+    R"sql(CREATE OR REPLACE VIEW sqlite_master AS
+        SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,
+               c.relname::text AS name,
+               coalesce((SELECT t.relname::text FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid WHERE x.indexrelid = c.oid),
+                        c.relname::text) AS tbl_name,
+               ''::text AS sql
+        FROM pg_class c
+        WHERE c.relnamespace = to_regnamespace(current_schema()) AND c.relkind IN ('r', 'i', 'v')
+          AND c.relname !~ '^rowid_|_rowid_key$')sql",
+    R"sql(CREATE OR REPLACE VIEW sqlite_temp_master AS
+        SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,
+               c.relname::text AS name, c.relname::text AS tbl_name, ''::text AS sql
+        FROM pg_class c
+        WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '_rowid_key$')sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT string_agg(chr(c), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
     // A date text as the file reads one: ISO day or day and time; Null for anything else.

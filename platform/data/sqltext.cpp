@@ -163,6 +163,20 @@ QString dialectText(const QString &sql)
     return out;
 }
 
+bool isPlainCreateTable(const QString &sql)
+{
+    std::vector<QString> words;
+    bool bracket = false;
+    scan(sql, [&](const Word &w) { if (!bracket && words.size() < 8) words.push_back(w.upper); },
+         [&](QChar c, qsizetype, int) { if (c == QLatin1Char('(')) bracket = true; });
+    if (words.size() < 3 || words[0] != QLatin1String("CREATE") || !bracket)
+        return false;
+    const size_t t = (words[1] == QLatin1String("TEMP") || words[1] == QLatin1String("TEMPORARY")) ? 2 : 1;
+    if (t >= words.size() || words[t] != QLatin1String("TABLE"))
+        return false;
+    return std::find(words.begin(), words.end(), QStringLiteral("AS")) == words.end();
+}
+
 QHash<QString, QString> wordSpellings(const QString &sql)
 {
     QHash<QString, QString> out;
