@@ -315,7 +315,7 @@ QString completeServerStatement(const QString &statement)
         QString bare = table.section(QLatin1Char('.'), -1);
         bare.remove(QLatin1Char('"'));
         const QString trigger = Connection::quoteName(QStringLiteral("rowid_") + bare.toLower());
-        out += QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION tavrin_rowid(%3);\n")
+        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION tavrin_rowid(%3);\n")
                    .arg(trigger, table, Connection::quote(alias));
         for (const ServerColumn &c : declared)
             out += QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3;\n")

@@ -14,6 +14,12 @@ const char *const kLibrary[] = {
     R"sql(DO $$ BEGIN
         CREATE COLLATION nocase (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
     EXCEPTION WHEN duplicate_object THEN NULL; END $$)sql",
+    // A number compared with a text compares as text, as a file compares a text column with one.
+    R"sql(DO $$ BEGIN
+        CREATE CAST (bigint AS citext) WITH INOUT AS IMPLICIT;
+        CREATE CAST (integer AS citext) WITH INOUT AS IMPLICIT;
+        CREATE CAST (double precision AS citext) WITH INOUT AS IMPLICIT;
+    EXCEPTION WHEN duplicate_object OR insufficient_privilege THEN NULL; END $$)sql",
     // A row's rowid: the next after the largest, as a file gives it; a table whose key is a
     // whole number takes the key (and a key left out gets the next).
     R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid() RETURNS trigger LANGUAGE plpgsql AS $$
