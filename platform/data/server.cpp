@@ -218,6 +218,41 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
                 out += aliases->value(word.toLower());
             else if (word.compare(QLatin1String("binary"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("COLLATE"))
                 out += QLatin1String("\"C\"");
+            else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0
+                     && QStringView(sql).mid(i).trimmed().left(6).compare(QLatin1String("nocase"), Qt::CaseInsensitive) == 0
+                     && (sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6 >= size
+                         || !isWordChar(sql.at(sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6)))) {
+                // Texts compare without letter case already (citext); a number takes no collation.
+                i = sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6;
+                continue;
+            }
+            else if (word.compare(QLatin1String("is"), Qt::CaseInsensitive) == 0) {
+                // a IS b and a IS NOT b compare with Null as a value, as a file does.
+                auto nextWord = [&](qsizetype from, qsizetype *end) {
+                    while (from < size && sql.at(from).isSpace())
+                        ++from;
+                    qsizetype e = from;
+                    while (e < size && isWordChar(sql.at(e)))
+                        ++e;
+                    *end = e;
+                    return sql.mid(from, e - from).toUpper();
+                };
+                qsizetype e1 = 0, e2 = 0;
+                const QString next = nextWord(i, &e1);
+                const bool negated = next == QLatin1String("NOT");
+                const QString operand = negated ? nextWord(e1, &e2) : next;
+                static const QSet<QString> kept = {QStringLiteral("NULL"), QStringLiteral("TRUE"), QStringLiteral("FALSE"),
+                                                   QStringLiteral("DISTINCT"), QStringLiteral("UNKNOWN")};
+                static const QRegularExpression comment(QStringLiteral("^\\s*COMMENT\\b"), QRegularExpression::CaseInsensitiveOption);
+                if (kept.contains(operand) || comment.match(sql).hasMatch()) {
+                    out += word;
+                } else if (negated) {
+                    out += QLatin1String("IS DISTINCT FROM");
+                    i = e1;
+                } else {
+                    out += QLatin1String("IS NOT DISTINCT FROM");
+                }
+            }
             else if (word.compare(QLatin1String("real"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("AS"))
                 out += QLatin1String("double precision"); // a file's REAL is a double
             else

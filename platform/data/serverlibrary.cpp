@@ -69,6 +69,20 @@ const char *const kLibrary[] = {
                     WHEN pg_typeof(v) IN ('bigint'::regtype, 'integer'::regtype, 'smallint'::regtype, 'boolean'::regtype) THEN 'integer'
                     WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype, 'numeric'::regtype) THEN 'real'
                     ELSE 'text' END $$)sql",
+    // A table's columns as the file lists them: declared names and types from the loader's comments.
+    R"sql(CREATE OR REPLACE FUNCTION pragma_table_info(t text)
+    RETURNS TABLE(cid bigint, name text, type text, "notnull" bigint, dflt_value text, pk bigint)
+    LANGUAGE sql STABLE AS $$
+        SELECT (row_number() OVER (ORDER BY a.attnum) - 1)::bigint,
+               coalesce(nullif(split_part(col_description(a.attrelid, a.attnum), E'\t', 2), ''), a.attname::text),
+               replace(split_part(coalesce(col_description(a.attrelid, a.attnum), format_type(a.atttypid, a.atttypmod)),
+                                  E'\t', 1), ' PRIMARY KEY', ''),
+               CASE WHEN a.attnotnull THEN 1 ELSE 0 END::bigint,
+               pg_get_expr(d.adbin, d.adrelid),
+               CASE WHEN coalesce(col_description(a.attrelid, a.attnum), '') LIKE '%PRIMARY KEY%' THEN 1 ELSE 0 END::bigint
+        FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
+        WHERE a.attrelid = to_regclass(lower(t)) AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> 'rowid'
+        ORDER BY a.attnum $$)sql",
     // The file's catalogue of its tables, indexes and views, over the schema read first.
     R"sql(CREATE OR REPLACE VIEW sqlite_master AS
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,

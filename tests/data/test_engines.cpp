@@ -367,6 +367,40 @@ TEST_F(EngineTest, WorkTablesArePrivateToEachDesk)
     EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Work VALUES (3, 'more')")), 1);
 }
 
+// What statements written for a database file lean on reads the same on a server.
+TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'Bolt'), (2, NULL), (3, 'Nut')"));
+    struct Case {
+        const char *name;
+        const char *sql;
+        data::Params params;
+        std::vector<QStringList> expected;
+    } cases[] = {
+        {"IS with a value", "SELECT code FROM Item WHERE name IS ? ORDER BY code", {Variant::null()}, {{"2"}}},
+        {"IS NOT with a value", "SELECT code FROM Item WHERE name IS NOT ? ORDER BY code", {"Bolt"}, {{"2"}, {"3"}}},
+        {"IS NOT NULL kept", "SELECT code FROM Item WHERE name IS NOT NULL ORDER BY code", {}, {{"1"}, {"3"}}},
+        {"COLLATE NOCASE on a number", "SELECT code FROM Item WHERE code = ? COLLATE NOCASE", {1}, {{"1"}}},
+        {"a subquery without a name", "SELECT count(*) FROM (SELECT code FROM Item WHERE code > 1)", {}, {{"2"}}},
+        {"numbered parameters", "SELECT code FROM Item WHERE code = ?2 OR code = ?1 ORDER BY code", {3, 1}, {{"1"}, {"3"}}},
+        {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
+        {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
+        {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
+        } catch (const rt::Error &e) {
+            ADD_FAILURE() << e.description().toStdString();
+        }
+    }
+    // A table made by a plain statement takes rows on either engine.
+    db.execute(QStringLiteral("CREATE TABLE Extra (a INTEGER, b TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {1, "x"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra")), (std::vector<QStringList>{{"1", "x"}}));
+}
+
 TEST_F(EngineTest, ClosedConnectionRaises3709)
 {
     db.close();
