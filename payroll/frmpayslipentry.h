@@ -70,8 +70,9 @@ public:
     void showrecord(std::int32_t employee, const rt::Date &month);
     void EmpPayRate(std::int32_t employee);
     void ClearPaySlip();
-    // The pay worked out again from what the boxes show; without `earn` the earned boxes are taken as they stand (the
-    // choice of an employee fills the rate card and the totals, not the earnings).
+    // The pay worked out again from what the boxes show; without `earn` the earned boxes are
+    // taken as they stand (choosing an employee fills the rate card and the totals, not the
+    // earnings).
     void Recompute(bool earn = true);
 
     std::vector<forms::TextBox *> rateBoxes() const;
