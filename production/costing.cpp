@@ -241,18 +241,20 @@ bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
 
 QString summaryFiguresSql()
 {
-    // A bill's kind names what its entries make: finished or semi-finished goods. (partycode,
-    // txtstep) names one bill.
+    // Batch numbers are whole numbers, so an entry is classed by its bill instead: semi-finished
+    // when a bill of its product and version is of that kind, finished goods otherwise (no bill,
+    // no version, or any other kind). Each line counts once, in one figure.
     return QStringLiteral(
         "SELECT (SELECT coalesce(sum(assamt), 0) FROM InvHead WHERE invtype = 'EI' COLLATE NOCASE "
         "AND entrytype = 'Invoice' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3), "
-        "coalesce(sum(CASE WHEN b.type = 'FINISHED GOODS' COLLATE NOCASE THEN d.amount END), 0), "
-        "coalesce(sum(CASE WHEN b.type = 'SEMI FINISH GOODS' COLLATE NOCASE THEN d.amount END), 0), "
+        "coalesce(sum(CASE WHEN x.semi THEN 0 ELSE x.amount END), 0), "
+        "coalesce(sum(CASE WHEN x.semi THEN x.amount ELSE 0 END), 0), "
         "(SELECT coalesce(sum(assamt), 0) + coalesce(sum(freight), 0) FROM InvHead WHERE invtype = 'SupPurchase' "
         "COLLATE NOCASE AND entrytype = 'Purchase' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3) "
-        "FROM BOMHeader b JOIN wipHeader h ON h.productcode = b.partycode AND h.txtstep = b.txtstep "
-        "JOIN wipDetail d ON d.entryno = h.EntryNO WHERE b.type COLLATE NOCASE IN ('FINISHED GOODS', 'SEMI FINISH GOODS') "
-        "AND h.type = 'WIP' COLLATE NOCASE AND h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3");
+        "FROM (SELECT d.amount AS amount, EXISTS (SELECT 1 FROM BOMHeader b WHERE b.partycode = h.productcode "
+        "AND b.txtstep = h.txtstep AND b.type = 'SEMI FINISH GOODS' COLLATE NOCASE) AS semi "
+        "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO WHERE h.type = 'WIP' COLLATE NOCASE "
+        "AND h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3) x");
 }
 
 CostSummary costSummary(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to)

@@ -276,6 +276,8 @@ TEST_F(CostingSheetTest, TheChecksBeforeASaveSayWhatIsMissing)
     pickProduct(f, QStringLiteral("FAN"));
     dialogs->clear();
     f.Command1[0]->raiseClick();
+    // A "With BOM" sheet needs a material line: the check its type list could never reach is kept
+    // for the type that has one.
     EXPECT_EQ(prompts(), QStringList{"Fill One of PartNumber In List"});
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM wipHeader")), QStringLiteral("1"));
     // "Without BOM" saves a sheet of cost heads alone.
@@ -305,7 +307,10 @@ TEST_F(CostingTest, TheSummarySetsTheCompanysSalesProductionPurchasesAndDirectEx
     addEntry(1, "2008-06-10", 1, 4, {{5, 10, 2.5, 600}});
     addEntry(2, "2008-06-11", 1, 2, {{5, 5, 2.5, 300}}, "WIP", 3, "With Material", 0, 2);
     addEntry(3, "2008-06-11", 1, 2, {{5, 5, 2.5, 70}}, "WIP", 9);          // another company
-    addEntry(4, "2008-06-11", 4, 2, {{5, 5, 2.5, 80}});                    // M-1: no bill
+    addEntry(4, "2008-06-11", 4, 2, {{5, 5, 2.5, 80}});                    // M-1: no bill, finished goods
+    addBill(3, 1, 1, {{5, 2.5, 0}});                              // a second bill of version 1: counted once
+    addEntry(5, "2008-06-12", 1, 1, {{5, 2.5, 2.5, 40}});
+    db().execute(QStringLiteral("UPDATE wipHeader SET txtstep = NULL WHERE EntryNO = 5"));   // no version: finished
     db().execute(QStringLiteral("INSERT INTO GroupMaster (GroupCode, GroupName, under) VALUES (40, 'Power', 8)"));
     db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partytype, partyname, groupcode) VALUES "
                                 "(11, 3, 'Ledger', 'Wages', 8), (12, 3, 'Ledger', 'Electricity', 40), "
@@ -319,8 +324,8 @@ TEST_F(CostingTest, TheSummarySetsTheCompanysSalesProductionPurchasesAndDirectEx
                                 "(6, '2008-07-04', 11, 'July wages', 1300, 3, NULL)"));
     f.dtto->setValue(rt::Variant(d(2008, 6, 29)));
     EXPECT_EQ(f.txtbasicsale->Text(), QStringLiteral("1800"));
-    EXPECT_EQ(f.txtwip->Text(), QStringLiteral("600"));
-    EXPECT_EQ(f.txtbasicwip->Text(), QStringLiteral("2400"));
+    EXPECT_EQ(f.txtwip->Text(), QStringLiteral("720"));   // 600 + 80 + 40
+    EXPECT_EQ(f.txtbasicwip->Text(), QStringLiteral("2520"));
     EXPECT_EQ(f.txtrmcunsum->Text(), QStringLiteral("300"));
     EXPECT_EQ(f.txtpurchase->Text(), QStringLiteral("625"));
     EXPECT_EQ(column(*f.fa, 1), (QStringList{"Wages", "Electricity", "Rent"}));

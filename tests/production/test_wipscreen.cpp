@@ -179,6 +179,19 @@ TEST_F(WipScreenTest, AnItemConversionIsNeverOffered)
     EXPECT_EQ(f.cmbcustname->Text(), "");
 }
 
+TEST_F(WipScreenTest, AConversionBillOfTheVersionIsNeverExploded)
+{
+    W &f = wip();
+    addBill(9, 1, 1, {{4, 1, 0}}, "conversion");   // FAN-1 version 1 also converted from a Motor
+    start();
+    f.txtstep->setText(QStringLiteral("2"));
+    f.txtstep->setText(QStringLiteral("1"));       // the bills of the version, not the one picked
+    f.txtqty->setText(QStringLiteral("4"));
+    ASSERT_EQ(f.fa->Rows(), 3);
+    EXPECT_EQ(line(1), (QStringList{"S-1", "10", "90.00", "150", "600.00", "0.00"}));   // 2.5 at 60
+    EXPECT_EQ(line(2).at(0), "W-1");
+}
+
 TEST_F(WipScreenTest, AShortMaterialWarnsANewEntryAndRefusesAWipSave)
 {
     W &f = wip();
