@@ -129,9 +129,9 @@ void RecomputeUnbilled(data::Connection &cn, const std::vector<std::int32_t> &no
     cn.execute(QStringLiteral("UPDATE GINdetl SET PURCHASEBAL=0 WHERE entryno IN (SELECT value FROM json_each(?))"),
                {list});
     // A line is billable when open, or inspected: as far as its own "INRM" inspections accepted it,
-    // at most its ok quantity (an inspection without a srno is of the note's first line of the item). Billable lines of a note sharing one item and POSRNO share what was
-    // billed of them in srno order (`before` is what the lines above took at most), the last line
-    // taking any excess.
+    // at most its ok quantity (an inspection without a srno is of the note's first line of the
+    // item). Billable lines of a note sharing one item and POSRNO share what was billed of them in
+    // srno order (`before` is what the lines above took at most), the last line taking any excess.
     cn.execute(QStringLiteral("WITH base AS (SELECT g.rowid AS rid, g.entryno AS e, g.materialcode AS m, g.POSRNO AS p, "
                               "g.srno AS s, g.REM AS rem, g.okqty AS okqty, (SELECT sum(ifnull(i.TXTACCQTY, 0)) FROM "
                               "GINHead i WHERE i.inspentryno=g.entryno AND i.PRODUCTCODE=g.materialcode AND "
