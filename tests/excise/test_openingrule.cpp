@@ -15,6 +15,15 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
+
+namespace excise {
+// Three heads read as "basic/cess/higher cess" in a failure.
+static void PrintTo(const Heads &h, std::ostream *os)
+{
+    *os << QStringLiteral("%1/%2/%3").arg(h.basic).arg(h.cess).arg(h.highCess).toStdString();
+}
+} // namespace excise
 
 namespace {
 
@@ -35,8 +44,6 @@ struct Reading {
 struct Period {
     rt::Date from, to;
 };
-
-std::string text(const Heads &h) { return QStringLiteral("%1/%2/%3").arg(h.basic).arg(h.cess).arg(h.highCess).toStdString(); }
 
 class OpeningRuleTest : public CombinedDebitTest {
 protected:
@@ -234,7 +241,7 @@ protected:
                 if (got.basicOnly)
                     EXPECT_DOUBLE_EQ(shown.basic, figure.basic) << what;
                 else
-                    EXPECT_EQ(shown, figure) << what << " " << text(shown) << " instead of " << text(figure);
+                    EXPECT_EQ(shown, figure) << what;
             };
             if (got.open)
                 same(*got.open, want[0], "opening");
@@ -265,7 +272,7 @@ TEST_F(OpeningRuleTest, EveryRegisterAndEntryScreenOpensAndClosesByTheOneRule)
          [this] { openingRow("2010-09-01", {1000, 20, 10, 0, 2000, 40, 20, 100, 2, 1, 0, 0, 0}); },
          {{october, {{1300, 26, 13}, {1600, 32, 16}}, {{600, 12, 6}, {600, 12, 6}}, {{3000, 60, 30}, {3700, 74, 37}}},
           {secondHalf, {{1500, 30, 15}, {1600, 32, 16}}, {{600, 12, 6}, {600, 12, 6}}, {{3200, 64, 32}, {3700, 74, 37}}}}},
-        // October's own row, on its first day or typed later in the month: it opens the month.
+        // October's own row opens the month, on its first day or typed on the 10th.
         {"a row on the period's first day",
          [this] { openingRow("2010-10-01", {5000, 100, 50, 0, 7000, 140, 70, 40, 2, 2, 0, 0, 0}); },
          {{october, {{5000, 100, 50}, {5300, 106, 53}}, {{40, 2, 2}, {40, 2, 2}}, {{7000, 140, 70}, {7700, 154, 77}}},
@@ -307,7 +314,7 @@ TEST_F(OpeningRuleTest, EachPeriodClosesWhereTheNextOpensThroughACarriedForwardR
             if (a.basicOnly)
                 EXPECT_DOUBLE_EQ(a.close->basic, b.open->basic);
             else
-                EXPECT_EQ(*a.close, *b.open) << text(*a.close) << " then " << text(*b.open);
+                EXPECT_EQ(*a.close, *b.open);
         }
     };
     chain(firstHalf, secondHalf);
