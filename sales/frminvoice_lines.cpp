@@ -267,12 +267,15 @@ void frmInvoice::itemPick(int row, int col)
                    {QStringLiteral("PRODUCTCODE"), 0},
                    {QStringLiteral("STOCK"), 1000}});
         };
+        // An order list turns the order-quantity check on again, also after the monthly fill.
         if (type == QLatin1String("Excise Invoice") && !itemListPick) {
+            LineWithoutOrder = false;
             orderList(OrderList, QStringLiteral("EI"), !settingOn("chkpoingrid"));
         }
         const bool labour = type == QLatin1String("Labour Charge") && !itemListPick;
         if (labour && setting("chkwithoutpolabourcharge") == QLatin1String("N")) {
             orderList(LabourOrderList, QStringLiteral("LI"), true);
+            LineWithoutOrder = false;
         }
         if (labour && setting("chkwithoutpolabourcharge") != QLatin1String("N")) {
             offer(ReceiptList,

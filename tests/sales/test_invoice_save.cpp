@@ -27,6 +27,7 @@ protected:
     {
         InvoiceTest::SetUp();
         sys::setSleepScale(0);
+        setting("chkchallannoitemwise", QStringLiteral("Y"));   // lines carry their quantity
         db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
                      "(2, '9988', 'Job work', 0, 0, 0)");
         db().execute("INSERT INTO PartyMaster (partycode, partyname, TAXNAME, suptypecode, groupcode) VALUES "
@@ -236,7 +237,7 @@ TEST_F(InvoiceSaveTest, ASaveWritesHeadLinesPostingsAndBalanceInOneGo)
     setting("invno", QStringLiteral("Y"));
     head(1, 1, "EI", "2008-04-10", 3, 1500);
     head(2, 2, "EI", "2008-04-20", 3, 2500);
-    head(3, 3, "EI", "2008-04-25", 4, 9000);   // another company's
+    head(3, 3, "EI", "2008-04-25", 4, 9000);   // another company's counts too
     fill();
     frmInvoice &f = inv();
     f.txtremark->setText(QStringLiteral("  June lot  "));
@@ -247,8 +248,8 @@ TEST_F(InvoiceSaveTest, ASaveWritesHeadLinesPostingsAndBalanceInOneGo)
                    "Total, assamt, netamt, BalanceAmount, txtGrandTotal, remark, chptcode, TAXCODE, PENDINGNEXTYEAR, "
                    "exporttally, TIMEALL IS NOT NULL FROM InvHead WHERE ENTRYNO=4"),
               std::vector<QStringList>({{"4", "4", "2008-06-20", "10", "EI", "Excise Invoice", "Invoice", "3", "1",
-                                         "1000", "1000", "1000", "1000", "4000", "June lot", "2", "50", "REG", "Y", "1"}}));
-    EXPECT_EQ(value("SELECT psubtotal FROM InvHead WHERE ENTRYNO=4"), "Four Thousand  Only");
+                                         "1000", "1000", "1000", "1000", "13000", "June lot", "2", "50", "REG", "Y", "1"}}));
+    EXPECT_EQ(value("SELECT psubtotal FROM InvHead WHERE ENTRYNO=4"), "Thirteen Thousand  Only");
     EXPECT_EQ(rows("SELECT srno, productcode, chlnno, Quantity, UnitCode, Rate, Amount, sno, billnoi, date(challandt), "
                    "date(billdatei), mattype, trantype, clientcode FROM InvDtl"),
               std::vector<QStringList>({{"1", "100", "4", "5", "1", "200", "1000", "0", "0", "1899-12-30", "1899-12-30",
