@@ -675,4 +675,90 @@ TEST_F(InvoiceSaveTest, TheLedgerRebuildPostsTheInvoicesAgainAsStored)
     accounts::unregisterPostingSource("invoices");
 }
 
+// ---- Order balances, the cumulative value and the delete's marks -------------------------------
+
+class InvoiceOrderTest : public InvoiceSaveTest {
+protected:
+    // A new excise invoice of this date with one flange line quoting line 1 of PO-7.
+    void onOrder(const rt::Date &date, double quantity)
+    {
+        frmInvoice &f = inv();
+        start();
+        f.DTPicker1->setValue(rt::Variant(date));
+        f.cmbPo->setText(QStringLiteral("PO-7"));
+        line(1, "FL-100", "Flange 100 NB", quantity, 200, QStringLiteral("PO-7"), QStringLiteral("1"));
+        f.fa->setTextMatrix(1, frmInvoice::ColPoDate, QStringLiteral("10/05/2008"));
+        f.txttariffhead->setText(QStringLiteral("9988"));
+        f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+        ledger();
+        save();
+        ASSERT_EQ(prompts().filter("Successfully").size(), ++saved);
+    }
+    int saved = 0;
+};
+
+// Goods often leave before the customer's paper order: an invoice of 05/05/2008 serves the line
+// of the order of 10/05/2008.
+TEST_F(InvoiceOrderTest, AnInvoiceOlderThanItsOrderServesTheOrderLine)
+{
+    order(20, "PO-7", Acme, "EI", 1, Flange, 10, 10);
+    onOrder(rt::Date::fromYmd(2008, 5, 5), 4);
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"6", "N"}}));
+    onOrder(rt::Date::fromYmd(2008, 5, 8), 6);
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"0", "Y"}}))
+        << "served: the line is offered no more";
+}
+
+// Rate-difference invoices: without the setting "Y" the lines carry no quantity, so an invoice of
+// 7 leaves the order of 10 open at 10; with it the next invoice of 7 leaves 3.
+TEST_F(InvoiceOrderTest, TheChallanWiseSettingDecidesWhetherLinesCarryTheirQuantity)
+{
+    order(20, "PO-7", Acme, "EI", 1, Flange, 10, 10);
+    setting("chkchallannoitemwise", QStringLiteral("N"));
+    onOrder(rt::Date::fromYmd(2008, 6, 20), 7);
+    EXPECT_EQ(rows("SELECT ENTRYNO, Quantity, Rate FROM InvDtl"), std::vector<QStringList>({{"1", "<null>", "200"}}));
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"10", "N"}}));
+
+    setting("chkchallannoitemwise", QStringLiteral("Y"));
+    onOrder(rt::Date::fromYmd(2008, 6, 21), 7);
+    EXPECT_EQ(rows("SELECT ENTRYNO, Quantity FROM InvDtl ORDER BY ENTRYNO"),
+              std::vector<QStringList>({{"1", "<null>"}, {"2", "7"}}));
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"3", "N"}}));
+}
+
+// The excise invoices numbered below this one in the year, of every company of the file: 500 of
+// this company and 300 of another give 800; a credit note and last year's invoice do not count.
+TEST_F(InvoiceOrderTest, TheCumulativeAssessableValueCountsEveryCompany)
+{
+    setting("invno", QStringLiteral("Y"));
+    head(1, 1, "EI", "2008-04-10", 3, 500);
+    head(2, 2, "EI", "2008-04-12", 4, 300);
+    head(3, 3, "CN", "2008-04-14", 3, 1000);
+    head(4, 1, "EI", "2008-03-20", 3, 2000);
+    fill();
+    save();
+    EXPECT_EQ(rows("SELECT chlnno, txtGrandTotal, psubtotal FROM InvHead WHERE ENTRYNO=5"),
+              std::vector<QStringList>({{"4", "800", "Eight Hundred  Only"}}));
+}
+
+// The delete marks the parties of the ledger lines and the items of the lines as used, and the
+// customer keeps its opening-stock row of each item at the start of the year.
+TEST_F(InvoiceOrderTest, TheDeleteKeepsTheStockMarksAndTheCustomersOpeningStockRow)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill();
+    save();
+    db().execute("UPDATE PartyMaster SET STOCKREM='N'");
+    db().execute("UPDATE ProductMaster SET STOCKREM='N'");
+    db().execute("DELETE FROM opparty");
+    show(1);
+    dialogs->answer(vbYes);
+    inv().Command1[2]->raiseClick();
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM InvDtl"), "00");
+    EXPECT_EQ(value("SELECT group_concat(partycode) FROM PartyMaster WHERE STOCKREM='Y'"), "10,70");
+    EXPECT_EQ(value("SELECT group_concat(productcode) FROM ProductMaster WHERE STOCKREM='Y'"), "100");
+    EXPECT_EQ(rows("SELECT Productcode, PARTYCODE, date(ENTRYdt), OPQTY, STOCKREM FROM opparty"),
+              std::vector<QStringList>({{"100", "10", "2008-04-01", "0", "Y"}}));
+}
+
 } // namespace
