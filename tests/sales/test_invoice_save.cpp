@@ -709,6 +709,33 @@ TEST_F(InvoiceOrderTest, AnInvoiceOlderThanItsOrderServesTheOrderLine)
         << "served: the line is offered no more";
 }
 
+// A number the customer used again last year: each invoice serves the order in force at its
+// date, and is held at entry to that order's open quantity.
+TEST_F(InvoiceOrderTest, AReusedNumberServesTheOrderInForceAtTheInvoiceDate)
+{
+    db().execute("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, oano) VALUES "
+                 "(19, 'EI', 10, 'PO-7', '2007-05-10', 50)");
+    db().execute("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, Unitcode, Rate, quantity, "
+                 "BalQty, rem) VALUES (19, 'PO-7', 'PO-7', 1, 10, 100, 1, 210, 5, 5, 'N')");
+    order(20, "PO-7", Acme, "EI", 1, Flange, 10, 10);
+    onOrder(rt::Date::fromYmd(2008, 5, 12), 4);
+    onOrder(rt::Date::fromYmd(2008, 5, 5), 3);
+    EXPECT_EQ(rows("SELECT entryno, BalQty, rem FROM PODetail ORDER BY entryno"),
+              std::vector<QStringList>({{"19", "2", "N"}, {"20", "6", "N"}}));
+
+    // Entered on 05/05/2008, 3 more go over last year's order's 2 left.
+    frmInvoice &f = inv();
+    start();
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2008, 5, 5)));
+    f.cmbPo->setText(QStringLiteral("PO-7"));
+    line(1, "FL-100", "Flange 100 NB", 0, 200, QStringLiteral("PO-7"), QStringLiteral("1"));
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    setCell(1, frmInvoice::ColQty, QStringLiteral("3"));
+    EXPECT_EQ(prompts(), QStringList{"PO PO PO  Po QTY Not Available For Item [FL-100 / Flange 100 NB  "
+                                     "PO QTY  Available =       2  ]   &   ....!!!!"});
+}
+
 // Rate-difference invoices: without the setting "Y" the lines carry no quantity, so an invoice of
 // 7 leaves the order of 10 open at 10; with it the next invoice of 7 leaves 3.
 TEST_F(InvoiceOrderTest, TheChallanWiseSettingDecidesWhetherLinesCarryTheirQuantity)
