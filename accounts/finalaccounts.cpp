@@ -116,8 +116,9 @@ public:
                 paise += balances[code];
         return paise;
     }
-    // The ledgers of the groups of that name and of every group under them.
-    std::set<std::int32_t> ledgersUnder(const QString &groupName) const
+    // The ledgers of the groups of that name and of every group under them; the groups are left
+    // out of every walk as well.
+    std::set<std::int32_t> ledgersUnder(const QString &groupName)
     {
         std::set<std::int32_t> codes;
         std::vector<QString> open{groupName};
@@ -128,7 +129,7 @@ public:
             if (!seen.insert(name.toLower()).second)
                 continue;
             for (const Group &g : groups) {
-                if (g.name.compare(name, Qt::CaseInsensitive) == 0)
+                if (g.name.compare(name, Qt::CaseInsensitive) == 0 && visited.insert(g.code).second)
                     if (const auto it = members.find(g.code); it != members.end())
                         for (const Party &p : it->second)
                             codes.insert(p.code);
@@ -203,7 +204,8 @@ FinalAccounts buildBalanceSheet(data::Connection &cn, const FinalOptions &option
     f.openingStock = profit.openingStock;
     f.closingStock = profit.closingStock;
     // The stock the profit counted stands among the assets at the closing figure, in place of
-    // the opening stock's ledgers; the result ledger's own balance goes into the one result row.
+    // the opening stock's groups and ledgers; the result ledger's own balance goes into the one
+    // result row.
     books.setAside(books.ledgersUnder(QString::fromLatin1(StockInHandGroup)));
     const rt::Variant resultLedger =
         cn.scalar(QStringLiteral("select partycode from PartyMaster where suptypecode=22 order by rowid limit 1"));

@@ -424,6 +424,7 @@ TEST_F(FinalAccountsTest, TheSheetBalancesOnceStockHasMoved)
     for (const accounts::FinalSide *side : {&b.first, &b.second})
         for (const accounts::FinalRow &r : side->rows) {
             EXPECT_NE(r.name, "Opening Stock") << "the closing stock stands in its place";
+            EXPECT_NE(r.name, "Stock-in-hand");
             if (r.name == "Profit and Loss A/c") {
                 ++results;
                 EXPECT_EQ(r.paise, 35025);
