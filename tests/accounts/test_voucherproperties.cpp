@@ -202,11 +202,12 @@ protected:
                                       "HAVING sum(round(DR * 100)) <> sum(round(CR * 100))")),
                   std::vector<QStringList>{});
         // Every amount stored in paise: the nearest double of a figure of two decimals.
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM account WHERE abs(DR * 100 - round(DR * 100)) > 1e-6 OR "
-                                       "abs(CR * 100 - round(CR * 100)) > 1e-6")),
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM account WHERE DR <> round(DR, 2) OR "
+                                       "CR <> round(CR, 2)")),
                   "0");
-        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM InvHead WHERE abs(BalanceAmount * 100 - "
-                                       "round(BalanceAmount * 100)) > 1e-6")),
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecDtl WHERE totalamt <> round(totalamt, 2)")), "0");
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader WHERE totalamt <> round(totalamt, 2)")), "0");
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM InvHead WHERE BalanceAmount <> round(BalanceAmount, 2)")),
                   "0");
         EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYNO, BalanceAmount FROM InvHead WHERE BalanceAmount <> round(netamt - "
                                       "coalesce((SELECT sum(totalamt) FROM PayRecDtl d WHERE d.InvEntryNo = "
