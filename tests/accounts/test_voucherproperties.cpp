@@ -230,16 +230,11 @@ protected:
 
 TEST_F(VoucherPropertyTest, ReceiptsAndPaymentsSaveWhatTheyShowBalancedAndTheBooksBalance)
 {
+    rng.seed(6901);
+    bills();
+    // Receipts, then payments, into the same file.
     for (const VoucherMode mode : {VoucherMode::Receipt, VoucherMode::Payment}) {
-        const quint32 seed = mode == VoucherMode::Receipt ? 6901 : 6902;
-        SCOPED_TRACE(mode == VoucherMode::Receipt ? "receipts, seed 6901" : "payments, seed 6902");
-        rng.seed(seed);
-        db().execute(QStringLiteral("DELETE FROM InvHead"));
-        db().execute(QStringLiteral("DELETE FROM InvDtl"));
-        db().execute(QStringLiteral("DELETE FROM account"));
-        db().execute(QStringLiteral("DELETE FROM PayRecHeader"));
-        db().execute(QStringLiteral("DELETE FROM PayRecDtl"));
-        bills();
+        SCOPED_TRACE(mode == VoucherMode::Receipt ? "receipts" : "payments");
         int shownBalanced = 0, saved = 0, rounded = 0;
         for (int n = 0; n < Documents; ++n) {
             SCOPED_TRACE(n);
