@@ -98,7 +98,7 @@ HeaderAmounts headerAmounts(const HeaderInputs &in)
 
 StandardLedgers StandardLedgers::read(data::Connection &cn)
 {
-    // One read for the three; the first ledger of each code, as a lookup by code finds it.
+    // One read for the four; the first ledger of each code, as a lookup by code finds it.
     StandardLedgers s;
     data::Recordset rs(cn, QStringLiteral("select suptypecode, partyname from PartyMaster "
                                           "where suptypecode in (4, 9, 19, 21) order by rowid"));
