@@ -288,5 +288,6 @@ private:
     StoredKey m_stored;
     std::int32_t m_proposed = 0;   // the number ADD or the type proposed
     bool m_computing = false;
+    bool m_tooLargeShown = false;   // the last computation met an amount too large, and said so
     bool m_showing = false;   // a stored invoice is being written into the boxes: no reaction runs
 };

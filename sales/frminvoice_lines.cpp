@@ -173,10 +173,13 @@ void frmInvoice::recompute()
         // A box that cannot be written keeps its text; the chain shows no message, except for
         // an amount too large to hold: every box then keeps what it shows, and the save refuses.
         m_computing = false;
-        if (e.number() == sales::AmountTooLarge)
+        // Once per amount too large, not at every handler the same typing runs.
+        if (e.number() == sales::AmountTooLarge && !m_tooLargeShown)
             ShowErrorMessage(e);
+        m_tooLargeShown = e.number() == sales::AmountTooLarge;
         return;
     }
+    m_tooLargeShown = false;
     m_computing = false;
 }
 

@@ -1,0 +1,231 @@
+// The invoice's money to the paisa: the ledger lines in paise before the sales line balances
+// them, a line VAT of "None", amounts too large for the invoice, the two totals boxes, and the
+// ledger rebuild posting each invoice again from its figures.
+
+#include "tests/sales/invoicefixture.h"
+
+#include "accounts/ledgerrebuild.h"
+#include "platform/reports/reportcontrol.h"
+#include "platform/system/system.h"
+#include "sales/invoicepostings.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using accounts::AccountGrid;
+using forms::vbNo;
+using forms::vbOK;
+using forms::vbYes;
+
+class InvoiceMoneyTest : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        sys::setSleepScale(0);
+        db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
+                     "(2, '9988', 'Job work', 0, 0, 0)");
+        db().execute("DELETE FROM GroupMaster WHERE GroupCode IN (1, 2)");
+        db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, naturegroup) VALUES (1, 'Sales Accounts', 'Income'), "
+                     "(2, 'Duties & Taxes', 'Liabilities')");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, TAXNAME, suptypecode, groupcode) VALUES "
+                     "(61, 'Excise Duty', 'Excise Duty Payble', NULL, 2), (62, 'Edu Cess', 'Edu.Cess Payble', NULL, 2), "
+                     "(63, 'SHE Cess', 'H.Edu.Cess Payble', NULL, 2), (64, 'Discount on Sales', NULL, 4, 1), "
+                     "(65, 'Freight on Sales', NULL, 5, 1), (66, 'Packing on Sales', NULL, 12, 1), "
+                     "(67, 'Tcs on Sales', NULL, 13, 2), (70, 'Sales Account', NULL, NULL, 1)");
+        db().execute("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
+                     "'MIDC Bhosari', 'Pune')");
+        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
+        for (const char *name : {"rptInvoicelaser1.rpt", "rptInvoicelaserli.rpt"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
+                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+        reports::ReportControl::setConnectionSource([this] { return &db(); });
+        reports::ReportControl::setPreviewHost([](QWidget *w) { w->deleteLater(); });
+        run::MainReportControl = &report;
+        settings({{"invno", "Y"}, {"ckhwithoutpoinvoice", "Y"}, {"Multiitems", "Y"}, {"B", "N"}});
+    }
+    void TearDown() override
+    {
+        run::MainReportControl = nullptr;
+        reports::ReportControl::setPreviewHost({});
+        InvoiceTest::TearDown();
+    }
+    // A line picked, its VAT ledger named (per-line VAT), its quantity typed.
+    void line(int row, const char *part, const char *quantity, const char *vat = nullptr)
+    {
+        frmInvoice &f = inv();
+        pick(row, {QString::fromLatin1(part)});
+        if (vat)
+            f.fa->setTextMatrix(row, frmInvoice::ColVatName, QString::fromLatin1(vat));
+        setCell(row, frmInvoice::ColQty, QString::fromLatin1(quantity));
+    }
+    // After the lines: the heading without duty, the tax ledger, then the charges' last field.
+    void charges(std::initializer_list<std::pair<forms::TextBox *, const char *>> boxes)
+    {
+        frmInvoice &f = inv();
+        f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2008, 6, 20)));
+        f.txttariffhead->setText(QStringLiteral("9988"));
+        f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+        for (const auto &[box, text] : boxes)
+            box->setText(QString::fromLatin1(text));
+        f.frameSwitch();
+        int enter = forms::vbKeyReturn;
+        f.txtpackig3->SetFocus();
+        f.txtpackig3->KeyPress(enter);
+    }
+    // Ctrl+A on the empty line below the customer's: the sales ledger, its credit proposed.
+    void salesLedger()
+    {
+        pickInLookup(QStringLiteral("Sales Account"));
+        int ctrlA = 1;
+        inv().faac->Select(2, AccountGrid::ParticularsCol);
+        inv().faac->KeyPress(ctrlA);
+    }
+    void save()
+    {
+        dialogs->answer(vbYes);
+        dialogs->answer(vbOK);
+        dialogs->answer(vbNo);
+        inv().Command1[0]->raiseClick();
+    }
+    QStringList prompts()
+    {
+        QStringList p;
+        for (const auto &m : dialogs->messages())
+            p << m.prompt;
+        return p;
+    }
+    QStringList grid()
+    {
+        frmInvoice &f = inv();
+        QStringList lines;
+        for (int r = 1; r < f.faac->Rows(); ++r)
+            lines << QStringList{f.faac->TextMatrix(r, 1), f.faac->TextMatrix(r, 2), f.faac->TextMatrix(r, 3)}.join('|');
+        return lines;
+    }
+    std::vector<QStringList> posted()
+    {
+        return rows("SELECT SRNO, ledgercode, printf('%.2f', DR), printf('%.2f', CR) FROM account ORDER BY EntryNo, SRNO");
+    }
+    reports::ReportControl report;
+};
+
+TEST_F(InvoiceMoneyTest, APackingAndAFreightOfHalfPaiseBalanceInPaiseAndSave)
+{
+    setting("packreq", QStringLiteral("Y"));
+    frmInvoice &f = inv();
+    start();
+    line(1, "FL-100", "5");   // 5 x 200 = 1000
+    charges({{f.txtpackamt, "5.115"}, {f.txtfreight, "10.005"}});
+    // Assessable 1005.115 gives 1005.12; the net 1015.125 gives 1015.12.
+    EXPECT_EQ(f.txtassamt->Text(), "1005.12");
+    EXPECT_EQ(f.txtnetamount->Text(), "1015.12");
+    salesLedger();
+    EXPECT_EQ(grid(), (QStringList{"Acme Engineering|1015.12|0", "Sales Account||1000", "Freight on Sales|0|10",
+                                   "Packing on Sales|0|5.12"}));
+    EXPECT_EQ(f.txtdr->Text(), "1015.12");
+    EXPECT_EQ(f.txtdebittotal->Text(), "1015.12");
+    save();
+    EXPECT_EQ(prompts().filter("Successfully"), QStringList{"Invoice No 1 Added Successfully"});
+    EXPECT_EQ(posted(), (std::vector<QStringList>{{"1", "10", "1015.12", "0.00"}, {"2", "70", "0.00", "1000.00"},
+                                                  {"3", "65", "0.00", "10.00"}, {"4", "66", "0.00", "5.12"}}));
+}
+
+TEST_F(InvoiceMoneyTest, WithADiscountAndAHalfPaisaOfLineVatTheTwoTotalsAgreeAndSave)
+{
+    settings({{"chkOrlavi", "N"}, {"discreq", "Y"}, {"discper", "Y"}});
+    reopen();
+    frmInvoice &f = inv();
+    start();
+    line(1, "FL-100", "0.505", "VAT 12.5%");   // 101, VAT 12.625 gives 12.62
+    EXPECT_EQ(f.fa->TextMatrix(1, frmInvoice::ColVatAmt), "12.62");
+    charges({{f.txtdiscper, "2"}});
+    // 101 less 2.02 is 98.98, and the lines' VAT 12.62: 111.60.
+    EXPECT_EQ(f.txtnetamount->Text(), "111.60");
+    salesLedger();
+    EXPECT_EQ(grid(), (QStringList{"Acme Engineering|111.6|0", "Sales Account||101", "Discount on Sales|2.02|0",
+                                   "VAT 12.5%|0|12.62"}));
+    EXPECT_EQ(f.txtdebittotal->Text(), "113.62");
+    EXPECT_EQ(f.txtdr->Text(), "113.62");
+    save();
+    EXPECT_EQ(prompts().filter("Successfully").size(), 1);
+    EXPECT_EQ(posted(), (std::vector<QStringList>{{"1", "10", "111.60", "0.00"}, {"2", "70", "0.00", "101.00"},
+                                                  {"3", "64", "2.02", "0.00"}, {"4", "50", "0.00", "12.62"}}));
+}
+
+TEST_F(InvoiceMoneyTest, ALineVatOfNonePostsNoVatAndItsAmountIsInRupees)
+{
+    setting("chkOrlavi", QStringLiteral("N"));
+    reopen();
+    frmInvoice &f = inv();
+    start();
+    line(1, "FL-100", "1", "VAT 12.5%");   // 200, VAT 25
+    line(2, "RG-20", "2.01", "None");      // 100.5 gives 100, no VAT
+    EXPECT_EQ(f.fa->TextMatrix(2, frmInvoice::ColAmount), "100");
+    EXPECT_EQ(f.fa->TextMatrix(2, frmInvoice::ColTotal), "100");
+    charges({});
+    EXPECT_EQ(f.txtnetamount->Text(), "325.00");
+    salesLedger();
+    EXPECT_EQ(grid(), (QStringList{"Acme Engineering|325|0", "Sales Account||300", "VAT 12.5%|0|25"}));
+    save();
+    EXPECT_EQ(prompts().filter("Successfully").size(), 1) << qPrintable(prompts().join(" / "));
+    EXPECT_EQ(posted(), (std::vector<QStringList>{{"1", "10", "325.00", "0.00"}, {"2", "70", "0.00", "300.00"},
+                                                  {"3", "50", "0.00", "25.00"}}));
+}
+
+TEST_F(InvoiceMoneyTest, AnAmountTooLargeForTheInvoiceIsRefusedAndWhatWasTypedStays)
+{
+    frmInvoice &f = inv();
+    start();
+    line(1, "FL-100", "5");
+    charges({});
+    salesLedger();
+    ASSERT_EQ(f.txtnetamount->Text(), "1000.00");
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    f.txtfreight->setText(QStringLiteral("100000000000"));
+    EXPECT_EQ(prompts(), QStringList{"Amount Too Large: Amounts Must Stay Below 10000000000"});
+    EXPECT_EQ(f.txtfreight->Text(), "100000000000");
+    EXPECT_EQ(f.txtnetamount->Text(), "1000.00") << "no wrapped figure";
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Amount Too Large: Amounts Must Stay Below 10000000000"});
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM account"), "00");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+
+    // Below the limit the chain holds the paise.
+    dialogs->clear();
+    f.txtfreight->setText(QStringLiteral("9999990000.25"));
+    EXPECT_TRUE(prompts().isEmpty());
+    EXPECT_EQ(f.txtnetamount->Text(), "9999991000.25");
+}
+
+TEST_F(InvoiceMoneyTest, TheLedgerRebuildPostsEachInvoiceAgainFromItsFigures)
+{
+    setting("packreq", QStringLiteral("Y"));
+    frmInvoice &f = inv();
+    start();
+    line(1, "FL-100", "5");
+    charges({{f.txtpackamt, "5.115"}, {f.txtfreight, "10.005"}});
+    salesLedger();
+    save();
+    ASSERT_EQ(value("SELECT count(*) FROM InvHead"), "1");
+    const std::vector<QStringList> saved = posted();
+    ASSERT_EQ(saved.size(), 4u);
+    sales::registerInvoicePostings();
+    // A line lost and a line changed: written again from the invoice.
+    db().execute("DELETE FROM account WHERE SRNO=3");
+    db().execute("UPDATE account SET CR=7 WHERE SRNO=4");
+    EXPECT_EQ(accounts::rebuildLedgerLines(db()).documents, 1);
+    EXPECT_EQ(posted(), saved);
+    // None left at all: the head's sales ledger takes the rest again.
+    db().execute("DELETE FROM account");
+    accounts::rebuildLedgerLines(db());
+    EXPECT_EQ(posted(), saved);
+    accounts::unregisterPostingSource(QString::fromLatin1(sales::InvoiceFamily));
+}
+
+} // namespace
