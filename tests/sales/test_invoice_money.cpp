@@ -8,6 +8,8 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/system/system.h"
 #include "sales/invoicepostings.h"
+#include "accounts/trialbalance.h"
+#include "tests/support/randomamounts.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 namespace {
 
 using accounts::AccountGrid;
+using sales::Dec;
 using forms::vbNo;
 using forms::vbOK;
 using forms::vbYes;
@@ -225,6 +228,88 @@ TEST_F(InvoiceMoneyTest, TheLedgerRebuildPostsEachInvoiceAgainFromItsFigures)
     db().execute("DELETE FROM account");
     accounts::rebuildLedgerLines(db());
     EXPECT_EQ(posted(), saved);
+    accounts::unregisterPostingSource(QString::fromLatin1(sales::InvoiceFamily));
+}
+
+// A few hundred invoices of random figures in paise (lines, discount, packing, freight, duty,
+// VAT or each line's VAT, TCS), each saved through SAVE once the sales ledger balances it; four
+// runs of settings. Then every invoice that showed balanced is saved, each invoice's lines
+// balance to the paisa with the customer debited its net, and the trial balance agrees.
+TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
+{
+    constexpr std::uint32_t seed = 69001;
+    testsupport::RandomAmounts random(seed);
+    db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
+                 "(51, 'CST 2%', 'SalesDuties & Taxes', 2)");
+    settings({{"K", "Y"}, {"discreq", "Y"}, {"packreq", "Y"}, {"freightreq", "Y"}});
+    int shownBalanced = 0, documents = 0;
+    const struct {
+        const char *perLineVat, *discountFromPercent, *vatRupees, *netRupees;
+    } runs[] = {{"Y", "Y", "N", "N"}, {"N", "Y", "Y", "N"}, {"Y", "N", "N", "Y"}, {"N", "N", "Y", "Y"}};
+    for (const auto &run : runs) {
+        settings({{"chkOrlavi", run.perLineVat}, {"discper", run.discountFromPercent}, {"vat", run.vatRupees},
+                  {"netamt", run.netRupees}});
+        reopen();
+        frmInvoice &f = inv();
+        for (int n = 0; n < 75; ++n, ++documents) {
+            SCOPED_TRACE(QStringLiteral("seed %1, invoice %2").arg(seed).arg(documents).toStdString());
+            start();
+            const int lines = int(random.between(1, 3));
+            for (int r = 1; r <= lines; ++r) {
+                const char *vat = random.oneOf({"VAT 12.5%", "CST 2%", "None"});
+                line(r, random.oneOf({"FL-100", "RG-20", "GK-20"}), qPrintable(random.decimal(1, 3000, 2)),
+                     *run.perLineVat == 'N' ? vat : nullptr);
+            }
+            f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2008, 6, 20)));
+            f.txttariffhead->setText(random.oneOf({QStringLiteral("7307"), QStringLiteral("9988")}));
+            f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+            f.txtVatPer->setText(random.oneOf({QStringLiteral("12.5"), QStringLiteral("4"), QString()}));
+            if (*run.discountFromPercent == 'Y')
+                f.txtdiscper->setText(random.decimal(0, 1000, 2));
+            else
+                f.txtdisc->setText(random.decimal(0, 20000, 3));
+            f.txtpackamt->setText(random.chance(60) ? random.decimal(0, 50000, 3) : QString());
+            f.txtfreight->setText(random.chance(60) ? random.decimal(0, 100000, 3) : QString());
+            f.txtTcsRate->setText(random.oneOf({QString(), QStringLiteral("1"), QStringLiteral("0.5")}));
+            f.frameSwitch();
+            int enter = forms::vbKeyReturn;
+            f.txtpackig3->SetFocus();
+            f.txtpackig3->KeyPress(enter);
+            salesLedger();
+            const bool balanced = f.txtdebittotal->Text() == f.txtdr->Text() &&
+                                  f.faac->TextMatrix(1, AccountGrid::DebitCol) == Dec::fromText(f.txtnetamount->Text()).plain();
+            shownBalanced += balanced ? 1 : 0;
+            const QString before = value("SELECT count(*) FROM InvHead");
+            dialogs->clear();
+            save();
+            const bool saved = value("SELECT count(*) FROM InvHead") != before;
+            if (balanced)
+                EXPECT_TRUE(saved) << qPrintable(prompts().join(" / ") + " | " + grid().join(" ; "));
+            if (f.Command1[0]->Caption() == QLatin1String("SAVE"))
+                f.Command1[5]->raiseClick();   // CANCEL: the next invoice starts afresh
+        }
+    }
+    EXPECT_EQ(shownBalanced, documents) << "the sales ledger balances every invoice";
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead"), QString::number(shownBalanced));
+    // Each invoice's lines balance in paise, and its customer is debited its net.
+    EXPECT_EQ(value("SELECT count(*) FROM (SELECT EntryNo FROM account GROUP BY EntryNo, chlnno, type "
+                    "HAVING sum(round(DR*100)) <> sum(round(CR*100)))"),
+              "0");
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead h WHERE round(h.netamt*100) <> (SELECT sum(round(a.DR*100)) FROM "
+                    "account a WHERE a.EntryNo=h.ENTRYNO AND a.SRNO=1 AND a.ledgercode=h.partycode)"),
+              "0");
+    EXPECT_EQ(value("SELECT count(*) FROM account WHERE abs(DR*100 - round(DR*100)) > 1e-6 OR "
+                    "abs(CR*100 - round(CR*100)) > 1e-6"), "0")
+        << "every stored amount in paise";
+    const accounts::TrialBalance trial = accounts::buildTrialBalance(db(), rt::Date::fromYmd(2009, 3, 31));
+    EXPECT_EQ(trial.debit, trial.credit);
+    EXPECT_GT(trial.debit, 0);
+    // The ledger rebuild gives every invoice the same lines again.
+    const auto all = [&] { return rows("SELECT EntryNo, SRNO, ledgercode, DR, CR FROM account ORDER BY EntryNo, SRNO"); };
+    const std::vector<QStringList> saved = all();
+    sales::registerInvoicePostings();
+    EXPECT_EQ(accounts::rebuildLedgerLines(db()).documents, shownBalanced);
+    EXPECT_EQ(all(), saved);
     accounts::unregisterPostingSource(QString::fromLatin1(sales::InvoiceFamily));
 }
 
