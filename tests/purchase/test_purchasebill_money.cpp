@@ -4,7 +4,9 @@
 #include "tests/purchase/purchasebillfixture.h"
 
 #include "accounts/ledgerrebuild.h"
+#include "accounts/trialbalance.h"
 #include "purchase/billpostings.h"
+#include "tests/support/randomamounts.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ protected:
         PurchaseBillTest::SetUp();
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, suptypecode) VALUES "
                      "(109, 'Discount on Purchase', 'Ledger', 9), (110, 'Freight on Purchase', 'Ledger', 10), "
+                     "(111, 'Additional Duty on Purchase', 'Ledger', 11), (114, 'Packing on Purchase', 'Ledger', 14), "
+                     "(115, 'Extra on Purchase', 'Ledger', 15), "
                      "(116, 'Excise Duty Receivable cap.Goods', 'Ledger', 16), "
                      "(117, 'Ed.Cess Receivable cap.Goods', 'Ledger', 17), "
                      "(118, 'H.Edu.Cess Receivable cap.Goods', 'Ledger', 18), "
@@ -148,6 +152,83 @@ TEST_F(PurchaseBillMoneyTest, TheLedgerRebuildPostsEachBillAgainFromItsFigures)
     db().execute("delete from account");
     accounts::rebuildLedgerLines(db());
     EXPECT_EQ(posted(), saved);
+    accounts::unregisterPostingSource(QString::fromLatin1(purchase::BillFamily));
+}
+
+// Two hundred and forty bills of random figures in paise (each from its own goods inward note
+// of random quantities and rates, of a random kind, with a random discount rate, packing,
+// freight, additional duty and extra), each saved through SAVE once the goods' ledger takes what
+// the grid proposes. Then every bill that showed balanced is saved, each bill's lines balance to
+// the paisa with the supplier credited its net, and the trial balance agrees.
+TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
+{
+    constexpr std::uint32_t seed = 69002;
+    testsupport::RandomAmounts random(seed);
+    setting("invno", "Y");
+    setting("C", "Y");
+    reopen();
+    frmPurchase &f = bill();
+    int shownBalanced = 0;
+    constexpr int bills = 240;
+    for (int n = 0; n < bills; ++n) {
+        SCOPED_TRACE(QStringLiteral("seed %1, bill %2").arg(seed).arg(n).toStdString());
+        const int number = 7000 + n;
+        note(1000 + n, number, qPrintable(QStringLiteral("DC-%1").arg(number)),
+             {{200, 1, random.decimal(1, 5000, 2).toDouble(), random.decimal(100, 99999, 2).toDouble()},
+              {201, 2, random.decimal(1, 5000, 2).toDouble(), random.decimal(100, 99999, 2).toDouble()}});
+        startBill();
+        f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 25)));
+        f.cmbEntrytype->setText(random.oneOf({QStringLiteral("Cenvat"), QStringLiteral("Capital Goods"),
+                                              QStringLiteral("Service Tax")}));
+        selectNote(QString::number(number));
+        pickLine(1, "MS Round 10");
+        if (random.chance(50))
+            pickLine(2, "MS Round 20");
+        f.txtdiscper->setText(random.chance(50) ? random.decimal(0, 500, 2) : QString());
+        for (forms::TextBox *box : {f.txtother, f.txtfreight, f.txtCVD, f.txtextra})
+            box->setText(random.chance(40) ? random.decimal(0, 50000, random.oneOf({2, 3})) : QString());
+        f.showPage(true);
+        f.txtremark->SetFocus();
+        int enter = forms::vbKeyReturn;
+        f.txtremark->KeyPress(enter);
+        f.faac->setTextMatrix(2, 1, "Purchase A/c");
+        f.faac->setTextMatrix(2, 2, "0");
+        f.calTotalfacc();
+        f.faac->setTextMatrix(2, 2, QString::number(f.faac->creditTotal() - f.faac->debitTotal(), 'f', 2));
+        f.calTotalfacc();
+        const bool balanced = accounts::totalText(f.faac->debitTotal()) == accounts::totalText(f.faac->creditTotal());
+        shownBalanced += balanced ? 1 : 0;
+        const QString before = value("select count(*) from InvHead where invtype='SupPurchase'");
+        dialogs->clear();
+        save();
+        const bool saved = value("select count(*) from InvHead where invtype='SupPurchase'") != before;
+        if (balanced)
+            EXPECT_TRUE(saved) << qPrintable(prompts().join(" / ") + " | " + ledgerRows().join(" ; "));
+        if (f.Command1[0]->Caption() == QLatin1String("SAVE"))
+            f.Command1[5]->raiseClick();   // CANCEL: the next bill starts afresh
+    }
+    EXPECT_EQ(shownBalanced, bills) << "the goods' ledger balances every bill";
+    EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), QString::number(shownBalanced));
+    EXPECT_EQ(value("select count(*) from (select EntryNo from account group by EntryNo, chlnno, type "
+                    "having sum(round(DR*100)) <> sum(round(CR*100)))"),
+              "0");
+    EXPECT_EQ(value("select count(*) from InvHead h where h.invtype='SupPurchase' and round(h.netamt*100) <> "
+                    "(select sum(round(a.CR*100)) from account a where a.EntryNo=h.ENTRYNO and a.SRNO=1 and "
+                    "a.ledgercode=h.partycode)"),
+              "0");
+    EXPECT_EQ(value("select count(*) from account where abs(DR*100 - round(DR*100)) > 1e-6 or "
+                    "abs(CR*100 - round(CR*100)) > 1e-6"),
+              "0")
+        << "every stored amount in paise";
+    const accounts::TrialBalance trial = accounts::buildTrialBalance(db(), rt::Date::fromYmd(2013, 3, 31));
+    EXPECT_EQ(trial.debit, trial.credit);
+    EXPECT_GT(trial.debit, 0);
+    // The ledger rebuild gives every bill the same lines again.
+    const auto all = [&] { return rows("select EntryNo, SRNO, ledgercode, DR, CR from account order by EntryNo, SRNO"); };
+    const std::vector<QStringList> posted = all();
+    purchase::registerBillPostings();
+    EXPECT_EQ(accounts::rebuildLedgerLines(db()).documents, shownBalanced);
+    EXPECT_EQ(all(), posted);
     accounts::unregisterPostingSource(QString::fromLatin1(purchase::BillFamily));
 }
 
