@@ -119,21 +119,43 @@ TEST_F(InvoiceMoneyTest, APackingAndAFreightOfHalfPaiseBalanceInPaiseAndSave)
 {
     setting("packreq", QStringLiteral("Y"));
     frmInvoice &f = inv();
-    start();
-    line(1, "FL-100", "5");   // 5 x 200 = 1000
-    charges({{f.txtpackamt, "5.115"}, {f.txtfreight, "10.005"}});
-    // Assessable 1005.115 gives 1005.12; the net 1015.125 gives 1015.12.
-    EXPECT_EQ(f.txtassamt->Text(), "1005.12");
-    EXPECT_EQ(f.txtnetamount->Text(), "1015.12");
-    salesLedger();
-    EXPECT_EQ(grid(), (QStringList{"Acme Engineering|1015.12|0", "Sales Account||1000", "Freight on Sales|0|10",
-                                   "Packing on Sales|0|5.12"}));
-    EXPECT_EQ(f.txtdr->Text(), "1015.12");
-    EXPECT_EQ(f.txtdebittotal->Text(), "1015.12");
-    save();
-    EXPECT_EQ(prompts().filter("Successfully"), QStringList{"Invoice No 1 Added Successfully"});
-    EXPECT_EQ(posted(), (std::vector<QStringList>{{"1", "10", "1015.12", "0.00"}, {"2", "70", "0.00", "1000.00"},
-                                                  {"3", "65", "0.00", "10.00"}, {"4", "66", "0.00", "5.12"}}));
+    const struct {
+        const char *packing, *freight, *assessable, *net, *packed, *freighted;
+    } cases[] = {
+        // Assessable 1005.115 gives 1005.12; the net 1015.125 gives 1015.12; packing 5.12,
+        // freight 10.00, and the sales ledger the 1000 of the lines.
+        {"5.115", "10.005", "1005.12", "1015.12", "5.12", "10"},
+        // The net 1015.135 gives 1015.14; freight 10.02: unrounded, the credits came to 1015.15.
+        {"5.115", "10.015", "1005.12", "1015.14", "5.12", "10.02"},
+    };
+    int invoice = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.freight);
+        ++invoice;
+        start();
+        line(1, "FL-100", "5");   // 5 x 200 = 1000
+        charges({{f.txtpackamt, c.packing}, {f.txtfreight, c.freight}});
+        EXPECT_EQ(f.txtassamt->Text(), c.assessable);
+        EXPECT_EQ(f.txtnetamount->Text(), c.net);
+        salesLedger();
+        const QString net = Dec::fromText(QString::fromLatin1(c.net)).plain();
+        EXPECT_EQ(grid(), (QStringList{"Acme Engineering|" + net + "|0", "Sales Account||1000",
+                                       QStringLiteral("Freight on Sales|0|") + c.freighted,
+                                       QStringLiteral("Packing on Sales|0|") + c.packed}));
+        EXPECT_EQ(f.txtdr->Text(), c.net);
+        EXPECT_EQ(f.txtdebittotal->Text(), c.net);
+        dialogs->clear();
+        save();
+        EXPECT_EQ(prompts().filter("Successfully"), QStringList{QStringLiteral("Invoice No %1 Added Successfully").arg(invoice)});
+        const QString money = Dec::fromText(QString::fromLatin1(c.freighted)).fixed(1);
+        EXPECT_EQ(rows("SELECT SRNO, ledgercode, printf('%.2f', DR), printf('%.2f', CR) FROM account WHERE chlnno=? "
+                       "ORDER BY SRNO",
+                       {invoice}),
+                  (std::vector<QStringList>{{"1", "10", Dec::fromText(QString::fromLatin1(c.net)).fixed(1), "0.00"},
+                                            {"2", "70", "0.00", "1000.00"},
+                                            {"3", "65", "0.00", money},
+                                            {"4", "66", "0.00", "5.12"}}));
+    }
 }
 
 TEST_F(InvoiceMoneyTest, WithADiscountAndAHalfPaisaOfLineVatTheTwoTotalsAgreeAndSave)
