@@ -180,6 +180,8 @@ public:
     sales::InvoiceDocument ledgerDocument(data::Connection &connection) const;
     std::vector<sales::PostingLine> shownLedgerLines() const;
     std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection) const;
+    // The sales ledger the user chose: the first of the user's lines with a credit.
+    QString chosenSalesLedger(data::Connection &connection) const;
     void savegridledger(data::Connection &connection);
     // Enter at the end of the charges: the grid rebuilt with an empty line for the sales ledger.
     void chargesDone();

@@ -59,6 +59,13 @@ std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &
     return sales::invoiceLedgerLines(d, ledgers);
 }
 
+QString frmInvoice::chosenSalesLedger(data::Connection &cn) const
+{
+    return sales::firstOwnLedger(
+        sales::ownLines(shownLedgerLines(), sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn))),
+        true);
+}
+
 void frmInvoice::SAVEfillaccountgridnew()
 {
     try {

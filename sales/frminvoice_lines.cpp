@@ -108,25 +108,25 @@ void frmInvoice::takeTariffRates()
 
 sales::ChainInputs frmInvoice::chainInputs() const
 {
-        sales::ChainInputs in;
-        for (int r = 1; r < fa->Rows(); ++r)
-            in.lines.push_back({fa->TextMatrix(r, ColQty), fa->TextMatrix(r, ColAmount), fa->TextMatrix(r, ColVatAmt),
-                                fa->TextMatrix(r, ColTotal)});
-        in.discountPercent = txtdiscper->Text();
-        in.discount = txtdisc->Text();
-        in.packingPercent = txtpackper->Text();
-        in.packing = txtpackamt->Text();
-        in.generalKind = CMBCT->Text() == QLatin1String("General");
-        in.dutyRate = txtcenvatper->Text();
-        in.eduRate = txteduper->Text();
-        in.heduRate = txtheduper->Text();
-        in.duty = txtcenvat->Text();
-        in.eduCess = txtedcess->Text();
-        in.heduCess = txthedcess->Text();
-        in.vatRate = txtVatPer->Text();
-        in.tcsRate = txtTcsRate->Text();
-        in.freight = txtfreight->Text();
-        return in;
+    sales::ChainInputs in;
+    for (int r = 1; r < fa->Rows(); ++r)
+        in.lines.push_back({fa->TextMatrix(r, ColQty), fa->TextMatrix(r, ColAmount), fa->TextMatrix(r, ColVatAmt),
+                            fa->TextMatrix(r, ColTotal)});
+    in.discountPercent = txtdiscper->Text();
+    in.discount = txtdisc->Text();
+    in.packingPercent = txtpackper->Text();
+    in.packing = txtpackamt->Text();
+    in.generalKind = CMBCT->Text() == QLatin1String("General");
+    in.dutyRate = txtcenvatper->Text();
+    in.eduRate = txteduper->Text();
+    in.heduRate = txtheduper->Text();
+    in.duty = txtcenvat->Text();
+    in.eduCess = txtedcess->Text();
+    in.heduCess = txthedcess->Text();
+    in.vatRate = txtVatPer->Text();
+    in.tcsRate = txtTcsRate->Text();
+    in.freight = txtfreight->Text();
+    return in;
 }
 
 bool frmInvoice::amountsHold() const

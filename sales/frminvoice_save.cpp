@@ -256,11 +256,7 @@ bool frmInvoice::saverecord()
             {"packper", txtpackper, As::Number},
             {"assamt", txtassamt, As::Number},
             // The sales ledger the user chose: the ledger rebuild balances the invoice on it.
-            {"ledgercode", codeOf(cn, kPartyCodeByName,
-                                  sales::firstOwnLedger(sales::ownLines(shownLedgerLines(),
-                                                                        sales::invoiceLedgerLines(ledgerDocument(cn),
-                                                                                                  sales::InvoiceLedgers::read(cn))),
-                                                        true))},
+            {"ledgercode", codeOf(cn, kPartyCodeByName, chosenSalesLedger(cn))},
             {"acno", codeOf(cn, QStringLiteral("select acno from AccountHead where ACName=?"), cmbvtype->Text())},
             {"billingtype", rt::Variant(typeName)},
             {"invtype", rt::Variant(type)},
