@@ -86,14 +86,14 @@ bool frmPurchase::validate()
         return refuse("Credit - debit dose not match", true, faac);
     if (setting("C") == QLatin1String("N") && !EditingBill && duplicateBill(run::CompanyConnection(), txtbillno->Text()))
         return refuse("Duplicate Challan No", false, txtbillno);
-    // A line with a side or an amount names a ledger that is one.
+    // A line with a side or an amount names a ledger that is one; a name is a ledger's.
     for (int r = 1; r < faac->Rows(); ++r) {
         const QString name = rt::Trim(faac->TextMatrix(r, AccountGrid::ParticularsCol));
         const bool sided = !faac->TextMatrix(r, AccountGrid::MarkerCol).isEmpty();
         const bool amount = accounts::leadingNumber(faac->TextMatrix(r, AccountGrid::DebitCol)) != 0 ||
                             accounts::leadingNumber(faac->TextMatrix(r, AccountGrid::CreditCol)) != 0;
         const bool known = !name.isEmpty() && accounts::ledgerCodeOfName(run::CompanyConnection(), name) != 0;
-        if ((sided && name.isEmpty()) || (amount && !known)) {
+        if ((sided && name.isEmpty()) || (amount && !known) || (!name.isEmpty() && !known)) {
             faac->setRow(r);
             return refuse("Please Enter Particular Ladger", true, faac);
         }
