@@ -22,6 +22,14 @@ std::string isoDay(int firstYear, int dayOfYear)
     return text;
 }
 
+bool analyzedFiles() { return qgetenv("TAVRIN_BENCH_STATISTICS") == "analyzed"; }
+
+void applyStatistics(sqlite3 *db)
+{
+    if (analyzedFiles())
+        sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
+}
+
 CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill)
 {
     const QString file = m_dir.filePath(name);
@@ -33,7 +41,7 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
     sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
     fill(w);
     sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
+    applyStatistics(w);
     sqlite3_close(w);
     schema::openCompanyConnection(run::CompanyConnection(), file, user);
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
