@@ -30,6 +30,9 @@ std::int32_t nextNumber(data::Connection &cn, const char *sql)
     return std::int32_t(next);
 }
 
+// Whether the amount can be counted in paise at all (the writer refuses far less than this).
+bool countable(double rupees) { return std::isfinite(rupees) && std::fabs(rupees) < 9e15; }
+
 // A lone credit without a ledger is no line of the document.
 bool written(const LedgerLine &line) { return !line.ledgerName.isEmpty() || line.debit.has_value(); }
 
@@ -138,7 +141,7 @@ PaiseTotals postedTotals(const std::vector<LedgerLine> &lines)
     for (const LedgerLine &line : lines) {
         if (!written(line))
             continue;
-        if (!books::amountHeld(line.debit.value_or(0)) || !books::amountHeld(line.credit)) {
+        if (!countable(line.debit.value_or(0)) || !countable(line.credit)) {
             t.held = false;
             continue;
         }

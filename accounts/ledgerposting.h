@@ -88,7 +88,7 @@ int postLedgerLines(data::Connection &connection, const PostingDocument &documen
 struct PaiseTotals {
     long long debit = 0;
     long long credit = 0;
-    bool held = true;   // false when some amount is no amount the books hold (never balanced then)
+    bool held = true;   // false when some amount cannot be counted in paise (not finite): never balanced
     bool balanced() const { return held && debit == credit; }
 };
 PaiseTotals postedTotals(const std::vector<LedgerLine> &lines);

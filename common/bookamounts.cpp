@@ -19,4 +19,15 @@ void requireAmount(double amount, const QString &what)
                                  .arg(what, shown, QString::number(LargestAmount, 'f', 2)));
 }
 
+void requireAmounts(const entry::Fields &fields)
+{
+    for (const entry::Field &f : fields) {
+        if (!f.written())
+            continue;
+        const rt::Variant v = f.value();
+        if (v.type() == rt::VarType::Double)
+            requireAmount(v.toDouble(), f.column());
+    }
+}
+
 } // namespace books

@@ -2,6 +2,8 @@
 // What an amount must be for the books to store it: a finite number within the largest amount a
 // document carries. Every writer of money documents checks with these, whoever calls it.
 
+#include "common/entryscreen.h"
+
 #include <QString>
 
 namespace books {
@@ -17,5 +19,7 @@ constexpr long AmountNotHeld = -2147220502;
 bool amountHeld(double amount);
 // Raises AmountNotHeld naming `what` (the field or line) when the amount cannot be stored.
 void requireAmount(double amount, const QString &what);
+// Every number the fields write, each named by its column.
+void requireAmounts(const entry::Fields &fields);
 
 } // namespace books
