@@ -3,6 +3,8 @@
 #include "schema/schema.h"
 #include "state/runstate.h"
 
+#include <QFile>
+
 #include <cstdio>
 
 namespace benchraw {
@@ -43,6 +45,11 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
     sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
     applyStatistics(w);
     sqlite3_close(w);
+    // For a look at the planner's choices with the sqlite3 shell.
+    if (const QString keep = qEnvironmentVariable("TAVRIN_BENCH_KEEP_FILE"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(file, keep);
+    }
     schema::openCompanyConnection(run::CompanyConnection(), file, user);
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(raw, 10000);

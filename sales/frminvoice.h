@@ -217,6 +217,7 @@ protected:
     void toolbarPrint() override;
 
 private:
+    void markStockUse(data::Connection &cn);
     void buildTop();
     void buildItemFrame();
     void buildCalcFrame();

@@ -267,12 +267,15 @@ void frmInvoice::itemPick(int row, int col)
                    {QStringLiteral("PRODUCTCODE"), 0},
                    {QStringLiteral("STOCK"), 1000}});
         };
+        // An order list turns the order-quantity check on again, also after the monthly fill.
         if (type == QLatin1String("Excise Invoice") && !itemListPick) {
+            LineWithoutOrder = false;
             orderList(OrderList, QStringLiteral("EI"), !settingOn("chkpoingrid"));
         }
         const bool labour = type == QLatin1String("Labour Charge") && !itemListPick;
         if (labour && setting("chkwithoutpolabourcharge") == QLatin1String("N")) {
             orderList(LabourOrderList, QStringLiteral("LI"), true);
+            LineWithoutOrder = false;
         }
         if (labour && setting("chkwithoutpolabourcharge") != QLatin1String("N")) {
             offer(ReceiptList,
@@ -461,10 +464,14 @@ void frmInvoice::lineEdited(int row, int col)
             }
             fa->setTextMatrix(row, ColStock, rt::Format(available - q, QStringLiteral("0.00")));
         }
-        // A line from an order list is held to its own order line's open quantity.
+        // A line from an order list is held to its own order line's open quantity, on the order
+        // an invoice of this date serves.
         const QString orderNo = fa->TextMatrix(row, ColPoNo), orderLine = fa->TextMatrix(row, ColPoSrNo);
         if (AddMode && !LineWithoutOrder && !orderNo.isEmpty() && !orderLine.isEmpty()) {
-            const std::int32_t entry = sales::LatestOrderEntry(run::CompanyConnection(), rt::Trim(orderNo), run::WorkPartyCode);
+            const rt::Variant invoiceDate = DTPicker1->Value();
+            const std::int32_t entry = sales::ServedOrderEntry(
+                run::CompanyConnection(), orderNo, run::WorkPartyCode,
+                rt::Variant(invoiceDate.isNull() ? rt::Today().datePart() : invoiceDate.toDate().datePart()));
             const double open = GetNumberValue(
                 QStringLiteral("select BalQty from PODetail where entryno=? and SRNO=? and productcode=?"),
                 QStringLiteral("BalQty"), {entry, NumericValue(orderLine), item});

@@ -480,7 +480,7 @@ BENCHMARK(BM_CenvatRegister)->Unit(benchmark::kMillisecond);
 void BM_CenvatRegisterRaw(benchmark::State &state)
 {
     RegisterYear &y = registerYear();
-    const excise::Heads o = excise::rg23Opening(excise::Rg23::Inputs, YearFrom).duty;
+    const excise::Heads o = excise::cenvatRegisterOpening(YearFrom);
     const QByteArray sql = excise::cenvatRegisterRowsSql().toUtf8();
     double rows = 0;
     for (auto _ : state) {

@@ -38,8 +38,9 @@ CREATE TABLE GINHead (
     qino             INTEGER,
     -- On a 57F4 conversion note: the entry number of the inward note it was made from.
     mainentryno      INTEGER,
-    -- On an "INRM" inspection: the entryno of the note whose line it inspects.
-    inspentryno      INTEGER
+    -- On an "INRM" inspection: the entryno of the note whose line it inspects, and that line's srno.
+    inspentryno      INTEGER,
+    inspsrno         INTEGER
 );
 CREATE INDEX GINHead_entryno ON GINHead (entryno);
 -- A note line's inspections, for its billable quantity.
