@@ -410,19 +410,17 @@ TEST_F(InvoiceSaveTest, ASaveThatFindsNoRoomSaysSoAndKeepsTheEntry)
     EXPECT_EQ(value("SELECT sum(DR) FROM account"), "1000");
 }
 
-// Five thousand crore on one line is more than the books hold: the save names the amount, writes
-// nothing and keeps the entry.
+// Five thousand crore on one line is more than the books hold: the screen's own message comes
+// first (the writers refuse it too), nothing is written and the entry stays.
 TEST_F(InvoiceSaveTest, AnAmountBeyondTheBooksIsRefusedAndTheEntryKept)
 {
     setting("invno", QStringLiteral("Y"));
     fill(QStringLiteral("Excise Invoice"), 1, 5e10);
     frmInvoice &f = inv();
+    dialogs->clear();   // what the lines said as they were filled
     dialogs->answer(vbYes);
     f.Command1[0]->raiseClick();
-    ASSERT_EQ(dialogs->messages().size(), 2u) << "the question and one message: " << prompts().join(" | ").toStdString()
-                                              << " net " << f.txtnetamount->Text().toStdString();
-    EXPECT_EQ(dialogs->messages()[1].prompt,
-              "Total Cannot Be Saved: 50000000000 Is No Amount (The Largest Is 9999999999.99)");
+    EXPECT_EQ(prompts(), QStringList{"Amount Too Large: Amounts Must Stay Below 10000000000"});
     EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM InvDtl") +
                   value("SELECT count(*) FROM account"),
               "000");
