@@ -78,10 +78,7 @@ bool FRMDELIVERYCHALLAN::validate()
 jobwork::ChallanLine FRMDELIVERYCHALLAN::lineOf(data::Connection &cn, int row) const
 {
     jobwork::ChallanLine l;
-    l.item = std::int32_t(cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and "
-                                                   "Description=?"),
-                                    {fa->TextMatrix(row, ColPartNo), fa->TextMatrix(row, ColDescription)})
-                              .toDoubleOr(0));
+    l.item = itemCodeIn(cn, fa->TextMatrix(row, ColPartNo), fa->TextMatrix(row, ColDescription));
     l.description = fa->TextMatrix(row, ColDescription);
     l.quantity = NumericValue(fa->TextMatrix(row, ColQty));
     l.size = fa->TextMatrix(row, ColSize);
@@ -89,9 +86,7 @@ jobwork::ChallanLine FRMDELIVERYCHALLAN::lineOf(data::Connection &cn, int row) c
         cn.scalar(QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), {fa->TextMatrix(row, ColUnit)})
             .toDoubleOr(0));
     l.weight = NumericValue(fa->TextMatrix(row, ColWeight));
-    l.process = std::int32_t(cn.scalar(QStringLiteral("select processcode from ProcessMaster where processname=?"),
-                                       {rt::Trim(fa->TextMatrix(row, ColProcess))})
-                                 .toDoubleOr(0));
+    l.process = processCodeIn(cn, rt::Trim(fa->TextMatrix(row, ColProcess)));
     l.rate = NumericValue(fa->TextMatrix(row, ColRate));
     l.amount = NumericValue(fa->TextMatrix(row, ColAmount));
     l.challanNo = rt::Trim(fa->TextMatrix(row, ColChallan));
@@ -111,9 +106,7 @@ bool FRMDELIVERYCHALLAN::saverecord()
     const bool pendingHeld = setting("J") == QLatin1String("Y");
     const bool automatic = setting("invno") == QLatin1String("Y");
     const bool saved = writeRecord([&](data::Connection &cn) {
-        m_customer = std::int32_t(
-            cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {cmbname->Text()})
-                .toDoubleOr(0));
+        m_customer = partyCodeIn(cn, cmbname->Text());
         m_lines.clear();
         m_lineRows.clear();
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
@@ -168,10 +161,8 @@ bool FRMDELIVERYCHALLAN::saverecord()
                               {"challanno", txtchallanno},
                               {"REMARK", TxtREMARK},
                               {"podate", rt::Variant(dtppo->date().datePart())}};
-        if (AddMode) {
-            const double now = rt::Now().serial();
-            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
-        }
+        if (AddMode)
+            head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -206,11 +197,7 @@ bool FRMDELIVERYCHALLAN::showrecord(const QString &query, const data::Params &pa
         };
         return readRecord(query, params, [&](const entry::Record &r) {
             entry::showRecord(r, fields, entry::Nulls::LeaveControl);
-            for (const auto &[column, picker] : {std::pair{"chlndt", DTPicker1}, std::pair{"podate", dtppo}}) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
-                if (!v.isNull())
-                    picker->setValue(rt::Variant(v.toDate()));
-            }
+            showDates(r, {{"chlndt", DTPicker1}, {"podate", dtppo}});
         });
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -271,16 +258,12 @@ void FRMDELIVERYCHALLAN::fillGrid()
 void FRMDELIVERYCHALLAN::findListChoose()
 {
     try {
-        const int row = MSFlexGrid2->Row();
-        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
-            MSFlexGrid2->TextMatrix(row, 0).isEmpty())
+        const std::optional<double> entry = chosenEntry();
+        if (!entry)
             return;
-        Frame3->setVisible(false);
-        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 0))));
+        txtentryno->setText(rt::CStr(*entry));
         showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
+        afterFindChoice(true);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
