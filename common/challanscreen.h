@@ -49,9 +49,9 @@ protected:
         int columns = 0;
         const char *const *captions = nullptr;
         const double *widths = nullptr;
-        std::vector<int> hidden;
+        std::vector<int> hidden = {};
         int partNo = 0, description = 0;
-        std::optional<std::uint32_t> back;
+        std::optional<std::uint32_t> back = std::nullopt;
         bool resizable = true;
     };
     void designLineGrid(grid::FlexGrid &grid, const LineGrid &design);

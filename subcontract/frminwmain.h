@@ -11,7 +11,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW" (the find frame, keeping its
 // caption), 4 "PRINT" (nothing), 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "CANCEL".
 
-#include "common/entryscreen.h"
+#include "common/challanscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-class frmInwMain : public EntryScreen {
+class frmInwMain : public ChallanScreen {
     Q_OBJECT
 public:
     frmInwMain();
@@ -91,15 +91,13 @@ public:
     int ConversionRow = 1;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyPress(int &KeyAscii) override;
 
-    void enabletext(bool on);
+    void enabletext(bool on) override;
     void cleartext() override;
     void ADDCLICK() override;
     void CANCELCLICK() override;
     bool validate() override;
-    bool saverecord();
+    bool saverecord() override;
     void fillGrid();
     bool showrecord(double entryNo);
     void FillGirdCombo();
@@ -112,10 +110,10 @@ public:
     void orderLookup();
     void ledgerLookup(bool byKey);
     void accountLookup();
-    void findPartyLookup();
+    void findPartyLookup() override;
     void linePick(int row);
     void productPick(int row);
-    void findListChoose();
+    void findListChoose() override;
     void conversionSave();   // the frame's "SAVE"
 
     // The products the frame's "SAVE" holds for the main save, and the returned line's challan.
@@ -145,7 +143,6 @@ private:
     void attachKeys();
 
     QString setting(const char *column) const;
-    std::int32_t partyCode(const QString &name) const;
     std::int32_t itemCode(int row) const;
     // The challan line a row names; nullopt for a row naming none.
     std::optional<subcontract::ChallanLineKey> keyOfRow(int row, std::int32_t party) const;
@@ -165,7 +162,6 @@ private:
     void bomClick();
     void chainKeyPress(forms::Control *field, int &KeyAscii);
     void chainKeyDown(forms::Control *field, int &KeyCode);
-    void appendLineIfLast(grid::FlexGrid &grid, int row);
     void writeConversion(data::Connection &connection, std::int32_t mainEntry);
 
     std::vector<Product> m_held;

@@ -82,9 +82,7 @@ bool frmInwMain::saverecord()
     const bool checkChallan = setting("C") == QLatin1String("N");
     const bool pendingHeld = setting("nochlninv") == QLatin1String("Y");
     const bool saved = writeRecord([&](data::Connection &cn) {
-        m_party = std::int32_t(
-            cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {txtCustName->Text()})
-                .toDoubleOr(0));
+        m_party = partyCodeIn(cn, txtCustName->Text());
         m_takenEntry = AddMode ? std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1
                                : std::int32_t(CurrentEntryNo);
         m_takenGin = rt::Val(txtginno->Text());
@@ -154,10 +152,8 @@ bool frmInwMain::saverecord()
             {"clientcode", run::CompanyCode},
             {"usercode", run::LoginUserId},
         };
-        if (AddMode) {
-            const double now = rt::Now().serial();
-            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
-        }
+        if (AddMode)
+            head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -190,10 +186,8 @@ void frmInwMain::writeLines(data::Connection &cn, const rt::Variant &headKey)
         if (fa->TextMatrix(r, ColClose).isEmpty())
             fa->setTextMatrix(r, ColClose, QStringLiteral("N"));
         const bool open = fa->TextMatrix(r, ColClose) == QLatin1String("N");
-        const std::int32_t item = std::int32_t(
-            cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"),
-                      {rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription))})
-                .toDoubleOr(0));
+        const std::int32_t item =
+            itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription)));
         auto number = [&](int c) { return rt::Val(fa->TextMatrix(r, c)); };
         cn.execute(QStringLiteral("insert into GINdetl (entryno, ginno, srno, outchlnno, materialcode, description1, "
                                   "unitcode, PoQty, inwqty, rejectedqty, okqty, BalQty, pono, podate, POSRNO, Size1, "
@@ -393,15 +387,12 @@ void frmInwMain::fillGrid()
 void frmInwMain::findListChoose()
 {
     try {
-        const int row = MSFlexGrid2->Row();
-        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
-            MSFlexGrid2->TextMatrix(row, 0).isEmpty())
+        const std::optional<double> entry = chosenEntry();
+        if (!entry)
             return;
-        Frame4->setVisible(false);
-        CurrentEntryNo = rt::Val(MSFlexGrid2->TextMatrix(row, 0));
+        CurrentEntryNo = *entry;
         showrecord(CurrentEntryNo);
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
+        afterFindChoice(false);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -427,13 +418,8 @@ void frmInwMain::toolbarDelete()
             const std::vector<subcontract::ChallanRef> challans = subcontract::ChallansOfNote(cn, entry);
             const std::int32_t party = std::int32_t(
                 cn.scalar(QStringLiteral("select supCode from GINHead where entryno=?"), {entry}).toDoubleOr(0));
-            std::vector<std::int32_t> items;
-            data::Recordset rs(cn,
-                               QStringLiteral("select distinct materialcode from GINdetl where entryno=? and ginno=? and "
-                                              "ifnull(materialcode,0)<>0"),
-                               {entry, gin});
-            for (; !rs.EOF(); rs.MoveNext())
-                items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+            const std::vector<std::int32_t> items = itemsOf(
+                cn, QStringLiteral("select distinct materialcode from GINdetl where entryno=? and ginno=?"), {entry, gin});
             cn.execute(QStringLiteral("delete from GINHead where entryno=? and Ginno=?"), {entry, gin});
             cn.execute(QStringLiteral("delete from GINdetl where entryno=? and ginno=?"), {entry, gin});
             for (std::size_t i = 1; i < notes.size(); ++i) {
