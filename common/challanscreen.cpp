@@ -35,6 +35,18 @@ void ChallanScreen::Form_KeyPress(int &KeyAscii)
         Command1[0]->SetFocus();
 }
 
+void ChallanScreen::CANCELCLICK()
+{
+    try {
+        entry::showBrowse(Command1, {1, 2});
+        m_findFrame->setEnabled(false);
+        cleartext();
+        AddMode = EditMode = false;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
 // ---- Design -----------------------------------------------------------------------------------
 
 void ChallanScreen::designLineGrid(grid::FlexGrid &grid, const LineGrid &design)
@@ -329,23 +341,39 @@ void ChallanScreen::showFindFrame(bool shown)
     m_findFrame->setVisible(shown);
 }
 
-std::optional<double> ChallanScreen::chosenEntry(bool cellFilled)
+int ChallanScreen::fillFindList(documents::FindQuery &query, const FindFilter &f)
 {
-    grid::FindGrid &list = *m_findList;
-    const int row = list.Row();
-    if (list.Rows() <= list.FixedRows() || row < list.FixedRows() || list.TextMatrix(row, 0).isEmpty() ||
-        (cellFilled && list.TextMatrix(row, list.Col()).isEmpty()))
-        return std::nullopt;
-    m_findFrame->setVisible(false);
-    return rt::Val(list.TextMatrix(row, 0));
+    bool dated = !query.numberRange(*f.from, *f.to, f.numberColumn);
+    for (const auto &[text, condition] : f.typed)
+        if (!text.isEmpty()) {
+            query.add(condition, {text});
+            dated = false;
+        }
+    if (!f.party.isEmpty())
+        query.add(f.partyCondition, {partyCode(f.party)});
+    if (dated)
+        query.add(f.dateCondition, {f.fromDate->date().datePart(), f.toDate->date().datePart()});
+    return documents::FillFindList(*m_findList, f.count, run::CompanyConnection(), query.statement(f.orderBy),
+                                   query.params());
 }
 
-void ChallanScreen::afterFindChoice(bool viewCaption)
+void ChallanScreen::openChosen(const std::function<void(double entry)> &show, bool cellFilled, bool viewCaption)
 {
-    Command1[1]->setEnabled(true);
-    Command1[2]->setEnabled(true);
-    if (viewCaption)
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
+    try {
+        grid::FindGrid &list = *m_findList;
+        const int row = list.Row();
+        if (list.Rows() <= list.FixedRows() || row < list.FixedRows() || list.TextMatrix(row, 0).isEmpty() ||
+            (cellFilled && list.TextMatrix(row, list.Col()).isEmpty()))
+            return;
+        m_findFrame->setVisible(false);
+        show(rt::Val(list.TextMatrix(row, 0)));
+        Command1[1]->setEnabled(true);
+        Command1[2]->setEnabled(true);
+        if (viewCaption)
+            Command1[3]->setCaption(QStringLiteral("VIEW"));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
 }
 
 // ---- Lookups ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 // through makeFindList; the line grid and the floating box through attachLineGrid and
 // attachFloatingBox.
 
+#include "common/documents.h"
 #include "common/entryscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -38,9 +39,22 @@ public:
     void Form_Resize() override;
     // A key no control took sends the focus to toolbar button 0.
     void Form_KeyPress(int &KeyAscii) override;
+    // Browsing with EDIT and DELETE closed, the find frame disabled and the entry emptied.
+    void CANCELCLICK() override;
 
 protected:
     // ---- Design ----
+
+    // A box of the header with its caption on the left: the caption at `labelLeft`, 40 lower.
+    template <class T>
+    T *labelledBox(T *&slot, forms::Control *container, const char *name, const char *label, double labelLeft,
+                   double labelWidth, double left, double width, double top)
+    {
+        caption(QString::fromLatin1(label), container, labelLeft, top + 40, labelWidth);
+        make(slot, QString::fromLatin1(name), container);
+        slot->Move(left, top, width, 330);
+        return slot;
+    }
 
     // The line grid: one heading row, no fixed column, two rows, edited by keyboard and mouse;
     // the captions and widths of its columns, the hidden ones, the part number and description
@@ -138,12 +152,26 @@ protected:
     // To Update Record" unless the error says more, and keeps the entry. True when saved.
     bool saveAndSay(const QString &question, const QString &what, const forms::TextBox &number, bool addedOrUpdated);
     void showFindFrame(bool shown);
-    // The entry number in column 0 of the list's chosen row, the find frame hidden; nothing for
-    // the heading or an empty row (with `cellFilled`, also for an empty cell clicked).
-    std::optional<double> chosenEntry(bool cellFilled = false);
-    // After a document is shown from the list: EDIT and DELETE open, with `viewCaption` VIEW
-    // gets its caption back.
-    void afterFindChoice(bool viewCaption);
+    // The find list's conditions: the number range (its two boxes and column); each criterion
+    // typed bounds its condition and, like a number, leaves the dates out; the party named
+    // bounds its code column; else the date range of the two pickers.
+    struct FindFilter {
+        forms::ComboBox *from = nullptr, *to = nullptr;
+        QString numberColumn;
+        std::vector<std::pair<QString, QString>> typed = {};   // (the text typed, its condition)
+        QString party = {}, partyCondition = {};
+        forms::DTPicker *fromDate = nullptr, *toDate = nullptr;
+        QString dateCondition = {};
+        QString orderBy = {};
+        forms::Label *count = nullptr;   // reads "Records Found : " and the number, when given
+    };
+    // The list filled from `query` with the filter's conditions; the number of rows found.
+    int fillFindList(documents::FindQuery &query, const FindFilter &filter);
+    // The list's choice: the entry number in column 0 of the chosen row (nothing for the heading
+    // or an empty row; with `cellFilled`, for an empty cell clicked), the find frame hidden, the
+    // document shown by `show`; then EDIT and DELETE open and, with `viewCaption`, VIEW gets its
+    // caption back. An error is said.
+    void openChosen(const std::function<void(double entry)> &show, bool cellFilled, bool viewCaption);
 
     // ---- Lookups ----
 

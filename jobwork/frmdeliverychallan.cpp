@@ -46,9 +46,7 @@ void FRMDELIVERYCHALLAN::buildHeader()
 {
     auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
                       double left, double width, double top) {
-        caption(QString::fromLatin1(label), Frame1, labelLeft, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->Move(left, top, width, 330);
+        labelledBox(slot, Frame1, name, label, labelLeft, labelWidth, left, width, top);
     };
     box(txtdcno, "txtdcno", "DC NO", 120, 800, 950, 1100, 250);
     box(DTPicker1, "DTPicker1", "DC Date", 2250, 850, 3150, 1550, 250);
@@ -130,10 +128,7 @@ void FRMDELIVERYCHALLAN::Form_Load()
         fa->setColComboList(ColPartNo, QStringLiteral("..."));
         AllPartiesLookup = setting("chkallparty") == QLatin1String("Y");
         txtAdd->setVisible(setting("stopscreen") == QLatin1String("Y"));
-        openDrillDown(QStringLiteral("SUBCDC"), [this](double entry) {
-            txtentryno->setText(rt::CStr(entry));
-            showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-        });
+        openDrillDown(QStringLiteral("SUBCDC"), [this](double entry) { showChallan(entry); });
         fillFindRange(*Combo2, *Combo3,
                       QStringLiteral("select distinct chlnno from InvHead where entrytype='DC' and "
                                      "invtype='SUBCDC' and chlndt<=? order by chlnno"),
@@ -166,18 +161,6 @@ void FRMDELIVERYCHALLAN::ADDCLICK()
 {
     try {
         entry::showEntry(Command1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void FRMDELIVERYCHALLAN::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame3->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

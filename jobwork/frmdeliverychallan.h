@@ -65,7 +65,6 @@ public:
     void enabletext(bool on) override;
     void cleartext() override;
     void ADDCLICK() override;
-    void CANCELCLICK() override;
     bool validate() override;
     bool saverecord() override;
     void fillGrid();
@@ -93,6 +92,8 @@ protected:
     void readLines(data::Connection &connection, const entry::Record &head) override;
 
 private:
+    // Shows the stored challan of the entry number.
+    void showChallan(double entry);
     void buildHeader();
     void buildFind();
     void attachKeys();

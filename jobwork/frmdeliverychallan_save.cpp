@@ -239,17 +239,17 @@ void FRMDELIVERYCHALLAN::fillGrid()
                            "left join UserMaster u on u.UID=h.usercode "
                            "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=? and h.chlndt<=?"),
             {run::CompanyCode, run::YearEndDate.datePart()});
-        const bool numbered = query.numberRange(*Combo2, *Combo3, QStringLiteral("h.chlnno"));
-        const bool vehicle = !txtveh->Text().isEmpty();
-        if (vehicle)
-            query.add(QStringLiteral("h.vehno=?"), {txtveh->Text()});
-        if (!cmbsubname->Text().isEmpty())
-            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
-        if (!numbered && !vehicle)
-            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                      {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
-        documents::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
-                                query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
+        fillFindList(query, {.from = Combo2,
+                             .to = Combo3,
+                             .numberColumn = QStringLiteral("h.chlnno"),
+                             .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
+                             .party = cmbsubname->Text(),
+                             .partyCondition = QStringLiteral("h.partycode=?"),
+                             .fromDate = DTPicker2,
+                             .toDate = DTPicker3,
+                             .dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
+                             .orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc"),
+                             .count = Label3});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -257,16 +257,13 @@ void FRMDELIVERYCHALLAN::fillGrid()
 
 void FRMDELIVERYCHALLAN::findListChoose()
 {
-    try {
-        const std::optional<double> entry = chosenEntry();
-        if (!entry)
-            return;
-        txtentryno->setText(rt::CStr(*entry));
-        showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-        afterFindChoice(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen([this](double entry) { showChallan(entry); }, false, true);
+}
+
+void FRMDELIVERYCHALLAN::showChallan(double entry)
+{
+    txtentryno->setText(rt::CStr(entry));
+    showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
 }
 
 // ---- Printing ---------------------------------------------------------------------------------

@@ -56,9 +56,7 @@ void frmMaterialReceipt::buildHeader()
         double labelLeft, labelWidth, left, width;
     };
     auto box = [this](auto *&slot, const char *name, const Place &p, double top) {
-        caption(QString::fromLatin1(p.label), frmHeader, p.labelLeft, top + 40, p.labelWidth);
-        make(slot, QString::fromLatin1(name), frmHeader);
-        slot->Move(p.left, top, p.width, 330);
+        labelledBox(slot, frmHeader, name, p.label, p.labelLeft, p.labelWidth, p.left, p.width, top);
     };
     box(cmbname, "cmbname", {"Customer Name", 120, 1450, 1600, 3500}, 250);
     box(txtdcno, "txtdcno", {"GIN NO", 5250, 750, 6050, 1000}, 250);
@@ -175,10 +173,7 @@ void frmMaterialReceipt::Form_Load()
         FillGirdCombo();
         entry::showBrowse(Command1, {1, 2});
         enabletext(false);
-        openDrillDown(QStringLiteral("MR"), [this](double entry) {
-            txtentryno->setText(rt::CStr(entry));
-            showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-        });
+        openDrillDown(QStringLiteral("MR"), [this](double entry) { showEntry(entry); });
         fillFindRange(*Combo2, *Combo3,
                       QStringLiteral("select distinct chlnno from InvHead where invtype='MR' and "
                                      "entrytype='Material Receipt' and chlndt<=? order by chlnno"),
@@ -227,18 +222,6 @@ void frmMaterialReceipt::cleartext()
 }
 
 void frmMaterialReceipt::ADDCLICK() { entry::showEntry(Command1); }
-
-void frmMaterialReceipt::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame3->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
 
 void frmMaterialReceipt::FillGirdCombo()
 {

@@ -73,7 +73,6 @@ public:
     void enabletext(bool on) override;
     void cleartext() override;
     void ADDCLICK() override;
-    void CANCELCLICK() override;
     bool validate() override;
     bool saverecord() override;
     void fillGrid();
@@ -117,6 +116,8 @@ private:
         std::vector<Line> lines;
     };
 
+    // Shows the stored receipt of the entry number.
+    void showEntry(double entry);
     void buildHeader();
     void buildDetail();
     void buildFind();

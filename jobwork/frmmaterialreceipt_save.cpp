@@ -269,17 +269,17 @@ void frmMaterialReceipt::fillGrid()
                            "left join UserMaster u on u.UID=h.usercode "
                            "where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=?"),
             {run::CompanyCode});
-        const bool numbered = query.numberRange(*Combo2, *Combo3, QStringLiteral("h.chlnno"));
-        const bool billed = !txtbill->Text().isEmpty();
-        if (billed)
-            query.add(QStringLiteral("h.challanno=?"), {txtbill->Text()});
-        if (!cmbsubname->Text().isEmpty())
-            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
-        if (!numbered && !billed)
-            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                      {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
-        documents::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
-                              query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
+        fillFindList(query, {.from = Combo2,
+                             .to = Combo3,
+                             .numberColumn = QStringLiteral("h.chlnno"),
+                             .typed = {{txtbill->Text(), QStringLiteral("h.challanno=?")}},
+                             .party = cmbsubname->Text(),
+                             .partyCondition = QStringLiteral("h.partycode=?"),
+                             .fromDate = DTPicker2,
+                             .toDate = DTPicker3,
+                             .dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
+                             .orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc"),
+                             .count = Label3});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -287,16 +287,13 @@ void frmMaterialReceipt::fillGrid()
 
 void frmMaterialReceipt::findListChoose()
 {
-    try {
-        const std::optional<double> entry = chosenEntry();
-        if (!entry)
-            return;
-        txtentryno->setText(rt::CStr(*entry));
-        showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-        afterFindChoice(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen([this](double entry) { showEntry(entry); }, false, true);
+}
+
+void frmMaterialReceipt::showEntry(double entry)
+{
+    txtentryno->setText(rt::CStr(entry));
+    showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
 }
 
 // ---- Delete -----------------------------------------------------------------------------------

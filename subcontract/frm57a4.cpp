@@ -68,9 +68,7 @@ void frm57A4::buildHeader()
     frmHeader->Move(60, 60, DesignWidth - 360, 1500);
     auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
                       double left, double width, double top) {
-        caption(QString::fromLatin1(label), frmHeader, labelLeft, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), frmHeader);
-        slot->Move(left, top, width, 330);
+        labelledBox(slot, frmHeader, name, label, labelLeft, labelWidth, left, width, top);
     };
     box(txtcustname, "txtcustname", "Sub Contractor Name", 120, 1900, 2050, 4000, 200);
     box(txtchlnno, "txtchlnno", "Challan No.", 6250, 1050, 7350, 1000, 200);
@@ -286,11 +284,8 @@ void frm57A4::ADDCLICK() { entry::showEntry(Command1); }
 
 void frm57A4::CANCELCLICK()
 {
+    ChallanScreen::CANCELCLICK();
     try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
         m_quoted = false;
         txtchlnno->setLocked(setting("invno") == QLatin1String("Y"));
     } catch (const rt::Error &e) {

@@ -297,18 +297,17 @@ void frm57A4::fillGrid()
                            "left join UserMaster u on u.UID=h.usercode "
                            "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?"),
             {run::CompanyCode});
-        bool dated = !query.numberRange(*Combo3, *Combo4, QStringLiteral("h.chlnno"));
-        if (!txtveh->Text().isEmpty()) {
-            query.add(QStringLiteral("h.vehno=?"), {txtveh->Text()});
-            dated = false;
-        }
-        if (!cmbsubname->Text().isEmpty())
-            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
-        if (dated)
-            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                      {DTPicker3->date().datePart(), DTPicker4->date().datePart()});
-        documents::FillFindList(*MSFlexGrid2, Label11, run::CompanyConnection(),
-                                query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
+        fillFindList(query, {.from = Combo3,
+                             .to = Combo4,
+                             .numberColumn = QStringLiteral("h.chlnno"),
+                             .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
+                             .party = cmbsubname->Text(),
+                             .partyCondition = QStringLiteral("h.partycode=?"),
+                             .fromDate = DTPicker3,
+                             .toDate = DTPicker4,
+                             .dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
+                             .orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc"),
+                             .count = Label11});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -316,17 +315,13 @@ void frm57A4::fillGrid()
 
 void frm57A4::findListChoose()
 {
-    try {
-        const std::optional<double> entry = chosenEntry(true);
-        if (!entry)
-            return;
-        MSFlexGrid2->setCol(0);
-        txtentryno->setText(rt::CStr(*entry));
-        showrecord(std::int32_t(rt::Val(txtentryno->Text())));
-        afterFindChoice(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen(
+        [this](double entry) {
+            MSFlexGrid2->setCol(0);
+            txtentryno->setText(rt::CStr(entry));
+            showrecord(std::int32_t(rt::Val(txtentryno->Text())));
+        },
+        true, true);
 }
 
 // ---- Delete -----------------------------------------------------------------------------------

@@ -67,9 +67,7 @@ void frmInwMain::buildHeader()
     Frame2->Move(60, 60, DesignWidth - 360, 1500);
     auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
                       double left, double width, double top) {
-        caption(QString::fromLatin1(label), Frame2, labelLeft, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), Frame2);
-        slot->Move(left, top, width, 330);
+        labelledBox(slot, Frame2, name, label, labelLeft, labelWidth, left, width, top);
     };
     box(txtCustName, "txtCustName", "Sub Contractor Name", 120, 1850, 2000, 4200, 200);
     make(cmdcustname, QStringLiteral("cmdcustname"), Frame2);

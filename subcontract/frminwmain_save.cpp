@@ -361,23 +361,18 @@ void frmInwMain::fillGrid()
                            "trim(u.UName) from GINHead h left join PartyMaster p on p.partycode=h.supCode "
                            "left join UserMaster u on u.UID=h.usercode where h.entrytype='Inward' and h.clientcode=?"),
             {run::CompanyCode});
-        bool dated = !query.numberRange(*Combo2, *Combo3, QStringLiteral("h.Ginno"));
-        if (!txtveh->Text().isEmpty()) {
-            query.add(QStringLiteral("h.Vehno=?"), {txtveh->Text()});
-            dated = false;
-        }
-        if (!txtchallanno->Text().isEmpty()) {
-            query.add(QStringLiteral("h.chlnno=?"), {txtchallanno->Text()});
-            dated = false;
-        }
-        if (!txtsuppname->Text().isEmpty())
-            query.add(QStringLiteral("h.supCode=?"), {partyCode(txtsuppname->Text())});
-        if (dated)
-            query.add(QStringLiteral("h.Gindate>=? and h.Gindate<=?"),
-                      {DTPicker1->date().datePart(), DTPicker2->date().datePart()});
-        const int found = documents::FillFindList(*MSFlexGrid2, nullptr, run::CompanyConnection(),
-                                                  query.statement(QStringLiteral("h.Ginno desc, h.entryno desc")),
-                                                  query.params());
+        const int found = fillFindList(
+            query, {.from = Combo2,
+                    .to = Combo3,
+                    .numberColumn = QStringLiteral("h.Ginno"),
+                    .typed = {{txtveh->Text(), QStringLiteral("h.Vehno=?")},
+                              {txtchallanno->Text(), QStringLiteral("h.chlnno=?")}},
+                    .party = txtsuppname->Text(),
+                    .partyCondition = QStringLiteral("h.supCode=?"),
+                    .fromDate = DTPicker1,
+                    .toDate = DTPicker2,
+                    .dateCondition = QStringLiteral("h.Gindate>=? and h.Gindate<=?"),
+                    .orderBy = QStringLiteral("h.Ginno desc, h.entryno desc")});
         Label4->setCaption(QStringLiteral("Records Found :") + QString::number(found));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -386,16 +381,12 @@ void frmInwMain::fillGrid()
 
 void frmInwMain::findListChoose()
 {
-    try {
-        const std::optional<double> entry = chosenEntry();
-        if (!entry)
-            return;
-        CurrentEntryNo = *entry;
-        showrecord(CurrentEntryNo);
-        afterFindChoice(false);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen(
+        [this](double entry) {
+            CurrentEntryNo = entry;
+            showrecord(CurrentEntryNo);
+        },
+        false, false);
 }
 
 // ---- Delete -----------------------------------------------------------------------------------
