@@ -35,6 +35,15 @@ void ChallanScreen::Form_KeyPress(int &KeyAscii)
         Command1[0]->SetFocus();
 }
 
+void ChallanScreen::ADDCLICK()
+{
+    try {
+        entry::showEntry(Command1);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
 void ChallanScreen::CANCELCLICK()
 {
     try {
@@ -303,7 +312,7 @@ void ChallanScreen::eachStep(std::initializer_list<std::function<void()>> steps)
 
 // ---- Toolbar ----------------------------------------------------------------------------------
 
-void ChallanScreen::startEdit()
+void ChallanScreen::toolbarEdit()
 {
     enabletext(true);
     EditMode = true;
@@ -311,7 +320,15 @@ void ChallanScreen::startEdit()
     ADDCLICK();
 }
 
-void ChallanScreen::cancelEntry()
+void ChallanScreen::toolbarOther(int Index)
+{
+    if (Index == 6)
+        fillGrid();
+    else if (Index == 7)
+        m_findFrame->setVisible(false);
+}
+
+void ChallanScreen::toolbarCancel()
 {
     cleartext();
     AddMode = EditMode = false;
@@ -397,6 +414,18 @@ std::optional<QStringList> ChallanScreen::pickParty(const QString &sql, const QS
     QStringList row = run::HelpResult;
     row[0] = rt::Trim(row.at(0));
     return row;
+}
+
+std::optional<QString> ChallanScreen::pickLedger(const QString &sql)
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Ledger Name"), 5000},
+                                   {QStringLiteral("Party Code"), 0},
+                                   {QStringLiteral("City"), 3000},
+                                   {QStringLiteral("group Name"), 3000}});
+    if (!helpChosen())
+        return std::nullopt;
+    return rt::Trim(run::HelpResult.at(0));
 }
 
 std::int32_t ChallanScreen::partyCode(const QString &name)

@@ -35,10 +35,13 @@ public:
     virtual bool saverecord() = 0;
     virtual void findPartyLookup() = 0;
     virtual void findListChoose() = 0;
+    virtual void fillGrid() = 0;   // the find list, from the frame's conditions
 
     void Form_Resize() override;
     // A key no control took sends the focus to toolbar button 0.
     void Form_KeyPress(int &KeyAscii) override;
+    // The toolbar to entry; an error is said.
+    void ADDCLICK() override;
     // Browsing with EDIT and DELETE closed, the find frame disabled and the entry emptied.
     void CANCELCLICK() override;
 
@@ -144,9 +147,11 @@ protected:
     // ---- Toolbar ----
 
     // EDIT: the entry open on the document shown.
-    void startEdit();
+    void toolbarEdit() override;
     // CANCEL: back to browsing with the entry emptied and closed and the find frame hidden.
-    void cancelEntry();
+    void toolbarCancel() override;
+    // The find frame's 6 "SEARCH" fills the list again, its 7 closes the frame.
+    void toolbarOther(int Index) override;
     // SAVE: the checks, `question` when given, the save; then "<what> No <number> Added
     // Successfully" (or "Updated", always when not `addedOrUpdated`). A failure says "Unable
     // To Update Record" unless the error says more, and keeps the entry. True when saved.
@@ -154,16 +159,18 @@ protected:
     void showFindFrame(bool shown);
     // The find list's conditions: the number range (its two boxes and column); each criterion
     // typed bounds its condition and, like a number, leaves the dates out; the party named
-    // bounds its code column; else the date range of the two pickers.
+    // bounds its code column; else the date range of the two pickers. The columns default to an
+    // InvHead document's, the list's order to the latest number first.
     struct FindFilter {
         forms::ComboBox *from = nullptr, *to = nullptr;
-        QString numberColumn;
         std::vector<std::pair<QString, QString>> typed = {};   // (the text typed, its condition)
-        QString party = {}, partyCondition = {};
+        QString party = {};
         forms::DTPicker *fromDate = nullptr, *toDate = nullptr;
-        QString dateCondition = {};
-        QString orderBy = {};
         forms::Label *count = nullptr;   // reads "Records Found : " and the number, when given
+        QString numberColumn = QStringLiteral("h.chlnno");
+        QString partyCondition = QStringLiteral("h.partycode=?");
+        QString dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?");
+        QString orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc");
     };
     // The list filled from `query` with the filter's conditions; the number of rows found.
     int fillFindList(documents::FindQuery &query, const FindFilter &filter);
@@ -184,6 +191,8 @@ protected:
     // nothing when none was.
     static std::optional<QStringList> pickParty(const QString &sql, const QString &nameCaption = QStringLiteral("Party Name"),
                                                 double codeWidth = 0);
+    // The ledger lookup window (ledger, code, city, group) on `sql`: the ledger chosen, trimmed.
+    static std::optional<QString> pickLedger(const QString &sql);
     static std::int32_t partyCode(const QString &name);
     // The lookups' "STOCK" column: every item's stock on hand at `asOf` by the shared query,
     // read from the work table it fills; `itemColumn` names the item of the lookup's row.

@@ -157,15 +157,6 @@ void FRMDELIVERYCHALLAN::cleartext()
               }});
 }
 
-void FRMDELIVERYCHALLAN::ADDCLICK()
-{
-    try {
-        entry::showEntry(Command1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
 void FRMDELIVERYCHALLAN::FillGirdCombo()
 {
     try {
@@ -205,7 +196,7 @@ void FRMDELIVERYCHALLAN::toolbarSave()
 
 void FRMDELIVERYCHALLAN::toolbarEdit()
 {
-    startEdit();
+    ChallanScreen::toolbarEdit();
     cmbname->SetFocus();
 }
 
@@ -221,5 +212,3 @@ void FRMDELIVERYCHALLAN::toolbarView()
 }
 
 void FRMDELIVERYCHALLAN::toolbarPrint() { printdc(); }
-
-void FRMDELIVERYCHALLAN::toolbarCancel() { cancelEntry(); }

@@ -64,10 +64,9 @@ public:
 
     void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
     bool validate() override;
     bool saverecord() override;
-    void fillGrid();
+    void fillGrid() override;
     bool showrecord(const QString &query, const data::Params &params);
     void printdc();
     void FillGirdCombo();
@@ -87,7 +86,6 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 

@@ -241,14 +241,10 @@ void FRMDELIVERYCHALLAN::fillGrid()
             {run::CompanyCode, run::YearEndDate.datePart()});
         fillFindList(query, {.from = Combo2,
                              .to = Combo3,
-                             .numberColumn = QStringLiteral("h.chlnno"),
                              .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
                              .party = cmbsubname->Text(),
-                             .partyCondition = QStringLiteral("h.partycode=?"),
                              .fromDate = DTPicker2,
                              .toDate = DTPicker3,
-                             .dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                             .orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc"),
                              .count = Label3});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -221,8 +221,6 @@ void frmMaterialReceipt::cleartext()
               }});
 }
 
-void frmMaterialReceipt::ADDCLICK() { entry::showEntry(Command1); }
-
 void frmMaterialReceipt::FillGirdCombo()
 {
     try {
@@ -255,19 +253,9 @@ void frmMaterialReceipt::toolbarSave()
     enabletext(false);
 }
 
-void frmMaterialReceipt::toolbarEdit() { startEdit(); }
-
 void frmMaterialReceipt::toolbarView()
 {
     showFindFrame(true);
     fillGrid();
     entry::showFindingWithView(Command1);
-}
-
-void frmMaterialReceipt::toolbarCancel() { cancelEntry(); }
-
-void frmMaterialReceipt::toolbarOther(int Index)
-{
-    if (Index == 7)
-        Frame3->setVisible(false);
 }

@@ -72,10 +72,9 @@ public:
 
     void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
     bool validate() override;
     bool saverecord() override;
-    void fillGrid();
+    void fillGrid() override;
     bool showrecord(const QString &query, const data::Params &params);
     void FillGirdCombo();
 
@@ -91,11 +90,8 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 

@@ -271,14 +271,10 @@ void frmMaterialReceipt::fillGrid()
             {run::CompanyCode});
         fillFindList(query, {.from = Combo2,
                              .to = Combo3,
-                             .numberColumn = QStringLiteral("h.chlnno"),
                              .typed = {{txtbill->Text(), QStringLiteral("h.challanno=?")}},
                              .party = cmbsubname->Text(),
-                             .partyCondition = QStringLiteral("h.partycode=?"),
                              .fromDate = DTPicker2,
                              .toDate = DTPicker3,
-                             .dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                             .orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc"),
                              .count = Label3});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -280,8 +280,6 @@ void frm57A4::cleartext()
     }
 }
 
-void frm57A4::ADDCLICK() { entry::showEntry(Command1); }
-
 void frm57A4::CANCELCLICK()
 {
     ChallanScreen::CANCELCLICK();
@@ -349,7 +347,7 @@ void frm57A4::toolbarEdit()
 {
     Projectname->setEnabled(Projectname->Text().isEmpty());
     lockQuotedChallan();
-    startEdit();
+    ChallanScreen::toolbarEdit();
 }
 
 void frm57A4::toolbarView()
@@ -366,15 +364,6 @@ void frm57A4::toolbarPrint()
     printChallan();
 }
 
-void frm57A4::toolbarCancel() { cancelEntry(); }
-
-void frm57A4::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame1->setVisible(false);
-}
 
 // ---- Lookups ----------------------------------------------------------------------------------
 
@@ -417,16 +406,10 @@ void frm57A4::tariffLookup()
 void frm57A4::ledgerLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("select p.partyName, p.Partycode, p.city, g.groupname from PartyMaster p join GroupMaster g "
-                           "on p.GROUPCODE=g.GROUPCODE where g.GROUPNAME='Sales Accounts'"),
-            {{QStringLiteral("Ledger Name"), 5000},
-             {QStringLiteral("Party Code"), 0},
-             {QStringLiteral("City"), 3000},
-             {QStringLiteral("group Name"), 3000}});
-        if (helpChosen())
-            cmbTax1->setText(rt::Trim(run::HelpResult.at(0)));
+        if (const auto ledger =
+                pickLedger(QStringLiteral("select p.partyName, p.Partycode, p.city, g.groupname from PartyMaster p join "
+                                          "GroupMaster g on p.GROUPCODE=g.GROUPCODE where g.GROUPNAME='Sales Accounts'")))
+            cmbTax1->setText(*ledger);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

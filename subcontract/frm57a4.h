@@ -83,11 +83,10 @@ public:
 
     void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
     void CANCELCLICK() override;
     bool validate() override;
     bool saverecord() override;
-    void fillGrid();
+    void fillGrid() override;
     bool showrecord(std::int32_t entryNo);
     void FillGirdCombo();
     void TotalQty();
@@ -111,8 +110,6 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 

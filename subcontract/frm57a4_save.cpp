@@ -299,14 +299,10 @@ void frm57A4::fillGrid()
             {run::CompanyCode});
         fillFindList(query, {.from = Combo3,
                              .to = Combo4,
-                             .numberColumn = QStringLiteral("h.chlnno"),
                              .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
                              .party = cmbsubname->Text(),
-                             .partyCondition = QStringLiteral("h.partycode=?"),
                              .fromDate = DTPicker3,
                              .toDate = DTPicker4,
-                             .dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                             .orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc"),
                              .count = Label11});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -301,15 +301,6 @@ void frmInwMain::cleartext()
     m_heldChallan.clear();
 }
 
-void frmInwMain::ADDCLICK()
-{
-    try {
-        entry::showEntry(Command1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
 void frmInwMain::CANCELCLICK()
 {
     try {
@@ -388,8 +379,6 @@ void frmInwMain::toolbarSave()
     Command1[0]->SetFocus();
 }
 
-void frmInwMain::toolbarEdit() { startEdit(); }
-
 void frmInwMain::toolbarView()
 {
     showFindFrame(true);
@@ -397,15 +386,6 @@ void frmInwMain::toolbarView()
     fillGrid();
 }
 
-void frmInwMain::toolbarCancel() { cancelEntry(); }
-
-void frmInwMain::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame4->setVisible(false);
-}
 
 // ---- Lookups ----------------------------------------------------------------------------------
 
@@ -465,16 +445,10 @@ void frmInwMain::orderLookup()
 
 void frmInwMain::ledgerLookup(bool byKey)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(
-        QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster partymaster,GROUPMASTER WHERE "
-                       "partymaster.GROUPCODE=GROUPMASTER.GROUPCODE AND GROUPMASTER.GROUPNAME='Purchase Accounts' "),
-        {{QStringLiteral("Ledger Name"), 5000},
-         {QStringLiteral("Party Code"), 0},
-         {QStringLiteral("City"), 3000},
-         {QStringLiteral("group Name"), 3000}});
-    if (helpChosen())
-        cmbTax1->setText(rt::Trim(run::HelpResult.at(0)));
+    if (const auto ledger = pickLedger(
+            QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster partymaster,GROUPMASTER WHERE "
+                           "partymaster.GROUPCODE=GROUPMASTER.GROUPCODE AND GROUPMASTER.GROUPNAME='Purchase Accounts' ")))
+        cmbTax1->setText(*ledger);
     if (byKey)
         txtGateEntryno->SetFocus();
 }

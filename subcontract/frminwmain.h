@@ -94,11 +94,10 @@ public:
 
     void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
     void CANCELCLICK() override;
     bool validate() override;
     bool saverecord() override;
-    void fillGrid();
+    void fillGrid() override;
     bool showrecord(double entryNo);
     void FillGirdCombo();
     void fillBomGrid();
@@ -127,11 +126,8 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 

@@ -364,13 +364,13 @@ void frmInwMain::fillGrid()
         const int found = fillFindList(
             query, {.from = Combo2,
                     .to = Combo3,
-                    .numberColumn = QStringLiteral("h.Ginno"),
                     .typed = {{txtveh->Text(), QStringLiteral("h.Vehno=?")},
                               {txtchallanno->Text(), QStringLiteral("h.chlnno=?")}},
                     .party = txtsuppname->Text(),
-                    .partyCondition = QStringLiteral("h.supCode=?"),
                     .fromDate = DTPicker1,
                     .toDate = DTPicker2,
+                    .numberColumn = QStringLiteral("h.Ginno"),
+                    .partyCondition = QStringLiteral("h.supCode=?"),
                     .dateCondition = QStringLiteral("h.Gindate>=? and h.Gindate<=?"),
                     .orderBy = QStringLiteral("h.Ginno desc, h.entryno desc")});
         Label4->setCaption(QStringLiteral("Records Found :") + QString::number(found));
