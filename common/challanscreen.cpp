@@ -58,6 +58,14 @@ void ChallanScreen::CANCELCLICK()
 
 // ---- Design -----------------------------------------------------------------------------------
 
+void ChallanScreen::designWindow(const QString &caption, double width, double height)
+{
+    setCaption(caption);
+    setDesignSize(width, height);
+    makeToolbar(width, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
+}
+
 void ChallanScreen::designLineGrid(grid::FlexGrid &grid, const LineGrid &design)
 {
     grid.setCols(design.columns);
@@ -360,18 +368,23 @@ void ChallanScreen::showFindFrame(bool shown)
 
 int ChallanScreen::fillFindList(documents::FindQuery &query, const FindFilter &f)
 {
-    bool dated = !query.numberRange(*f.from, *f.to, f.numberColumn);
-    for (const auto &[text, condition] : f.typed)
-        if (!text.isEmpty()) {
-            query.add(condition, {text});
-            dated = false;
-        }
-    if (!f.party.isEmpty())
-        query.add(f.partyCondition, {partyCode(f.party)});
-    if (dated)
-        query.add(f.dateCondition, {f.fromDate->date().datePart(), f.toDate->date().datePart()});
-    return documents::FillFindList(*m_findList, f.count, run::CompanyConnection(), query.statement(f.orderBy),
-                                   query.params());
+    try {
+        bool dated = !query.numberRange(*f.from, *f.to, f.numberColumn);
+        for (const auto &[text, condition] : f.typed)
+            if (!text.isEmpty()) {
+                query.add(condition, {text});
+                dated = false;
+            }
+        if (!f.party.isEmpty())
+            query.add(f.partyCondition, {partyCode(f.party)});
+        if (dated)
+            query.add(f.dateCondition, {f.fromDate->date().datePart(), f.toDate->date().datePart()});
+        return documents::FillFindList(*m_findList, f.count, run::CompanyConnection(), query.statement(f.orderBy),
+                                       query.params());
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return -1;
+    }
 }
 
 void ChallanScreen::openChosen(const std::function<void(double entry)> &show, bool cellFilled, bool viewCaption)
@@ -441,6 +454,13 @@ QString ChallanScreen::itemStockColumn(const rt::Date &asOf, const QString &item
 }
 
 // ---- Saving -----------------------------------------------------------------------------------
+
+QString ChallanScreen::notAnItemText(int row, const QString &partNo, const QString &description)
+{
+    return QStringLiteral("Line %1: \"%2\" / \"%3\" Is Not In Product Master. Please Select The Item From List")
+        .arg(row)
+        .arg(partNo, description);
+}
 
 std::int32_t ChallanScreen::partyCodeIn(data::Connection &cn, const QString &name)
 {

@@ -48,6 +48,10 @@ public:
 protected:
     // ---- Design ----
 
+    // The window's caption and size, and the toolbar: "ADD", "EDIT", "DELETE", "VIEW", "PRINT",
+    // "EXIT" across the top.
+    void designWindow(const QString &caption, double width, double height);
+
     // A box of the header with its caption on the left: the caption at `labelLeft`, 40 lower.
     template <class T>
     T *labelledBox(T *&slot, forms::Control *container, const char *name, const char *label, double labelLeft,
@@ -172,7 +176,8 @@ protected:
         QString dateCondition = QStringLiteral("h.chlndt>=? and h.chlndt<=?");
         QString orderBy = QStringLiteral("h.chlnno desc, h.ENTRYNO desc");
     };
-    // The list filled from `query` with the filter's conditions; the number of rows found.
+    // The list filled from `query` with the filter's conditions; the number of rows found, or
+    // -1 after an error was said.
     int fillFindList(documents::FindQuery &query, const FindFilter &filter);
     // The list's choice: the entry number in column 0 of the chosen row (nothing for the heading
     // or an empty row; with `cellFilled`, for an empty cell clicked), the find frame hidden, the
@@ -199,6 +204,9 @@ protected:
     static QString itemStockColumn(const rt::Date &asOf, const QString &itemColumn);
 
     // ---- Saving ----
+
+    // Why a line no item names refuses the save.
+    static QString notAnItemText(int row, const QString &partNo, const QString &description);
 
     // The code of a party, an item (its part number and description), a process by its name,
     // inside the write; 0 for none.

@@ -31,10 +31,7 @@ FRMDELIVERYCHALLAN::FRMDELIVERYCHALLAN() : ChallanScreen(QStringLiteral("FRMDELI
 
 void FRMDELIVERYCHALLAN::CreateControls()
 {
-    setCaption(QStringLiteral("Delivery Challan"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    designWindow(QStringLiteral("Delivery Challan"), DesignWidth, DesignHeight);
     makeHeading(Label10, QStringLiteral("Label10"), QStringLiteral("DELIVERY CHALLAN"), 120, 780, 7000);
     makeEntryFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 9000);
     buildHeader();

@@ -24,13 +24,6 @@ namespace {
 
 const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
 
-QString notAnItemText(int row, const QString &partNo, const QString &description)
-{
-    return QStringLiteral("Line %1: \"%2\" / \"%3\" Is Not In Product Master. Please Select The Item From List")
-        .arg(row)
-        .arg(partNo, description);
-}
-
 // Another challan of the number dated within the financial year.
 bool numberTaken(data::Connection &cn, double number, double entry)
 {
@@ -232,23 +225,19 @@ void FRMDELIVERYCHALLAN::readLines(data::Connection &cn, const entry::Record &he
 
 void FRMDELIVERYCHALLAN::fillGrid()
 {
-    try {
-        documents::FindQuery query(
-            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, u.UName "
-                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
-                           "left join UserMaster u on u.UID=h.usercode "
-                           "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=? and h.chlndt<=?"),
-            {run::CompanyCode, run::YearEndDate.datePart()});
-        fillFindList(query, {.from = Combo2,
-                             .to = Combo3,
-                             .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
-                             .party = cmbsubname->Text(),
-                             .fromDate = DTPicker2,
-                             .toDate = DTPicker3,
-                             .count = Label3});
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    documents::FindQuery query(
+        QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, u.UName "
+                       "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                       "left join UserMaster u on u.UID=h.usercode "
+                       "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=? and h.chlndt<=?"),
+        {run::CompanyCode, run::YearEndDate.datePart()});
+    fillFindList(query, {.from = Combo2,
+                         .to = Combo3,
+                         .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
+                         .party = cmbsubname->Text(),
+                         .fromDate = DTPicker2,
+                         .toDate = DTPicker3,
+                         .count = Label3});
 }
 
 void FRMDELIVERYCHALLAN::findListChoose()

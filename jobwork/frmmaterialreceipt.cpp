@@ -33,10 +33,7 @@ frmMaterialReceipt::frmMaterialReceipt() : ChallanScreen(QStringLiteral("frmMate
 
 void frmMaterialReceipt::CreateControls()
 {
-    setCaption(QStringLiteral("Material Receipt"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    designWindow(QStringLiteral("Material Receipt"), DesignWidth, DesignHeight);
     makeHeading(Label10, QStringLiteral("Label10"), QStringLiteral("MATERIAL RECEIPT ENTRY For Labour charge"), 120,
                 780, 7000);
     makeEntryFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 9000);

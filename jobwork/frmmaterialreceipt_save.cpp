@@ -24,13 +24,6 @@ namespace {
 const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
 const QString kProcessNameByCode = QStringLiteral("select processname from ProcessMaster where processcode=?");
 
-QString notAnItemText(int row, const QString &partNo, const QString &description)
-{
-    return QStringLiteral("Line %1: \"%2\" / \"%3\" Is Not In Product Master. Please Select The Item From List")
-        .arg(row)
-        .arg(partNo, description);
-}
-
 } // namespace
 
 // ---- Checks -----------------------------------------------------------------------------------
@@ -262,23 +255,19 @@ void frmMaterialReceipt::readLines(data::Connection &cn, const entry::Record &he
 
 void frmMaterialReceipt::fillGrid()
 {
-    try {
-        documents::FindQuery query(
-            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, h.challanno, h.challandt, p.partyname, h.dono, u.UName "
-                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
-                           "left join UserMaster u on u.UID=h.usercode "
-                           "where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=?"),
-            {run::CompanyCode});
-        fillFindList(query, {.from = Combo2,
-                             .to = Combo3,
-                             .typed = {{txtbill->Text(), QStringLiteral("h.challanno=?")}},
-                             .party = cmbsubname->Text(),
-                             .fromDate = DTPicker2,
-                             .toDate = DTPicker3,
-                             .count = Label3});
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    documents::FindQuery query(
+        QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, h.challanno, h.challandt, p.partyname, h.dono, u.UName "
+                       "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                       "left join UserMaster u on u.UID=h.usercode "
+                       "where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=?"),
+        {run::CompanyCode});
+    fillFindList(query, {.from = Combo2,
+                         .to = Combo3,
+                         .typed = {{txtbill->Text(), QStringLiteral("h.challanno=?")}},
+                         .party = cmbsubname->Text(),
+                         .fromDate = DTPicker2,
+                         .toDate = DTPicker3,
+                         .count = Label3});
 }
 
 void frmMaterialReceipt::findListChoose()

@@ -40,10 +40,7 @@ frm57A4::frm57A4() : ChallanScreen(QStringLiteral("frm57A4")) {}
 
 void frm57A4::CreateControls()
 {
-    setCaption(QStringLiteral("57F4 CHALLAN ENTRY"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    designWindow(QStringLiteral("57F4 CHALLAN ENTRY"), DesignWidth, DesignHeight);
     make(Command4, QStringLiteral("Command4"), Picture1);
     Command4->setCaption(QStringLiteral("PREV"));
     Command4->Move(7500, 60, 1000, 600);

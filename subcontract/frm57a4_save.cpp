@@ -290,23 +290,19 @@ void frm57A4::readLines(data::Connection &cn, const entry::Record &head)
 
 void frm57A4::fillGrid()
 {
-    try {
-        documents::FindQuery query(
-            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, h.projectname, u.UName "
-                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
-                           "left join UserMaster u on u.UID=h.usercode "
-                           "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?"),
-            {run::CompanyCode});
-        fillFindList(query, {.from = Combo3,
-                             .to = Combo4,
-                             .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
-                             .party = cmbsubname->Text(),
-                             .fromDate = DTPicker3,
-                             .toDate = DTPicker4,
-                             .count = Label11});
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    documents::FindQuery query(
+        QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, h.projectname, u.UName "
+                       "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                       "left join UserMaster u on u.UID=h.usercode "
+                       "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?"),
+        {run::CompanyCode});
+    fillFindList(query, {.from = Combo3,
+                         .to = Combo4,
+                         .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
+                         .party = cmbsubname->Text(),
+                         .fromDate = DTPicker3,
+                         .toDate = DTPicker4,
+                         .count = Label11});
 }
 
 void frm57A4::findListChoose()

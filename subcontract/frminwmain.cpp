@@ -39,10 +39,7 @@ frmInwMain::frmInwMain() : ChallanScreen(QStringLiteral("frmInwMain")) {}
 
 void frmInwMain::CreateControls()
 {
-    setCaption(QStringLiteral("Inward Entry"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    designWindow(QStringLiteral("Inward Entry"), DesignWidth, DesignHeight);
     makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("INWARD ENTRY"), 120, 780, 5000);
     make(cmbType, QStringLiteral("cmbType"));
     cmbType->Move(9500, 780, 3800, 330);

@@ -373,7 +373,8 @@ void frmInwMain::fillGrid()
                     .partyCondition = QStringLiteral("h.supCode=?"),
                     .dateCondition = QStringLiteral("h.Gindate>=? and h.Gindate<=?"),
                     .orderBy = QStringLiteral("h.Ginno desc, h.entryno desc")});
-        Label4->setCaption(QStringLiteral("Records Found :") + QString::number(found));
+        if (found >= 0)
+            Label4->setCaption(QStringLiteral("Records Found :") + QString::number(found));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
