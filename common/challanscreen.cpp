@@ -447,6 +447,14 @@ std::int32_t ChallanScreen::partyCode(const QString &name)
                                        QStringLiteral("partycode"), {name}));
 }
 
+bool ChallanScreen::pickForLine(grid::FlexGrid &grid, const QString &sql, const std::vector<HelpColumn> &columns)
+{
+    FrmFindWindow().ShowHelp(sql, columns);
+    if (grid.isEditing())
+        grid.cancelEdit();
+    return helpChosen();
+}
+
 QString ChallanScreen::itemStockColumn(const rt::Date &asOf, const QString &itemColumn)
 {
     stock::fillItemStock(run::CompanyConnection(), asOf);

@@ -12,6 +12,7 @@
 
 #include "common/documents.h"
 #include "common/entryscreen.h"
+#include "common/frmfind.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -199,6 +200,9 @@ protected:
     // The ledger lookup window (ledger, code, city, group) on `sql`: the ledger chosen, trimmed.
     static std::optional<QString> pickLedger(const QString &sql);
     static std::int32_t partyCode(const QString &name);
+    // The lookup of a line's item on `sql`: the cell's edit given up; true when a row was chosen
+    // (in run::HelpResult).
+    static bool pickForLine(grid::FlexGrid &grid, const QString &sql, const std::vector<HelpColumn> &columns);
     // The lookups' "STOCK" column: every item's stock on hand at `asOf` by the shared query,
     // read from the work table it fills; `itemColumn` names the item of the lookup's row.
     static QString itemStockColumn(const rt::Date &asOf, const QString &itemColumn);

@@ -75,33 +75,31 @@ void FRMDELIVERYCHALLAN::itemPick(int row)
         };
         if (setting("J") == QLatin1String("Y")) {
             const std::int32_t customer = partyCode(cmbname->Text());
-            FrmFindWindow().ShowHelp(
-                QStringLiteral("select p.PartNo, p.Description, p.unitcode, d.rate, p.chptcode, d.quantity, h.POno, "
-                               "h.PoDate, d.productcode, d.outwardpending, h.chlnno, h.challanno, h.challandt, "
-                               "%1 as STOCK, d.chlndti from InvHead h "
-                               "join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
-                               "join ProductMaster p on p.productcode=d.productcode "
-                               "where h.invtype='MR' and h.partycode=%2 and d.rem='N'")
-                    .arg(itemStockColumn(asOf, QStringLiteral("d.productcode")))
-                    .arg(customer),
-                {{QStringLiteral("Part No"), 2000},
-                 {QStringLiteral("Description"), 4000},
-                 {QStringLiteral("Unitcode"), 0},
-                 {QStringLiteral("Rate"), 1000},
-                 {QStringLiteral("chpt"), 0},
-                 {QStringLiteral("QTY"), 1000},
-                 {QStringLiteral("PO No"), 500},
-                 {QStringLiteral("PO Date"), 500},
-                 {QStringLiteral("PRODUCTCODE"), 0},
-                 {QStringLiteral("Pending Qty"), 1500},
-                 {QStringLiteral("Gin no"), 1000},
-                 {QStringLiteral("challan no"), 1500},
-                 {QStringLiteral("challan dt"), 1500},
-                 {QStringLiteral("STOCK"), 1000},
-                 {QString(), 0}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (helpChosen()) {
+            if (pickForLine(
+                    *fa,
+                    QStringLiteral("select p.PartNo, p.Description, p.unitcode, d.rate, p.chptcode, d.quantity, h.POno, "
+                                   "h.PoDate, d.productcode, d.outwardpending, h.chlnno, h.challanno, h.challandt, "
+                                   "%1 as STOCK, d.chlndti from InvHead h "
+                                   "join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
+                                   "join ProductMaster p on p.productcode=d.productcode "
+                                   "where h.invtype='MR' and h.partycode=%2 and d.rem='N'")
+                        .arg(itemStockColumn(asOf, QStringLiteral("d.productcode")))
+                        .arg(customer),
+                    {{QStringLiteral("Part No"), 2000},
+                     {QStringLiteral("Description"), 4000},
+                     {QStringLiteral("Unitcode"), 0},
+                     {QStringLiteral("Rate"), 1000},
+                     {QStringLiteral("chpt"), 0},
+                     {QStringLiteral("QTY"), 1000},
+                     {QStringLiteral("PO No"), 500},
+                     {QStringLiteral("PO Date"), 500},
+                     {QStringLiteral("PRODUCTCODE"), 0},
+                     {QStringLiteral("Pending Qty"), 1500},
+                     {QStringLiteral("Gin no"), 1000},
+                     {QStringLiteral("challan no"), 1500},
+                     {QStringLiteral("challan dt"), 1500},
+                     {QStringLiteral("STOCK"), 1000},
+                     {QString(), 0}})) {
                 const QStringList &h = run::HelpResult;
                 fa->setTextMatrix(row, ColPartNo, h.value(0));
                 fa->setTextMatrix(row, ColDescription, h.value(1));
@@ -112,17 +110,15 @@ void FRMDELIVERYCHALLAN::itemPick(int row)
                 fa->setTextMatrix(row, ColGinDate, h.value(14));
             }
         } else {
-            FrmFindWindow().ShowHelp(
-                QStringLiteral("select PartNo, Description, unitcode, rate, %1 as STOCK from ProductMaster")
-                    .arg(itemStockColumn(asOf, QStringLiteral("ProductMaster.productcode"))),
-                {{QStringLiteral("Part No"), 3500},
-                 {QStringLiteral("Description"), 4500},
-                 {QStringLiteral("UNIT"), 0},
-                 {QStringLiteral("Rate"), 2000},
-                 {QStringLiteral("STOCK"), 2000}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (helpChosen()) {
+            if (pickForLine(
+                    *fa,
+                    QStringLiteral("select PartNo, Description, unitcode, rate, %1 as STOCK from ProductMaster")
+                        .arg(itemStockColumn(asOf, QStringLiteral("ProductMaster.productcode"))),
+                    {{QStringLiteral("Part No"), 3500},
+                     {QStringLiteral("Description"), 4500},
+                     {QStringLiteral("UNIT"), 0},
+                     {QStringLiteral("Rate"), 2000},
+                     {QStringLiteral("STOCK"), 2000}})) {
                 const QStringList &h = run::HelpResult;
                 fa->setTextMatrix(row, ColPartNo, h.value(0));
                 fa->setTextMatrix(row, ColDescription, h.value(1));

@@ -69,37 +69,33 @@ void frmMaterialReceipt::itemPick(int row)
     try {
         run::HelpResult.clear();
         if (setting("chkmrwithoutpo") == QLatin1String("N")) {
-            FrmFindWindow().ShowHelp(
-                QStringLiteral("select p.PartNo, p.Description, d.quantity, d.productcode, d.rate, %1 as STOCK "
-                               "from PODetail d join ProductMaster p on p.productcode=d.productcode where d.pono=%2")
-                    .arg(itemStockColumn(DTPicker1->date().datePart(), QStringLiteral("d.productcode")),
-                         data::Connection::quote(rt::Trim(cmbpo->Text()))),
-                {{QStringLiteral("Part Number"), 3500},
-                 {QStringLiteral("Description"), 4500},
-                 {QStringLiteral("PO QTY"), 1400},
-                 {QStringLiteral("CODE"), 0},
-                 {QStringLiteral("RATE"), 1500},
-                 {QStringLiteral("STOCK"), 1500}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (helpChosen()) {
+            if (pickForLine(
+                    *fa,
+                    QStringLiteral("select p.PartNo, p.Description, d.quantity, d.productcode, d.rate, %1 as STOCK "
+                                   "from PODetail d join ProductMaster p on p.productcode=d.productcode where d.pono=%2")
+                        .arg(itemStockColumn(DTPicker1->date().datePart(), QStringLiteral("d.productcode")),
+                             data::Connection::quote(rt::Trim(cmbpo->Text()))),
+                    {{QStringLiteral("Part Number"), 3500},
+                     {QStringLiteral("Description"), 4500},
+                     {QStringLiteral("PO QTY"), 1400},
+                     {QStringLiteral("CODE"), 0},
+                     {QStringLiteral("RATE"), 1500},
+                     {QStringLiteral("STOCK"), 1500}})) {
                 fa->setTextMatrix(row, ColPartNo, run::HelpResult.value(0));
                 fa->setTextMatrix(row, ColDescription, run::HelpResult.value(1));
                 fa->setTextMatrix(row, ColQty, run::HelpResult.value(2));
                 fa->setTextMatrix(row, ColRate, run::HelpResult.value(4));
             }
         } else {
-            FrmFindWindow().ShowHelp(
-                QStringLiteral("select PartNo, Description, productcode, rate, %1 as Stock from ProductMaster")
-                    .arg(itemStockColumn(DTPicker1->date().datePart(), QStringLiteral("ProductMaster.productcode"))),
-                {{QStringLiteral("Part Number"), 3500},
-                 {QStringLiteral("Description"), 5500},
-                 {QStringLiteral("code"), 0},
-                 {QStringLiteral("rate"), 1500},
-                 {QStringLiteral("Stock"), 1500}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (helpChosen()) {
+            if (pickForLine(
+                    *fa,
+                    QStringLiteral("select PartNo, Description, productcode, rate, %1 as Stock from ProductMaster")
+                        .arg(itemStockColumn(DTPicker1->date().datePart(), QStringLiteral("ProductMaster.productcode"))),
+                    {{QStringLiteral("Part Number"), 3500},
+                     {QStringLiteral("Description"), 5500},
+                     {QStringLiteral("code"), 0},
+                     {QStringLiteral("rate"), 1500},
+                     {QStringLiteral("Stock"), 1500}})) {
                 fa->setTextMatrix(row, ColPartNo, run::HelpResult.value(0));
                 fa->setTextMatrix(row, ColDescription, run::HelpResult.value(1));
                 fa->setTextMatrix(row, ColRate, run::HelpResult.value(3));

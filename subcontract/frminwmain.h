@@ -159,6 +159,8 @@ private:
     void chainKeyPress(forms::Control *field, int &KeyAscii);
     void chainKeyDown(forms::Control *field, int &KeyCode);
     void writeConversion(data::Connection &connection, std::int32_t mainEntry);
+    // What the note's head and its conversion note's share: the numbers, dates, party and bill.
+    entry::Fields noteHead() const;
 
     std::vector<Product> m_held;
     QString m_heldChallan;            // col 0 of the returned line the products were held for

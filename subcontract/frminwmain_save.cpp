@@ -76,6 +76,19 @@ bool frmInwMain::validate()
 
 // ---- Saving -----------------------------------------------------------------------------------
 
+entry::Fields frmInwMain::noteHead() const
+{
+    return {{"Ginno", m_takenGin},
+            {"Gindate", rt::Variant(dtpgin->date().datePart())},
+            {"chlnno", txtchln->Text()},
+            {"chlndt", rt::Variant(dtpchln->date().datePart())},
+            {"Vehno", txtvehno->Text()},
+            {"supCode", m_party},
+            {"remark", cmbrem->Text()},
+            {"billno", NumericValue(BILLNO->Text())},
+            {"billdate", rt::Variant(billdate->date().datePart())}};
+}
+
 bool frmInwMain::saverecord()
 {
     const bool automatic = setting("invno") == QLatin1String("Y");
@@ -127,17 +140,9 @@ bool frmInwMain::saverecord()
         if (!AddMode)
             m_earlierChallans = subcontract::ChallansOfNote(cn, m_takenEntry);
         const bool converted = chkbomconnect->Value() == forms::vbChecked;
-        entry::Fields head = {
-            {"Ginno", m_takenGin},
+        entry::Fields head = noteHead();
+        head.insert(head.end(), {
             {"Ginno1", m_takenGin},
-            {"Gindate", rt::Variant(dtpgin->date().datePart())},
-            {"chlnno", txtchln->Text()},
-            {"chlndt", rt::Variant(dtpchln->date().datePart())},
-            {"Vehno", txtvehno->Text()},
-            {"supCode", m_party},
-            {"remark", cmbrem->Text()},
-            {"billno", NumericValue(BILLNO->Text())},
-            {"billdate", rt::Variant(billdate->date().datePart())},
             {"pono", rt::CStr(NumericValue(BILLNO->Text()))},
             {"podt", rt::Variant(billdate->date().datePart())},
             {"Billable", converted ? 1 : 0},
@@ -151,7 +156,7 @@ bool frmInwMain::saverecord()
                                .toDoubleOr(0)},
             {"clientcode", run::CompanyCode},
             {"usercode", run::LoginUserId},
-        };
+        });
         if (AddMode)
             head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), m_takenEntry}, head, AddMode);
@@ -231,21 +236,11 @@ void frmInwMain::writeConversion(data::Connection &cn, std::int32_t mainEntry)
     const std::int32_t entry =
         existing != 0 ? existing
                       : std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1;
-    const entry::Fields head = {
-        {"Ginno", m_takenGin},
-        {"Gindate", rt::Variant(dtpgin->date().datePart())},
-        {"chlnno", txtchln->Text()},
-        {"chlndt", rt::Variant(dtpchln->date().datePart())},
-        {"Vehno", txtvehno->Text()},
-        {"supCode", m_party},
-        {"remark", cmbrem->Text()},
-        {"billno", NumericValue(BILLNO->Text())},
-        {"billdate", rt::Variant(billdate->date().datePart())},
-        {"entrytype", QStringLiteral("Inward")},
-        {"clientcode", run::CompanyCode},
-        {"usercode", run::LoginUserId},
-        {"mainentryno", mainEntry},
-    };
+    entry::Fields head = noteHead();
+    head.insert(head.end(), {{"entrytype", QStringLiteral("Inward")},
+                             {"clientcode", run::CompanyCode},
+                             {"usercode", run::LoginUserId},
+                             {"mainentryno", mainEntry}});
     entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), entry}, head, existing == 0);
     if (m_held.empty()) {
         // Nothing held anew: the stored products stay, under the note's number as it is now.
