@@ -42,18 +42,19 @@ int buildPlaRegisterByDate(rt::Date from, rt::Date to)
     data::Connection &cn = run::CompanyConnection();
     const double start = plaOpening(from).basic;
     cn.execute(QStringLiteral("DELETE FROM temp.tmpplareg"));
-    // Any kind other than 0 is a deposit here, an empty kind a debit.
+    // Any kind other than 0 is a deposit here, an empty kind a debit. The number and both
+    // balances come from one sort of the period's entries.
+    const QString credit = QStringLiteral("(CASE WHEN COALESCE(trantype, 0) <> 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END)");
+    const QString debit = QStringLiteral("(CASE WHEN COALESCE(trantype, 0) = 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END)");
     return int(cn.execute(
         QStringLiteral(
             "INSERT INTO temp.tmpplareg (srno, plasrno, entrydate, particulars, opbalance, creditamt, debitamt, balamt) "
-            "WITH lines AS (SELECT ROW_NUMBER() OVER (ORDER BY entrydate, entryno, rowid) AS n, entryno, entrydate, particulars, "
-            "CASE WHEN COALESCE(trantype, 0) <> 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END AS credit, "
-            "CASE WHEN COALESCE(trantype, 0) = 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END AS debit "
-            "FROM PLACr WHERE entrydate >= ? AND entrydate < ?) "
-            "SELECT n, entryno, entrydate, particulars, "
-            "? + COALESCE(SUM(credit - debit) OVER (ORDER BY n ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), "
-            "credit, debit, ? + SUM(credit - debit) OVER (ORDER BY n ROWS UNBOUNDED PRECEDING) FROM lines ORDER BY n"),
-        {rt::Variant(from), rt::Variant(nextDay(to)), start, start}));
+            "SELECT ROW_NUMBER() OVER byDate, entryno, entrydate, particulars, "
+            "? + COALESCE(SUM(%1 - %2) OVER (byDate ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), %1, %2, "
+            "? + SUM(%1 - %2) OVER (byDate ROWS UNBOUNDED PRECEDING) FROM PLACr WHERE entrydate >= ? AND entrydate < ? "
+            "WINDOW byDate AS (ORDER BY entrydate, entryno, rowid) ORDER BY entrydate, entryno, rowid")
+            .arg(credit, debit),
+        {start, start, rt::Variant(from), rt::Variant(nextDay(to))}));
 }
 
 void buildPlaDepositsAndDebits(rt::Date from, rt::Date to, std::int32_t companyCode)

@@ -194,7 +194,8 @@ WITH m AS (
 ),
 bills AS (
     SELECT SUM(h.cenvat) AS cenvat, SUM(h.edamt) AS edamt, SUM(h.hedamt) AS hedamt, SUM(h.cvd) AS cvd
-    FROM main.InvHead h, m
+    -- The month first, so that the bills are sought by their dates.
+    FROM m CROSS JOIN main.InvHead h
     WHERE h.exciseflag = 1 AND h.purchasetype = 'Cenvat' AND h.chlndt >= m.first AND h.chlndt < m.after
 )
 SELECT bills.cenvat AS CreditCenvat, bills.edamt AS CreditEdcess, bills.hedamt AS CredithEdcess, bills.cvd AS creditCVD,
