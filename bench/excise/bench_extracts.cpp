@@ -208,17 +208,24 @@ BENCHMARK(BM_PlaMonthlyExtract)->Unit(benchmark::kMillisecond);
 
 void BM_PlaMonthlyExtractRaw(benchmark::State &state)
 {
-    benchraw::Statement s(file().raw,
-                          "SELECT (SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1), "
-                          "(SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END) FROM PLACr WHERE trantype IN (0, 1) "
-                          "AND entrydate < '2008-11-01'), "
+    sqlite3 *raw = file().raw;
+    emptyWorkTable(raw);
+    // The extract's one row, written to the work table as the build writes it.
+    benchraw::Statement s(raw,
+                          "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c1, c2, c3, cmpname, address, clientcode) "
+                          "SELECT 1, '2008-11-01', '2008-11-30', "
+                          "(SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1) + "
+                          "(SELECT COALESCE(SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END), 0) FROM PLACr "
+                          "WHERE trantype IN (0, 1) AND entrydate < '2008-11-01'), "
                           "(SELECT SUM(cenvatcr) FROM PLACr WHERE trantype = 1 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'), "
                           "(SELECT SUM(pladebit) FROM CADEBIT WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01'), "
-                          "(SELECT Name FROM ClientMaster LIMIT 1)");
-    int rows = 0;
+                          "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3");
+    benchraw::Statement read(raw, "SELECT c2 FROM temp.twinrows");
     double deposits = 0;
-    for (auto _ : state)
-        deposits = readAll(s, 2, &rows);
+    for (auto _ : state) {
+        writeRows(raw, s);
+        deposits = read.number();
+    }
     state.counters["deposits"] = deposits;
 }
 BENCHMARK(BM_PlaMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
