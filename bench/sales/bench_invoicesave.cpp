@@ -1,6 +1,6 @@
 // The invoice's save, find list and display over a company year of 100,000 invoice lines, 5,000
 // parties, 2,000 items and 20,000 customer order lines, each beside the same statements on the raw
-// SQLite API. Targets: a save of a 20-line invoice quoting 5 order lines within twice the raw
+// SQLite API. Targets: a save of a 50-line invoice quoting 5 order lines (under 20 ms) within twice the raw
 // time; a month's find list and a display under 200 ms.
 
 #include "platform/data/connection.h"
@@ -30,7 +30,7 @@ constexpr int Orders = 4000;
 constexpr int LinesPerOrder = 5;
 constexpr int Customer = 10;
 constexpr int SalesLedger = Parties + 1;
-constexpr int NewLines = 20;
+constexpr int NewLines = 50;
 constexpr int Quoted = 5;
 
 void fill(sqlite3 *w)
@@ -164,7 +164,7 @@ void BM_InvoiceSaveRaw(benchmark::State &state)
     Statement latest(db, "select entryno from POHeader where PONo=? and CustCode=? and potype in ('EI','LI') order by "
                          "PoDate desc, entryno desc limit 1");
     Statement invoiced(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
-                           "h.chlnno=d.chlnno where trim(d.pono)=? and h.partycode=? and d.productcode=? and d.sno=? and "
+                           "h.chlnno=d.chlnno where d.pono=? and h.partycode=? and d.productcode=? and d.sno=? and "
                            "h.invtype in ('EI','LI')");
     Statement balance(db, "update PODetail set BalQty=1000-?, rem=? where entryno=? and SRNO=?");
     Statement unpost(db, "delete from account where EntryNo=? and chlnno=? and type='EI'");
