@@ -138,7 +138,7 @@ void BM_WipFindListRaw(benchmark::State &state)
                           "AND h.EntryDate <= '2013-03-31' AND h.clientcode = 3 AND h.type = 'WIP' COLLATE NOCASE "
                           "ORDER BY h.EntryNO DESC");
     for (auto _ : state)
-        if (s.rows() != Listed)
+        if (s.texts() != Listed)
             state.SkipWithError("not every entry read");
 }
 BENCHMARK(BM_WipFindListRaw)->Unit(benchmark::kMillisecond);

@@ -227,7 +227,7 @@ void BM_InvoiceFindListRaw(benchmark::State &state)
                    "and h.chlndt<='2013-03-31' and h.clientcode=3 order by h.chlnno desc, h.entryno desc");
     int rows = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(rows = list.rows());
+        benchmark::DoNotOptimize(rows = list.texts());
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_InvoiceFindListRaw)->Unit(benchmark::kMillisecond);
@@ -253,9 +253,9 @@ void BM_InvoiceShowRaw(benchmark::State &state)
     Statement postings(db, "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR from account a left join PartyMaster p on "
                            "p.partycode=a.ledgercode where a.EntryNo=? and a.chlnno=? and a.type='EI' order by a.SRNO");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(head.integer(1, Invoices / 2).rows());
-        benchmark::DoNotOptimize(lines.integer(1, Invoices / 2).integer(2, Invoices / 2).rows());
-        benchmark::DoNotOptimize(postings.integer(1, Invoices / 2).integer(2, Invoices / 2).rows());
+        benchmark::DoNotOptimize(head.integer(1, Invoices / 2).texts());
+        benchmark::DoNotOptimize(lines.integer(1, Invoices / 2).integer(2, Invoices / 2).texts());
+        benchmark::DoNotOptimize(postings.integer(1, Invoices / 2).integer(2, Invoices / 2).texts());
     }
 }
 BENCHMARK(BM_InvoiceShowRaw)->Unit(benchmark::kMillisecond);
