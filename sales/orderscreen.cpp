@@ -10,6 +10,8 @@
 #include "platform/runtime/functions.h"
 #include "sales/ordergrid.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int CtrlS = 19;
@@ -192,19 +194,21 @@ void OrderScreen::fillLines(data::Recordset &lines, int columns)
 void OrderScreen::fillFindList(data::Recordset &rs, int queried, int columns, int dateColumn)
 {
     MSFlexGrid2->setRows(1);
-    QStringList rows;
+    std::vector<QStringList> rows;
     for (; !rs.EOF(); rs.MoveNext()) {
         QStringList cells;
+        cells.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             const rt::Variant v = c < queried ? rs.value(c) : rt::Variant::null();
             cells << (v.isNull()         ? QString()
                       : c == dateColumn ? rt::Format(v, QStringLiteral("dd/mm/yyyy"))
                                         : rt::Trim(v.toString()));
         }
-        rows << cells.join(QLatin1Char('\t'));
+        rows.push_back(std::move(cells));
     }
+    // The cells as read, not joined into a line and split again.
     MSFlexGrid2->setRedraw(false);
-    for (const QString &row : rows)
-        MSFlexGrid2->AddItem(row);
+    for (QStringList &row : rows)
+        MSFlexGrid2->AddRow(std::move(row));
     MSFlexGrid2->setRedraw(true);
 }

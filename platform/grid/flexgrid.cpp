@@ -144,6 +144,16 @@ void FlexGrid::AddItem(const QString &tabSeparated, int index)
     structureChanged();
 }
 
+void FlexGrid::AddRow(QStringList cells)
+{
+    if (m_editing) commitEdit();
+    GridRow row;
+    row.cells.resize(size_t(m_cols));
+    for (int c = 0; c < m_cols && c < cells.size(); ++c) row.cells[c] = std::move(cells[c]);
+    m_rows.push_back(std::move(row));
+    structureChanged();
+}
+
 void FlexGrid::RemoveItem(int index)
 {
     if (index < 0 || index >= Rows()) return;

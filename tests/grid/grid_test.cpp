@@ -210,6 +210,20 @@ TEST_F(GridTest, RowsFormatsAndTabSeparatedItems)
     EXPECT_GT(g->CellLeft(), 2 * 1200 - 30);
 }
 
+TEST_F(GridTest, RowsOfCellsAreAddedAsGiven)
+{
+    g->setRows(1);
+    g->AddRow({"P1", "Bolt\tM6", "5"});                          // a tab stays in its cell
+    g->AddRow({"P2", "Nut", "3", "x", "y", "z", "beyond the columns"});
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), "Bolt\tM6");
+    EXPECT_EQ(g->TextMatrix(1, 2), "5");
+    EXPECT_EQ(g->TextMatrix(1, 3), "");
+    EXPECT_EQ(g->TextMatrix(2, 0), "P2");
+    ASSERT_EQ(g->Cols(), 6);
+    EXPECT_EQ(g->TextMatrix(2, 5), "z");                          // the cells beyond the columns dropped
+}
+
 TEST_F(GridTest, SortIsGenericOnTheSelectedColumns)
 {
     g->setRows(1);
