@@ -1,6 +1,5 @@
 #include "purchasereg/rptrawmartialpurchasereg.h"
 
-#include "accounts/frminventryitem.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -8,7 +7,6 @@
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/forms/constants.h"
-#include "salesreg/monthgrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
@@ -21,8 +19,6 @@
 
 namespace {
 
-
-QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
 QString whole(double v) { return QString::number(rt::Round(v), 'f', 0); }
 
 const char *const AllPartiesSql = "select partyName,Partycode,city from PartyMaster ";
@@ -30,7 +26,7 @@ const char *const SuppliersSql = "select partyName,Partycode,city from PartyMast
 
 } // namespace
 
-rptRawMartialPurchasereg::rptRawMartialPurchasereg() : forms::Form(QStringLiteral("rptRawMartialPurchasereg"))
+rptRawMartialPurchasereg::rptRawMartialPurchasereg() : MonthRegisterScreen(QStringLiteral("rptRawMartialPurchasereg"))
 {
     setMdiChild(true);
 }
@@ -136,48 +132,13 @@ void rptRawMartialPurchasereg::CreateControls()
     cmdExit->setCancel(true);
     cmdExit->Click = [this] { Unload(); };
 
-    make(fa, QStringLiteral("fa"), frmmonth);
-    fa->Move(120, 2760, 14760, 3900);
-    fa->setCols(9);
-    fa->setRows(1);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setEditable(grid::flexEDNone);
-    const char *const headers[] = {"Entryno", "Month", "Debit", "Credit", "Closing Balance", "", "", "", ""};
-    const double widths[] = {810, 3000, 3000, 3000, 3195, 1080, 1080, 1080, 1080};
-    for (int c = 0; c < 9; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
-        fa->setColWidth(c, widths[c]);
-        fa->setColHidden(c, c == 0 || c > 4);
-    }
-    fa->setColFormat(2, QStringLiteral("#,###.##"));
-    fa->setColFormat(3, QStringLiteral("#,###.##"));
-    fa->setColFormat(4, QStringLiteral("##,##,###.##"));
-    fa->setColFormat(5, QStringLiteral("#,###.##"));
-    fa->setColAlignment(1, grid::flexAlignLeftCenter);
-    fa->KeyPress = [this](int &k) {
-        salesreg::monthGridKeyPress(*this, *fa, k, [this](int row) { drillDown(row); });
-    };
-    fa->KeyPressEdit = [this](int row, int, int &k) {
-        if (k == forms::vbKeyReturn)
-            drillDown(row);
-    };
-    fa->DblClick = [this] { drillDown(fa->Row()); };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        salesreg::monthGridCellColours(*fa, oldRow, oldCol, newRow, newCol);
-    };
-    make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
-    MSChart1->Move(120, 6780, 14760, 2880);
-    MSChart1->setChartType(forms::VtChChartType2dBar);
-    make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
-    lbltotal->setCaption(QStringLiteral("Total"));
-    lbltotal->Move(1200, 9840, 1200, 285);
-    make(TXTDRTOTAL, QStringLiteral("TXTDRTOTAL"), frmmonth);
-    TXTDRTOTAL->Move(3000, 9800, 2400, 330);
-    TXTDRTOTAL->setLocked(true);
-    make(txtCRTOTAL, QStringLiteral("txtCRTOTAL"), frmmonth);
-    txtCRTOTAL->Move(5520, 9800, 2400, 330);
-    txtCRTOTAL->setLocked(true);
+    MonthGridDesign design;
+    design.gridTop = 2760;
+    design.width = 14760;
+    design.chartTop = 6780;
+    design.totalsTop = 9800;
+    design.closingFormat = QStringLiteral("##,##,###.##");
+    makeMonthGrid(design);
 }
 
 void rptRawMartialPurchasereg::Form_Load()
@@ -400,76 +361,34 @@ void rptRawMartialPurchasereg::cmdOk_Click()
 void rptRawMartialPurchasereg::fillGridmonth()
 {
     try {
-        std::vector<std::vector<QVariant>> chart(12, std::vector<QVariant>(2));
         fa->setRows(1);
         const bool ledger = GridLedgerCode != 0;
         const std::vector<salesreg::MonthRow> months =
             ledger ? salesreg::ledgerMonths(run::CompanyConnection(), GridLedgerCode, run::YearStartDate)
                    : purchasereg::purchaseMonths(run::CompanyConnection(), run::CompanyCode, run::RegisterType,
                                                  run::YearStartDate);
-        for (int n = 0; n < int(months.size()); ++n) {
-            const salesreg::MonthRow &m = months[n];
-            const QString caption = MonthYearCaption(m.month);
+        std::vector<MonthLine> lines;
+        for (const salesreg::MonthRow &m : months) {
             const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
-            const QStringList cells{dmy(m.month), caption, whole(m.debit), ledger ? whole(m.credit) : QString(),
-                                    whole(ledger ? std::abs(m.closing) : m.closing)};
-            fa->AddItem(cells.join(QLatin1Char('\t')));
-            chart[n][0] = caption.left(3);
-            chart[n][1] = ledger ? (credit - debit) / 1000 : debit / 100000;
+            MonthLine line;
+            line.first = m.month;
+            line.debit = whole(m.debit);
+            line.credit = ledger ? whole(m.credit) : QString();
+            line.closing = whole(ledger ? std::abs(m.closing) : m.closing);
+            line.bar = ledger ? (credit - debit) / 1000 : debit / 100000;
+            lines.push_back(line);
         }
-        calTotal();
         run::RegisterDocumentType = run::RegisterType;
-        MSChart1->setChartData(chart);
-        MSChart1->Refresh();
+        showMonths(lines);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void rptRawMartialPurchasereg::calTotal()
+QString rptRawMartialPurchasereg::drillDownLedgerName() const
 {
-    double debit = 0, credit = 0;
-    for (int r = 1; r < fa->Rows(); ++r) {
-        debit += rt::Val(fa->TextMatrix(r, 2));
-        credit += rt::Val(fa->TextMatrix(r, 3));
-    }
-    TXTDRTOTAL->setText(rt::Format(rt::Variant(rt::Round(debit, 2)), QStringLiteral("00.00")));
-    txtCRTOTAL->setText(rt::Format(rt::Variant(rt::Round(credit, 2)), QStringLiteral("00.00")));
+    // The view works on the ledger the grid shows, or lists the month's entries.
+    return GridLedgerCode == 0 ? QString()
+                               : GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode=?"),
+                                              QStringLiteral("partyname"), {GridLedgerCode});
 }
-
-void rptRawMartialPurchasereg::drillDown(int row)
-{
-    if (row < 1 || row >= fa->Rows())
-        return;
-    if (rt::Val(fa->TextMatrix(row, 3)) == 0 && rt::Val(fa->TextMatrix(row, 2)) == 0)
-        return;
-    try {
-        run::SelectedDate = rt::CDate(rt::Variant(fa->TextMatrix(row, 0)));
-        frminventryitem *view = forms::New<frminventryitem>();
-        m_lastView = view;
-        // Loaded first, so its own load does not put its default period over the month's.
-        view->Load();
-        view->optparydtl->setValue(true);
-        run::PeriodFromDate = run::SelectedDate;
-        run::PeriodToDate = rt::Date::fromYmd(run::SelectedDate.year(), run::SelectedDate.month(),
-                                              DaysInMonth(run::SelectedDate));
-        view->dtfrom->setValue(rt::Variant(run::PeriodFromDate));
-        view->dtto->setValue(rt::Variant(run::PeriodToDate));
-        ShowInMainWindow(*view);
-        // The view works on the ledger the grid shows, or lists the month's entries.
-        const QString name =
-            GridLedgerCode == 0 ? QString()
-                                : GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode=?"),
-                                               QStringLiteral("partyname"), {GridLedgerCode});
-        view->txtdata->setText(name);
-        view->ledgerdtl();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void rptRawMartialPurchasereg::Form_GotFocus() { salesreg::monthGridGotFocus(*fa); }
-
-void rptRawMartialPurchasereg::Form_KeyDown(int &KeyCode, int) { salesreg::monthGridFormKey(*fa, *frmmonth, KeyCode); }
-
-void rptRawMartialPurchasereg::Form_KeyUp(int &KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }

@@ -1,6 +1,5 @@
 #include "salesreg/rptsalesreg.h"
 
-#include "accounts/frminventryitem.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -8,7 +7,6 @@
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/forms/constants.h"
-#include "salesreg/monthgrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/reports/reportcontrol.h"
@@ -18,17 +16,16 @@
 
 #include <QVariant>
 
+#include <cmath>
+
 namespace {
-
-
-QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
 
 const char *const ItemLookupSql = "select Description,ProductCode,PartNo,unitname,rate from ProductMaster,UnitMaster "
                                   "where ProductMaster.unitcode=UnitMaster.unitcode";
 
 } // namespace
 
-rptSalesReg::rptSalesReg() : forms::Form(QStringLiteral("rptSalesReg")) { setMdiChild(true); }
+rptSalesReg::rptSalesReg() : MonthRegisterScreen(QStringLiteral("rptSalesReg")) { setMdiChild(true); }
 
 void rptSalesReg::CreateControls()
 {
@@ -113,49 +110,10 @@ void rptSalesReg::CreateControls()
 
     make(frmmonth, QStringLiteral("frmmonth"));
     frmmonth->Move(240, 2520, 14880, 7900);
-    make(fa, QStringLiteral("fa"), frmmonth);
-    fa->Move(120, 240, 14640, 3900);
-    fa->setCols(9);
-    fa->setRows(1);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setEditable(grid::flexEDNone);
-    const char *const headers[] = {"Entryno", "Month", "Debit", "Credit", "Closing Balance", "", "", "", ""};
-    const double widths[] = {810, 3000, 3000, 3000, 3195, 1080, 1080, 1080, 1080};
-    for (int c = 0; c < 9; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
-        fa->setColWidth(c, widths[c]);
-        fa->setColHidden(c, c == 0 || c > 4);
-    }
-    fa->setColFormat(0, QStringLiteral("dd/mm/yyyy"));
-    fa->setColFormat(2, QStringLiteral("#,###.##"));
-    fa->setColFormat(3, QStringLiteral("#,###.##"));
-    fa->setColFormat(4, QStringLiteral("#,##.##"));
-    fa->setColFormat(5, QStringLiteral("#,###.##"));
-    fa->setColAlignment(1, grid::flexAlignLeftCenter);
-    fa->KeyPress = [this](int &k) {
-        salesreg::monthGridKeyPress(*this, *fa, k, [this](int row) { drillDown(row); });
-    };
-    fa->KeyPressEdit = [this](int row, int, int &k) {
-        if (k == forms::vbKeyReturn)
-            drillDown(row);
-    };
-    fa->DblClick = [this] { drillDown(fa->Row()); };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        salesreg::monthGridCellColours(*fa, oldRow, oldCol, newRow, newCol);
-    };
-    make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
-    MSChart1->Move(120, 4260, 14640, 2880);
-    MSChart1->setChartType(forms::VtChChartType2dBar);
-    make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
-    lbltotal->setCaption(QStringLiteral("Total"));
-    lbltotal->Move(1200, 7300, 1200, 285);
-    make(TXTDRTOTAL, QStringLiteral("TXTDRTOTAL"), frmmonth);
-    TXTDRTOTAL->Move(3000, 7260, 2400, 330);
-    TXTDRTOTAL->setLocked(true);
-    make(txtCRTOTAL, QStringLiteral("txtCRTOTAL"), frmmonth);
-    txtCRTOTAL->Move(5520, 7260, 2400, 330);
-    txtCRTOTAL->setLocked(true);
+    MonthGridDesign design;
+    design.closingFormat = QStringLiteral("#,##.##");
+    design.datedFirstColumn = true;
+    makeMonthGrid(design);
 }
 
 void rptSalesReg::Form_Load()
@@ -422,76 +380,35 @@ void rptSalesReg::fillGridmonth()
 {
     try {
         takeTypeCode();
-        std::vector<std::vector<QVariant>> chart(12, std::vector<QVariant>(2));
         fa->setRows(1);
         const bool ledger = run::WorkPartyCode != 0;
         const std::vector<salesreg::MonthRow> months =
             ledger ? salesreg::ledgerMonths(run::CompanyConnection(), run::WorkPartyCode, run::YearStartDate)
                    : salesreg::salesMonths(run::CompanyConnection(), run::CompanyCode, m_typeCode, run::YearStartDate);
+        std::vector<MonthLine> lines;
         for (int n = 0; n < int(months.size()); ++n) {
             const salesreg::MonthRow &m = months[n];
-            const rt::Date d = rt::DateAdd(QStringLiteral("m"), n, run::YearStartDate);
-            const QString caption = MonthYearCaption(d);
             const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
-            QStringList cells{dmy(d), caption, ledger ? QString::number(debit, 'f', 0) : QString(),
-                              QString::number(credit, 'f', 0),
-                              ledger ? salesreg::sideText(m.closing) : QString::number(rt::Round(m.closing), 'f', 0)};
-            fa->AddItem(cells.join(QLatin1Char('\t')));
-            chart[n][0] = caption.left(3);
-            chart[n][1] = ledger ? std::abs(debit - credit) / 1000 : credit / 100000;
+            MonthLine line;
+            line.first = rt::DateAdd(QStringLiteral("m"), n, run::YearStartDate);
+            line.debit = ledger ? QString::number(debit, 'f', 0) : QString();
+            line.credit = QString::number(credit, 'f', 0);
+            line.closing = ledger ? salesreg::sideText(m.closing) : QString::number(rt::Round(m.closing), 'f', 0);
+            line.bar = ledger ? std::abs(debit - credit) / 1000 : credit / 100000;
+            lines.push_back(line);
         }
-        calTotal();
         run::RegisterDocumentType = m_typeCode;
-        MSChart1->setChartData(chart);
-        MSChart1->Refresh();
+        showMonths(lines);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void rptSalesReg::calTotal()
+QString rptSalesReg::drillDownLedgerName() const
 {
-    double debit = 0, credit = 0;
-    for (int r = 1; r < fa->Rows(); ++r) {
-        debit += rt::Val(fa->TextMatrix(r, 2));
-        credit += rt::Val(fa->TextMatrix(r, 3));
-    }
-    TXTDRTOTAL->setText(rt::Format(rt::Variant(rt::Round(debit, 2)), QStringLiteral("00.00")));
-    txtCRTOTAL->setText(rt::Format(rt::Variant(rt::Round(credit, 2)), QStringLiteral("00.00")));
+    // The name goes on only while the month analysis shows a party's or a ledger's months.
+    const bool party = run::WorkPartyCode != 0 &&
+                       RecordExists(QStringLiteral("select partycode from PartyMaster where partycode=") +
+                                    QString::number(run::WorkPartyCode));
+    return party ? txtdata->Text() : QString();
 }
-
-void rptSalesReg::drillDown(int row)
-{
-    if (row < 1 || row >= fa->Rows())
-        return;
-    if (rt::Val(fa->TextMatrix(row, 3)) == 0 && rt::Val(fa->TextMatrix(row, 2)) == 0)
-        return;
-    try {
-        run::SelectedDate = rt::CDate(rt::Variant(fa->TextMatrix(row, 0)));
-        frminventryitem *view = forms::New<frminventryitem>();
-        m_lastView = view;
-        // Loaded first, so its own load does not put its default period over the month's.
-        view->Load();
-        view->optparydtl->setValue(true);
-        run::PeriodFromDate = run::SelectedDate;
-        run::PeriodToDate = rt::Date::fromYmd(run::SelectedDate.year(), run::SelectedDate.month(),
-                                              DaysInMonth(run::SelectedDate));
-        view->dtfrom->setValue(rt::Variant(run::PeriodFromDate));
-        view->dtto->setValue(rt::Variant(run::PeriodToDate));
-        ShowInMainWindow(*view);
-        // The name goes on only while the month analysis shows a party's or a ledger's months.
-        const bool party = run::WorkPartyCode != 0 &&
-                           RecordExists(QStringLiteral("select partycode from PartyMaster where partycode=") +
-                                        QString::number(run::WorkPartyCode));
-        view->txtdata->setText(party ? txtdata->Text() : QString());
-        view->ledgerdtl();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void rptSalesReg::Form_GotFocus() { salesreg::monthGridGotFocus(*fa); }
-
-void rptSalesReg::Form_KeyDown(int &KeyCode, int) { salesreg::monthGridFormKey(*fa, *frmmonth, KeyCode); }
-
-void rptSalesReg::Form_KeyUp(int &KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }
