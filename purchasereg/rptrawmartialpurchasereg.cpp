@@ -3,6 +3,7 @@
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "common/registerscreen.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "common/words.h"
@@ -215,9 +216,7 @@ void rptRawMartialPurchasereg::chooseView(forms::OptionButton *option)
 
 void rptRawMartialPurchasereg::partyList(const QString &sql)
 {
-    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
-                                   {QStringLiteral("Party Code"), 0},
-                                   {QStringLiteral("City"), 3000}});
+    FrmFindWindow().ShowHelp(sql, regscreen::partyColumns());
 }
 
 void rptRawMartialPurchasereg::mainList(bool byKey)
@@ -238,9 +237,7 @@ void rptRawMartialPurchasereg::mainList(bool byKey)
     } else if (v == PurchaseView::Itemwise) {
         find.ShowHelp(QStringLiteral("SELECT p.Description,p.ProductCode,p.PartNo,u.unitname,p.rate from "
                                      "productmaster p,unitmaster u where   p.unitcode=u.unitcode"),
-                      {{QStringLiteral("Description"), 3000}, {QStringLiteral("prodcd"), 0},
-                       {QStringLiteral("Part Number"), 2000}, {QStringLiteral("UnitName"), 2000},
-                       {QStringLiteral("Rate"), 1000}});
+                      regscreen::itemColumns());
     } else if (v == PurchaseView::TaxWise) {
         find.ShowHelp(QStringLiteral("Select partyname,PARTYCODE,TAXRATE,partyname from  PARTYMASTER where "
                                      "partytype='PurchaseDuties & Taxes' "),
@@ -289,12 +286,12 @@ void rptRawMartialPurchasereg::txtsuppynm_KeyPress(int &keyAscii)
             return;
         const QString all = GetTextValue(QStringLiteral("select * from utility"), QStringLiteral("chkallparty"));
         run::HelpResult.clear();
-        partyList(QString::fromLatin1(all == QLatin1String("Y") ? AllPartiesSql : SuppliersSql));
-        const QStringList row = salesreg::chosenLookupRow();
+        const QStringList row = regscreen::pick(
+            QString::fromLatin1(all == QLatin1String("Y") ? AllPartiesSql : SuppliersSql), regscreen::partyColumns(),
+            *txtsuppynm);
         if (row.isEmpty())
             return;
-        txtsuppynm->setText(rt::Trim(row.at(0)));
-        PickedSupplierCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+        PickedSupplierCode = regscreen::codeOf(row);
         GridLedgerCode = PickedSupplierCode;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -307,15 +304,13 @@ void rptRawMartialPurchasereg::txtitem_KeyPress(int &keyAscii)
         RememberKeyChar(std::int16_t(keyAscii));
         keyAscii = 0;
         run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("SELECT PartNo,Description,Productcode from productmaster "),
-                                 {{QStringLiteral("Part No"), 3000},
-                                  {QStringLiteral("Descrioption"), 3000},
-                                  {QStringLiteral("prodcd"), 0}});
-        const QStringList row = salesreg::chosenLookupRow();
-        if (row.isEmpty())
-            return;
-        txtitem->setText(rt::Trim(row.at(0)));
-        PickedItemCode = std::int32_t(rt::Val(rt::Trim(row.value(2))));
+        const QStringList row = regscreen::pick(QStringLiteral("SELECT PartNo,Description,Productcode from productmaster "),
+                                                {{QStringLiteral("Part No"), 3000},
+                                                 {QStringLiteral("Descrioption"), 3000},
+                                                 {QStringLiteral("prodcd"), 0}},
+                                                *txtitem);
+        if (!row.isEmpty())
+            PickedItemCode = regscreen::codeOf(row, 2);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

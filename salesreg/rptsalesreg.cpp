@@ -3,6 +3,7 @@
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "common/registerscreen.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "common/words.h"
@@ -303,9 +304,7 @@ void rptSalesReg::txtdata_KeyPress(int &keyAscii)
         const salesreg::View v = view();
         FrmFind &find = FrmFindWindow();
         if (v == salesreg::View::Customerwise) {
-            find.ShowHelp(customerLookupSql(), {{QStringLiteral("Party Name"), 5000},
-                                                {QStringLiteral("Party Code"), 0},
-                                                {QStringLiteral("City"), 3000}});
+            find.ShowHelp(customerLookupSql(), regscreen::partyColumns());
         } else if (v == salesreg::View::SalesAccount) {
             find.ShowHelp(QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster,GroupMaster "
                                          "where PartyMaster.groupcode=GroupMaster.groupcode and "
@@ -313,10 +312,7 @@ void rptSalesReg::txtdata_KeyPress(int &keyAscii)
                           {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0},
                            {QStringLiteral("City"), 3000}, {QStringLiteral("Group"), 3000}});
         } else if (v == salesreg::View::Productwise) {
-            find.ShowHelp(QString::fromLatin1(ItemLookupSql),
-                          {{QStringLiteral("Description"), 3000}, {QStringLiteral("prodcd"), 0},
-                           {QStringLiteral("Part Number"), 2000}, {QStringLiteral("UnitName"), 2000},
-                           {QStringLiteral("Rate"), 1000}});
+            find.ShowHelp(QString::fromLatin1(ItemLookupSql), regscreen::itemColumns());
         } else if (v == salesreg::View::AreaWise) {
             find.ShowHelp(QStringLiteral("select distinct city from PartyMaster where city is not null and city<>''"),
                           {{QStringLiteral("City"), 3000}});
@@ -344,14 +340,9 @@ void rptSalesReg::txtpartynm_KeyPress(int &keyAscii)
     try {
         RememberKeyChar(std::int16_t(keyAscii));
         keyAscii = 0;
-        FrmFindWindow().ShowHelp(customerLookupSql(), {{QStringLiteral("Party Name"), 5000},
-                                                       {QStringLiteral("Party Code"), 0},
-                                                       {QStringLiteral("City"), 3000}});
-        const QStringList row = salesreg::chosenLookupRow();
-        if (!row.isEmpty()) {
-            txtpartynm->setText(rt::Trim(row.at(0)));
-            run::WorkPartyCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
-        }
+        const QStringList row = regscreen::pick(customerLookupSql(), regscreen::partyColumns(), *txtpartynm);
+        if (!row.isEmpty())
+            run::WorkPartyCode = regscreen::codeOf(row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -362,15 +353,10 @@ void rptSalesReg::txtproduct_KeyPress(int &keyAscii)
     try {
         RememberKeyChar(std::int16_t(keyAscii));
         keyAscii = 0;
-        FrmFindWindow().ShowHelp(QString::fromLatin1(ItemLookupSql),
-                                 {{QStringLiteral("Description"), 5000}, {QStringLiteral("prodcd"), 0},
-                                  {QStringLiteral("Part Number"), 4000}, {QStringLiteral("UnitName"), 2000},
-                                  {QStringLiteral("Rate"), 1000}});
-        const QStringList row = salesreg::chosenLookupRow();
-        if (!row.isEmpty()) {
-            txtproduct->setText(rt::Trim(row.at(0)));
-            SelectedCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
-        }
+        const QStringList row =
+            regscreen::pick(QString::fromLatin1(ItemLookupSql), regscreen::itemColumns(5000, 4000), *txtproduct);
+        if (!row.isEmpty())
+            SelectedCode = regscreen::codeOf(row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

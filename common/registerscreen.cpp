@@ -1,0 +1,219 @@
+#include "common/registerscreen.h"
+
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+#include "state/runstate.h"
+
+namespace regscreen {
+
+std::vector<HelpColumn> partyColumns(double codeWidth)
+{
+    return {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), codeWidth},
+            {QStringLiteral("City"), 3000}};
+}
+
+QString itemLookupSql()
+{
+    return QStringLiteral("SELECT p.Description, p.ProductCode, p.PartNo, u.unitname, p.rate FROM ProductMaster p "
+                          "INNER JOIN UnitMaster u ON u.unitcode = p.unitcode");
+}
+
+std::vector<HelpColumn> itemColumns(double descriptionWidth, double partNumberWidth)
+{
+    return {{QStringLiteral("Description"), descriptionWidth}, {QStringLiteral("prodcd"), 0},
+            {QStringLiteral("Part Number"), partNumberWidth}, {QStringLiteral("UnitName"), 2000},
+            {QStringLiteral("Rate"), 1000}};
+}
+
+QStringList pick(const QString &sql, const std::vector<HelpColumn> &columns, forms::TextBox &name)
+{
+    FrmFindWindow().ShowHelp(sql, columns);
+    const QStringList &row = run::HelpResult;
+    if (row.isEmpty() || row.at(0).isEmpty())
+        return {};
+    name.setText(rt::Trim(row.at(0)));
+    return row;
+}
+
+std::int32_t codeOf(const QStringList &row, int column) { return std::int32_t(rt::Val(rt::Trim(row.value(column)))); }
+
+} // namespace regscreen
+
+void PickReportScreen::makeHeading(const QString &caption)
+{
+    make(lblHeading, QStringLiteral("lblHeading"));
+    lblHeading->setCaption(caption);
+    lblHeading->setFontBold(true);
+    lblHeading->setFontSize(14);
+    lblHeading->Move(2400, 120, 4000, 400);
+}
+
+void PickReportScreen::makePickControls(const PickDesign &design)
+{
+    const double top = design.optionsTop;
+    auto option = [this, top](forms::OptionButton *&slot, const char *name, const char *text, double left) {
+        make(slot, QString::fromLatin1(name));
+        slot->setCaption(QString::fromLatin1(text));
+        slot->Move(left, top, 1800, 315);
+    };
+    option(optdatewise, "optdatewise", "Date wise", 600);
+    option(optcustwise, "optcustwise", "Party wise", 3000);
+    option(optitemwise, "optitemwise", "Item wise", 5400);
+    // The caption labels take their number from their place among the controls.
+    auto label = [this](const char *text, double left, double labelTop) {
+        auto *l = make<forms::Label>(QStringLiteral("Label%1").arg(Controls().size() + 1));
+        l->setCaption(QString::fromLatin1(text));
+        l->Move(left, labelTop, 1100, 285);
+    };
+    label("From Date", 600, design.periodTop + 30);
+    make(dtpfrom, QStringLiteral("dtpfrom"));
+    dtpfrom->Move(1700, design.periodTop, 1700, 315);
+    if (design.shortDates)
+        dtpfrom->setFormat(forms::dtpShortDate);
+    label("To Date", 4200, design.periodTop + 30);
+    make(dtpto, QStringLiteral("dtpto"));
+    dtpto->Move(5300, design.periodTop, 1700, 315);
+    if (design.shortDates)
+        dtpto->setFormat(forms::dtpShortDate);
+    make(framData, QStringLiteral("framData"));
+    framData->Move(480, design.frameTop, 7440, 900);
+    make(Label1, QStringLiteral("Label1"), framData);
+    Label1->setCaption(design.nameCaption);
+    Label1->Move(120, 330, 1500, 285);
+    make(txtdata, QStringLiteral("txtdata"), framData);
+    txtdata->Move(1700, 300, 4900, 315);
+    make(cmdcustname, QStringLiteral("cmdcustname"), framData);
+    cmdcustname->setCaption(QStringLiteral("..."));
+    cmdcustname->Move(6660, 300, 500, 315);
+    cmdcustname->Click = [this] { cmdcustname_Click(); };
+    make(cmdOk, QStringLiteral("cmdOk"));
+    cmdOk->setCaption(design.okCaption);
+    cmdOk->Move(2200, design.buttonsTop, 1700, 600);
+    cmdOk->Click = [this] { cmdOk_Click(); };
+    make(cmdExit, QStringLiteral("cmdExit"));
+    cmdExit->setCaption(QStringLiteral("&Exit"));
+    cmdExit->Move(4300, design.buttonsTop, 1700, 600);
+    cmdExit->Click = [this] { Unload(); };
+
+    optdatewise->Click = [this] {
+        framData->setVisible(false);
+        cleartext();
+    };
+    const auto named = [this](const char *caption) {
+        cleartext();
+        framData->setVisible(true);
+        Label1->setCaption(QString::fromLatin1(caption));
+    };
+    optcustwise->Click = [named] { named("Supplier Name"); };
+    optitemwise->Click = [named] { named("Item Name"); };
+}
+
+void PickReportScreen::Form_Load()
+{
+    framData->setVisible(false);
+    optdatewise->setValue(true);
+    cleartext();
+}
+
+void PickReportScreen::cleartext()
+{
+    dtpfrom->setValue(rt::Variant(run::YearStartDate));
+    dtpto->setValue(rt::Variant(run::YearEndDate));
+    txtdata->setText(QString());
+}
+
+void PickReportScreen::cmdcustname_Click()
+{
+    try {
+        run::HelpResult.clear();
+        const QStringList row =
+            optcustwise->Value()
+                ? regscreen::pick(partyLookupSql(), regscreen::partyColumns(partyCodeWidth()), *txtdata)
+                : regscreen::pick(regscreen::itemLookupSql(), regscreen::itemColumns(), *txtdata);
+        if (row.isEmpty())
+            return;
+        KeptCode = rt::CLng(rt::Variant(rt::Trim(row.value(1))));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+bool PickReportScreen::hasPick(bool party)
+{
+    if (!txtdata->Text().isEmpty())
+        return true;
+    forms::MsgBox(party ? QStringLiteral("Please Select Customer Name From List")
+                        : QStringLiteral("Please Select Item From List"),
+                  forms::vbInformation);
+    return false;
+}
+
+void PartyPeriodScreen::makeFrame(const QString &title, double frameHeight)
+{
+    make(Label1, QStringLiteral("Label1"));
+    Label1->setCaption(title);
+    Label1->Move(240, 120, 9000, 400);
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(240, 600, 9100, frameHeight);
+}
+
+void PartyPeriodScreen::makeOption(forms::OptionButton *&slot, const char *name, const char *caption, double left,
+                                   double top)
+{
+    make(slot, QString::fromLatin1(name), Frame1);
+    slot->setCaption(QString::fromLatin1(caption));
+    slot->Move(left, top, 2100, 300);
+}
+
+void PartyPeriodScreen::makePartyBox(forms::Control *container, double top)
+{
+    auto *partyLabel = make<forms::Label>(QStringLiteral("Label2"), container);
+    partyLabel->setCaption(QStringLiteral("Party Name"));
+    partyLabel->Move(120, top + 60, 1300, 285);
+    make(txtCustName, QStringLiteral("txtCustName"), container);
+    txtCustName->Move(1500, top, 5200, 360);
+    make(cmdcustname, QStringLiteral("cmdcustname"), container);
+    cmdcustname->setCaption(QStringLiteral("..."));
+    cmdcustname->Move(6760, top, 450, 360);
+    make(txtCustCode, QStringLiteral("txtCustCode"), container);
+    txtCustCode->Move(7300, top, 1300, 360);
+    txtCustCode->setVisible(false);
+}
+
+void PartyPeriodScreen::makePeriod(double top)
+{
+    auto *fromLabel = make<forms::Label>(QStringLiteral("Label3"), Frame1);
+    fromLabel->setCaption(QStringLiteral("From Date"));
+    fromLabel->Move(120, top + 60, 1100, 285);
+    make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
+    dtpfrom->Move(1300, top, 1800, 360);
+    auto *toLabel = make<forms::Label>(QStringLiteral("Label4"), Frame1);
+    toLabel->setCaption(QStringLiteral("To Date"));
+    toLabel->Move(3400, top + 60, 1000, 285);
+    make(dtpto, QStringLiteral("dtpto"), Frame1);
+    dtpto->Move(4500, top, 1800, 360);
+}
+
+void PartyPeriodScreen::makeButton(forms::CommandButton *&slot, const char *name, const char *caption, double left,
+                                   double top)
+{
+    make(slot, QString::fromLatin1(name));
+    slot->setCaption(QString::fromLatin1(caption));
+    slot->Move(left, top, 1500, 480);
+}
+
+void PartyPeriodScreen::pickParty(const QString &sql)
+{
+    try {
+        const QStringList row = regscreen::pick(sql, regscreen::partyColumns(), *txtCustName);
+        if (!row.isEmpty())
+            txtCustCode->setText(QString::number(regscreen::codeOf(row)));
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}

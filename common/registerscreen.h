@@ -1,0 +1,104 @@
+#pragma once
+// What the register and report screens share around their prints: the lookups of a party or an
+// item that put the chosen name in a box, and PickReportScreen, the shape of a report that
+// previews a period by date, for one party or for one item picked from a list.
+
+#include "common/frmfind.h"
+#include "platform/forms/form.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace forms {
+class CommandButton;
+class DTPicker;
+class Frame;
+class Label;
+class OptionButton;
+class TextBox;
+} // namespace forms
+
+namespace regscreen {
+
+// "Party Name", "Party Code" (hidden unless a width is given), "City".
+std::vector<HelpColumn> partyColumns(double codeWidth = 0);
+// The items with their units: Description, code, Part Number, UnitName, Rate.
+QString itemLookupSql();
+std::vector<HelpColumn> itemColumns(double descriptionWidth = 3000, double partNumberWidth = 2000);
+
+// Shows the lookup list; on a choice puts its first column, trimmed, in `name` and gives the
+// chosen row; an empty list when the lookup was left without a choice.
+QStringList pick(const QString &sql, const std::vector<HelpColumn> &columns, forms::TextBox &name);
+// The code in column `column` of a chosen row, as a whole number.
+std::int32_t codeOf(const QStringList &row, int column = 1);
+
+} // namespace regscreen
+
+// A period report: Date wise, Party wise or Item wise, the period, a name picked into txtdata
+// (framData, shown for the party and item views), Preview and Exit. The screen places the
+// common controls below its own (a heading, a check box), picks with its own party list and
+// writes its own prints.
+class PickReportScreen : public forms::Form {
+    Q_OBJECT
+public:
+    using forms::Form::Form;
+
+    forms::Label *lblHeading = nullptr;
+    forms::OptionButton *optdatewise = nullptr, *optcustwise = nullptr, *optitemwise = nullptr;
+    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
+    forms::Frame *framData = nullptr;
+    forms::Label *Label1 = nullptr;
+    forms::TextBox *txtdata = nullptr;
+    forms::CommandButton *cmdcustname = nullptr, *cmdOk = nullptr, *cmdExit = nullptr;
+
+    // The code of the party or item last picked; kept when the view changes.
+    std::int32_t KeptCode = 0;
+
+    void Form_Load() override;
+    void cleartext();
+    void cmdcustname_Click();
+    virtual void cmdOk_Click() = 0;
+
+protected:
+    struct PickDesign {
+        double optionsTop = 720, periodTop = 1260, frameTop = 1800, buttonsTop = 3000;
+        QString nameCaption;       // Label1 before a view is chosen
+        QString okCaption;
+        bool shortDates = false;   // the pickers in the short date format
+    };
+    void makeHeading(const QString &caption);
+    void makePickControls(const PickDesign &design);
+    // The party list of the party view.
+    virtual QString partyLookupSql() const = 0;
+    virtual double partyCodeWidth() const { return 0; }
+    // True when the party or item view has its name: otherwise says which to pick and gives false.
+    bool hasPick(bool party);
+};
+
+// A register of a party's bills over a period: the title Label1 above the frame Frame1 that holds
+// the views, the party box (txtCustName with its list button, the code kept in the hidden
+// txtCustCode), the period and the buttons. The screen lays out its own views and buttons.
+class PartyPeriodScreen : public forms::Form {
+    Q_OBJECT
+public:
+    using forms::Form::Form;
+
+    forms::Label *Label1 = nullptr;
+    forms::Frame *Frame1 = nullptr;
+    forms::TextBox *txtCustName = nullptr, *txtCustCode = nullptr;
+    forms::CommandButton *cmdcustname = nullptr, *cmdOk = nullptr, *cmdCancel = nullptr, *cmdExit = nullptr;
+    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
+
+protected:
+    void makeFrame(const QString &title, double frameHeight);
+    void makeOption(forms::OptionButton *&slot, const char *name, const char *caption, double left, double top);
+    // Label2, the name box, its list button and the hidden code box on one line of `container`.
+    void makePartyBox(forms::Control *container, double top);
+    // Label3, dtpfrom, Label4 and dtpto on one line of Frame1.
+    void makePeriod(double top);
+    void makeButton(forms::CommandButton *&slot, const char *name, const char *caption, double left, double top);
+    // The party list; a choice fills the name and the code boxes.
+    void pickParty(const QString &sql);
+};
