@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
 #include "common/words.h"
@@ -114,6 +115,23 @@ void MonthRegisterScreen::showMonths(const std::vector<MonthLine> &months)
     MSChart1->setChartData(chart);
     MSChart1->Refresh();
 }
+
+void MonthRegisterScreen::preview(const std::function<void()> &prints)
+{
+    forms::setMousePointer(forms::vbHourglass);
+    try {
+        ClearReportFormulas();
+        prints();
+        fillGridmonth();
+    } catch (const rt::Error &e) {
+        forms::setMousePointer(forms::vbDefault);
+        ShowErrorMessage(e);
+        return;
+    }
+    forms::setMousePointer(forms::vbDefault);
+}
+
+bool MonthRegisterScreen::optionSet(const forms::OptionButton &option) { return option.Value(); }
 
 void MonthRegisterScreen::calTotal()
 {

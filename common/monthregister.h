@@ -14,6 +14,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -21,6 +24,7 @@ class Chart;
 class Control;
 class Frame;
 class Label;
+class OptionButton;
 class TextBox;
 } // namespace forms
 namespace grid {
@@ -50,6 +54,8 @@ public:
 
 public slots:
     void calTotal();
+    // The year's months from the screen's own query.
+    virtual void fillGridmonth() = 0;
 
 protected:
     // Where the grid, the chart and the totals line stand inside frmmonth, in twips.
@@ -73,6 +79,20 @@ protected:
     };
     // Replaces the grid's months and the chart's bars, and totals the grid.
     void showMonths(const std::vector<MonthLine> &months);
+
+    // A Preview: the hourglass while `prints` runs with the formulas cleared, the months again
+    // after it; an error is shown and leaves the months as they were.
+    void preview(const std::function<void()> &prints);
+    // The view of the option that is set; `otherwise` when none of them is.
+    template <class View>
+    static View chosenView(std::initializer_list<std::pair<forms::OptionButton *, View>> options, View otherwise)
+    {
+        for (const auto &[option, view] : options)
+            if (optionSet(*option))
+                return view;
+        return otherwise;
+    }
+    static bool optionSet(const forms::OptionButton &option);
 
     // The name the ledger view of a drill-down works on; empty lists the month's entries.
     virtual QString drillDownLedgerName() const = 0;

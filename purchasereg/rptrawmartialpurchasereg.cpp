@@ -175,13 +175,11 @@ void rptRawMartialPurchasereg::cleartext()
 purchasereg::PurchaseView rptRawMartialPurchasereg::view() const
 {
     using purchasereg::PurchaseView;
-    if (optcustwise->Value()) return PurchaseView::Supplierwise;
-    if (optledger->Value()) return PurchaseView::PurchaseAccount;
-    if (optitemwise->Value()) return PurchaseView::Itemwise;
-    if (Optsuppitem->Value()) return PurchaseView::SuppItem;
-    if (opttax->Value()) return PurchaseView::TaxWise;
-    if (optsumm->Value()) return PurchaseView::AllPartySummary;
-    return PurchaseView::Datewise;
+    return chosenView<PurchaseView>({{optcustwise, PurchaseView::Supplierwise},
+                                     {optledger, PurchaseView::PurchaseAccount},
+                                     {optitemwise, PurchaseView::Itemwise}, {Optsuppitem, PurchaseView::SuppItem},
+                                     {opttax, PurchaseView::TaxWise}, {optsumm, PurchaseView::AllPartySummary}},
+                                    PurchaseView::Datewise);
 }
 
 void rptRawMartialPurchasereg::chooseView(forms::OptionButton *option)
@@ -318,9 +316,7 @@ void rptRawMartialPurchasereg::txtitem_KeyPress(int &keyAscii)
 
 void rptRawMartialPurchasereg::cmdOk_Click()
 {
-    forms::setMousePointer(forms::vbHourglass);
-    try {
-        ClearReportFormulas();
+    preview([this] {
         purchasereg::PurchaseChoice c;
         c.view = view();
         c.type = CMBTYPE1->Text();
@@ -337,20 +333,10 @@ void rptRawMartialPurchasereg::cmdOk_Click()
             forms::setMousePointer(forms::vbDefault);
             forms::MsgBox(QStringLiteral("Please Select Customer Name From List"), forms::vbInformation);
         }
-        for (const salesreg::Print &print : prints.prints) {
-            if (print.ledgerSplit) {
-                purchasereg::fillPurchaseLedgerSplit(run::CompanyConnection(), run::CompanyCode, c.from, c.to);
-                ClearReportFormulas();
-            }
-            salesreg::runPrint(print);
-        }
-        fillGridmonth();
-    } catch (const rt::Error &e) {
-        forms::setMousePointer(forms::vbDefault);
-        ShowErrorMessage(e);
-        return;
-    }
-    forms::setMousePointer(forms::vbDefault);
+        salesreg::runPrints(prints.prints, [&c] {
+            purchasereg::fillPurchaseLedgerSplit(run::CompanyConnection(), run::CompanyCode, c.from, c.to);
+        });
+    });
 }
 
 void rptRawMartialPurchasereg::fillGridmonth()

@@ -43,7 +43,7 @@ public:
 
 public slots:
     void cleartext();
-    void fillGridmonth();
+    void fillGridmonth() override;
 
 protected:
     void CreateControls() override;

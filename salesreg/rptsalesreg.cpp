@@ -172,14 +172,10 @@ void rptSalesReg::cmdExit_Click() { Unload(); }
 salesreg::View rptSalesReg::view() const
 {
     using salesreg::View;
-    if (OptCust->Value()) return View::Customerwise;
-    if (optledger->Value()) return View::SalesAccount;
-    if (opttax->Value()) return View::AllTax;
-    if (optallsummary->Value()) return View::AllSummary;
-    if (Option1->Value()) return View::Productwise;
-    if (Option2->Value()) return View::CustProduct;
-    if (optarea->Value()) return View::AreaWise;
-    return View::Datewise;
+    return chosenView<View>({{OptCust, View::Customerwise}, {optledger, View::SalesAccount}, {opttax, View::AllTax},
+                             {optallsummary, View::AllSummary}, {Option1, View::Productwise},
+                             {Option2, View::CustProduct}, {optarea, View::AreaWise}},
+                            View::Datewise);
 }
 
 void rptSalesReg::chooseView(forms::OptionButton *option)
@@ -248,9 +244,7 @@ void rptSalesReg::takeTypeCode()
 
 void rptSalesReg::cmdOk_Click()
 {
-    forms::setMousePointer(forms::vbHourglass);
-    try {
-        ClearReportFormulas();
+    preview([this] {
         takeTypeCode();
         salesreg::Choice choice;
         choice.view = view();
@@ -265,20 +259,8 @@ void rptSalesReg::cmdOk_Click()
         choice.from = dtpfrom->date();
         choice.to = dtpto->date();
         choice.company = run::CompanyCode;
-        for (const salesreg::Print &print : salesreg::salesRegisterPrints(choice)) {
-            if (print.ledgerSplit) {
-                fillLedgerSplit();
-                ClearReportFormulas();
-            }
-            salesreg::runPrint(print);
-        }
-        fillGridmonth();
-    } catch (const rt::Error &e) {
-        forms::setMousePointer(forms::vbDefault);
-        ShowErrorMessage(e);
-        return;
-    }
-    forms::setMousePointer(forms::vbDefault);
+        salesreg::runPrints(salesreg::salesRegisterPrints(choice), [this] { fillLedgerSplit(); });
+    });
 }
 
 void rptSalesReg::fillLedgerSplit()

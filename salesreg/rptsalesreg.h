@@ -41,7 +41,7 @@ public:
 
 public slots:
     void cleartext();
-    void fillGridmonth();
+    void fillGridmonth() override;
 
 protected:
     void CreateControls() override;
