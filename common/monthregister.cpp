@@ -180,6 +180,8 @@ void MonthRegisterScreen::drillDown(int row)
     }
 }
 
+void MonthRegisterScreen::Form_Resize() { ResizeFormControls(*this); }
+
 void MonthRegisterScreen::Form_GotFocus()
 {
     // Nine columns, the first seven sized to their texts, the first month lit.

@@ -9,7 +9,7 @@
 // A screen builds the month frame where its design puts it, fills the months from its own query
 // and says which ledger name the drill-down hands on.
 
-#include "platform/forms/form.h"
+#include "common/registerscreen.h"
 #include "platform/runtime/variant.h"
 
 #include <QPointer>
@@ -31,10 +31,10 @@ namespace grid {
 class FlexGrid;
 } // namespace grid
 
-class MonthRegisterScreen : public forms::Form {
+class MonthRegisterScreen : public RegisterScreen {
     Q_OBJECT
 public:
-    using forms::Form::Form;
+    using RegisterScreen::RegisterScreen;
 
     forms::Frame *frmmonth = nullptr;
     grid::FlexGrid *fa = nullptr;
@@ -45,6 +45,7 @@ public:
     // The ledger view the last drill-down opened, while it is open.
     forms::Form *lastLedgerView() const { return m_lastView; }
 
+    void Form_Resize() override;
     void Form_GotFocus() override;
     void Form_KeyDown(int &KeyCode, int Shift) override;
     void Form_KeyUp(int &KeyCode, int Shift) override;

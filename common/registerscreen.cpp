@@ -44,6 +44,33 @@ std::int32_t codeOf(const QStringList &row, int column) { return std::int32_t(rt
 
 } // namespace regscreen
 
+forms::OptionButton *RegisterScreen::makeOption(forms::OptionButton *&slot, const char *name, const char *caption,
+                                                const Place &place, forms::Control *container)
+{
+    make(slot, QString::fromLatin1(name), container);
+    slot->setCaption(QString::fromLatin1(caption));
+    slot->Move(place.left, place.top, place.width, place.height);
+    return slot;
+}
+
+forms::CommandButton *RegisterScreen::makeButton(forms::CommandButton *&slot, const char *name, const char *caption,
+                                                 const Place &place, forms::Control *container)
+{
+    make(slot, QString::fromLatin1(name), container);
+    slot->setCaption(QString::fromLatin1(caption));
+    slot->Move(place.left, place.top, place.width, place.height);
+    return slot;
+}
+
+forms::Label *RegisterScreen::makeCaption(const QString &name, const char *caption, const Place &place,
+                                          forms::Control *container)
+{
+    auto *label = make<forms::Label>(name, container);
+    label->setCaption(QString::fromLatin1(caption));
+    label->Move(place.left, place.top, place.width, place.height);
+    return label;
+}
+
 void PickReportScreen::makeHeading(const QString &caption)
 {
     make(lblHeading, QStringLiteral("lblHeading"));
@@ -56,19 +83,12 @@ void PickReportScreen::makeHeading(const QString &caption)
 void PickReportScreen::makePickControls(const PickDesign &design)
 {
     const double top = design.optionsTop;
-    auto option = [this, top](forms::OptionButton *&slot, const char *name, const char *text, double left) {
-        make(slot, QString::fromLatin1(name));
-        slot->setCaption(QString::fromLatin1(text));
-        slot->Move(left, top, 1800, 315);
-    };
-    option(optdatewise, "optdatewise", "Date wise", 600);
-    option(optcustwise, "optcustwise", "Party wise", 3000);
-    option(optitemwise, "optitemwise", "Item wise", 5400);
+    makeOption(optdatewise, "optdatewise", "Date wise", {600, top, 1800, 315});
+    makeOption(optcustwise, "optcustwise", "Party wise", {3000, top, 1800, 315});
+    makeOption(optitemwise, "optitemwise", "Item wise", {5400, top, 1800, 315});
     // The caption labels take their number from their place among the controls.
     auto label = [this](const char *text, double left, double labelTop) {
-        auto *l = make<forms::Label>(QStringLiteral("Label%1").arg(Controls().size() + 1));
-        l->setCaption(QString::fromLatin1(text));
-        l->Move(left, labelTop, 1100, 285);
+        makeCaption(QStringLiteral("Label%1").arg(Controls().size() + 1), text, {left, labelTop, 1100, 285});
     };
     label("From Date", 600, design.periodTop + 30);
     make(dtpfrom, QStringLiteral("dtpfrom"));
@@ -87,17 +107,13 @@ void PickReportScreen::makePickControls(const PickDesign &design)
     Label1->Move(120, 330, 1500, 285);
     make(txtdata, QStringLiteral("txtdata"), framData);
     txtdata->Move(1700, 300, 4900, 315);
-    make(cmdcustname, QStringLiteral("cmdcustname"), framData);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6660, 300, 500, 315);
+    makeButton(cmdcustname, "cmdcustname", "...", {6660, 300, 500, 315}, framData);
     cmdcustname->Click = [this] { cmdcustname_Click(); };
     make(cmdOk, QStringLiteral("cmdOk"));
     cmdOk->setCaption(design.okCaption);
     cmdOk->Move(2200, design.buttonsTop, 1700, 600);
     cmdOk->Click = [this] { cmdOk_Click(); };
-    make(cmdExit, QStringLiteral("cmdExit"));
-    cmdExit->setCaption(QStringLiteral("&Exit"));
-    cmdExit->Move(4300, design.buttonsTop, 1700, 600);
+    makeButton(cmdExit, "cmdExit", "&Exit", {4300, design.buttonsTop, 1700, 600});
     cmdExit->Click = [this] { Unload(); };
 
     optdatewise->Click = [this] {
@@ -162,24 +178,18 @@ void PartyPeriodScreen::makeFrame(const QString &title, double frameHeight)
     Frame1->Move(240, 600, 9100, frameHeight);
 }
 
-void PartyPeriodScreen::makeOption(forms::OptionButton *&slot, const char *name, const char *caption, double left,
-                                   double top)
+void PartyPeriodScreen::makeView(forms::OptionButton *&slot, const char *name, const char *caption, double left,
+                                 double top)
 {
-    make(slot, QString::fromLatin1(name), Frame1);
-    slot->setCaption(QString::fromLatin1(caption));
-    slot->Move(left, top, 2100, 300);
+    makeOption(slot, name, caption, {left, top, 2100, 300}, Frame1);
 }
 
 void PartyPeriodScreen::makePartyBox(forms::Control *container, double top)
 {
-    auto *partyLabel = make<forms::Label>(QStringLiteral("Label2"), container);
-    partyLabel->setCaption(QStringLiteral("Party Name"));
-    partyLabel->Move(120, top + 60, 1300, 285);
+    makeCaption(QStringLiteral("Label2"), "Party Name", {120, top + 60, 1300, 285}, container);
     make(txtCustName, QStringLiteral("txtCustName"), container);
     txtCustName->Move(1500, top, 5200, 360);
-    make(cmdcustname, QStringLiteral("cmdcustname"), container);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6760, top, 450, 360);
+    makeButton(cmdcustname, "cmdcustname", "...", {6760, top, 450, 360}, container);
     make(txtCustCode, QStringLiteral("txtCustCode"), container);
     txtCustCode->Move(7300, top, 1300, 360);
     txtCustCode->setVisible(false);
@@ -187,14 +197,10 @@ void PartyPeriodScreen::makePartyBox(forms::Control *container, double top)
 
 void PartyPeriodScreen::makePeriod(double top)
 {
-    auto *fromLabel = make<forms::Label>(QStringLiteral("Label3"), Frame1);
-    fromLabel->setCaption(QStringLiteral("From Date"));
-    fromLabel->Move(120, top + 60, 1100, 285);
+    makeCaption(QStringLiteral("Label3"), "From Date", {120, top + 60, 1100, 285}, Frame1);
     make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
     dtpfrom->Move(1300, top, 1800, 360);
-    auto *toLabel = make<forms::Label>(QStringLiteral("Label4"), Frame1);
-    toLabel->setCaption(QStringLiteral("To Date"));
-    toLabel->Move(3400, top + 60, 1000, 285);
+    makeCaption(QStringLiteral("Label4"), "To Date", {3400, top + 60, 1000, 285}, Frame1);
     make(dtpto, QStringLiteral("dtpto"), Frame1);
     dtpto->Move(4500, top, 1800, 360);
 }
@@ -202,10 +208,10 @@ void PartyPeriodScreen::makePeriod(double top)
 void PartyPeriodScreen::makeButton(forms::CommandButton *&slot, const char *name, const char *caption, double left,
                                    double top)
 {
-    make(slot, QString::fromLatin1(name));
-    slot->setCaption(QString::fromLatin1(caption));
-    slot->Move(left, top, 1500, 480);
+    makeButton(slot, name, caption, {left, top, 1500, 480});
 }
+
+void PartyPeriodScreen::Form_Resize() { ResizeFormControls(*this); }
 
 void PartyPeriodScreen::pickParty(const QString &sql)
 {

@@ -1,7 +1,10 @@
 #pragma once
-// What the register and report screens share around their prints: the lookups of a party or an
-// item that put the chosen name in a box, and PickReportScreen, the shape of a report that
-// previews a period by date, for one party or for one item picked from a list.
+// The register screens: the screens that pick a view, a period and a party or an item and preview
+// the prints of a register. RegisterScreen is their base: the views' options, the buttons and the
+// caption labels placed by the screen's design, Preview (cmdOk_Click) and Clear (cleartext). On
+// it stand PickReportScreen (by date, for one party or for one item), PartyPeriodScreen (a
+// party's bills over a period) and, in common/monthregister.h, MonthRegisterScreen (the year
+// month by month beside the prints). The lookups below put a chosen name in its box.
 
 #include "common/frmfind.h"
 #include "platform/forms/form.h"
@@ -13,6 +16,7 @@
 
 namespace forms {
 class CommandButton;
+class Control;
 class DTPicker;
 class Frame;
 class Label;
@@ -36,14 +40,41 @@ std::int32_t codeOf(const QStringList &row, int column = 1);
 
 } // namespace regscreen
 
+class RegisterScreen : public forms::Form {
+    Q_OBJECT
+public:
+    using forms::Form::Form;
+
+    // Preview: the prints of the chosen view.
+    virtual void cmdOk_Click() = 0;
+
+public slots:
+    // Clear: the screen as it opens.
+    virtual void cleartext() = 0;
+
+protected:
+    // A control's place in twips: left, top, width, height.
+    struct Place {
+        double left, top, width, height;
+    };
+    // In `container`, or on the form when none is given.
+    forms::OptionButton *makeOption(forms::OptionButton *&slot, const char *name, const char *caption,
+                                    const Place &place, forms::Control *container = nullptr);
+    forms::CommandButton *makeButton(forms::CommandButton *&slot, const char *name, const char *caption,
+                                     const Place &place, forms::Control *container = nullptr);
+    // A caption label reached by name only.
+    forms::Label *makeCaption(const QString &name, const char *caption, const Place &place,
+                              forms::Control *container = nullptr);
+};
+
 // A period report: Date wise, Party wise or Item wise, the period, a name picked into txtdata
 // (framData, shown for the party and item views), Preview and Exit. The screen places the
 // common controls below its own (a heading, a check box), picks with its own party list and
 // writes its own prints.
-class PickReportScreen : public forms::Form {
+class PickReportScreen : public RegisterScreen {
     Q_OBJECT
 public:
-    using forms::Form::Form;
+    using RegisterScreen::RegisterScreen;
 
     forms::Label *lblHeading = nullptr;
     forms::OptionButton *optdatewise = nullptr, *optcustwise = nullptr, *optitemwise = nullptr;
@@ -57,9 +88,8 @@ public:
     std::int32_t KeptCode = 0;
 
     void Form_Load() override;
-    void cleartext();
+    void cleartext() override;
     void cmdcustname_Click();
-    virtual void cmdOk_Click() = 0;
 
 protected:
     struct PickDesign {
@@ -80,10 +110,10 @@ protected:
 // A register of a party's bills over a period: the title Label1 above the frame Frame1 that holds
 // the views, the party box (txtCustName with its list button, the code kept in the hidden
 // txtCustCode), the period and the buttons. The screen lays out its own views and buttons.
-class PartyPeriodScreen : public forms::Form {
+class PartyPeriodScreen : public RegisterScreen {
     Q_OBJECT
 public:
-    using forms::Form::Form;
+    using RegisterScreen::RegisterScreen;
 
     forms::Label *Label1 = nullptr;
     forms::Frame *Frame1 = nullptr;
@@ -91,14 +121,19 @@ public:
     forms::CommandButton *cmdcustname = nullptr, *cmdOk = nullptr, *cmdCancel = nullptr, *cmdExit = nullptr;
     forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
 
+    void Form_Resize() override;
+
 protected:
     void makeFrame(const QString &title, double frameHeight);
-    void makeOption(forms::OptionButton *&slot, const char *name, const char *caption, double left, double top);
+    // A view of Frame1.
+    void makeView(forms::OptionButton *&slot, const char *name, const char *caption, double left, double top);
     // Label2, the name box, its list button and the hidden code box on one line of `container`.
     void makePartyBox(forms::Control *container, double top);
     // Label3, dtpfrom, Label4 and dtpto on one line of Frame1.
     void makePeriod(double top);
+    // A button below the frame.
     void makeButton(forms::CommandButton *&slot, const char *name, const char *caption, double left, double top);
+    using RegisterScreen::makeButton;
     // The party list; a choice fills the name and the code boxes.
     void pickParty(const QString &sql);
 };

@@ -44,10 +44,8 @@ void rptRawMartialPurchasereg::CreateControls()
     Frame1->Move(120, 120, 14520, 2260);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, top, 2300, 300);
-        slot->Click = [this, slot] { chooseView(slot); };
+        forms::OptionButton *made = makeOption(slot, name, caption, {left, top, 2300, 300}, Frame1);
+        made->Click = [this, made] { chooseView(made); };
     };
     option(optdatewise, "optdatewise", "Date wise", 120, 120);
     option(optcustwise, "optcustwise", "Supplier wise", 2520, 120);
@@ -115,9 +113,7 @@ void rptRawMartialPurchasereg::CreateControls()
     forms::KeyChain({txtdata, txtsuppynm, txtitem}).attachFocusColours();
 
     auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, 840, 1200, 480);
+        makeButton(slot, name, caption, {left, 840, 1200, 480}, Frame1);
     };
     button(cmdOk, "cmdOk", "&Preview", 9720);
     cmdOk->Click = [this] { cmdOk_Click(); };
@@ -157,7 +153,6 @@ void rptRawMartialPurchasereg::Form_Load()
     }
 }
 
-void rptRawMartialPurchasereg::Form_Resize() { ResizeFormControls(*this); }
 
 void rptRawMartialPurchasereg::cleartext()
 {

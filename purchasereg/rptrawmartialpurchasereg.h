@@ -36,13 +36,12 @@ public:
     std::int32_t PickedSupplierCode = 0;
 
     void Form_Load() override;
-    void Form_Resize() override;
 
-    void cmdOk_Click();
+    void cmdOk_Click() override;
     void cmdcustname_Click();
 
 public slots:
-    void cleartext();
+    void cleartext() override;
     void fillGridmonth() override;
 
 protected:

@@ -23,10 +23,10 @@ void rptoutstandingduedate::CreateControls()
     setCaption(QStringLiteral("outstanding duedate Register"));
     setDesignSize(9600, 6000);
     makeFrame(QStringLiteral("OUTSTANDING REGISTER(with Due date)"), 3900);
-    makeOption(opcust, "opcust", "&Customer wise", 120, 240);
-    makeOption(optall, "optall", "&All  Detail", 2300, 240);
-    makeOption(OptCust, "OptCust", "Ledger wise Detail", 4480, 240);
-    makeOption(optsup, "optsup", "&Supplier wise", 6660, 240);
+    makeView(opcust, "opcust", "&Customer wise", 120, 240);
+    makeView(optall, "optall", "&All  Detail", 2300, 240);
+    makeView(OptCust, "OptCust", "Ledger wise Detail", 4480, 240);
+    makeView(optsup, "optsup", "&Supplier wise", 6660, 240);
     for (forms::OptionButton *o : {opcust, optall, optsup})
         o->Click = [this] { FRAMPARTY->setVisible(false); };
     OptCust->Click = [this] { FRAMPARTY->setVisible(true); };
@@ -72,7 +72,6 @@ void rptoutstandingduedate::Form_Load()
     }
 }
 
-void rptoutstandingduedate::Form_Resize() { ResizeFormControls(*this); }
 
 void rptoutstandingduedate::cleartext()
 {

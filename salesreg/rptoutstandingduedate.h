@@ -18,9 +18,8 @@ public:
     forms::CommandButton *Command2 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void cleartext();
-    void cmdOk_Click();
+    void cleartext() override;
+    void cmdOk_Click() override;
 
 protected:
     void CreateControls() override;

@@ -18,10 +18,10 @@ void rptOutStandingReg::CreateControls()
     setCaption(QStringLiteral("Outstanding Register"));
     setDesignSize(9600, 5200);
     makeFrame(QStringLiteral("Debtors-Creditors Ledger(OUTSTANDING REGISTER)"), 3000);
-    makeOption(optall, "optall", "&All", 120, 240);
-    makeOption(OptCust, "OptCust", "&Customerwise", 2300, 240);
-    makeOption(optsup, "optsup", "&Supplier wise", 4480, 240);
-    makeOption(OptSummary, "OptSummary", "Summary wise", 6660, 240);
+    makeView(optall, "optall", "&All", 120, 240);
+    makeView(OptCust, "OptCust", "&Customerwise", 2300, 240);
+    makeView(optsup, "optsup", "&Supplier wise", 4480, 240);
+    makeView(OptSummary, "OptSummary", "Summary wise", 6660, 240);
     for (forms::OptionButton *o : {OptCust, optsup})
         o->Click = [this] { cmdcustname->setEnabled(true); };
     for (forms::OptionButton *o : {optall, OptSummary})
@@ -51,7 +51,6 @@ void rptOutStandingReg::Form_Load()
     }
 }
 
-void rptOutStandingReg::Form_Resize() { ResizeFormControls(*this); }
 
 void rptOutStandingReg::cleartext()
 {

@@ -15,9 +15,8 @@ public:
     forms::OptionButton *optall = nullptr, *OptCust = nullptr, *optsup = nullptr, *OptSummary = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void cleartext();
-    void cmdOk_Click();
+    void cleartext() override;
+    void cmdOk_Click() override;
 
 protected:
     void CreateControls() override;

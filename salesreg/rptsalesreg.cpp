@@ -34,10 +34,8 @@ void rptSalesReg::CreateControls()
     setDesignSize(15200, 10600);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
-        make(slot, QString::fromLatin1(name));
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, top, 2300, 300);
-        slot->Click = [this, slot] { chooseView(slot); };
+        forms::OptionButton *made = makeOption(slot, name, caption, {left, top, 2300, 300});
+        made->Click = [this, made] { chooseView(made); };
     };
     option(OptDt, "OptDt", "Datewise", 240, 240);
     option(OptCust, "OptCust", "Customerwise", 2640, 240);
@@ -96,18 +94,9 @@ void rptSalesReg::CreateControls()
     txtproduct->KeyPress = [this](int &k) { txtproduct_KeyPress(k); };
     forms::KeyChain({txtdata, txtpartynm, txtproduct}).attachFocusColours();
 
-    make(cmdOk, QStringLiteral("cmdOk"));
-    cmdOk->setCaption(QStringLiteral("&Preview"));
-    cmdOk->Move(11400, 1020, 1200, 480);
-    cmdOk->Click = [this] { cmdOk_Click(); };
-    make(cmdCancel, QStringLiteral("cmdCancel"));
-    cmdCancel->setCaption(QStringLiteral("&Clear"));
-    cmdCancel->Move(12660, 1020, 1200, 480);
-    cmdCancel->Click = [this] { cmdCancel_Click(); };
-    make(cmdExit, QStringLiteral("cmdExit"));
-    cmdExit->setCaption(QStringLiteral("&EXIT"));
-    cmdExit->Move(13920, 1020, 1200, 480);
-    cmdExit->Click = [this] { cmdExit_Click(); };
+    makeButton(cmdOk, "cmdOk", "&Preview", {11400, 1020, 1200, 480})->Click = [this] { cmdOk_Click(); };
+    makeButton(cmdCancel, "cmdCancel", "&Clear", {12660, 1020, 1200, 480})->Click = [this] { cmdCancel_Click(); };
+    makeButton(cmdExit, "cmdExit", "&EXIT", {13920, 1020, 1200, 480})->Click = [this] { cmdExit_Click(); };
 
     make(frmmonth, QStringLiteral("frmmonth"));
     frmmonth->Move(240, 2520, 14880, 7900);
@@ -133,7 +122,6 @@ void rptSalesReg::Form_Load()
     }
 }
 
-void rptSalesReg::Form_Resize() { ResizeFormControls(*this); }
 
 void rptSalesReg::cleartext()
 {

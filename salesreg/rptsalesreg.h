@@ -32,15 +32,14 @@ public:
     QString typeCode() const { return m_typeCode; }
 
     void Form_Load() override;
-    void Form_Resize() override;
 
-    void cmdOk_Click();
+    void cmdOk_Click() override;
     void cmdCancel_Click();
     void cmdExit_Click();
     void fillLedgerSplit();
 
 public slots:
-    void cleartext();
+    void cleartext() override;
     void fillGridmonth() override;
 
 protected:
