@@ -41,8 +41,7 @@ void cellColours(grid::FlexGrid &grid, int oldRow, int oldCol, int newRow, int n
 
 void MonthRegisterScreen::makeMonthGrid(const MonthGridDesign &design)
 {
-    make(fa, QStringLiteral("fa"), frmmonth);
-    fa->Move(design.left, design.gridTop, design.width, 3900);
+    makeAt(fa, "fa", {design.left, design.gridTop, design.width, 3900}, frmmonth);
     fa->setCols(9);
     fa->setRows(1);
     fa->setFixedRows(1);
@@ -82,17 +81,12 @@ void MonthRegisterScreen::makeMonthGrid(const MonthGridDesign &design)
     fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
         cellColours(*fa, oldRow, oldCol, newRow, newCol);
     };
-    make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
-    MSChart1->Move(design.left, design.chartTop, design.width, 2880);
+    makeAt(MSChart1, "MSChart1", {design.left, design.chartTop, design.width, 2880}, frmmonth);
     MSChart1->setChartType(forms::VtChChartType2dBar);
-    make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
-    lbltotal->setCaption(QStringLiteral("Total"));
-    lbltotal->Move(1200, design.totalsTop + 40, 1200, 285);
-    make(TXTDRTOTAL, QStringLiteral("TXTDRTOTAL"), frmmonth);
-    TXTDRTOTAL->Move(3000, design.totalsTop, 2400, 330);
+    makeCaptioned(lbltotal, "lbltotal", "Total", {1200, design.totalsTop + 40, 1200, 285}, frmmonth);
+    makeAt(TXTDRTOTAL, "TXTDRTOTAL", {3000, design.totalsTop, 2400, 330}, frmmonth);
     TXTDRTOTAL->setLocked(true);
-    make(txtCRTOTAL, QStringLiteral("txtCRTOTAL"), frmmonth);
-    txtCRTOTAL->Move(5520, design.totalsTop, 2400, 330);
+    makeAt(txtCRTOTAL, "txtCRTOTAL", {5520, design.totalsTop, 2400, 330}, frmmonth);
     txtCRTOTAL->setLocked(true);
 }
 

@@ -44,24 +44,6 @@ std::int32_t codeOf(const QStringList &row, int column) { return std::int32_t(rt
 
 } // namespace regscreen
 
-forms::OptionButton *RegisterScreen::makeOption(forms::OptionButton *&slot, const char *name, const char *caption,
-                                                const Place &place, forms::Control *container)
-{
-    make(slot, QString::fromLatin1(name), container);
-    slot->setCaption(QString::fromLatin1(caption));
-    slot->Move(place.left, place.top, place.width, place.height);
-    return slot;
-}
-
-forms::CommandButton *RegisterScreen::makeButton(forms::CommandButton *&slot, const char *name, const char *caption,
-                                                 const Place &place, forms::Control *container)
-{
-    make(slot, QString::fromLatin1(name), container);
-    slot->setCaption(QString::fromLatin1(caption));
-    slot->Move(place.left, place.top, place.width, place.height);
-    return slot;
-}
-
 forms::Label *RegisterScreen::makeCaption(const QString &name, const char *caption, const Place &place,
                                           forms::Control *container)
 {
@@ -83,37 +65,33 @@ void PickReportScreen::makeHeading(const QString &caption)
 void PickReportScreen::makePickControls(const PickDesign &design)
 {
     const double top = design.optionsTop;
-    makeOption(optdatewise, "optdatewise", "Date wise", {600, top, 1800, 315});
-    makeOption(optcustwise, "optcustwise", "Party wise", {3000, top, 1800, 315});
-    makeOption(optitemwise, "optitemwise", "Item wise", {5400, top, 1800, 315});
+    makeCaptioned(optdatewise, "optdatewise", "Date wise", {600, top, 1800, 315});
+    makeCaptioned(optcustwise, "optcustwise", "Party wise", {3000, top, 1800, 315});
+    makeCaptioned(optitemwise, "optitemwise", "Item wise", {5400, top, 1800, 315});
     // The caption labels take their number from their place among the controls.
     auto label = [this](const char *text, double left, double labelTop) {
         makeCaption(QStringLiteral("Label%1").arg(Controls().size() + 1), text, {left, labelTop, 1100, 285});
     };
     label("From Date", 600, design.periodTop + 30);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1700, design.periodTop, 1700, 315);
+    makeAt(dtpfrom, "dtpfrom", {1700, design.periodTop, 1700, 315});
     if (design.shortDates)
         dtpfrom->setFormat(forms::dtpShortDate);
     label("To Date", 4200, design.periodTop + 30);
-    make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(5300, design.periodTop, 1700, 315);
+    makeAt(dtpto, "dtpto", {5300, design.periodTop, 1700, 315});
     if (design.shortDates)
         dtpto->setFormat(forms::dtpShortDate);
-    make(framData, QStringLiteral("framData"));
-    framData->Move(480, design.frameTop, 7440, 900);
+    makeAt(framData, "framData", {480, design.frameTop, 7440, 900});
     make(Label1, QStringLiteral("Label1"), framData);
     Label1->setCaption(design.nameCaption);
     Label1->Move(120, 330, 1500, 285);
-    make(txtdata, QStringLiteral("txtdata"), framData);
-    txtdata->Move(1700, 300, 4900, 315);
-    makeButton(cmdcustname, "cmdcustname", "...", {6660, 300, 500, 315}, framData);
+    makeAt(txtdata, "txtdata", {1700, 300, 4900, 315}, framData);
+    makeCaptioned(cmdcustname, "cmdcustname", "...", {6660, 300, 500, 315}, framData);
     cmdcustname->Click = [this] { cmdcustname_Click(); };
     make(cmdOk, QStringLiteral("cmdOk"));
     cmdOk->setCaption(design.okCaption);
     cmdOk->Move(2200, design.buttonsTop, 1700, 600);
     cmdOk->Click = [this] { cmdOk_Click(); };
-    makeButton(cmdExit, "cmdExit", "&Exit", {4300, design.buttonsTop, 1700, 600});
+    makeCaptioned(cmdExit, "cmdExit", "&Exit", {4300, design.buttonsTop, 1700, 600});
     cmdExit->Click = [this] { Unload(); };
 
     optdatewise->Click = [this] {
@@ -174,41 +152,36 @@ void PartyPeriodScreen::makeFrame(const QString &title, double frameHeight)
     make(Label1, QStringLiteral("Label1"));
     Label1->setCaption(title);
     Label1->Move(240, 120, 9000, 400);
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(240, 600, 9100, frameHeight);
+    makeAt(Frame1, "Frame1", {240, 600, 9100, frameHeight});
 }
 
 void PartyPeriodScreen::makeView(forms::OptionButton *&slot, const char *name, const char *caption, double left,
                                  double top)
 {
-    makeOption(slot, name, caption, {left, top, 2100, 300}, Frame1);
+    makeCaptioned(slot, name, caption, {left, top, 2100, 300}, Frame1);
 }
 
 void PartyPeriodScreen::makePartyBox(forms::Control *container, double top)
 {
     makeCaption(QStringLiteral("Label2"), "Party Name", {120, top + 60, 1300, 285}, container);
-    make(txtCustName, QStringLiteral("txtCustName"), container);
-    txtCustName->Move(1500, top, 5200, 360);
-    makeButton(cmdcustname, "cmdcustname", "...", {6760, top, 450, 360}, container);
-    make(txtCustCode, QStringLiteral("txtCustCode"), container);
-    txtCustCode->Move(7300, top, 1300, 360);
+    makeAt(txtCustName, "txtCustName", {1500, top, 5200, 360}, container);
+    makeCaptioned(cmdcustname, "cmdcustname", "...", {6760, top, 450, 360}, container);
+    makeAt(txtCustCode, "txtCustCode", {7300, top, 1300, 360}, container);
     txtCustCode->setVisible(false);
 }
 
 void PartyPeriodScreen::makePeriod(double top)
 {
     makeCaption(QStringLiteral("Label3"), "From Date", {120, top + 60, 1100, 285}, Frame1);
-    make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
-    dtpfrom->Move(1300, top, 1800, 360);
+    makeAt(dtpfrom, "dtpfrom", {1300, top, 1800, 360}, Frame1);
     makeCaption(QStringLiteral("Label4"), "To Date", {3400, top + 60, 1000, 285}, Frame1);
-    make(dtpto, QStringLiteral("dtpto"), Frame1);
-    dtpto->Move(4500, top, 1800, 360);
+    makeAt(dtpto, "dtpto", {4500, top, 1800, 360}, Frame1);
 }
 
 void PartyPeriodScreen::makeButton(forms::CommandButton *&slot, const char *name, const char *caption, double left,
                                    double top)
 {
-    makeButton(slot, name, caption, {left, top, 1500, 480});
+    makeCaptioned(slot, name, caption, {left, top, 1500, 480});
 }
 
 void PartyPeriodScreen::Form_Resize() { ResizeFormControls(*this); }

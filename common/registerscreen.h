@@ -7,6 +7,8 @@
 // month by month beside the prints). The lookups below put a chosen name in its box.
 
 #include "common/frmfind.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
 
 #include <QString>
@@ -57,11 +59,25 @@ protected:
     struct Place {
         double left, top, width, height;
     };
-    // In `container`, or on the form when none is given.
-    forms::OptionButton *makeOption(forms::OptionButton *&slot, const char *name, const char *caption,
-                                    const Place &place, forms::Control *container = nullptr);
-    forms::CommandButton *makeButton(forms::CommandButton *&slot, const char *name, const char *caption,
-                                     const Place &place, forms::Control *container = nullptr);
+    // A control of the screen with its caption at its place, in `container` (on the form when none
+    // is given).
+    template <class T>
+    T *makeCaptioned(T *&slot, const char *name, const char *caption, const Place &place,
+                     forms::Control *container = nullptr)
+    {
+        make(slot, QString::fromLatin1(name), container);
+        slot->setCaption(QString::fromLatin1(caption));
+        slot->Move(place.left, place.top, place.width, place.height);
+        return slot;
+    }
+    // A control of the screen at its place.
+    template <class T>
+    T *makeAt(T *&slot, const char *name, const Place &place, forms::Control *container = nullptr)
+    {
+        make(slot, QString::fromLatin1(name), container);
+        slot->Move(place.left, place.top, place.width, place.height);
+        return slot;
+    }
     // A caption label reached by name only.
     forms::Label *makeCaption(const QString &name, const char *caption, const Place &place,
                               forms::Control *container = nullptr);
@@ -133,7 +149,6 @@ protected:
     void makePeriod(double top);
     // A button below the frame.
     void makeButton(forms::CommandButton *&slot, const char *name, const char *caption, double left, double top);
-    using RegisterScreen::makeButton;
     // The party list; a choice fills the name and the code boxes.
     void pickParty(const QString &sql);
 };

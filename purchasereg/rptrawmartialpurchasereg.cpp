@@ -36,15 +36,12 @@ void rptRawMartialPurchasereg::CreateControls()
 {
     setCaption(QStringLiteral("Raw Matrial Purchase Reglister"));
     setDesignSize(15200, 10600);
-    make(frmmonth, QStringLiteral("frmmonth"));
-    frmmonth->Move(120, 120, 15000, 10400);
-    make(Frame2, QStringLiteral("Frame2"), frmmonth);
-    Frame2->Move(120, 120, 14760, 2500);
-    make(Frame1, QStringLiteral("Frame1"), Frame2);
-    Frame1->Move(120, 120, 14520, 2260);
+    makeAt(frmmonth, "frmmonth", {120, 120, 15000, 10400});
+    makeAt(Frame2, "Frame2", {120, 120, 14760, 2500}, frmmonth);
+    makeAt(Frame1, "Frame1", {120, 120, 14520, 2260}, Frame2);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
-        forms::OptionButton *made = makeOption(slot, name, caption, {left, top, 2300, 300}, Frame1);
+        forms::OptionButton *made = makeCaptioned(slot, name, caption, {left, top, 2300, 300}, Frame1);
         made->Click = [this, made] { chooseView(made); };
     };
     option(optdatewise, "optdatewise", "Date wise", 120, 120);
@@ -57,63 +54,42 @@ void rptRawMartialPurchasereg::CreateControls()
     optsumm->Click = nullptr;   // both frames stay as the option before left them
     option(optarea, "optarea", "Area Wise", 7320, 480);
     optarea->setVisible(false);
-    make(Check1, QStringLiteral("Check1"), Frame1);
-    Check1->setCaption(QStringLiteral("Detail"));
-    Check1->Move(9720, 120, 1200, 300);
+    makeCaptioned(Check1, "Check1", "Detail", {9720, 120, 1200, 300}, Frame1);
 
-    make(lbltype, QStringLiteral("lbltype"), Frame1);
-    lbltype->setCaption(QStringLiteral("Purchase Type"));
-    lbltype->Move(120, 930, 1400, 285);
+    makeCaptioned(lbltype, "lbltype", "Purchase Type", {120, 930, 1400, 285}, Frame1);
     make(CMBTYPE1, QStringLiteral("CMBTYPE1"), Frame1);
     CMBTYPE1->setStyle(forms::vbComboDropdownList);
     CMBTYPE1->Move(1560, 900, 2200, 360);
     for (const char *t : {"All", "Cenvat", "Capital Goods"})
         CMBTYPE1->AddItem(QString::fromLatin1(t));
     CMBTYPE1->Click = [this] { fillGridmonth(); };
-    make(lblfrom, QStringLiteral("lblfrom"), Frame1);
-    lblfrom->setCaption(QStringLiteral("From Date"));
-    lblfrom->Move(3960, 930, 1000, 285);
+    makeCaptioned(lblfrom, "lblfrom", "From Date", {3960, 930, 1000, 285}, Frame1);
     make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
     dtpfrom->setFormat(forms::dtpShortDate);
     dtpfrom->Move(5000, 900, 1600, 360);
-    make(lblto, QStringLiteral("lblto"), Frame1);
-    lblto->setCaption(QStringLiteral("To Date"));
-    lblto->Move(6780, 930, 900, 285);
+    makeCaptioned(lblto, "lblto", "To Date", {6780, 930, 900, 285}, Frame1);
     make(dtpto, QStringLiteral("dtpto"), Frame1);
     dtpto->setFormat(forms::dtpShortDate);
     dtpto->Move(7700, 900, 1600, 360);
 
-    make(framData, QStringLiteral("framData"), Frame1);
-    framData->Move(120, 1380, 7000, 800);
-    make(Label1, QStringLiteral("Label1"), framData);
-    Label1->setCaption(QStringLiteral("Supplier Name"));
-    Label1->Move(120, 60, 5000, 285);
-    make(txtdata, QStringLiteral("txtdata"), framData);
-    txtdata->Move(120, 360, 6000, 330);
+    makeAt(framData, "framData", {120, 1380, 7000, 800}, Frame1);
+    makeCaptioned(Label1, "Label1", "Supplier Name", {120, 60, 5000, 285}, framData);
+    makeAt(txtdata, "txtdata", {120, 360, 6000, 330}, framData);
     txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
-    make(cmdcustname, QStringLiteral("cmdcustname"), framData);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6240, 360, 600, 330);
+    makeCaptioned(cmdcustname, "cmdcustname", "...", {6240, 360, 600, 330}, framData);
     cmdcustname->Click = [this] { cmdcustname_Click(); };
 
-    make(Frame3, QStringLiteral("Frame3"), Frame1);
-    Frame3->Move(7240, 1380, 7160, 800);
-    make(Label2, QStringLiteral("Label2"), Frame3);
-    Label2->setCaption(QStringLiteral("Supplier Name"));
-    Label2->Move(120, 60, 3000, 285);
-    make(txtsuppynm, QStringLiteral("txtsuppynm"), Frame3);
-    txtsuppynm->Move(120, 360, 3900, 330);
+    makeAt(Frame3, "Frame3", {7240, 1380, 7160, 800}, Frame1);
+    makeCaptioned(Label2, "Label2", "Supplier Name", {120, 60, 3000, 285}, Frame3);
+    makeAt(txtsuppynm, "txtsuppynm", {120, 360, 3900, 330}, Frame3);
     txtsuppynm->KeyPress = [this](int &k) { txtsuppynm_KeyPress(k); };
-    make(Label4, QStringLiteral("Label4"), Frame3);
-    Label4->setCaption(QStringLiteral("Item Name"));
-    Label4->Move(4140, 60, 2800, 285);
-    make(txtitem, QStringLiteral("txtitem"), Frame3);
-    txtitem->Move(4140, 360, 2900, 330);
+    makeCaptioned(Label4, "Label4", "Item Name", {4140, 60, 2800, 285}, Frame3);
+    makeAt(txtitem, "txtitem", {4140, 360, 2900, 330}, Frame3);
     txtitem->KeyPress = [this](int &k) { txtitem_KeyPress(k); };
     forms::KeyChain({txtdata, txtsuppynm, txtitem}).attachFocusColours();
 
     auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
-        makeButton(slot, name, caption, {left, 840, 1200, 480}, Frame1);
+        makeCaptioned(slot, name, caption, {left, 840, 1200, 480}, Frame1);
     };
     button(cmdOk, "cmdOk", "&Preview", 9720);
     cmdOk->Click = [this] { cmdOk_Click(); };

@@ -15,9 +15,7 @@ void rptInspectionreport::CreateControls()
     setCaption(QStringLiteral("Inspectionreport"));
     setDesignSize(8400, 4900);
     makeHeading(QStringLiteral("Inspection  REGISTER"));
-    make(Check1, QStringLiteral("Check1"));
-    Check1->setCaption(QStringLiteral("FG or RM Inspection"));
-    Check1->Move(600, 620, 3000, 315);
+    makeCaptioned(Check1, "Check1", "FG or RM Inspection", {600, 620, 3000, 315});
     PickDesign design;
     design.optionsTop = 1100;
     design.periodTop = 1660;

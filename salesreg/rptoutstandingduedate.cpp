@@ -31,8 +31,7 @@ void rptoutstandingduedate::CreateControls()
         o->Click = [this] { FRAMPARTY->setVisible(false); };
     OptCust->Click = [this] { FRAMPARTY->setVisible(true); };
 
-    make(FRAMPARTY, QStringLiteral("FRAMPARTY"), Frame1);
-    FRAMPARTY->Move(120, 700, 8800, 900);
+    makeAt(FRAMPARTY, "FRAMPARTY", {120, 700, 8800, 900}, Frame1);
     makePartyBox(FRAMPARTY, 240);
     txtCustName->KeyPress = [this](int &key) {
         RememberKeyChar(std::int16_t(key));
@@ -41,12 +40,8 @@ void rptoutstandingduedate::CreateControls()
     };
     cmdcustname->Click = [this] { partyLookup(); };
 
-    make(chkoutstanding, QStringLiteral("chkoutstanding"), Frame1);
-    chkoutstanding->setCaption(QStringLiteral("Only Outstanding"));
-    chkoutstanding->Move(120, 1800, 2400, 300);
-    make(CHKSUMMARY, QStringLiteral("CHKSUMMARY"), Frame1);
-    CHKSUMMARY->setCaption(QStringLiteral("Summary"));
-    CHKSUMMARY->Move(2700, 1800, 1800, 300);
+    makeCaptioned(chkoutstanding, "chkoutstanding", "Only Outstanding", {120, 1800, 2400, 300}, Frame1);
+    makeCaptioned(CHKSUMMARY, "CHKSUMMARY", "Summary", {2700, 1800, 1800, 300}, Frame1);
     makePeriod(2400);
 
     makeButton(Command2, "Command2", "&Refresh", 1200, 4800);

@@ -34,7 +34,7 @@ void rptSalesReg::CreateControls()
     setDesignSize(15200, 10600);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
-        forms::OptionButton *made = makeOption(slot, name, caption, {left, top, 2300, 300});
+        forms::OptionButton *made = makeCaptioned(slot, name, caption, {left, top, 2300, 300});
         made->Click = [this, made] { chooseView(made); };
     };
     option(OptDt, "OptDt", "Datewise", 240, 240);
@@ -45,61 +45,37 @@ void rptSalesReg::CreateControls()
     option(Option1, "Option1", "Productwise", 2640, 600);
     option(Option2, "Option2", "cust-product relation", 5040, 600);
     option(optarea, "optarea", "Area Wise", 7440, 600);
-    make(Check1, QStringLiteral("Check1"));
-    Check1->setCaption(QStringLiteral("Detail"));
-    Check1->Move(9840, 240, 1200, 300);
+    makeCaptioned(Check1, "Check1", "Detail", {9840, 240, 1200, 300});
 
-    make(lblfrom, QStringLiteral("lblfrom"));
-    lblfrom->setCaption(QStringLiteral("From Date"));
-    lblfrom->Move(240, 1080, 1000, 285);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1260, 1020, 1600, 360);
-    make(lblto, QStringLiteral("lblto"));
-    lblto->setCaption(QStringLiteral("To Date"));
-    lblto->Move(3000, 1080, 900, 285);
-    make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(3900, 1020, 1600, 360);
-    make(Label3, QStringLiteral("Label3"));
-    Label3->setCaption(QStringLiteral("Invoice Type"));
-    Label3->Move(5700, 1080, 1200, 285);
-    make(cmbInvType, QStringLiteral("cmbInvType"));
-    cmbInvType->Move(6900, 1020, 2800, 360);
+    makeCaptioned(lblfrom, "lblfrom", "From Date", {240, 1080, 1000, 285});
+    makeAt(dtpfrom, "dtpfrom", {1260, 1020, 1600, 360});
+    makeCaptioned(lblto, "lblto", "To Date", {3000, 1080, 900, 285});
+    makeAt(dtpto, "dtpto", {3900, 1020, 1600, 360});
+    makeCaptioned(Label3, "Label3", "Invoice Type", {5700, 1080, 1200, 285});
+    makeAt(cmbInvType, "cmbInvType", {6900, 1020, 2800, 360});
     cmbInvType->Click = [this] { fillGridmonth(); };
     forms::KeyChain({cmbInvType}).attachFocusColours();
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(240, 1500, 6000, 900);
-    make(Label1, QStringLiteral("Label1"), Frame1);
-    Label1->Move(120, 120, 5000, 285);
-    make(txtdata, QStringLiteral("txtdata"), Frame1);
-    txtdata->Move(120, 420, 5700, 330);
+    makeAt(Frame1, "Frame1", {240, 1500, 6000, 900});
+    makeAt(Label1, "Label1", {120, 120, 5000, 285}, Frame1);
+    makeAt(txtdata, "txtdata", {120, 420, 5700, 330}, Frame1);
     txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
 
-    make(Frame3, QStringLiteral("Frame3"));
-    Frame3->Move(6360, 1500, 8600, 900);
-    make(Label2, QStringLiteral("Label2"), Frame3);
-    Label2->setCaption(QStringLiteral("Customer Name"));
-    Label2->Move(120, 120, 4000, 285);
-    make(txtpartynm, QStringLiteral("txtpartynm"), Frame3);
-    txtpartynm->Move(120, 420, 4100, 330);
+    makeAt(Frame3, "Frame3", {6360, 1500, 8600, 900});
+    makeCaptioned(Label2, "Label2", "Customer Name", {120, 120, 4000, 285}, Frame3);
+    makeAt(txtpartynm, "txtpartynm", {120, 420, 4100, 330}, Frame3);
     txtpartynm->KeyPress = [this](int &k) { txtpartynm_KeyPress(k); };
-    make(Label4, QStringLiteral("Label4"), Frame3);
-    Label4->setCaption(QStringLiteral("Product Name"));
-    Label4->Move(4380, 120, 2000, 285);
-    make(Label5, QStringLiteral("Label5"), Frame3);
-    Label5->setCaption(QStringLiteral("Item Description"));
-    Label5->Move(6400, 120, 2000, 285);
-    make(txtproduct, QStringLiteral("txtproduct"), Frame3);
-    txtproduct->Move(4380, 420, 4100, 330);
+    makeCaptioned(Label4, "Label4", "Product Name", {4380, 120, 2000, 285}, Frame3);
+    makeCaptioned(Label5, "Label5", "Item Description", {6400, 120, 2000, 285}, Frame3);
+    makeAt(txtproduct, "txtproduct", {4380, 420, 4100, 330}, Frame3);
     txtproduct->KeyPress = [this](int &k) { txtproduct_KeyPress(k); };
     forms::KeyChain({txtdata, txtpartynm, txtproduct}).attachFocusColours();
 
-    makeButton(cmdOk, "cmdOk", "&Preview", {11400, 1020, 1200, 480})->Click = [this] { cmdOk_Click(); };
-    makeButton(cmdCancel, "cmdCancel", "&Clear", {12660, 1020, 1200, 480})->Click = [this] { cmdCancel_Click(); };
-    makeButton(cmdExit, "cmdExit", "&EXIT", {13920, 1020, 1200, 480})->Click = [this] { cmdExit_Click(); };
+    makeCaptioned(cmdOk, "cmdOk", "&Preview", {11400, 1020, 1200, 480})->Click = [this] { cmdOk_Click(); };
+    makeCaptioned(cmdCancel, "cmdCancel", "&Clear", {12660, 1020, 1200, 480})->Click = [this] { cmdCancel_Click(); };
+    makeCaptioned(cmdExit, "cmdExit", "&EXIT", {13920, 1020, 1200, 480})->Click = [this] { cmdExit_Click(); };
 
-    make(frmmonth, QStringLiteral("frmmonth"));
-    frmmonth->Move(240, 2520, 14880, 7900);
+    makeAt(frmmonth, "frmmonth", {240, 2520, 14880, 7900});
     MonthGridDesign design;
     design.closingFormat = QStringLiteral("#,##.##");
     design.datedFirstColumn = true;
