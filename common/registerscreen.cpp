@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/screens.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/dialogs.h"
@@ -43,6 +44,24 @@ QStringList pick(const QString &sql, const std::vector<HelpColumn> &columns, for
 std::int32_t codeOf(const QStringList &row, int column) { return std::int32_t(rt::Val(rt::Trim(row.value(column)))); }
 
 } // namespace regscreen
+
+void RegisterScreen::lookupKey(int &keyAscii, const std::function<void()> &lookup)
+{
+    guarded([&keyAscii, &lookup] {
+        RememberKeyChar(std::int16_t(keyAscii));
+        keyAscii = 0;
+        lookup();
+    });
+}
+
+void RegisterScreen::guarded(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
 
 forms::Label *RegisterScreen::makeCaption(const QString &name, const char *caption, const Place &place,
                                           forms::Control *container)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace forms {
@@ -78,6 +79,11 @@ protected:
         slot->Move(place.left, place.top, place.width, place.height);
         return slot;
     }
+    // A key typed in a lookup box: kept for the lookup window's first character and taken from
+    // the box, then the lookup runs; an error it raises is shown.
+    static void lookupKey(int &keyAscii, const std::function<void()> &lookup);
+    // Runs an event's work; an error it raises is shown.
+    static void guarded(const std::function<void()> &work);
     // A caption label reached by name only.
     forms::Label *makeCaption(const QString &name, const char *caption, const Place &place,
                               forms::Control *container = nullptr);

@@ -94,13 +94,7 @@ void rptRawMartialPurchasereg::CreateControls()
     button(cmdOk, "cmdOk", "&Preview", 9720);
     cmdOk->Click = [this] { cmdOk_Click(); };
     button(cmdCancel, "cmdCancel", "&Clear", 11040);
-    cmdCancel->Click = [this] {
-        try {
-            cleartext();
-        } catch (const rt::Error &e) {
-            ShowErrorMessage(e);
-        }
-    };
+    cmdCancel->Click = [this] { guarded([this] { cleartext(); }); };
     button(cmdExit, "cmdExit", "&Exit", 12360);
     cmdExit->setCancel(true);
     cmdExit->Click = [this] { Unload(); };
@@ -227,30 +221,22 @@ void rptRawMartialPurchasereg::mainList(bool byKey)
 
 void rptRawMartialPurchasereg::txtdata_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         mainList(true);
         fillGridmonth();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptRawMartialPurchasereg::cmdcustname_Click()
 {
-    try {
+    guarded([this] {
         mainList(false);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptRawMartialPurchasereg::txtsuppynm_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         if (!Optsuppitem->Value())
             return;
         const QString all = GetTextValue(QStringLiteral("select * from utility"), QStringLiteral("chkallparty"));
@@ -262,16 +248,12 @@ void rptRawMartialPurchasereg::txtsuppynm_KeyPress(int &keyAscii)
             return;
         PickedSupplierCode = regscreen::codeOf(row);
         GridLedgerCode = PickedSupplierCode;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptRawMartialPurchasereg::txtitem_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         run::HelpResult.clear();
         const QStringList row = regscreen::pick(QStringLiteral("SELECT PartNo,Description,Productcode from productmaster "),
                                                 {{QStringLiteral("Part No"), 3000},
@@ -280,9 +262,7 @@ void rptRawMartialPurchasereg::txtitem_KeyPress(int &keyAscii)
                                                 *txtitem);
         if (!row.isEmpty())
             PickedItemCode = regscreen::codeOf(row, 2);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptRawMartialPurchasereg::cmdOk_Click()

@@ -33,11 +33,7 @@ void rptoutstandingduedate::CreateControls()
 
     makeAt(FRAMPARTY, "FRAMPARTY", {120, 700, 8800, 900}, Frame1);
     makePartyBox(FRAMPARTY, 240);
-    txtCustName->KeyPress = [this](int &key) {
-        RememberKeyChar(std::int16_t(key));
-        key = 0;
-        partyLookup();
-    };
+    txtCustName->KeyPress = [this](int &key) { lookupKey(key, [this] { partyLookup(); }); };
     cmdcustname->Click = [this] { partyLookup(); };
 
     makeCaptioned(chkoutstanding, "chkoutstanding", "Only Outstanding", {120, 1800, 2400, 300}, Frame1);

@@ -124,11 +124,9 @@ void rptSalesReg::cleartext()
 
 void rptSalesReg::cmdCancel_Click()
 {
-    try {
+    guarded([this] {
         cleartext();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptSalesReg::cmdExit_Click() { Unload(); }
@@ -244,9 +242,7 @@ QString rptSalesReg::customerLookupSql() const
 
 void rptSalesReg::txtdata_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         const salesreg::View v = view();
         FrmFind &find = FrmFindWindow();
         if (v == salesreg::View::Customerwise) {
@@ -276,36 +272,26 @@ void rptSalesReg::txtdata_KeyPress(int &keyAscii)
             }
         }
         fillGridmonth();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptSalesReg::txtpartynm_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         const QStringList row = regscreen::pick(customerLookupSql(), regscreen::partyColumns(), *txtpartynm);
         if (!row.isEmpty())
             run::WorkPartyCode = regscreen::codeOf(row);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptSalesReg::txtproduct_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         const QStringList row =
             regscreen::pick(QString::fromLatin1(ItemLookupSql), regscreen::itemColumns(5000, 4000), *txtproduct);
         if (!row.isEmpty())
             SelectedCode = regscreen::codeOf(row);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptSalesReg::fillGridmonth()
