@@ -185,6 +185,7 @@ void PartyPeriodScreen::makePartyBox(forms::Control *container, double top)
     makeCaption(QStringLiteral("Label2"), "Party Name", {120, top + 60, 1300, 285}, container);
     makeAt(txtCustName, "txtCustName", {1500, top, 5200, 360}, container);
     makeCaptioned(cmdcustname, "cmdcustname", "...", {6760, top, 450, 360}, container);
+    cmdcustname->Click = [this] { partyLookup(); };
     makeAt(txtCustCode, "txtCustCode", {7300, top, 1300, 360}, container);
     txtCustCode->setVisible(false);
 }
@@ -205,13 +206,32 @@ void PartyPeriodScreen::makeButton(forms::CommandButton *&slot, const char *name
 
 void PartyPeriodScreen::Form_Resize() { ResizeFormControls(*this); }
 
-void PartyPeriodScreen::pickParty(const QString &sql)
+void PartyPeriodScreen::makePreviewButtons(double left, double top)
 {
-    try {
-        const QStringList row = regscreen::pick(sql, regscreen::partyColumns(), *txtCustName);
+    makeButton(cmdOk, "cmdOk", "&Preview", left, top);
+    makeButton(cmdCancel, "cmdCancel", "&CANCEL", left + 1700, top);
+    makeButton(cmdExit, "cmdExit", "&EXIT", left + 3400, top);
+    cmdOk->Click = [this] { cmdOk_Click(); };
+    cmdCancel->Click = [this] { cleartext(); };
+    cmdExit->Click = [this] { Unload(); };
+}
+
+void PartyPeriodScreen::loadWithPeriod(const rt::Date &from, const rt::Date &to)
+{
+    guarded([&] {
+        PrepareForm(*this);
+        txtCustCode->setText(QStringLiteral(" "));
+        dtpfrom->setValue(rt::Variant(from));
+        dtpto->setValue(rt::Variant(to));
+        cleartext();
+    });
+}
+
+void PartyPeriodScreen::partyLookup()
+{
+    guarded([this] {
+        const QStringList row = regscreen::pick(partyLookupSql(), regscreen::partyColumns(), *txtCustName);
         if (!row.isEmpty())
             txtCustCode->setText(QString::number(regscreen::codeOf(row)));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }

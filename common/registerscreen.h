@@ -10,6 +10,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
+#include "platform/runtime/variant.h"
 
 #include <QString>
 #include <QStringList>
@@ -155,6 +156,11 @@ protected:
     void makePeriod(double top);
     // A button below the frame.
     void makeButton(forms::CommandButton *&slot, const char *name, const char *caption, double left, double top);
-    // The party list; a choice fills the name and the code boxes.
-    void pickParty(const QString &sql);
+    // Preview, Cancel and Exit side by side from `left`.
+    void makePreviewButtons(double left, double top);
+    // The load: the form prepared, no party code, the period shown, the screen cleared.
+    void loadWithPeriod(const rt::Date &from, const rt::Date &to);
+    // The party list of the list button; a choice fills the name and the code boxes.
+    virtual QString partyLookupSql() const = 0;
+    void partyLookup();
 };

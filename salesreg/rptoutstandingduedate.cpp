@@ -34,35 +34,17 @@ void rptoutstandingduedate::CreateControls()
     makeAt(FRAMPARTY, "FRAMPARTY", {120, 700, 8800, 900}, Frame1);
     makePartyBox(FRAMPARTY, 240);
     txtCustName->KeyPress = [this](int &key) { lookupKey(key, [this] { partyLookup(); }); };
-    cmdcustname->Click = [this] { partyLookup(); };
 
     makeCaptioned(chkoutstanding, "chkoutstanding", "Only Outstanding", {120, 1800, 2400, 300}, Frame1);
     makeCaptioned(CHKSUMMARY, "CHKSUMMARY", "Summary", {2700, 1800, 1800, 300}, Frame1);
     makePeriod(2400);
 
     makeButton(Command2, "Command2", "&Refresh", 1200, 4800);
-    makeButton(cmdOk, "cmdOk", "&Preview", 2900, 4800);
-    makeButton(cmdCancel, "cmdCancel", "&CANCEL", 4600, 4800);
-    makeButton(cmdExit, "cmdExit", "&EXIT", 6300, 4800);
+    makePreviewButtons(2900, 4800);
     Command2->Click = [] { EmptyReportWorkTables(); };
-    cmdOk->Click = [this] { cmdOk_Click(); };
-    cmdCancel->Click = [this] { cleartext(); };
-    cmdExit->Click = [this] { Unload(); };
 }
 
-void rptoutstandingduedate::Form_Load()
-{
-    try {
-        PrepareForm(*this);
-        txtCustCode->setText(QStringLiteral(" "));
-        dtpfrom->setValue(rt::Variant(run::MonthStartDate));
-        dtpto->setValue(rt::Variant(run::MonthEndDate));
-        cleartext();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
+void rptoutstandingduedate::Form_Load() { loadWithPeriod(run::MonthStartDate, run::MonthEndDate); }
 
 void rptoutstandingduedate::cleartext()
 {
@@ -71,7 +53,10 @@ void rptoutstandingduedate::cleartext()
     cmdcustname->setEnabled(false);
 }
 
-void rptoutstandingduedate::partyLookup() { pickParty(QStringLiteral("select partyname,partycode,city from PartyMaster")); }
+QString rptoutstandingduedate::partyLookupSql() const
+{
+    return QStringLiteral("select partyname,partycode,city from PartyMaster");
+}
 
 void rptoutstandingduedate::cmdOk_Click()
 {

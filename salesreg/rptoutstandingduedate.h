@@ -23,7 +23,5 @@ public:
 
 protected:
     void CreateControls() override;
-
-private:
-    void partyLookup();
+    QString partyLookupSql() const override;
 };

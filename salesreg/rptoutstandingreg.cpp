@@ -28,29 +28,11 @@ void rptOutStandingReg::CreateControls()
         o->Click = [this] { cmdcustname->setEnabled(false); };
     makePartyBox(Frame1, 840);
     txtCustName->setLocked(true);
-    cmdcustname->Click = [this] { partyLookup(); };
     makePeriod(1500);
-    makeButton(cmdOk, "cmdOk", "&Preview", 2000, 3900);
-    makeButton(cmdCancel, "cmdCancel", "&CANCEL", 3700, 3900);
-    makeButton(cmdExit, "cmdExit", "&EXIT", 5400, 3900);
-    cmdOk->Click = [this] { cmdOk_Click(); };
-    cmdCancel->Click = [this] { cleartext(); };
-    cmdExit->Click = [this] { Unload(); };
+    makePreviewButtons(2000, 3900);
 }
 
-void rptOutStandingReg::Form_Load()
-{
-    try {
-        PrepareForm(*this);
-        txtCustCode->setText(QStringLiteral(" "));
-        dtpfrom->setValue(rt::Variant(run::YearStartDate));
-        dtpto->setValue(rt::Variant(run::YearEndDate));
-        cleartext();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
+void rptOutStandingReg::Form_Load() { loadWithPeriod(run::YearStartDate, run::YearEndDate); }
 
 void rptOutStandingReg::cleartext()
 {
@@ -58,11 +40,11 @@ void rptOutStandingReg::cleartext()
     cmdcustname->setEnabled(false);
 }
 
-void rptOutStandingReg::partyLookup()
+QString rptOutStandingReg::partyLookupSql() const
 {
     const QString type = OptCust->Value() ? QStringLiteral("Customer") : QStringLiteral("Supplier");
-    pickParty(QStringLiteral("select partyName,Partycode,city from PartyMaster where partytype='") + type +
-              QStringLiteral("'"));
+    return QStringLiteral("select partyName,Partycode,city from PartyMaster where partytype='") + type +
+           QStringLiteral("'");
 }
 
 void rptOutStandingReg::cmdOk_Click()
