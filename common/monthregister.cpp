@@ -112,17 +112,10 @@ void MonthRegisterScreen::showMonths(const std::vector<MonthLine> &months)
 
 void MonthRegisterScreen::preview(const std::function<void()> &prints)
 {
-    forms::setMousePointer(forms::vbHourglass);
-    try {
-        ClearReportFormulas();
+    RegisterScreen::preview([this, &prints] {
         prints();
         fillGridmonth();
-    } catch (const rt::Error &e) {
-        forms::setMousePointer(forms::vbDefault);
-        ShowErrorMessage(e);
-        return;
-    }
-    forms::setMousePointer(forms::vbDefault);
+    });
 }
 
 bool MonthRegisterScreen::optionSet(const forms::OptionButton &option) { return option.Value(); }

@@ -81,8 +81,7 @@ protected:
     // Replaces the grid's months and the chart's bars, and totals the grid.
     void showMonths(const std::vector<MonthLine> &months);
 
-    // A Preview: the hourglass while `prints` runs with the formulas cleared, the months again
-    // after it; an error is shown and leaves the months as they were.
+    // A Preview, and the months again after it; an error leaves the months as they were.
     void preview(const std::function<void()> &prints);
     // The view of the option that is set; `otherwise` when none of them is.
     template <class View>

@@ -2,7 +2,9 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "common/screens.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/dialogs.h"
@@ -52,6 +54,20 @@ void RegisterScreen::lookupKey(int &keyAscii, const std::function<void()> &looku
         keyAscii = 0;
         lookup();
     });
+}
+
+void RegisterScreen::preview(const std::function<void()> &prints)
+{
+    forms::setMousePointer(forms::vbHourglass);
+    try {
+        ClearReportFormulas();
+        prints();
+    } catch (const rt::Error &e) {
+        forms::setMousePointer(forms::vbDefault);
+        ShowErrorMessage(e);
+        return;
+    }
+    forms::setMousePointer(forms::vbDefault);
 }
 
 void RegisterScreen::guarded(const std::function<void()> &work)

@@ -1,7 +1,7 @@
 #pragma once
 // The register screens: the screens that pick a view, a period and a party or an item and preview
-// the prints of a register. RegisterScreen is their base: the views' options, the buttons and the
-// caption labels placed by the screen's design, Preview (cmdOk_Click) and Clear (cleartext). On
+// the prints of a register. RegisterScreen is their base: the controls placed by the screen's
+// design in one line each, the Preview flow and the handler shapes of its events. On
 // it stand PickReportScreen (by date, for one party or for one item), PartyPeriodScreen (a
 // party's bills over a period) and, in common/monthregister.h, MonthRegisterScreen (the year
 // month by month beside the prints). The lookups below put a chosen name in its box.
@@ -49,14 +49,10 @@ class RegisterScreen : public forms::Form {
 public:
     using forms::Form::Form;
 
-    // Preview: the prints of the chosen view.
-    virtual void cmdOk_Click() = 0;
-
-public slots:
-    // Clear: the screen as it opens.
-    virtual void cleartext() = 0;
-
 protected:
+    // A Preview: the hourglass while `prints` runs with the report's formulas cleared; an error
+    // is shown.
+    static void preview(const std::function<void()> &prints);
     // A control's place in twips: left, top, width, height.
     struct Place {
         double left, top, width, height;
@@ -111,8 +107,10 @@ public:
     std::int32_t KeptCode = 0;
 
     void Form_Load() override;
-    void cleartext() override;
+    void cleartext();
     void cmdcustname_Click();
+    // Preview: the prints of the chosen view.
+    virtual void cmdOk_Click() = 0;
 
 protected:
     struct PickDesign {
@@ -145,6 +143,13 @@ public:
     forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
 
     void Form_Resize() override;
+
+    // Preview: the prints of the chosen view.
+    virtual void cmdOk_Click() = 0;
+
+public slots:
+    // Clear: the views as the screen opens.
+    virtual void cleartext() = 0;
 
 protected:
     void makeFrame(const QString &title, double frameHeight);

@@ -37,11 +37,11 @@ public:
 
     void Form_Load() override;
 
-    void cmdOk_Click() override;
+    void cmdOk_Click();
     void cmdcustname_Click();
 
 public slots:
-    void cleartext() override;
+    void cleartext();
     void fillGridmonth() override;
 
 protected:

@@ -33,13 +33,13 @@ public:
 
     void Form_Load() override;
 
-    void cmdOk_Click() override;
+    void cmdOk_Click();
     void cmdCancel_Click();
     void cmdExit_Click();
     void fillLedgerSplit();
 
 public slots:
-    void cleartext() override;
+    void cleartext();
     void fillGridmonth() override;
 
 protected:
