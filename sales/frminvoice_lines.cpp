@@ -106,31 +106,48 @@ void frmInvoice::takeTariffRates()
     m_computing = was;
 }
 
+sales::ChainInputs frmInvoice::chainInputs() const
+{
+    sales::ChainInputs in;
+    for (int r = 1; r < fa->Rows(); ++r)
+        in.lines.push_back({fa->TextMatrix(r, ColQty), fa->TextMatrix(r, ColAmount), fa->TextMatrix(r, ColVatAmt),
+                            fa->TextMatrix(r, ColTotal)});
+    in.discountPercent = txtdiscper->Text();
+    in.discount = txtdisc->Text();
+    in.packingPercent = txtpackper->Text();
+    in.packing = txtpackamt->Text();
+    in.generalKind = CMBCT->Text() == QLatin1String("General");
+    in.dutyRate = txtcenvatper->Text();
+    in.eduRate = txteduper->Text();
+    in.heduRate = txtheduper->Text();
+    in.duty = txtcenvat->Text();
+    in.eduCess = txtedcess->Text();
+    in.heduCess = txthedcess->Text();
+    in.vatRate = txtVatPer->Text();
+    in.tcsRate = txtTcsRate->Text();
+    in.freight = txtfreight->Text();
+    return in;
+}
+
+bool frmInvoice::amountsHold() const
+{
+    try {
+        sales::computeChain(chainInputs(), chain);
+        return true;
+    } catch (const rt::Error &e) {
+        if (e.number() == sales::AmountTooLarge)
+            return false;
+        throw;
+    }
+}
+
 void frmInvoice::recompute()
 {
     if (m_computing || m_amountsHeld)
         return;
     m_computing = true;
     try {
-        sales::ChainInputs in;
-        for (int r = 1; r < fa->Rows(); ++r)
-            in.lines.push_back({fa->TextMatrix(r, ColQty), fa->TextMatrix(r, ColAmount), fa->TextMatrix(r, ColVatAmt),
-                                fa->TextMatrix(r, ColTotal)});
-        in.discountPercent = txtdiscper->Text();
-        in.discount = txtdisc->Text();
-        in.packingPercent = txtpackper->Text();
-        in.packing = txtpackamt->Text();
-        in.generalKind = CMBCT->Text() == QLatin1String("General");
-        in.dutyRate = txtcenvatper->Text();
-        in.eduRate = txteduper->Text();
-        in.heduRate = txtheduper->Text();
-        in.duty = txtcenvat->Text();
-        in.eduCess = txtedcess->Text();
-        in.heduCess = txthedcess->Text();
-        in.vatRate = txtVatPer->Text();
-        in.tcsRate = txtTcsRate->Text();
-        in.freight = txtfreight->Text();
-        const sales::ChainResult out = sales::computeChain(in, chain);
+        const sales::ChainResult out = sales::computeChain(chainInputs(), chain);
         // A box is written only when its text changes, so the one being typed keeps its caret.
         const auto put = [](forms::TextBox *box, const QString &text) {
             if (box->Text() != text)
@@ -152,9 +169,17 @@ void frmInvoice::recompute()
         put(txtMVat, out.vat);
         put(txtTcsAmount, out.tcs);
         put(txtnetamount, out.net);
-    } catch (const rt::Error &) {
-        // A box that cannot be written keeps its text; the chain shows no message.
+    } catch (const rt::Error &e) {
+        // A box that cannot be written keeps its text; the chain shows no message, except for
+        // an amount too large to hold: every box then keeps what it shows, and the save refuses.
+        m_computing = false;
+        // Once per amount too large, not at every handler the same typing runs.
+        if (e.number() == sales::AmountTooLarge && !m_tooLargeShown)
+            ShowErrorMessage(e);
+        m_tooLargeShown = e.number() == sales::AmountTooLarge;
+        return;
     }
+    m_tooLargeShown = false;
     m_computing = false;
 }
 
@@ -390,13 +415,14 @@ void frmInvoice::computeLine(int row)
         const Dec amount = (gross - discount).rounded(0);
         const Dec rate = Dec::fromDouble(GetNumberValue(QStringLiteral("select taxrate from PartyMaster where PARTYNAME=?"),
                                                         QStringLiteral("taxrate"), {vatName}));
-        const Dec vat = Dec::percentOf(rate, amount, 8);
+        // The line's VAT is money: in paise, as its ledger line posts it.
+        const Dec vat = Dec::percentOf(rate, amount, 2);
         fa->setTextMatrix(row, ColAmount, amount.plain());
         fa->setTextMatrix(row, ColVatAmt, vat.plain());
         fa->setTextMatrix(row, ColTotal, (vat + amount).plain());
     } else {
-        // "None", or a name no ledger has, is no VAT.
-        const Dec amount = gross - discount;
+        // "None", or a name no ledger has, is no VAT; a named line's amount is still in rupees.
+        const Dec amount = vatName.isEmpty() ? gross - discount : (gross - discount).rounded(0);
         fa->setTextMatrix(row, ColAmount, amount.plain());
         fa->setTextMatrix(row, ColVatAmt, QString());
         fa->setTextMatrix(row, ColTotal, amount.plain());

@@ -14,6 +14,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "sales/invoicechain.h"
+#include "sales/invoicepostings.h"
 #include "sales/invoicetypes.h"
 #include "sales/orderbalance.h"
 #include "state/runstate.h"
@@ -116,6 +117,9 @@ bool frmInvoice::validate()
             calcFrameForward();
             return refuseEntry(message, focus);
         };
+        // An amount too large to hold would be stored as a wrapped figure.
+        if (!amountsHold())
+            return onCalc(QString::fromLatin1(sales::AmountTooLargeText), txtnetamount);
         // A name no party holds would be saved as code 0 and post to no ledger.
         if (rt::Trim(cmbcustname->Text()).isEmpty() || codeOf(cn, kPartyCodeByName, cmbcustname->Text()) == 0)
             return onItems(QStringLiteral("Please Select Customer Name From List"), cmbcustname);
@@ -162,13 +166,15 @@ bool frmInvoice::validate()
             return refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
         }
         // Debits equal to credits, and the customer debited with the net, to the paisa.
-        const std::vector<accounts::LedgerLine> lines = faac->ledgerLines();
+        // The lines posted are the invoice's own with the user's added: a computed line changed
+        // in the grid does not balance them.
+        const std::vector<accounts::LedgerLine> lines = sales::writerLines(postedLedgerLines(cn));
         long long customerDebit = 0;
         const QString customer = rt::Trim(cmbcustname->Text());
         for (const accounts::LedgerLine &l : lines)
             if (rt::Trim(l.ledgerName) == customer)
                 customerDebit += paise(l.debit.value_or(0)) - paise(l.credit);
-        if (!accounts::postedTotals(lines).balanced() ||
+        if (!accounts::postedTotals(faac->ledgerLines()).balanced() || !accounts::postedTotals(lines).balanced() ||
             customerDebit != Dec::fromText(txtnetamount->Text()).rounded(2).units() / (Dec::Unit / 100)) {
             Frameitem->setVisible(false);
             Framecal->setVisible(true);
@@ -250,7 +256,8 @@ bool frmInvoice::saverecord()
             {"packamt", txtpackamt, As::Number},
             {"packper", txtpackper, As::Number},
             {"assamt", txtassamt, As::Number},
-            {"ledgercode", codeOf(cn, kPartyCodeByName, cmbTax1->Text())},
+            // The sales ledger the user chose: the ledger rebuild balances the invoice on it.
+            {"ledgercode", codeOf(cn, kPartyCodeByName, chosenSalesLedger(cn))},
             {"acno", codeOf(cn, QStringLiteral("select acno from AccountHead where ACName=?"), cmbvtype->Text())},
             {"billingtype", rt::Variant(typeName)},
             {"invtype", rt::Variant(type)},

@@ -43,8 +43,9 @@ CREATE TABLE GINHead (
     inspsrno         INTEGER
 );
 CREATE INDEX GINHead_entryno ON GINHead (entryno);
--- A note line's inspections, for its billable quantity.
-CREATE INDEX GINHead_inspected ON GINHead (inspentryno, PRODUCTCODE);
+-- A note line's inspections, for its billable quantity. Partial: the notes themselves, most of the
+-- rows, carry no inspected entry, and with them in it the statistics make the index look useless.
+CREATE INDEX GINHead_inspected ON GINHead (inspentryno, PRODUCTCODE) WHERE inspentryno IS NOT NULL;
 -- The year's numbering and the duplicate-challan check.
 CREATE INDEX GINHead_kind ON GINHead (entrytype, Gindate);
 
@@ -82,6 +83,8 @@ CREATE INDEX GINdetl_entryno ON GINdetl (entryno, ginno);
 CREATE INDEX GINdetl_item ON GINdetl (materialcode);
 -- The lines that quote one order line, for its open quantity.
 CREATE INDEX GINdetl_orderline ON GINdetl (pono, POSRNO);
+-- The returns of an outward challan's line (Annexure IV, the in-out registers).
+CREATE INDEX GINdetl_outward ON GINdetl (outentryno, outchlnno, materialcode);
 
 -- Purchase requisitions, which a supplier order may quote by entryno; no screen writes them yet.
 CREATE TABLE Requhead (
