@@ -2,7 +2,7 @@
 
 #include "app/frmyearselection.h"
 #include "state/runstate.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"

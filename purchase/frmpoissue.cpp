@@ -1,6 +1,6 @@
 #include "purchase/frmpoissue.h"
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
