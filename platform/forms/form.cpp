@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,6 +78,32 @@ void setMainMdiArea(QMdiArea *area)
 }
 
 QMdiArea *mainMdiArea() { return g_mdi; }
+
+void showInFront(QWidget *content)
+{
+    QPointer<QWidget> w(content);
+    QPointer<QMdiSubWindow> sub;
+    if (QMdiArea *area = g_mdi) {
+        sub = area->addSubWindow(content);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        content->show();
+    }
+    auto front = [w, sub] {
+        if (sub) {
+            if (QMdiArea *area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else if (w) {
+            w->raise();
+            w->activateWindow();
+        }
+        if (w) w->setFocus(Qt::OtherFocusReason);
+    };
+    front();
+    // The screen that asked goes on after this returns (its focus, its message boxes).
+    QTimer::singleShot(0, content, front);
+}
 
 void activateFromMdi(QMdiSubWindow *sub)
 {
@@ -577,6 +604,9 @@ void Form::activated()
 {
     if (m_active || !m_loaded) return;
     m_active = true;
+    // Lists of masters as they stand now: another window may have added to them.
+    for (Control *c : m_controls)
+        if (auto *combo = qobject_cast<ComboBox *>(c)) combo->refreshList();
     Form_Activate();
 }
 

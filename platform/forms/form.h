@@ -222,6 +222,10 @@ private:
 // The main window's MDI area that child windows go into (ShowInMainWindow).
 void setMainMdiArea(QMdiArea *area);
 QMdiArea *mainMdiArea();
+// A window the user asked for (a print preview) shown maximised in front of the main area, with
+// the focus: also after the handler that asked has moved the focus back to its own screen.
+// Without a main area it is a window of its own, raised.
+void showInFront(QWidget *content);
 
 // Instances of the screens.
 class FormRegistry {

@@ -254,6 +254,28 @@ TEST_F(VoucherScreenTest, CancelThenExitCloses)
     EXPECT_FALSE(f.isLoaded());
 }
 
+// The amount box keeps what is typed, key by key, its point and its paise; the net amount follows.
+TEST_F(VoucherScreenTest, TheAmountTypedStaysAsTypedAndTheNetAmountFollows)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    const struct {
+        const char *typed, *net;
+    } cases[] = {{"41698.88", "41698.88"}, {"12.5", "12.50"}, {"450.", "450.00"}, {"0.05", "0.05"}};
+    for (const auto &c : cases) {
+        f.txtsubtotal->SetFocus();
+        QTest::keyClick(f.txtsubtotal->inner(), Qt::Key_A, Qt::ControlModifier);
+        press(f.txtsubtotal, Qt::Key_Backspace);
+        EXPECT_EQ(f.txtsubtotal->Text(), "");
+        type(f.txtsubtotal, QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtsubtotal->Text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtnetamt->Text(), QString::fromLatin1(c.net)) << c.typed;
+    }
+    // A figure the box did not hold is still written into it.
+    f.txtsubtotal->setText(QStringLiteral("41698.88"));
+    EXPECT_EQ(f.txtnetamt->Text(), "41698.88");
+}
+
 TEST_F(VoucherScreenTest, AKeyInTheAccountBoxOpensThePickerAndTypesNothing)
 {
     frmRecptIssueEnt &f = vs();
