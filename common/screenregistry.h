@@ -33,6 +33,8 @@ QStringList registeredScreens();
 
 // The shared instance of a registered screen, built and loaded; nullptr when the screen is not
 // part of this build, after the message that says so.
+// What a launcher entry with no screen behind it says: "\"<caption>\" is not available in this version."
+QString entryNotAvailableText(const QString &caption);
 forms::Form *openScreen(const QString &className);
 // The shared instance of a registered screen when it was made (loaded or not); nullptr otherwise.
 forms::Form *existingScreen(const QString &className);

@@ -132,6 +132,8 @@ void TextBox::edited()
     m_text = now;
     if (Change && m_depth < MaxChangeDepth) {
         const bool typed = !m_setting;
+        if (typed)
+            if (Form *f = parentForm()) f->noteUserEdit();
         ++m_depth;
         if (typed) ++m_typedDepth;
         Change();
@@ -306,6 +308,7 @@ void ComboBox::textEdited()
     }
     if (now == m_text) return;
     m_text = now;
+    if (Form *f = parentForm()) f->noteUserEdit();
     m_index = m_combo->findText(now, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (Change && m_depth < MaxChangeDepth) {
         ++m_depth;
@@ -319,6 +322,7 @@ void ComboBox::picked(int index)
     if (m_quiet || index < 0) return;
     m_index = index;
     m_text = m_combo->itemText(index);
+    if (Form *f = parentForm()) f->noteUserEdit();
     raiseClick();
 }
 

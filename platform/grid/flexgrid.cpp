@@ -1,6 +1,7 @@
 #include "platform/grid/flexgrid.h"
 
 #include "platform/grid/gridview.h"
+#include "platform/forms/form.h"
 #include "platform/runtime/colour.h"
 #include "platform/runtime/functions.h"
 
@@ -31,6 +32,21 @@ bool numberText(const QString &text, double *value)
     const double v = t.toDouble(&ok);
     if (ok && value) *value = v;
     return ok;
+}
+
+// A column format whose decimals are all optional ("####.##", "#,###.##") would show 450 as
+// "450." and a zero as a lone "." : its figures show every decimal, a whole number too, with a
+// digit before the point. Null when the format is of another kind.
+QString fixedDecimals(const QString &format)
+{
+    const int point = format.indexOf(QLatin1Char('.'));
+    if (point < 0 || point == format.size() - 1) return QString();
+    const QString fraction = format.mid(point + 1);
+    if (fraction.count(QLatin1Char('#')) != fraction.size()) return QString();
+    QString whole = format.left(point);
+    const int last = whole.lastIndexOf(QLatin1Char('#'));
+    if (last >= 0 && !whole.contains(QLatin1Char('0'))) whole[last] = QLatin1Char('0');
+    return whole + QLatin1Char('.') + QString(fraction.size(), QLatin1Char('0'));
 }
 } // namespace
 
@@ -559,6 +575,12 @@ QString FlexGrid::displayText(int row, int col) const
     const QString &f = m_columns[col].format;
     if (f.isEmpty()) return t;
     try {
+        double value = 0;
+        if (numberText(t, &value)) {
+            const QString fixed = fixedDecimals(f);
+            // A zero shows blank, as a column of optional digits has nothing to show for it.
+            if (!fixed.isNull()) return value == 0 ? QString() : rt::Format(rt::Variant(t), fixed);
+        }
         return rt::Format(rt::Variant(t), f);
     } catch (...) {
         return t;
@@ -819,7 +841,11 @@ bool FlexGrid::commitEdit()
     }
     const QString final = editor() ? EditText() : text;
     closeEditor();
-    if (validCell(row, col)) m_rows[row].cells[col] = final;
+    if (validCell(row, col)) {
+        if (m_rows[row].cells[col] != final)
+            if (forms::Form *f = parentForm()) f->noteUserEdit();
+        m_rows[row].cells[col] = final;
+    }
     dataChanged();
     if (AfterEdit) AfterEdit(row, col);
     return true;

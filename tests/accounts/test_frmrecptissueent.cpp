@@ -276,6 +276,31 @@ TEST_F(VoucherScreenTest, TheAmountTypedStaysAsTypedAndTheNetAmountFollows)
     EXPECT_EQ(f.txtnetamt->Text(), "41698.88");
 }
 
+// Closing the window in the middle of an entry asks first; No keeps what was typed.
+TEST_F(VoucherScreenTest, ClosingInTheMiddleOfAnEntryAsksFirst)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    f.txtsubtotal->SetFocus();
+    type(f.txtsubtotal, QStringLiteral("41698.88"));
+    dialogs->answer(forms::vbNo);
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(prompts(), QStringList{"Exit Current Entry..."});
+    EXPECT_EQ(dialogs->messages()[0].buttonSet(), forms::vbYesNo);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.txtsubtotal->Text(), "41698.88");
+    dialogs->answer(forms::vbYes);
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader")), "0");
+
+    // Opened afresh, nothing typed: it closes without a word.
+    frmRecptIssueEnt &g = vs();
+    dialogs->clear();
+    EXPECT_TRUE(g.close());
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join('|').toStdString();
+}
+
 TEST_F(VoucherScreenTest, AKeyInTheAccountBoxOpensThePickerAndTypesNothing)
 {
     frmRecptIssueEnt &f = vs();

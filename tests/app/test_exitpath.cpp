@@ -3,21 +3,25 @@
 // application and every static going), in a child process so that a fault at the end fails it.
 
 #include "app/frmmain1.h"
+#include "app/modules/modulescreens.h"
 #include "app/frmyearselection.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
 #include "masters/frmpartymaster.h"
-#include "masters/masterscreens.h"
 #include "platform/forms/form.h"
 #include "sales/frminvoice.h"
-#include "sales/salesscreens.h"
 #include "state/runstate.h"
 #include "tests/app/shellfixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
 #include <cstdlib>
 
 using namespace shelltest;
@@ -41,62 +45,83 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
         db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) "
                                     "VALUES (1, 'Acme Tools', 'Customer', 14, 'Pune')"));
-        registerMasterScreens();
-        registerSalesScreens();
+        registerModuleScreens();   // every screen, as the program registers them
+        // The installation's pictures: the screens' backgrounds and toolbar pictures.
+        QDir(base()).mkpath(QStringLiteral("pictures"));
+        const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
+        for (const QString &file : pictures.entryList(QDir::Files))
+            QFile::copy(pictures.filePath(file), base() + QStringLiteral("/pictures/") + file);
     }
 
-    // Every step a clerk took, the answers given through the hook.
-    void walk()
+    // Every step a clerk took, one at a time in the application's own event loop (so what a step
+    // leaves to the loop, deletions included, happens before the next), the answers through the hook.
+    std::vector<std::function<void()>> steps()
     {
-        frmmain1 &m = forms::Default<frmmain1>();
-        showActive(&m);
-        forms::Form *party = openScreen(QStringLiteral("frmpartyMaster"));
-        ASSERT_NE(party, nullptr);
-        ShowInMainWindow(*party);
-        auto &p = static_cast<frmpartyMaster &>(*party);
-        p.Command1[0]->raiseClick();
-        p.txtName->setText(QStringLiteral("Acme Tools"));
-        p.Command1[0]->raiseClick();
-        ASSERT_TRUE(prompts().contains(QStringLiteral("Duplicate Name! Please Enter Another Name")));
+        auto party = [] { return static_cast<frmpartyMaster *>(existingScreen(QStringLiteral("frmpartyMaster"))); };
+        auto invoice = [] { return static_cast<frmInvoice *>(existingScreen(QStringLiteral("frmInvoice"))); };
+        auto key = [](QWidget *w, Qt::Key k) {
+            if (w) QTest::keyClick(w, k);
+        };
+        return {
+            [] { showActive(&forms::Default<frmmain1>()); },
+            [] { forms::Default<frmmain1>().Command(1)->raiseClick(); },   // MASTER
+            [] {
+                if (forms::Form *f = openScreen(QStringLiteral("frmpartyMaster"))) ShowInMainWindow(*f);
+            },
+            [party] { party()->Command1[0]->raiseClick(); },   // ADD
+            [party] {
+                party()->txtName->SetFocus();
+                QTest::keyClicks(party()->txtName->inner(), QStringLiteral("Acme Tools"));
+            },
+            [party] { party()->Command1[0]->raiseClick(); },   // SAVE: a known name
+            [key] {
+                // F8 where the program takes it: in the main window's strip.
+                forms::Default<frmmain1>().Command(13)->SetFocus();
+                key(forms::Default<frmmain1>().Command(13)->inner(), Qt::Key_F8);
+            },
+            [invoice] { invoice()->Command1[0]->raiseClick(); },   // ADD
+            [this, invoice] {
+                pickInLookup(QString());   // Esc in the lookup
+                invoice()->cmbcustname->SetFocus();
+                QTest::keyClick(invoice()->cmbcustname->inner(), Qt::Key_A);
+            },
+            [invoice] { invoice()->Command1[5]->raiseClick(); },   // CANCEL
+            [invoice] { invoice()->Command1[5]->raiseClick(); },   // EXIT
+            [this] {
+                dialogs->answer(forms::vbYes);
+                forms::Default<frmmain1>().Command(13)->raiseClick();
+            },
+        };
+    }
 
-        HandleShortcutKey(forms::vbKeyF8);
-        auto *inv = static_cast<frmInvoice *>(existingScreen(QStringLiteral("frmInvoice")));
-        ASSERT_NE(inv, nullptr);
-        inv->Command1[0]->raiseClick();
-        pickInLookup(QString());
-        inv->cmbcustname->SetFocus();
-        QTest::keyClick(inv->cmbcustname->inner(), Qt::Key_A);
-        QCoreApplication::processEvents();
-        inv->Command1[5]->raiseClick();   // CANCEL
-        QCoreApplication::processEvents();
-        inv->Command1[5]->raiseClick();   // EXIT
-        QCoreApplication::processEvents();
-
-        dialogs->answer(forms::vbYes);
-        m.Command(13)->raiseClick();
-        ASSERT_EQ(endRuns, 1);
-        if (qEnvironmentVariableIsSet("EXITPATH_TRACE"))
-            fprintf(stderr, "prompts: %s\n", qPrintable(prompts().join(QLatin1Char('|'))));
-        EXPECT_EQ(prompts().last(), QStringLiteral("END PROJECT..."));
+    // Runs the steps in the event loop to the end of the run; the prompts seen on the way.
+    int runSteps()
+    {
+        run::setEndRunHandler([this] {
+            ++endRuns;
+            QCoreApplication::exit(0);
+        });
+        const auto all = steps();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            QTimer::singleShot(int(60 * (i + 1)), qApp, all[i]);
+        QTimer::singleShot(60 * int(all.size() + 20), qApp, [] { QCoreApplication::exit(7); });
+        return QApplication::exec();
     }
 };
 
 TEST_F(ExitPathTest, TheRunEndsCleanlyAfterTheFirstDaysSteps)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    if (qEnvironmentVariableIsSet("EXITPATH_DIRECT")) {
-        walk();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete qApp;
-        std::exit(0);
-    }
     EXPECT_EXIT(
         {
-            walk();
-            if (::testing::Test::HasFailure())
+            const int rc = runSteps();
+            const QStringList said = prompts();
+            if (rc != 0 || endRuns != 1 || !said.contains(QStringLiteral("Duplicate Name! Please Enter Another Name")) ||
+                said.last() != QStringLiteral("END PROJECT...") || !existingScreen(QStringLiteral("frmInvoice"))) {
+                fprintf(stderr, "the walk went astray: %d, %s\n", rc, qPrintable(said.join(QLatin1Char('|'))));
                 std::_Exit(3);
-            // As the program ends: the event loop's last deletions, the application, then the statics.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            // As the program ends: the application goes (and with it every window), then the statics.
             delete qApp;
             std::exit(0);
         },
