@@ -10,6 +10,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
+#include <cmath>
+
 namespace accounts {
 
 namespace {
@@ -115,13 +117,21 @@ void AccountGrid::setOptions(const AccountGridOptions &options)
     clearLines();
 }
 
-double AccountGrid::columnTotal(int col) const
+// Each line as the writer stores it, in paise, before anything is added up.
+long long AccountGrid::cellPaise(int row, int col) const
 {
-    double sum = 0;
+    return std::llround(rt::Round(leadingNumber(TextMatrix(row, col)), 2) * 100.0);
+}
+
+long long AccountGrid::columnPaise(int col) const
+{
+    long long sum = 0;
     for (int r = FixedRows(); r < Rows(); ++r)
-        sum += leadingNumber(TextMatrix(r, col));
+        sum += cellPaise(r, col);
     return sum;
 }
+
+double AccountGrid::columnTotal(int col) const { return double(columnPaise(col)) / 100.0; }
 
 double AccountGrid::debitTotal() const { return columnTotal(DebitCol); }
 double AccountGrid::creditTotal() const { return columnTotal(CreditCol); }
@@ -250,10 +260,11 @@ void AccountGrid::faac_AfterEdit(int Row, int Col)
         const bool noAmount = leadingNumber(TextMatrix(Row, DebitCol)) == 0 && TextMatrix(Row, CreditCol).isEmpty();
         if (m_options.creditBalances && (Col == ParticularsCol || Col == CreditCol) &&
             (TextMatrix(Row, ParticularsCol).isEmpty() || noAmount)) {
-            // The line takes what the credits lack of the debits.
-            const double others = creditTotal() - leadingNumber(TextMatrix(Row, CreditCol));
-            if (totalText(debitTotal()) != totalText(creditTotal())) {
-                setTextMatrix(Row, CreditCol, rt::CStr(rt::Round(debitTotal() - others, 2)));
+            // The line takes what the credits lack of the debits, worked out from the lines as
+            // they will be posted (each in paise).
+            const long long others = columnPaise(CreditCol) - cellPaise(Row, CreditCol);
+            if (columnPaise(DebitCol) != columnPaise(CreditCol)) {
+                setTextMatrix(Row, CreditCol, rt::CStr(double(columnPaise(DebitCol) - others) / 100.0));
                 calTotalfacc();
             }
         }

@@ -98,6 +98,8 @@ private:
     void faac_AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
     void keepEmptyLastLine();
     double columnTotal(int col) const;
+    long long cellPaise(int row, int col) const;
+    long long columnPaise(int col) const;
 
     AccountGridOptions m_options;
 };

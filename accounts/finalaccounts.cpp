@@ -19,6 +19,7 @@ namespace accounts {
 const char *const OpeningStockCaption = "Opening Stock Value Total ";
 const char *const ClosingStockCaption = "Closing Stock Value Total ";
 const char *const ProfitRowName = "Profit and Loss A/c";
+const char *const StockInHandGroup = "Stock-in-hand";
 
 namespace {
 
@@ -109,6 +110,39 @@ public:
         add(assets, debit, dr);
     }
 
+    // Takes the ledgers out of every walk; returns their balance (debit positive).
+    long long setAside(const std::set<std::int32_t> &codes)
+    {
+        long long paise = 0;
+        for (std::int32_t code : codes)
+            if (counted.insert(code).second)
+                paise += balances[code];
+        return paise;
+    }
+    // The ledgers of the groups of that name and of every group under them; the groups are left
+    // out of every walk as well.
+    std::set<std::int32_t> ledgersUnder(const QString &groupName)
+    {
+        std::set<std::int32_t> codes;
+        std::vector<QString> open{groupName};
+        std::set<QString> seen;
+        while (!open.empty()) {
+            const QString name = open.back();
+            open.pop_back();
+            if (!seen.insert(name.toLower()).second)
+                continue;
+            for (const Group &g : groups) {
+                if (g.name.compare(name, Qt::CaseInsensitive) == 0 && visited.insert(g.code).second)
+                    if (const auto it = members.find(g.code); it != members.end())
+                        for (const Party &p : it->second)
+                            codes.insert(p.code);
+                if (!g.main && g.parent.compare(name, Qt::CaseInsensitive) == 0)
+                    open.push_back(g.name);
+            }
+        }
+        return codes;
+    }
+
 private:
     long long walkGroup(FinalSide &side, const Group &g, int depth, int sign, bool ledgersUnderMain, bool ledgersBelow)
     {
@@ -168,14 +202,29 @@ FinalAccounts buildBalanceSheet(data::Connection &cn, const FinalOptions &option
     Books books(cn, options.to);
     FinalOptions pl = options;
     pl.monthlyStock = true;
-    const long long profit = profitAndLoss(cn, books, pl).profit;
+    const FinalAccounts profit = profitAndLoss(cn, books, pl);
     FinalAccounts f;
-    f.profit = profit;
+    f.profit = profit.profit;
+    f.openingStock = profit.openingStock;
+    f.closingStock = profit.closingStock;
+    // The stock the profit counted stands among the assets at the closing figure, in place of
+    // the opening stock's groups and ledgers; the result ledger's own balance goes into the one
+    // result row.
+    books.setAside(books.ledgersUnder(QString::fromLatin1(StockInHandGroup)));
+    const rt::Variant resultLedger =
+        cn.scalar(QStringLiteral("select partycode from PartyMaster where suptypecode=22 order by rowid limit 1"));
+    const long long carriedBalance =
+        resultLedger.isNull() || resultLedger.isEmpty()
+            ? 0
+            : books.setAside({std::int32_t(resultLedger.toDoubleOr(0))});
     books.walk(f.first, QStringLiteral("Laibilities"), -1, true, !options.lessDetail);
+    f.second.rows.push_back({FinalRow::Stock, QString(), QString::fromLatin1(ClosingStockCaption), f.closingStock, 0});
+    f.second.total += f.closingStock;
     books.walk(f.second, QStringLiteral("Assets"), 1, true, !options.lessDetail);
     books.ungrouped(f.first, f.second);
-    FinalSide &carried = profit >= 0 ? f.first : f.second;
-    const long long shown = profit >= 0 ? profit : -profit;
+    const long long result = f.profit - carriedBalance;   // a credit balance adds to the profit carried
+    FinalSide &carried = result >= 0 ? f.first : f.second;
+    const long long shown = result >= 0 ? result : -result;
     carried.rows.push_back({FinalRow::Group, QString::fromLatin1(ProfitRowName), QString::fromLatin1(ProfitRowName), shown, 0});
     carried.total += shown;
     return f;

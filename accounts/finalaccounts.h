@@ -48,10 +48,13 @@ struct FinalAccounts {
 extern const char *const OpeningStockCaption;   // "Opening Stock Value Total "
 extern const char *const ClosingStockCaption;   // "Closing Stock Value Total "
 extern const char *const ProfitRowName;         // "Profit and Loss A/c"
+extern const char *const StockInHandGroup;      // "Stock-in-hand": the opening stock's ledgers
 
 FinalAccounts buildProfitAndLoss(data::Connection &connection, const FinalOptions &options);
-// The balance sheet carries the profit of the same dates (default stock source) as a row
-// "Profit and Loss A/c": on the liabilities side, a loss on the assets side.
+// The balance sheet carries the profit of the same dates (default stock source), with the
+// balance of the "Profit and Loss A/c" ledger (suptypecode 22), as one row of that name: on the
+// liabilities side, a loss on the assets side. The assets open with the closing stock the profit
+// counted, in place of the ledgers under "Stock-in-hand", so the sheet balances with stock moved.
 FinalAccounts buildBalanceSheet(data::Connection &connection, const FinalOptions &options);
 
 // A row as the grids take it: tab-separated fields from column 0 (8 for stock and group rows,

@@ -104,6 +104,9 @@ void frmJV::Form_Load()
         const std::int32_t entryNo = rt::CLng(rt::Variant(run::DrillDownNumber));
         if (const auto key = accounts::journalOfEntry(run::CompanyConnection(), entryNo))
             showVoucher(*key);
+        else
+            // No lines to show: EDIT writes the voucher under the entry drilled to.
+            txtEntryno->setText(QString::number(entryNo));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -178,6 +181,10 @@ bool frmJV::saverecord()
         voucher.date = DTPicker1->date();
         voucher.narration = txtnarr->Text();
         voucher.lines = faac->ledgerLines();
+        // Edited with nothing shown (a drill-down to an entry without lines): the numbers the
+        // boxes hold, each while no other journal voucher has it.
+        if (EditMode && !ShownVoucher)
+            voucher.entryNo = boxNumber(txtEntryno);
         // An edit writes the voucher it was shown with, whatever the boxes hold meanwhile.
         written = accounts::saveJournalVoucher(cn, voucher, EditMode ? ShownVoucher : std::nullopt, run::LoginUserId);
         return rt::Variant(written.entryNo);
@@ -201,8 +208,8 @@ void frmJV::cleartext()
 void frmJV::ADDCLICK()
 {
     EntryScreen::ADDCLICK();
-    // The JV number is the desk's to change only for a new voucher.
-    txtchlnno->setLocked(EditMode);
+    // The JV number is the desk's to change only for a voucher not yet stored.
+    txtchlnno->setLocked(EditMode && ShownVoucher.has_value());
 }
 
 void frmJV::CANCELCLICK()

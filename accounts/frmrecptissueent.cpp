@@ -555,14 +555,15 @@ bool frmRecptIssueEnt::validate()
             }
         faac->calTotalfacc();
         const std::vector<accounts::LedgerLine> lines = faac->ledgerLines();
-        if (std::llround(amountOf(txtnetamt) * 100) != std::llround(amountOf(txtdr) * 100) ||
+        data::Connection &cn = run::CompanyConnection();
+        if (!accounts::netMatchesDebitTotal(mode(), amountOf(txtnetamt), amountOf(txtdr), lines,
+                                            accounts::StandardLedgers::read(cn)) ||
             !accounts::postedTotals(lines).balanced()) {
             MsgBox(QStringLiteral("Credit - debit dose not match"), forms::vbInformation);
             faac->SetFocus();
             return false;
         }
         // Every line posts to a ledger of the file, never to code 0.
-        data::Connection &cn = run::CompanyConnection();
         for (const accounts::LedgerLine &l : lines)
             if (!rt::Trim(l.ledgerName).isEmpty() || l.debit.value_or(0) != 0 || l.credit != 0)
                 if (accounts::ledgerCodeOfName(cn, rt::Trim(l.ledgerName)) == 0) {

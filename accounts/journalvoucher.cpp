@@ -20,6 +20,13 @@ bool journalNumberFree(data::Connection &cn, std::int32_t jvNo)
     return v.isNull() || v.isEmpty();
 }
 
+bool journalEntryFree(data::Connection &cn, std::int32_t entryNo)
+{
+    const rt::Variant v =
+        cn.scalar(QStringLiteral("select 1 from account where EntryNo = ? and +type = 'JV' limit 1"), {entryNo});
+    return v.isNull() || v.isEmpty();
+}
+
 DocumentKey saveJournalVoucher(data::Connection &cn, const JournalVoucher &voucher,
                                const std::optional<DocumentKey> &replacing, int userId)
 {
@@ -30,7 +37,7 @@ DocumentKey saveJournalVoucher(data::Connection &cn, const JournalVoucher &vouch
     } else {
         // Inside the write: no other desk takes these numbers before the lines are stored.
         key.type = Journal;
-        key.entryNo = nextEntryNumber(cn);
+        key.entryNo = voucher.entryNo > 0 && journalEntryFree(cn, voucher.entryNo) ? voucher.entryNo : nextEntryNumber(cn);
         key.chlnno = voucher.jvNo > 0 && journalNumberFree(cn, voucher.jvNo) ? voucher.jvNo : nextJournalNumber(cn);
     }
     postLedgerLines(cn, PostingDocument::journal(key.entryNo, key.chlnno, voucher.date, voucher.narration, userId),

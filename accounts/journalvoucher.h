@@ -19,13 +19,15 @@ struct JournalVoucher {
     rt::Date date;
     QString narration;
     std::vector<LedgerLine> lines;
+    std::int32_t entryNo = 0;   // a new voucher keeps it while it is above 0 and no journal line has it
 };
 
-// Whether no journal line carries the JV number.
+// Whether no journal line carries the JV number, or the entry number.
 bool journalNumberFree(data::Connection &connection, std::int32_t jvNo);
+bool journalEntryFree(data::Connection &connection, std::int32_t entryNo);
 
 // Writes the voucher through postLedgerLines in one transaction. A new voucher (no `replacing`)
-// takes the next entry number, and the next JV number unless its own is free. An edit replaces
+// takes the next entry number and the next JV number unless its own are free. An edit replaces
 // the lines of `replacing`, the voucher as it was loaded, and keeps its numbers. Returns the
 // voucher's numbers as written.
 DocumentKey saveJournalVoucher(data::Connection &connection, const JournalVoucher &voucher,

@@ -98,18 +98,26 @@ HeaderAmounts headerAmounts(const HeaderInputs &in)
 
 StandardLedgers StandardLedgers::read(data::Connection &cn)
 {
-    // One read for the three; the first ledger of each code, as a lookup by code finds it.
+    // One read for the four; the first ledger of each code, as a lookup by code finds it.
     StandardLedgers s;
     data::Recordset rs(cn, QStringLiteral("select suptypecode, partyname from PartyMaster "
-                                          "where suptypecode in (4, 9, 19) order by rowid"));
+                                          "where suptypecode in (4, 9, 19, 21) order by rowid"));
     for (; !rs.EOF(); rs.MoveNext()) {
         const int code = int(rs.value(0).toDoubleOr(0));
-        QString *slot = code == 4 ? &s.discountOnSales : code == 9 ? &s.discountOnPurchase : &s.tdsOnAccount;
+        QString *slot = code == 4    ? &s.discountOnSales
+                        : code == 9  ? &s.discountOnPurchase
+                        : code == 19 ? &s.tdsOnAccount
+                                     : &s.discountOnAccount;
         if (slot->isEmpty())
             *slot = rs.value(1).toStringOr();
     }
     return s;
 }
+
+namespace {
+double toPaise(double amount) { return rt::Round(amount, 2); }
+long long paiseOf(double amount) { return std::llround(rt::Round(amount, 2) * 100.0); }
+} // namespace
 
 std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLedgers &ledgers)
 {
@@ -117,31 +125,60 @@ std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLe
     if (in.mode == VoucherMode::Journal)
         return out;
     const bool receipt = in.mode == VoucherMode::Receipt;
-    const double accountAmount = in.net - (in.discount + in.tds);
+    const double net = toPaise(in.net), discount = toPaise(in.discount), tds = toPaise(in.tds);
+    const double accountAmount = toPaise(net - (discount + tds));
     out.push_back({QStringLiteral("TO"), in.account, receipt ? accountAmount : 0, receipt ? 0 : accountAmount});
 
+    bool parties = false;
+    long long partyPaise = 0;
     if (!in.bills.empty() && !in.bills.front().ledger.trimmed().isEmpty()) {
-        // Summed in memory by the trimmed name: no shared work table is touched.
-        std::map<QString, std::pair<QString, double>> parties;   // case-folded name -> name, sum
+        // Summed in memory by the trimmed name, in paise: no shared work table is touched.
+        std::map<QString, std::pair<QString, long long>> byName;   // case-folded name -> name, paise
         for (const BillAmount &b : in.bills) {
             const QString name = b.ledger.trimmed();
             if (name.isEmpty())
                 continue;
-            auto [it, fresh] = parties.try_emplace(name.toLower(), name, 0.0);
-            it->second.second += b.amount;
+            auto [it, fresh] = byName.try_emplace(name.toLower(), name, 0LL);
+            it->second.second += paiseOf(b.amount);
         }
-        for (const auto &[key, party] : parties)
-            out.push_back({QStringLiteral("BY"), party.first, receipt ? 0 : party.second, receipt ? party.second : 0});
+        for (const auto &[key, party] : byName) {
+            const double sum = double(party.second) / 100.0;
+            out.push_back({QStringLiteral("BY"), party.first, receipt ? 0 : sum, receipt ? sum : 0});
+            partyPaise += party.second;
+        }
+        parties = !byName.empty();
     }
-    if (in.discount != 0) {
-        const double d = std::fabs(in.discount);
-        const bool debit = receipt ? in.discount > 0 : in.discount < 0;
+    if (discount != 0) {
+        const double d = std::fabs(discount);
+        const bool debit = receipt ? discount > 0 : discount < 0;
         out.push_back({QStringLiteral("TO"), receipt ? ledgers.discountOnSales : ledgers.discountOnPurchase,
                        debit ? d : 0, debit ? 0 : d});
     }
-    if (in.tds != 0)
-        out.push_back({QStringLiteral("TO"), ledgers.tdsOnAccount, receipt ? in.tds : 0, receipt ? 0 : in.tds});
+    if (tds != 0)
+        out.push_back({QStringLiteral("TO"), ledgers.tdsOnAccount, receipt ? tds : 0, receipt ? 0 : tds});
+
+    // Only the rupee rounding of the bills' total: a net typed apart from the bills stays
+    // unbalanced, and the check before saving says so.
+    const long long netPaise = paiseOf(net);
+    if (parties && netPaise != partyPaise && netPaise == paiseOf(roundRupees(double(partyPaise) / 100.0))) {
+        // Receipt: the net is on the debit side, the bills on the credit; a payment the other way.
+        const long long over = receipt ? netPaise - partyPaise : partyPaise - netPaise;   // debit less credit
+        const double amount = double(over > 0 ? over : -over) / 100.0;
+        out.push_back({QStringLiteral("TO"), ledgers.discountOnAccount, over < 0 ? amount : 0, over > 0 ? amount : 0});
+    }
     return out;
+}
+
+bool netMatchesDebitTotal(VoucherMode mode, double net, double debitTotal, const std::vector<LedgerLine> &lines,
+                          const StandardLedgers &ledgers)
+{
+    long long aside = 0;
+    const QString rounding = ledgers.discountOnAccount.trimmed();
+    if (mode != VoucherMode::Journal && !rounding.isEmpty())
+        for (const LedgerLine &l : lines)
+            if (l.ledgerName.trimmed().compare(rounding, Qt::CaseInsensitive) == 0)
+                aside += paiseOf(mode == VoucherMode::Receipt ? l.debit.value_or(0) : l.credit);
+    return paiseOf(net) == paiseOf(debitTotal) - aside;
 }
 
 // ---- Storage ----
@@ -170,9 +207,10 @@ QSet<qint64> billsOf(data::Connection &cn, std::int32_t entryNo)
 void writeBalances(data::Connection &cn, const QSet<qint64> &bills)
 {
     for (qint64 e : bills)
-        cn.execute(QStringLiteral("update InvHead set BalanceAmount = coalesce(netamt, 0) - coalesce((select "
+        // To paise: 41698.88 less 41699 is -0.12, not its nearest double's difference.
+        cn.execute(QStringLiteral("update InvHead set BalanceAmount = round(coalesce(netamt, 0) - coalesce((select "
                                   "sum(totalamt) from PayRecDtl d where d.invno = InvHead.chlnno and "
-                                  "d.InvEntryNo = InvHead.ENTRYNO), 0) where ENTRYNO = ?"),
+                                  "d.InvEntryNo = InvHead.ENTRYNO), 0), 2) where ENTRYNO = ?"),
                    {double(e)});
 }
 
@@ -222,8 +260,8 @@ std::int32_t nextVoucherEntry(data::Connection &cn)
 double CalcBalanceAmount(data::Connection &cn, double invEntryNo)
 {
     data::Recordset rs(cn,
-                       QStringLiteral("select coalesce(netamt, 0) - coalesce((select sum(totalamt) from PayRecDtl "
-                                      "where InvEntryNo = ?), 0) as Balamt from InvHead where ENTRYNO = ?"),
+                       QStringLiteral("select round(coalesce(netamt, 0) - coalesce((select sum(totalamt) from "
+                                      "PayRecDtl where InvEntryNo = ?), 0), 2) as Balamt from InvHead where ENTRYNO = ?"),
                        {invEntryNo, invEntryNo});
     return rs.EOF() ? 0.0 : rs.value(0).toDoubleOr(0);
 }
@@ -241,10 +279,13 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
 
     const std::int32_t ledger = ledgerCodeOfName(cn, rt::Trim(v.account));
     const std::int32_t party = v.lines.empty() ? 0 : ledgerCodeOfName(cn, rt::Trim(v.lines.front().ledger));
+    // Every amount is stored in paise; rates as typed.
+    const double net = toPaise(v.net);
     const data::Params head{key.entryNo, key.voucherNo, v.entryDate, entryTypeOf(v.mode), party, v.bankcode,
-                            rt::Trim(v.chqno), v.chqdate, v.net, rt::Trim(v.narration), AmountInWords(v.net),
-                            series.company, ledger, v.subtotal, v.tdsPer, v.tdsAmt, v.drPer, v.drAmt, v.discPer,
-                            v.discAmt, v.addcheck ? 1 : 0, userId, payType(cn, ledger)};
+                            rt::Trim(v.chqno), v.chqdate, net, rt::Trim(v.narration), AmountInWords(net),
+                            series.company, ledger, toPaise(v.subtotal), v.tdsPer, toPaise(v.tdsAmt), v.drPer,
+                            toPaise(v.drAmt), v.discPer, toPaise(v.discAmt), v.addcheck ? 1 : 0, userId,
+                            payType(cn, ledger)};
     QSet<qint64> bills;
     if (replacing) {
         bills = billsOf(cn, key.entryNo);
@@ -282,9 +323,10 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
                                   "?, ?, ?, ?)"),
                    {key.entryNo, l.srno, l.type.trimmed(), ref ? rt::Variant(l.invType) : none,
                     ref ? rt::Variant(l.invno) : none,
-                    ref ? rt::Variant(l.invdate.value_or(rt::Date::today())) : none, ref ? rt::Variant(l.invamt) : none,
-                    ref ? rt::Variant(l.balamt) : none, l.tdsPer, l.tdsAmt, l.drPer, l.drAmt, l.amount, l.invEntryNo,
-                    l.discPer, l.discAmt, ledgerCodeOfName(cn, rt::Trim(l.ledger)), l.crdr, series.company});
+                    ref ? rt::Variant(l.invdate.value_or(rt::Date::today())) : none,
+                    ref ? rt::Variant(toPaise(l.invamt)) : none, ref ? rt::Variant(toPaise(l.balamt)) : none,
+                    l.tdsPer, toPaise(l.tdsAmt), l.drPer, toPaise(l.drAmt), toPaise(l.amount), l.invEntryNo,
+                    l.discPer, toPaise(l.discAmt), ledgerCodeOfName(cn, rt::Trim(l.ledger)), l.crdr, series.company});
         if (ref && l.invEntryNo != 0)
             bills.insert(qint64(l.invEntryNo));
     }

@@ -52,6 +52,7 @@ struct StandardLedgers {
     QString discountOnSales;      // suptypecode 4
     QString discountOnPurchase;   // suptypecode 9
     QString tdsOnAccount;         // suptypecode 19
+    QString discountOnAccount;    // suptypecode 21: the paise a whole-rupee net leaves over
     static StandardLedgers read(data::Connection &connection);
 };
 
@@ -76,7 +77,16 @@ struct BuiltLine {
 
 // The voucher's ledger lines: the account, each party (summed by trimmed name, names in
 // ascending order without regard to case), the discount and the TDS. None in journal mode.
+// Every amount is taken to paise first. The net is whole rupees while the bills keep their
+// paise: when the net is the party lines' total rounded to rupees, the paise between them go to
+// "Discount on Account" as a last line, on the side that balances the voucher.
 std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLedgers &ledgers);
+
+// The check before saving: the net amount against the account grid's debit total, leaving out
+// the rounding line when it stands on the account ledger's side (the debit of a receipt, the
+// credit of a payment), where it sits beside the net and not in it. Compared in paise.
+bool netMatchesDebitTotal(VoucherMode mode, double net, double debitTotal, const std::vector<LedgerLine> &lines,
+                          const StandardLedgers &ledgers);
 
 // ---- Storage ----
 

@@ -3,6 +3,8 @@
 #include "schema/schema.h"
 #include "state/runstate.h"
 
+#include <QFile>
+
 #include <cstdio>
 
 namespace benchraw {
@@ -22,6 +24,14 @@ std::string isoDay(int firstYear, int dayOfYear)
     return text;
 }
 
+bool analyzedFiles() { return qgetenv("TAVRIN_BENCH_STATISTICS") == "analyzed"; }
+
+void applyStatistics(sqlite3 *db)
+{
+    if (analyzedFiles())
+        sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
+}
+
 CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill)
 {
     const QString file = m_dir.filePath(name);
@@ -33,8 +43,13 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
     sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
     fill(w);
     sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
+    applyStatistics(w);
     sqlite3_close(w);
+    // For a look at the planner's choices with the sqlite3 shell.
+    if (const QString keep = qEnvironmentVariable("TAVRIN_BENCH_KEEP_FILE"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(file, keep);
+    }
     schema::openCompanyConnection(run::CompanyConnection(), file, user);
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(raw, 10000);

@@ -68,8 +68,14 @@ std::string isoDay(int firstYear, int dayOfYear);
 // The same day of the year 2012-13, the year every benchmark company file is of.
 inline std::string isoDay(int dayOfYear) { return isoDay(2012, dayOfYear); }
 
+// Gives a filled file the statistics of the run's setting: TAVRIN_BENCH_STATISTICS=analyzed runs
+// ANALYZE, anything else leaves the file without statistics, as a year's file is before the
+// program first optimises it. `./dev bench` runs every program both ways.
+void applyStatistics(sqlite3 *db);
+bool analyzedFiles();
+
 // A fresh company file of the year from 01/04 of `firstYear`: `fill` writes it on a raw handle in
-// one transaction (the generator is not what is measured), then it is analysed, the run's company
+// one transaction (the generator is not what is measured), then its statistics are applied, the run's company
 // connection opened on it and a raw handle kept for the twins. The run state is that of company 3,
 // user 1, in that year.
 class CompanyFile {

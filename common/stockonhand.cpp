@@ -3,6 +3,7 @@
 #include "common/stockkinds.h"
 #include "platform/data/recordset.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -10,6 +11,25 @@
 namespace stock {
 
 namespace {
+
+// "Heads h join lines d on ..." read from the lines: one item's rows are few among a year's
+// documents, and without the file's statistics the planner would walk every head of the kind or
+// of the dates. The heads' columns are then only checked (a unary + keeps their indexes out).
+struct ItemPass {
+    QString from, date, filter;
+};
+ItemPass linesFirst(const MovementKind &kind)
+{
+    static const QRegularExpression joined(QStringLiteral("^(\\w+) h join (\\w+) d on (.*)$"));
+    static const QRegularExpression headColumn(QStringLiteral("\\bh\\."));
+    const QString from = QLatin1String(kind.from);
+    const QRegularExpressionMatch m = joined.match(from);
+    if (!m.hasMatch())
+        return {from, QLatin1String(kind.date), QLatin1String(kind.filter)};
+    return {m.captured(2) + QStringLiteral(" d cross join ") + m.captured(1) + QStringLiteral(" h on ") + m.captured(3),
+            QString::fromLatin1(kind.date).replace(headColumn, QStringLiteral("+h.")),
+            QString::fromLatin1(kind.filter).replace(headColumn, QStringLiteral("+h."))};
+}
 
 QString statementFor(const KindSettings &settings)
 {
@@ -20,11 +40,11 @@ QString statementFor(const KindSettings &settings)
     for (const MovementKind &kind : movementKinds()) {
         if (!settings.on(kind.gate) || !settings.on(kind.counts))
             continue;
+        const ItemPass pass = linesFirst(kind);
         parts << QStringLiteral("select %1coalesce(%2,0) from %3 where %4=:item and %5>=(select d from o) and "
                                 "%5<=:asof and (%6)")
                      .arg(kind.side == Side::Issue ? QStringLiteral("-") : QString(), QLatin1String(kind.quantity),
-                          QLatin1String(kind.from), QLatin1String(kind.item), QLatin1String(kind.date),
-                          QLatin1String(kind.filter));
+                          pass.from, QLatin1String(kind.item), pass.date, pass.filter);
     }
     return QStringLiteral("with o(d, q) as materialized (select coalesce(max(ENTRYdt), '0000'), coalesce((select QTY "
                           "from OPDSAPRODUCT where Productcode=:item and ENTRYdt<=:asof order by ENTRYdt desc limit 1), 0) "
@@ -106,24 +126,42 @@ double onHand(data::Connection &connection, std::int32_t item, const rt::Date &a
     return connection.scalar(boundStatement(connection), {rt::Variant(item), rt::Variant(asOf)}).toDouble();
 }
 
+QString allItemsStatement(data::Connection &connection)
+{
+    const KindSettings settings = kindSettings(connection);
+    std::vector<KindPass> passes;
+    for (const MovementKind &kind : movementKinds())
+        if (settings.on(kind.gate) && settings.on(kind.counts))
+            addToPasses(passes, kind.from, kind.item, kind.date, nullptr, kind.side, kind.filter, kind.quantity);
+    QStringList parts;
+    for (const KindPass &p : passes)
+        parts << p.select(QStringLiteral("%d<=?1"));
+    // l and o: each item's latest opening on or before the date (the last written of that day),
+    // m: every movement up to the date, b: those from the opening's day on.
+    return QStringLiteral("with l(item, d) as (select Productcode, max(ENTRYdt) from OPDSAPRODUCT where ENTRYdt<=?1 "
+                          "group by Productcode), "
+                          "o(item, d, q) as materialized (select l.item, l.d, coalesce((select x.QTY from OPDSAPRODUCT x "
+                          "where x.Productcode=l.item and x.ENTRYdt=l.d order by x.rowid desc limit 1),0) from l), "
+                          "m(item, dt, r, i) as (") +
+           parts.join(QStringLiteral(" union all ")) +
+           QStringLiteral("), "
+                          "b(item, q) as (select m.item, sum(m.r-m.i) from m left join o on o.item=m.item where "
+                          "m.dt>=coalesce(o.d,'0000') group by m.item) "
+                          "select p.ProductCode, coalesce(o.q,0)+coalesce(b.q,0) from ProductMaster p left join o on "
+                          "o.item=p.ProductCode left join b on b.item=p.ProductCode");
+}
+
 void fillItemStock(data::Connection &connection, const rt::Date &asOf)
 {
-    const QString sql = boundStatement(connection);
-    std::vector<std::int32_t> items;
-    {
-        data::Recordset rs(connection, QStringLiteral("select ProductCode from ProductMaster"));
-        for (; !rs.EOF(); rs.MoveNext())
-            items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
-    }
-    // One statement prepared once and run per item; the work table written in one transaction.
+    // One grouped statement for every item, the work table written in one transaction.
     const bool own = !connection.inTransaction();
     if (own)
         connection.execute(QStringLiteral("begin"));
     try {
         connection.execute(QStringLiteral("delete from temp.tmpItemStock"));
-        for (std::int32_t item : items)
-            connection.execute(QStringLiteral("insert into temp.tmpItemStock (ProductCode, stock) values (?,?)"),
-                               {item, connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble()});
+        connection.execute(QStringLiteral("insert into temp.tmpItemStock (ProductCode, stock) ") +
+                               allItemsStatement(connection),
+                           {rt::Variant(asOf)});
         if (own)
             connection.execute(QStringLiteral("commit"));
     } catch (...) {

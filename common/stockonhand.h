@@ -29,8 +29,12 @@ QString periodStockStatement(data::Connection &connection);
 // the month's first and last day are bound at ?<monthParam> and ?<monthParam + 1>.
 QString monthRateSql(const QString &itemColumn, int monthParam);
 
-// The stock of every item of ProductMaster at the date, by the same statement, written into the
-// connection's work table tmpItemStock (ProductCode, stock) for a lookup to join.
+// The stock of every item of ProductMaster at the date, by the same kinds and rule as onHand in
+// one grouped statement: ?1 the date. Columns: code, stock.
+QString allItemsStatement(data::Connection &connection);
+
+// That statement's figures written into the connection's work table tmpItemStock (ProductCode,
+// stock) for a lookup to join.
 void fillItemStock(data::Connection &connection, const rt::Date &asOf);
 
 } // namespace stock

@@ -17,9 +17,12 @@ data::Params period(rt::Date from, rt::Date to)
 
 } // namespace
 
-QString cenvatRegisterRowsSql()
+namespace {
+
+// The register's documents dated from the first `?` to before the second, in register order: the
+// rows it lists are the rows its opening carries, so each counts in one period or the next.
+QString documentsSql()
 {
-    // The opening goes first into the running sums, so each balance is added up in register order.
     return QStringLiteral(
         "WITH docs AS (SELECT ROW_NUMBER() OVER (ORDER BY ExEntryno, ENTRYNO) AS n, ExEntryno, chlndt, partycode, "
         "CASE WHEN exciseflag = 1 THEN COALESCE(cenvat, 0) ELSE 0 END AS cb, "
@@ -30,8 +33,26 @@ QString cenvatRegisterRowsSql()
         "CASE WHEN exciseflag = 2 THEN COALESCE(hedamt, 0) ELSE 0 END AS dh "
         "FROM InvHead WHERE ExciseType = 'CenCr' AND PurchaseType = 'Cenvat' AND exciseflag IN (1, 2) "
         "AND COALESCE(ExEntryno, 0) <> 0 AND chlndt >= ? AND chlndt < ? "
-        "AND (COALESCE(cenvat, 0) <> 0 OR COALESCE(edamt, 0) <> 0 OR COALESCE(hedamt, 0) <> 0 OR COALESCE(cvd, 0) <> 0)), "
-        "ordered AS (SELECT 0 AS n, NULL AS ExEntryno, NULL AS chlndt, NULL AS partycode, 0 AS cb, 0 AS db, 0 AS cc, 0 AS dc, "
+        "AND (COALESCE(cenvat, 0) <> 0 OR COALESCE(edamt, 0) <> 0 OR COALESCE(hedamt, 0) <> 0 OR COALESCE(cvd, 0) <> 0)) ");
+}
+
+} // namespace
+
+Heads cenvatRegisterOpening(rt::Date from)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const OpeningRule rule = openingRule(cn, from);
+    const std::vector<double> moved =
+        rule.sums(cn, documentsSql() + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh) FROM docs"));
+    const Heads row = rule.heads("cenvat", "cenedcess", "cenhedcess");
+    return {row.basic + moved[0], row.cess + moved[1], row.highCess + moved[2]};
+}
+
+QString cenvatRegisterRowsSql()
+{
+    // The opening goes first into the running sums, so each balance is added up in register order.
+    return documentsSql() + QStringLiteral(
+        ", ordered AS (SELECT 0 AS n, NULL AS ExEntryno, NULL AS chlndt, NULL AS partycode, 0 AS cb, 0 AS db, 0 AS cc, 0 AS dc, "
         "0 AS ch, 0 AS dh, ? AS xb, ? AS xc, ? AS xh UNION ALL "
         "SELECT n, ExEntryno, chlndt, partycode, cb, db, cc, dc, ch, dh, cb - db, cc - dc, ch - dh FROM docs) "
         "SELECT n, ExEntryno, chlndt, partycode, cb, db, cc, dc, ch, dh, bb, bc, bh FROM "
@@ -47,8 +68,7 @@ std::optional<Heads> buildCenvatRegister(rt::Date from, rt::Date to)
                                        "AND exciseflag IN (1, 2) AND chlndt >= ? AND chlndt < ?"),
                         QStringLiteral("n"), inPeriod) == 0)
         return std::nullopt;
-    // The inputs account's opening, as RG23 Part II for inputs opens.
-    const Heads opening = rg23Opening(Rg23::Inputs, from).duty;
+    const Heads opening = cenvatRegisterOpening(from);
     cn.execute(QStringLiteral("DELETE FROM temp.tmpcenreg"));
     cn.execute(QStringLiteral("INSERT INTO temp.tmpcenreg (srno, BalanceAmount, Balanceedcess, Balancehedcess) VALUES (0, ?, ?, ?)"),
                {opening.basic, opening.cess, opening.highCess});

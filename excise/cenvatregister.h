@@ -13,6 +13,8 @@ namespace excise {
 
 // The closing balances; none, the table untouched, when the period holds no row of the account.
 std::optional<Heads> buildCenvatRegister(rt::Date from, rt::Date to);
+// The opening at `from` by the opening rule over the documents the register lists.
+Heads cenvatRegisterOpening(rt::Date from);
 // The document rows; bound: the period's first day, the day after its last, the three openings.
 QString cenvatRegisterRowsSql();
 

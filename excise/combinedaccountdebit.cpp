@@ -409,12 +409,20 @@ void CombinedAccountDebit::toolbarDelete()
     try {
         const excise::DebitKey key{DebitEntryNo, DebitChlnNo};
         const excise::DebitBook b = book();
-        deleteEntry([key, b](data::Connection &cn) -> std::optional<QString> {
+        bool gone = false;
+        deleteEntry([key, b, &gone](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
-            excise::removeCombinedDebit(cn, key, b);
+            // Another desk removed it meanwhile: nothing was deleted here, and the screen says so.
+            gone = excise::removeCombinedDebit(cn, key, b) == 0;
+            if (gone)
+                return QStringLiteral("This Entry Was Deleted Meanwhile: Nothing Was Deleted");
             return std::nullopt;
         });
+        if (gone) {
+            cleartext();
+            CANCELCLICK();
+        }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -31,7 +31,12 @@ data::Params bookParams(const DebitBook &book)
 const QString InYear = QStringLiteral(" AND chlndt >= ? AND chlndt < ?");
 data::Params yearParams(const DebitBook &book) { return {rt::Variant(book.yearStart), rt::Variant(nextDay(book.yearEnd))}; }
 
-Heads sub(const Heads &a, const Heads &b) { return {a.basic - b.basic, a.cess - b.cess, a.highCess - b.highCess}; }
+// Every figure is written in paise: a balance less a debit is the two-decimal figure, not its
+// nearest double's difference.
+double inPaise(double v) { return rt::Round(v, 2); }
+Heads inPaise(const Heads &h) { return {inPaise(h.basic), inPaise(h.cess), inPaise(h.highCess)}; }
+Accounts inPaise(const Accounts &a) { return {inPaise(a.cenvat), inPaise(a.cvd), inPaise(a.capital), inPaise(a.service), inPaise(a.pla)}; }
+Heads sub(const Heads &a, const Heads &b) { return inPaise(Heads{a.basic - b.basic, a.cess - b.cess, a.highCess - b.highCess}); }
 
 void insertDebitRow(data::Connection &cn, std::int32_t entryNo, std::int32_t chlnno, std::int32_t serial, const char *account,
                     const Heads &debit, const rt::Variant &cvd, const QString &particular, const QString &remark,
@@ -109,9 +114,17 @@ long long removeCombinedDebit(data::Connection &cn, const DebitKey &key, const D
     return cenvatRow;
 }
 
-DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &d, const std::optional<DebitKey> &replaced,
+DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, const std::optional<DebitKey> &replaced,
                             const DebitBook &book)
 {
+    CombinedDebit d = typed;
+    d.balances = inPaise(d.balances);
+    d.cenvatDebit = inPaise(d.cenvatDebit);
+    d.capitalDebit = inPaise(d.capitalDebit);
+    d.serviceDebit = inPaise(d.serviceDebit);
+    d.plaDebit = inPaise(d.plaDebit);
+    d.cvdDebit = inPaise(d.cvdDebit);
+    d.serviceTax = inPaise(d.serviceTax);
     DebitKey key;
     if (replaced) {
         if (removeCombinedDebit(cn, *replaced, book) == 0)
@@ -171,7 +184,7 @@ DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &d, const 
     closing.capital = sub(b.capital, d.capitalDebit);
     closing.service = sub(b.service, d.serviceDebit);
     closing.pla = sub(b.pla, d.plaDebit);
-    closing.cvd = b.cvd - d.cvdDebit;
+    closing.cvd = inPaise(b.cvd - d.cvdDebit);
     const std::array<double, 13> amounts = openingOf(closing);
     entry::Fields opening{{"sdate", rt::Variant(next)}};
     for (size_t i = 0; i < amounts.size(); ++i)

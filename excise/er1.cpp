@@ -23,16 +23,6 @@ QString numberText(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? QS
 
 QString rateText(const rt::Variant &v) { return rt::CStr(number(v)) + QStringLiteral("%"); }
 
-// The openings at the month's first day by the one opening rule. A month with its own opening
-// row takes the row as stored; otherwise the row before is carried through the documents since.
-Accounts openingsAt(data::Connection &cn, rt::Date first)
-{
-    const OpeningBase base = openingBase(cn, first);
-    if (base.from && *base.from == first)
-        return accountsOf(base.amounts);
-    return carried(accountsOf(base.amounts), movements(cn, {base.from, first}));
-}
-
 struct Clearance {
     QString ct;
     double qty = 0, assessable = 0, returned = 0;
@@ -97,7 +87,8 @@ void monthCenvatValues(data::Connection &cn, const ReturnMonth &m)
 {
     cn.execute(QStringLiteral("INSERT INTO temp.tmpmonth (MOnth1, Year1) VALUES (?, ?)"), {m.picked.month(), m.picked.year()});
     cn.execute(QStringLiteral("DELETE FROM temp.tmpCombinedAc"));
-    const Accounts opening = openingsAt(cn, m.first);
+    // The openings at the month's first day by the one opening rule.
+    const Accounts opening = accountsBefore(cn, m.first);
     double credit[5] = {};
     {
         data::Recordset rs(cn, QStringLiteral("SELECT CreditCenvat, CreditEdcess, CredithEdcess, creditCVD, creditservicetax "
@@ -371,7 +362,7 @@ void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::
 
 void otherPayments(data::Connection &cn, const ReturnMonth &m, std::int32_t entry)
 {
-    const Heads opening = openingsAt(cn, m.first).pla;
+    const Heads opening = accountsBefore(cn, m.first).pla;
     // Payment terms compare exactly, letter case and blanks included.
     data::Recordset rs(cn, QStringLiteral(
                                "SELECT SUM(CASE WHEN trantype = 1 THEN cenvatcr END), SUM(CASE WHEN trantype = 1 THEN edcesscr END), "
@@ -421,7 +412,7 @@ QString rejectionLists(data::Connection &cn, const ReturnMonth &m)
 
 void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry)
 {
-    const Accounts o = openingsAt(cn, m.first);
+    const Accounts o = accountsBefore(cn, m.first);
 
     // The month's sums over the document heads, one pass: the credits of supplier bills by the
     // party's supplier type, the combined debit's rows, the rejections and the other payments.

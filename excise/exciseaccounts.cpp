@@ -4,6 +4,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace excise {
@@ -14,25 +15,12 @@ double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : r
 
 QString monthText(rt::Date d) { return QString::asprintf("%04d-%02d", d.year(), d.month()); }
 
-struct Base {
-    std::optional<rt::Date> from;
-    Heads opening;
-};
+// The first day a balance without an opening row counts from: before any document's date.
+rt::Date beginning() { return rt::Date::fromYmd(1000, 1, 1); }
 
-// The opening rule's row and the three columns asked for.
-Base baseOn(data::Connection &cn, rt::Date date, const char *basic, const char *cess, const char *highCess)
-{
-    const OpeningBase b = openingBase(cn, date);
-    auto column = [&](const char *name) {
-        for (size_t i = 0; i < OpeningColumns.size(); ++i)
-            if (qstrcmp(OpeningColumns[i], name) == 0)
-                return b.amounts[i];
-        return 0.0;
-    };
-    return {b.from, {column(basic), column(cess), column(highCess)}};
-}
+rt::Date dayAfter(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
 
-// The three sums of a statement whose last parameters are the period's two dates.
+// The three sums of a statement.
 Heads sums(data::Connection &cn, const QString &statement, data::Params params)
 {
     data::Recordset rs(cn, statement, params);
@@ -41,17 +29,27 @@ Heads sums(data::Connection &cn, const QString &statement, data::Params params)
     return {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
 }
 
-QString period(const Base &base, const char *column)
-{
-    return base.from ? QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(QLatin1String(column))
-                     : QStringLiteral(" AND %1 <= ?").arg(QLatin1String(column));
-}
+Heads headsOf(const std::vector<double> &v) { return {v.at(0), v.at(1), v.at(2)}; }
 
-data::Params periodParams(const Base &base, rt::Date date)
+// The row of the latest month on or before the month of `day`, carried up to `until`.
+OpeningRule ruleOf(data::Connection &cn, rt::Date day, rt::Date until)
 {
-    if (base.from)
-        return {rt::Variant(*base.from), rt::Variant(date)};
-    return {rt::Variant(date)};
+    QStringList columns;
+    for (const char *c : OpeningColumns)
+        columns << QString::fromLatin1(c);
+    data::Recordset rs(cn, QStringLiteral("SELECT sdate, %1 FROM OpeningMaster WHERE sdate < ? "
+                                          "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1")
+                               .arg(columns.join(QStringLiteral(", "))),
+                       {rt::Variant(firstOfNextMonth(day))});
+    OpeningRule r;
+    r.documents.until = until;
+    if (rs.EOF())
+        return r;
+    r.found = true;
+    r.documents.from = firstOfMonth(rs.value(0).toDate());
+    for (size_t i = 0; i < r.amounts.size(); ++i)
+        r.amounts[i] = number(rs.value(int(i) + 1));
+    return r;
 }
 
 Heads operator+(Heads a, const Heads &b) { return {a.basic + b.basic, a.cess + b.cess, a.highCess + b.highCess}; }
@@ -76,22 +74,42 @@ std::optional<MonthOpening> openingOfMonth(data::Connection &cn, rt::Date date)
     return m;
 }
 
-OpeningBase openingBase(data::Connection &cn, rt::Date date)
+double OpeningRule::column(const char *name) const
 {
-    QStringList columns;
-    for (const char *c : OpeningColumns)
-        columns << QString::fromLatin1(c);
-    data::Recordset rs(cn, QStringLiteral("SELECT sdate, %1 FROM OpeningMaster WHERE sdate < ? "
-                                          "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1")
-                               .arg(columns.join(QStringLiteral(", "))),
-                       {rt::Variant(firstOfNextMonth(date))});
-    OpeningBase b;
-    if (rs.EOF())
-        return b;
-    b.from = firstOfMonth(rs.value(0).toDate());
-    for (size_t i = 0; i < b.amounts.size(); ++i)
-        b.amounts[i] = number(rs.value(int(i) + 1));
-    return b;
+    for (size_t i = 0; i < OpeningColumns.size(); ++i)
+        if (qstrcmp(OpeningColumns[i], name) == 0)
+            return amounts[i];
+    return 0;
+}
+
+Heads OpeningRule::heads(const char *basic, const char *cess, const char *highCess) const
+{
+    return {column(basic), column(cess), column(highCess)};
+}
+
+std::vector<double> OpeningRule::sums(data::Connection &cn, const QString &statement, data::Params params) const
+{
+    data::Params bound{rt::Variant(documents.from.value_or(beginning())), rt::Variant(documents.until)};
+    for (rt::Variant &p : params)
+        bound.push_back(std::move(p));
+    data::Recordset rs(cn, statement, bound);
+    std::vector<double> v(size_t(std::max(rs.fieldCount(), 0)), 0.0);
+    if (!rs.EOF())
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = number(rs.value(int(i)));
+    return v;
+}
+
+OpeningRule openingRule(data::Connection &cn, rt::Date day) { return ruleOf(cn, day, day.datePart()); }
+
+OpeningRule closingRule(data::Connection &cn, rt::Date day) { return ruleOf(cn, day, dayAfter(day)); }
+
+QString plaMovedSql()
+{
+    return QStringLiteral("SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr WHEN 0 THEN -cenvatcr END), "
+                          "SUM(CASE trantype WHEN 1 THEN edcesscr WHEN 0 THEN -edcesscr END), "
+                          "SUM(CASE trantype WHEN 1 THEN hedcess WHEN 0 THEN -hedcess END) FROM PLACr "
+                          "WHERE entrydate >= ? AND entrydate < ? AND trantype IN (0, 1)");
 }
 
 void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<double, 13> &amounts,
@@ -112,33 +130,34 @@ void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<
                params);
 }
 
+Heads plaAt(data::Connection &cn, const OpeningRule &rule)
+{
+    return rule.heads("pla", "plaedcess", "plahedcess") + headsOf(rule.sums(cn, plaMovedSql()));
+}
+
+Heads serviceTaxAt(data::Connection &cn, const OpeningRule &rule)
+{
+    const std::vector<double> v = rule.sums(
+        cn, QStringLiteral("SELECT c.b - d.b, c.c - d.c, c.h - d.h FROM "
+                           "(SELECT COALESCE(SUM(txtdebser), 0) AS b, COALESCE(SUM(txtdebcess), 0) AS c, "
+                           "COALESCE(SUM(txtdebhighcess), 0) AS h FROM ServiceTaxCr WHERE EntryDate >= ?1 AND EntryDate < ?2) c, "
+                           "(SELECT COALESCE(SUM(ServiceDebit), 0) AS b, COALESCE(SUM(ServiceDebitCess), 0) AS c, "
+                           "COALESCE(SUM(ServiceDebitHighCess), 0) AS h FROM CADEBIT WHERE chlndt >= ?1 AND chlndt < ?2) d"));
+    return rule.heads("sertax", "seredcess", "serhedcess") + headsOf(v);
+}
+
 Heads plaBalance(data::Connection &cn, rt::Date date, std::optional<std::int32_t> leaveOutDeposit)
 {
-    const Base base = baseOn(cn, date, "pla", "plaedcess", "plahedcess");
-    const QString columns = QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE ");
-    data::Params deposits = periodParams(base, date);
-    QString leaveOut;
-    if (leaveOutDeposit) {
-        leaveOut = QStringLiteral(" AND entryno <> ?");
-        deposits.push_back(*leaveOutDeposit);
-    }
-    const Heads credit = sums(cn, columns + QStringLiteral("trantype <> 0") + period(base, "entrydate") + leaveOut, deposits);
-    const Heads debit = sums(cn, columns + QStringLiteral("trantype = 0") + period(base, "entrydate"), periodParams(base, date));
-    return base.opening + credit - debit;
+    const OpeningRule rule = closingRule(cn, date);
+    if (!leaveOutDeposit)
+        return plaAt(cn, rule);
+    return rule.heads("pla", "plaedcess", "plahedcess") +
+           headsOf(rule.sums(cn, plaMovedSql() + QStringLiteral(" AND NOT (trantype = 1 AND entryno = ?)"), {*leaveOutDeposit}));
 }
 
 Heads serviceTaxBalance(data::Connection &cn, rt::Date date)
 {
-    const Base base = baseOn(cn, date, "sertax", "seredcess", "serhedcess");
-    const Heads credit = sums(cn,
-                              QStringLiteral("SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr "
-                                             "WHERE 1 = 1") + period(base, "EntryDate"),
-                              periodParams(base, date));
-    const Heads debit = sums(cn,
-                     QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT "
-                                    "WHERE 1 = 1") + period(base, "chlndt"),
-                     periodParams(base, date));
-    return base.opening + credit - debit;
+    return serviceTaxAt(cn, closingRule(cn, date));
 }
 
 double wholeRupees(double amount) { return std::nearbyint(amount); }
@@ -262,8 +281,8 @@ Accounts carried(const Accounts &o, const Movements &m)
 
 Accounts accountsBefore(data::Connection &cn, rt::Date day)
 {
-    const OpeningBase base = openingBase(cn, day);
-    return carried(accountsOf(base.amounts), movements(cn, {base.from, day}));
+    const OpeningRule rule = openingRule(cn, day);
+    return carried(accountsOf(rule.amounts), movements(cn, rule.documents));
 }
 
 LatePayment latePayment(rt::Date chequeDate, double total)

@@ -1,9 +1,6 @@
 #pragma once
 // The excise duty accounts of the file: the month's openings (OpeningMaster), and the one
-// balance rule every excise screen and register reads them by. An account's balance at a date
-// is the latest opening row dated on or before it, plus the account's credits and less its
-// debits dated from that row's date to the date. No row before the date: an opening of 0 and
-// every movement from the beginning.
+// opening rule every excise register, return and entry screen reads them by (openingRule).
 
 #include "platform/data/connection.h"
 #include "platform/runtime/variant.h"
@@ -12,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace excise {
 
@@ -33,14 +31,41 @@ struct MonthOpening {
     std::array<double, 13> amounts{};   // OpeningColumns order; Null reads 0
 };
 
-// The opening rule: a balance at a date starts from the row of the latest month on or before
-// the date's month (of two rows of a month the earliest dated, then the first written) and adds
-// the documents dated from that month's first day. No row: 0, and every document before.
-struct OpeningBase {
-    std::optional<rt::Date> from;          // the first day of the row's month
-    std::array<double, 13> amounts{};      // OpeningColumns order; Null reads 0
+// Rows dated from `from` (none: from the first) up to, not including, `until`.
+struct Period {
+    std::optional<rt::Date> from;
+    rt::Date until;
 };
-OpeningBase openingBase(data::Connection &cn, rt::Date date);
+
+// The one opening rule. A balance at the start of a day is the opening row of the latest month
+// on or before the day's month (of two rows of a month the earliest dated, then the first
+// written; Null reads 0), plus the account's documents dated from that month's first day to the
+// day before; with no such row, every document dated before the day. Every excise balance is
+// taken through it, each register summing the documents it lists, so a document counts in a
+// register's opening exactly when the register lists it in an earlier period.
+struct OpeningRule {
+    bool found = false;                  // an opening row was there
+    std::array<double, 13> amounts{};    // OpeningColumns order; 0 without a row
+    Period documents;                    // the documents the balance carries forward
+
+    double column(const char *name) const;
+    Heads heads(const char *basic, const char *cess, const char *highCess) const;
+    // The sums of `statement` over the documents: its first two parameters are the first day
+    // counted and the day after the last, then `params`. Every column reads 0 over no row.
+    std::vector<double> sums(data::Connection &cn, const QString &statement, data::Params params = {}) const;
+};
+// The balance at the start of `day`.
+OpeningRule openingRule(data::Connection &cn, rt::Date day);
+// The balance at the end of `day`: the row of its month or before, the documents through it.
+OpeningRule closingRule(data::Connection &cn, rt::Date day);
+
+// What a PLA movement moves: a deposit (trantype 1) adds, a debit (trantype 0) takes off, any
+// other kind counts nowhere. The three heads, bound like OpeningRule::sums.
+QString plaMovedSql();
+// The PLA's three heads and the service-tax credit carried by the rule: the row's columns plus
+// the movements (the combined debits' service-tax debits, CADEBIT, take off).
+Heads plaAt(data::Connection &cn, const OpeningRule &rule);
+Heads serviceTaxAt(data::Connection &cn, const OpeningRule &rule);
 
 // The first row of the month of `date` (by date, then in the order written); none without one.
 std::optional<MonthOpening> openingOfMonth(data::Connection &cn, rt::Date date);
@@ -48,23 +73,17 @@ std::optional<MonthOpening> openingOfMonth(data::Connection &cn, rt::Date date);
 void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<double, 13> &amounts,
                          std::int32_t companyCode);
 
-// The PLA at `date`: deposits (trantype not 0) add, debits (trantype 0) take off. A deposit
-// being edited is left out, so its amount field counts it once.
+// The PLA at the end of `date` by the opening rule. A deposit being edited is left out, so its
+// amount field counts it once.
 Heads plaBalance(data::Connection &cn, rt::Date date, std::optional<std::int32_t> leaveOutDeposit = std::nullopt);
-// The service-tax credit at `date`: ServiceTaxCr credits add, the combined debits' service-tax
-// debits (CADEBIT) take off.
+// The service-tax credit at the end of `date`: ServiceTaxCr credits add, the combined debits'
+// service-tax debits (CADEBIT) take off.
 Heads serviceTaxBalance(data::Connection &cn, rt::Date date);
 
 // Whole rupees, an exact half to the even neighbour.
 double wholeRupees(double amount);
 
 // ---- The duty accounts as the combined debit keeps them ----------------------------------------
-
-// Rows dated from `from` (none: from the first) up to, not including, `until`.
-struct Period {
-    std::optional<rt::Date> from;
-    rt::Date until;
-};
 
 // What the documents of a period moved, each source read once.
 struct Movements {

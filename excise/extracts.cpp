@@ -18,33 +18,6 @@ double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : r
 // An amount as the text columns of tmpcom hold it.
 QString decimalText(double v) { return rt::CStr(rt::Variant(v)); }
 
-double opening(const OpeningBase &base, const char *column)
-{
-    for (size_t i = 0; i < OpeningColumns.size(); ++i)
-        if (qstrcmp(OpeningColumns[i], column) == 0)
-            return base.amounts[i];
-    return 0;
-}
-
-// The three sums of a statement whose last two parameters bound its date column: from the
-// opening row's month (none: from the beginning) to the day before `from`.
-Heads movedBefore(data::Connection &cn, const QString &sums, const QString &dateColumn, const OpeningBase &base, rt::Date from)
-{
-    QString sql = sums + QStringLiteral(" AND %1 < ?").arg(dateColumn);
-    data::Params params{rt::Variant(from)};
-    if (base.from) {
-        sql += QStringLiteral(" AND %1 >= ?").arg(dateColumn);
-        params.push_back(rt::Variant(*base.from));
-    }
-    data::Recordset rs(cn, sql, params);
-    if (rs.EOF())
-        return {};
-    return {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
-}
-
-Heads plus(const Heads &a, const Heads &b) { return {a.basic + b.basic, a.cess + b.cess, a.highCess + b.highCess}; }
-Heads minus(const Heads &a, const Heads &b) { return {a.basic - b.basic, a.cess - b.cess, a.highCess - b.highCess}; }
-
 // The company's name and address: the first row of ClientMaster.
 const QString CompanyName = QStringLiteral("(SELECT Name FROM ClientMaster ORDER BY rowid LIMIT 1)");
 const QString CompanyAddress = QStringLiteral("(SELECT Address FROM ClientMaster ORDER BY rowid LIMIT 1)");
@@ -54,28 +27,14 @@ const QString CompanyAddress = QStringLiteral("(SELECT Address FROM ClientMaster
 Heads plaOpening(rt::Date from)
 {
     data::Connection &cn = run::CompanyConnection();
-    const OpeningBase base = openingBase(cn, from);
-    const Heads row{opening(base, "pla"), opening(base, "plaedcess"), opening(base, "plahedcess")};
-    return plus(row, movedBefore(cn,
-                                 QStringLiteral("SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr WHEN 0 THEN -cenvatcr END), "
-                                                "SUM(CASE trantype WHEN 1 THEN edcesscr WHEN 0 THEN -edcesscr END), "
-                                                "SUM(CASE trantype WHEN 1 THEN hedcess WHEN 0 THEN -hedcess END) FROM PLACr "
-                                                "WHERE trantype IN (0, 1)"),
-                                 QStringLiteral("entrydate"), base, from));
+    return plaAt(cn, openingRule(cn, from));
 }
 
 ServiceOpening serviceTaxOpening(rt::Date from)
 {
     data::Connection &cn = run::CompanyConnection();
-    const OpeningBase base = openingBase(cn, from);
-    const Heads row{opening(base, "sertax"), opening(base, "seredcess"), opening(base, "serhedcess")};
-    const Heads credit = movedBefore(
-        cn, QStringLiteral("SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr WHERE 1 = 1"),
-        QStringLiteral("EntryDate"), base, from);
-    const Heads debit = movedBefore(
-        cn, QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT WHERE 1 = 1"),
-        QStringLiteral("chlndt"), base, from);
-    return {minus(plus(row, credit), debit), base.from.has_value()};
+    const OpeningRule rule = openingRule(cn, from);
+    return {serviceTaxAt(cn, rule), rule.found};
 }
 
 int buildPlaRegisterByDate(rt::Date from, rt::Date to)

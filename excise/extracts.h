@@ -12,8 +12,8 @@
 
 namespace excise {
 
-// The PLA's three heads at the start of `from`: the opening rule's row plus the deposits
-// (trantype 1) less the debits (trantype 0) from its month's first day to the day before.
+// The PLA's three heads at the start of `from` by the opening rule: the row plus the deposits
+// (trantype 1) less the debits (trantype 0) it does not hold.
 Heads plaOpening(rt::Date from);
 // The service-tax credit at the start of `from`, by the same rule; `found` when an opening row
 // was there.

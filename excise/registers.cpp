@@ -1,6 +1,7 @@
 #include "excise/registers.h"
 
 #include "common/dataaccess.h"
+#include "excise/extracts.h"
 #include "platform/data/recordset.h"
 #include "state/runstate.h"
 
@@ -113,22 +114,16 @@ QString rg23RowsSql(Rg23 which)
 RegisterOpening rg23Opening(Rg23 which, rt::Date from)
 {
     data::Connection &cn = run::CompanyConnection();
-    const OpeningBase base = openingBase(cn, from);
-    const auto &a = base.amounts;   // OpeningColumns order
+    const OpeningRule rule = openingRule(cn, from);
+    const std::vector<double> moved =
+        rule.sums(cn, movedSql(which) + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh), SUM(cv - dv) FROM moved"));
     RegisterOpening o;
-    o.duty = which == Rg23::CapitalGoods ? Heads{a[7], a[8], a[9]} : Heads{a[0], a[1], a[2]};
-    o.cvd = a[3];
-    if (!base.from || base.from->serial() >= from.serial())
-        return o;
-    data::Recordset rs(cn,
-                       movedSql(which) + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh), SUM(cv - dv) FROM moved"),
-                       period(*base.from, from));
-    if (!rs.EOF()) {
-        o.duty.basic += number(rs.value(0));
-        o.duty.cess += number(rs.value(1));
-        o.duty.highCess += number(rs.value(2));
-        o.cvd += number(rs.value(3));
-    }
+    o.duty = which == Rg23::CapitalGoods ? rule.heads("capgoods", "capedcess", "caphedcess")
+                                         : rule.heads("cenvat", "cenedcess", "cenhedcess");
+    o.duty.basic += moved[0];
+    o.duty.cess += moved[1];
+    o.duty.highCess += moved[2];
+    o.cvd = rule.column("import") + moved[3];
     return o;
 }
 
@@ -212,17 +207,7 @@ void buildAbstract(Rg23 which, rt::Date from, rt::Date to, std::int32_t companyC
                 debit.basic, debit.cess, debit.highCess, capital ? rt::Variant::null() : rt::Variant(cvdDebit), company});
 }
 
-double plaRegisterOpening(rt::Date from)
-{
-    data::Connection &cn = run::CompanyConnection();
-    const OpeningBase base = openingBase(cn, from);
-    double opening = base.amounts[4];   // pla
-    if (base.from)
-        opening += GetNumberStrict(QStringLiteral("SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr WHEN 0 THEN -cenvatcr END) AS moved "
-                                                  "FROM PLACr WHERE entrydate >= ? AND entrydate < ?"),
-                                   QStringLiteral("moved"), period(*base.from, from));
-    return opening;
-}
+double plaRegisterOpening(rt::Date from) { return plaOpening(from).basic; }
 
 QString plaRowsSql()
 {

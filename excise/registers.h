@@ -15,8 +15,8 @@ namespace excise {
 
 enum class Rg23 { PartI, Inputs, CapitalGoods };
 
-// A register's opening at `from`: the opening rule's row of its account plus the documents the
-// register lists, from that row's month's first day to the day before `from`.
+// A register's opening at `from` by the opening rule: its account's row plus the documents the
+// register lists before `from` that the row does not hold.
 struct RegisterOpening {
     Heads duty;
     double cvd = 0;

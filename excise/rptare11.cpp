@@ -44,14 +44,15 @@ void RptARE11::CreateControls()
     Command2->Click = [this] { Command2_Click(); };
 }
 
-// Each excise invoice number of the chosen year once, ascending.
+// Each excise invoice number of the chosen year and company once, ascending: the numbers the
+// print can select.
 void RptARE11::Form_Load()
 {
     try {
         data::Recordset rs(run::CompanyConnection(),
                            QStringLiteral("SELECT DISTINCT chlnno FROM InvHead WHERE invtype = 'EI' AND entrytype = 'Invoice' "
-                                          "AND chlndt >= ? AND chlndt < ? AND chlnno IS NOT NULL ORDER BY chlnno"),
-                           {rt::Variant(run::YearStartDate), rt::Variant(rt::Date(run::YearEndDate.serial() + 1))});
+                                          "AND chlndt >= ? AND chlndt < ? AND clientcode = ? AND chlnno IS NOT NULL ORDER BY chlnno"),
+                           {rt::Variant(run::YearStartDate), rt::Variant(rt::Date(run::YearEndDate.serial() + 1)), run::CompanyCode});
         for (; !rs.EOF(); rs.MoveNext())
             cmbinv->AddItem(rt::CStr(rs.value(0).toDouble()));
     } catch (const rt::Error &e) {

@@ -194,7 +194,7 @@ void frmPaySlipEntry::setUpBoxes()
     std::vector<forms::TextBox *> inputs{txtWDays, txtPd,     txtPh,        txtOd,    txtPl,       txtSl,
                                          txtCl,    txtWo,     TXToTDAY,     txtAtErn, txtMiscErn,  TXTOTAMT,
                                          txtmonthlyall, txtLwf, txtTds,     txtMiscDedu, txtCant, txtCurrentAdvance,
-                                         txtothded11, txtothded21, txtroom1, txtdress1, txtothded31, txtotrate};
+                                         txtothded11, txtothded21, txtroom1, txtdress1, txtothded31};
     for (forms::TextBox *rate : rateBoxes())
         inputs.push_back(rate);
     for (forms::TextBox *box : inputs)
@@ -260,10 +260,11 @@ void frmPaySlipEntry::inputChanged()
     Recompute();
 }
 
-void frmPaySlipEntry::Recompute()
+void frmPaySlipEntry::Recompute(bool earn)
 {
     try {
         SlipInputs in;
+        in.earn = earn;
         in.workingDays = value(txtWDays);
         const forms::TextBox *days[7] = {txtPd, txtPh, txtOd, txtPl, txtSl, txtCl, txtWo};
         for (int i = 0; i < 7; ++i)
@@ -275,7 +276,8 @@ void frmPaySlipEntry::Recompute()
             in.shownEarned[std::size_t(i)] = value(earned[std::size_t(i)]);
         }
         in.monthlyAll = value(txtmonthlyall);
-        in.otRate = value(txtotrate);
+        in.otRate = m_otRate;
+        in.shownPt = value(txtPt);
         in.lwf = value(txtLwf);
         in.tds = value(txtTds);
         in.currentAdvance = value(txtCurrentAdvance);
@@ -295,14 +297,16 @@ void frmPaySlipEntry::Recompute()
 
         m_holding = true;
         txtPwd->setText(figureText(f.paidDays));
-        for (int i = 0; i < Components; ++i)
-            earned[std::size_t(i)]->setText(figureText(f.earned[std::size_t(i)]));
+        if (f.earnedWorked)   // no employee or no day count: the earned boxes stay as they are
+            for (int i = 0; i < Components; ++i)
+                earned[std::size_t(i)]->setText(figureText(f.earned[std::size_t(i)]));
         txtTotalErn->setText(figureText(f.totalEarned));
         TXTOTAMT->setText(figureText(f.otAmount));
         TxtTotalPay->setText(figureText(f.totalPay));
         txtPf->setText(figureText(f.pf));
         txtEsi->setText(figureText(f.esi));
-        txtPt->setText(figureText(f.pt));
+        if (f.ptWorked)
+            txtPt->setText(figureText(f.pt));
         txtAdv->setText(figureText(f.installment));
         txtCurrentAdv->setText(figureText(f.advanceBalance));
         txtTotDedu->setText(figureText(f.totalDeduction));
@@ -341,7 +345,7 @@ void frmPaySlipEntry::employeePick(int KeyAscii)
         m_holding = false;
         EmpPayRate(rt::CLng(rt::Variant(rt::Val(number))));
         ChangedSinceShown = true;
-        Recompute();
+        Recompute(false);
     } catch (const rt::Error &e) {
         m_holding = false;
         ShowErrorMessage(e);
@@ -368,7 +372,8 @@ void frmPaySlipEntry::EmpPayRate(std::int32_t employee)
     for (int i = 0; i < Components; ++i)
         rates[std::size_t(i)]->setText(text(kEmployeeRateColumns[std::size_t(i)]));
     txtTotal->setText(text("Total"));
-    txtotrate->setText(figureText(rt::Val(text("OTRt"))));
+    m_otRate = rt::Val(text("OTRt"));
+    txtotrate->setText(figureText(m_otRate));
     txtmonthlyall->setText(text("Bonus"));
     txtothded11->setText(text("txtothded1"));
     txtothded21->setText(text("txtothded2"));
@@ -384,6 +389,7 @@ void frmPaySlipEntry::ClearPaySlip()
     txtEmpno->setText(QString());
     DtpPaydt->setValue(rt::Date::today());
     ClearTextBoxes(*this);
+    m_otRate = 0;
     m_holding = false;
 }
 
@@ -516,6 +522,10 @@ void frmPaySlipEntry::showrecord(std::int32_t employee, const rt::Date &month)
         for (const auto &[column, box] : slipBoxes())
             box->setText(text(column));
         txtEmpNm->setText(GetEmployeeName(employee));
+        m_otRate = run::CompanyConnection()
+                       .scalar(QStringLiteral("SELECT OTRt FROM PAYROLLEmpMast WHERE EmpNo=? AND clientcode=?"),
+                               {employee, run::CompanyCode})
+                       .toDoubleOr(0);
         m_holding = false;
         ShownEmployee = employee;
         ShownMonth = firstOfMonth(month);

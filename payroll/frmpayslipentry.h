@@ -70,8 +70,10 @@ public:
     void showrecord(std::int32_t employee, const rt::Date &month);
     void EmpPayRate(std::int32_t employee);
     void ClearPaySlip();
-    // The pay worked out again from what the boxes show.
-    void Recompute();
+    // The pay worked out again from what the boxes show; without `earn` the earned boxes are
+    // taken as they stand (choosing an employee fills the rate card and the totals, not the
+    // earnings).
+    void Recompute(bool earn = true);
 
     std::vector<forms::TextBox *> rateBoxes() const;
     std::vector<forms::TextBox *> earnedBoxes() const;
@@ -95,4 +97,5 @@ private:
 
     // Change actions wait while boxes are filled from code.
     bool m_holding = false;
+    double m_otRate = 0;   // the employee's fixed overtime rate; the OT RATE box only shows it
 };

@@ -39,7 +39,8 @@ SlipFigures computePay(const PayContext &context, const SlipInputs &slip)
         days += d;
     f.paidDays = roundEven(days, 2);
 
-    if (context.found && slip.workingDays > 0) {
+    f.earnedWorked = slip.earn && context.found && slip.workingDays > 0;
+    if (f.earnedWorked) {
         for (int i = 0; i < Components; ++i) {
             const double product = f.paidDays * slip.rates[std::size_t(i)];
             const double amount = context.daily ? product : product / slip.workingDays;
@@ -61,6 +62,7 @@ SlipFigures computePay(const PayContext &context, const SlipInputs &slip)
     if (context.found) {
         f.pf = context.pf ? roundEven(context.pfRate * f.totalPay / 100, 2) : 0;
         f.esi = context.esi ? roundEven(context.esiRate * f.totalPay / 100, 2) : 0;
+        f.ptWorked = context.pt;
         if (context.pt)
             for (const Slab &s : context.slabs)
                 if (s.from && s.to && f.totalPay > *s.from && f.totalPay < *s.to) {
@@ -68,6 +70,8 @@ SlipFigures computePay(const PayContext &context, const SlipInputs &slip)
                     break;
                 }
     }
+    if (!f.ptWorked)
+        f.pt = slip.shownPt;
 
     f.advanceBalance = context.advancesGiven - context.advancesDeducted;
     f.installment = std::max(0.0, std::min(context.installment, f.advanceBalance));

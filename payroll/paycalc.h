@@ -53,15 +53,19 @@ struct SlipInputs {
     double otHours = 0;
     std::array<double, Components> rates{};
     double monthlyAll = 0;           // enters the total as it stands
-    double otRate = 0;               // a fixed amount per hour; 0: by the Basic+DA rate
+    double otRate = 0;               // the employee's fixed amount per hour; 0: by the Basic+DA rate
     // The earned amounts shown, kept when they cannot be worked out (no employee, no day count).
     std::array<double, Components> shownEarned{};
+    double shownPt = 0;              // the PT shown, kept for an employee who owes none
+    bool earn = true;                // false: the shown earned amounts stand
     // Typed and standing deductions.
     double lwf = 0, tds = 0, currentAdvance = 0, miscDeduction = 0, canteen = 0;
     double otherDed1 = 0, lic = 0, roomRent = 0, dress = 0, otherDed3 = 0;
 };
 
 struct SlipFigures {
+    bool earnedWorked = false;       // false: the earned amounts are the shown ones, to be left as shown
+    bool ptWorked = false;           // false: the PT is the shown one (the employee owes none)
     double paidDays = 0;
     std::array<double, Components> earned{};
     double totalEarned = 0, otAmount = 0, totalPay = 0;

@@ -241,18 +241,20 @@ bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
 
 QString summaryFiguresSql()
 {
-    // A bill's kind names what its entries make: finished or semi-finished goods. (partycode,
-    // txtstep) names one bill.
+    // Batch numbers are whole numbers, so an entry is classed by its bill instead: semi-finished
+    // when a bill of its product and version is of that kind, finished goods otherwise (no bill,
+    // no version, or any other kind). Each line counts once, in one figure.
     return QStringLiteral(
         "SELECT (SELECT coalesce(sum(assamt), 0) FROM InvHead WHERE invtype = 'EI' COLLATE NOCASE "
         "AND entrytype = 'Invoice' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3), "
-        "coalesce(sum(CASE WHEN b.type = 'FINISHED GOODS' COLLATE NOCASE THEN d.amount END), 0), "
-        "coalesce(sum(CASE WHEN b.type = 'SEMI FINISH GOODS' COLLATE NOCASE THEN d.amount END), 0), "
+        "coalesce(sum(CASE WHEN x.semi THEN 0 ELSE x.amount END), 0), "
+        "coalesce(sum(CASE WHEN x.semi THEN x.amount ELSE 0 END), 0), "
         "(SELECT coalesce(sum(assamt), 0) + coalesce(sum(freight), 0) FROM InvHead WHERE invtype = 'SupPurchase' "
         "COLLATE NOCASE AND entrytype = 'Purchase' COLLATE NOCASE AND clientcode = ?1 AND chlndt >= ?2 AND chlndt < ?3) "
-        "FROM BOMHeader b JOIN wipHeader h ON h.productcode = b.partycode AND h.txtstep = b.txtstep "
-        "JOIN wipDetail d ON d.entryno = h.EntryNO WHERE b.type COLLATE NOCASE IN ('FINISHED GOODS', 'SEMI FINISH GOODS') "
-        "AND h.type = 'WIP' COLLATE NOCASE AND h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3");
+        "FROM (SELECT d.amount AS amount, EXISTS (SELECT 1 FROM BOMHeader b WHERE b.partycode = h.productcode "
+        "AND b.txtstep = h.txtstep AND b.type = 'SEMI FINISH GOODS' COLLATE NOCASE) AS semi "
+        "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO WHERE h.type = 'WIP' COLLATE NOCASE "
+        "AND h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3) x");
 }
 
 CostSummary costSummary(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to)
@@ -294,23 +296,21 @@ long long buildProductionReport(data::Connection &connection, int company, const
 {
     data::Transaction transaction(connection);
     data::Params params{company, day(from), dayAfter(to)};
-    QString ofProcess;
-    if (process) {
+    if (process)
         params.push_back(*process);
-        ofProcess = QStringLiteral(" AND MACHINE = ?4");
-    }
+    // Either build replaces every row of the period, so the print shows this build alone: a
+    // machine-wise build its process, with its own running totals.
     connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?2 "
-                                      "AND EntryDate < ?3") +
-                           ofProcess,
-                       params);
+                                      "AND EntryDate < ?3"),
+                       {company, day(from), dayAfter(to)});
     // The latest rate of an item on an invoice or bill of a kind: the document entered last.
     const QString latest = QStringLiteral(
         "(SELECT i.rate FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno "
         "WHERE v.entrytype = '%1' COLLATE NOCASE AND v.invtype = '%2' COLLATE NOCASE AND i.productcode = %3 "
         "ORDER BY v.entryno DESC, i.rowid LIMIT 1)");
     // The entry's sales value, tonnage and heat treatment stand on its first material line, so a
-    // running total counts them once. Amounts to two decimals (tonnage three), a half away from
-    // zero as a printed figure rounds: the nudge lifts an exact half over the even rounding.
+    // running total counts them once. Amounts to two decimals (tonnage three) as Format rounds a
+    // printed figure: on the decimal digits, a half away from zero.
     const QString sql =
         QStringLiteral(
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
@@ -328,13 +328,13 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "path AS (SELECT s.*, (s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
             "priced AS (SELECT x.*, "
-            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(round((coalesce(%3, 0) * x.qty) * 1.000000001, 2), 0), "
-            "round((x.itemrate * x.qty) * 1.000000001, 2)) ELSE coalesce(nullif(round((coalesce(%4, 0) * x.qty) * 1.000000001, 2), 0), "
-            "round((x.licost * x.qty) * 1.000000001, 2)) END AS sales, "
-            "CASE WHEN x.material_path THEN coalesce(nullif(round((coalesce(%5, 0) * x.grwt * x.qty) * 1.000000001, 2), 0), "
-            "round((x.materialrate * x.grwt * x.qty) * 1.000000001, 2)) ELSE 0 END AS rm, "
-            "CASE WHEN x.line > 1 THEN 0 ELSE round((x.htrate * x.netwt * x.qty) * 1.000000001, 2) END AS ht, "
-            "CASE WHEN x.line > 1 THEN 0 ELSE round((x.netwt * x.qty / 1000) * 1.000000001, 3) END AS tonnage FROM path x) "
+            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(%3, 0) * x.qty), '0.00') AS REAL), 0), "
+            "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) ELSE coalesce(nullif(CAST(format((coalesce(%4, 0) * x.qty), '0.00') AS REAL), 0), "
+            "CAST(format((x.licost * x.qty), '0.00') AS REAL)) END AS sales, "
+            "CASE WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(%5, 0) * x.grwt * x.qty), '0.00') AS REAL), 0), "
+            "CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL)) ELSE 0 END AS rm, "
+            "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
+            "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
             "sum(sales - rm - ht) OVER (ORDER BY day, entryno, hrow, line ROWS UNBOUNDED PRECEDING), material, entryno, ?1 "
             "FROM priced ORDER BY day, entryno, hrow, line")

@@ -401,8 +401,10 @@ void FRMWIP::bomdtl(bool readStock)
         for (std::size_t i = 0; i < e.lines.size(); ++i) {
             const production::WipLine &l = e.lines[i];
             const double onHand = m_base->lines[i].stock;
-            if (l.consumes > onHand) {
-                const QString shortBy = rt::CStr(onHand - l.consumes);
+            // The save issues the scrap too.
+            const double issued = l.consumes + l.scrapQty;
+            if (issued > onHand) {
+                const QString shortBy = rt::CStr(onHand - issued);
                 MsgBox(QStringLiteral("Stock Not Available For Item [") + l.partNo + QStringLiteral("]. .. [") +
                            l.description + QStringLiteral("]  .  Stock  -[") + shortBy + QStringLiteral("] !!!!"),
                        forms::vbCritical + forms::vbOKOnly,

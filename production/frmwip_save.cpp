@@ -28,7 +28,8 @@ bool FRMWIP::validate()
                 if (fa->TextMatrix(r, ColPartNo).isEmpty())
                     continue;
                 fa->setRow(r);
-                const double left = NumericValue(fa->TextMatrix(r, ColStock));
+                // What the save issues: the consumption (already off the Stock column) and the scrap.
+                const double left = NumericValue(fa->TextMatrix(r, ColStock)) - NumericValue(fa->TextMatrix(r, ColScrapQty));
                 if (left < 0) {
                     MsgBox(QStringLiteral("Please  Quantity More Than Zero ") + fa->TextMatrix(r, ColPartNo) +
                                QStringLiteral(" /  ") + fa->TextMatrix(r, ColDescription) + QStringLiteral("=") +

@@ -247,7 +247,7 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
         for (const WipLine &l : e.lines) {
             if (l.partNo.isEmpty() && l.description.isEmpty())
                 continue;
-            taken[materials[i++]] += l.consumes;
+            taken[materials[i++]] += l.consumes + l.scrapQty;   // the stock count issues both
         }
         i = 0;
         for (const WipLine &l : e.lines) {

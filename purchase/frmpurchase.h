@@ -15,6 +15,7 @@
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
 #include "purchase/billchain.h"
+#include "purchase/billpostings.h"
 
 #include <QString>
 #include <cstdint>
@@ -139,6 +140,8 @@ public:
     // The amounts (the one computation, billchain.h).
     void PurchaseSetting();
     void recompute(purchase::BillInput changed);
+    // False when an amount typed or worked out is too large to hold.
+    bool amountsHold() const;
     void holdAmounts(bool held) { m_amountsHeld = held; }
     void calTotal();
 
@@ -168,6 +171,12 @@ public:
     void SAVEfillaccountgridnew();
     void calTotalfacc();
     void remarkEnter();
+    // The bill as its ledger lines see it (boxes and lines as the save stores them), the grid's
+    // lines, the user's own among them, and the lines the save posts.
+    purchase::BillDocument ledgerDocument(data::Connection &connection) const;
+    std::vector<sales::PostingLine> shownLedgerLines() const;
+    std::vector<sales::PostingLine> ownLedgerLines(data::Connection &connection) const;
+    std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection) const;
     bool validate() override;
     bool saverecord();
     void fillGrid();

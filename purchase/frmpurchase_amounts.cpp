@@ -114,6 +114,25 @@ void frmPurchase::recompute(BillInput changed)
     m_computing = false;
 }
 
+bool frmPurchase::amountsHold() const
+{
+    try {
+        const purchase::BillBoxes b = boxes();
+        for (const QString *text : {&b.total, &b.disc, &b.packing, &b.assessable, &b.cenvat, &b.edcess, &b.hedcess,
+                                    &b.cvd, &b.freight, &b.subTotal, &b.taxAmt, &b.extra, &b.tcsAmount, &b.grandTotal})
+            sales::Dec::fromText(*text);
+        sales::Dec lines;
+        for (int r = 1; r < fa->Rows(); ++r)
+            lines += sales::Dec::fromText(fa->TextMatrix(r, ColTotal));
+        purchase::computeBill(b, BillInput::Total, masters(), rounding);
+        return true;
+    } catch (const rt::Error &e) {
+        if (e.number() == sales::AmountTooLarge)
+            return false;
+        throw;
+    }
+}
+
 void frmPurchase::calTotal()
 {
     try {

@@ -8,6 +8,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "purchase/billpostings.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "sales/ordergrid.h"
@@ -20,86 +21,79 @@ using sales::Dec;
 
 namespace {
 
-QString ledgerOfTaxName(const char *taxName)
-{
-    return rt::Trim(GetTextValue(QStringLiteral("select partyname from PartyMaster where TAXNAME=? "
-                                                "order by partycode desc limit 1"),
-                                 QStringLiteral("partyname"), {QString::fromLatin1(taxName)}));
-}
-
-QString standardLedger(int suptypecode)
-{
-    return rt::Trim(GetTextValue(QStringLiteral("select partyname from PartyMaster where suptypecode=? limit 1"),
-                                 QStringLiteral("partyname"), {suptypecode}));
-}
-
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
 } // namespace
+
+purchase::BillDocument frmPurchase::ledgerDocument(data::Connection &cn) const
+{
+    purchase::BillDocument d;
+    const auto amount = [](const forms::TextBox *box) { return Dec::fromText(box->Text()); };
+    d.supplier = txtCustName->Text();
+    d.grandTotal = amount(txtGrandTotal);
+    d.tds = amount(txtTcsAmount);
+    if (!d.tds.isZero()) {
+        const rt::Variant code =
+            cn.scalar(QStringLiteral("select TDSCODE from PartyMaster where partyname=? limit 1"), {txtCustName->Text()});
+        d.tdsLedger = rt::Trim(
+            cn.scalar(QStringLiteral("select partyname from PartyMaster where partycode=? limit 1"), {code}).toStringOr());
+    }
+    d.kind = cmbEntrytype->Text();
+    d.cenvat = amount(txtcenvat);
+    d.edcess = amount(txtedcess);
+    d.hedcess = amount(txthedcess);
+    d.discount = amount(txtdisc);
+    d.freight = amount(txtfreight);
+    d.cvd = amount(txtCVD);
+    d.packing = amount(txtother);
+    d.extra = amount(txtextra);
+    d.vat = amount(txtTaxAmt);
+    d.taxLedger = cmbTax->Text();
+    for (int r = 1; r < fa->Rows(); ++r) {
+        const QString name = rt::Trim(fa->TextMatrix(r, ColTaxName));
+        d.lines.push_back({name, Dec::fromText(fa->TextMatrix(r, ColTaxAmt)),
+                           !name.isEmpty() && accounts::ledgerCodeOfName(cn, name) != 0});
+    }
+    return d;
+}
+
+std::vector<sales::PostingLine> frmPurchase::shownLedgerLines() const
+{
+    std::vector<sales::PostingLine> shown;
+    for (int r = 1; r < faac->Rows(); ++r)
+        shown.push_back({faac->TextMatrix(r, AccountGrid::MarkerCol), faac->TextMatrix(r, AccountGrid::ParticularsCol),
+                         Dec::fromText(faac->TextMatrix(r, AccountGrid::DebitCol)),
+                         Dec::fromText(faac->TextMatrix(r, AccountGrid::CreditCol))});
+    return shown;
+}
+
+std::vector<sales::PostingLine> frmPurchase::ownLedgerLines(data::Connection &cn) const
+{
+    return sales::ownLines(shownLedgerLines(),
+                           purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)));
+}
+
+std::vector<sales::PostingLine> frmPurchase::postedLedgerLines(data::Connection &cn) const
+{
+    purchase::BillDocument d = ledgerDocument(cn);
+    const purchase::BillLedgers ledgers = purchase::BillLedgers::read(cn);
+    d.own = sales::ownLines(shownLedgerLines(), purchase::billLedgerLines(d, ledgers));
+    return purchase::billLedgerLines(d, ledgers);
+}
 
 void frmPurchase::SAVEfillaccountgridnew()
 {
     try {
         faac->setRows(1);
         recompute(purchase::BillInput::Extra);   // the net amount afresh
-        const auto add = [this](const char *side, const QString &ledger, Dec debit, Dec credit) {
+        data::Connection &cn = run::CompanyConnection();
+        for (const sales::PostingLine &l : purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn))) {
             const int r = faac->Rows();
             faac->setRows(r + 1);
-            faac->setTextMatrix(r, AccountGrid::MarkerCol, QString::fromLatin1(side));
-            faac->setTextMatrix(r, AccountGrid::ParticularsCol, ledger);
-            faac->setTextMatrix(r, AccountGrid::DebitCol, debit.plain());
-            faac->setTextMatrix(r, AccountGrid::CreditCol, credit.plain());
-        };
-        const auto amount = [](forms::TextBox *box) { return Dec::fromText(box->Text()); };
-        const Dec tds = amount(txtTcsAmount);
-        add("TO", txtCustName->Text(), {}, amount(txtGrandTotal) - tds);
-        if (!tds.isZero()) {
-            const double code = GetNumberValue(QStringLiteral("select TDSCODE from PartyMaster where partyname=?"),
-                                               QStringLiteral("TDSCODE"), {txtCustName->Text()});
-            add("TO", rt::Trim(GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode=?"),
-                                            QStringLiteral("partyname"), {code})),
-                {}, tds);
-        }
-        const QString kind = cmbEntrytype->Text();
-        const auto debit = [&](const Dec &value, const QString &ledger) {
-            if (!value.isZero())
-                add("BY", ledger, value, {});
-        };
-        if (kind == QLatin1String("Cenvat")) {
-            debit(amount(txtcenvat), ledgerOfTaxName("Excise Duty Rec."));
-            debit(amount(txtedcess), ledgerOfTaxName("Edu.Cess Rec."));
-            debit(amount(txthedcess), ledgerOfTaxName("H.Edu.Cess Rec."));
-        }
-        // The discount lowers what the goods cost: it is credited, as the sales discount is debited.
-        if (const Dec discount = amount(txtdisc); !discount.isZero())
-            add("TO", standardLedger(9), {}, discount);
-        debit(amount(txtfreight), standardLedger(10));
-        debit(amount(txtCVD), standardLedger(11));
-        debit(amount(txtother), standardLedger(14));
-        debit(amount(txtextra), standardLedger(15));
-        debit(amount(txtTaxAmt), cmbTax->Text());
-        if (fa->Rows() > 1 && !fa->TextMatrix(1, ColTaxName).isEmpty()) {
-            // Grouped without regard to letter case, each under its first spelling, in name order.
-            std::map<QString, std::pair<QString, Dec>> groups;
-            for (int r = 1; r < fa->Rows(); ++r) {
-                const QString name = rt::Trim(fa->TextMatrix(r, ColTaxName));
-                if (name.isEmpty())
-                    continue;
-                auto &group = groups[name.toUpper()];
-                if (group.first.isEmpty())
-                    group.first = name;
-                group.second += Dec::fromText(fa->TextMatrix(r, ColTaxAmt));
-            }
-            for (const auto &[key, group] : groups)
-                add("BY", group.first, group.second, {});
-        }
-        if (kind == QLatin1String("Capital Goods")) {
-            const Dec halves[] = {Dec::fromUnits(amount(txtcenvat).units() / 2),
-                                  Dec::fromUnits(amount(txtedcess).units() / 2),
-                                  Dec::fromUnits(amount(txthedcess).units() / 2)};
-            for (int first : {16, 23})
-                for (int i = 0; i < 3; ++i)
-                    debit(halves[i], standardLedger(first + i));
+            faac->setTextMatrix(r, AccountGrid::MarkerCol, l.mark);
+            faac->setTextMatrix(r, AccountGrid::ParticularsCol, l.ledger);
+            faac->setTextMatrix(r, AccountGrid::DebitCol, l.debit.plain());
+            faac->setTextMatrix(r, AccountGrid::CreditCol, l.credit.plain());
         }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -79,6 +79,9 @@ bool frmPurchase::validate()
         showPage(calculation);
         return entry::refuseEntry(QString::fromLatin1(message), focus);
     };
+    // An amount too large to hold would be stored as a wrapped figure.
+    if (!amountsHold())
+        return refuse(sales::AmountTooLargeText, true, txtGrandTotal);
     if (txtCustName->Text().isEmpty())
         return refuse("Please Select Supplier Name From List", false, cmdcustname);
     // Both sides as the posting stores them, each line to the paisa.
@@ -110,6 +113,10 @@ bool frmPurchase::validate()
         return refuse("Please Enter Quantity More Than Zero", false, fa);
     if (setting("PurchaseEntryNot") == QLatin1String("Y") && cmbvtype->Text().isEmpty())
         return refuse("Please Select voucher Name From List", false, cmbvtype);
+    // What is posted is the bill's own lines with the user's added: a computed line changed in
+    // the grid, or a grid left from figures since changed, does not balance them.
+    if (!sales::balanced(postedLedgerLines(run::CompanyConnection())))
+        return refuse("Credit - debit dose not match", true, faac);
     return true;
 }
 
@@ -210,7 +217,10 @@ bool frmPurchase::saverecord()
             {"clientcode", run::CompanyCode},
             {"usercode", run::LoginUserId},
             {"tcsrate", value(txtTcsRate)},
-            {"tcsamt", value(txtTcsAmount)}};
+            {"tcsamt", value(txtTcsAmount)},
+            // The goods' ledger the user chose: the ledger rebuild balances the bill on it.
+            {"ledgercode", codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                                  sales::firstOwnLedger(ownLedgerLines(cn), false))}};
         if (AddingNewBill) {
             const rt::Date now = rt::Date::now();
             head.push_back({"TIMEALL", rt::Variant(rt::Date(now.serial() - now.datePart().serial()))});
@@ -261,7 +271,7 @@ bool frmPurchase::saverecord()
         EnsurePartyOpeningStock(items, supplier);
         accounts::postLedgerLines(
             cn, accounts::PostingDocument::purchaseBill(entryNo, std::int32_t(billNumber), entryDate, txtremark->Text()),
-            faac->ledgerLines());
+            sales::writerLines(postedLedgerLines(cn)));
         return rt::Variant(entryNo);
     });
     if (!saved)

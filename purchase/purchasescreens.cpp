@@ -1,6 +1,7 @@
 #include "purchase/purchasescreens.h"
 
 #include "common/screenregistry.h"
+#include "purchase/billpostings.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpoissue.h"
 #include "purchase/frmpurchase.h"
@@ -12,4 +13,5 @@ void registerPurchaseScreens()
     registerScreen<frmGINEntry>(QStringLiteral("frmGINEntry"));
     registerScreen<FrmSubContractPo>(QStringLiteral("FrmSubContractPo"));
     registerScreen<frmPurchase>(QStringLiteral("frmPurchase"));
+    purchase::registerBillPostings();
 }

@@ -128,14 +128,16 @@ void RecomputeUnbilled(data::Connection &cn, const std::vector<std::int32_t> &no
     const rt::Variant list(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'));
     cn.execute(QStringLiteral("UPDATE GINdetl SET PURCHASEBAL=0 WHERE entryno IN (SELECT value FROM json_each(?))"),
                {list});
-    // A line is billable when open, or inspected: as far as its "INRM" inspections accepted it, at
-    // most its ok quantity. Billable lines of a note sharing one item and POSRNO share what was
-    // billed of them in srno order (`before` is what the lines above took at most), the last line
-    // taking any excess.
+    // A line is billable when open, or inspected: as far as its own "INRM" inspections accepted it,
+    // at most its ok quantity (an inspection without a srno is of the note's first line of the
+    // item). Billable lines of a note sharing one item and POSRNO share what was billed of them in
+    // srno order (`before` is what the lines above took at most), the last line taking any excess.
     cn.execute(QStringLiteral("WITH base AS (SELECT g.rowid AS rid, g.entryno AS e, g.materialcode AS m, g.POSRNO AS p, "
                               "g.srno AS s, g.REM AS rem, g.okqty AS okqty, (SELECT sum(ifnull(i.TXTACCQTY, 0)) FROM "
                               "GINHead i WHERE i.inspentryno=g.entryno AND i.PRODUCTCODE=g.materialcode AND "
-                              "i.entrytype='INRM') AS accepted, ifnull((SELECT sum(d.Quantity) ") +
+                              "i.entrytype='INRM' AND coalesce(i.inspsrno, (SELECT min(x.srno) FROM GINdetl x WHERE "
+                              "x.entryno=i.inspentryno AND x.materialcode=i.PRODUCTCODE))=g.srno) AS accepted, "
+                              "ifnull((SELECT sum(d.Quantity) ") +
                    kBilled +
                    QStringLiteral("), 0) AS billed FROM GINdetl g JOIN GINHead n ON n.entryno=g.entryno AND "
                                   "n.Ginno=g.ginno WHERE g.entryno IN (SELECT value FROM json_each(?1))), "

@@ -378,7 +378,7 @@ void FrmInspectionReport::toolbarDelete()
         return;
     const bool gone = deleteEntry(
         [entryNo](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
+            if (run::CurrentRoleId >= 2)   // only roles 0 and 1 delete reports
                 return entry::noDeleteRightsText();
             cn.execute(QStringLiteral("DELETE FROM InspectionReport WHERE EntryNo = ?"), {entryNo});
             return std::nullopt;

@@ -13,13 +13,20 @@ namespace {
 
 double num(const rt::Variant &v) { return v.toDoubleOr(0); }
 
+// The srno of the note line an inspection `i` inspects.
+QString lineOfInspection()
+{
+    return QStringLiteral("coalesce(i.inspsrno, (select min(x.srno) from GINdetl x where x.entryno=i.inspentryno and "
+                          "x.materialcode=i.PRODUCTCODE))");
+}
+
 } // namespace
 
 QString pendingLinesStatement(std::int32_t company)
 {
     // The company is a number the run holds, never typed text.
     return QStringLiteral("select h.Ginno1, h.Gindate, y.partyname, p.PartNo, p.Description, h.chlnno, h.chlndt, h.entryno, "
-                          "h.entrytype, h.pono, h.podt, p.ProductCode, d.pendingqi from GINHead h "
+                          "h.entrytype, h.pono, h.podt, p.ProductCode, d.pendingqi, d.srno from GINHead h "
                           "join GINdetl d on d.entryno=h.entryno join PartyMaster y on y.partycode=h.supCode "
                           "join ProductMaster p on p.ProductCode=d.materialcode "
                           "where h.clientcode=%1 and h.entrytype not in ('INRM', 'INFG') and d.REM='Y'")
@@ -46,23 +53,27 @@ double nextInspectedBatch(data::Connection &cn, const rt::Date &yearStart, const
            1;
 }
 
-void recomputeInwardLine(data::Connection &cn, std::int32_t noteEntry, std::int32_t item)
+void recomputeInwardLine(data::Connection &cn, std::int32_t noteEntry, std::int32_t noteLine)
 {
-    const rt::Variant ok = cn.scalar(QStringLiteral("select okqty from GINdetl where entryno=? and materialcode=? order by srno"),
-                                     {noteEntry, item});
-    data::Recordset line(cn, QStringLiteral("select 1 from GINdetl where entryno=? and materialcode=?"), {noteEntry, item});
+    data::Recordset line(cn, QStringLiteral("select okqty, materialcode from GINdetl where entryno=? and srno=? "
+                                            "order by rowid limit 1"),
+                         {noteEntry, noteLine});
     if (line.EOF())
         return;
-    const double accepted =
-        num(cn.scalar(QStringLiteral("select sum(TXTACCQTY) from GINHead where entrytype='INRM' and inspentryno=? and "
-                                     "PRODUCTCODE=?"),
-                      {noteEntry, item}));
-    const rt::Variant qi = cn.scalar(QStringLiteral("select billno from GINHead where entrytype='INRM' and inspentryno=? "
-                                                    "and PRODUCTCODE=? order by entryno desc limit 1"),
-                                     {noteEntry, item});
-    const double pending = num(ok) - accepted;
-    cn.execute(QStringLiteral("update GINdetl set rem=?, pendingqi=?, qino=? where entryno=? and materialcode=?"),
-               {pending > 0 ? QStringLiteral("Y") : QStringLiteral("N"), pending, qi, noteEntry, item});
+    const double ok = num(line.value(0));
+    const rt::Variant item = line.value(1);
+    // The line's inspections; one stored without a srno belongs to the note's first line of its item.
+    const QString ofLine = QStringLiteral(
+        "from GINHead i where i.entrytype='INRM' and i.inspentryno=?1 and i.PRODUCTCODE=?3 and "
+        "coalesce(i.inspsrno, (select min(x.srno) from GINdetl x where x.entryno=i.inspentryno and "
+        "x.materialcode=i.PRODUCTCODE))=?2");
+    const double accepted = num(cn.scalar(QStringLiteral("select sum(i.TXTACCQTY) ") + ofLine, {noteEntry, noteLine, item}));
+    const rt::Variant qi =
+        cn.scalar(QStringLiteral("select i.billno ") + ofLine + QStringLiteral(" order by i.entryno desc limit 1"),
+                  {noteEntry, noteLine, item});
+    const double pending = ok - accepted;
+    cn.execute(QStringLiteral("update GINdetl set rem=?, pendingqi=?, qino=? where entryno=? and srno=?"),
+               {pending > 0 ? QStringLiteral("Y") : QStringLiteral("N"), pending, qi, noteEntry, noteLine});
     const QString kind = cn.scalar(QStringLiteral("select entrytype from GINHead where entryno=?"), {noteEntry}).toStringOr();
     if (kind == QLatin1String("AgPO"))
         purchase::RecomputeUnbilled(cn, noteEntry);
@@ -88,10 +99,11 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
     const bool inward = in.kind == InwardKind;
     data::Transaction t(cn);
     std::int32_t entryNo = in.entryNo;
-    std::int32_t oldNote = 0, oldItem = 0;
+    std::int32_t oldNote = 0, oldLine = 0, oldItem = 0;
     double oldBatch = 0;
     if (editing) {
-        data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno from GINHead where entryno=?"),
+        data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno, ") + lineOfInspection() +
+                                               QStringLiteral(" from GINHead i where entryno=?"),
                             {entryNo});
         if (old.EOF() || old.value(0).toStringOr() != in.kind) {
             result.refusal = QStringLiteral("Entry No. %1 Is Not %2").arg(entryNo).arg(
@@ -101,6 +113,7 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
         oldNote = std::int32_t(num(old.value(1)));
         oldItem = std::int32_t(num(old.value(2)));
         oldBatch = num(old.value(3));
+        oldLine = std::int32_t(num(old.value(4)));
     } else {
         entryNo = std::int32_t(num(cn.scalar(QStringLiteral("select max(entryno) from GINHead")))) + 1;
     }
@@ -132,16 +145,17 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
                             rt::Trim(in.poNo), in.poDate.datePart(), in.kind, run::CompanyCode, 0.0, AmountInWords(0),
                             in.offered, in.accepted, in.rejected, item, in.verdict,
                             inward ? rt::Variant(qi) : rt::Variant(), inward ? rt::Variant(in.qiDate.datePart()) : rt::Variant(),
-                            inward ? rt::Variant(in.noteEntry) : rt::Variant(), entryNo};
+                            inward ? rt::Variant(in.noteEntry) : rt::Variant(),
+                            inward ? rt::Variant(in.noteLine) : rt::Variant(), entryNo};
     if (editing)
         cn.execute(QStringLiteral("update GINHead set Ginno=?, Gindate=?, chlnno=?, chlndt=?, supCode=?, pono=?, podt=?, "
                                   "entrytype=?, clientcode=?, totalAmt=?, InWord=?, TXTGINQTY=?, TXTACCQTY=?, TXTREJ=?, "
-                                  "PRODUCTCODE=?, MATERIALOK=?, billno=?, billdate=?, inspentryno=? where entryno=?"),
+                                  "PRODUCTCODE=?, MATERIALOK=?, billno=?, billdate=?, inspentryno=?, inspsrno=? where entryno=?"),
                    head);
     else
         cn.execute(QStringLiteral("insert into GINHead (Ginno, Gindate, chlnno, chlndt, supCode, pono, podt, entrytype, "
                                   "clientcode, totalAmt, InWord, TXTGINQTY, TXTACCQTY, TXTREJ, PRODUCTCODE, MATERIALOK, billno, "
-                                  "billdate, inspentryno, entryno) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                                  "billdate, inspentryno, inspsrno, entryno) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                    head);
     cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entryNo});
     int srno = 0;
@@ -154,9 +168,9 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
                     rt::Trim(r.result), rt::Trim(r.remark), run::CompanyCode});
     }
     if (inward) {
-        if (editing && (oldNote != in.noteEntry || oldItem != item))
-            recomputeInwardLine(cn, oldNote, oldItem);
-        recomputeInwardLine(cn, in.noteEntry, item);
+        if (editing && (oldNote != in.noteEntry || oldLine != in.noteLine))
+            recomputeInwardLine(cn, oldNote, oldLine);
+        recomputeInwardLine(cn, in.noteEntry, in.noteLine);
     } else {
         if (editing && (oldItem != item || oldBatch != in.ginNo))
             recomputeBatch(cn, oldItem, oldBatch);
@@ -172,17 +186,19 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
 bool deleteInspection(data::Connection &cn, const QString &kind, std::int32_t entryNo)
 {
     data::Transaction t(cn);
-    data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno from GINHead where entryno=?"),
+    data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno, ") + lineOfInspection() +
+                                QStringLiteral(" from GINHead i where entryno=?"),
                         {entryNo});
     if (old.EOF() || old.value(0).toStringOr() != kind)
         return false;
+    const auto noteLine = std::int32_t(num(old.value(4)));
     const auto note = std::int32_t(num(old.value(1)));
     const auto item = std::int32_t(num(old.value(2)));
     const double batch = num(old.value(3));
     cn.execute(QStringLiteral("delete from GINHead where entryno=?"), {entryNo});
     cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entryNo});
     if (kind == InwardKind)
-        recomputeInwardLine(cn, note, item);
+        recomputeInwardLine(cn, note, noteLine);
     else
         recomputeBatch(cn, item, batch);
     t.commit();

@@ -4,10 +4,11 @@
 // A save or delete writes the note, its tests and the pending state of what it inspects in one
 // transaction, its numbers taken inside it.
 //
-// Pending state. Inward: the inspected line is the line of the item on the note whose entry
-// number the inspection keeps (inspentryno); it waits (rem "Y", pendingqi the rest) until the
-// inspections of that note and item have accepted its ok quantity, and it is billable as far as
-// they accepted it. Finished goods: the wipHeader rows of the product and batch wait (rem "Y")
+// Pending state. Inward: the inspected line is the note line whose entry number and srno the
+// inspection keeps (inspentryno, inspsrno), so a note carrying one item on two lines has each
+// inspected on its own; a line waits (rem "Y", pendingqi the rest) until its inspections have
+// accepted its ok quantity, and it is billable as far as they accepted it. An inspection stored
+// without a srno counts for the note's first line of its item. Finished goods: the wipHeader rows of the product and batch wait (rem "Y")
 // until the inspections of the product and batch have accepted the quantity of the first of them.
 
 #include "platform/data/connection.h"
@@ -34,6 +35,7 @@ struct Inspection {
     QString kind = InwardKind;
     std::int32_t entryNo = 0;     // the inspection being changed; a new one takes its number in the save
     std::int32_t noteEntry = 0;   // inward: the inspected note
+    std::int32_t noteLine = 0;    // inward: the srno of the inspected line
     double ginNo = 0;             // inward: the note's number; finished goods: the batch
     rt::Date ginDate;
     QString challanNo;
@@ -76,7 +78,7 @@ QString pendingLinesStatement(std::int32_t company);
 QString pendingBatchesStatement();
 
 // The pending state recomputed from the inspections stored.
-void recomputeInwardLine(data::Connection &connection, std::int32_t noteEntry, std::int32_t item);
+void recomputeInwardLine(data::Connection &connection, std::int32_t noteEntry, std::int32_t noteLine);
 void recomputeBatch(data::Connection &connection, std::int32_t item, double batch);
 
 } // namespace quality

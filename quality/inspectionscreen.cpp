@@ -221,6 +221,7 @@ void InspectionScreen::cleartext()
     fa->setRows(fa->FixedRows());
     fa->setRows(fa->FixedRows() + 1);
     m_noteEntry = 0;
+    m_noteLine = 0;
 }
 
 void InspectionScreen::ADDCLICK()
@@ -275,6 +276,7 @@ bool InspectionScreen::saverecord()
     in.kind = m_kind;
     in.entryNo = EditMode ? m_shown : 0;
     in.noteEntry = m_noteEntry;
+    in.noteLine = m_noteLine;
     in.ginNo = NumericValue(txtginno->Text());
     in.ginDate = dtpgindt->date();
     in.challanNo = txtChallnNo->Text();
@@ -317,7 +319,9 @@ bool InspectionScreen::showrecord(std::int32_t entryNo)
     data::Recordset h(cn,
                       QStringLiteral("select h.Ginno, h.Gindate, y.partyname, h.chlnno, h.chlndt, h.pono, h.podt, h.TXTGINQTY, "
                                      "h.TXTACCQTY, h.TXTREJ, p.PartNo, p.Description, h.MATERIALOK, h.billno, h.billdate, "
-                                     "h.inspentryno from GINHead h left join PartyMaster y on y.partycode=h.supCode "
+                                     "h.inspentryno, coalesce(h.inspsrno, (select min(x.srno) from GINdetl x where "
+                                     "x.entryno=h.inspentryno and x.materialcode=h.PRODUCTCODE)) "
+                                     "from GINHead h left join PartyMaster y on y.partycode=h.supCode "
                                      "left join ProductMaster p on p.ProductCode=h.PRODUCTCODE "
                                      "where h.entryno=? and h.entrytype=?"),
                       {entryNo, m_kind});
@@ -345,6 +349,7 @@ bool InspectionScreen::showrecord(std::int32_t entryNo)
         date(dtpqino, 14);
     }
     m_noteEntry = std::int32_t(h.value(15).toDoubleOr(0));
+    m_noteLine = std::int32_t(h.value(16).toDoubleOr(0));
     fa->setRows(fa->FixedRows());
     data::Recordset d(cn,
                       QStringLiteral("select t.testname, m.testname, d.description1, d.Size1, d.Size2 from GINdetl d "
@@ -474,7 +479,9 @@ void InspectionScreen::toolbarDelete()
     const QString kind = m_kind;
     deleteEntry(
         [entryNo, kind](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
+            // Inward inspections: every role but 1; finished goods: roles 0 and 1 only.
+            const bool allowed = kind == quality::FinishedKind ? run::CurrentRoleId < 2 : run::CurrentRoleId != 1;
+            if (!allowed)
                 return entry::noDeleteRightsText();
             if (!quality::deleteInspection(cn, kind, entryNo))
                 return QString();
@@ -538,7 +545,8 @@ void FRMINWARDGOODSINSPECTION::pendingLookup()
          {QStringLiteral("TYPE"), 0},
          {QStringLiteral("TYPE"), 0},
          {QStringLiteral("TYPE"), 0},
-         {QStringLiteral("Bal qty"), 1110}});
+         {QStringLiteral("Bal qty"), 1110},
+         {QStringLiteral("line"), 0}});
     if (!chosen())
         return;
     const QStringList &h = run::HelpResult;
@@ -554,6 +562,7 @@ void FRMINWARDGOODSINSPECTION::pendingLookup()
     txtChallnNo->setText(h.value(5));
     date(dtpchallndt, h.value(6));
     m_noteEntry = std::int32_t(NumericValue(h.value(7)));
+    m_noteLine = std::int32_t(NumericValue(h.value(13)));
     txtPO->setText(h.value(9));
     date(dtppodt, h.value(10));
     TXTGINQTY->setText(h.value(12));

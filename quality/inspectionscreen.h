@@ -85,6 +85,7 @@ protected:
 
     std::int32_t m_shown = 0;        // the inspection shown or being changed
     std::int32_t m_noteEntry = 0;    // inward: the note of the line inspected
+    std::int32_t m_noteLine = 0;     // inward: that line's srno
     QString m_proposedQi;            // the QI number ADD proposed
     std::int32_t m_party = 0;        // the find frame's party
 

@@ -82,10 +82,6 @@ void frmClosePO::cmdAdd_Click()
     for (int r = 1; r < fa->Rows() && r - 1 < int(m_lines.size()); ++r)
         if (fa->TextMatrix(r, 6).trimmed() == QLatin1String("Yes"))
             chosen.push_back(m_lines[std::size_t(r - 1)]);
-    if (chosen.empty()) {
-        forms::MsgBox(QStringLiteral("No Line Marked Yes To Close"), forms::vbInformation);
-        return;
-    }
     try {
         sales::CloseOrderLines(run::CompanyConnection(), chosen);
     } catch (const rt::Error &e) {

@@ -237,6 +237,11 @@ void frmInvoice::buildCalcFrame()
     make(txtdr, QStringLiteral("txtdr"), f);
     txtdr->Move(12600, 8900, 1800, 330);
     txtdr->setAlignment(forms::vbRightJustify);
+    // The debit total beside the credit total: the two agree whenever the lines may be saved.
+    make(txtdebittotal, QStringLiteral("txtdebittotal"), f);
+    txtdebittotal->Move(10700, 8900, 1800, 330);
+    txtdebittotal->setAlignment(forms::vbRightJustify);
+    txtdebittotal->setLocked(true);
 }
 
 void frmInvoice::buildFind()
@@ -328,6 +333,7 @@ void frmInvoice::buildGrids()
     faac->Move(120, 5600, DesignWidth - 360, 3200);
     faac->setOptions(accounts::AccountGridOptions::invoice());
     faac->creditTotalBox = txtdr;
+    faac->debitTotalBox = txtdebittotal;
     faac->SaveKey = [this] { Command1_Click(0); };
     faac->AllLedgers = [this] {
         return cmbInvType->Text() == QLatin1String("Purchaserejection") ||

@@ -14,6 +14,7 @@
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
 #include "sales/invoicechain.h"
+#include "sales/invoicepostings.h"
 
 #include <QString>
 #include <cstdint>
@@ -109,6 +110,7 @@ public:
     forms::TextBox *txtpackig1 = nullptr;
     forms::TextBox *txtpackig3 = nullptr;
     forms::TextBox *txtdr = nullptr;
+    forms::TextBox *txtdebittotal = nullptr;
     forms::TextBox *txtnetamount = nullptr;
     accounts::AccountGrid *faac = nullptr;
 
@@ -160,6 +162,9 @@ public:
     // Every amount box from the one computation. calTotal, after a change of the lines, first
     // empties the tax ledger and its rate, and a discount or packing the settings do not compute.
     void recompute();
+    // The chain's inputs as the screen holds them; false when an amount is too large to hold.
+    sales::ChainInputs chainInputs() const;
+    bool amountsHold() const;
     // A stored invoice's figures go into the boxes as stored while this holds.
     void holdAmounts(bool held) { m_amountsHeld = held; }
 
@@ -170,6 +175,13 @@ public:
     // user), its credit total into txtdr, and its lines posted inside the caller's transaction.
     void SAVEfillaccountgridnew();
     void calTotalfacc();
+    // The invoice as its ledger lines see it (boxes and lines as the save stores them), the
+    // grid's lines, and the lines the save posts: the document's, with the user's own lines.
+    sales::InvoiceDocument ledgerDocument(data::Connection &connection) const;
+    std::vector<sales::PostingLine> shownLedgerLines() const;
+    std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection) const;
+    // The sales ledger the user chose: the first of the user's lines with a credit.
+    QString chosenSalesLedger(data::Connection &connection) const;
     void savegridledger(data::Connection &connection);
     // Enter at the end of the charges: the grid rebuilt with an empty line for the sales ledger.
     void chargesDone();
@@ -217,6 +229,7 @@ protected:
     void toolbarPrint() override;
 
 private:
+    void markStockUse(data::Connection &cn);
     void buildTop();
     void buildItemFrame();
     void buildCalcFrame();
@@ -278,5 +291,6 @@ private:
     StoredKey m_stored;
     std::int32_t m_proposed = 0;   // the number ADD or the type proposed
     bool m_computing = false;
+    bool m_tooLargeShown = false;   // the last computation met an amount too large, and said so
     bool m_showing = false;   // a stored invoice is being written into the boxes: no reaction runs
 };

@@ -8,6 +8,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "sales/invoicechain.h"
+#include "sales/invoicepostings.h"
 #include "sales/invoicetypes.h"
 #include "state/runstate.h"
 
@@ -16,64 +17,68 @@
 using accounts::AccountGrid;
 using sales::Dec;
 
-namespace {
-
-QString ledgerOfTaxName(const char *taxName)
+sales::InvoiceDocument frmInvoice::ledgerDocument(data::Connection &cn) const
 {
-    return rt::Trim(GetTextValue(QStringLiteral("select partyname from PartyMaster where TAXNAME=? "
-                                                "order by partycode desc limit 1"),
-                                 QStringLiteral("partyname"), {QString::fromLatin1(taxName)}));
+    sales::InvoiceDocument d;
+    const auto amount = [](const forms::TextBox *box) { return Dec::fromText(box->Text()); };
+    d.customer = cmbcustname->Text();
+    d.net = amount(txtnetamount);
+    d.duty = amount(txtcenvat);
+    d.eduCess = amount(txtedcess);
+    d.heduCess = amount(txthedcess);
+    d.discount = amount(txtdisc);
+    d.freight = amount(txtfreight);
+    d.packing = amount(txtpackamt);
+    d.tcs = amount(txtTcsAmount);
+    d.vat = amount(txtMVat);
+    d.taxLedger = cmbTax->Text();
+    d.perLineVat = chain.perLineVat;
+    for (int r = 1; r < fa->Rows(); ++r) {
+        const QString name = rt::Trim(fa->TextMatrix(r, ColVatName));
+        d.lines.push_back({name, Dec::fromText(fa->TextMatrix(r, ColVatAmt)),
+                           !name.isEmpty() && accounts::ledgerCodeOfName(cn, name) != 0});
+    }
+    return d;
 }
 
-QString ledgerOfStandardType(int suptypecode)
+std::vector<sales::PostingLine> frmInvoice::shownLedgerLines() const
 {
-    return rt::Trim(GetTextValue(QStringLiteral("select partyname from PartyMaster where suptypecode=? "
-                                                "order by partycode desc limit 1"),
-                                 QStringLiteral("partyname"), {suptypecode}));
+    std::vector<sales::PostingLine> shown;
+    for (int r = 1; r < faac->Rows(); ++r)
+        shown.push_back({faac->TextMatrix(r, AccountGrid::MarkerCol), faac->TextMatrix(r, AccountGrid::ParticularsCol),
+                         Dec::fromText(faac->TextMatrix(r, AccountGrid::DebitCol)),
+                         Dec::fromText(faac->TextMatrix(r, AccountGrid::CreditCol))});
+    return shown;
 }
 
-} // namespace
+std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn) const
+{
+    sales::InvoiceDocument d = ledgerDocument(cn);
+    const sales::InvoiceLedgers ledgers = sales::InvoiceLedgers::read(cn);
+    d.own = sales::ownLines(shownLedgerLines(), sales::invoiceLedgerLines(d, ledgers));
+    return sales::invoiceLedgerLines(d, ledgers);
+}
+
+QString frmInvoice::chosenSalesLedger(data::Connection &cn) const
+{
+    return sales::firstOwnLedger(
+        sales::ownLines(shownLedgerLines(), sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn))),
+        true);
+}
 
 void frmInvoice::SAVEfillaccountgridnew()
 {
     try {
+        data::Connection &cn = run::CompanyConnection();
         faac->setRows(1);
-        const auto add = [this](const char *mark, const QString &ledger, Dec debit, Dec credit) {
+        // The customer stays the first line: the ledgers and returns read it there.
+        for (const sales::PostingLine &l : sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn))) {
             const int r = faac->Rows();
             faac->setRows(r + 1);
-            faac->setTextMatrix(r, AccountGrid::MarkerCol, QString::fromLatin1(mark));
-            faac->setTextMatrix(r, AccountGrid::ParticularsCol, ledger);
-            faac->setTextMatrix(r, AccountGrid::DebitCol, debit.plain());
-            faac->setTextMatrix(r, AccountGrid::CreditCol, credit.plain());
-        };
-        // The customer stays the first line: the ledgers and returns read it there.
-        add("BY", cmbcustname->Text(), Dec::fromText(txtnetamount->Text()), {});
-        const auto credit = [&](forms::TextBox *box, const QString &ledger) {
-            const Dec amount = Dec::fromText(box->Text());
-            if (!amount.isZero())
-                add("TO", ledger, {}, amount);
-        };
-        credit(txtcenvat, ledgerOfTaxName("Excise Duty Payble"));
-        credit(txtedcess, ledgerOfTaxName("Edu.Cess Payble"));
-        credit(txthedcess, ledgerOfTaxName("H.Edu.Cess Payble"));
-        // The discount lowers what the sales ledger earns: it is debited, not credited.
-        const Dec discount = Dec::fromText(txtdisc->Text());
-        if (!discount.isZero())
-            add("BY", ledgerOfStandardType(4), discount, {});
-        credit(txtfreight, ledgerOfStandardType(5));
-        credit(txtpackamt, ledgerOfStandardType(12));
-        credit(txtTcsAmount, ledgerOfStandardType(13));
-        credit(txtMVat, cmbTax->Text());
-        // Each line's own VAT, summed per ledger, when the lines carry it.
-        if (chain.perLineVat && fa->Rows() > 1 && !fa->TextMatrix(1, ColVatName).isEmpty()) {
-            std::map<QString, Dec> byLedger;
-            for (int r = 1; r < fa->Rows(); ++r) {
-                const QString name = rt::Trim(fa->TextMatrix(r, ColVatName));
-                if (!name.isEmpty())
-                    byLedger[name] += Dec::fromText(fa->TextMatrix(r, ColVatAmt));
-            }
-            for (const auto &[name, amount] : byLedger)
-                add("BY", name, {}, amount);
+            faac->setTextMatrix(r, AccountGrid::MarkerCol, l.mark);
+            faac->setTextMatrix(r, AccountGrid::ParticularsCol, l.ledger);
+            faac->setTextMatrix(r, AccountGrid::DebitCol, l.debit.plain());
+            faac->setTextMatrix(r, AccountGrid::CreditCol, l.credit.plain());
         }
         calTotalfacc();
     } catch (const rt::Error &e) {
@@ -105,5 +110,5 @@ void frmInvoice::savegridledger(data::Connection &connection, std::int32_t entry
     const accounts::PostingDocument document = accounts::PostingDocument::salesInvoice(
         sales::InvTypenew(cmbInvType->Text()), entryNo, invoiceNo, date.isNull() ? rt::Today() : date.toDate(),
         txtremark->Text());
-    accounts::postLedgerLines(connection, document, faac->ledgerLines());
+    accounts::postLedgerLines(connection, document, sales::writerLines(postedLedgerLines(connection)));
 }

@@ -106,31 +106,48 @@ void frmInvoice::takeTariffRates()
     m_computing = was;
 }
 
+sales::ChainInputs frmInvoice::chainInputs() const
+{
+    sales::ChainInputs in;
+    for (int r = 1; r < fa->Rows(); ++r)
+        in.lines.push_back({fa->TextMatrix(r, ColQty), fa->TextMatrix(r, ColAmount), fa->TextMatrix(r, ColVatAmt),
+                            fa->TextMatrix(r, ColTotal)});
+    in.discountPercent = txtdiscper->Text();
+    in.discount = txtdisc->Text();
+    in.packingPercent = txtpackper->Text();
+    in.packing = txtpackamt->Text();
+    in.generalKind = CMBCT->Text() == QLatin1String("General");
+    in.dutyRate = txtcenvatper->Text();
+    in.eduRate = txteduper->Text();
+    in.heduRate = txtheduper->Text();
+    in.duty = txtcenvat->Text();
+    in.eduCess = txtedcess->Text();
+    in.heduCess = txthedcess->Text();
+    in.vatRate = txtVatPer->Text();
+    in.tcsRate = txtTcsRate->Text();
+    in.freight = txtfreight->Text();
+    return in;
+}
+
+bool frmInvoice::amountsHold() const
+{
+    try {
+        sales::computeChain(chainInputs(), chain);
+        return true;
+    } catch (const rt::Error &e) {
+        if (e.number() == sales::AmountTooLarge)
+            return false;
+        throw;
+    }
+}
+
 void frmInvoice::recompute()
 {
     if (m_computing || m_amountsHeld)
         return;
     m_computing = true;
     try {
-        sales::ChainInputs in;
-        for (int r = 1; r < fa->Rows(); ++r)
-            in.lines.push_back({fa->TextMatrix(r, ColQty), fa->TextMatrix(r, ColAmount), fa->TextMatrix(r, ColVatAmt),
-                                fa->TextMatrix(r, ColTotal)});
-        in.discountPercent = txtdiscper->Text();
-        in.discount = txtdisc->Text();
-        in.packingPercent = txtpackper->Text();
-        in.packing = txtpackamt->Text();
-        in.generalKind = CMBCT->Text() == QLatin1String("General");
-        in.dutyRate = txtcenvatper->Text();
-        in.eduRate = txteduper->Text();
-        in.heduRate = txtheduper->Text();
-        in.duty = txtcenvat->Text();
-        in.eduCess = txtedcess->Text();
-        in.heduCess = txthedcess->Text();
-        in.vatRate = txtVatPer->Text();
-        in.tcsRate = txtTcsRate->Text();
-        in.freight = txtfreight->Text();
-        const sales::ChainResult out = sales::computeChain(in, chain);
+        const sales::ChainResult out = sales::computeChain(chainInputs(), chain);
         // A box is written only when its text changes, so the one being typed keeps its caret.
         const auto put = [](forms::TextBox *box, const QString &text) {
             if (box->Text() != text)
@@ -152,9 +169,17 @@ void frmInvoice::recompute()
         put(txtMVat, out.vat);
         put(txtTcsAmount, out.tcs);
         put(txtnetamount, out.net);
-    } catch (const rt::Error &) {
-        // A box that cannot be written keeps its text; the chain shows no message.
+    } catch (const rt::Error &e) {
+        // A box that cannot be written keeps its text; the chain shows no message, except for
+        // an amount too large to hold: every box then keeps what it shows, and the save refuses.
+        m_computing = false;
+        // Once per amount too large, not at every handler the same typing runs.
+        if (e.number() == sales::AmountTooLarge && !m_tooLargeShown)
+            ShowErrorMessage(e);
+        m_tooLargeShown = e.number() == sales::AmountTooLarge;
+        return;
     }
+    m_tooLargeShown = false;
     m_computing = false;
 }
 
@@ -267,12 +292,15 @@ void frmInvoice::itemPick(int row, int col)
                    {QStringLiteral("PRODUCTCODE"), 0},
                    {QStringLiteral("STOCK"), 1000}});
         };
+        // An order list turns the order-quantity check on again, also after the monthly fill.
         if (type == QLatin1String("Excise Invoice") && !itemListPick) {
+            LineWithoutOrder = false;
             orderList(OrderList, QStringLiteral("EI"), !settingOn("chkpoingrid"));
         }
         const bool labour = type == QLatin1String("Labour Charge") && !itemListPick;
         if (labour && setting("chkwithoutpolabourcharge") == QLatin1String("N")) {
             orderList(LabourOrderList, QStringLiteral("LI"), true);
+            LineWithoutOrder = false;
         }
         if (labour && setting("chkwithoutpolabourcharge") != QLatin1String("N")) {
             offer(ReceiptList,
@@ -387,13 +415,14 @@ void frmInvoice::computeLine(int row)
         const Dec amount = (gross - discount).rounded(0);
         const Dec rate = Dec::fromDouble(GetNumberValue(QStringLiteral("select taxrate from PartyMaster where PARTYNAME=?"),
                                                         QStringLiteral("taxrate"), {vatName}));
-        const Dec vat = Dec::percentOf(rate, amount, 8);
+        // The line's VAT is money: in paise, as its ledger line posts it.
+        const Dec vat = Dec::percentOf(rate, amount, 2);
         fa->setTextMatrix(row, ColAmount, amount.plain());
         fa->setTextMatrix(row, ColVatAmt, vat.plain());
         fa->setTextMatrix(row, ColTotal, (vat + amount).plain());
     } else {
-        // "None", or a name no ledger has, is no VAT.
-        const Dec amount = gross - discount;
+        // "None", or a name no ledger has, is no VAT; a named line's amount is still in rupees.
+        const Dec amount = vatName.isEmpty() ? gross - discount : (gross - discount).rounded(0);
         fa->setTextMatrix(row, ColAmount, amount.plain());
         fa->setTextMatrix(row, ColVatAmt, QString());
         fa->setTextMatrix(row, ColTotal, amount.plain());
@@ -461,10 +490,14 @@ void frmInvoice::lineEdited(int row, int col)
             }
             fa->setTextMatrix(row, ColStock, rt::Format(available - q, QStringLiteral("0.00")));
         }
-        // A line from an order list is held to its own order line's open quantity.
+        // A line from an order list is held to its own order line's open quantity, on the order
+        // an invoice of this date serves.
         const QString orderNo = fa->TextMatrix(row, ColPoNo), orderLine = fa->TextMatrix(row, ColPoSrNo);
         if (AddMode && !LineWithoutOrder && !orderNo.isEmpty() && !orderLine.isEmpty()) {
-            const std::int32_t entry = sales::LatestOrderEntry(run::CompanyConnection(), rt::Trim(orderNo), run::WorkPartyCode);
+            const rt::Variant invoiceDate = DTPicker1->Value();
+            const std::int32_t entry = sales::ServedOrderEntry(
+                run::CompanyConnection(), orderNo, run::WorkPartyCode,
+                rt::Variant(invoiceDate.isNull() ? rt::Today().datePart() : invoiceDate.toDate().datePart()));
             const double open = GetNumberValue(
                 QStringLiteral("select BalQty from PODetail where entryno=? and SRNO=? and productcode=?"),
                 QStringLiteral("BalQty"), {entry, NumericValue(orderLine), item});

@@ -14,6 +14,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "sales/invoicechain.h"
+#include "sales/invoicepostings.h"
 #include "sales/invoicetypes.h"
 #include "sales/orderbalance.h"
 #include "state/runstate.h"
@@ -116,6 +117,9 @@ bool frmInvoice::validate()
             calcFrameForward();
             return refuseEntry(message, focus);
         };
+        // An amount too large to hold would be stored as a wrapped figure.
+        if (!amountsHold())
+            return onCalc(QString::fromLatin1(sales::AmountTooLargeText), txtnetamount);
         // A name no party holds would be saved as code 0 and post to no ledger.
         if (rt::Trim(cmbcustname->Text()).isEmpty() || codeOf(cn, kPartyCodeByName, cmbcustname->Text()) == 0)
             return onItems(QStringLiteral("Please Select Customer Name From List"), cmbcustname);
@@ -162,13 +166,15 @@ bool frmInvoice::validate()
             return refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
         }
         // Debits equal to credits, and the customer debited with the net, to the paisa.
-        const std::vector<accounts::LedgerLine> lines = faac->ledgerLines();
+        // The lines posted are the invoice's own with the user's added: a computed line changed
+        // in the grid does not balance them.
+        const std::vector<accounts::LedgerLine> lines = sales::writerLines(postedLedgerLines(cn));
         long long customerDebit = 0;
         const QString customer = rt::Trim(cmbcustname->Text());
         for (const accounts::LedgerLine &l : lines)
             if (rt::Trim(l.ledgerName) == customer)
                 customerDebit += paise(l.debit.value_or(0)) - paise(l.credit);
-        if (!accounts::postedTotals(lines).balanced() ||
+        if (!accounts::postedTotals(faac->ledgerLines()).balanced() || !accounts::postedTotals(lines).balanced() ||
             customerDebit != Dec::fromText(txtnetamount->Text()).rounded(2).units() / (Dec::Unit / 100)) {
             Frameitem->setVisible(false);
             Framecal->setVisible(true);
@@ -224,10 +230,11 @@ bool frmInvoice::saverecord()
 
         const std::int32_t customer = codeOf(cn, kPartyCodeByName, cmbcustname->Text());
         run::WorkPartyCode = customer;
+        // Counted over every company of the file, as the invoice numbers are.
         const double cumulative =
             cn.scalar(QStringLiteral("select sum(assamt) from InvHead where invtype='EI' and chlndt>=? and chlndt<=? "
-                                     "and chlnno<? and clientcode=?"),
-                      {run::YearStartDate, run::YearEndDate, number, run::CompanyCode})
+                                     "and chlnno<?"),
+                      {run::YearStartDate, run::YearEndDate, number})
                 .toDoubleOr(0);
         const double net = Dec::fromText(txtnetamount->Text()).rounded(2).toDouble();
         const double duty = NumericValue(txtcenvat->Text()), edu = NumericValue(txtedcess->Text()),
@@ -249,7 +256,8 @@ bool frmInvoice::saverecord()
             {"packamt", txtpackamt, As::Number},
             {"packper", txtpackper, As::Number},
             {"assamt", txtassamt, As::Number},
-            {"ledgercode", codeOf(cn, kPartyCodeByName, cmbTax1->Text())},
+            // The sales ledger the user chose: the ledger rebuild balances the invoice on it.
+            {"ledgercode", codeOf(cn, kPartyCodeByName, chosenSalesLedger(cn))},
             {"acno", codeOf(cn, QStringLiteral("select acno from AccountHead where ACName=?"), cmbvtype->Text())},
             {"billingtype", rt::Variant(typeName)},
             {"invtype", rt::Variant(type)},
@@ -327,6 +335,8 @@ bool frmInvoice::saverecord()
 void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32_t invoiceNo)
 {
     const rt::Date today = rt::Today().datePart();
+    // Rate-difference invoices ("N") carry no quantity: they neither serve an order nor move stock.
+    const bool withQuantity = setting("chkchallannoitemwise") == QLatin1String("Y");
     int line = 0;
     for (int r = 1; r < fa->Rows(); ++r) {
         const QString partNo = fa->TextMatrix(r, ColPartNo), description = fa->TextMatrix(r, ColDescription);
@@ -367,7 +377,8 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
                                   "stock, sno, billnoi, challanno, chlndti, challandt, billdatei, kgquantity, "
                                   "clientcode, usercode, mattype, trantype) values "
                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'Finish','I')"),
-                   {entryNo, invoiceNo, line, chapter, code, rt::Trim(description), cell(ColSize), number(ColQty),
+                   {entryNo, invoiceNo, line, chapter, code, rt::Trim(description), cell(ColSize),
+                    withQuantity ? number(ColQty) : rt::Variant::null(),
                     codeOf(cn, QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), fa->TextMatrix(r, ColUnit)),
                     number(ColRate), number(ColAmount), number(ColPkgBox), number(ColPerBox), number(ColDiscPer),
                     number(ColDiscAmt), orderNo, orderDate,
@@ -422,7 +433,7 @@ void frmInvoice::toolbarDelete()
 {
     const std::int32_t entryNo = whole(txtentryno->Text());
     deleteEntry(
-        [entryNo](data::Connection &cn) -> std::optional<QString> {
+        [this, entryNo](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
             const StoredHead old = storedHead(cn, entryNo);
@@ -435,9 +446,34 @@ void frmInvoice::toolbarDelete()
             cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=?"), {entryNo});
             accounts::deleteLedgerLines(cn, {old.type, entryNo, old.invoiceNo});
             sales::RecomputeOrderLines(cn, quoted);
+            markStockUse(cn);
             return std::nullopt;
         },
         QString());
+}
+
+// The parties of the ledger lines and the items of the lines shown stay marked as used, and the
+// customer keeps its opening-stock row for each item, as the save left them.
+void frmInvoice::markStockUse(data::Connection &cn)
+{
+    for (int r = 1; r < faac->Rows(); ++r) {
+        const QString name = rt::Trim(faac->TextMatrix(r, accounts::AccountGrid::ParticularsCol));
+        if (!name.isEmpty())
+            cn.execute(QStringLiteral("update PartyMaster set STOCKREM='Y' where partycode=?"),
+                       {codeOf(cn, kPartyCodeByName, name)});
+    }
+    const std::int32_t customer = codeOf(cn, kPartyCodeByName, cmbcustname->Text());
+    for (int r = 1; r < fa->Rows(); ++r) {
+        const QString partNo = rt::Trim(fa->TextMatrix(r, ColPartNo)), description = rt::Trim(fa->TextMatrix(r, ColDescription));
+        if (partNo.isEmpty() && description.isEmpty())
+            continue;
+        const std::int32_t item = std::int32_t(
+            cn.scalar(QStringLiteral("select Productcode from ProductMaster where PartNo=? and Description=?"),
+                      {partNo, description})
+                .toDoubleOr(0));
+        if (item != 0)
+            EnsurePartyOpeningStock(item, customer);   // marks the item used too
+    }
 }
 
 void frmInvoice::toolbarView()

@@ -400,10 +400,7 @@ void frmPO::findListChoose()
 
 void frmPO::toolbarDelete()
 {
-    if (run::CurrentRoleId == 1) {
-        MsgBox(entry::noDeleteRightsText(), forms::vbInformation);
-        return;
-    }
+    // Who may delete is the module's rights; the order itself only guards the invoices quoting it.
     const double entry = rt::Val(txtentryno->Text());
     const bool deleted = deleteEntry(
         [entry](data::Connection &cn) -> std::optional<QString> {

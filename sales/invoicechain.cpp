@@ -1,6 +1,7 @@
 #include "sales/invoicechain.h"
 
 #include "common/inpututils.h"
+#include "platform/runtime/error.h"
 
 #include <cmath>
 
@@ -33,6 +34,22 @@ Wide divideHalfEven(Wide value, Wide divisor)
 
 } // namespace
 
+const char *const AmountTooLargeText = "Amount Too Large: Amounts Must Stay Below 10000000000";
+
+Dec Dec::fromWide(Wide units)
+{
+    if (units >= Wide(Limit) || units <= -Wide(Limit))
+        rt::raise(AmountTooLarge, QString::fromLatin1(AmountTooLargeText));
+    Dec d;
+    d.m_units = std::int64_t(units);
+    return d;
+}
+
+std::int64_t Dec::checked(std::int64_t units)
+{
+    return fromWide(units).m_units;
+}
+
 Dec Dec::fromText(const QString &text)
 {
     const QString clean = WithoutGrouping(text).trimmed();
@@ -46,7 +63,9 @@ Dec Dec::fromText(const QString &text)
     int fractionDigits = 0;
     bool any = false;
     while (i < clean.size() && clean[i].isDigit()) {
-        whole = whole * 10 + clean[i].digitValue();
+        // Past 10^20 the digits only say the amount is too large; the wide sum must not wrap.
+        if (whole < Wide(100000000000000000LL) * 1000)
+            whole = whole * 10 + clean[i].digitValue();
         any = true;
         ++i;
     }
@@ -69,7 +88,7 @@ Dec Dec::fromText(const QString &text)
         const Wide scale = pow10(fractionDigits);
         units += divideHalfEven(fraction * Unit, scale);
     }
-    return fromUnits(std::int64_t(negative ? -units : units));
+    return fromWide(negative ? -units : units);
 }
 
 Dec Dec::fromDouble(double v)
@@ -81,7 +100,7 @@ Dec Dec::fromDouble(double v)
 Dec Dec::rounded(int decimals) const
 {
     const std::int64_t step = pow10(8 - decimals);
-    return fromUnits(std::int64_t(divideHalfEven(m_units, step) * step));
+    return fromWide(divideHalfEven(m_units, step) * step);
 }
 
 Dec Dec::percentOf(Dec percent, Dec base, int decimals)
@@ -89,12 +108,12 @@ Dec Dec::percentOf(Dec percent, Dec base, int decimals)
     const Wide product = Wide(percent.m_units) * Wide(base.m_units);   // units^2
     // product / Unit / 100 gives units; rounding to `decimals` places at once.
     const Wide divisor = Wide(Unit) * 100 * pow10(8 - decimals);
-    return fromUnits(std::int64_t(divideHalfEven(product, divisor) * pow10(8 - decimals)));
+    return fromWide(divideHalfEven(product, divisor) * pow10(8 - decimals));
 }
 
 Dec Dec::times(Dec a, Dec b)
 {
-    return fromUnits(std::int64_t(divideHalfEven(Wide(a.m_units) * Wide(b.m_units), Unit)));
+    return fromWide(divideHalfEven(Wide(a.m_units) * Wide(b.m_units), Unit));
 }
 
 QString Dec::fixed(int intDigits) const
@@ -146,7 +165,7 @@ ChainResult computeChain(const ChainInputs &in, const ChainSettings &s)
         quantity += Dec::fromText(line.quantity);
         if (s.perLineVat) {
             sum += Dec::fromText(line.amount);
-            lineVat += Dec::fromText(line.lineVat);
+            lineVat += Dec::fromText(line.lineVat).rounded(2);
         } else {
             sum += Dec::fromText(line.lineTotal);
         }

@@ -16,10 +16,14 @@ namespace sales {
 class Dec {
 public:
     static constexpr std::int64_t Unit = 100000000;   // 10^8
+    // Every amount, typed or worked out, stays below 10^10 rupees: far above any invoice, and
+    // far enough below the 64-bit range that a sum of them cannot wrap. One beyond it raises
+    // AmountTooLarge with AmountTooLargeText.
+    static constexpr std::int64_t Limit = 1000000000000000000;   // 10^10 rupees in units
 
     Dec() = default;
-    static Dec fromUnits(std::int64_t units) { Dec d; d.m_units = units; return d; }
-    static Dec fromInt(std::int64_t whole) { return fromUnits(whole * Unit); }
+    static Dec fromUnits(std::int64_t units) { Dec d; d.m_units = checked(units); return d; }
+    static Dec fromInt(std::int64_t whole) { return fromWide(__int128(whole) * Unit); }
     // The number a box's or cell's text begins with (leading blanks skipped, "." the point, grouping
     // commas of the whole part ignored); 0 when it does not begin with one.
     static Dec fromText(const QString &text);
@@ -28,9 +32,9 @@ public:
     std::int64_t units() const { return m_units; }
     double toDouble() const { return double(m_units) / double(Unit); }
 
-    Dec operator+(Dec o) const { return fromUnits(m_units + o.m_units); }
-    Dec operator-(Dec o) const { return fromUnits(m_units - o.m_units); }
-    Dec &operator+=(Dec o) { m_units += o.m_units; return *this; }
+    Dec operator+(Dec o) const { return fromWide(__int128(m_units) + o.m_units); }
+    Dec operator-(Dec o) const { return fromWide(__int128(m_units) - o.m_units); }
+    Dec &operator+=(Dec o) { *this = *this + o; return *this; }
     bool operator==(Dec o) const { return m_units == o.m_units; }
     bool operator!=(Dec o) const { return m_units != o.m_units; }
     bool operator<(Dec o) const { return m_units < o.m_units; }
@@ -48,9 +52,18 @@ public:
     // The shortest decimal text (12.5, 100, 0).
     QString plain() const;
 
+    // Units held exactly, or AmountTooLarge raised.
+    static Dec fromWide(__int128 units);
+
 private:
+    static std::int64_t checked(std::int64_t units);
     std::int64_t m_units = 0;
 };
+
+// Raised for an amount at or beyond Dec::Limit; the screens show AmountTooLargeText and keep
+// what was typed.
+constexpr long AmountTooLarge = -2147220490;
+extern const char *const AmountTooLargeText;
 
 // Whole rupees, except that an amount whose paise are exactly 50 goes up to the next rupee
 // (the VAT and TCS rule: 12.50 gives 13, 13.50 gives 14).

@@ -3,28 +3,228 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 namespace sales {
 
 const char *const InvoiceFamily = "invoices";
 
+Dec toPaise(Dec amount) { return amount.rounded(2); }
+
+std::vector<PostingLine> completedLines(std::vector<PostingLine> generated, const std::vector<PostingLine> &own,
+                                        const QString &balancingLedger, const QString &balanceMark)
+{
+    std::vector<PostingLine> lines;
+    for (PostingLine &l : generated) {
+        l.debit = toPaise(l.debit);
+        l.credit = toPaise(l.credit);
+    }
+    const size_t head = generated.empty() ? 0 : 1;
+    lines = generated;
+    std::vector<PostingLine> placed = own;
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const PostingLine &a, const PostingLine &b) { return a.position < b.position; });
+    size_t after = head;
+    for (PostingLine l : placed) {
+        l.debit = toPaise(l.debit);
+        l.credit = toPaise(l.credit);
+        const size_t at = l.position < 0 ? after++ : std::min(size_t(l.position), lines.size());
+        lines.insert(lines.begin() + std::ptrdiff_t(at), l);
+    }
+    if (!balancingLedger.isEmpty() && !balanced(lines)) {
+        Dec debit, credit;
+        for (const PostingLine &l : lines) {
+            debit += l.debit;
+            credit += l.credit;
+        }
+        PostingLine rest{balanceMark, balancingLedger, {}, {}};
+        if (credit < debit)
+            rest.credit = debit - credit;
+        else
+            rest.debit = credit - debit;
+        lines.insert(lines.begin() + std::ptrdiff_t(std::min(head, lines.size())), rest);
+    }
+    return lines;
+}
+
+bool balanced(const std::vector<PostingLine> &lines)
+{
+    Dec debit, credit;
+    for (const PostingLine &l : lines) {
+        debit += toPaise(l.debit);
+        credit += toPaise(l.credit);
+    }
+    return debit == credit;
+}
+
+std::vector<accounts::LedgerLine> writerLines(const std::vector<PostingLine> &lines)
+{
+    std::vector<accounts::LedgerLine> out;
+    for (const PostingLine &l : lines)
+        out.emplace_back(l.ledger, toPaise(l.debit).toDouble(), toPaise(l.credit).toDouble());
+    return out;
+}
+
+std::vector<PostingLine> ownLines(const std::vector<PostingLine> &shown, const std::vector<PostingLine> &generated)
+{
+    std::multiset<std::tuple<QString, std::int64_t, std::int64_t>> left;
+    const auto key = [](const PostingLine &l) {
+        return std::make_tuple(rt::Trim(l.ledger), toPaise(l.debit).units(), toPaise(l.credit).units());
+    };
+    for (const PostingLine &l : generated)
+        left.insert(key(l));
+    std::vector<PostingLine> own;
+    for (const PostingLine &l : shown) {
+        const bool empty = rt::Trim(l.ledger).isEmpty() && toPaise(l.debit).isZero();
+        if (empty)
+            continue;
+        const auto found = left.find(key(l));
+        if (found != left.end()) {
+            left.erase(found);
+            continue;
+        }
+        own.push_back(l);
+        own.back().position = int(&l - shown.data());
+    }
+    return own;
+}
+
+QString firstOwnLedger(const std::vector<PostingLine> &own, bool credit)
+{
+    for (const PostingLine &l : own)
+        if (!rt::Trim(l.ledger).isEmpty() && !(credit ? l.credit : l.debit).isZero())
+            return rt::Trim(l.ledger);
+    return {};
+}
+
+InvoiceLedgers InvoiceLedgers::read(data::Connection &cn)
+{
+    const auto byTax = [&](const char *taxName) {
+        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where TAXNAME=? "
+                                                 "order by partycode desc limit 1"),
+                                  {QString::fromLatin1(taxName)})
+                            .toStringOr());
+    };
+    const auto standard = [&](int code) {
+        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? "
+                                                 "order by partycode desc limit 1"),
+                                  {code})
+                            .toStringOr());
+    };
+    InvoiceLedgers l;
+    l.duty = byTax("Excise Duty Payble");
+    l.eduCess = byTax("Edu.Cess Payble");
+    l.heduCess = byTax("H.Edu.Cess Payble");
+    l.discount = standard(4);
+    l.freight = standard(5);
+    l.packing = standard(12);
+    l.tcs = standard(13);
+    return l;
+}
+
+std::vector<PostingLine> invoiceLedgerLines(const InvoiceDocument &d, const InvoiceLedgers &ledgers)
+{
+    std::vector<PostingLine> lines;
+    lines.push_back({QStringLiteral("BY"), d.customer, d.net, {}});
+    const auto credit = [&](Dec amount, const QString &ledger) {
+        if (!toPaise(amount).isZero())
+            lines.push_back({QStringLiteral("TO"), ledger, {}, amount});
+    };
+    credit(d.duty, ledgers.duty);
+    credit(d.eduCess, ledgers.eduCess);
+    credit(d.heduCess, ledgers.heduCess);
+    // The discount lowers what the sales ledger earns: it is debited, not credited.
+    if (!toPaise(d.discount).isZero())
+        lines.push_back({QStringLiteral("BY"), ledgers.discount, d.discount, {}});
+    credit(d.freight, ledgers.freight);
+    credit(d.packing, ledgers.packing);
+    credit(d.tcs, ledgers.tcs);
+    credit(d.vat, d.taxLedger);
+    // Each line's own VAT, summed per ledger; "None" and names no ledger has carry none.
+    if (d.perLineVat && !d.lines.empty() && d.lines.front().isLedger) {
+        std::map<QString, Dec> byLedger;
+        for (const InvoiceDocument::LineVat &l : d.lines)
+            if (l.isLedger)
+                byLedger[rt::Trim(l.ledger)] += toPaise(l.amount);
+        for (const auto &[name, amount] : byLedger)
+            lines.push_back({QStringLiteral("BY"), name, {}, amount});
+    }
+    return completedLines(lines, d.own, d.salesLedger, QStringLiteral("TO"));
+}
+
+namespace {
+
+QString nameOfCode(data::Connection &cn, const rt::Variant &code)
+{
+    if (code.isNull() || code.toDoubleOr(0) == 0)
+        return {};
+    return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where partycode=? order by rowid limit 1"),
+                              {code})
+                        .toStringOr());
+}
+
+Dec amountOf(const rt::Variant &v) { return Dec::fromDouble(v.toDoubleOr(0)); }
+
+} // namespace
+
 std::vector<accounts::StoredPosting> storedInvoicePostings(data::Connection &cn)
 {
     std::vector<accounts::StoredPosting> out;
-    for (data::Recordset h(cn, QStringLiteral("select ENTRYNO, chlnno, invtype, chlndt, remark from InvHead "
-                                              "where entrytype='Invoice' order by ENTRYNO"));
+    const InvoiceLedgers ledgers = InvoiceLedgers::read(cn);
+    const bool perLineVat =
+        cn.scalar(QStringLiteral("select chkOrlavi from Utility limit 1")).toStringOr() == QLatin1String("N");
+    for (data::Recordset h(cn, QStringLiteral("select ENTRYNO, chlnno, invtype, chlndt, remark, partycode, netamt, "
+                                              "cenvat, edamt, hedamt, disamt, freamt, packamt, tcsamt, vatamt, "
+                                              "TAXCODE, ledgercode from InvHead where entrytype='Invoice' "
+                                              "order by ENTRYNO"));
          !h.EOF(); h.MoveNext()) {
         const auto entryNo = std::int32_t(h.value(0).toDoubleOr(0));
         const auto invoiceNo = std::int32_t(h.value(1).toDoubleOr(0));
-        const QString type = h.value(2).toStringOr();
         accounts::StoredPosting p{accounts::PostingDocument::salesInvoice(
-                                      type, entryNo, invoiceNo, h.value(3).isDate() ? rt::CDate(h.value(3)) : rt::Date(),
-                                      h.value(4).toStringOr()),
+                                      h.value(2).toStringOr(), entryNo, invoiceNo,
+                                      h.value(3).isDate() ? rt::CDate(h.value(3)) : rt::Date(), h.value(4).toStringOr()),
                                   {}};
-        const std::vector<accounts::StoredLine> stored = accounts::readLedgerLines(cn, p.document.key);
-        if (stored.empty())
-            continue;   // an invoice without postings keeps having none
-        for (const accounts::StoredLine &l : stored)
-            p.lines.push_back({l.ledgerName, l.debit, l.credit});
+        InvoiceDocument d;
+        d.customer = nameOfCode(cn, h.value(5));
+        d.net = amountOf(h.value(6));
+        d.duty = amountOf(h.value(7));
+        d.eduCess = amountOf(h.value(8));
+        d.heduCess = amountOf(h.value(9));
+        d.discount = amountOf(h.value(10));
+        d.freight = amountOf(h.value(11));
+        d.packing = amountOf(h.value(12));
+        d.tcs = amountOf(h.value(13));
+        d.vat = amountOf(h.value(14));
+        d.taxLedger = nameOfCode(cn, h.value(15));
+        d.salesLedger = nameOfCode(cn, h.value(16));
+        d.perLineVat = perLineVat;
+        for (data::Recordset l(cn, QStringLiteral("select TAXCODE, taxamt from InvDtl where ENTRYNO=? and chlnno=? "
+                                                  "order by srno, rowid"),
+                               {entryNo, invoiceNo});
+             !l.EOF(); l.MoveNext()) {
+            const QString name = nameOfCode(cn, l.value(0));
+            d.lines.push_back({name, amountOf(l.value(1)), !name.isEmpty()});
+        }
+        // The user's lines: the stored ones on ledgers this invoice does not generate.
+        InvoiceDocument probe = d;
+        probe.salesLedger.clear();
+        std::set<QString> generatedLedgers;
+        for (const PostingLine &l : invoiceLedgerLines(probe, ledgers))
+            generatedLedgers.insert(rt::Trim(l.ledger));
+        for (const accounts::StoredLine &s : accounts::readLedgerLines(cn, p.document.key))
+            if (!generatedLedgers.count(rt::Trim(s.ledgerName)))
+                probe.own.push_back({s.debit != 0 ? QStringLiteral("BY") : QStringLiteral("TO"), s.ledgerName,
+                                     Dec::fromDouble(s.debit), Dec::fromDouble(s.credit), s.srno - 1});
+        // They stand when they balance the invoice; else the sales ledger takes the difference alone.
+        if (!balanced(invoiceLedgerLines(probe, ledgers)))
+            std::erase_if(probe.own, [&](const PostingLine &l) { return rt::Trim(l.ledger) == d.salesLedger; });
+        d.own = probe.own;
+        const std::vector<PostingLine> lines = invoiceLedgerLines(d, ledgers);
+        if (!balanced(lines))
+            continue;   // nothing known balances it: its stored lines stay as they are
+        p.lines = writerLines(lines);
         out.push_back(std::move(p));
     }
     return out;

@@ -1,12 +1,77 @@
 #pragma once
-// The ledger rebuild's family of the sales invoices: each stored invoice gives the lines its save
-// posted (its ledger grid is completed by the user, so the stored lines are what it posts).
+// The ledger lines of a sales invoice, and the parts shared with the purchase bill's: one
+// function of the document (its head and lines as stored, the user's own lines, its sales
+// ledger) that the screen shows, the save posts and the ledger rebuild posts again.
+//
+// Every line is in paise before any total or balancing line is taken from it, so lines that
+// balance on the screen balance in the books.
 
 #include "accounts/ledgerposting.h"
+#include "sales/invoicechain.h"
+
+#include <QString>
+#include <vector>
 
 namespace sales {
 
+// One ledger line: its side mark ("BY" or "TO"), the ledger's name and its amounts in paise.
+struct PostingLine {
+    QString mark;
+    QString ledger;
+    Dec debit, credit;
+    int position = -1;   // a user's line: where it stood among the lines (-1: after the first)
+};
+
+// The amount in whole paise, an exact half paisa to the even neighbour.
+Dec toPaise(Dec amount);
+
+// generated, with each own line at its position (or after the first line), then, when they do not balance and a balancing
+// ledger is named, one line on it for the difference (marked `balanceMark`).
+std::vector<PostingLine> completedLines(std::vector<PostingLine> generated, const std::vector<PostingLine> &own,
+                                        const QString &balancingLedger, const QString &balanceMark);
+bool balanced(const std::vector<PostingLine> &lines);
+// The writer's lines; an amount of 0 on the other side is kept as written ("0").
+std::vector<accounts::LedgerLine> writerLines(const std::vector<PostingLine> &lines);
+// The lines of `shown` that are not among `generated` (matched by trimmed ledger and both
+// amounts in paise, each generated line used once): what the user added. Empty lines, and a
+// lone credit without a ledger, are no lines.
+std::vector<PostingLine> ownLines(const std::vector<PostingLine> &shown, const std::vector<PostingLine> &generated);
+// The first own line carrying `credit` (the sales ledger) or a debit (the goods' ledger).
+QString firstOwnLedger(const std::vector<PostingLine> &own, bool credit);
+
+// The ledgers an invoice posts to besides its customer and its tax ledgers, by their masters.
+struct InvoiceLedgers {
+    QString duty, eduCess, heduCess;     // TAXNAME "Excise Duty Payble", "Edu.Cess Payble", "H.Edu.Cess Payble"
+    QString discount, freight, packing, tcs;   // standard ledgers 4, 5, 12, 13
+    static InvoiceLedgers read(data::Connection &connection);
+};
+
+// The invoice as its ledger lines need it: the head's amounts and the lines' own VAT.
+struct InvoiceDocument {
+    QString customer;
+    Dec net, duty, eduCess, heduCess, discount, freight, packing, tcs, vat;
+    QString taxLedger;                   // the head's sales-tax ledger
+    bool perLineVat = false;             // the setting chkOrlavi "N"
+    struct LineVat {
+        QString ledger;                  // empty, "None" or a name no ledger has: no VAT
+        Dec amount;
+        bool isLedger = false;           // the name is a ledger's
+    };
+    std::vector<LineVat> lines;          // in line order
+    std::vector<PostingLine> own;        // the user's lines (the sales ledger's)
+    QString salesLedger;                 // balances the lines when named (the ledger rebuild)
+};
+
+// The customer debited with the net; duty, cesses, freight, packing, TCS and VAT credited to
+// their ledgers and the discount debited, each when not 0; each line VAT ledger credited with its
+// lines' VAT, in name order, when the lines carry VAT and the first line names a VAT ledger; the
+// own lines after the customer; a balancing sales line when named.
+std::vector<PostingLine> invoiceLedgerLines(const InvoiceDocument &document, const InvoiceLedgers &ledgers);
+
 extern const char *const InvoiceFamily;   // "invoices"
+// Every stored invoice, its lines built again from its head and lines; the user's own lines
+// are the stored ones on ledgers the invoice does not generate, and the head's sales ledger
+// takes what they lack. An invoice whose lines cannot balance so keeps the lines it has.
 std::vector<accounts::StoredPosting> storedInvoicePostings(data::Connection &connection);
 void registerInvoicePostings();
 

@@ -17,8 +17,9 @@ const QString kCustomerKinds = QStringLiteral("potype IN ('EI','LI')");
 // remainder (0.3 - 0.1 - 0.2), which would leave a served line a trace of a balance.
 double quantityPrecision(double v) { return rt::Round(v, 4); }
 
-// The invoice lines an order serves: its number and customer, dated from the order's date until
-// the next order of the same number and customer.
+// The invoice lines an order serves: its number and customer, dated before the next order of the
+// same number and customer; dated on or after its own date too, unless it is the first order of
+// that number, which also serves the invoices older than every order of it.
 struct OrderWindow {
     rt::Variant orderNo, customer, from, to;
 
@@ -43,9 +44,16 @@ std::optional<OrderWindow> windowOf(data::Connection &cn, std::int32_t entryNo)
     if (head.EOF())
         return std::nullopt;
     OrderWindow w{head.value(0), head.value(1), head.value(2), rt::Variant::null()};
+    const QString later = QStringLiteral(" AND (PoDate>? OR (PoDate=? AND entryno>?))");
+    const QString earlier = QStringLiteral(" AND (PoDate<? OR (PoDate=? AND entryno<?))");
+    if (cn.scalar(QStringLiteral("SELECT count(*) FROM POHeader WHERE PONo=? AND CustCode=? AND ") + kCustomerKinds +
+                      earlier,
+                  {w.orderNo, w.customer, w.from, w.from, entryNo})
+            .toLong() == 0)
+        w.from = rt::Variant::null();
     w.to = cn.scalar(QStringLiteral("SELECT min(PoDate) FROM POHeader WHERE PONo=? AND CustCode=? AND ") +
-                         kCustomerKinds + QStringLiteral(" AND (PoDate>? OR (PoDate=? AND entryno>?))"),
-                     {w.orderNo, w.customer, w.from, w.from, entryNo});
+                         kCustomerKinds + later,
+                     {w.orderNo, w.customer, head.value(2), head.value(2), entryNo});
     return w;
 }
 
@@ -114,9 +122,26 @@ std::int32_t LatestOrderEntry(data::Connection &connection, const QString &order
                             .toDoubleOr(0));
 }
 
+std::int32_t ServedOrderEntry(data::Connection &connection, const QString &orderNo, std::int32_t customer,
+                              const rt::Variant &date)
+{
+    const QString number = rt::Trim(orderNo);
+    const rt::Variant inForce = connection.scalar(
+        QStringLiteral("SELECT entryno FROM POHeader WHERE PONo=? AND CustCode=? AND ") + kCustomerKinds +
+            QStringLiteral(" AND (PoDate IS NULL OR PoDate<=?) ORDER BY PoDate DESC, entryno DESC LIMIT 1"),
+        {number, customer, date});
+    if (!inForce.isNull())
+        return std::int32_t(inForce.toDoubleOr(0));
+    return std::int32_t(connection
+                            .scalar(QStringLiteral("SELECT entryno FROM POHeader WHERE PONo=? AND CustCode=? AND ") +
+                                        kCustomerKinds + QStringLiteral(" ORDER BY PoDate, entryno LIMIT 1"),
+                                    {number, customer})
+                            .toDoubleOr(0));
+}
+
 void RecomputeOrderLine(data::Connection &connection, const OrderLineRef &line)
 {
-    const std::int32_t entryNo = LatestOrderEntry(connection, line.orderNo, line.customer);
+    const std::int32_t entryNo = ServedOrderEntry(connection, line.orderNo, line.customer, line.date);
     if (entryNo != 0)
         recompute(connection, entryNo, line.lineNo, line.item);
 }
@@ -125,13 +150,14 @@ std::vector<OrderLineRef> QuotedOrderLines(data::Connection &connection, std::in
 {
     std::vector<OrderLineRef> lines;
     data::Recordset quoted(connection,
-                           QStringLiteral("SELECT DISTINCT trim(d.pono), h.partycode, d.productcode, d.sno ") +
+                           QStringLiteral("SELECT DISTINCT trim(d.pono), h.partycode, d.productcode, d.sno, h.chlndt ") +
                                kInvoiceLines +
                                QStringLiteral("h.ENTRYNO=? AND h.invtype IN ('EI','LI') AND trim(d.pono)<>''"),
                            {invoiceEntryNo});
     for (; !quoted.EOF(); quoted.MoveNext())
         lines.push_back({quoted.value(0).toStringOr(), std::int32_t(quoted.value(1).toDoubleOr(0)),
-                         std::int32_t(quoted.value(2).toDoubleOr(0)), quoted.value(3).toDoubleOr(0)});
+                         std::int32_t(quoted.value(2).toDoubleOr(0)), quoted.value(3).toDoubleOr(0),
+                         quoted.value(4)});
     return lines;
 }
 

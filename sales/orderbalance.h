@@ -4,9 +4,10 @@
 // closing of orders keep BalQty and rem by this one rule, inside the caller's transaction.
 //
 // An invoice line quotes an order line by its own order number (InvDtl.pono), its head's party,
-// the item and the line's serial (sno = the order line's SRNO). A number that a customer used in
-// an earlier year is served by the latest order of that number: invoices count for the order
-// whose date they follow, until the next order of the same number and customer.
+// the item and the line's serial (sno = the order line's SRNO), whatever its date: goods often
+// leave before the customer's paper order. A number that a customer used again serves each
+// invoice once: the latest order of that number dated on or before the invoice, or the first
+// order of the number when the invoice is older than all of them.
 
 #include "platform/data/connection.h"
 
@@ -22,6 +23,7 @@ struct OrderLineRef {
     std::int32_t customer = 0;
     std::int32_t item = 0;
     double lineNo = 0;        // SRNO
+    rt::Variant date;         // the quoting invoice's date, which picks the order of a reused number
     friend bool operator==(const OrderLineRef &, const OrderLineRef &) = default;
 };
 
@@ -48,8 +50,13 @@ std::vector<QuotedLine> QuotedEntryLines(data::Connection &connection, std::int3
 // and customer; 0 for none.
 std::int32_t LatestOrderEntry(data::Connection &connection, const QString &orderNo, std::int32_t customer);
 
-// The line an invoice line quotes, recomputed on the latest order of that number and customer,
-// when that order holds the line with this item and serial. For the invoice save and the closing.
+// The entry number of the customer order of this number and customer that an invoice of this
+// date serves (see above); 0 for none.
+std::int32_t ServedOrderEntry(data::Connection &connection, const QString &orderNo, std::int32_t customer,
+                              const rt::Variant &date);
+
+// The line an invoice line quotes, recomputed on the order its invoice serves, when that order
+// holds the line with this item and serial. For the invoice save and delete.
 void RecomputeOrderLine(data::Connection &connection, const OrderLineRef &line);
 
 // The order lines that the lines of one "EI" or "LI" invoice quote, each once: read them before

@@ -1,7 +1,8 @@
 #pragma once
 // The closing of customer orders ("EI", "LI"): every open or served line of every customer order
 // with what it ordered and what the invoices quoting it dispatched, by the order balance rule;
-// lines closed by hand and all balances recomputed, each run one transaction.
+// lines closed by hand and all balances recomputed, each run one transaction. Neither run ever
+// reopens a line: a line closed by hand stays closed until an invoice recomputes it.
 
 #include "platform/data/connection.h"
 
@@ -14,6 +15,7 @@ namespace sales {
 struct ClosingLine {
     std::int32_t entryNo = 0;
     double lineNo = 0;          // SRNO
+    std::int32_t item = 0;
     QString party, orderNo, partNo, description, rem, type;
     double ordered = 0, dispatched = 0, balance = 0;
 };
@@ -21,10 +23,11 @@ struct ClosingLine {
 // Every line of the customers' orders, by party name, then order and serial.
 std::vector<ClosingLine> ClosingLines(data::Connection &connection);
 
-// Marks these lines closed (rem "Y"), each line alone, in one transaction; BalQty stays.
+// Closes (rem "Y") every line of each one's item in its order, in one transaction; BalQty stays.
 void CloseOrderLines(data::Connection &connection, const std::vector<ClosingLine> &lines);
 
-// Stores every customer order line's balance and status by the rule, in one transaction.
+// Stores every customer order line's balance, in one transaction: a line with nothing left is
+// closed with BalQty 0, any other line keeps its status.
 void RecomputeCustomerOrderLines(data::Connection &connection);
 
 } // namespace sales

@@ -134,7 +134,8 @@ Release releaseOrder(data::Connection &cn, const QString &releaser, const QStrin
     if (!matches)
         return Release::WrongPassword;
     const long long released =
-        cn.execute(QStringLiteral("update POHeader set poactive='Y' where pono=? and entryno=?"), {orderNo, entryNo});
+        cn.execute(QStringLiteral("update POHeader set poactive='Y' where pono=? and entryno=?"),
+                   {rt::Trim(orderNo), entryNo});
     return released == 0 ? Release::NotSaved : Release::Released;
 }
 

@@ -55,7 +55,8 @@ void attachLineKeys(grid::FlexGrid &grid, forms::TextBox *sizeBox, const LineKey
 
 // The release of an order by a signed-in releaser. `releaser` selects the one stored password
 // hash of the user allowed to release (one "?" for the typed name, bound); the password typed is
-// checked against it as at login. The order is the POHeader row of this number and entry.
+// checked against it as at login. The order is the POHeader row of this number (as stored,
+// trimmed) and entry.
 enum class Release { WrongPassword, NotSaved, Released };
 Release releaseOrder(data::Connection &connection, const QString &releaser, const QString &userName,
                      const QString &password, const QString &orderNo, double entryNo);

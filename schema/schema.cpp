@@ -54,6 +54,7 @@ void openCompanyConnection(data::Connection &connection, const QString &companyF
     connection.open(companyFile);
     try {
         connection.attach(userFile, QStringLiteral("usr"));
+        bringIndexesUpToDate(connection);
         for (const QString &file : scriptFiles(QStringLiteral("temp")))
             data::createFromScript(connection, scriptText(file));
     } catch (...) {

@@ -241,7 +241,9 @@ bool frmopening::saveGrid()
         data::Transaction transaction(cn);
         ProgressBar1->setVisible(true);
         ProgressBar1->setValue(1);
-        const rt::Variant month(FilledMonth);
+        // The month in the picker when SAVE is pressed: figures filled for one month can be
+        // stored as another's.
+        const rt::Variant month(pickedMonth());
         // The month's rows of the items written go first, in one statement.
         QStringList written;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)

@@ -38,7 +38,7 @@ public:
     bool saveGrid();
     void cellLookup(int row, int col);
 
-    // The first day of the month the grid was filled for.
+    // The first day of the month the grid was last filled for (SAVE stores under the picker's).
     rt::Date FilledMonth;
 
 protected:

@@ -274,14 +274,27 @@ std::int32_t frm57A4::nextChallanNumber(data::Connection &cn) const
            1;
 }
 
-bool frm57A4::challanNumberTaken(data::Connection &cn, std::int32_t number) const
+bool frm57A4::challanNumberTaken(data::Connection &cn, std::int32_t number, std::int32_t exceptEntry) const
 {
     data::Params p = yearChallanParams();
     p.push_back(number);
+    p.push_back(exceptEntry);
     return cn.scalar(QStringLiteral("select count(*) ") + kYearChallans +
-                         QStringLiteral(" and PENDINGNEXTYEAR='REG' and chlnno=?"),
+                         QStringLiteral(" and PENDINGNEXTYEAR='REG' and chlnno=? and ENTRYNO<>?"),
                      p)
                .toLong() != 0;
+}
+
+void frm57A4::lockQuotedChallan()
+{
+    data::Connection &cn = run::CompanyConnection();
+    const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
+    const double stored =
+        cn.scalar(QStringLiteral("select chlnno from InvHead where ENTRYNO=? and entrytype='Outward' and invtype='CO'"),
+                  {entry})
+            .toDoubleOr(0);
+    m_quoted = entry != 0 && subcontract::QuotedByInward(cn, entry, stored);
+    txtchlnno->setLocked(m_quoted || setting("invno") == QLatin1String("Y"));
 }
 
 void frm57A4::Form_Load()
@@ -367,6 +380,8 @@ void frm57A4::CANCELCLICK()
         Frame1->setEnabled(false);
         cleartext();
         AddMode = EditMode = false;
+        m_quoted = false;
+        txtchlnno->setLocked(setting("invno") == QLatin1String("Y"));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -408,6 +423,8 @@ void frm57A4::toolbarAdd()
     enabletext(true);
     EditMode = false;
     AddMode = true;
+    m_quoted = false;
+    txtchlnno->setLocked(setting("invno") == QLatin1String("Y"));
     cleartext();
     ADDCLICK();
     txtcustname->SetFocus();
@@ -447,6 +464,7 @@ void frm57A4::toolbarEdit()
     EditMode = true;
     AddMode = false;
     Projectname->setEnabled(Projectname->Text().isEmpty());
+    lockQuotedChallan();
     ADDCLICK();
 }
 
@@ -568,6 +586,8 @@ void frm57A4::chainKeyPress(forms::Control *field, int &KeyAscii)
         if (lookup) {
             RememberKeyChar(std::int16_t(KeyAscii));
             KeyAscii = 0;
+            if (field == txtcustname && EditMode && m_quoted)
+                return;   // the returns name this sub-contractor
             if (field == txtcustname)
                 partyLookup();
             else if (field == txtvehicleno)

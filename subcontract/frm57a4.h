@@ -128,7 +128,11 @@ private:
     std::int32_t partyCode(const QString &name) const;
     // The next challan number of the company in the year ("REG" rows only).
     std::int32_t nextChallanNumber(data::Connection &connection) const;
-    bool challanNumberTaken(data::Connection &connection, std::int32_t number) const;
+    // Another challan of the company in the year than `exceptEntry` carries the number.
+    bool challanNumberTaken(data::Connection &connection, std::int32_t number, std::int32_t exceptEntry = 0) const;
+    // EDIT of a challan that inward notes quote: its number and sub-contractor are locked, since
+    // the returns are matched on them.
+    void lockQuotedChallan();
     void dueDate();
 
     void gridAfterEdit(int row, int col);
@@ -147,5 +151,6 @@ private:
     std::int32_t m_takenNumber = 0;
     std::int32_t m_proposedNumber = 0;
     std::int32_t m_party = 0;                                   // the party the save found
+    bool m_quoted = false;                                      // the challan in EDIT has returns
     std::vector<subcontract::OrderLineKey> m_earlierOrderLines; // what an edit's old lines named
 };

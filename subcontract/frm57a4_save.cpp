@@ -48,6 +48,17 @@ bool frm57A4::validate()
         txtchlnno->SetFocus();
         return false;
     }
+    if (EditMode) {
+        data::Connection &cn = run::CompanyConnection();
+        const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
+        const std::int32_t number = std::int32_t(rt::Val(txtchlnno->Text()));
+        const double stored = cn.scalar(QStringLiteral("select chlnno from InvHead where ENTRYNO=?"), {entry}).toDoubleOr(0);
+        if (number != stored && challanNumberTaken(cn, number, entry)) {
+            MsgBox(kDuplicateText, forms::vbOKOnly);
+            txtchlnno->SetFocus();
+            return false;
+        }
+    }
     if (!GridColumnFilled(*fa, ColPoSrNo, ColProcess)) {
         MsgBox(QStringLiteral("Please Enter process"), forms::vbInformation);
         return false;
@@ -85,8 +96,15 @@ bool frm57A4::saverecord()
         }
         m_earlierOrderLines.clear();
         if (EditMode) {
-            const double stored =
-                cn.scalar(QStringLiteral("select chlnno from InvHead where ENTRYNO=?"), {m_takenEntry}).toDoubleOr(0);
+            data::Recordset old(cn, QStringLiteral("select chlnno, partycode from InvHead where ENTRYNO=?"), {m_takenEntry});
+            const double stored = old.EOF() ? 0 : old.value(0).toDoubleOr(0);
+            const std::int32_t storedParty = old.EOF() ? 0 : std::int32_t(old.value(1).toDoubleOr(0));
+            // The returns are matched on the challan's number and sub-contractor.
+            if (!old.EOF() && (stored != m_takenNumber || storedParty != m_party) &&
+                subcontract::QuotedByInward(cn, m_takenEntry, stored))
+                entry::refuse(entry::relatedRecordText(), nullptr, forms::vbInformation);
+            if (stored != m_takenNumber && challanNumberTaken(cn, m_takenNumber, m_takenEntry))
+                entry::refuse(kDuplicateText, txtchlnno, forms::vbOKOnly);
             m_earlierOrderLines = subcontract::OrderLinesOfChallan(cn, m_takenEntry, stored);
         }
         const double now = rt::Now().serial();
@@ -209,7 +227,7 @@ bool frm57A4::showrecord(std::int32_t entryNo)
             {"acno", cmbvtype,
              entry::lookup(QStringLiteral("select ACName from AccountHead where acno=?"), QStringLiteral("ACName"))},
         };
-        return readRecord(QStringLiteral("select * from InvHead where ENTRYNO=? and entrytype='Outward' and invtype='CO'"),
+        const bool shown = readRecord(QStringLiteral("select * from InvHead where ENTRYNO=? and entrytype='Outward' and invtype='CO'"),
                           {entryNo}, [&](const entry::Record &r) {
                               run::WorkPartyCode = int(r["partycode"].toDoubleOr(0));
                               if (!r["chlndt"].isNull())
@@ -221,6 +239,9 @@ bool frm57A4::showrecord(std::int32_t entryNo)
                               if (!r["dtpcrday"].isNull())
                                   dtpcrday->setValue(rt::Variant(r["dtpcrday"].toDate()));
                           });
+        if (shown && EditMode)
+            lockQuotedChallan();   // browsing while editing moved to another challan
+        return shown;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
         if (fa->Rows() <= fa->FixedRows())

@@ -5,6 +5,7 @@
 // finds the voucher of an entry number when a ledger view opens it and reads its lines, and
 // tests at save whether the typed JV number is free: the reads must stay far below 200 ms.
 
+#include "bench/rawsqlite.h"
 #include "accounts/journalvoucher.h"
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerposting.h"
@@ -85,6 +86,7 @@ struct Company {
         }
         sqlite3_finalize(opening);
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

@@ -1,3 +1,4 @@
+#include "bench/rawsqlite.h"
 #include "bench/accounts/books.h"
 
 #include "schema/schema.h"
@@ -90,6 +91,7 @@ void fill(const QString &file)
     sqlite3_finalize(line);
     sqlite3_finalize(voucher);
     exec(w, "COMMIT");
+    benchraw::applyStatistics(w);
     sqlite3_close(w);
 }
 

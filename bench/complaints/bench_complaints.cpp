@@ -5,6 +5,7 @@
 // customers and items) beside the same query on the raw API (target within twice its time).
 // Run headless: QT_QPA_PLATFORM=offscreen.
 
+#include "bench/rawsqlite.h"
 #include "complaints/frmcomplententry.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
@@ -95,6 +96,7 @@ struct Company {
         sqlite3_finalize(item);
         sqlite3_finalize(complaint);
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

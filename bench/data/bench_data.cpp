@@ -1,11 +1,13 @@
 // Reading and writing 100,000 rows through the Recordset against the same work done directly
 // with SQLite's own API, in one run; prints the ratio ours / raw.
 
+#include "bench/ratioreporter.h"
 #include "platform/data/recordset.h"
 #include "platform/data/schemaloader.h"
 #include "platform/runtime/variant.h"
 
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -172,40 +174,17 @@ BENCHMARK(BM_WriteRaw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetition
 BENCHMARK(BM_ReadRecordset)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
-// Keeps each benchmark's fastest pass for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs) {
-            if (r.run_type != Run::RT_Iteration)
-                continue;
-            const std::string name = r.run_name.function_name;
-            const double t = r.GetAdjustedRealTime();
-            auto it = times.find(name);
-            if (it == times.end() || t < it->second)
-                times[name] = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    benchraw::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char *ours, const char *raw) {
-        const auto a = reporter.times.find(ours), b = reporter.times.find(raw);
-        return a == reporter.times.end() || b == reporter.times.end() || b->second == 0 ? 0.0 : a->second / b->second;
-    };
-    std::printf("read  ratio (Recordset / raw SQLite): %.2f (target at most 1.5)\n",
-                ratio("BM_ReadRecordset", "BM_ReadRaw"));
-    std::printf("write ratio (Recordset / raw SQLite): %.2f (target at most 2.0)\n",
-                ratio("BM_WriteRecordset", "BM_WriteRaw"));
+    std::fprintf(stderr, "read  ratio (Recordset / raw SQLite): %.2f (target at most 1.5)\n",
+                 reporter.ratio("BM_ReadRecordset", "BM_ReadRaw"));
+    std::fprintf(stderr, "write ratio (Recordset / raw SQLite): %.2f (target at most 2.0)\n",
+                 reporter.ratio("BM_WriteRecordset", "BM_WriteRaw"));
     benchmark::Shutdown();
     return 0;
 }

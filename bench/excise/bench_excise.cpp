@@ -14,6 +14,7 @@
 // year are measured beside their rows from one plain query with window sums on the raw SQLite
 // API (target within twice its time).
 
+#include "bench/rawsqlite.h"
 #include "excise/cenvatregister.h"
 #include "excise/combineddebit.h"
 #include "excise/registers.h"
@@ -69,6 +70,7 @@ sqlite3 *makeYear(const QTemporaryDir &dir, void (*fill)(sqlite3 *), data::Conne
     sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
     fill(w);
     sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+    benchraw::applyStatistics(w);
     sqlite3_close(w);
     schema::openCompanyConnection(connection, company, user);
     sqlite3 *raw = nullptr;
@@ -478,7 +480,7 @@ BENCHMARK(BM_CenvatRegister)->Unit(benchmark::kMillisecond);
 void BM_CenvatRegisterRaw(benchmark::State &state)
 {
     RegisterYear &y = registerYear();
-    const excise::Heads o = excise::rg23Opening(excise::Rg23::Inputs, YearFrom).duty;
+    const excise::Heads o = excise::cenvatRegisterOpening(YearFrom);
     const QByteArray sql = excise::cenvatRegisterRowsSql().toUtf8();
     double rows = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // employee (the row with its department, designation, branch and bank names), each beside one
 // plain SELECT of the same rows on the raw SQLite API. Targets: each under 200 ms.
 
+#include "bench/rawsqlite.h"
 #include "common/frmfind.h"
 #include "payroll/frmempmst.h"
 #include "platform/data/connection.h"
@@ -78,6 +79,7 @@ struct Company3 {
         }
         sqlite3_finalize(e);
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

@@ -3,6 +3,7 @@
 // given the card's 27 pay columns, one write) beside one plain UPDATE of the same 27 columns on
 // the raw SQLite API. The save must stay within twice the raw update.
 
+#include "bench/rawsqlite.h"
 #include "payroll/ratecard.h"
 #include "platform/data/connection.h"
 #include "schema/schema.h"
@@ -62,6 +63,7 @@ struct Company3 {
         }
         sqlite3_finalize(e);
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

@@ -4,6 +4,7 @@
 // within twice the raw statement. And VIEW's list of the month's slips (the lookup window opened
 // and painted over the slips joined with their employees) beside the plain SELECT, under 200 ms.
 
+#include "bench/rawsqlite.h"
 #include "common/frmfind.h"
 #include "payroll/frmpayslipentry.h"
 #include "payroll/payslip.h"
@@ -92,6 +93,7 @@ struct Company3 {
                      "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;",
                      nullptr, nullptr, nullptr);
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

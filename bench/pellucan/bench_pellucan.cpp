@@ -65,7 +65,7 @@ int main(int argc, char **argv)
 
     const double viaObject = nanosPerCall([](const QString &d) { return FuncGetDateString(d); });
     const double inlineBuilt = nanosPerCall(inlineLiteral);
-    std::printf("FuncGetDateString: %.1f ns through the object, %.1f ns inline, ratio %.2f\n", viaObject, inlineBuilt,
-                viaObject / inlineBuilt);
+    std::fprintf(stderr, "FuncGetDateString: %.1f ns through the object, %.1f ns inline, ratio %.2f\n", viaObject,
+                 inlineBuilt, viaObject / inlineBuilt);
     return 0;
 }

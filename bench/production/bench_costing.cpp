@@ -189,11 +189,11 @@ void BM_CostSummaryRaw(benchmark::State &state)
         y.raw,
         "SELECT (SELECT sum(assamt) FROM InvHead WHERE invtype = 'EI' AND entrytype = 'Invoice' AND clientcode = 3 "
         "AND chlndt >= '2012-04-01' AND chlndt < '2013-04-01'), "
-        "(SELECT sum(CASE WHEN b.type = 'FINISHED GOODS' THEN d.amount END) || '/' || "
-        "sum(CASE WHEN b.type = 'SEMI FINISH GOODS' THEN d.amount END) FROM wipHeader h "
-        "JOIN BOMHeader b ON b.partycode = h.productcode AND b.txtstep = h.txtstep "
+        "(SELECT sum(CASE WHEN x.semi THEN 0 ELSE x.amount END) || '/' || sum(CASE WHEN x.semi THEN x.amount END) "
+        "FROM (SELECT d.amount AS amount, EXISTS (SELECT 1 FROM BOMHeader b WHERE b.partycode = h.productcode "
+        "AND b.txtstep = h.txtstep AND b.type = 'SEMI FINISH GOODS') AS semi FROM wipHeader h "
         "JOIN wipDetail d ON d.entryno = h.EntryNO WHERE h.type = 'WIP' AND h.clientcode = 3 "
-        "AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01'), "
+        "AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01') x), "
         "(SELECT sum(assamt) + sum(freight) FROM InvHead WHERE invtype = 'SupPurchase' AND entrytype = 'Purchase' "
         "AND clientcode = 3 AND chlndt >= '2012-04-01' AND chlndt < '2013-04-01')");
     for (auto _ : state)

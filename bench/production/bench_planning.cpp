@@ -4,6 +4,7 @@
 // 10 ms), and the chart of the year built (CRMCHART and the slot numbers written) beside one plain
 // query giving the same chart rows (target within 2x). Run headless: QT_QPA_PLATFORM=offscreen.
 
+#include "bench/rawsqlite.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/form.h"
@@ -79,6 +80,7 @@ struct Year {
                "(?1 * 3) % 10 + 1, 1, 0, (?1 % 40) * 0.5, 0, 0, 'Yes', 1, '2008-06-01', ((?1 - 1) / 5) % 2000 + 1, 1, 1)",
             [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Entries * Steps);
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

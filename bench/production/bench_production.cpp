@@ -6,6 +6,7 @@
 // opening on the product's bill, painted, beside the query that reads its rows with their part
 // numbers (target under 200 ms). Run headless: QT_QPA_PLATFORM=offscreen.
 
+#include "bench/rawsqlite.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
 #include "production/explosion.h"
@@ -112,6 +113,7 @@ struct Company {
         sqlite3_finalize(head);
         sqlite3_finalize(line);
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

@@ -213,6 +213,21 @@ void BM_OpenOrderLineLookup(benchmark::State &state)
 }
 BENCHMARK(BM_OpenOrderLineLookup)->Unit(benchmark::kMillisecond);
 
+// The same rows by plain SQL, read to the end.
+void BM_OpenOrderLineLookupRaw(benchmark::State &state)
+{
+    Statement lines(company().raw,
+                    "select p.PartNo, p.Description, d.pono1, h.podate, d.quantity, d.rate, d.unitcode, d.productcode, "
+                    "d.gradename, d.balqty, d.SRNO from PODetail d join POHeader h on h.entryno=d.entryno join "
+                    "ProductMaster p on p.productcode=d.productcode where h.custcode=?1 and h.potype='IPO' and "
+                    "d.balqty>0 and h.poactive='Y'");
+    int rows = 0;
+    for (auto _ : state)
+        rows = lines.integer(1, SavedSupplier).rows();
+    state.counters["lines"] = rows;
+}
+BENCHMARK(BM_OpenOrderLineLookupRaw)->Unit(benchmark::kMillisecond);
+
 void BM_GoodsInwardFindList(benchmark::State &state)
 {
     company();

@@ -118,7 +118,7 @@ struct Company {
             }
         }
         sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "ANALYZE", nullptr, nullptr, nullptr);
+        benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
 };

@@ -64,13 +64,16 @@ benchraw::CompanyFile &company()
 }
 
 // The figures of every line by the same rule as one statement: the invoices of the order's
-// number and customer from its date until the next order of that number and customer.
+// number and customer until the next order of that number and customer, and from its date
+// unless it is the first order of the number.
 const char *const RawFigures =
     "SELECT partyname, PONo, PartNo, Description, quantity, disp, rem, round(quantity - disp, 4), potype FROM "
     "(SELECT p.partyname, h.PONo, i.PartNo, i.Description, d.quantity, d.rem, h.potype, d.entryno, d.SRNO, "
     "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
     "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-    "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
+    "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
+    "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate AND "
+    "e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
     "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
     "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
     "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO "
@@ -114,12 +117,12 @@ void BM_ClosePORecomputeRaw(benchmark::State &state)
                      "UPDATE PODetail AS d SET BalQty=round(d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM "
                      "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
                      "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-                     "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO), 4), "
-                     "rem=CASE WHEN d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON "
-                     "v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON h.entryno=d.entryno WHERE "
-                     "l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') AND v.chlndt>=h.PoDate "
-                     "AND l.productcode=d.productcode AND l.sno=d.SRNO) > 0 THEN 'N' ELSE 'Y' END "
+                     "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO), 4) "
                      "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))",
+                     nullptr, nullptr, nullptr);
+        // Nothing left: closed.
+        sqlite3_exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "
+                         "WHERE potype IN ('EI','LI'))",
                      nullptr, nullptr, nullptr);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
@@ -178,7 +181,9 @@ void BM_PoVsDispatchRaw(benchmark::State &state)
             "d.Rate, d.quantity, disp, round(d.quantity - disp, 4), d.rem FROM (SELECT d.rowid AS r, "
             "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
             "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-            "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
+            "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
+            "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate AND "
+            "e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
             "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
             "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
             "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype IN ('EI','LI') "

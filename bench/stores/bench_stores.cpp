@@ -146,15 +146,35 @@ void BM_StoresLookupStock(benchmark::State &state)
 }
 BENCHMARK(BM_StoresLookupStock)->Unit(benchmark::kMillisecond);
 
+// The same work in plain SQL: every item's figure in one grouped statement, written into a work
+// table in one transaction.
 void BM_StoresLookupStockRaw(benchmark::State &state)
 {
-    Statement items(company().raw, "select ProductCode from ProductMaster");
-    Statement stock(company().raw, kRawStock);
+    sqlite3 *raw = company().raw;
+    sqlite3_exec(raw, "create temp table if not exists rawItemStock (ProductCode integer, stock real)", nullptr,
+                 nullptr, nullptr);
+    Statement clear(raw, "delete from temp.rawItemStock");
+    Statement fill(raw,
+                   "with m(item, q) as ("
+                   " select d.productcode, case when h.invtype in ('EI', 'IS') then -d.Quantity else 0 end from InvDtl d"
+                   " join InvHead h on h.ENTRYNO=d.ENTRYNO where h.chlndt>='2012-04-01' and h.chlndt<=?1"
+                   " union all select d.materialcode, d.okqty from GINdetl d join GINHead h on h.entryno=d.entryno"
+                   " and h.Ginno=d.ginno where h.entrytype='AgPO' and h.Gindate>='2012-04-01' and h.Gindate<=?1"
+                   " union all select productcode, -productqty from wipHeader where type='Transfer'"
+                   " and EntryDate>='2012-04-01' and EntryDate<=?1"
+                   " union all select d.MaterialProdCode, d.productqty from wipDetail d join wipHeader h"
+                   " on h.EntryNO=d.entryno where h.type='Transfer' and h.EntryDate>='2012-04-01' and h.EntryDate<=?1)"
+                   " insert into temp.rawItemStock select p.ProductCode, coalesce((select QTY from OPDSAPRODUCT o"
+                   " where o.Productcode=p.ProductCode and o.ENTRYdt<=?1 order by o.ENTRYdt desc limit 1),0)"
+                   " + coalesce(s.q,0) from ProductMaster p left join (select item, sum(q) as q from m group by item) s"
+                   " on s.item=p.ProductCode");
     for (auto _ : state) {
-        while (items.row())
-            benchmark::DoNotOptimize(stock.integer(1, sqlite3_column_int(items.s, 0)).text(2, "2013-03-31").number());
-        items.done();
+        sqlite3_exec(raw, "begin", nullptr, nullptr, nullptr);
+        clear.run();
+        fill.text(1, "2013-03-31").run();
+        sqlite3_exec(raw, "commit", nullptr, nullptr, nullptr);
     }
+    state.counters["items"] = Statement(raw, "select count(*) from temp.rawItemStock").number();
 }
 BENCHMARK(BM_StoresLookupStockRaw)->Unit(benchmark::kMillisecond);
 

@@ -367,6 +367,13 @@ void Connection::close()
         return;
     d->clearStatements();
     d->tables.clear();
+    // SQLite's own upkeep of the planner's statistics, at the close its authors recommend. A file
+    // that cannot be written, or that another desk is writing, is left as it is: a close never
+    // waits for a lock.
+    if (!sqlite3_db_readonly(d->db, "main") && sqlite3_get_autocommit(d->db)) {
+        sqlite3_busy_handler(d->db, nullptr, nullptr);
+        sqlite3_exec(d->db, "PRAGMA optimize", nullptr, nullptr, nullptr);
+    }
     sqlite3_close_v2(d->db);
     d->db = nullptr;
     d->file.clear();

@@ -57,8 +57,9 @@ CREATE TABLE account (
 );
 -- A document's lines, and the largest entry number of the file.
 CREATE INDEX account_document ON account (EntryNo, chlnno, type);
--- A ledger's lines of a period (ledger views, balances).
-CREATE INDEX account_ledger ON account (ledgercode, chlndate);
+-- A ledger's lines of a period (ledger views, balances), covering: the trial balance and the
+-- balances read only the amounts, on files with or without statistics.
+CREATE INDEX account_ledger ON account (ledgercode, chlndate, DR, CR);
 -- The largest number of one kind (the next journal voucher number).
 CREATE INDEX account_kind ON account (type, chlnno);
 

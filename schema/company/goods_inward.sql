@@ -38,12 +38,14 @@ CREATE TABLE GINHead (
     qino             INTEGER,
     -- On a 57F4 conversion note: the entry number of the inward note it was made from.
     mainentryno      INTEGER,
-    -- On an "INRM" inspection: the entryno of the note whose line it inspects.
-    inspentryno      INTEGER
+    -- On an "INRM" inspection: the entryno of the note whose line it inspects, and that line's srno.
+    inspentryno      INTEGER,
+    inspsrno         INTEGER
 );
 CREATE INDEX GINHead_entryno ON GINHead (entryno);
--- A note line's inspections, for its billable quantity.
-CREATE INDEX GINHead_inspected ON GINHead (inspentryno, PRODUCTCODE);
+-- A note line's inspections, for its billable quantity. Partial: the notes themselves, most of the
+-- rows, carry no inspected entry, and with them in it the statistics make the index look useless.
+CREATE INDEX GINHead_inspected ON GINHead (inspentryno, PRODUCTCODE) WHERE inspentryno IS NOT NULL;
 -- The year's numbering and the duplicate-challan check.
 CREATE INDEX GINHead_kind ON GINHead (entrytype, Gindate);
 

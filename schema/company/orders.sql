@@ -44,6 +44,8 @@ CREATE TABLE POHeader (
 CREATE UNIQUE INDEX POHeader_entryno ON POHeader (entryno);
 CREATE INDEX POHeader_number ON POHeader (PONo, CustCode);
 CREATE INDEX POHeader_date ON POHeader (PoDate);
+-- A party's orders: the open order lines a goods inward or an invoice offers.
+CREATE INDEX POHeader_party ON POHeader (CustCode);
 
 CREATE TABLE PODetail (
     entryno          INTEGER,

@@ -140,6 +140,28 @@ TEST_F(AccountGridTest, TypedAmountsAreTotalledAsTheyAreTyped)
     EXPECT_EQ(column(*f.faac, AccountGrid::DebitCol), (QStringList{"100", "abc", "25.5x", ""}));
 }
 
+// Half paise typed into the invoice's grid: the totals and the balancing credit are worked out
+// from the lines as they will be posted, each in paise, so the lines that show balanced post.
+TEST_F(AccountGridTest, TheInvoiceGridBalancesTheLinesAsTheyWillBePosted)
+{
+    settingO("N");
+    frmGridHost &f = host(AccountGridOptions::invoice());
+    AccountGrid &g = *f.faac;
+    pickLedger(g, 1, 'C', "Cash");
+    typeCell(g, 1, AccountGrid::DebitCol, "1015.12");
+    pickLedger(g, 2, 'R', "Rent");
+    typeCell(g, 2, AccountGrid::CreditCol, "5.115");     // posted 5.12
+    pickLedger(g, 3, 'F', "Freight Inward");
+    typeCell(g, 3, AccountGrid::CreditCol, "10.015");    // posted 10.02
+    pickLedger(g, 4, 'S', "Sales");
+    EXPECT_EQ(g.TextMatrix(4, AccountGrid::CreditCol), "999.98");
+    EXPECT_EQ(f.txtdr->Text(), "1015.12");
+    EXPECT_EQ(f.txtnetamount->Text(), "1015.12");
+    const accounts::PaiseTotals posted = accounts::postedTotals(g.ledgerLines());
+    EXPECT_EQ(posted.debit, 101512);
+    EXPECT_EQ(posted.credit, 101512);
+}
+
 TEST_F(AccountGridTest, DeletingALineAsksAndTotalsAtOnce)
 {
     frmGridHost &f = host();

@@ -309,6 +309,42 @@ TEST_F(JournalScreenTest, TheDrillDownShowsTheVoucherOfAnEntryNumber)
     EXPECT_EQ(journal(), (std::vector<QStringList>{{"5", "2", "1", "2", "90", "0"}, {"5", "2", "2", "1", "0", "90"}}));
 }
 
+TEST_F(JournalScreenTest, AnEditAfterADrillDownToAnEntryWithoutLinesKeepsTheNumbersInTheBoxes)
+{
+    // Entry 8 holds a receipt's lines only; JV 2 (entry 5) stands elsewhere.
+    addLedgerLine(8, 4, 1, 1, 10, 0, "2008-05-10", "Receipt");
+    addLedgerLine(8, 4, 2, 2, 0, 10, "2008-05-10", "Receipt");
+    addLedgerLine(5, 2, 1, 2, 150, 0);
+    addLedgerLine(5, 2, 2, 1, 0, 150);
+    const struct {
+        const char *name, *typedJv;
+        std::vector<QStringList> written;
+    } cases[] = {
+        {"a JV number typed", "7", {{"8", "7", "1", "2", "90", "0"}, {"8", "7", "2", "1", "0", "90"}}},
+        // The box left empty, or naming another voucher's number: the next JV number.
+        {"no JV number", "", {{"8", "3", "1", "2", "90", "0"}, {"8", "3", "2", "1", "0", "90"}}},
+        {"another voucher's JV number", "2", {{"8", "3", "1", "2", "90", "0"}, {"8", "3", "2", "1", "0", "90"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM account WHERE EntryNo = 8 AND type = 'JV'");
+        OpenSourceDocument(QStringLiteral("JV"), QStringLiteral("8"));
+        frmJV &f = *forms::DefaultIfCreated<frmJV>();
+        EXPECT_EQ(f.txtEntryno->Text(), "8");
+        f.Command1[1]->raiseClick();
+        EXPECT_FALSE(f.txtchlnno->Locked()) << "no voucher is shown: its number is the desk's";
+        f.txtchlnno->setText(QString::fromLatin1(c.typedJv));
+        setLines(f, {{"Rent", "90", ""}, {"Cash", "", "90"}});
+        save(f);
+        EXPECT_EQ(rows("SELECT EntryNo, chlnno, SRNO, ledgercode, DR, CR FROM account WHERE type = 'JV' AND EntryNo = 8 "
+                       "ORDER BY SRNO"),
+                  c.written);
+        EXPECT_EQ(value("SELECT count(*) FROM account WHERE type = 'JV' AND EntryNo <> 8 AND EntryNo <> 5"), "0")
+            << "no voucher under fresh numbers";
+        EXPECT_EQ(value("SELECT count(*) FROM account WHERE type = 'Receipt'"), "2");
+    }
+}
+
 TEST_F(JournalScreenTest, TwoDesksBegunTogetherGetTheirOwnNumbers)
 {
     frmJV &f = jv();

@@ -11,6 +11,7 @@
 namespace {
 
 using Col = frmRecptIssueEnt::BillCol;
+using accounts::VoucherMode;
 
 class VoucherScreenTest : public AccountsScreenTest {
 protected:
@@ -485,6 +486,131 @@ TEST_F(VoucherScreenTest, AfterCancelAddStillOffersExit)
     EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
     f.Command1[5]->raiseClick();
     EXPECT_FALSE(f.isLoaded());
+}
+
+// Bills that carry paise: the subtotal and the net stay whole rupees, every bill is settled by its
+// full amount, and the paise between them go to "Discount on Account" as a line of their own on
+// the side that balances the voucher. Shown again, the voucher saves again as it stands.
+class PaiseVoucherTest : public VoucherScreenTest {
+protected:
+    void SetUp() override
+    {
+        VoucherScreenTest::SetUp();
+        db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, groupcode, suptypecode, STOCKREM) "
+                                    "VALUES (40, 'Discount on Account', 2, 21, 'N'), (41, 'Bharat Steel', 15, 0, 'N')"));
+        db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, "
+                                    "partycode, netamt, BalanceAmount) VALUES "
+                                    "(80, 21, '2008-04-20', 'Invoice', 'SI', 3, 6, 1000.50, 1000.50), "
+                                    "(81, 22, '2008-04-21', 'Invoice', 'SI', 3, 6, 500, 500), "
+                                    "(82, 23, '2008-04-22', 'Invoice', 'SI', 3, 6, 6000.50, 6000.50), "
+                                    "(83, 24, '2008-04-23', 'Invoice', 'SI', 3, 6, 41698.88, 41698.88), "
+                                    "(90, 31, '2008-04-20', 'Purchase', 'SupPurchase', 3, 41, 1000.50, 1000.50), "
+                                    "(91, 32, '2008-04-21', 'Purchase', 'SupPurchase', 3, 41, 500, 500)"));
+    }
+    // ADD in the mode, Cash as the account, the party on line 1 and each bill picked on its line
+    // through the list (the party carries to the next line); a typed amount replaces line 1's.
+    frmRecptIssueEnt &newVoucher(VoucherMode mode, const char *party, const std::vector<const char *> &bills,
+                                 const char *typed = nullptr)
+    {
+        frmRecptIssueEnt &f = vs();
+        if (f.Command1[0]->Caption() == QLatin1String("SAVE"))
+            f.Command1[5]->raiseClick();
+        (mode == VoucherMode::Payment ? f.optissue : f.optreceipt)->setValue(true);
+        f.Command1[0]->raiseClick();
+        f.cmbTax1->setText(QStringLiteral("Cash"));
+        f.fa->setTextMatrix(1, Col::LedgerCol, QString::fromLatin1(party));
+        int row = 1;
+        for (const char *bill : bills) {
+            pickInLookupBy(mode == VoucherMode::Payment ? QStringLiteral("Purchase No") : QStringLiteral("Invoice No"),
+                           QString::fromLatin1(bill));
+            f.fa->CellButtonClick(row++, Col::ChlnCol);
+        }
+        if (typed) {
+            f.fa->setTextMatrix(1, Col::AmountCol, QString::fromLatin1(typed));
+            f.fa->AfterEdit(1, Col::AmountCol);
+        }
+        return f;
+    }
+    std::vector<QStringList> lastVoucherLines()
+    {
+        return rows(QStringLiteral("SELECT type, SRNO, ledgercode, DR, CR FROM account WHERE EntryNo = (SELECT "
+                                   "max(EntryNo) FROM PayRecHeader) ORDER BY SRNO"));
+    }
+};
+
+TEST_F(PaiseVoucherTest, BillsWithPaiseSaveWithTheRoundingOnDiscountOnAccount)
+{
+    const struct {
+        const char *name;
+        VoucherMode mode;
+        const char *party;
+        std::vector<const char *> bills;
+        const char *typed;
+        const char *subtotal, *net, *debitTotal;
+        std::vector<QStringList> lines;
+        const char *balances;   // of the bills named, by entry number
+    } cases[] = {
+        {"bills of 1000.50 and 500", VoucherMode::Receipt, "Apex", {"21", "22"}, nullptr, "1500", "1500.00", "1500.50",
+         {{"Receipt", "1", "1", "1500", "0"}, {"Receipt", "2", "6", "0", "1500.5"}, {"Receipt", "3", "40", "0.5", "0"}},
+         "80:0,81:0"},
+        {"a bill open for 6000.50 settled in full", VoucherMode::Receipt, "Apex", {"23"}, nullptr, "6000", "6000.00",
+         "6000.50",
+         {{"Receipt", "1", "1", "6000", "0"}, {"Receipt", "2", "6", "0", "6000.5"}, {"Receipt", "3", "40", "0.5", "0"}},
+         "82:0"},
+        {"a typed 2500.75", VoucherMode::Receipt, "Apex", {"7"}, "2500.75", "2501", "2501.00", "2501.00",
+         {{"Receipt", "1", "1", "2501", "0"}, {"Receipt", "2", "6", "0", "2500.75"}, {"Receipt", "3", "40", "0", "0.25"}},
+         "70:3499.25"},
+        {"a payment of bills of 1000.50 and 500", VoucherMode::Payment, "Bharat Steel", {"31", "32"}, nullptr, "1500",
+         "1500.00", "1500.50",
+         {{"Payment", "1", "1", "0", "1500"}, {"Payment", "2", "41", "1500.5", "0"}, {"Payment", "3", "40", "0", "0.5"}},
+         "90:0,91:0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->clear();
+        frmRecptIssueEnt &f = newVoucher(c.mode, c.party, c.bills, c.typed);
+        EXPECT_EQ(f.txtsubtotal->Text(), c.subtotal);
+        EXPECT_EQ(f.txtnetamt->Text(), c.net);
+        EXPECT_EQ(f.txtdr->Text(), c.debitTotal);
+        EXPECT_EQ(f.faac->TextMatrix(3, accounts::AccountGrid::ParticularsCol), "Discount on Account");
+        save(f);
+        EXPECT_FALSE(prompts().contains(QStringLiteral("Credit - debit dose not match")));
+        EXPECT_EQ(lastVoucherLines(), c.lines);
+        EXPECT_EQ(value(QStringLiteral("SELECT totalamt FROM PayRecHeader WHERE EntryNo = (SELECT max(EntryNo) FROM "
+                                       "PayRecHeader)")),
+                  QString::fromLatin1(c.net).chopped(3));
+        QStringList balances;
+        for (const QStringList &r : rows(QStringLiteral("SELECT ENTRYNO, BalanceAmount FROM InvHead WHERE ENTRYNO IN "
+                                                        "(SELECT InvEntryNo FROM PayRecDtl WHERE EntryNo = (SELECT "
+                                                        "max(EntryNo) FROM PayRecHeader)) ORDER BY ENTRYNO")))
+            balances << r.join(QLatin1Char(':'));
+        EXPECT_EQ(balances.join(QLatin1Char(',')), c.balances);
+
+        // Shown again with its stored lines, and saved again unchanged.
+        const QString voucherNo = value(QStringLiteral("SELECT receiptno FROM PayRecHeader WHERE EntryNo = (SELECT "
+                                                       "max(EntryNo) FROM PayRecHeader)"));
+        view(f, voucherNo.toLatin1().constData());
+        EXPECT_EQ(f.txtnetamt->Text(), c.net);
+        EXPECT_EQ(f.faac->TextMatrix(3, accounts::AccountGrid::ParticularsCol), "Discount on Account");
+        EXPECT_EQ(f.txtdr->Text(), c.debitTotal);
+        dialogs->clear();
+        save(f);
+        EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...", "take a Preview Preview Current Entry?"}));
+        EXPECT_EQ(lastVoucherLines(), c.lines);
+    }
+}
+
+TEST_F(PaiseVoucherTest, StoredBalancesAreInPaise)
+{
+    // 41699 received against an invoice of 41698.88: the bill stands at -0.12 exactly.
+    frmRecptIssueEnt &f = newVoucher(VoucherMode::Receipt, "Apex", {"24"}, "41699");
+    save(f);
+    EXPECT_EQ(value(QStringLiteral("SELECT printf('%.12f', BalanceAmount) FROM InvHead WHERE ENTRYNO = 83")),
+              "-0.120000000000");
+    EXPECT_EQ(value(QStringLiteral("SELECT printf('%.12f', totalamt) FROM PayRecDtl WHERE InvEntryNo = 83")),
+              "41699.000000000000");
+    EXPECT_EQ(rt::Round(accounts::CalcBalanceAmount(db(), 83), 2), -0.12);
+    EXPECT_EQ(accounts::CalcBalanceAmount(db(), 83), -0.12);
 }
 
 } // namespace

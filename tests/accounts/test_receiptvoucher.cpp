@@ -76,6 +76,60 @@ TEST(VoucherPostings, TheReceiptsDebitTotalIsTheNet)
     EXPECT_EQ(QString::number(debit, 'f', 2), "1000.00");
 }
 
+// The net is whole rupees, the bills keep their paise: the paise between go to "Discount on
+// Account" on the side that balances, and the check before saving leaves that line out of the
+// debit total where it stands beside the account ledger.
+TEST(VoucherPostings, ThePaiseOfTheBillsGoToDiscountOnAccount)
+{
+    const accounts::StandardLedgers ledgers{"Discount on Sales", "Discount on Purchase", "TDS on Account",
+                                            "Discount on Account"};
+    const struct {
+        const char *what;
+        VoucherMode mode;
+        double net, disc, tds;
+        std::vector<accounts::BillAmount> bills;
+        std::vector<QStringList> lines;
+        const char *debitTotal;
+    } cases[] = {
+        {"receipt of 1000.50 and 500", VoucherMode::Receipt, 1500, 0, 0, {{"A", 1000.50}, {"A", 500}},
+         {{"TO", "State Bank", "1500", "0"}, {"BY", "A", "0", "1500.5"}, {"TO", "Discount on Account", "0.5", "0"}},
+         "1500.50"},
+        {"receipt of 1001.50 and 500", VoucherMode::Receipt, 1502, 0, 0, {{"A", 1001.50}, {"A", 500}},
+         {{"TO", "State Bank", "1502", "0"}, {"BY", "A", "0", "1501.5"}, {"TO", "Discount on Account", "0", "0.5"}},
+         "1502.00"},
+        {"receipt with discount and TDS", VoucherMode::Receipt, 2501, 20, 30, {{"A", 2500.75}},
+         {{"TO", "State Bank", "2451", "0"}, {"BY", "A", "0", "2500.75"}, {"TO", "Discount on Sales", "20", "0"},
+          {"TO", "TDS on Account", "30", "0"}, {"TO", "Discount on Account", "0", "0.25"}},
+         "2501.00"},
+        {"payment of 1000.50 and 500", VoucherMode::Payment, 1500, 0, 0, {{"B", 1000.50}, {"B", 500}},
+         {{"TO", "State Bank", "0", "1500"}, {"BY", "B", "1500.5", "0"}, {"TO", "Discount on Account", "0", "0.5"}},
+         "1500.50"},
+        {"payment of 6000.75", VoucherMode::Payment, 6001, 0, 0, {{"B", 6000.75}},
+         {{"TO", "State Bank", "0", "6001"}, {"BY", "B", "6000.75", "0"}, {"TO", "Discount on Account", "0.25", "0"}},
+         "6001.00"},
+        // A net that is not the bills' total in rupees takes no line; the voucher stays out of balance.
+        {"net apart from the bills", VoucherMode::Receipt, 1600, 0, 0, {{"A", 1500.50}},
+         {{"TO", "State Bank", "1600", "0"}, {"BY", "A", "0", "1500.5"}}, "1600.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = accounts::voucherPostings({c.mode, "State Bank", c.net, c.disc, c.tds, c.bills}, ledgers);
+        std::vector<QStringList> text;
+        std::vector<accounts::LedgerLine> posted;
+        double debit = 0;
+        for (const BuiltLine &l : lines) {
+            text.push_back(lineText(l));
+            posted.push_back({l.ledger, l.debit, l.credit});
+            debit += l.debit;
+        }
+        EXPECT_EQ(text, c.lines);
+        EXPECT_EQ(QString::number(debit, 'f', 2), c.debitTotal);
+        const bool rounded = QString::fromLatin1(c.what) != QLatin1String("net apart from the bills");
+        EXPECT_EQ(accounts::postedTotals(posted).balanced(), rounded);
+        EXPECT_EQ(accounts::netMatchesDebitTotal(c.mode, c.net, debit, posted, ledgers), true);
+    }
+}
+
 TEST(VoucherHeaderAmounts, SubtotalRatesAndRounding)
 {
     using accounts::HeaderInputs;

@@ -381,6 +381,61 @@ TEST_F(FinalAccountsTest, TheSheetBalancesWithTheProfitCarried)
                                        "\r\n" + f.Caption());
 }
 
+TEST_F(FinalAccountsTest, TheSheetBalancesOnceStockHasMoved)
+{
+    // Steel at 10: 20 on hand at the year's start (200, also the opening stock ledger's balance and
+    // the monthly value), 100 in on a purchase bill, 50 out on an excise invoice: 70 left, 700.
+    db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, undername, naturegroup, rem) VALUES "
+                 "(50, 'Stock-in-hand', 'Current Assets', 'Assets', 'N')");
+    db().execute("INSERT INTO PartyMaster (partycode, partyname, groupcode) VALUES (51, 'Opening Stock', 50), "
+                 "(52, 'Purchase', 7)");
+    db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, rate, wom) VALUES (1, 'A', 'Steel', 10, 1)");
+    db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, opvalue, QTY) VALUES (1, '2008-04-01', 200, 20)");
+    accounts::saveMonthlyStock(db(), YearFrom, {200, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    opening(51, "2008-04-01", 200);
+    opening(20, "2008-04-01", -200);
+    db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, netamt) VALUES "
+                 "(5, 1, '2008-05-01', 'Purchase', 'SupPurchase', 24, 1000)");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (5, 1, 1, 100)");
+    post(accounts::PostingDocument::purchaseBill(5, 1, rt::Date::fromYmd(2008, 5, 1), ""),
+         {{"Purchase", 1000, 0}, {"Apex Suppliers", std::nullopt, 1000}});
+    db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, netamt) VALUES "
+                 "(9, 9, '2008-06-01', 'Invoice', 'EI', 5, 800)");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (9, 9, 1, 50)");
+    post(accounts::PostingDocument::salesInvoice("EI", 9, 9, rt::Date::fromYmd(2008, 6, 1), ""),
+         {{"O'Neil Traders", 800, 0}, {"Sales", std::nullopt, 800}});
+    // An earlier result brought to the result ledger by a journal voucher.
+    post(accounts::PostingDocument::journal(10, 1, rt::Date::fromYmd(2008, 6, 2), "brought", 1),
+         {{"Cash", 50.25, 0}, {"Profit and Loss A/c", std::nullopt, 50.25}});
+
+    // Profit: sales 800 and closing stock 700 less opening stock 200 and purchases 1000.
+    const accounts::FinalAccounts p = accounts::buildProfitAndLoss(db(), period());
+    EXPECT_EQ(p.closingStock, 70000);
+    EXPECT_EQ(p.profit, 30000);
+    // Liabilities: capital 200, Apex 1000, the result 300 + 50.25. Assets: stock 700, O'Neil 800, cash 50.25.
+    const accounts::FinalAccounts b = accounts::buildBalanceSheet(db(), period());
+    EXPECT_EQ(b.first.total, 155025);
+    EXPECT_EQ(b.second.total, 155025);
+    ASSERT_FALSE(b.second.rows.empty());
+    EXPECT_EQ(b.second.rows.front().kind, accounts::FinalRow::Stock);
+    EXPECT_EQ(b.second.rows.front().name, "Closing Stock Value Total ");
+    EXPECT_EQ(b.second.rows.front().paise, 70000);
+    int results = 0;
+    for (const accounts::FinalSide *side : {&b.first, &b.second})
+        for (const accounts::FinalRow &r : side->rows) {
+            EXPECT_NE(r.name, "Opening Stock") << "the closing stock stands in its place";
+            EXPECT_NE(r.name, "Stock-in-hand");
+            if (r.name == "Profit and Loss A/c") {
+                ++results;
+                EXPECT_EQ(r.paise, 35025);
+            }
+        }
+    EXPECT_EQ(results, 1) << "the result shows once";
+    frmbalancesheet &f = bs();
+    EXPECT_EQ(gridRows(f.fa1).value(0), "|Closing Stock Value Total |700");
+    EXPECT_EQ(f.txtpurchase->Text(), f.txtsales->Text());
+}
+
 TEST_F(FinalAccountsTest, RowsAmountsAndDetailOfTheBuilder)
 {
     db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, undername, naturegroup, rem) VALUES "

@@ -16,12 +16,20 @@ protected:
     {
         DatabaseTest::SetUp();
         db.execute("INSERT INTO Utility (E, D, K, J, chkdbselection) VALUES ('N', 'N', 'N', 'N', 'N')");
+        db.execute("INSERT INTO ProductMaster (ProductCode, PartNo) VALUES (100, 'A'), (101, 'B')");
         db.execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2008-04-01', 40), "
                    "(100, '2008-07-01', 100), (101, '2008-04-01', 7)");
     }
+    // The item's figure, which the statement for every item (the lookups' work table) must give
+    // too.
     double at(int y, int m, int d, int item = Item)
     {
-        return stock::onHand(db, item, rt::Date::fromYmd(y, m, d));
+        const rt::Date date = rt::Date::fromYmd(y, m, d);
+        const double one = stock::onHand(db, item, date);
+        stock::fillItemStock(db, date);
+        const rt::Variant all = db.scalar("select stock from temp.tmpItemStock where ProductCode=?", {item});
+        EXPECT_EQ(all.isNull() ? 0.0 : all.toDouble(), one) << "every item's statement at " << date.toIso().toStdString();
+        return one;
     }
     int entry = 1;
     void invoice(const char *entrytype, const char *invtype, const char *date, double quantity, int item = Item)

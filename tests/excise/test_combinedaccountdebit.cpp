@@ -338,6 +338,31 @@ TEST_F(DebitScreenTest, DeleteRemovesExactlyTheSixKindsOfRowsAfterTheQuestionAnd
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(1, 3), "still listed");
 }
 
+TEST_F(DebitScreenTest, DeletingAnEntryAnotherDeskRemovedSaysSoAndDeletesNothing)
+{
+    september();
+    CombinedAccountDebit &f = typed(day(2010, 9, 15));
+    saveYes(f);
+    f.Command1[3]->raiseClick();
+    f.cmdOk->raiseClick();
+    ASSERT_EQ(column(f, 0), QStringList{"19"});
+    pickRow(f, 1);
+    // Another desk deletes the entry; a deposit of the same number and a row of its pair stay.
+    db().execute(QStringLiteral("DELETE FROM InvHead WHERE ENTRYNO = 19"));
+    movement(19, 1, "2010-09-16", 50);
+    const std::vector<QString> before = sixKinds();
+    dialogs->clear();
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "This Entry Was Deleted Meanwhile: Nothing Was Deleted"}));
+    EXPECT_EQ(messages()[1].icon(), vbInformation);
+    EXPECT_EQ(sixKinds(), before);
+    EXPECT_EQ(rows(QStringLiteral("SELECT entryno, trantype FROM PLACr WHERE entryno = 19 ORDER BY trantype")),
+              (std::vector<QStringList>{{"19", "0"}, {"19", "1"}}));
+    EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
+    EXPECT_FALSE(f.Command1[2]->Enabled());
+}
+
 TEST_F(DebitScreenTest, KeyFilters)
 {
     CombinedAccountDebit &f = form();

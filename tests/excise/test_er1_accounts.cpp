@@ -338,14 +338,17 @@ TEST_F(AccountTest, TheEr6ScreenBuildsItsOwnRowsAndPrintsBothForms)
 TEST_F(AccountTest, TheAre1ListsTheYearsExciseInvoicesAndPrintsOne)
 {
     april();
-    // Numbers 1 to 3 of this year, twice 2 (another company), an earlier year's 3 and an SI.
+    // Numbers 1 to 3 of this year, twice 2 (another company), an earlier year's 3, an SI and
+    // another company's 5.
     db().execute(QStringLiteral("DELETE FROM InvHead WHERE invtype = 'EI'"));
     const struct {
         int entry, number;
         const char *date, *invtype;
         int company;
     } invoices[] = {{31, 3, "2008-06-01", "EI", 3}, {32, 1, "2008-04-02", "EI", 3}, {33, 2, "2008-05-02", "EI", 3},
-                    {34, 2, "2008-05-02", "EI", 4}, {35, 3, "2007-06-01", "EI", 3}, {36, 4, "2008-06-02", "SI", 3}};
+                    {34, 2, "2008-05-02", "EI", 4}, {35, 3, "2007-06-01", "EI", 3}, {36, 4, "2008-06-02", "SI", 3},
+                    // Another company's number alone: the print would select nothing, so it is not offered.
+                    {37, 5, "2008-05-03", "EI", 4}};
     for (const auto &i : invoices)
         db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
                                     "chptcode, assamt, cenvat) VALUES (?, ?, ?, 'Invoice', ?, ?, 20, 1, 1000, 140)"),

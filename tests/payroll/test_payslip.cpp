@@ -196,6 +196,39 @@ TEST_F(PaySlipTest, ThePickLoadsTheRateCardAndEachDayWorksThePayOut)
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(PaySlipTest, BoxesTheComputationLeavesAloneStayAsTheyAreAndTheOvertimeFollowsTheEmployeesRate)
+{
+    frmPaySlipEntry &f = slipScreen();
+    // Sunil: daily, 350 a day, fixed overtime 50 an hour, no professional tax.
+    startSlip(f, QStringLiteral("Sunil"));
+    EXPECT_EQ(f.txtotrate->Text(), QStringLiteral("50"));
+    type(f.txtPd, QStringLiteral("26"));
+    EXPECT_EQ(f.txtBasicErn->Text(), QStringLiteral("9100"));   // 26 x 350, the day count only above 0
+    EXPECT_EQ(f.txtPt->Text(), QString()) << "no professional tax: the box stays empty";
+    // A rate typed into OT RATE only shows: 10 hours at the employee's 50 are 500.
+    f.txtotrate->setText(QStringLiteral("80"));
+    type(f.TXToTDAY, QStringLiteral("10"));
+    EXPECT_EQ(f.TXTOTAMT->Text(), QStringLiteral("500"));
+    EXPECT_EQ(f.TxtTotalPay->Text(), QStringLiteral("9600"));
+    EXPECT_EQ(f.txtNet->Text(), QStringLiteral("9600"));
+
+    // A day count of 0: no earned box is written, the totals still come from what they hold.
+    f.CmdMenu[5]->raiseClick();
+    startSlip(f, QStringLiteral("Sunil"));
+    f.txtWDays->setText(QStringLiteral("0"));
+    type(f.txtPd, QStringLiteral("26"));
+    for (forms::TextBox *earned : {f.txtBasicErn, f.TXTDAERN, f.txtHraErn, f.TXTLTAERN, f.txtwashern, f.txtothallern1,
+                                   f.txtothallern2, f.txtothallern3, f.txtothallern4})
+        EXPECT_EQ(earned->Text(), QString()) << earned->objectName().toStdString();
+    EXPECT_EQ(f.txtTotalErn->Text(), QStringLiteral("0"));
+    dialogs->clear();
+    f.CmdMenu[0]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Save Current Entry..."), QStringLiteral("Record Save Successfully")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT TXTDAERN, TXTLTAERN, txtwashern, txtothallern1, txtothallern2, txtothallern3, "
+                                  "txtothallern4, wages, Pt FROM PAYROLLTranS WHERE EmpNo=13")),
+              (std::vector<QStringList>{{"", "", "", "", "", "", "", "0", "0"}}));
+}
+
 TEST_F(PaySlipTest, KeysPresentDaysAndLeavingTheDeductions)
 {
     frmPaySlipEntry &f = slipScreen();

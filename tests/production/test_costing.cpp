@@ -276,6 +276,8 @@ TEST_F(CostingSheetTest, TheChecksBeforeASaveSayWhatIsMissing)
     pickProduct(f, QStringLiteral("FAN"));
     dialogs->clear();
     f.Command1[0]->raiseClick();
+    // A "With BOM" sheet needs a material line: the check its type list could never reach is kept
+    // for the type that has one.
     EXPECT_EQ(prompts(), QStringList{"Fill One of PartNumber In List"});
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM wipHeader")), QStringLiteral("1"));
     // "Without BOM" saves a sheet of cost heads alone.
@@ -305,7 +307,10 @@ TEST_F(CostingTest, TheSummarySetsTheCompanysSalesProductionPurchasesAndDirectEx
     addEntry(1, "2008-06-10", 1, 4, {{5, 10, 2.5, 600}});
     addEntry(2, "2008-06-11", 1, 2, {{5, 5, 2.5, 300}}, "WIP", 3, "With Material", 0, 2);
     addEntry(3, "2008-06-11", 1, 2, {{5, 5, 2.5, 70}}, "WIP", 9);          // another company
-    addEntry(4, "2008-06-11", 4, 2, {{5, 5, 2.5, 80}});                    // M-1: no bill
+    addEntry(4, "2008-06-11", 4, 2, {{5, 5, 2.5, 80}});                    // M-1: no bill, finished goods
+    addBill(3, 1, 1, {{5, 2.5, 0}});                              // a second bill of version 1: counted once
+    addEntry(5, "2008-06-12", 1, 1, {{5, 2.5, 2.5, 40}});
+    db().execute(QStringLiteral("UPDATE wipHeader SET txtstep = NULL WHERE EntryNO = 5"));   // no version: finished
     db().execute(QStringLiteral("INSERT INTO GroupMaster (GroupCode, GroupName, under) VALUES (40, 'Power', 8)"));
     db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partytype, partyname, groupcode) VALUES "
                                 "(11, 3, 'Ledger', 'Wages', 8), (12, 3, 'Ledger', 'Electricity', 40), "
@@ -319,8 +324,8 @@ TEST_F(CostingTest, TheSummarySetsTheCompanysSalesProductionPurchasesAndDirectEx
                                 "(6, '2008-07-04', 11, 'July wages', 1300, 3, NULL)"));
     f.dtto->setValue(rt::Variant(d(2008, 6, 29)));
     EXPECT_EQ(f.txtbasicsale->Text(), QStringLiteral("1800"));
-    EXPECT_EQ(f.txtwip->Text(), QStringLiteral("600"));
-    EXPECT_EQ(f.txtbasicwip->Text(), QStringLiteral("2400"));
+    EXPECT_EQ(f.txtwip->Text(), QStringLiteral("720"));   // 600 + 80 + 40
+    EXPECT_EQ(f.txtbasicwip->Text(), QStringLiteral("2520"));
     EXPECT_EQ(f.txtrmcunsum->Text(), QStringLiteral("300"));
     EXPECT_EQ(f.txtpurchase->Text(), QStringLiteral("625"));
     EXPECT_EQ(column(*f.fa, 1), (QStringList{"Wages", "Electricity", "Rent"}));
@@ -411,7 +416,19 @@ TEST_F(ProductionReportTest, EachMaterialLineIsValuedAndTheEntryCountsOnce)
     }
 }
 
-TEST_F(ProductionReportTest, ABuildReplacesOnlyItsCompanysRowsOfThePeriodAndProcess)
+TEST_F(ProductionReportTest, AmountsRoundOnTheirDecimalDigitsAsAPrintedFigureDoes)
+{
+    // 62.55 a kg for S-1, 3.755 kg gross, 3098 made: 727643.5245, printed "0.00" as 727643.52.
+    db().execute(QStringLiteral("UPDATE ProductMaster SET txtcut = 3.755 WHERE ProductCode = 1"));
+    addDocument(1, "Purchase", "SupPurchase", "2008-05-01", 5, 62.55);
+    addEntry(1, "2008-06-10", 1, 3098, {{5, 7745}}, "WIP", 3, "With Material", 70000);
+    costing::buildProductionReport(db(), 3, d(2008, 6, 1), d(2008, 6, 30), std::nullopt);
+    // sales 900 x 3098, HT 3 x 2 x 3098, tonnage 2 x 3098 / 1000
+    EXPECT_EQ(built(), (std::vector<QStringList>{{"1", "5", "With Material", "70000", "2", "3.755", "3098", "6.196",
+                                                  "2788200", "727643.52", "18588", "2041968.48", "2041968.48"}}));
+}
+
+TEST_F(ProductionReportTest, ABuildReplacesItsCompanysRowsOfThePeriodAndAMachineWiseBuildPrintsItsProcessAlone)
 {
     addEntry(1, "2008-06-10", 1, 10, {{5, 25}}, "WIP", 3, "With Material", 70000);
     addEntry(2, "2008-06-11", 1, 1, {{5, 2.5}}, "SINGLE", 3, "With Material", 2);
@@ -427,7 +444,7 @@ TEST_F(ProductionReportTest, ABuildReplacesOnlyItsCompanysRowsOfThePeriodAndProc
     };
     EXPECT_EQ(entries(), (std::vector<QStringList>{{"1"}, {"2"}, {"90"}, {"91"}}));
 
-    // Machine-wise: Turning's rows replaced alone, its running total from 0.
+    // Machine-wise: the period holds Turning's rows alone, its running total from 0.
     frmproductionreport &f = screen<frmproductionreport>();
     f.dtpfrom->setValue(rt::Variant(d(2008, 6, 1)));
     f.dtpto->setValue(rt::Variant(d(2008, 6, 30)));
@@ -439,25 +456,30 @@ TEST_F(ProductionReportTest, ABuildReplacesOnlyItsCompanysRowsOfThePeriodAndProc
     EXPECT_EQ(f.txtdata->Text(), QStringLiteral("Turning"));
     f.Command1->raiseClick();
     EXPECT_TRUE(reports::PreviewWindow::openWindows().isEmpty());
-    EXPECT_EQ(entries(), (std::vector<QStringList>{{"1"}, {"2"}, {"90"}, {"91"}}));
+    EXPECT_EQ(entries(), (std::vector<QStringList>{{"2"}, {"90"}, {"91"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT PRODQTY, CUMMUNATIVE FROM PRODUCTIONMONTLYFORGING WHERE ENTRYNO = 2")),
               (std::vector<QStringList>{{"2", "1488"}}));   // 900 x 2 - 60 x 2.5 x 2 - 3 x 2 x 2
-    EXPECT_EQ(value(QStringLiteral("SELECT PRODQTY FROM PRODUCTIONMONTLYFORGING WHERE ENTRYNO = 1")), QStringLiteral("10"));
+    f.cmdExit->raiseClick();
+    ASSERT_EQ(reports::PreviewWindow::openWindows().size(), 1);
+    const reports::Document &turning = reports::PreviewWindow::openWindows().last()->document();
+    EXPECT_TRUE(turning.containsText(QStringLiteral("Turning")));
+    EXPECT_FALSE(turning.containsText(QStringLiteral("Forging"))) << turning.allTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(turning.containsText(QStringLiteral("1488.00"))) << "its running total";
 
     // An empty period deletes its rows and prints an empty report.
     f.OptDt->setValue(true);
     f.dtpfrom->setValue(rt::Variant(d(2008, 5, 1)));
     f.dtpto->setValue(rt::Variant(d(2008, 5, 31)));
     f.Command1->raiseClick();
-    EXPECT_EQ(entries(), (std::vector<QStringList>{{"1"}, {"2"}, {"90"}}));
+    EXPECT_EQ(entries(), (std::vector<QStringList>{{"2"}, {"90"}}));
     EXPECT_EQ(report.SelectionFormula(),
               QStringLiteral("{PRODUCTIONMONTLYFORGING.EntryDate}>=Date(2008,05,01) and "
                              "{PRODUCTIONMONTLYFORGING.EntryDate}<=Date(2008,05,31)  "));
     EXPECT_EQ(report.Formulas(0), QStringLiteral("x='01/05/2008 To 31/05/2008        '  "));
     const QList<reports::PreviewWindow *> shown = reports::PreviewWindow::openWindows();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0]->document().title, QStringLiteral("Production"));
-    EXPECT_FALSE(shown[0]->document().containsText(QStringLiteral("FAN-1")));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.last()->document().title, QStringLiteral("Production"));
+    EXPECT_FALSE(shown.last()->document().containsText(QStringLiteral("FAN-1")));
 
     // June prints this company's rows.
     f.dtpfrom->setValue(rt::Variant(d(2008, 6, 1)));

@@ -193,6 +193,13 @@ TEST_F(WipEntryTest, RefusalsWriteNothing)
             << c.name;
         EXPECT_EQ(one(QStringLiteral("select count(*) from wipDetail")), QStringLiteral("0")) << c.name;
     }
+    // The scrap leaves the stock with the consumption: 40 fans take 40 of the 50 Washers, and 12
+    // of scrap typed on the line make 52.
+    WipEntry scrapped = batch(40);
+    scrapped.lines[1].scrapQty = 12;
+    EXPECT_EQ(saveWipEntry(db(), scrapped, false, true).refusal,
+              QStringLiteral("Please  Quantity More Than Zero W-1 /  Washer=-2 "));
+    EXPECT_EQ(one(QStringLiteral("select count(*) from wipDetail")), QStringLiteral("0"));
     // The same short batch: saved as "SINGLE", and as "WIP" with requno off.
     save(batch(40.8, QStringLiteral("SINGLE")), false, true);
     save(batch(40.8), false, false);

@@ -179,6 +179,19 @@ TEST_F(WipScreenTest, AnItemConversionIsNeverOffered)
     EXPECT_EQ(f.cmbcustname->Text(), "");
 }
 
+TEST_F(WipScreenTest, AConversionBillOfTheVersionIsNeverExploded)
+{
+    W &f = wip();
+    addBill(9, 1, 1, {{4, 1, 0}}, "conversion");   // FAN-1 version 1 also converted from a Motor
+    start();
+    f.txtstep->setText(QStringLiteral("2"));
+    f.txtstep->setText(QStringLiteral("1"));       // the bills of the version, not the one picked
+    f.txtqty->setText(QStringLiteral("4"));
+    ASSERT_EQ(f.fa->Rows(), 3);
+    EXPECT_EQ(line(1), (QStringList{"S-1", "10", "90.00", "150", "600.00", "0.00"}));   // 2.5 at 60
+    EXPECT_EQ(line(2).at(0), "W-1");
+}
+
 TEST_F(WipScreenTest, AShortMaterialWarnsANewEntryAndRefusesAWipSave)
 {
     W &f = wip();
@@ -226,6 +239,35 @@ TEST_F(WipScreenTest, AShortMaterialWarnsANewEntryAndRefusesAWipSave)
     EXPECT_TRUE(messages().empty());
     save();
     EXPECT_EQ(value("select count(*) from wipHeader"), "2");
+}
+
+TEST_F(WipScreenTest, TheStockTestCountsTheScrapTheSaveIssues)
+{
+    W &f = wip();
+    addBill(5, 3, 1, {{4, 1, 0.25}});   // Bolt from one Motor, a quarter Motor of scrap; 10 Motors in stock
+    setting("requno", 1);
+    start(QStringLiteral("B-1"));
+    // 9 Bolts take 9 Motors and scrap 2.25: 11.25 of the 10 on hand.
+    dialogs->clear();
+    f.txtqty->setText(QStringLiteral("9"));
+    EXPECT_EQ(line(1), (QStringList{"M-1", "9", "1.00", "500", "4500.00", "2.25"}));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].title, " Stock Problem -[-1.25] ");
+    EXPECT_EQ(messages()[0].prompt, "Stock Not Available For Item [M-1]. .. [Motor]  .  Stock  -[-1.25] !!!!");
+    answers({forms::vbYes});
+    dialogs->clear();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Please  Quantity More Than Zero M-1 /  Motor=-1.25 "}));
+    EXPECT_EQ(value("select count(*) from wipHeader"), "0");
+    EXPECT_DOUBLE_EQ(onHand(4), 10);
+
+    // 8 Bolts issue 8 and 2 of scrap: exactly the 10, saved, nothing left.
+    dialogs->clear();
+    f.txtqty->setText(QStringLiteral("8"));
+    EXPECT_TRUE(messages().empty());
+    save();
+    EXPECT_EQ(value("select count(*) from wipHeader"), "1");
+    EXPECT_DOUBLE_EQ(onHand(4), 0);
 }
 
 TEST_F(WipScreenTest, AHandTypedLineTakesTheItemsFiguresAndItsAmount)

@@ -129,10 +129,11 @@ TEST_F(PurchaseBillPostTest, TheLedgerLinesFollowTheBillsAmounts)
           {"txtother", "4"}, {"txtextra", "1"}},
          {"TO|Metal Mart|0|117", "BY|Freight on Purchase|3|0", "BY|Additional Duty on Purchase|2|0",
           "BY|Packing on Purchase|4|0", "BY|Extra on Purchase|1|0"}},
-        {"Capital Goods halves, unrounded", "Capital Goods",
+        // Halves in paise that add up to the duty: the odd paisa goes with the first half.
+        {"Capital Goods halves in paise", "Capital Goods",
          {{"txtTotal", "100"}, {"txtcenvat", "101"}, {"txtedcess", "0.01"}},
-         {"TO|Metal Mart|0|201", "BY|Excise Duty Receivable cap.Goods|50.5|0", "BY|Ed.Cess Receivable cap.Goods|0.005|0",
-          "BY|Excise Duty Receivable cap.Goods Bal.|50.5|0", "BY|Ed.Cess Receivable cap.Goods Bal.|0.005|0"}},
+         {"TO|Metal Mart|0|201", "BY|Excise Duty Receivable cap.Goods|50.5|0", "BY|Ed.Cess Receivable cap.Goods|0.01|0",
+          "BY|Excise Duty Receivable cap.Goods Bal.|50.5|0"}},
     };
     frmPurchase &f = bill();
     for (const auto &c : cases) {
@@ -667,6 +668,10 @@ TEST_F(PurchaseBillPostTest, StoredFiguresTakeTheirRoundingsAndAMissingLedgerSto
     f.holdAmounts(true);
     f.txtGrandTotal->setText("1000.00");
     f.txtTcsAmount->setText("12.50");
+    // The lines below are the bill's own: its VAT, and no duty.
+    f.txtTaxAmt->setText("12.346");
+    for (forms::TextBox *duty : {f.txtcenvat, f.txtedcess, f.txthedcess})
+        duty->setText("");
     f.holdAmounts(false);
     f.faac->setRows(1);
     for (const char *line : {"TO\tSteel Traders\t0\t987.5", "TO\tTDS Payable\t0\t12.5", "BY\tPurchase A/c\t987.654\t0",

@@ -285,6 +285,7 @@ TEST_F(PurchaseRegisterScreenTest, SupplierAndLedgerViewsAskForAPickAndTaxWiseKe
     EXPECT_EQ(report.SelectionFormula(), QString());
     all = printed();
     EXPECT_TRUE(all.contains(QStringLiteral("12  01/04/2008  Steel Suppliers|VAT Input 4%|45.77"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("12  10/04/2008"))) << "company 4's bill 12 of 9999 is not this company's";
 
     // Supp-Item Rele: the item and supplier of its own boxes; none picked, supplier 0.
     f.Optsuppitem->setValue(true);

@@ -176,6 +176,50 @@ TEST_F(InspectionTest, TheInwardLineWaitsUntilItsOkQuantityIsAccepted)
               (std::vector<QStringList>{{"1", "1", "2", "40 HRC"}, {"2", "3", "0", "no cracks"}}));
 }
 
+TEST_F(InspectionTest, EachLineOfANoteCarryingOneItemTwiceIsInspectedOnItsOwn)
+{
+    // Note 6 (GIN 8, "AgPO") brings 40 Bushes on line 1 and 40 more on line 2.
+    db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (7, 'BU-3', 'Bush', 1)");
+    db().execute("INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, supCode, pono, podt, entrytype, clientcode, "
+                 "chlnno) VALUES (6, 8, 8, '2008-06-04', 20, 'PO-2', '2008-05-22', 'AgPO', 3, 'C-11')");
+    db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, pendingqi, REM, PURCHASEBAL) VALUES "
+                 "(6, 8, 1, 7, 40, 40, 'Y', 0), (6, 8, 2, 7, 40, 40, 'Y', 0)");
+    I &f = inward();
+    const auto lines = [this] {
+        return rows("select srno, REM, pendingqi, ifnull(qino, ''), PURCHASEBAL from GINdetl where entryno=6 order by srno");
+    };
+    const auto bushes = [this] {
+        std::vector<QStringList> out;
+        for (const QStringList &r : pending())
+            if (r.at(0) == "BU-3")
+                out.push_back(r);
+        return out;
+    };
+
+    inspect(f, QStringLiteral("BU-3"), QStringLiteral("40"));   // line 1, all 40 accepted
+    EXPECT_EQ(lines(), (std::vector<QStringList>{{"1", "N", "0", "1", "40"}, {"2", "Y", "40", "", "0"}}))
+        << "40 billable against 40 accepted; line 2 still waits";
+    EXPECT_EQ(bushes(), (std::vector<QStringList>{{"BU-3", "40"}}));
+
+    inspect(f, QStringLiteral("BU-3"), QStringLiteral("30"));   // line 2, 30 of its 40
+    EXPECT_EQ(lines(), (std::vector<QStringList>{{"1", "N", "0", "1", "40"}, {"2", "Y", "10", "2", "30"}}));
+    EXPECT_EQ(bushes(), (std::vector<QStringList>{{"BU-3", "10"}}));
+    EXPECT_EQ(rows("select billno, inspentryno, inspsrno, TXTACCQTY from GINHead where entrytype='INRM' and PRODUCTCODE=7 "
+                   "order by entryno"),
+              (std::vector<QStringList>{{"1", "6", "1", "40"}, {"2", "6", "2", "30"}}));
+
+    // The first inspection edited to 35 moves line 1 only; deleting the second puts line 2 back.
+    show(f, 7);
+    f.Command1[1]->raiseClick();
+    f.TXTACCQTY->setText(QStringLiteral("35"));
+    save(f);
+    EXPECT_EQ(lines(), (std::vector<QStringList>{{"1", "Y", "5", "1", "35"}, {"2", "Y", "10", "2", "30"}}));
+    show(f, 8);
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(lines(), (std::vector<QStringList>{{"1", "Y", "5", "1", "35"}, {"2", "Y", "40", "", "0"}}));
+}
+
 TEST_F(InspectionTest, NumbersAreTakenInsideTheSave)
 {
     I &f = inward();
@@ -258,17 +302,21 @@ TEST_F(InspectionTest, ABatchWaitsUntilItsQuantityIsAccepted)
     EXPECT_EQ(value("select count(*) from GINdetl d join GINHead h on h.entryno=d.entryno where h.Ginno=8"), "0")
         << "the Flange has no plan";
 
-    // Role 1 cannot delete; role 3 can, and the batch is recomputed.
+    // Only roles 0 and 1 delete: roles 2 and 3 are refused; role 1 deletes, and the batch is recomputed.
     inspect(f, QStringLiteral("8"), QStringLiteral("10"));
     EXPECT_EQ(value("select rem from wipHeader where EntryNO=3"), "N");
     const QString last = value("select max(entryno) from GINHead");
-    run::CurrentRoleId = 1;
     show(f, last.toInt());
-    dialogs->clear();
-    dialogs->answer(forms::vbYes);
-    f.Command1[2]->raiseClick();
-    EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "You Don't Have Rights To Delete Record"}));
-    run::CurrentRoleId = 3;
+    for (int role : {2, 3}) {
+        SCOPED_TRACE(role);
+        run::CurrentRoleId = role;
+        dialogs->clear();
+        dialogs->answer(forms::vbYes);
+        f.Command1[2]->raiseClick();
+        EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "You Don't Have Rights To Delete Record"}));
+        EXPECT_EQ(value("select count(*) from GINHead where entryno=?", {last}), "1");
+    }
+    run::CurrentRoleId = 1;
     dialogs->answer(forms::vbYes);
     f.Command1[2]->raiseClick();
     EXPECT_EQ(value("select rem from wipHeader where EntryNO=3"), "Y");

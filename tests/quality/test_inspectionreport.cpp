@@ -251,15 +251,16 @@ TEST_F(InspectionReportTest, TheFindListHoldsTheCompanysReportsOfThePeriodAndThe
     EXPECT_EQ(f.dtpEntDt->date(), rt::Date::fromYmd(2007, 5, 5));
 }
 
-TEST_F(InspectionReportTest, Role1CannotDeleteWhileRoles2And3Can)
+TEST_F(InspectionReportTest, OnlyRolesBelowTwoDelete)
 {
     struct Case {
         int role;
         const char *left;
         QStringList said;
-    } cases[] = {{1, "2", {"Are You Sure?", "You Don't Have Rights To Delete Record"}},
-                 {2, "1", {"Are You Sure?"}},
-                 {3, "1", {"Are You Sure?"}}};
+    } cases[] = {{0, "1", {"Are You Sure?"}},
+                 {1, "1", {"Are You Sure?"}},
+                 {2, "2", {"Are You Sure?", "You Don't Have Rights To Delete Record"}},
+                 {3, "2", {"Are You Sure?", "You Don't Have Rights To Delete Record"}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.role);
         db().execute(QStringLiteral("DELETE FROM InspectionReport"));

@@ -1,5 +1,6 @@
-// The closing of customer orders: the figures the grid shows and the recompute stores, closing
-// by hand one line, and a failing run that changes nothing.
+// The closing of customer orders: the figures the grid shows and the recompute stores, which
+// never reopens a line, closing by hand an item's lines of one order, and a failing run that
+// changes nothing.
 
 #include "sales/frmclosepo.h"
 #include "tests/support/screentest.h"
@@ -69,39 +70,81 @@ TEST_F(ClosePOTest, TheGridShowsEachLinesOwnFiguresAndTheRecomputeStoresThem)
                        }));
     f.Command1->Click();
     EXPECT_TRUE(messages().empty());
+    // Ordered 10, dispatched 12: -2 is stored and the status stays as it was.
     EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "7.1", "N"},
-                                                   {"1", "2", "-2", "Y"},
+                                                   {"1", "2", "-2", "N"},
                                                    {"1", "3", "6", "N"},
                                                    {"2", "1", "4", "N"},
                                                    {"3", "1", "5", "N"}}));
-    EXPECT_EQ(f.fa->TextMatrix(2, 6), QStringLiteral("Y"));   // filled again
+    EXPECT_EQ(f.fa->TextMatrix(2, 7), QStringLiteral("-2"));   // filled again
 }
 
-TEST_F(ClosePOTest, ClosingByHandMarksOnlyTheLinesChosenYes)
+// A non-zero balance only stores BalQty: lines closed by hand here or saved closed on the order
+// screen stay closed, and are not offered to invoices again; a balance of 0 closes the line.
+TEST_F(ClosePOTest, TheRecomputeNeverReopensAClosedLine)
 {
+    db().execute(QStringLiteral("UPDATE PODetail SET rem='Y' WHERE entryno=2"));   // saved closed
+    db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES "
+                                "(50, 1, '7', 100, 1, 7.1)"));                  // line 1 served: 3.4 + 7.1
+    auto &f = screen<frmClosePO>();
+    f.fa->setTextMatrix(rowOf(f, "7", "SH-1", "6"), 6, QStringLiteral("Yes"));
+    f.cmdAdd->Click();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "10.5", "Y"},
+                                                   {"1", "2", "10", "N"},
+                                                   {"1", "3", "6", "Y"},
+                                                   {"2", "1", "4", "Y"},
+                                                   {"3", "1", "5", "N"}}));
+    f.Command1->Click();
+    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "0", "Y"},
+                                                   {"1", "2", "-2", "N"},
+                                                   {"1", "3", "6", "Y"},
+                                                   {"2", "1", "4", "Y"},
+                                                   {"3", "1", "5", "N"}}));
+}
+
+TEST_F(ClosePOTest, ClosingByHandClosesEveryLineOfThatItemInThatOrder)
+{
+    // Bharat's order 7 for shafts too: another customer's line of the same number and item.
+    db().execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES "
+                                "(4, 'EI', 11, '7', '2012-04-05')"));
+    db().execute(QStringLiteral("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, "
+                                "BalQty, rem) VALUES (4, '7', '7', 1, 11, 100, 9, 9, 'N')"));
     auto &f = screen<frmClosePO>();
     EXPECT_EQ(f.fa->ColComboList(6), QStringLiteral("Yes|NO"));
 
-    // Nothing chosen, "yes" in lower case or "NO": nothing is touched, and it says so.
+    // Nothing chosen, "yes" in lower case or "NO": nothing is touched, and it still says done.
     f.fa->setTextMatrix(rowOf(f, "7", "SH-1", "6"), 6, QStringLiteral("yes"));
     f.fa->setTextMatrix(rowOf(f, "8", "GR-2", "4"), 6, QStringLiteral("NO"));
     f.cmdAdd->Click();
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_NE(messages().back().prompt, QStringLiteral("Record Updated Successfully"));
-    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(rem, '') FROM PODetail")), QStringLiteral("NNNNN"));
+    EXPECT_EQ(messages().back().prompt, QStringLiteral("Record Updated Successfully"));
+    EXPECT_EQ(messages().back().icon(), 64);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(rem, '') FROM PODetail")), QStringLiteral("NNNNNN"));
 
-    // The second shaft line of order 7 closes; the first shaft line stays open.
+    // The second shaft line of Acme's order 7 chosen: both its shaft lines close, its gear line
+    // and Bharat's shaft line of the same number stay open.
     f.fa->setTextMatrix(rowOf(f, "7", "SH-1", "6"), 6, QStringLiteral(" Yes "));
     f.cmdAdd->Click();
     ASSERT_EQ(messages().size(), 2u);
     EXPECT_EQ(messages().back().prompt, QStringLiteral("Record Updated Successfully"));
-    EXPECT_EQ(messages().back().icon(), 64);
-    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "10.5", "N"},
+    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "10.5", "Y"},
                                                    {"1", "2", "10", "N"},
                                                    {"1", "3", "6", "Y"},
                                                    {"2", "1", "4", "N"},
-                                                   {"3", "1", "5", "N"}}));
+                                                   {"3", "1", "5", "N"},
+                                                   {"4", "1", "9", "N"}}));
+    EXPECT_EQ(f.fa->TextMatrix(rowOf(f, "7", "SH-1", "10.5"), 6), QStringLiteral("Y"));
     EXPECT_EQ(f.fa->TextMatrix(rowOf(f, "7", "SH-1", "6"), 6), QStringLiteral("Y"));
+}
+
+TEST_F(ClosePOTest, WithNoCustomerOrdersAddStillSaysDone)
+{
+    db().execute(QStringLiteral("DELETE FROM POHeader WHERE potype<>'IPO'"));
+    auto &f = screen<frmClosePO>();
+    EXPECT_EQ(f.fa->Rows(), 1);
+    f.cmdAdd->Click();
+    EXPECT_EQ(prompts(), QStringList{"Record Updated Successfully"});
 }
 
 TEST_F(ClosePOTest, AFailureHalfWayChangesNoLine)

@@ -364,4 +364,39 @@ TEST_F(MonthlyFillTest, OtherTypesAndTheSettingOffLeaveTheGridAlone)
     EXPECT_EQ(f.fa->Rows(), 2);
 }
 
+// The fill's lines go unchecked, but an order-list pick afterwards is held to its order line
+// again: 15 against an open 10 is refused before the fill and after it.
+TEST_F(MonthlyFillTest, AnOrderPickAfterTheFillIsCheckedAgainstTheOrder)
+{
+    setting("chkpoingrid", QStringLiteral("Y"));
+    order(21, "PO-7", Acme, "EI", 1, Flange, 10, 10);
+    frmInvoice &f = inv();
+    const auto fifteenOnTheOrder = [&] {
+        start(QStringLiteral("Excise Invoice"));
+        f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2008, 6, 20)));
+        pick(1, {QStringLiteral("FL-100")});
+        EXPECT_EQ(f.fa->TextMatrix(1, frmInvoice::ColPoSrNo), "1");
+        dialogs->clear();
+        dialogs->answer(forms::vbOK);
+        setCell(1, frmInvoice::ColQty, QStringLiteral("15"));
+        EXPECT_EQ(prompts(), QStringList{"PO PO PO  Po QTY Not Available For Item [FL-100 / Flange 100 NB  "
+                                         "PO QTY  Available =       10  ]   &   ....!!!!"});
+        EXPECT_EQ(f.fa->TextMatrix(1, frmInvoice::ColPartNo), "");
+        f.Command1[5]->raiseClick();   // CANCEL
+    };
+    {
+        SCOPED_TRACE("before the fill");
+        fifteenOnTheOrder();
+    }
+    start(QStringLiteral("Labour Charge"));
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2008, 5, 15)));
+    ASSERT_TRUE(f.LineWithoutOrder);
+    f.Command1[5]->raiseClick();
+    {
+        SCOPED_TRACE("after the fill");
+        fifteenOnTheOrder();
+    }
+    EXPECT_FALSE(f.LineWithoutOrder);
+}
+
 } // namespace

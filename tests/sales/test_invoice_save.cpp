@@ -27,6 +27,7 @@ protected:
     {
         InvoiceTest::SetUp();
         sys::setSleepScale(0);
+        setting("chkchallannoitemwise", QStringLiteral("Y"));   // lines carry their quantity
         db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
                      "(2, '9988', 'Job work', 0, 0, 0)");
         db().execute("INSERT INTO PartyMaster (partycode, partyname, TAXNAME, suptypecode, groupcode) VALUES "
@@ -236,7 +237,7 @@ TEST_F(InvoiceSaveTest, ASaveWritesHeadLinesPostingsAndBalanceInOneGo)
     setting("invno", QStringLiteral("Y"));
     head(1, 1, "EI", "2008-04-10", 3, 1500);
     head(2, 2, "EI", "2008-04-20", 3, 2500);
-    head(3, 3, "EI", "2008-04-25", 4, 9000);   // another company's
+    head(3, 3, "EI", "2008-04-25", 4, 9000);   // another company's counts too
     fill();
     frmInvoice &f = inv();
     f.txtremark->setText(QStringLiteral("  June lot  "));
@@ -247,8 +248,8 @@ TEST_F(InvoiceSaveTest, ASaveWritesHeadLinesPostingsAndBalanceInOneGo)
                    "Total, assamt, netamt, BalanceAmount, txtGrandTotal, remark, chptcode, TAXCODE, PENDINGNEXTYEAR, "
                    "exporttally, TIMEALL IS NOT NULL FROM InvHead WHERE ENTRYNO=4"),
               std::vector<QStringList>({{"4", "4", "2008-06-20", "10", "EI", "Excise Invoice", "Invoice", "3", "1",
-                                         "1000", "1000", "1000", "1000", "4000", "June lot", "2", "50", "REG", "Y", "1"}}));
-    EXPECT_EQ(value("SELECT psubtotal FROM InvHead WHERE ENTRYNO=4"), "Four Thousand  Only");
+                                         "1000", "1000", "1000", "1000", "13000", "June lot", "2", "50", "REG", "Y", "1"}}));
+    EXPECT_EQ(value("SELECT psubtotal FROM InvHead WHERE ENTRYNO=4"), "Thirteen Thousand  Only");
     EXPECT_EQ(rows("SELECT srno, productcode, chlnno, Quantity, UnitCode, Rate, Amount, sno, billnoi, date(challandt), "
                    "date(billdatei), mattype, trantype, clientcode FROM InvDtl"),
               std::vector<QStringList>({{"1", "100", "4", "5", "1", "200", "1000", "0", "0", "1899-12-30", "1899-12-30",
@@ -672,6 +673,119 @@ TEST_F(InvoiceSaveTest, TheLedgerRebuildPostsTheInvoicesAgainAsStored)
     EXPECT_EQ(rows("SELECT SRNO, ledgercode, DR, CR, amount FROM account ORDER BY SRNO"),
               std::vector<QStringList>({{"1", "10", "1000", "0", "1000"}, {"2", "70", "0", "1000", "1000"}}));
     accounts::unregisterPostingSource("invoices");
+}
+
+// ---- Order balances, the cumulative value and the delete's marks -------------------------------
+
+class InvoiceOrderTest : public InvoiceSaveTest {
+protected:
+    // A new excise invoice of this date with one flange line quoting line 1 of PO-7.
+    void onOrder(const rt::Date &date, double quantity)
+    {
+        frmInvoice &f = inv();
+        start();
+        f.DTPicker1->setValue(rt::Variant(date));
+        f.cmbPo->setText(QStringLiteral("PO-7"));
+        line(1, "FL-100", "Flange 100 NB", quantity, 200, QStringLiteral("PO-7"), QStringLiteral("1"));
+        f.fa->setTextMatrix(1, frmInvoice::ColPoDate, QStringLiteral("10/05/2008"));
+        f.txttariffhead->setText(QStringLiteral("9988"));
+        f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+        ledger();
+        save();
+        ASSERT_EQ(prompts().filter("Successfully").size(), ++saved);
+    }
+    int saved = 0;
+};
+
+// Goods often leave before the customer's paper order: an invoice of 05/05/2008 serves the line
+// of the order of 10/05/2008.
+TEST_F(InvoiceOrderTest, AnInvoiceOlderThanItsOrderServesTheOrderLine)
+{
+    order(20, "PO-7", Acme, "EI", 1, Flange, 10, 10);
+    onOrder(rt::Date::fromYmd(2008, 5, 5), 4);
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"6", "N"}}));
+    onOrder(rt::Date::fromYmd(2008, 5, 8), 6);
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"0", "Y"}}))
+        << "served: the line is offered no more";
+}
+
+// A number the customer used again last year: each invoice serves the order in force at its
+// date, and is held at entry to that order's open quantity.
+TEST_F(InvoiceOrderTest, AReusedNumberServesTheOrderInForceAtTheInvoiceDate)
+{
+    db().execute("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, oano) VALUES "
+                 "(19, 'EI', 10, 'PO-7', '2007-05-10', 50)");
+    db().execute("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, Unitcode, Rate, quantity, "
+                 "BalQty, rem) VALUES (19, 'PO-7', 'PO-7', 1, 10, 100, 1, 210, 5, 5, 'N')");
+    order(20, "PO-7", Acme, "EI", 1, Flange, 10, 10);
+    onOrder(rt::Date::fromYmd(2008, 5, 12), 4);
+    onOrder(rt::Date::fromYmd(2008, 5, 5), 3);
+    EXPECT_EQ(rows("SELECT entryno, BalQty, rem FROM PODetail ORDER BY entryno"),
+              std::vector<QStringList>({{"19", "2", "N"}, {"20", "6", "N"}}));
+
+    // Entered on 05/05/2008, 3 more go over last year's order's 2 left.
+    frmInvoice &f = inv();
+    start();
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2008, 5, 5)));
+    f.cmbPo->setText(QStringLiteral("PO-7"));
+    line(1, "FL-100", "Flange 100 NB", 0, 200, QStringLiteral("PO-7"), QStringLiteral("1"));
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    setCell(1, frmInvoice::ColQty, QStringLiteral("3"));
+    EXPECT_EQ(prompts(), QStringList{"PO PO PO  Po QTY Not Available For Item [FL-100 / Flange 100 NB  "
+                                     "PO QTY  Available =       2  ]   &   ....!!!!"});
+}
+
+// Rate-difference invoices: without the setting "Y" the lines carry no quantity, so an invoice of
+// 7 leaves the order of 10 open at 10; with it the next invoice of 7 leaves 3.
+TEST_F(InvoiceOrderTest, TheChallanWiseSettingDecidesWhetherLinesCarryTheirQuantity)
+{
+    order(20, "PO-7", Acme, "EI", 1, Flange, 10, 10);
+    setting("chkchallannoitemwise", QStringLiteral("N"));
+    onOrder(rt::Date::fromYmd(2008, 6, 20), 7);
+    EXPECT_EQ(rows("SELECT ENTRYNO, Quantity, Rate FROM InvDtl"), std::vector<QStringList>({{"1", "<null>", "200"}}));
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"10", "N"}}));
+
+    setting("chkchallannoitemwise", QStringLiteral("Y"));
+    onOrder(rt::Date::fromYmd(2008, 6, 21), 7);
+    EXPECT_EQ(rows("SELECT ENTRYNO, Quantity FROM InvDtl ORDER BY ENTRYNO"),
+              std::vector<QStringList>({{"1", "<null>"}, {"2", "7"}}));
+    EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail WHERE entryno=20"), std::vector<QStringList>({{"3", "N"}}));
+}
+
+// The excise invoices numbered below this one in the year, of every company of the file: 500 of
+// this company and 300 of another give 800; a credit note and last year's invoice do not count.
+TEST_F(InvoiceOrderTest, TheCumulativeAssessableValueCountsEveryCompany)
+{
+    setting("invno", QStringLiteral("Y"));
+    head(1, 1, "EI", "2008-04-10", 3, 500);
+    head(2, 2, "EI", "2008-04-12", 4, 300);
+    head(3, 3, "CN", "2008-04-14", 3, 1000);
+    head(4, 1, "EI", "2008-03-20", 3, 2000);
+    fill();
+    save();
+    EXPECT_EQ(rows("SELECT chlnno, txtGrandTotal, psubtotal FROM InvHead WHERE ENTRYNO=5"),
+              std::vector<QStringList>({{"4", "800", "Eight Hundred  Only"}}));
+}
+
+// The delete marks the parties of the ledger lines and the items of the lines as used, and the
+// customer keeps its opening-stock row of each item at the start of the year.
+TEST_F(InvoiceOrderTest, TheDeleteKeepsTheStockMarksAndTheCustomersOpeningStockRow)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill();
+    save();
+    db().execute("UPDATE PartyMaster SET STOCKREM='N'");
+    db().execute("UPDATE ProductMaster SET STOCKREM='N'");
+    db().execute("DELETE FROM opparty");
+    show(1);
+    dialogs->answer(vbYes);
+    inv().Command1[2]->raiseClick();
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM InvDtl"), "00");
+    EXPECT_EQ(value("SELECT group_concat(partycode) FROM PartyMaster WHERE STOCKREM='Y'"), "10,70");
+    EXPECT_EQ(value("SELECT group_concat(productcode) FROM ProductMaster WHERE STOCKREM='Y'"), "100");
+    EXPECT_EQ(rows("SELECT Productcode, PARTYCODE, date(ENTRYdt), OPQTY, STOCKREM FROM opparty"),
+              std::vector<QStringList>({{"100", "10", "2008-04-01", "0", "Y"}}));
 }
 
 } // namespace

@@ -295,7 +295,8 @@ TEST_F(InvoiceTest, ALineRoundsItsAmountOnlyWithAVatLedger)
         const char *quantity, *vatName, *amount, *total;
     } cases[] = {
         {"1.005", "VAT 12.5%", "100", "112.5"}, {"1.015", "VAT 12.5%", "102", "114.75"},
-        {"1.005", "", "100.5", "100.5"},        {"1.005", "None", "100.5", "100.5"},
+        // "None" is no VAT, and its line is in rupees as every named line.
+        {"1.005", "", "100.5", "100.5"},        {"1.005", "None", "100", "100"},
         {"", "VAT 12.5%", "0", "0"},            {"abc", "", "0", "0"},
     };
     pick(1, {QStringLiteral("RG-20")});

@@ -162,6 +162,42 @@ TEST_F(OrderBalanceTest, AnEarlierYearsOrderOfTheSameNumberAndCustomerKeepsItsBa
     EXPECT_EQ(balanceOf(1, 1), (QStringList{"0", "Y"}));
 }
 
+// A number used again: each invoice serves one order, the latest dated on or before it, and an
+// invoice older than every order of the number serves the first. Kept so that an earlier year's
+// invoices do not count against this year's order of the same number.
+TEST_F(OrderBalanceTest, EachInvoiceOfAReusedNumberServesOneOrder)
+{
+    order(1, "7", Customer, "2011-06-01");
+    line(1, 1, Item, 10);
+    order(3, "7", Customer, "2012-04-20");
+    line(3, 1, Item, 8);
+    const struct {
+        int entry;
+        const char *date;
+        double quantity;
+        int served;
+    } invoices[] = {
+        {10, "2011-05-20", 2, 1},   // before the first order: the first
+        {11, "2011-07-01", 5, 1},
+        {12, "2012-04-19", 1, 1},   // the day before the second order: still the first
+        {13, "2012-04-20", 3, 3},
+    };
+    for (const auto &i : invoices) {
+        invoice(i.entry, "EI", Customer, i.date);
+        invoiceLine(i.entry, "7", Item, 1, i.quantity);
+        const auto quoted = sales::QuotedOrderLines(db, i.entry);
+        ASSERT_EQ(quoted.size(), 1u);
+        EXPECT_EQ(sales::ServedOrderEntry(db, quoted[0].orderNo, Customer, quoted[0].date), i.served) << i.date;
+        sales::RecomputeOrderLines(db, quoted);
+    }
+    EXPECT_EQ(balanceOf(1, 1), (QStringList{"2", "N"}));   // 10 - 2 - 5 - 1
+    EXPECT_EQ(balanceOf(3, 1), (QStringList{"5", "N"}));   // 8 - 3
+    sales::RecomputeEntryLine(db, 1, 1);
+    sales::RecomputeEntryLine(db, 3, 1);
+    EXPECT_EQ(balanceOf(1, 1), (QStringList{"2", "N"}));
+    EXPECT_EQ(balanceOf(3, 1), (QStringList{"5", "N"}));
+}
+
 TEST_F(OrderBalanceTest, OnlyCustomersOrdersAreRecomputed)
 {
     order(1, "7", Customer, "2012-04-10", "IPO");

@@ -231,16 +231,17 @@ TEST_F(SalesOrderFindTest, AnEditKeepsWhatAnInvoiceQuotes)
     EXPECT_EQ(rows("select SRNO, BalQty, rem from PODetail where entryno=2"), (std::vector<QStringList>{{"2", "0", "Y"}}));
 }
 
-TEST_F(SalesOrderFindTest, DeletingNeedsTheRightsAndNoInvoiceQuotingTheNumber)
+TEST_F(SalesOrderFindTest, DeletingAsksFirstAndNeedsNoInvoiceQuotingTheNumber)
 {
     frmPO &f = po();
+    // The order tests no role: a clerk of role 1 is asked, and No keeps the order.
     run::CurrentRoleId = 1;
     findFirst();
+    dialogs->answer(vbNo);
     f.Command1[2]->raiseClick();
-    EXPECT_EQ(prompts(), QStringList{"You Don't Have Rights To Delete Record"});
+    EXPECT_EQ(prompts(), QStringList{"Are You Sure?"});
     EXPECT_EQ(value("select count(*) from POHeader where entryno=2"), "1");
 
-    run::CurrentRoleId = 2;
     quoteOnInvoice("B-1", Acme, Flange100, 9, "CN");   // another party, another kind: refused all the same
     dialogs->clear();
     dialogs->answer(vbYes);

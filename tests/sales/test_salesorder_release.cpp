@@ -85,6 +85,19 @@ TEST_F(SalesOrderReleaseTest, AReleaseBeforeTheOrderIsSavedSaysSoAndChangesNoRow
     EXPECT_EQ(value("select count(*) from POHeader where poactive='Y'"), "0");
 }
 
+// The number is stored trimmed; blanks typed around it still name the saved order.
+TEST_F(SalesOrderReleaseTest, BlanksAroundTheTypedNumberStillReleaseTheSavedOrder)
+{
+    frmPO &f = editShown();
+    ASSERT_EQ(f.txtentryno->Text(), "12");
+    f.txtPO->setText(QString());
+    type(f.txtPO, QStringLiteral("7 "));
+    ASSERT_EQ(f.txtPO->Text(), "7 ");
+    release(f, "MANAGER", "release7");
+    EXPECT_EQ(prompts(), QStringList{"PO IN ACTIVE FOR NEXT PROCESS"});
+    EXPECT_EQ(value("select poactive from POHeader where entryno=12"), "Y");
+}
+
 TEST_F(SalesOrderReleaseTest, TheReleaseFrameIsHiddenWhenTheSettingSaysNoRelease)
 {
     setting("A", "N");

@@ -143,4 +143,35 @@ TEST(SchemaFiles, DatabasesAreMadeOnceAndOpened)
     EXPECT_FALSE(db.isOpen());
 }
 
+// A file made before an index changed, or without one, gets the scripts' own at its next
+// opening; the rows stay as they were, and a file already up to date is left alone.
+TEST(SchemaFiles, AFileOfAnEarlierBuildGetsTheIndexesTheScriptsName)
+{
+    QTemporaryDir dir;
+    const QString company = dir.filePath("ERPdata2008.db");
+    const QString user = dir.filePath("login.db");
+    schema::createCompanyDatabase(company);
+    schema::createUserDatabase(user);
+    {
+        data::Connection old;
+        old.open(company);
+        old.execute("DROP INDEX account_ledger");
+        old.execute("CREATE INDEX account_ledger ON account (ledgercode, chlndate)");
+        old.execute("DROP INDEX InvHead_date");
+        old.execute("INSERT INTO account (EntryNo, ledgercode, chlndate, DR, CR) VALUES (1, 7, '2008-05-01', 100, 0)");
+    }
+    const auto definition = [&](const char *name) {
+        data::Connection look;
+        look.open(company);
+        return look.scalar("SELECT sql FROM sqlite_master WHERE name=?", {name}).toStringOr();
+    };
+    data::Connection db;
+    schema::openCompanyConnection(db, company, user);
+    EXPECT_EQ(definition("account_ledger").simplified(),
+              "CREATE INDEX account_ledger ON account (ledgercode, chlndate, DR, CR)");
+    EXPECT_EQ(definition("InvHead_date").simplified(), "CREATE INDEX InvHead_date ON InvHead (chlndt)");
+    EXPECT_EQ(db.scalar("SELECT sum(DR) FROM account WHERE ledgercode=7").toDouble(), 100);
+    EXPECT_EQ(schema::bringIndexesUpToDate(db), 0);
+}
+
 } // namespace

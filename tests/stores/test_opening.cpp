@@ -60,11 +60,11 @@ TEST_F(OpeningTest, TheMonthIsFilledOnOpeningAndEveryListedItemGetsItsRow)
     EXPECT_FALSE(f.isLoaded()) << "the window closes";
     EXPECT_EQ(rows("select Productcode, ENTRYdt, chptno, QTY, opvalue from OPDSAPRODUCT order by ENTRYdt, Productcode"),
               (std::vector<QStringList>{{"101", "01/03/2010", "8", "5", "50"},
-                                        {"100", "01/04/2010", "7", "15", "375.5"},
-                                        {"101", "01/04/2010", "8", "0", "0"},
-                                        {"102", "01/04/2010", "8", "0", "0"},
-                                        {"100", "01/05/2010", "7", "99", "1"}}))
-        << "stored under the month filled; May untouched";
+                                        {"100", "01/04/2010", "7", "12", "300"},
+                                        {"100", "01/05/2010", "7", "15", "375.5"},
+                                        {"101", "01/05/2010", "8", "0", "0"},
+                                        {"102", "01/05/2010", "8", "0", "0"}}))
+        << "the April figures stored under the picker's May, May's row replaced; April untouched";
     EXPECT_EQ(rows("select ProductCode, UnitCode, groupcode, partycode, chptcode, rate, openingstock, stockvalue, "
                    "STOCKREM from ProductMaster order by ProductCode"),
               (std::vector<QStringList>{{"100", "1", "901", "10", "7", "2.5", "15", "375.5", "Y"},

@@ -210,4 +210,76 @@ TEST_F(ChallanTest, DeletesAskFirstAndAreRefusedForRoleOneAndForAQuotedChallan)
     EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
 }
 
+TEST_F(ChallanTest, AChallanTheReturnsQuoteKeepsItsNumberAndPartyAndAnEditedNumberIsCheckedForDuplicates)
+{
+    // Challan 1 sent 10 shafts; 6 came back accepted, so 4 are still out.
+    storedChallan(1, 1, "2010-04-05");
+    storedChallan(2, 2, "2010-04-06");
+    inward(60, 1, 1, "2010-04-05", 6);
+    db().execute("UPDATE InvDtl SET processcode=1");
+    subcontract::RecomputeOutwardPending(db(), 1, 1);
+    ASSERT_EQ(value("select printf('%g', outwardpending) || ' ' || rem from InvDtl where ENTRYNO=1"), "4 N");
+    R &f = ch();
+    findRow(2);
+    ASSERT_EQ(f.txtchlnno->Text(), "1");
+    f.Command1[1]->raiseClick();
+    EXPECT_TRUE(f.txtchlnno->Locked()) << "the returns quote the number";
+    type(f.txtchlnno, "7");
+    EXPECT_EQ(f.txtchlnno->Text(), "1");
+    type(f.txtcustname, "K");   // no sub-contractor lookup opens
+    EXPECT_EQ(f.txtcustname->Text(), "Precision Works");
+
+    // Forced past the locks, the save is refused and keeps what was typed.
+    struct Forced {
+        const char *name;
+        std::function<void()> change;
+    };
+    const std::vector<Forced> forced = {
+        {"another number", [&] { f.txtchlnno->setText(QStringLiteral("7")); }},
+        {"another sub-contractor", [&] { f.txtcustname->setText(QStringLiteral("Kiran Platers")); }},
+    };
+    for (const Forced &c : forced) {
+        SCOPED_TRACE(c.name);
+        f.txtchlnno->setText(QStringLiteral("1"));
+        f.txtcustname->setText(QStringLiteral("Precision Works"));
+        c.change();
+        dialogs->clear();
+        dialogs->answer(vbYes);
+        dialogs->answer(forms::vbOK);
+        f.Command1[0]->raiseClick();
+        EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...",
+                                          "You Have Related Record To This In Another Record. Delete Those First."}));
+        EXPECT_EQ(f.Command1[0]->Caption(), "SAVE") << "the entry stays";
+        EXPECT_EQ(rows("select ENTRYNO, chlnno, partycode from InvHead order by ENTRYNO"),
+                  (std::vector<QStringList>{{"1", "1", "20"}, {"2", "2", "20"}}));
+    }
+    // Saved as it stands, the returns still count: 4 out, not 10.
+    f.txtchlnno->setText(QStringLiteral("1"));
+    f.txtcustname->setText(QStringLiteral("Precision Works"));
+    dialogs->clear();
+    save();
+    EXPECT_EQ(prompts().value(1), "Challan No 1 Updated Successfully");
+    EXPECT_EQ(value("select printf('%g', outwardpending) || ' ' || rem from InvDtl where ENTRYNO=1"), "4 N");
+    EXPECT_FALSE(f.txtchlnno->Locked()) << "browse mode lifts the lock";
+
+    // Challan 2 has no returns: its number may change, but not onto challan 1's.
+    findRow(1);
+    ASSERT_EQ(f.txtchlnno->Text(), "2");
+    f.Command1[1]->raiseClick();
+    EXPECT_FALSE(f.txtchlnno->Locked());
+    f.txtchlnno->setText(QString());
+    type(f.txtchlnno, "1");
+    dialogs->clear();
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"You Allready Enter This Challan No."}));
+    EXPECT_EQ(value("select count(*) from InvHead where chlnno=1"), "1");
+    f.txtchlnno->setText(QString());
+    type(f.txtchlnno, "3");
+    dialogs->clear();
+    save();
+    EXPECT_EQ(prompts().value(1), "Challan No 3 Updated Successfully");
+    EXPECT_EQ(rows("select ENTRYNO, chlnno from InvHead order by ENTRYNO"),
+              (std::vector<QStringList>{{"1", "1"}, {"2", "3"}}));
+}
+
 } // namespace

@@ -1,0 +1,182 @@
+#include "purchase/billpostings.h"
+
+#include "platform/data/recordset.h"
+#include "platform/runtime/functions.h"
+
+#include <map>
+#include <set>
+
+namespace purchase {
+
+using sales::toPaise;
+
+const char *const BillFamily = "purchase bills";
+
+BillLedgers BillLedgers::read(data::Connection &cn)
+{
+    const auto byTax = [&](const char *taxName) {
+        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where TAXNAME=? "
+                                                 "order by partycode desc limit 1"),
+                                  {QString::fromLatin1(taxName)})
+                            .toStringOr());
+    };
+    const auto standard = [&](int code) {
+        return rt::Trim(
+            cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? limit 1"), {code}).toStringOr());
+    };
+    BillLedgers l;
+    l.exciseRec = byTax("Excise Duty Rec.");
+    l.eduRec = byTax("Edu.Cess Rec.");
+    l.heduRec = byTax("H.Edu.Cess Rec.");
+    l.discount = standard(9);
+    l.freight = standard(10);
+    l.cvd = standard(11);
+    l.packing = standard(14);
+    l.extra = standard(15);
+    const int capital[] = {16, 17, 18, 23, 24, 25};
+    for (int i = 0; i < 6; ++i)
+        l.capital[i] = standard(capital[i]);
+    return l;
+}
+
+std::pair<Dec, Dec> halves(Dec amount)
+{
+    const std::int64_t paise = toPaise(amount).units() / (Dec::Unit / 100);
+    const std::int64_t second = paise / 2;   // toward zero: the odd paisa stays with the first
+    return {Dec::fromUnits((paise - second) * (Dec::Unit / 100)), Dec::fromUnits(second * (Dec::Unit / 100))};
+}
+
+std::vector<PostingLine> billLedgerLines(const BillDocument &d, const BillLedgers &ledgers)
+{
+    std::vector<PostingLine> lines;
+    const QString to = QStringLiteral("TO"), by = QStringLiteral("BY");
+    lines.push_back({to, d.supplier, {}, toPaise(d.grandTotal) - toPaise(d.tds)});
+    if (!toPaise(d.tds).isZero())
+        lines.push_back({to, d.tdsLedger, {}, d.tds});
+    const auto debit = [&](Dec amount, const QString &ledger) {
+        if (!toPaise(amount).isZero())
+            lines.push_back({by, ledger, amount, {}});
+    };
+    if (d.kind == QLatin1String("Cenvat")) {
+        debit(d.cenvat, ledgers.exciseRec);
+        debit(d.edcess, ledgers.eduRec);
+        debit(d.hedcess, ledgers.heduRec);
+    }
+    // The discount lowers what the goods cost: it is credited, as the sales discount is debited.
+    if (!toPaise(d.discount).isZero())
+        lines.push_back({to, ledgers.discount, {}, d.discount});
+    debit(d.freight, ledgers.freight);
+    debit(d.cvd, ledgers.cvd);
+    debit(d.packing, ledgers.packing);
+    debit(d.extra, ledgers.extra);
+    debit(d.vat, d.taxLedger);
+    if (!d.lines.empty() && d.lines.front().isLedger) {
+        // Grouped without regard to letter case, each under its first spelling, in name order.
+        std::map<QString, std::pair<QString, Dec>> groups;
+        for (const BillDocument::LineTax &l : d.lines) {
+            if (!l.isLedger)
+                continue;
+            auto &group = groups[rt::Trim(l.ledger).toUpper()];
+            if (group.first.isEmpty())
+                group.first = rt::Trim(l.ledger);
+            group.second += toPaise(l.amount);
+        }
+        for (const auto &[key, group] : groups)
+            lines.push_back({by, group.first, group.second, {}});
+    }
+    if (d.kind == QLatin1String("Capital Goods")) {
+        const std::pair<Dec, Dec> split[] = {halves(d.cenvat), halves(d.edcess), halves(d.hedcess)};
+        for (int i = 0; i < 3; ++i)
+            debit(split[i].first, ledgers.capital[i]);
+        for (int i = 0; i < 3; ++i)
+            debit(split[i].second, ledgers.capital[3 + i]);
+    }
+    return sales::completedLines(lines, d.own, d.goodsLedger, by);
+}
+
+namespace {
+
+QString nameOfCode(data::Connection &cn, const rt::Variant &code)
+{
+    if (code.isNull() || code.toDoubleOr(0) == 0)
+        return {};
+    return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where partycode=? order by rowid limit 1"),
+                              {code})
+                        .toStringOr());
+}
+
+Dec amountOf(const rt::Variant &v) { return Dec::fromDouble(v.toDoubleOr(0)); }
+
+} // namespace
+
+std::vector<accounts::StoredPosting> storedBillPostings(data::Connection &cn)
+{
+    std::vector<accounts::StoredPosting> out;
+    const BillLedgers ledgers = BillLedgers::read(cn);
+    for (data::Recordset h(cn, QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, h.remark1, h.partycode, h.netamt, "
+                                              "h.tcsamt, h.PurchaseType, h.cenvat, h.edamt, h.hedamt, h.disamt, "
+                                              "h.freight, h.cvd, h.packamt, h.amendno, h.vatamt, h.taxcode, "
+                                              "h.ledgercode, p.TDSCODE from InvHead h left join PartyMaster p on "
+                                              "p.partycode = h.partycode where h.entrytype='Purchase' and "
+                                              "h.invtype='SupPurchase' order by h.ENTRYNO"));
+         !h.EOF(); h.MoveNext()) {
+        const auto entryNo = std::int32_t(h.value(0).toDoubleOr(0));
+        const double number = h.value(1).toDoubleOr(0);
+        accounts::StoredPosting p{accounts::PostingDocument::purchaseBill(
+                                      entryNo, std::int32_t(number),
+                                      h.value(2).isDate() ? rt::CDate(h.value(2)) : rt::Date(), h.value(3).toStringOr()),
+                                  {}};
+        BillDocument d;
+        d.supplier = nameOfCode(cn, h.value(4));
+        d.tds = amountOf(h.value(6));
+        d.grandTotal = amountOf(h.value(5)) + d.tds;   // netamt is the net less the TDS
+        d.kind = h.value(7).toStringOr();
+        d.cenvat = amountOf(h.value(8));
+        d.edcess = amountOf(h.value(9));
+        d.hedcess = amountOf(h.value(10));
+        d.discount = amountOf(h.value(11));
+        d.freight = amountOf(h.value(12));
+        d.cvd = amountOf(h.value(13));
+        d.packing = amountOf(h.value(14));
+        d.extra = amountOf(h.value(15));
+        d.vat = amountOf(h.value(16));
+        d.taxLedger = nameOfCode(cn, h.value(17));
+        d.goodsLedger = nameOfCode(cn, h.value(18));
+        d.tdsLedger = nameOfCode(cn, h.value(19));
+        for (data::Recordset l(cn, QStringLiteral("select TAXCODE, taxamt from InvDtl where ENTRYNO=? and chlnno=? "
+                                                  "order by srno, rowid"),
+                               {entryNo, number});
+             !l.EOF(); l.MoveNext()) {
+            const QString name = nameOfCode(cn, l.value(0));
+            d.lines.push_back({name, amountOf(l.value(1)), !name.isEmpty()});
+        }
+        // The user's lines: the stored ones on ledgers this bill does not generate.
+        BillDocument probe = d;
+        probe.goodsLedger.clear();
+        std::set<QString> generatedLedgers;
+        for (const PostingLine &l : billLedgerLines(probe, ledgers))
+            generatedLedgers.insert(rt::Trim(l.ledger));
+        for (const accounts::StoredLine &s : accounts::readLedgerLines(cn, p.document.key))
+            if (!generatedLedgers.count(rt::Trim(s.ledgerName)))
+                probe.own.push_back({s.debit != 0 ? QStringLiteral("BY") : QStringLiteral("TO"), s.ledgerName,
+                                     Dec::fromDouble(s.debit), Dec::fromDouble(s.credit), s.srno - 1});
+        // They stand when they balance the bill; else the goods ledger takes the difference alone.
+        if (!sales::balanced(billLedgerLines(probe, ledgers)))
+            std::erase_if(probe.own, [&](const PostingLine &l) { return rt::Trim(l.ledger) == d.goodsLedger; });
+        d.own = probe.own;
+        const std::vector<PostingLine> lines = billLedgerLines(d, ledgers);
+        if (!sales::balanced(lines))
+            continue;   // nothing known balances it: its stored lines stay as they are
+        p.lines = sales::writerLines(lines);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+void registerBillPostings()
+{
+    accounts::registerPostingSource(QString::fromLatin1(BillFamily),
+                                    [](data::Connection &cn) { return storedBillPostings(cn); });
+}
+
+} // namespace purchase

@@ -1,0 +1,95 @@
+#include "schema/schema.h"
+
+#include "platform/data/recordset.h"
+#include "platform/data/schemaloader.h"
+#include "platform/runtime/error.h"
+
+#include <QRegularExpression>
+
+#include <map>
+#include <vector>
+
+namespace schema {
+
+namespace {
+
+struct IndexText {
+    QString name, table, sql;
+};
+
+// Blanks and letter case do not make two index definitions differ.
+QString normalised(QString sql)
+{
+    sql = sql.simplified().toLower();
+    if (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return sql.replace(QStringLiteral(" ("), QStringLiteral("(")).trimmed();
+}
+
+// The indexes the company scripts name, read once.
+const std::vector<IndexText> &companyIndexes()
+{
+    static const std::vector<IndexText> indexes = [] {
+        std::vector<IndexText> out;
+        static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
+        static const QRegularExpression create(
+            QStringLiteral("CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(\\w+)\\s+ON\\s+(\\w+)\\s*\\([^;]*"),
+            QRegularExpression::CaseInsensitiveOption);
+        for (const QString &file : scriptFiles(QStringLiteral("both")) + scriptFiles(QStringLiteral("company"))) {
+            const QString text = scriptText(file).remove(comment);
+            for (auto it = create.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                // As the loader writes it, so a file made by it compares equal.
+                QString sql = data::completeScript(m.captured(0).trimmed()).trimmed();
+                if (sql.endsWith(QLatin1Char(';')))
+                    sql.chop(1);
+                out.push_back({m.captured(1), m.captured(2), sql});
+            }
+        }
+        return out;
+    }();
+    return indexes;
+}
+
+} // namespace
+
+int bringIndexesUpToDate(data::Connection &connection)
+{
+    std::map<QString, QString> present;   // lower-case name -> normalised definition
+    std::map<QString, bool> tables;
+    {
+        data::Recordset rs(connection, QStringLiteral("SELECT type, name, sql FROM main.sqlite_master WHERE type IN "
+                                                      "('index', 'table')"));
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const QString name = rs.value(1).toStringOr().toLower();
+            if (rs.value(0).toStringOr() == QLatin1String("table"))
+                tables[name] = true;
+            else
+                present[name] = rs.value(2).isNull() ? QString() : normalised(rs.value(2).toStringOr());
+        }
+    }
+    std::vector<const IndexText *> missing;
+    for (const IndexText &index : companyIndexes()) {
+        if (!tables.count(index.table.toLower()))
+            continue;
+        const auto it = present.find(index.name.toLower());
+        if (it == present.end() || it->second != normalised(index.sql))
+            missing.push_back(&index);
+    }
+    int made = 0;
+    for (const IndexText *index : missing) {
+        // Each index on its own: one that cannot be made (a file that is read-only, or rows that
+        // break a unique one) leaves the file's own as it was, and the file opens all the same.
+        try {
+            data::Transaction transaction(connection);
+            connection.execute(QStringLiteral("DROP INDEX IF EXISTS main.") + index->name);
+            connection.execute(index->sql);
+            transaction.commit();
+            ++made;
+        } catch (const rt::Error &) {
+        }
+    }
+    return made;
+}
+
+} // namespace schema

@@ -1,0 +1,235 @@
+// The bill's money to the paisa: a Capital Goods duty split in halves that add up, amounts too
+// large for the bill refused, and the ledger rebuild posting each bill again from its figures.
+
+#include "tests/purchase/purchasebillfixture.h"
+
+#include "accounts/ledgerrebuild.h"
+#include "accounts/trialbalance.h"
+#include "purchase/billpostings.h"
+#include "tests/support/randomamounts.h"
+
+namespace {
+
+using forms::vbNo;
+using forms::vbOK;
+using forms::vbYes;
+
+class PurchaseBillMoneyTest : public PurchaseBillTest {
+protected:
+    void SetUp() override
+    {
+        PurchaseBillTest::SetUp();
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, suptypecode) VALUES "
+                     "(109, 'Discount on Purchase', 'Ledger', 9), (110, 'Freight on Purchase', 'Ledger', 10), "
+                     "(111, 'Additional Duty on Purchase', 'Ledger', 11), (114, 'Packing on Purchase', 'Ledger', 14), "
+                     "(115, 'Extra on Purchase', 'Ledger', 15), "
+                     "(116, 'Excise Duty Receivable cap.Goods', 'Ledger', 16), "
+                     "(117, 'Ed.Cess Receivable cap.Goods', 'Ledger', 17), "
+                     "(118, 'H.Edu.Cess Receivable cap.Goods', 'Ledger', 18), "
+                     "(123, 'Excise Duty Receivable cap.Goods Bal.', 'Ledger', 23), "
+                     "(124, 'Ed.Cess Receivable cap.Goods Bal.', 'Ledger', 24), "
+                     "(125, 'H.Edu.Cess Receivable cap.Goods Bal.', 'Ledger', 25)");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXNAME) VALUES "
+                     "(70, 'Excise Duty Rec.', 'Ledger', 'Excise Duty Rec.'), (71, 'Edu.Cess Rec.', 'Ledger', "
+                     "'Edu.Cess Rec.'), (72, 'H.Edu.Cess Rec.', 'Ledger', 'H.Edu.Cess Rec.')");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode) VALUES "
+                     "(80, 'Purchase A/c', 'Ledger', 7)");
+    }
+    // Note 7's 10 RM-10 at 12.5 (125) of the kind given: duty 5 % = 6.25, cesses 0.12 and 0.06,
+    // VAT 16, TDS 3, net 147; Enter in the remark, and the goods' ledger picked on the empty line.
+    void enterBill(const QString &kind)
+    {
+        frmPurchase &f = bill();
+        startBill();
+        f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 25)));
+        f.cmbEntrytype->setText(kind);
+        selectNote();
+        pickLine(1, "MS Round 10");
+        f.showPage(true);
+        f.txtremark->SetFocus();
+        int enter = forms::vbKeyReturn;
+        f.txtremark->KeyPress(enter);
+        f.faac->setTextMatrix(2, 1, "Purchase A/c");
+        f.faac->setTextMatrix(2, 2, "0");
+        f.calTotalfacc();
+        f.faac->setTextMatrix(2, 2, QString::number(f.faac->creditTotal() - f.faac->debitTotal(), 'f', 2));
+        f.calTotalfacc();
+    }
+    void save()
+    {
+        dialogs->answer(vbYes);
+        dialogs->answer(vbOK);
+        dialogs->answer(vbNo);
+        bill().Command1[0]->raiseClick();
+    }
+    QStringList prompts()
+    {
+        QStringList p;
+        for (const auto &m : dialogs->messages())
+            p << m.prompt;
+        return p;
+    }
+    QStringList ledgerRows()
+    {
+        frmPurchase &f = bill();
+        QStringList rows;
+        for (int r = 1; r < f.faac->Rows(); ++r)
+            rows << QStringList{f.faac->TextMatrix(r, 1), f.faac->TextMatrix(r, 2), f.faac->TextMatrix(r, 3)}.join('|');
+        return rows;
+    }
+};
+
+TEST_F(PurchaseBillMoneyTest, ACapitalGoodsDutyOfOddPaiseSplitsIntoHalvesThatAddUpAndSaves)
+{
+    enterBill("Capital Goods");
+    frmPurchase &f = bill();
+    EXPECT_EQ(f.txtcenvat->Text(), "06.25");
+    // 6.25 gives 3.13 and 3.12; 0.12 gives 0.06 twice; 0.06 gives 0.03 twice.
+    EXPECT_EQ(ledgerRows(), (QStringList{"Steel Traders|0|144", "Purchase A/c|124.57|", "TDS Payable|0|3",
+                                         "Purchase VAT 12.5%|16|0", "Excise Duty Receivable cap.Goods|3.13|0",
+                                         "Ed.Cess Receivable cap.Goods|0.06|0", "H.Edu.Cess Receivable cap.Goods|0.03|0",
+                                         "Excise Duty Receivable cap.Goods Bal.|3.12|0",
+                                         "Ed.Cess Receivable cap.Goods Bal.|0.06|0",
+                                         "H.Edu.Cess Receivable cap.Goods Bal.|0.03|0"}));
+    EXPECT_EQ(f.txtdr->Text(), "147.00");
+    save();
+    ASSERT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), "1") << qPrintable(prompts().join(" / "));
+    EXPECT_EQ(rows("select ledgercode, printf('%.2f', DR), printf('%.2f', CR) from account where ledgercode between 116 "
+                   "and 125 order by SRNO"),
+              (std::vector<QStringList>{{"116", "3.13", "0.00"}, {"117", "0.06", "0.00"}, {"118", "0.03", "0.00"},
+                                        {"123", "3.12", "0.00"}, {"124", "0.06", "0.00"}, {"125", "0.03", "0.00"}}));
+    EXPECT_EQ(value("select printf('%.2f', sum(DR)) from account where ledgercode in (116, 123)"), "6.25")
+        << "the whole credit of the duty";
+    EXPECT_EQ(value("select printf('%.2f %.2f', sum(DR), sum(CR)) from account"), "147.00 147.00");
+}
+
+TEST_F(PurchaseBillMoneyTest, AnAmountTooLargeForTheBillIsRefusedAndWhatWasTypedStays)
+{
+    enterBill("Cenvat");
+    frmPurchase &f = bill();
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    f.txtfreight->setText("100000000000");
+    EXPECT_EQ(prompts(), QStringList{"Amount Too Large: Amounts Must Stay Below 10000000000"});
+    EXPECT_EQ(f.txtfreight->Text(), "100000000000");
+    EXPECT_EQ(f.txtGrandTotal->Text(), "147.00") << "the figures worked out before stay";
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Amount Too Large: Amounts Must Stay Below 10000000000"});
+    EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), "0");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+
+    // One just below the limit is held, to the paisa.
+    dialogs->clear();
+    f.txtfreight->setText("999999000");
+    EXPECT_TRUE(prompts().isEmpty());
+    EXPECT_EQ(f.txtsubtotal->Text(), "999999131.43");
+    EXPECT_EQ(f.txtGrandTotal->Text(), "1124999022.00");
+}
+
+TEST_F(PurchaseBillMoneyTest, TheLedgerRebuildPostsEachBillAgainFromItsFigures)
+{
+    enterBill("Capital Goods");
+    save();
+    ASSERT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), "1");
+    const auto posted = [&] {
+        return rows("select SRNO, ledgercode, printf('%.2f', DR), printf('%.2f', CR) from account order by SRNO");
+    };
+    const std::vector<QStringList> saved = posted();
+    ASSERT_EQ(saved.size(), 10u);
+    purchase::registerBillPostings();
+    // Lines lost, and a line changed: the rebuild writes the bill's own again, the goods' ledger
+    // the user chose included.
+    db().execute("delete from account where SRNO in (2, 5)");
+    db().execute("update account set DR = 99 where SRNO = 4");
+    const accounts::RebuildResult result = accounts::rebuildLedgerLines(db());
+    EXPECT_EQ(result.documents, 1);
+    EXPECT_EQ(posted(), saved);
+    EXPECT_EQ(value("select count(*) from account where amount is null"), "0");
+
+    // Every line gone: the head's figures and its goods' ledger give them all again.
+    db().execute("delete from account");
+    accounts::rebuildLedgerLines(db());
+    EXPECT_EQ(posted(), saved);
+    accounts::unregisterPostingSource(QString::fromLatin1(purchase::BillFamily));
+}
+
+// Two hundred and forty bills of random figures in paise (each from its own goods inward note
+// of random quantities and rates, of a random kind, with a random discount rate, packing,
+// freight, additional duty and extra), each saved through SAVE once the goods' ledger takes what
+// the grid proposes. Then every bill that showed balanced is saved, each bill's lines balance to
+// the paisa with the supplier credited its net, and the trial balance agrees.
+TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
+{
+    constexpr std::uint32_t seed = 69002;
+    testsupport::RandomAmounts random(seed);
+    setting("invno", "Y");
+    setting("C", "Y");
+    reopen();
+    frmPurchase &f = bill();
+    int shownBalanced = 0;
+    constexpr int bills = 240;
+    for (int n = 0; n < bills; ++n) {
+        SCOPED_TRACE(QStringLiteral("seed %1, bill %2").arg(seed).arg(n).toStdString());
+        const int number = 7000 + n;
+        note(1000 + n, number, qPrintable(QStringLiteral("DC-%1").arg(number)),
+             {{200, 1, random.decimal(1, 5000, 2).toDouble(), random.decimal(100, 99999, 2).toDouble()},
+              {201, 2, random.decimal(1, 5000, 2).toDouble(), random.decimal(100, 99999, 2).toDouble()}});
+        startBill();
+        f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 25)));
+        f.cmbEntrytype->setText(random.oneOf({QStringLiteral("Cenvat"), QStringLiteral("Capital Goods"),
+                                              QStringLiteral("Service Tax")}));
+        selectNote(QString::number(number));
+        pickLine(1, "MS Round 10");
+        if (random.chance(50))
+            pickLine(2, "MS Round 20");
+        f.txtdiscper->setText(random.chance(50) ? random.decimal(0, 500, 2) : QString());
+        for (forms::TextBox *box : {f.txtother, f.txtfreight, f.txtCVD, f.txtextra})
+            box->setText(random.chance(40) ? random.decimal(0, 50000, random.oneOf({2, 3})) : QString());
+        f.showPage(true);
+        f.txtremark->SetFocus();
+        int enter = forms::vbKeyReturn;
+        f.txtremark->KeyPress(enter);
+        f.faac->setTextMatrix(2, 1, "Purchase A/c");
+        f.faac->setTextMatrix(2, 2, "0");
+        f.calTotalfacc();
+        f.faac->setTextMatrix(2, 2, QString::number(f.faac->creditTotal() - f.faac->debitTotal(), 'f', 2));
+        f.calTotalfacc();
+        const bool balanced = accounts::totalText(f.faac->debitTotal()) == accounts::totalText(f.faac->creditTotal());
+        shownBalanced += balanced ? 1 : 0;
+        const QString before = value("select count(*) from InvHead where invtype='SupPurchase'");
+        dialogs->clear();
+        save();
+        const bool saved = value("select count(*) from InvHead where invtype='SupPurchase'") != before;
+        if (balanced)
+            EXPECT_TRUE(saved) << qPrintable(prompts().join(" / ") + " | " + ledgerRows().join(" ; "));
+        if (f.Command1[0]->Caption() == QLatin1String("SAVE"))
+            f.Command1[5]->raiseClick();   // CANCEL: the next bill starts afresh
+    }
+    EXPECT_EQ(shownBalanced, bills) << "the goods' ledger balances every bill";
+    EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), QString::number(shownBalanced));
+    EXPECT_EQ(value("select count(*) from (select EntryNo from account group by EntryNo, chlnno, type "
+                    "having sum(round(DR*100)) <> sum(round(CR*100)))"),
+              "0");
+    EXPECT_EQ(value("select count(*) from InvHead h where h.invtype='SupPurchase' and round(h.netamt*100) <> "
+                    "(select sum(round(a.CR*100)) from account a where a.EntryNo=h.ENTRYNO and a.SRNO=1 and "
+                    "a.ledgercode=h.partycode)"),
+              "0");
+    EXPECT_EQ(value("select count(*) from account where abs(DR*100 - round(DR*100)) > 1e-6 or "
+                    "abs(CR*100 - round(CR*100)) > 1e-6"),
+              "0")
+        << "every stored amount in paise";
+    const accounts::TrialBalance trial = accounts::buildTrialBalance(db(), rt::Date::fromYmd(2013, 3, 31));
+    EXPECT_EQ(trial.debit, trial.credit);
+    EXPECT_GT(trial.debit, 0);
+    // The ledger rebuild gives every bill the same lines again.
+    const auto all = [&] { return rows("select EntryNo, SRNO, ledgercode, DR, CR from account order by EntryNo, SRNO"); };
+    const std::vector<QStringList> posted = all();
+    purchase::registerBillPostings();
+    EXPECT_EQ(accounts::rebuildLedgerLines(db()).documents, shownBalanced);
+    EXPECT_EQ(all(), posted);
+    accounts::unregisterPostingSource(QString::fromLatin1(purchase::BillFamily));
+}
+
+} // namespace
