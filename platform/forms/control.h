@@ -112,7 +112,7 @@ public:
     int toShownPx(double twips) const;
     double fromShownPx(int px) const;
     // Placed and lettered again at the window's scale.
-    void rescale();
+    virtual void rescale();
 
 protected:
     // Sets the widget that fills the control; its keys, focus and mouse come to the control.

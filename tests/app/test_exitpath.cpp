@@ -101,10 +101,18 @@ protected:
             ++endRuns;
             QCoreApplication::exit(0);
         });
+        // Each step is posted once the one before has returned, so none runs inside another's
+        // modal window (a clerk cannot press a button behind a lookup either).
         const auto all = steps();
-        for (std::size_t i = 0; i < all.size(); ++i)
-            QTimer::singleShot(int(60 * (i + 1)), qApp, all[i]);
-        QTimer::singleShot(60 * int(all.size() + 20), qApp, [] { QCoreApplication::exit(7); });
+        std::function<void(std::size_t)> next = [&all, &next](std::size_t i) {
+            if (i >= all.size()) return;
+            QTimer::singleShot(40, qApp, [&all, &next, i] {
+                all[i]();
+                next(i + 1);
+            });
+        };
+        next(0);
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(7); });
         return QApplication::exec();
     }
 };
