@@ -121,6 +121,11 @@ void build(const std::vector<Button> &buttons, const ButtonRow &row, const MakeB
 
 void showEntry(const Buttons &toolbar)
 {
+    // A new entry starts: nothing typed in it yet.
+    for (const auto &[index, button] : toolbar) {
+        if (forms::Form *f = button->parentForm()) f->clearUserEdits();
+        break;
+    }
     setButton(toolbar, 0, "SAVE", "save.bmp");
     setButton(toolbar, 5, "CANCEL", "Cancel.bmp");
     for (int i = 1; i <= 4; ++i)
@@ -413,6 +418,19 @@ void showRecord(const Record &record, const Fields &fields, Nulls nulls)
 EntryScreen::EntryScreen(const QString &className) : forms::Form(className) { setMdiChild(true); }
 
 void EntryScreen::ADDCLICK() { entry::showEntry(Command1); }
+
+bool EntryScreen::mayCloseByUser()
+{
+    // In an entry (adding or editing, as the toolbar shows: the modes outlive an Unload) with
+    // something typed since it started.
+    const bool entering = (Command1.exists(0) && Command1[0]->Caption() == QLatin1String("SAVE")) ||
+                          (Command1.exists(5) && Command1[5]->Caption() == QLatin1String("CANCEL"));
+    if (!AddMode && !EditMode)
+        return true;
+    if (!entering || userEdits() == 0)
+        return true;
+    return forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes;
+}
 
 void EntryScreen::CANCELCLICK() { browse({1, 2}, nullptr); }
 

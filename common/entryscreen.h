@@ -267,6 +267,8 @@ public:
     virtual void CANCELCLICK();
     // The toolbar's one click handler, by index and, for 0 and 5, by caption.
     virtual void Command1_Click(int Index);
+    // Closed by the user in the middle of an entry: "Exit Current Entry..." Yes or No first.
+    bool mayCloseByUser() override;
 
 protected:
     // ---- Design (CreateControls) ----

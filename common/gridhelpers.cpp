@@ -119,9 +119,12 @@ void DeleteFlexGridRow(grid::FlexGrid &grid)
 
 void SortListViewByColumn(forms::ListView &list, std::int16_t column)
 {
-    list.setSorted(true);
+    // A list not sorted yet shows in the order its heading's indicator says, ascending; every
+    // further call reverses it.
+    const int order = list.Sorted() ? (list.SortOrder() == 0 ? 1 : 0) : 0;
+    list.setSortOrder(order);
     list.setSortKey(column);
-    list.setSortOrder(list.SortOrder() == 0 ? 1 : 0);
+    list.setSorted(true);
 }
 
 void ClearReportFormulas()

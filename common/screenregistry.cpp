@@ -44,6 +44,11 @@ QString screenNotAvailableText(const QString &className)
     return QStringLiteral("The screen %1 is not available in this version.").arg(className);
 }
 
+QString entryNotAvailableText(const QString &caption)
+{
+    return QStringLiteral("\"%1\" is not available in this version.").arg(caption);
+}
+
 forms::Form *openScreen(const QString &className)
 {
     auto it = registry().find(className);

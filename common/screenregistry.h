@@ -37,6 +37,8 @@ QStringList registeredScreens();
 
 // The shared instance of a registered screen, built and loaded; nullptr when the screen is not
 // part of this build, after the message that says so.
+// What a launcher entry with no screen behind it says: "\"<caption>\" is not available in this version."
+QString entryNotAvailableText(const QString &caption);
 forms::Form *openScreen(const QString &className);
 // A new instance of a registered screen, not loaded yet (a drill-down that opens a window of its
 // own each time); nullptr when the screen is not part of this build or was registered without a

@@ -229,6 +229,7 @@ private:
     void dataChanged();
     void scheduleFlush();
     void applyColumns();
+    void rescale() override;   // its column widths too
     void applyRows();
     void ensureVisible(int row, int col);
     void placeButton();
