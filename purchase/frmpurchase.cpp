@@ -5,6 +5,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
@@ -39,8 +40,7 @@ void frmPurchase::CreateControls()
 {
     setCaption(QStringLiteral("Purchase Entry"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     Picture1->Move(0, AreaTop + AreaHeight + 80, DesignWidth, 720);
     make(Command6, QStringLiteral("Command6"), Picture1);
     Command6->setCaption(QStringLiteral("PREV"));
@@ -580,16 +580,7 @@ void frmPurchase::attachKeys()
     Command2->Click = [this] { frameToggle(); };
     Command5->Click = [this] { stepBill(+1); };
     Command6->Click = [this] { stepBill(-1); };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-        else if (k == 'a' || k == 'A')
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-    };
+    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
 }
 
 namespace {
