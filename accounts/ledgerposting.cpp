@@ -1,5 +1,6 @@
 #include "accounts/ledgerposting.h"
 
+#include "common/bookamounts.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -28,6 +29,9 @@ std::int32_t nextNumber(data::Connection &cn, const char *sql)
         rt::raise(rt::err::Overflow);
     return std::int32_t(next);
 }
+
+// Whether the amount can be counted in paise at all (the writer refuses far less than this).
+bool countable(double rupees) { return std::isfinite(rupees) && std::fabs(rupees) < 9e15; }
 
 // A lone credit without a ledger is no line of the document.
 bool written(const LedgerLine &line) { return !line.ledgerName.isEmpty() || line.debit.has_value(); }
@@ -66,14 +70,10 @@ PostingDocument PostingDocument::purchaseBill(std::int32_t entryNo, std::int32_t
 
 std::int32_t ledgerCodeOfName(data::Connection &cn, const QString &name)
 {
-    try {
-        const rt::Variant v = cn.scalar(
-            QStringLiteral("select partycode from PartyMaster where partyname = ? order by rowid limit 1"), {name});
-        return v.isNull() || v.isEmpty() ? 0 : std::int32_t(rt::Val(v.toString()));
-    } catch (const rt::Error &) {
-        // A ledger that cannot be looked up posts to code 0, as one that does not exist.
-        return 0;
-    }
+    // A look-up that fails raises: the save it serves rolls back instead of posting to no ledger.
+    const rt::Variant v = cn.scalar(
+        QStringLiteral("select partycode from PartyMaster where partyname = ? order by rowid limit 1"), {name});
+    return v.isNull() || v.isEmpty() ? 0 : std::int32_t(rt::Val(v.toString()));
 }
 
 int postLedgerLines(data::Connection &cn, const PostingDocument &document, const std::vector<LedgerLine> &lines)
@@ -82,6 +82,16 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
         std::int32_t code;
         double debit, credit;
     };
+    const QString documentName = QStringLiteral("%1 %2").arg(document.key.type).arg(document.key.chlnno);
+    int lineNo = 0;
+    for (const LedgerLine &line : lines) {
+        ++lineNo;
+        if (!written(line))
+            continue;
+        const QString what = QStringLiteral("Line %1 Of %2").arg(lineNo).arg(documentName);
+        books::requireAmount(line.debit.value_or(0), what + QStringLiteral(" (Debit)"));
+        books::requireAmount(line.credit, what + QStringLiteral(" (Credit)"));
+    }
     const PaiseTotals totals = postedTotals(lines);
     if (!totals.balanced())
         rt::raise(UnbalancedLines,
@@ -91,12 +101,20 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
                       .arg(rt::Format(double(totals.debit) / 100.0, QStringLiteral("0.00")),
                            rt::Format(double(totals.credit) / 100.0, QStringLiteral("0.00"))));
     std::vector<Row> rows;
+    lineNo = 0;
     for (const LedgerLine &line : lines) {
+        ++lineNo;
         if (!written(line))
             continue;
         const QString name = rt::Trim(line.ledgerName);
-        rows.push_back({name.isEmpty() ? 0 : ledgerCodeOfName(cn, name), rt::Round(line.debit.value_or(0), 2),
-                        rt::Round(line.credit, 2)});
+        const double debit = rt::Round(line.debit.value_or(0), 2), credit = rt::Round(line.credit, 2);
+        const std::int32_t code = name.isEmpty() ? 0 : ledgerCodeOfName(cn, name);
+        if (code == 0 && (!name.isEmpty() || debit != 0 || credit != 0))
+            rt::raise(UnknownLedger, name.isEmpty()
+                                         ? QStringLiteral("Line %1 Of %2 Has An Amount And No Ledger").arg(lineNo).arg(documentName)
+                                         : QStringLiteral("No Ledger In Ledger Master As %1 (Line %2 Of %3)")
+                                               .arg(name).arg(lineNo).arg(documentName));
+        rows.push_back({code, debit, credit});
     }
 
     data::Transaction tx(cn);
@@ -123,6 +141,10 @@ PaiseTotals postedTotals(const std::vector<LedgerLine> &lines)
     for (const LedgerLine &line : lines) {
         if (!written(line))
             continue;
+        if (!countable(line.debit.value_or(0)) || !countable(line.credit)) {
+            t.held = false;
+            continue;
+        }
         t.debit += paise(rt::Round(line.debit.value_or(0), 2));
         t.credit += paise(rt::Round(line.credit, 2));
     }

@@ -22,6 +22,9 @@ namespace accounts {
 // Raised by the writer when the lines it would store do not balance to the paisa. The screens
 // check first with their own messages; this one only stops a fault from reaching the books.
 constexpr long UnbalancedLines = -2147220503;
+// Raised by the writer when a line would post to no ledger of the file: a name that no ledger
+// bears, or an amount on a line without a name. Nothing of the document is written.
+constexpr long UnknownLedger = -2147220501;
 
 struct DocumentKey {
     QString type;               // "JV", "Receipt", "Payment", "SupPurchase", "EI", ...
@@ -64,16 +67,19 @@ struct LedgerLine {
 };
 
 // The partycode of the first ledger of exactly that name; 0 when there is none. Never raises for
-// a missing name.
+// a missing name; a failed look-up raises its error.
 std::int32_t ledgerCodeOfName(data::Connection &connection, const QString &name);
 
 // Replaces the document's lines: deletes its rows, then writes one row per line, in order,
 // except a line that has neither a ledger name nor a debit (a lone credit without a ledger).
 // Each written row: SRNO 1, 2, ...; ledgercode by ledgerCodeOfName; DR and CR rounded to paise;
 // amount null; REMARK and usercode from the document. Each ledger named is marked used
-// (PartyMaster.STOCKREM = "Y"). Raises UnbalancedLines, writing nothing, when the rows' debits
-// and credits differ in paise. Runs inside the caller's transaction (a savepoint of it), so the
-// caller's rollback takes everything back. Returns the number of rows written.
+// (PartyMaster.STOCKREM = "Y"). Writing nothing, raises books::AmountNotHeld for an amount that
+// is not finite or beyond books::LargestAmount, UnknownLedger for a line that names no ledger of
+// the file (a name none bears, or a line with an amount and no name), and UnbalancedLines when
+// the rows' debits and credits differ in paise. A blank line without amounts is written with
+// code 0 and nothing in it, as the grid gives it. Runs inside the caller's transaction (a
+// savepoint of it), so the caller's rollback takes everything back. Returns the rows written.
 int postLedgerLines(data::Connection &connection, const PostingDocument &document,
                     const std::vector<LedgerLine> &lines);
 
@@ -82,7 +88,8 @@ int postLedgerLines(data::Connection &connection, const PostingDocument &documen
 struct PaiseTotals {
     long long debit = 0;
     long long credit = 0;
-    bool balanced() const { return debit == credit; }
+    bool held = true;   // false when some amount cannot be counted in paise (not finite): never balanced
+    bool balanced() const { return held && debit == credit; }
 };
 PaiseTotals postedTotals(const std::vector<LedgerLine> &lines);
 

@@ -1,5 +1,6 @@
 #include "accounts/receiptvoucher.h"
 
+#include "common/bookamounts.h"
 #include "common/entryscreen.h"
 #include "common/words.h"
 #include "platform/data/recordset.h"
@@ -242,6 +243,42 @@ std::int32_t next(data::Connection &cn, const QString &sql, const data::Params &
     return std::int32_t(n);
 }
 
+// What no caller may store, checked before anything is written.
+void requireStorable(const Voucher &v)
+{
+    using books::requireAmount;
+    const std::pair<const char *, double> head[] = {
+        {"Net Amount", v.net},      {"Sub Total", v.subtotal},   {"TDS %", v.tdsPer},   {"TDS Amount", v.tdsAmt},
+        {"Deduction %", v.drPer},   {"Deduction", v.drAmt},      {"Discount %", v.discPer},
+        {"Discount", v.discAmt},    {"Bank Code", v.bankcode}};
+    for (const auto &[name, amount] : head)
+        requireAmount(amount, QString::fromLatin1(name));
+    if (v.net < 0)
+        rt::raise(NegativeAmount, QStringLiteral("Net Amount Cannot Be Negative: %1").arg(rt::CStr(v.net)));
+    for (const VoucherBillLine &l : v.lines) {
+        if (!storedLine(l))
+            continue;
+        const QString line = QStringLiteral("Line %1 ").arg(l.srno);
+        const std::pair<const char *, double> amounts[] = {
+            {"Bill No.", l.invno},     {"Bill Amount", l.invamt},  {"Balance", l.balamt},  {"TDS %", l.tdsPer},
+            {"TDS Amount", l.tdsAmt},  {"Deduction %", l.drPer},   {"Deduction", l.drAmt}, {"Amount", l.amount},
+            {"Entry No.", l.invEntryNo}, {"Discount %", l.discPer}, {"Discount", l.discAmt}};
+        for (const auto &[name, amount] : amounts)
+            requireAmount(amount, line + QString::fromLatin1(name));
+        if (l.amount < 0)
+            rt::raise(NegativeAmount, line + QStringLiteral("Amount Cannot Be Negative: %1").arg(rt::CStr(l.amount)));
+    }
+}
+
+// The code of a ledger the voucher names; a name that no ledger bears is refused.
+std::int32_t knownLedger(data::Connection &cn, const QString &name, const QString &where)
+{
+    const std::int32_t code = ledgerCodeOfName(cn, rt::Trim(name));
+    if (code == 0)
+        rt::raise(UnknownLedger, QStringLiteral("No Ledger In Ledger Master As %1 (%2)").arg(rt::Trim(name), where));
+    return code;
+}
+
 } // namespace
 
 std::int32_t nextVoucherNumber(data::Connection &cn, VoucherMode mode, const Series &s)
@@ -269,6 +306,7 @@ double CalcBalanceAmount(data::Connection &cn, double invEntryNo)
 VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::optional<VoucherKey> &replacing,
                        const Series &series, int userId)
 {
+    requireStorable(v);
     data::Transaction tx(cn);
     VoucherKey key;
     key.mode = v.mode;
@@ -277,7 +315,10 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
                         ? v.voucherNo
                         : nextVoucherNumber(cn, v.mode, series);
 
-    const std::int32_t ledger = ledgerCodeOfName(cn, rt::Trim(v.account));
+    const std::int32_t ledger = knownLedger(cn, v.account, QStringLiteral("Account"));
+    std::vector<std::int32_t> lineLedgers;   // each line's ledger, in the order of v.lines
+    for (const VoucherBillLine &l : v.lines)
+        lineLedgers.push_back(storedLine(l) ? knownLedger(cn, l.ledger, QStringLiteral("Line %1").arg(l.srno)) : 0);
     const std::int32_t party = v.lines.empty() ? 0 : ledgerCodeOfName(cn, rt::Trim(v.lines.front().ledger));
     // Every amount is stored in paise; rates as typed.
     const double net = toPaise(v.net);
@@ -312,7 +353,8 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
                    p);
     }
 
-    for (const VoucherBillLine &l : v.lines) {
+    for (size_t i = 0; i < v.lines.size(); ++i) {
+        const VoucherBillLine &l = v.lines[i];
         if (!storedLine(l))
             continue;
         const bool ref = l.type.trimmed() == QLatin1String("Ags.Ref");
@@ -326,7 +368,7 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
                     ref ? rt::Variant(l.invdate.value_or(rt::Date::today())) : none,
                     ref ? rt::Variant(toPaise(l.invamt)) : none, ref ? rt::Variant(toPaise(l.balamt)) : none,
                     l.tdsPer, toPaise(l.tdsAmt), l.drPer, toPaise(l.drAmt), toPaise(l.amount), l.invEntryNo,
-                    l.discPer, toPaise(l.discAmt), ledgerCodeOfName(cn, rt::Trim(l.ledger)), l.crdr, series.company});
+                    l.discPer, toPaise(l.discAmt), lineLedgers[i], l.crdr, series.company});
         if (ref && l.invEntryNo != 0)
             bills.insert(qint64(l.invEntryNo));
     }

@@ -144,7 +144,14 @@ std::int32_t nextVoucherEntry(data::Connection &connection);
 // 0 when no bill has it.
 double CalcBalanceAmount(data::Connection &connection, double invEntryNo);
 
-// Writes head, lines, bill balances and ledger lines in one transaction. A new voucher (no
+// Raised by saveVoucher for a negative net amount or a negative amount on a stored bill line.
+constexpr long NegativeAmount = -2147220500;
+
+// Writes head, lines, bill balances and ledger lines in one transaction. Whoever calls it, it
+// first refuses, writing nothing: an amount that is not finite or beyond books::LargestAmount
+// (books::AmountNotHeld), a negative net or bill line amount (NegativeAmount), and an account or
+// a bill line ledger that no ledger of the file bears (UnknownLedger); postLedgerLines then
+// checks the account grid's lines. A new voucher (no
 // `replacing`) takes the next entry number; the voucher number is its own when free in the
 // series, else the next. An edit keeps the entry number and TIMEALL of `replacing` and replaces
 // its ledger lines. Returns the key as written.

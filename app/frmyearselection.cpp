@@ -223,6 +223,13 @@ void frmYearSelection::cmdOK_Click()
             run::EndRun();
             return;
         }
+        // A file that is empty, damaged or cannot be written is said once, before anything opens it.
+        const QString problem = app::companyFileProblem(run::CompanyDatabasePath, app::userDatabasePath());
+        if (!problem.isEmpty()) {
+            MsgBox(problem, vbCritical);
+            run::EndRun();
+            return;
+        }
         // The run cannot go on without the year's connection; a failure leaves this window open.
         OpenCompanyConnection(run::CompanyDatabasePath);
 

@@ -32,6 +32,7 @@ int main(int argc, char **argv)
         else
             QApplication::restoreOverrideCursor();
     });
+    data::keepRunningPastFileSizeLimit();
     registerModuleScreens();
     StartUp();
     if (run::RunEnded())

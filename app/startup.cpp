@@ -27,6 +27,48 @@ namespace {
 QString programFolder() { return run::ProgramPath.isEmpty() ? sys::programFolder() : run::ProgramPath; }
 } // namespace
 
+QString companyFileProblem(const QString &companyFile, const QString &userFile)
+{
+    const QString end = QStringLiteral("\n\nNothing was written to it. The program ends now.");
+    const QString restore = QStringLiteral("Restore the file from your last backup, then start the program again.");
+    const auto said = [&](const QString &what, const QString &file, const QString &todo) {
+        return what + QStringLiteral(":\n") + file + QStringLiteral("\n\n") + todo + end;
+    };
+    const QString company = QStringLiteral("The company database of this year");
+    const QString readOnly = QStringLiteral("Give this login write access to the file and its folder (or copy it "
+                                            "off the read-only disk or share), then start the program again.");
+    // SQLite takes a file of no bytes for a new, empty database: it must not get that far.
+    if (QFileInfo(companyFile).size() == 0)
+        return said(company + QStringLiteral(" is empty (0 bytes)"), companyFile, restore);
+    const QString damaged =
+        said(company + QStringLiteral(" is damaged"), companyFile,
+             QStringLiteral("Restore the file from your last backup, or have it mended with a database repair "
+                            "utility (the sqlite3 program's .recover), then start the program again."));
+    try {
+        data::Connection c;
+        c.open(companyFile);
+        if (!c.checkIntegrity())
+            return damaged;
+        if (c.isReadOnly())
+            return said(company + QStringLiteral(" cannot be written (it is read-only)"), companyFile, readOnly);
+        c.close();
+        if (QFileInfo(userFile).size() == 0)
+            return said(QStringLiteral("The user database is empty (0 bytes)"), userFile, restore);
+        c.open(userFile);
+        if (!c.checkIntegrity())
+            return said(QStringLiteral("The user database is damaged"), userFile, restore);
+        if (c.isReadOnly())
+            return said(QStringLiteral("The user database cannot be written (it is read-only)"), userFile, readOnly);
+    } catch (const rt::Error &e) {
+        if (e.number() == rt::err::Damaged)
+            return damaged;
+        if (e.number() == rt::err::ReadOnly)
+            return said(company + QStringLiteral(" cannot be written (it is read-only)"), companyFile, readOnly);
+        return said(company + QStringLiteral(" cannot be opened"), companyFile, e.description() + QLatin1Char(' ') + restore);
+    }
+    return {};
+}
+
 QString userDatabasePath() { return programFolder() + QStringLiteral("/login.mdb"); }
 
 QString companyDatabaseFile(int year)

@@ -16,6 +16,11 @@ QString companyDatabaseFile(int year);
 // The financial year (1 April to 31 March) that holds the day.
 rt::Date financialYearStart(rt::Date day);
 
+// What is wrong with a year's company file, as one message that says what to do; empty when the
+// file is sound: not empty, passing its consistency check, and writable through a connection
+// (its folder too), as is the user database it works with. The check writes nothing to either.
+QString companyFileProblem(const QString &companyFile, const QString &userFile);
+
 // Makes the shell's screens reachable by name (the function keys and openers use the names).
 void registerShellScreens();
 

@@ -15,6 +15,7 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
+#include <QApplication>
 #include <algorithm>
 
 namespace entry {
@@ -569,6 +570,11 @@ void EntryScreen::browse(std::initializer_list<int> disabled, forms::Control *en
 entry::Saved EntryScreen::saveEntry(const std::function<bool()> &save, const entry::SaveTexts &texts)
 {
     using entry::Saved;
+    // Ctrl+S in a box leaves the focus there: its number is checked as leaving it would.
+    if (QWidget *focused = QApplication::focusWidget())
+        if (forms::Control *box = forms::Control::fromWidget(focused);
+            box && box->parentForm() == this && forms::refuseNumberTooLarge(*box))
+            return Saved::Refused;
     if (!validate())
         return Saved::Refused;
     if (!texts.question.isEmpty() && forms::MsgBox(texts.question, forms::vbYesNo, messageTitle) != forms::vbYes)

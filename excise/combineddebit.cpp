@@ -1,5 +1,6 @@
 #include "excise/combineddebit.h"
 
+#include "common/bookamounts.h"
 #include "common/entryscreen.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
@@ -114,9 +115,36 @@ long long removeCombinedDebit(data::Connection &cn, const DebitKey &key, const D
     return cenvatRow;
 }
 
+namespace {
+
+// Every amount the entry stores, checked before anything is written.
+void requireStorable(const CombinedDebit &d)
+{
+    auto heads = [](const Heads &h, const QString &name) {
+        books::requireAmount(h.basic, name);
+        books::requireAmount(h.cess, name + QStringLiteral(" Cess"));
+        books::requireAmount(h.highCess, name + QStringLiteral(" H.Cess"));
+    };
+    const Accounts &b = d.balances;
+    heads(b.cenvat, QStringLiteral("Cenvat Balance"));
+    heads(b.capital, QStringLiteral("Capital Goods Balance"));
+    heads(b.service, QStringLiteral("Service Tax Balance"));
+    heads(b.pla, QStringLiteral("PLA Balance"));
+    books::requireAmount(b.cvd, QStringLiteral("CVD Balance"));
+    heads(d.cenvatDebit, QStringLiteral("Cenvat Debit"));
+    heads(d.capitalDebit, QStringLiteral("Capital Goods Debit"));
+    heads(d.serviceDebit, QStringLiteral("Service Tax Debit"));
+    heads(d.plaDebit, QStringLiteral("PLA Debit"));
+    books::requireAmount(d.cvdDebit, QStringLiteral("CVD Debit"));
+    books::requireAmount(d.serviceTax, QStringLiteral("Service Tax"));
+}
+
+} // namespace
+
 DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, const std::optional<DebitKey> &replaced,
                             const DebitBook &book)
 {
+    requireStorable(typed);
     CombinedDebit d = typed;
     d.balances = inPaise(d.balances);
     d.cenvatDebit = inPaise(d.cenvatDebit);

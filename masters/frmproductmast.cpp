@@ -257,7 +257,7 @@ bool frmProductmast::validate()
         return true;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
-        return true;
+        return false;   // a check that could not run lets nothing be saved
     }
 }
 

@@ -5,6 +5,7 @@
 #include "purchase/frmpurchase.h"
 
 #include "accounts/ledgerposting.h"
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -89,14 +90,14 @@ bool frmPurchase::validate()
         return refuse("Credit - debit dose not match", true, faac);
     if (setting("C") == QLatin1String("N") && !EditingBill && duplicateBill(run::CompanyConnection(), txtbillno->Text()))
         return refuse("Duplicate Challan No", false, txtbillno);
-    // A line with a side or an amount names a ledger that is one.
+    // A line with a side or an amount names a ledger that is one; a name is a ledger's.
     for (int r = 1; r < faac->Rows(); ++r) {
         const QString name = rt::Trim(faac->TextMatrix(r, AccountGrid::ParticularsCol));
         const bool sided = !faac->TextMatrix(r, AccountGrid::MarkerCol).isEmpty();
         const bool amount = accounts::leadingNumber(faac->TextMatrix(r, AccountGrid::DebitCol)) != 0 ||
                             accounts::leadingNumber(faac->TextMatrix(r, AccountGrid::CreditCol)) != 0;
         const bool known = !name.isEmpty() && accounts::ledgerCodeOfName(run::CompanyConnection(), name) != 0;
-        if ((sided && name.isEmpty()) || (amount && !known)) {
+        if ((sided && name.isEmpty()) || (amount && !known) || (!name.isEmpty() && !known)) {
             faac->setRow(r);
             return refuse("Please Enter Particular Ladger", true, faac);
         }
@@ -225,6 +226,7 @@ bool frmPurchase::saverecord()
             const rt::Date now = rt::Date::now();
             head.push_back({"TIMEALL", rt::Variant(rt::Date(now.serial() - now.datePart().serial()))});
         }
+        books::requireAmounts(head);
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, AddingNewBill);
         cn.execute(QStringLiteral("update InvHead set BalanceAmount=netamt-ifnull((select sum(totalamt) from PayRecDtl "
                                   "where InvNo=?1 and InvEntryNo=?2),0) where chlnno=?1 and ENTRYNO=?2 and "
@@ -247,7 +249,11 @@ bool frmPurchase::saverecord()
             const rt::Variant chapter = item.EOF() ? rt::Variant() : item.value(1);
             if (fa->TextMatrix(r, ColGinDate).isEmpty())
                 fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(dtpbilldate->date()), QStringLiteral("dd/mm/yyyy")));
-            const auto cell = [&](int c) { return NumericValue(fa->TextMatrix(r, c)); };
+            const auto cell = [&](int c) {
+                const double v = NumericValue(fa->TextMatrix(r, c));
+                books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
+                return v;
+            };
             const QString posrno = fa->TextMatrix(r, ColPoSrNo);
             cn.execute(QStringLiteral("insert into InvDtl (chlnno, ENTRYNO, srno, sno, Description1, productcode, chptcode, "
                                       "Quantity, UnitCode, Rate, Amount, TAXCODE, taxamt, FOD, FID, size1, InvoiceNo, "

@@ -4,6 +4,7 @@
 #include "sales/frminvoice.h"
 
 #include "accounts/ledgerposting.h"
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -307,6 +308,7 @@ bool frmInvoice::saverecord()
         };
         if (adding)
             head.emplace_back("TIMEALL", rt::Variant(rt::Now()));
+        books::requireAmounts(head);
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, adding);
 
         cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
@@ -344,7 +346,11 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
             continue;
         ++line;
         const auto cell = [&](int c) { return rt::Trim(fa->TextMatrix(r, c)); };
-        const auto number = [&](int c) { return rt::Variant(NumericValue(fa->TextMatrix(r, c))); };
+        const auto number = [&](int c) {
+            const double v = NumericValue(fa->TextMatrix(r, c));
+            books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
+            return rt::Variant(v);
+        };
         data::Recordset item(cn, QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and "
                                                 "Description=?"),
                              {partNo, description});

@@ -201,21 +201,32 @@ void BM_AnnexureIV(benchmark::State &state)
 BENCHMARK(BM_AnnexureIV)->Unit(benchmark::kMillisecond);
 
 // The same rows by one plain query: the challan lines of the year with the accepted quantity and
-// first receipt of each, read to the end.
+// first receipt of each, written into a work table as the build writes them.
 void BM_AnnexureIVRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement annexure(db, "select h.chlnno, h.chlndt, h.partycode, d.productcode, h.processcode, d.Quantity, "
-                           "ifnull(sum(r.q),0), min(r.gd) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO "
-                           "left join (select g.outentryno as oe, g.outchlnno as oc, g.materialcode as m, g.okqty as q, "
-                           "n.Gindate as gd from GINdetl g join GINHead n on n.entryno=g.entryno and n.Ginno=g.ginno "
-                           "where n.entrytype='Inward' and n.clientcode=?1 and n.Gindate>=?2 and n.Gindate<=?3) r "
-                           "on r.oe=h.ENTRYNO and r.oc=h.chlnno and r.m=d.productcode "
-                           "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?1 and h.chlndt>=?2 and "
-                           "h.chlndt<=?3 group by d.rowid order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid");
+    sqlite3_exec(db, "create temp table if not exists rawAnnexure (n integer primary key, chlnno, chlndt, party, item, "
+                     "process, qty, received, first)", nullptr, nullptr, nullptr);
+    Statement clear(db, "delete from temp.rawAnnexure");
+    Statement annexure(db, "insert into temp.rawAnnexure (chlnno, chlndt, party, item, process, qty, received, first) "
+                           "select h.chlnno, h.chlndt, h.partycode, d.productcode, h.processcode, d.Quantity, "
+                           "ifnull((select sum(g.okqty) from GINdetl g join GINHead n on n.entryno=g.entryno and "
+                           "n.Ginno=g.ginno where g.outentryno=h.ENTRYNO and g.outchlnno=h.chlnno and "
+                           "g.materialcode=d.productcode and +n.entrytype='Inward' and +n.clientcode=?1 and "
+                           "+n.Gindate>=?2 and +n.Gindate<=?3),0), (select min(n.Gindate) from GINdetl g join GINHead n "
+                           "on n.entryno=g.entryno and n.Ginno=g.ginno where g.outentryno=h.ENTRYNO and "
+                           "g.outchlnno=h.chlnno and g.materialcode=d.productcode and +n.entrytype='Inward' and "
+                           "+n.clientcode=?1 and +n.Gindate>=?2 and +n.Gindate<=?3) from InvHead h join InvDtl d on "
+                           "d.ENTRYNO=h.ENTRYNO where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?1 and "
+                           "h.chlndt>=?2 and h.chlndt<=?3 order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid");
     int rows = 0;
-    for (auto _ : state)
-        rows = annexure.integer(1, 3).text(2, "2010-04-01").text(3, "2011-03-31").rows();
+    for (auto _ : state) {
+        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+        clear.run();
+        annexure.integer(1, 3).text(2, "2010-04-01").text(3, "2011-03-31").run();
+        rows = sqlite3_changes(db);
+        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    }
     if (rows != Challans * LinesEach + SavedLines)
         state.SkipWithError("not every challan line was read");
 }

@@ -4,6 +4,10 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
 namespace data {
 
 namespace {
@@ -205,6 +209,20 @@ void Connection::Impl::raise(int rc, sqlite3_stmt *stmt)
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         rt::raise(rt::err::Busy);
+    case SQLITE_FULL:
+        rt::raise(rt::err::DiskFull);
+    case SQLITE_IOERR: {
+        // A write refused by the file size limit or a full disk or quota comes back as an I/O error.
+        const int os = db ? sqlite3_system_errno(db) : 0;
+        if (os == ENOSPC || os == EFBIG || os == EDQUOT)
+            rt::raise(rt::err::DiskFull);
+        break;
+    }
+    case SQLITE_READONLY:
+        rt::raise(rt::err::ReadOnly);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        rt::raise(rt::err::Damaged);
     case SQLITE_MISUSE:
         if (!db)
             rt::raise(rt::err::ObjectClosed);
@@ -361,6 +379,8 @@ void Connection::open(const QString &fileOrConnectionText, bool create)
     detail::registerDialect(*d);
 }
 
+void keepRunningPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
 void Connection::close()
 {
     if (!d || !d->db)
@@ -380,6 +400,29 @@ void Connection::close()
 }
 
 bool Connection::isOpen() const { return d->db != nullptr; }
+
+bool Connection::isReadOnly(const QString &schemaName) const
+{
+    sqlite3 *db = d->require();
+    const int ro = sqlite3_db_readonly(db, schemaName.toUtf8().constData());
+    if (ro != 0)
+        return true; // read-only, or no database of that name
+    // The rollback journal is made beside the file: a folder that takes no new file refuses every write.
+    const char *file = sqlite3_db_filename(db, schemaName.toUtf8().constData());
+    if (!file || !*file)
+        return false; // a temporary or in-memory database
+    const QByteArray folder = QFileInfo(QString::fromUtf8(file)).absolutePath().toUtf8();
+    return ::access(folder.constData(), W_OK) != 0;
+}
+
+bool Connection::checkIntegrity()
+{
+    detail::Statement s(*d, QStringLiteral("PRAGMA main.quick_check(1)"));
+    if (!s.step())
+        return false;
+    const unsigned char *text = sqlite3_column_text(s.get(), 0);
+    return text && QByteArray(reinterpret_cast<const char *>(text)) == "ok";
+}
 
 QString Connection::fileName() const { return d->file; }
 

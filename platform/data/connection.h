@@ -37,6 +37,13 @@ public:
     bool isOpen() const;
     QString fileName() const;
 
+    // True when the database of that schema name ("main", or an attached one) cannot be written
+    // through this connection: the file (or its folder, which takes the journal) refuses writes.
+    bool isReadOnly(const QString &schemaName = QStringLiteral("main")) const;
+    // The file's own consistency check over the main database; false when it finds damage. A file
+    // that is no database at all raises Damaged (rt::err::Damaged).
+    bool checkIntegrity();
+
     // Attaches another database file under a schema name (the company connection attaches the
     // user database as "usr", so one transaction writes both).
     void attach(const QString &file, const QString &schemaName);
@@ -80,6 +87,10 @@ private:
 // one at start to show its busy cursor meanwhile; empty for none. The data layer's one thread.
 using BusyWaitHook = std::function<void(bool waiting)>;
 void setBusyWaitHook(BusyWaitHook hook);
+
+// Called once at the start of the program: a write past the process's file size limit then fails
+// as a full disk does (rt::err::DiskFull) instead of the signal ending the program mid-save.
+void keepRunningPastFileSizeLimit();
 
 // A write transaction: BEGIN IMMEDIATE, or a SAVEPOINT when one is already open. Rolled back by
 // the destructor unless committed.

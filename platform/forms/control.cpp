@@ -1,5 +1,6 @@
 #include "platform/forms/control.h"
 
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/colour.h"
 
@@ -38,6 +39,17 @@ private:
         Form *fo = o ? o->parentForm() : nullptr;
         Form *fn = n ? n->parentForm() : nullptr;
         if (o && n && fo == fn) {
+            {
+                // The message box takes the focus meanwhile: those changes are not the user's.
+                QPointer<Control> guard(o);
+                m_reverting = true;
+                const bool refused = refuseNumberTooLarge(*o);
+                if (refused && guard)
+                    guard->SetFocus();
+                m_reverting = false;
+                if (refused)
+                    return;
+            }
             if (o->Validate) {
                 bool cancel = false;
                 QPointer<Control> guard(o);

@@ -1,6 +1,8 @@
 #include "platform/forms/controls.h"
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
+#include "platform/runtime/functions.h"
 #include "platform/runtime/colour.h"
 #include "platform/system/system.h"
 
@@ -20,6 +22,17 @@
 #include <QToolButton>
 
 namespace forms {
+
+const char *const NumberTooLargeMessage = "The Number Is Too Large To Hold. Please Enter A Smaller Number: ";
+
+bool refuseNumberTooLarge(Control &control)
+{
+    auto *box = qobject_cast<TextBox *>(&control);
+    if (!box || !rt::ValOverflows(box->Text()))
+        return false;
+    MsgBox(QString::fromLatin1(NumberTooLargeMessage) + box->Text(), vbInformation);
+    return true;
+}
 
 namespace {
 // A Change handler that sets its own box again nests; past this depth the chain has run away.

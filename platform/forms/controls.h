@@ -58,6 +58,12 @@ private:
     bool m_locked = false, m_multiLine = false, m_quiet = false;
 };
 
+// A text box whose text begins with a number too large to hold (e.g. "1e309", which would read as
+// 0) is refused when the focus leaves it within its window, and before a save: one message says
+// so, the focus stays in the box and the text is kept. True when the control was refused.
+bool refuseNumberTooLarge(Control &control);
+extern const char *const NumberTooLargeMessage;   // followed by the text typed
+
 class ComboBox : public Control {
     Q_OBJECT
 public:

@@ -35,6 +35,14 @@ QString standardDescription(long number)
     case err::Busy:
         return QStringLiteral("Could not update; the file is currently locked by another workstation. "
                               "Try again when its save has finished.");
+    case err::DiskFull:
+        return QStringLiteral("The disk is full, or the file has reached its size limit: nothing was saved. "
+                              "Free some space on the disk and save again.");
+    case err::ReadOnly:
+        return QStringLiteral("Cannot update: the database is read-only. Nothing was saved.");
+    case err::Damaged:
+        return QStringLiteral("The database file is damaged or is not a database. "
+                              "Restore it from the backup, or have it mended with a database repair tool.");
     default: return {};
     }
 }

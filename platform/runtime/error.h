@@ -24,6 +24,9 @@ constexpr long RelatedRecord = -2147217900; // a related row refuses the stateme
 constexpr long DataTypeMismatch = -2147217913;
 constexpr long FieldTooSmall = -2147217833; // the value is too large for the field
 constexpr long Busy = 3218;                 // the file is locked by another desk beyond the timeout
+constexpr long DiskFull = 3026;             // no room left: the disk is full or the file reached its size limit
+constexpr long ReadOnly = 3027;             // the database cannot be written on this connection
+constexpr long Damaged = 3049;              // the file is not a sound database (damaged, or no database at all)
 } // namespace err
 
 class Error : public std::runtime_error {

@@ -16,6 +16,7 @@ void setTimeFormat(const QString &qtPattern);
 
 // Numbers
 double Val(const QString &text);           // leading number, blanks skipped, "." decimal point; never raises
+bool ValOverflows(const QString &text);    // the leading number is too large to hold (Val reads it as 0)
 std::int16_t CInt(const Variant &v);       // half to even; Overflow (6) outside -32768..32767
 std::int32_t CLng(const Variant &v);
 double CDbl(const Variant &v);

@@ -236,8 +236,13 @@ bool parseNumberText(const QString &text, double *out)
 
 // ---- Val ----
 
-double Val(const QString &text)
+namespace {
+
+// Val's reading; `overflow` (when given) tells a leading number too large for a double.
+double leadingNumber(const QString &text, bool *overflow)
 {
+    if (overflow)
+        *overflow = false;
     const int n = int(text.size());
     auto blank = [&](int i) {
         const QChar c = text[i];
@@ -301,7 +306,20 @@ double Val(const QString &text)
         return 0.0;
     // strtod stops at a dangling "e" or "e-" by itself
     const double v = std::strtod(s.c_str(), nullptr);
+    if (!std::isfinite(v) && overflow)
+        *overflow = true;
     return std::isfinite(v) ? v : 0.0;
+}
+
+} // namespace
+
+double Val(const QString &text) { return leadingNumber(text, nullptr); }
+
+bool ValOverflows(const QString &text)
+{
+    bool overflow = false;
+    leadingNumber(text, &overflow);
+    return overflow;
 }
 
 // ---- Conversions ----

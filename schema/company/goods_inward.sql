@@ -83,6 +83,8 @@ CREATE INDEX GINdetl_entryno ON GINdetl (entryno, ginno);
 CREATE INDEX GINdetl_item ON GINdetl (materialcode);
 -- The lines that quote one order line, for its open quantity.
 CREATE INDEX GINdetl_orderline ON GINdetl (pono, POSRNO);
+-- The returns of an outward challan's line (Annexure IV, the in-out registers).
+CREATE INDEX GINdetl_outward ON GINdetl (outentryno, outchlnno, materialcode);
 
 -- Purchase requisitions, which a supplier order may quote by entryno; no screen writes them yet.
 CREATE TABLE Requhead (

@@ -302,13 +302,20 @@ TEST_F(AccountGridTest, TheGridsLinesPostAsItsCellsSay)
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 3; ++c)
             f.faac->setTextMatrix(r + 1, c + 1, QString::fromLatin1(cells[r][c]));
-    data::Transaction tx(db());
-    accounts::postLedgerLines(db(), accounts::PostingDocument::journal(1, 1, rt::Date::fromYmd(2008, 5, 5), "", 1),
-                              f.faac->ledgerLines());
-    tx.commit();
+    const auto post = [&] {
+        data::Transaction tx(db());
+        accounts::postLedgerLines(db(), accounts::PostingDocument::journal(1, 1, rt::Date::fromYmd(2008, 5, 5), "", 1),
+                                  f.faac->ledgerLines());
+        tx.commit();
+    };
+    // A debit without a ledger would post to no ledger: nothing is written.
+    EXPECT_EQ(testsupport::errorNumber(post), accounts::UnknownLedger);
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM account")), (std::vector<QStringList>{{"0"}}));
+    f.faac->setTextMatrix(2, 1, QStringLiteral("Cash"));
+    post();
     EXPECT_EQ(rows(QStringLiteral("SELECT SRNO, ledgercode, DR, CR FROM account ORDER BY SRNO")),
               (std::vector<QStringList>{{"1", "1", "100", "0"},
-                                        {"2", "0", "50", "0"},
+                                        {"2", "1", "50", "0"},
                                         {"3", "2", "0", "0"},
                                         {"4", "4", "0", "150"},
                                         {"5", "0", "0", "0"}}));

@@ -51,17 +51,20 @@ TEST_F(PostingTest, LinesAreNumberedAndFindTheirLedgers)
     addLedger(11, "Ledger A");
     addLedger(12, "Ledger B");
     addLedger(13, "Ledger C");
-    // The four lines of the account grid's example, and a fifth so that the lines balance.
+    // A debit, a lone credit without a ledger (not written), a ledger without amounts, and the
+    // credit that balances them. A debit without a ledger would post to no ledger: refused.
+    EXPECT_EQ(errorNumber([&] {
+                  post(jv(1, 1), {{"Ledger A", 100, 0}, {"", 50, 0}, {"Ledger C", std::nullopt, 150}});
+              }),
+              accounts::UnknownLedger);
     const int written = post(jv(1, 1), {{"Ledger A", 100, 0},
-                                        {"", 50, 0},
                                         {"", std::nullopt, 30},
                                         {"Ledger B", std::nullopt, 0},
-                                        {"Ledger C", std::nullopt, 150}});
-    EXPECT_EQ(written, 4);
+                                        {"Ledger C", std::nullopt, 100}});
+    EXPECT_EQ(written, 3);
     EXPECT_EQ(linesOf("JV", 1, 1), (std::vector<QStringList>{{"1", "11", "100", "0"},
-                                                             {"2", "0", "50", "0"},
-                                                             {"3", "12", "0", "0"},
-                                                             {"4", "13", "0", "150"}}));
+                                                             {"2", "12", "0", "0"},
+                                                             {"3", "13", "0", "100"}}));
     EXPECT_EQ(rows("SELECT DISTINCT chlndate, REMARK, usercode, typeof(amount) FROM account"),
               (std::vector<QStringList>{{"05/05/2008", "rent", "4", "null"}}));
 }
@@ -87,8 +90,12 @@ TEST_F(PostingTest, LedgerNamesAreMatchedWhole)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(accounts::ledgerCodeOfName(db, rt::Trim(c.typed)), c.code);
-        post(jv(2, 2), {{c.typed, 10, 10}});
-        EXPECT_EQ(linesOf("JV", 2, 2), (std::vector<QStringList>{{"1", QString::number(c.code), "10", "10"}}));
+        // A name no ledger bears posts nothing: the document's rows stay as they were.
+        EXPECT_EQ(errorNumber([&] { post(jv(2, 2), {{c.typed, 10, 10}}); }), c.code ? 0 : accounts::UnknownLedger);
+        if (c.code)
+            EXPECT_EQ(linesOf("JV", 2, 2), (std::vector<QStringList>{{"1", QString::number(c.code), "10", "10"}}));
+        else
+            EXPECT_EQ(linesOf("JV", 2, 2), (std::vector<QStringList>{{"1", "40", "10", "10"}}));
     }
 }
 

@@ -14,8 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <QTreeView>
+#include <functional>
 
 using namespace shelltest;
 
@@ -131,6 +134,92 @@ TEST_F(YearTest, AMissingCompanyFileIsNamedAndEndsTheRun)
     EXPECT_EQ(endRuns, 1);
     EXPECT_FALSE(run::CompanyConnection().isOpen());
     EXPECT_EQ(forms::DefaultIfCreated<frmmain1>(), nullptr);
+}
+
+// An empty, damaged or unwritable company file is said in one message that names the file and
+// what to do; the run ends and the file is left byte for byte as it was.
+TEST_F(YearTest, ABadCompanyFileIsSaidOnceAndNothingWritesToIt)
+{
+    const QString file = programFile(QStringLiteral("ERPdata2014.mdb"));
+    const auto bytes = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto overwrite = [&](qint64 from, qint64 length, char with) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(from);
+        f.write(QByteArray(int(length), with));
+    };
+    // Root writes whatever the mode bits say: the file is made immutable, which holds for root too.
+    const auto makeReadOnly = [&] {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), file}) != 0)
+            QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QFile probe(file);
+        return !probe.open(QIODevice::ReadWrite);
+    };
+    const auto writable = [&] {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), file});
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    };
+    const struct Case {
+        const char *what;
+        std::function<bool()> spoil;   // false: the case cannot be made here
+        const char *said;
+        const char *todo;
+    } cases[] = {
+        {"zero bytes", [&] { return QFile::resize(file, 0); }, "The company database of this year is empty (0 bytes)",
+         "Restore the file from your last backup"},
+        {"a damaged table page", [&] { overwrite(8192, QFileInfo(file).size() - 8192, 'Z'); return true; },
+         "The company database of this year is damaged", "database repair utility"},
+        {"a damaged schema page", [&] { overwrite(100, 3000, '\x7f'); return true; },
+         "The company database of this year is damaged", "Restore the file from your last backup"},
+        {"no database at all", [&] { overwrite(0, 64, 'x'); return true; },
+         "The company database of this year is damaged", "database repair utility"},
+        {"read-only", makeReadOnly, "The company database of this year cannot be written (it is read-only)",
+         "write access to the file and its folder"},
+    };
+    addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
+    const QByteArray sound = bytes();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(sound);
+        }
+        if (!c.spoil()) {
+            writable();
+            ADD_FAILURE() << "the file could not be made " << c.what << " here";
+            continue;
+        }
+        const QByteArray spoiled = bytes();
+        dialogs = std::make_unique<forms::testing::DialogScript>();
+        endRuns = 0;
+        years().cmdOK->raiseClick();
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        const QString said = dialogs->messages()[0].prompt;
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.said))) << said.toStdString();
+        EXPECT_TRUE(said.contains(file)) << said.toStdString();
+        EXPECT_TRUE(said.contains(QString::fromLatin1(c.todo))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QStringLiteral("Nothing was written to it. The program ends now.")));
+        EXPECT_EQ(dialogs->messages()[0].icon(), forms::vbCritical);
+        EXPECT_EQ(endRuns, 1);
+        EXPECT_FALSE(run::CompanyConnection().isOpen());
+        EXPECT_EQ(forms::DefaultIfCreated<frmmain1>(), nullptr);
+        EXPECT_EQ(bytes(), spoiled) << "nothing written to the file";
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+        writable();
+        years().Unload();
+    }
+    // The sound file opens as before.
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sound);
+    }
+    dialogs = std::make_unique<forms::testing::DialogScript>();
+    EXPECT_EQ(app::companyFileProblem(file, programFile(QStringLiteral("login.mdb"))), QString());
 }
 
 TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)

@@ -4,6 +4,7 @@
 #include "platform/data/internal.h"
 #include "platform/data/recordset.h"
 
+#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -188,6 +189,54 @@ TEST_F(ConnectionTest, ClosedConnectionRaises3709)
     } catch (const rt::Error &e) {
         EXPECT_EQ(e.description(), QStringLiteral("Operation is not allowed when the object is closed."));
     }
+}
+
+// A database that may not grow (as a full disk refuses it) fails the write as the full disk it
+// is, and the transaction takes back what it wrote before.
+TEST_F(ConnectionTest, NoRoomLeftIsDiskFullAndNothingStays)
+{
+    const long long pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLong();
+    db.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    long number = 0;
+    QString text;
+    try {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first')"));
+        for (int i = 0; i < 50; ++i)
+            db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (?, ?)"), {i, QString(2000, QLatin1Char('x'))});
+        t.commit();
+    } catch (const rt::Error &e) {
+        number = e.number();
+        text = e.description();
+    }
+    EXPECT_EQ(number, rt::err::DiskFull);
+    EXPECT_EQ(text, QStringLiteral("The disk is full, or the file has reached its size limit: nothing was saved. "
+                                   "Free some space on the disk and save again."));
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(db.inTransaction());
+}
+
+// The checks the start of a run makes on a file: its soundness and whether it can be written.
+TEST_F(ConnectionTest, AFileIsCheckedForDamageAndForWriting)
+{
+    EXPECT_TRUE(db.checkIntegrity());
+    EXPECT_FALSE(db.isReadOnly());
+    EXPECT_TRUE(db.isReadOnly(QStringLiteral("nosuch")));
+    data::Connection other;
+    other.open(folder->userDatabase());
+    EXPECT_TRUE(other.checkIntegrity());
+    other.close();
+    {
+        QFile f(folder->userDatabase());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(0);
+        f.write("not a database at all, only text");
+    }
+    EXPECT_EQ(errorNumber([&] {
+                  other.open(folder->userDatabase());
+                  other.checkIntegrity();
+              }),
+              rt::err::Damaged);
 }
 
 TEST_F(ConnectionTest, TextIntoNumberColumnRefusedBySqlAndNothingWritten)

@@ -1,7 +1,12 @@
 // The combined debit's month figures, its narration and its stored rows.
 
+#include "common/bookamounts.h"
 #include "excise/combineddebit.h"
 #include "tests/excise/combineddebitfixture.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -235,6 +240,45 @@ TEST_F(CombinedDebitMonthTest, ProposalsOfAnEmptyYearAreOne)
     EXPECT_EQ(p.cenvatNo, 1);
     EXPECT_EQ(p.capitalNo, 1);
     EXPECT_EQ(p.plaNo, 1);
+}
+
+TEST_F(CombinedDebitMonthTest, AnAmountTheBooksCannotHoldIsRefusedAndNothingIsWritten)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char *what;
+        std::function<void(excise::CombinedDebit &)> spoil;
+        const char *named;
+    } cases[] = {
+        {"an infinite Cenvat debit", [&](auto &d) { d.cenvatDebit.basic = inf; }, "Cenvat Debit Cannot Be Saved: infinite"},
+        {"a cess that is not a number", [](auto &d) { d.plaDebit.cess = std::nan(""); }, "PLA Debit Cess Cannot Be Saved"},
+        {"1e308 of service tax", [](auto &d) { d.serviceTax = 1e308; }, "Service Tax Cannot Be Saved"},
+        {"a balance beyond the largest amount", [](auto &d) { d.balances.capital.highCess = -1e12; },
+         "Capital Goods Balance H.Cess"},
+    };
+    const auto stored = [&] {
+        return rows(QStringLiteral("SELECT (SELECT count(*) FROM InvHead), (SELECT count(*) FROM InvDtl), "
+                                   "(SELECT count(*) FROM CADEBIT)"));
+    };
+    const auto before = stored();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        excise::CombinedDebit d = debitOn(day(2010, 9, 20));
+        c.spoil(d);
+        long number = 0;
+        QString text;
+        try {
+            save(d);
+        } catch (const rt::Error &e) {
+            number = e.number();
+            text = e.description();
+        }
+        EXPECT_EQ(number, books::AmountNotHeld);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.named))) << text.toStdString();
+        EXPECT_EQ(stored(), before);
+    }
+    save(debitOn(day(2010, 9, 20)));
+    EXPECT_NE(stored(), before);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QTreeView>
 #include <QLineEdit>
+#include <string>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -225,6 +226,50 @@ TEST_F(FormsTest, ValidateWithCancelKeepsTheFocus)
     f.txtRate->SetFocus();
     EXPECT_EQ(Control::fromWidget(focused()), f.txtRate);
     EXPECT_EQ(lost, 1);
+}
+
+// A number too large to hold would read as 0: leaving the box is refused with one message, the
+// focus and the text stay; a number that fits, or text that starts with none, passes.
+TEST_F(FormsTest, ANumberTooLargeToHoldKeepsTheFocusAndTheText)
+{
+    frmTest &f = shown();
+    forms::testing::DialogScript script;
+    const struct {
+        std::string typed;
+        bool refused;
+    } cases[] = {
+        {"1e309", true},
+        {"  -2E+400 kg", true},
+        {"1" + std::string(400, '0'), true},
+        {"1e308", false},
+        {"12.50", false},
+        {"e309", false},
+        {"", false},
+    };
+    int said = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.txtQty->SetFocus();
+        f.txtQty->setText(QString::fromStdString(c.typed));
+        f.txtRate->SetFocus();
+        EXPECT_EQ(Control::fromWidget(focused()), c.refused ? f.txtQty : f.txtRate);
+        EXPECT_EQ(f.txtQty->Text(), QString::fromStdString(c.typed));
+        if (c.refused) {
+            ++said;
+            ASSERT_EQ(int(script.messages().size()), said);
+            EXPECT_EQ(script.messages().back().prompt,
+                      "The Number Is Too Large To Hold. Please Enter A Smaller Number: " + QString::fromStdString(c.typed));
+            EXPECT_EQ(script.messages().back().icon(), vbInformation);
+        }
+        EXPECT_EQ(int(script.messages().size()), said);
+    }
+    // Put right, the box lets the focus go.
+    f.txtQty->SetFocus();
+    f.txtQty->setText("1e309");
+    f.txtRate->SetFocus();
+    f.txtQty->setText("1e30");
+    f.txtRate->SetFocus();
+    EXPECT_EQ(Control::fromWidget(focused()), f.txtRate);
 }
 
 TEST_F(FormsTest, DefaultAndCancelButtonsTakeEnterAndEsc)

@@ -415,6 +415,45 @@ TEST_F(ItemScreenTest, DeleteRemovesAFreeItemAndItsOpeningRows)
     EXPECT_EQ(f.TXTPARTNO->Text(), QString());
 }
 
+// A check that cannot run (its look-up fails) counts as failed: its error is said once and the
+// save does not go on.
+TEST_F(ItemScreenTest, ACheckThatFailsStopsTheSave)
+{
+    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, PartNo, Description) VALUES (1, 'M10', 'Bolt')"));
+    frmProductmast &f = minimalItem(QStringLiteral("P-1"), QStringLiteral("Pin"));
+    // The items seen through a view whose every row raises on reading (an integer overflow).
+    db().execute(QStringLiteral("CREATE TEMP VIEW ProductMaster AS SELECT ProductCode, Description, "
+                                "abs(-9223372036854775807 - ProductCode / ProductCode) AS PartNo "
+                                "FROM main.ProductMaster"));
+    dialogs->clear();
+    save(f);
+    ASSERT_EQ(prompts().size(), 1u) << "the check's error only: " << prompts().join(" | ").toStdString();
+    EXPECT_TRUE(prompts()[0].contains(QStringLiteral("overflow"))) << prompts()[0].toStdString();
+    EXPECT_TRUE(f.AddMode);
+    EXPECT_EQ(f.TXTPARTNO->Text(), QStringLiteral("P-1"));
+    db().execute(QStringLiteral("DROP VIEW temp.ProductMaster"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ProductMaster")), QStringLiteral("1"));
+}
+
+// Ctrl+S (or SAVE) with the focus still in a box whose number is too large to hold: the box's
+// message, nothing saved, the text kept; put right, the same entry saves.
+TEST_F(ItemScreenTest, ANumberTooLargeInTheBoxBeingTypedStopsTheSave)
+{
+    frmProductmast &f = minimalItem(QStringLiteral("P-1"), QStringLiteral("Pin"));
+    f.txtrate->SetFocus();
+    f.txtrate->setText(QStringLiteral("1e309"));
+    save(f);
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("The Number Is Too Large To Hold. Please Enter A Smaller Number: 1e309")});
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ProductMaster")), QStringLiteral("0"));
+    EXPECT_EQ(f.txtrate->Text(), QStringLiteral("1e309"));
+    EXPECT_TRUE(f.txtrate->hasControlFocus());
+    f.txtrate->setText(QStringLiteral("12.5"));
+    dialogs->clear();
+    save(f);
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_EQ(value(QStringLiteral("SELECT rate FROM ProductMaster")), QStringLiteral("12.5"));
+}
+
 TEST_F(ItemScreenTest, AFailingSaveLeavesNothingBehind)
 {
     // The opening row, written after the item, is refused by the file.

@@ -205,6 +205,14 @@ TEST_F(PurchaseBillPostTest, TheTenChecksRefuseInOrderOnTheirPageAndField)
          [](frmPurchase &f) { return f.faac; }},
         {"Please Enter Particular Ladger", true, [](frmPurchase &f) { f.faac->setTextMatrix(2, 1, "No Such Ledger"); },
          [](frmPurchase &f) { return f.faac; }},
+        // A line naming no ledger of the file, even without amounts, is the screen's to refuse.
+        {"Please Enter Particular Ladger", true,
+         [](frmPurchase &f) {
+             const int r = f.faac->Rows();
+             f.faac->setRows(r + 1);
+             f.faac->setTextMatrix(r, 1, "No Such Ledger");
+         },
+         [](frmPurchase &f) { return f.faac; }},
         {"Please Enter tariffhead", true, [](frmPurchase &f) { f.txttariffhead->setText(""); },
          [](frmPurchase &f) { return f.txttariffhead; }},
         {"Please Enter Start Date Less Than Current Date", false,

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <sys/resource.h>
 
 namespace {
 
@@ -366,6 +367,65 @@ TEST_F(InvoiceSaveTest, AFailedPostingLeavesNothingWritten)
     save();
     EXPECT_EQ(value("SELECT count(*) FROM account"), "3");
     EXPECT_EQ(rows("SELECT BalQty, rem FROM PODetail"), std::vector<QStringList>({{"6", "N"}}));
+}
+
+// The file may not grow past a small size limit (as a full disk refuses it): the save says so,
+// the file stays as it was, and the entry stays on the screen to be saved once there is room.
+TEST_F(InvoiceSaveTest, ASaveThatFindsNoRoomSaysSoAndKeepsTheEntry)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill();
+    frmInvoice &f = inv();
+    const QString file = db().fileName();
+    const auto bytes = [&] {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    data::keepRunningPastFileSizeLimit();   // as the program does at start
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit usual = limit;
+    limit.rlim_cur = 1024;   // not even the journal of one page fits
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    dialogs->answer(vbYes);
+    f.Command1[0]->raiseClick();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &usual), 0);
+
+    ASSERT_EQ(dialogs->messages().size(), 2u) << "the question and one message";
+    EXPECT_EQ(dialogs->messages()[1].prompt,
+              "The disk is full, or the file has reached its size limit: nothing was saved. "
+              "Free some space on the disk and save again.");
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM InvDtl") +
+                  value("SELECT count(*) FROM account"),
+              "000");
+    EXPECT_EQ(bytes(), before) << "the file as it was";
+    EXPECT_EQ(value("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    EXPECT_EQ(f.fa->TextMatrix(1, frmInvoice::ColPartNo), "FL-100") << "what was typed stays";
+    EXPECT_EQ(f.txtnetamount->Text(), "1000.00");
+
+    save();
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead WHERE entrytype='Invoice'"), "1");
+    EXPECT_EQ(value("SELECT sum(DR) FROM account"), "1000");
+}
+
+// Five thousand crore on one line is more than the books hold: the screen's own message comes
+// first (the writers refuse it too), nothing is written and the entry stays.
+TEST_F(InvoiceSaveTest, AnAmountBeyondTheBooksIsRefusedAndTheEntryKept)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill(QStringLiteral("Excise Invoice"), 1, 5e10);
+    frmInvoice &f = inv();
+    dialogs->clear();   // what the lines said as they were filled
+    dialogs->answer(vbYes);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Amount Too Large: Amounts Must Stay Below 10000000000"});
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM InvDtl") +
+                  value("SELECT count(*) FROM account"),
+              "000");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    EXPECT_EQ(f.fa->TextMatrix(1, frmInvoice::ColRate), "50000000000");
 }
 
 TEST_F(InvoiceSaveTest, ANumberAnotherDeskTookMovesOnOrIsRefused)

@@ -1,0 +1,33 @@
+#include "common/bookamounts.h"
+
+#include "platform/runtime/error.h"
+
+#include <cmath>
+
+namespace books {
+
+bool amountHeld(double amount) { return std::isfinite(amount) && std::fabs(amount) <= LargestAmount; }
+
+void requireAmount(double amount, const QString &what)
+{
+    if (amountHeld(amount))
+        return;
+    const QString shown = std::isnan(amount) ? QStringLiteral("not a number")
+                          : std::isinf(amount) ? QStringLiteral("infinite")
+                                               : QString::number(amount, 'g', 17);
+    rt::raise(AmountNotHeld, QStringLiteral("%1 Cannot Be Saved: %2 Is No Amount (The Largest Is %3)")
+                                 .arg(what, shown, QString::number(LargestAmount, 'f', 2)));
+}
+
+void requireAmounts(const entry::Fields &fields)
+{
+    for (const entry::Field &f : fields) {
+        if (!f.written())
+            continue;
+        const rt::Variant v = f.value();
+        if (v.type() == rt::VarType::Double)
+            requireAmount(v.toDouble(), f.column());
+    }
+}
+
+} // namespace books

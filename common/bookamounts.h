@@ -1,0 +1,25 @@
+#pragma once
+// What an amount must be for the books to store it: a finite number within the largest amount a
+// document carries. Every writer of money documents checks with these, whoever calls it.
+
+#include "common/entryscreen.h"
+
+#include <QString>
+
+namespace books {
+
+// Ten whole digits and the paise: a document's amounts, and the sums of its lines, stay exact to
+// the paisa in every computation the screens and registers make from them.
+constexpr double LargestAmount = 9999999999.99;
+
+// Raised by a writer given an amount it cannot store (not a number, infinite, or beyond
+// LargestAmount either way). Nothing of the document is written.
+constexpr long AmountNotHeld = -2147220502;
+
+bool amountHeld(double amount);
+// Raises AmountNotHeld naming `what` (the field or line) when the amount cannot be stored.
+void requireAmount(double amount, const QString &what);
+// Every number the fields write, each named by its column.
+void requireAmounts(const entry::Fields &fields);
+
+} // namespace books
