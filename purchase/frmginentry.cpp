@@ -69,15 +69,7 @@ void frmGINEntry::buildDetail()
     frmDetail->Move(60, 1640, DesignWidth - 360, 7700);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 6500);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     for (int c : {ColPoNo, ColPoDate, ColPoSrNo})
         fa->setColHidden(c, true);
     for (int c : {ColPoQty, ColOkQty, ColAmount, ColBalQty})

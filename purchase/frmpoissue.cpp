@@ -117,15 +117,7 @@ void frmPOIssue::buildDetail()
     frmDetail->Move(60, 3040, DesignWidth - 360, 6300);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 5300);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setColFormat(ColRate, QStringLiteral("#,###.##"));
     fa->setColFormat(ColAmount, QStringLiteral("####.##"));
     // The stored serial of a line: kept, never typed.

@@ -133,15 +133,7 @@ void frmPurchase::buildItemPage()
 
     make(fa, QStringLiteral("fa"), Frameitem);
     fa->Move(120, 1700, DesignWidth - 480, AreaHeight - 1850);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     for (int c : {ColSrNo, ColSize, ColGinDate, ColGinEntry, ColPoSrNo})
         fa->setColHidden(c, true);
     fa->setColFormat(ColRate, QStringLiteral("####.##"));

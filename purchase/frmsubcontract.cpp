@@ -107,15 +107,7 @@ void FrmSubContractPo::buildDetail()
     frmDetail->Move(60, 2640, DesignWidth - 360, 6700);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 5700);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setColFormat(ColRate, QStringLiteral("#,###.##"));
     fa->setColFormat(ColTHK, QStringLiteral("####.##"));
     for (int c : {ColOD, ColID, ColTHK})

@@ -67,15 +67,7 @@ void frmTESTITEMQUALITY::CreateControls()
 
     make(fa, QStringLiteral("fa"), frmMain);
     fa->Move(120, 700, DesignWidth - 480, 6300);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setColFormat(ColUnit, QStringLiteral("####.###"));
     fa->setColFormat(ColQty, QStringLiteral("####.###"));
     fa->setColFormat(ColCode, QStringLiteral("#,###.##"));

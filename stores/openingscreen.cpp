@@ -1,6 +1,7 @@
 #include "stores/openingscreen.h"
 
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 
 #include <algorithm>
 
@@ -39,16 +40,8 @@ void OpeningScreen::makeGrid(int columns, const char *const *captions, const dou
 {
     make(fa, QStringLiteral("fa"));
     fa->Move(120, 1400, DesignWidth - 240, DesignHeight - 1520);
-    fa->setCols(columns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
+    SetLineGridHeadings(*fa, columns, captions, widths);
     fa->setBackColor(TooltipBack);
-    for (int c = 0; c < columns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
-        fa->setColWidth(c, widths[c]);
-    }
     fa->KeyPress = [this](int &k) {
         if (k == 'a' || k == 'A')
             fa->Sort(grid::flexSortGenericAscending);
