@@ -191,6 +191,19 @@ void AttachLineGridBehaviour(grid::FlexGrid &grid)
     AttachDeleteLineKey(grid);
 }
 
+void SetLineGridHeadings(grid::FlexGrid &grid, int columns, const char *const *captions, const double *widths)
+{
+    grid.setCols(columns);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setRows(2);
+    grid.setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < columns; ++c) {
+        grid.setTextMatrix(0, c, QString::fromLatin1(captions[c]));
+        grid.setColWidth(c, widths[c]);
+    }
+}
+
 void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose)
 {
     grid::FlexGrid *l = &list;

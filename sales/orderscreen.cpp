@@ -127,20 +127,7 @@ void OrderScreen::makeFindButtons(forms::Frame *frame, int closeIndex, double le
     }
 }
 
-void OrderScreen::attachFindList(const std::function<void()> &choose)
-{
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = choose;
-    MSFlexGrid2->KeyPress = [this, choose](int &k) {
-        if (k == forms::vbKeyReturn) {
-            choose();
-        } else if (k == 'a' || k == 'A') {
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        } else if (k == 'd' || k == 'D') {
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-        }
-    };
-}
+void OrderScreen::attachFindList(const std::function<void()> &choose) { AttachFindListKeys(*MSFlexGrid2, choose); }
 
 void OrderScreen::addFindFilters(QString &sql, data::Params &params, const QString &partyColumn,
                                  const QString &numberColumn,
@@ -154,14 +141,6 @@ void OrderScreen::addFindFilters(QString &sql, data::Params &params, const QStri
         sql += QStringLiteral(" and ") + numberColumn + QStringLiteral("=?");
         params.push_back(rt::Trim(Combo3->Text()));
     }
-}
-
-int OrderScreen::chosenFindRow() const
-{
-    const int row = MSFlexGrid2->Row();
-    if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows())
-        return -1;
-    return MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty() ? -1 : row;
 }
 
 void OrderScreen::pickBoxKey(int &KeyAscii, const std::function<void()> &lookup, forms::Control *next, bool saves)
