@@ -1,5 +1,7 @@
 #include "accounts/finalaccounts.h"
 
+#include <optional>
+
 #include "accounts/ledgerbalance.h"
 #include "accounts/trialbalance.h"
 #include "common/stockonhand.h"
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace accounts {
@@ -172,8 +175,9 @@ private:
 FinalAccounts profitAndLoss(data::Connection &cn, Books &books, const FinalOptions &o)
 {
     FinalAccounts f;
-    f.openingStock = toPaise(openingStockValue(cn, o.from, o.monthlyStock));
-    f.closingStock = toPaise(closingStockValue(cn, o.to));
+    const StockEnds stock = stockEnds(cn, o.from, o.to, o.monthlyStock);
+    f.openingStock = toPaise(stock.opening);
+    f.closingStock = toPaise(stock.closing);
     const bool ledgers = !o.lessDetail;
     f.first.rows.push_back({FinalRow::Stock, QString(), QString::fromLatin1(OpeningStockCaption), f.openingStock, 0});
     f.first.total = f.openingStock;
@@ -263,6 +267,29 @@ double openingStockValue(data::Connection &cn, const rt::Date &from, bool monthl
                                            "where o.productcode=p.productcode and p.wom=1 and o.ENTRYdt=?"),
                             {rt::Variant(from.datePart())});
     return v.toDoubleOr(0);
+}
+
+namespace {
+std::optional<double> monthlyStockValue(data::Connection &cn, const rt::Date &at)
+{
+    data::Recordset rs(cn, QStringLiteral("select opvalue from OPDSAPRODUCTmonthly where ENTRYdt=? order by rowid limit 1"),
+                       {rt::Variant(at.datePart())});
+    if (rs.EOF())
+        return std::nullopt;
+    return rs.value(0).toDoubleOr(0);
+}
+} // namespace
+
+StockEnds stockEnds(data::Connection &cn, const rt::Date &from, const rt::Date &to, bool monthly)
+{
+    // Both ends from one source, or the stock would move the profit by the difference of the two.
+    if (monthly) {
+        const std::optional<double> opening = monthlyStockValue(cn, from);
+        const std::optional<double> closing = monthlyStockValue(cn, rt::DateAdd(QStringLiteral("d"), 1, to.datePart()));
+        if (opening && closing)
+            return {*opening, *closing};
+    }
+    return {openingStockValue(cn, from, false), closingStockValue(cn, to)};
 }
 
 double closingStockValue(data::Connection &cn, const rt::Date &to)

@@ -35,7 +35,7 @@ struct FinalSide {
 struct FinalOptions {
     rt::Date from, to;
     bool lessDetail = true;    // chkdtl ticked: ledger rows under sub-groups (and on the P&L all) left out
-    bool monthlyStock = true;  // Check1 ticked: the opening stock from the twelve monthly values
+    bool monthlyStock = true;  // Check1 ticked: the stock from the twelve monthly values, when in hand
 };
 
 struct FinalAccounts {
@@ -66,6 +66,13 @@ QString finalRowText(const FinalRow &row, FinalStatement statement, bool firstGr
 double openingStockValue(data::Connection &connection, const rt::Date &from, bool monthly);
 // The stock on hand of the items whose wom is 1 at the date, at the item's rate.
 double closingStockValue(data::Connection &connection, const rt::Date &to);
+// The stock of the profit and loss account at both ends of the period. Monthly: the values typed
+// for the From date and for the day after the To date, when both are in hand; otherwise (and
+// unticked) the items' openings at From and their stock on hand at To.
+struct StockEnds {
+    double opening = 0, closing = 0;
+};
+StockEnds stockEnds(data::Connection &connection, const rt::Date &from, const rt::Date &to, bool monthly);
 
 // The result line of "Profit and Loss A/c" (the suptypecode 22 ledger, 0 when none), in one
 // transaction: the previous result line goes, the new one dated at From is added, then every line

@@ -1,7 +1,7 @@
 #include "app/backup.h"
 
 #include "state/runstate.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"

@@ -1,6 +1,6 @@
 #include "app/firststart.h"
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "app/startup.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"

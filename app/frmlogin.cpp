@@ -1,7 +1,7 @@
 #include "app/frmlogin.h"
 
 #include "app/frmclientselect.h"
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"

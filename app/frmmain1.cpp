@@ -2,7 +2,7 @@
 
 #include "app/frmyearselection.h"
 #include "state/runstate.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"
@@ -104,15 +104,7 @@ void frmmain1::CreateControls()
     MDICrystalRpt = std::make_unique<reports::ReportControl>();
     MDICrystalRpt->setPassword(app::settings::ReportDatabasePassword());
     run::MainReportControl = MDICrystalRpt.get();
-    reports::ReportControl::setPreviewHost([](QWidget *preview) {
-        if (QMdiArea *area = mainMdiArea()) {
-            QMdiSubWindow *sub = area->addSubWindow(preview);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-            sub->showMaximized();
-        } else {
-            preview->show();
-        }
-    });
+    reports::ReportControl::setPreviewHost(forms::showInFront);
     Form_Resize();
 }
 

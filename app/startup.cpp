@@ -6,7 +6,7 @@
 #include "app/frmmain1.h"
 #include "app/frmmsgdisplay.h"
 #include "app/frmyearselection.h"
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"

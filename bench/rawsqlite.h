@@ -53,6 +53,18 @@ struct Statement {
         sqlite3_reset(s);
         return n;
     }
+    // Every row with each column read as text, as a list shows its cells; the rows counted.
+    int texts()
+    {
+        int n = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0, columns = sqlite3_column_count(s); c < columns; ++c)
+                sqlite3_column_text(s, c);
+            ++n;
+        }
+        sqlite3_reset(s);
+        return n;
+    }
     // The first column of the first row, 0 without one.
     double number()
     {

@@ -287,6 +287,19 @@ void ShowErrorMessage(const rt::Error &error) { ShowErrorMessage(error.number(),
 void FillCombo(forms::ComboBox &list, const QString &statement, const QString &field, const data::Params &params)
 {
     fillList(list, statement, field, params);
+    list.setListSource([statement, field, params](QStringList &items) {
+        try {
+            const legacy::Query q = legacy::rewriteForFillCombo(statement, field);
+            for (data::Recordset rs = openLookup(q.statement, params); !rs.EOF(); rs.MoveNext()) {
+                const rt::Variant v = rs.value(q.field);
+                if (!v.isNull())
+                    items << rt::Trim(rt::CStr(v));
+            }
+            return true;
+        } catch (const rt::Error &) {
+            return false;   // the list stays as it was read
+        }
+    });
 }
 
 void FillCombo(forms::ListBox &list, const QString &statement, const QString &field, const data::Params &params)

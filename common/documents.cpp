@@ -8,6 +8,7 @@
 #include "state/runstate.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace documents {
 
@@ -59,19 +60,22 @@ int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn
                  const data::Params &params)
 {
     data::Recordset rs(cn, sql, params);
-    QStringList rows;
+    std::vector<QStringList> rows;
+    const int columns = rs.fieldCount();
     for (; !rs.EOF(); rs.MoveNext()) {
         QStringList cells;
-        for (int c = 0; c < rs.fieldCount(); ++c) {
+        cells.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
             const rt::Variant v = rs.value(c);
             cells << (v.isNull() ? QString() : rt::CStr(v));
         }
-        rows << cells.join(QLatin1Char('\t'));
+        rows.push_back(std::move(cells));
     }
     list.setRows(list.FixedRows());
     list.setRedraw(false);
-    for (const QString &row : rows)
-        list.AddItem(row);
+    // The cells as read, not joined into a line and split again.
+    for (QStringList &row : rows)
+        list.AddRow(std::move(row));
     list.setRedraw(true);
     if (count)
         count->setCaption(QStringLiteral("Records Found : ") + QString::number(rows.size()));

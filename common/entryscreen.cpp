@@ -9,6 +9,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
+#include "platform/grid/flexgrid.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -121,6 +122,11 @@ void build(const std::vector<Button> &buttons, const ButtonRow &row, const MakeB
 
 void showEntry(const Buttons &toolbar)
 {
+    // A new entry starts: nothing typed in it yet.
+    for (const auto &[index, button] : toolbar) {
+        if (forms::Form *f = button->parentForm()) f->clearUserEdits();
+        break;
+    }
     setButton(toolbar, 0, "SAVE", "save.bmp");
     setButton(toolbar, 5, "CANCEL", "Cancel.bmp");
     for (int i = 1; i <= 4; ++i)
@@ -166,6 +172,44 @@ void showShown(const Buttons &toolbar)
         view->setCaption(QStringLiteral("VIEW"));
     for (const auto &[index, button] : toolbar)
         button->setEnabled(index != 0 && index != 3);
+}
+
+void chooseFound(const grid::FlexGrid &list, forms::Control *findFrame, const Buttons &toolbar,
+                 const FindChoice &choice, const std::function<bool(const QString &key)> &show)
+{
+    try {
+        if (choice.first)
+            choice.first();
+        const int row = choice.row == ChoiceRow::Selected ? list.RowSel() : list.Row();
+        if (row < list.FixedRows() || row >= list.Rows())
+            return;
+        const int filled = choice.filled == ChoiceCell::CurrentColumn ? list.Col() : choice.keyColumn;
+        if (list.TextMatrix(row, filled).isEmpty())
+            return;
+        if (findFrame)
+            findFrame->setVisible(false);
+        const int keyRow = choice.row == ChoiceRow::CurrentOrBelow ? std::max(row, list.RowSel()) : row;
+        if (!show(list.TextMatrix(keyRow, choice.keyColumn)))
+            return;
+        switch (choice.toolbar) {
+        case ChoiceToolbar::Shown:
+            showShown(toolbar);
+            return;
+        case ChoiceToolbar::View:
+        case ChoiceToolbar::ViewDisabled:
+        case ChoiceToolbar::NoView:
+            enable(toolbar, 1, true);
+            enable(toolbar, 2, true);
+            if (choice.toolbar != ChoiceToolbar::NoView)
+                if (forms::CommandButton *view = toolbar[3])
+                    view->setCaption(QStringLiteral("VIEW"));
+            if (choice.toolbar != ChoiceToolbar::View)
+                enable(toolbar, 3, false);
+            return;
+        }
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
 }
 
 void click(forms::Form &form, const Buttons &toolbar, int index, const Actions &actions)
@@ -414,6 +458,19 @@ EntryScreen::EntryScreen(const QString &className) : forms::Form(className) { se
 
 void EntryScreen::ADDCLICK() { entry::showEntry(Command1); }
 
+bool EntryScreen::mayCloseByUser()
+{
+    // In an entry (adding or editing, as the toolbar shows: the modes outlive an Unload) with
+    // something typed since it started.
+    const bool entering = (Command1.exists(0) && Command1[0]->Caption() == QLatin1String("SAVE")) ||
+                          (Command1.exists(5) && Command1[5]->Caption() == QLatin1String("CANCEL"));
+    if (!AddMode && !EditMode)
+        return true;
+    if (!entering || userEdits() == 0)
+        return true;
+    return forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes;
+}
+
 void EntryScreen::CANCELCLICK() { browse({1, 2}, nullptr); }
 
 void EntryScreen::Command1_Click(int Index)
@@ -437,6 +494,12 @@ void EntryScreen::makeToolbar(double width, const std::vector<entry::Button> &bu
     Picture1->Move(0, 0, width, 720);
     entry::build(buttons, row, [this, arrayName](int i) { return make(Command1, i, arrayName, Picture1); },
                  [this](int i) { Command1_Click(i); });
+}
+
+void EntryScreen::makeDocumentToolbar(double width)
+{
+    makeToolbar(width, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
+                {.step = 1210, .width = 1150});
 }
 
 forms::Label *EntryScreen::makeHeading(forms::Label *&slot, const QString &name, const QString &captionText,

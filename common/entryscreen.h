@@ -35,6 +35,9 @@
 namespace data {
 class Recordset;
 }
+namespace grid {
+class FlexGrid;
+}
 namespace forms {
 class CommandButton;
 class Frame;
@@ -87,6 +90,38 @@ void showFindingWithView(const Buttons &toolbar);
 // A document found and shown: EDIT, DELETE, PRINT and CANCEL enabled, button 3 reading "VIEW";
 // ADD and VIEW disabled.
 void showShown(const Buttons &toolbar);
+
+// ---- A document's find list -----------------------------------------------------------------------
+
+// Which row a choice in the find list opens.
+enum class ChoiceRow {
+    Current,           // the current row
+    Selected,          // the row where the selection ends
+    CurrentOrBelow,    // checked on the current row; the key read where the selection ends, when lower
+};
+// Which cell of that row must hold text for anything to open.
+enum class ChoiceCell { Key, CurrentColumn };
+// The toolbar once the chosen document is shown.
+enum class ChoiceToolbar {
+    View,           // EDIT and DELETE enabled, button 3 reading "VIEW"
+    ViewDisabled,   // the same with button 3 disabled
+    NoView,         // EDIT and DELETE enabled, button 3 disabled as it reads
+    Shown,          // showShown
+};
+
+struct FindChoice {
+    int keyColumn = 0;   // the cell holding the document's key
+    ChoiceCell filled = ChoiceCell::Key;
+    ChoiceRow row = ChoiceRow::Current;
+    ChoiceToolbar toolbar = ChoiceToolbar::View;
+    std::function<void()> first{};   // runs before the row is looked at, whatever was chosen
+};
+
+// A double click or Enter in a document's find list. Nothing opens for the heading row or an
+// empty cell. Otherwise the find frame is hidden and `show` gets the key cell's text; when it
+// answers true, the toolbar is set as `choice` says. A run-time error ends in ShowErrorMessage.
+void chooseFound(const grid::FlexGrid &list, forms::Control *findFrame, const Buttons &toolbar,
+                 const FindChoice &choice, const std::function<bool(const QString &key)> &show);
 
 // What each button does. Buttons 0 and 5 act on their caption; 1 to 4 bear the usual captions'
 // names, whatever the screen shows on them; any other index goes to `other`. An unset action
@@ -267,6 +302,8 @@ public:
     virtual void CANCELCLICK();
     // The toolbar's one click handler, by index and, for 0 and 5, by caption.
     virtual void Command1_Click(int Index);
+    // Closed by the user in the middle of an entry: "Exit Current Entry..." Yes or No first.
+    bool mayCloseByUser() override;
 
 protected:
     // ---- Design (CreateControls) ----
@@ -275,6 +312,8 @@ protected:
     // `arrayName` (the payroll masters call theirs CmdMenu).
     void makeToolbar(double width, const std::vector<entry::Button> &buttons, const entry::ButtonRow &row = {},
                      const QString &arrayName = QStringLiteral("Command1"));
+    // A document's toolbar: "ADD", "EDIT", "DELETE", "VIEW", "PRINT" and "EXIT", 1210 twips apart.
+    void makeDocumentToolbar(double width);
     // The screen's heading below the toolbar: bold, 330 twips tall.
     forms::Label *makeHeading(forms::Label *&slot, const QString &name, const QString &caption, double left,
                               double top, double width);
@@ -284,6 +323,26 @@ protected:
     // A caption label, named after its place among the screen's controls; reached by nothing.
     forms::Label *caption(const QString &text, forms::Control *container, double left, double top, double width,
                           double height = 285);
+    // Where a caption or a box stands in its container, in twips.
+    struct Spot {
+        double left, top, width, height;
+    };
+    // A box of the entry made with its caption in front: the caption at `label` (285 twips tall,
+    // unless given), then the box at `at`; a `maxLength` above 0 limits what may be typed.
+    template <class Box>
+    Box *captioned(Box *&slot, const char *name, forms::Control *container, const char *text,
+                   std::initializer_list<double> label, const Spot &at, int maxLength = 0)
+    {
+        const double *l = label.begin();
+        caption(QString::fromUtf8(text), container, l[0], l[1], l[2], label.size() > 3 ? l[3] : 285);
+        make(slot, QString::fromLatin1(name), container);
+        slot->Move(at.left, at.top, at.width, at.height);
+        if constexpr (requires { slot->setMaxLength(maxLength); }) {
+            if (maxLength > 0)
+                slot->setMaxLength(maxLength);
+        }
+        return slot;
+    }
     // Every field's keys go to the two handlers (Enter and the arrows along the screen's own
     // chain), and the field is white on black while it has the focus.
     void attachChain(const std::vector<forms::Control *> &fields,

@@ -119,9 +119,12 @@ void DeleteFlexGridRow(grid::FlexGrid &grid)
 
 void SortListViewByColumn(forms::ListView &list, std::int16_t column)
 {
-    list.setSorted(true);
+    // A list not sorted yet shows in the order its heading's indicator says, ascending; every
+    // further call reverses it.
+    const int order = list.Sorted() ? (list.SortOrder() == 0 ? 1 : 0) : 0;
+    list.setSortOrder(order);
     list.setSortKey(column);
-    list.setSortOrder(list.SortOrder() == 0 ? 1 : 0);
+    list.setSorted(true);
 }
 
 void ClearReportFormulas()
@@ -186,6 +189,19 @@ void AttachLineGridBehaviour(grid::FlexGrid &grid)
         g->setCellBackColor(newRow, newCol, Highlight);
     };
     AttachDeleteLineKey(grid);
+}
+
+void SetLineGridHeadings(grid::FlexGrid &grid, int columns, const char *const *captions, const double *widths)
+{
+    grid.setCols(columns);
+    grid.setFixedRows(1);
+    grid.setFixedCols(0);
+    grid.setRows(2);
+    grid.setEditable(grid::flexEDKbdMouse);
+    for (int c = 0; c < columns; ++c) {
+        grid.setTextMatrix(0, c, QString::fromLatin1(captions[c]));
+        grid.setColWidth(c, widths[c]);
+    }
 }
 
 void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose)

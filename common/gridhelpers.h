@@ -48,6 +48,10 @@ void DeleteFlexGridRow(grid::FlexGrid &grid);
 // the box, in twips, the button went down.
 void DragFloatingBox(forms::Control &box, double x, double y);
 
+// An entry screen's line grid laid out: the columns, one heading row of the captions over one
+// empty line, no fixed column, the columns' widths, and editable by keys and mouse.
+void SetLineGridHeadings(grid::FlexGrid &grid, int columns, const char *const *captions, const double *widths);
+
 // An entry screen's line grid: Delete asks "Delete Selected Item" and takes the current line away
 // (the last one leaves the heading row only).
 void AttachDeleteLineKey(grid::FlexGrid &grid);

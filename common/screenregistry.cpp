@@ -9,6 +9,7 @@ namespace {
 struct Entry {
     ScreenFactory factory;
     ScreenInstance instance;
+    ScreenMaker maker;
 };
 
 std::map<QString, Entry> &registry()
@@ -19,9 +20,9 @@ std::map<QString, Entry> &registry()
 
 } // namespace
 
-void registerScreen(const QString &className, ScreenFactory factory, ScreenInstance instance)
+void registerScreen(const QString &className, ScreenFactory factory, ScreenInstance instance, ScreenMaker maker)
 {
-    registry()[className] = Entry{std::move(factory), std::move(instance)};
+    registry()[className] = Entry{std::move(factory), std::move(instance), std::move(maker)};
 }
 
 void unregisterScreen(const QString &className) { registry().erase(className); }
@@ -43,6 +44,11 @@ QString screenNotAvailableText(const QString &className)
     return QStringLiteral("The screen %1 is not available in this version.").arg(className);
 }
 
+QString entryNotAvailableText(const QString &caption)
+{
+    return QStringLiteral("\"%1\" is not available in this version.").arg(caption);
+}
+
 forms::Form *openScreen(const QString &className)
 {
     auto it = registry().find(className);
@@ -51,6 +57,16 @@ forms::Form *openScreen(const QString &className)
         return nullptr;
     }
     return &it->second.factory();
+}
+
+forms::Form *newScreen(const QString &className)
+{
+    auto it = registry().find(className);
+    if (it == registry().end() || !it->second.maker) {
+        forms::MsgBox(screenNotAvailableText(className), forms::vbInformation | forms::vbOKOnly);
+        return nullptr;
+    }
+    return it->second.maker();
 }
 
 forms::Form *existingScreen(const QString &className)

@@ -16,15 +16,19 @@
 using ScreenFactory = std::function<forms::Form &()>;
 // Gives the shared instance when it was made, without building or loading it.
 using ScreenInstance = std::function<forms::Form *()>;
+// Gives a new instance beside the shared one (forms::New<T>()), not loaded yet.
+using ScreenMaker = std::function<forms::Form *()>;
 
 // Without an instance function the instance is found by its class name among the forms made.
-void registerScreen(const QString &className, ScreenFactory factory, ScreenInstance instance = {});
+void registerScreen(const QString &className, ScreenFactory factory, ScreenInstance instance = {},
+                    ScreenMaker maker = {});
 template <class T>
 void registerScreen(const QString &className)
 {
     registerScreen(
         className, []() -> forms::Form & { return forms::Default<T>(); },
-        []() -> forms::Form * { return forms::DefaultIfCreated<T>(); });
+        []() -> forms::Form * { return forms::DefaultIfCreated<T>(); },
+        []() -> forms::Form * { return forms::New<T>(); });
 }
 void unregisterScreen(const QString &className);
 void clearScreenRegistry();                       // tests
@@ -33,7 +37,13 @@ QStringList registeredScreens();
 
 // The shared instance of a registered screen, built and loaded; nullptr when the screen is not
 // part of this build, after the message that says so.
+// What a launcher entry with no screen behind it says: "\"<caption>\" is not available in this version."
+QString entryNotAvailableText(const QString &caption);
 forms::Form *openScreen(const QString &className);
+// A new instance of a registered screen, not loaded yet (a drill-down that opens a window of its
+// own each time); nullptr when the screen is not part of this build or was registered without a
+// maker, after the message that says so.
+forms::Form *newScreen(const QString &className);
 // The shared instance of a registered screen when it was made (loaded or not); nullptr otherwise.
 forms::Form *existingScreen(const QString &className);
 

@@ -18,6 +18,15 @@ double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : r
 // An amount as the text columns of tmpcom hold it.
 QString decimalText(double v) { return rt::CStr(rt::Variant(v)); }
 
+// The same text of a number from SQLite's own printf, fifteen significant digits and no negative
+// zero, without a call into the program for each of a register's amounts.
+QString decimalTextSql(const QString &number) { return QStringLiteral("printf('%.15G', (%1) + 0.0)").arg(number); }
+// A stored column's text: a number as above, anything else as the program writes it.
+QString columnTextSql(const QString &column)
+{
+    return QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real') THEN %2 ELSE cstr(%1) END").arg(column, decimalTextSql(column));
+}
+
 // The company's name and address: the first row of ClientMaster.
 const QString CompanyName = QStringLiteral("(SELECT Name FROM ClientMaster ORDER BY rowid LIMIT 1)");
 const QString CompanyAddress = QStringLiteral("(SELECT Address FROM ClientMaster ORDER BY rowid LIMIT 1)");
@@ -42,18 +51,19 @@ int buildPlaRegisterByDate(rt::Date from, rt::Date to)
     data::Connection &cn = run::CompanyConnection();
     const double start = plaOpening(from).basic;
     cn.execute(QStringLiteral("DELETE FROM temp.tmpplareg"));
-    // Any kind other than 0 is a deposit here, an empty kind a debit.
+    // Any kind other than 0 is a deposit here, an empty kind a debit. The number and both
+    // balances come from one sort of the period's entries.
+    const QString credit = QStringLiteral("(CASE WHEN COALESCE(trantype, 0) <> 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END)");
+    const QString debit = QStringLiteral("(CASE WHEN COALESCE(trantype, 0) = 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END)");
     return int(cn.execute(
         QStringLiteral(
             "INSERT INTO temp.tmpplareg (srno, plasrno, entrydate, particulars, opbalance, creditamt, debitamt, balamt) "
-            "WITH lines AS (SELECT ROW_NUMBER() OVER (ORDER BY entrydate, entryno, rowid) AS n, entryno, entrydate, particulars, "
-            "CASE WHEN COALESCE(trantype, 0) <> 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END AS credit, "
-            "CASE WHEN COALESCE(trantype, 0) = 0 THEN COALESCE(cenvatcr, 0) ELSE 0 END AS debit "
-            "FROM PLACr WHERE entrydate >= ? AND entrydate < ?) "
-            "SELECT n, entryno, entrydate, particulars, "
-            "? + COALESCE(SUM(credit - debit) OVER (ORDER BY n ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), "
-            "credit, debit, ? + SUM(credit - debit) OVER (ORDER BY n ROWS UNBOUNDED PRECEDING) FROM lines ORDER BY n"),
-        {rt::Variant(from), rt::Variant(nextDay(to)), start, start}));
+            "SELECT ROW_NUMBER() OVER byDate, entryno, entrydate, particulars, "
+            "? + COALESCE(SUM(%1 - %2) OVER (byDate ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), %1, %2, "
+            "? + SUM(%1 - %2) OVER (byDate ROWS UNBOUNDED PRECEDING) FROM PLACr WHERE entrydate >= ? AND entrydate < ? "
+            "WINDOW byDate AS (ORDER BY entrydate, entryno, rowid) ORDER BY entrydate, entryno, rowid")
+            .arg(credit, debit),
+        {start, start, rt::Variant(from), rt::Variant(nextDay(to))}));
 }
 
 void buildPlaDepositsAndDebits(rt::Date from, rt::Date to, std::int32_t companyCode)
@@ -64,14 +74,18 @@ void buildPlaDepositsAndDebits(rt::Date from, rt::Date to, std::int32_t companyC
     cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, particulars, PLACredit, EdcessCredit, HedcessCredit, clientcode) "
                               "VALUES (0, 'OPENING BALANCE', ?, ?, ?, ?)"),
                {start.basic, start.cess, start.highCess, companyCode});
-    // An entry without basic duty is not listed, whatever its cesses.
-    const QString rows = QStringLiteral(
-        "INSERT INTO temp.tmpplaregister (srno, particulars, entrydate, %1, clientcode) "
-        "SELECT PLANO, particulars, entrydate, COALESCE(cenvatcr, 0), COALESCE(edcesscr, 0), COALESCE(hedcess, 0), ? FROM PLACr "
-        "WHERE trantype = %2 AND entrydate >= ? AND entrydate < ? AND cenvatcr <> 0 ORDER BY entrydate, PLANO, rowid");
-    const data::Params params{companyCode, rt::Variant(from), rt::Variant(nextDay(to))};
-    cn.execute(rows.arg(QStringLiteral("PLACredit, EdcessCredit, HedcessCredit")).arg(1), params);
-    cn.execute(rows.arg(QStringLiteral("pladebit, EdcessDebit, HedcessDebit")).arg(0), params);
+    // An entry without basic duty is not listed, whatever its cesses. Deposits then debits, in
+    // one statement.
+    const auto of = [](int kind, const char *column) {
+        return QStringLiteral("CASE WHEN trantype = %1 THEN COALESCE(%2, 0) END").arg(kind).arg(QLatin1String(column));
+    };
+    cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, particulars, entrydate, PLACredit, EdcessCredit, HedcessCredit, "
+                              "pladebit, EdcessDebit, HedcessDebit, clientcode) "
+                              "SELECT PLANO, particulars, entrydate, %1, %2, %3, %4, %5, %6, ? FROM PLACr "
+                              "WHERE trantype IN (1, 0) AND entrydate >= ? AND entrydate < ? AND cenvatcr <> 0 "
+                              "ORDER BY trantype DESC, entrydate, PLANO, rowid")
+                   .arg(of(1, "cenvatcr"), of(1, "edcesscr"), of(1, "hedcess"), of(0, "cenvatcr"), of(0, "edcesscr"), of(0, "hedcess")),
+               {companyCode, rt::Variant(from), rt::Variant(nextDay(to))});
 }
 
 void buildPlaMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyCode)
@@ -138,10 +152,11 @@ int buildCapitalGoodsRegister(rt::Date from, rt::Date to, std::int32_t companyCo
             "p.partyname, p.eccno, p.supptype, CASE WHEN p.partycode IS NOT NULL THEN h.chlndt END AS billdate "
             "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
             "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= ? AND h.chlndt < ?) "
-            "SELECT n, ?, ?, cstr(base), cstr(round(cenper * base / 100)), cstr(round(eduper * base / 100)), "
-            "cstr(round(hedper * base / 100)), description, cstr(quantity), partyname, eccno, supptype, billdate, %1, %2, ? "
+            "SELECT n, ?, ?, %3, %4, %5, %6, description, %7, partyname, eccno, supptype, billdate, %1, %2, ? "
             "FROM lines ORDER BY n")
-            .arg(CompanyName, CompanyAddress),
+            .arg(CompanyName, CompanyAddress, decimalTextSql(QStringLiteral("base")),
+                 decimalTextSql(QStringLiteral("round(cenper * base / 100)")), decimalTextSql(QStringLiteral("round(eduper * base / 100)")),
+                 decimalTextSql(QStringLiteral("round(hedper * base / 100)")), columnTextSql(QStringLiteral("quantity"))),
         {rt::Variant(from), rt::Variant(nextDay(to)), rt::Variant(from), rt::Variant(to), companyCode}));
 }
 
@@ -162,9 +177,10 @@ ServiceTaxTotals buildServiceTaxRegister(rt::Date from, rt::Date to, std::int32_
     const long long credits = cn.execute(
         QStringLiteral("INSERT INTO temp.tmpcom (srno, a1, a2, a3, a4, a5, a6, a7, a20, Date1, A21, clientcode) "
                        "SELECT ? + ROW_NUMBER() OVER (ORDER BY CHLNNO, rowid), txteccno, txtdocno, txtcategory, "
-                       "cstr(COALESCE(txtamount, 0)), cstr(COALESCE(txtdebser, 0)), cstr(COALESCE(txtdebcess, 0)), "
-                       "cstr(COALESCE(txtdebhighcess, 0)), txtbillno, EntryDate, cstr(CHLNNO), ? FROM ServiceTaxCr "
-                       "WHERE EntryDate >= ? AND EntryDate < ? ORDER BY CHLNNO, rowid"),
+                       "%1, %2, %3, %4, txtbillno, EntryDate, cstr(CHLNNO), ? FROM ServiceTaxCr "
+                       "WHERE EntryDate >= ? AND EntryDate < ? ORDER BY CHLNNO, rowid")
+            .arg(columnTextSql(QStringLiteral("COALESCE(txtamount, 0)")), columnTextSql(QStringLiteral("COALESCE(txtdebser, 0)")),
+                 columnTextSql(QStringLiteral("COALESCE(txtdebcess, 0)")), columnTextSql(QStringLiteral("COALESCE(txtdebhighcess, 0)"))),
         {noOpening ? 0 : 1, companyCode, rt::Variant(from), rt::Variant(nextDay(to))});
 
     // Opening and running totals in whole rupees, each credit added as stored.

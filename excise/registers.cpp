@@ -82,6 +82,29 @@ QString movedSql(Rg23 which)
 
 data::Params period(rt::Date from, rt::Date until) { return {rt::Variant(from), rt::Variant(until)}; }
 
+// What the register's documents dated from the first `?` to before the second add to its
+// opening. Part I counts only bills with a line; the other parts add up the heads alone, without
+// the line, item and tariff columns the register prints, in date order.
+QString openingMovedSql(Rg23 which)
+{
+    if (which == Rg23::PartI)
+        return movedSql(which) + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh), SUM(cv - dv) FROM moved");
+    const bool capital = which == Rg23::CapitalGoods;
+    auto credit = [&](const char *amount) {
+        const QString a = QLatin1String(amount);
+        return capital ? halfInRupees(a) : a;
+    };
+    const QString kind = capital ? QStringLiteral("h.PurchaseType = 'Capital Goods'")
+                                 : QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'");
+    return QStringLiteral("SELECT SUM(CASE WHEN flag = 1 THEN %1 ELSE -b END), SUM(CASE WHEN flag = 1 THEN %2 ELSE -c END), "
+                          "SUM(CASE WHEN flag = 1 THEN %3 ELSE -hh END), SUM(CASE WHEN flag = 1 THEN %4 ELSE -v END) FROM "
+                          "(SELECT h.exciseflag AS flag, COALESCE(h.cenvat, 0) AS b, COALESCE(h.edamt, 0) AS c, "
+                          "COALESCE(h.hedamt, 0) AS hh, COALESCE(h.cvd, 0) AS v FROM InvHead h "
+                          "WHERE %5 AND h.exciseflag IN (1, 2) AND %6 AND h.chlndt >= ? AND h.chlndt < ? "
+                          "ORDER BY h.chlndt, h.rowid)")
+        .arg(credit("b"), credit("c"), credit("hh"), credit("v"), kind, AnyDuty);
+}
+
 } // namespace
 
 QString rg23RowsSql(Rg23 which)
@@ -115,8 +138,7 @@ RegisterOpening rg23Opening(Rg23 which, rt::Date from)
 {
     data::Connection &cn = run::CompanyConnection();
     const OpeningRule rule = openingRule(cn, from);
-    const std::vector<double> moved =
-        rule.sums(cn, movedSql(which) + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh), SUM(cv - dv) FROM moved"));
+    const std::vector<double> moved = rule.sums(cn, openingMovedSql(which));
     RegisterOpening o;
     o.duty = which == Rg23::CapitalGoods ? rule.heads("capgoods", "capedcess", "caphedcess")
                                          : rule.heads("cenvat", "cenedcess", "cenhedcess");

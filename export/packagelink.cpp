@@ -1,6 +1,6 @@
 #include "export/packagelink.h"
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "platform/runtime/error.h"
 
 #include <sql.h>

@@ -9,7 +9,7 @@
 // A save writes head, lines, stock marks and the receipt lines' pending returns in one transaction,
 // its numbers taken inside it.
 
-#include "common/entryscreen.h"
+#include "common/challanscreen.h"
 #include "jobwork/deliverychallan.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-class FRMDELIVERYCHALLAN : public EntryScreen {
+class FRMDELIVERYCHALLAN : public ChallanScreen {
     Q_OBJECT
 public:
     FRMDELIVERYCHALLAN();
@@ -61,16 +61,12 @@ public:
     bool AllPartiesLookup = false;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyPress(int &KeyAscii) override;
 
-    void enabletext(bool on);
+    void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
-    void CANCELCLICK() override;
     bool validate() override;
-    bool saverecord();
-    void fillGrid();
+    bool saverecord() override;
+    void fillGrid() override;
     bool showrecord(const QString &query, const data::Params &params);
     void printdc();
     void FillGirdCombo();
@@ -78,9 +74,9 @@ public:
     // The lookups and the list, as the user's keys and clicks reach them.
     void partyLookup();
     void vehicleLookup();
-    void findPartyLookup();
+    void findPartyLookup() override;
     void itemPick(int row);
-    void findListChoose();
+    void findListChoose() override;
 
 protected:
     void CreateControls() override;
@@ -90,17 +86,17 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 
 private:
+    // Shows the stored challan of the entry number.
+    void showChallan(double entry);
     void buildHeader();
     void buildFind();
     void attachKeys();
 
     QString setting(const char *column) const;
-    std::int32_t partyCode(const QString &name) const;
     std::int32_t itemCode(int row) const;
     // A grid row as the challan stores it.
     jobwork::ChallanLine lineOf(data::Connection &connection, int row) const;
@@ -118,10 +114,8 @@ private:
     void gridAfterEdit(int row);
     void gridKeyDown(int &KeyCode, int Shift);
     void showSizeBox(int row);
-    void sizeBoxKeyDown(int &KeyCode);
     void chainKeyPress(forms::Control *field, int &KeyAscii);
     void chainKeyDown(forms::Control *field, int &KeyCode);
-    void showFindFrame(bool shown);
 
     // The challan being written, between saverecord and writeLines.
     std::vector<jobwork::ChallanLine> m_lines;

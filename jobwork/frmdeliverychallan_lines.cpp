@@ -21,25 +21,9 @@ using forms::MsgBox;
 
 namespace {
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
-// The item lookups' "STOCK" column: every item's stock on hand at the challan's date by the shared
-// query, read from the work table it fills.
-QString stockColumn(const rt::Date &asOf, const QString &itemColumn)
-{
-    stock::fillItemStock(run::CompanyConnection(), asOf);
-    return QStringLiteral("(select s.stock from temp.tmpItemStock s where s.ProductCode=%1)").arg(itemColumn);
-}
-
 const QString kStockProblem = QStringLiteral(" Stock Problem ");
 
 } // namespace
-
-std::int32_t FRMDELIVERYCHALLAN::partyCode(const QString &name) const
-{
-    return std::int32_t(GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"),
-                                       QStringLiteral("partycode"), {name}));
-}
 
 std::int32_t FRMDELIVERYCHALLAN::itemCode(int row) const
 {
@@ -58,15 +42,9 @@ std::int32_t FRMDELIVERYCHALLAN::ownEntry() const
 
 void FRMDELIVERYCHALLAN::partyLookup()
 {
-    run::HelpResult.clear();
-    QString sql = QStringLiteral("select partyName, Partycode, city from PartyMaster");
-    if (!AllPartiesLookup)
-        sql += QStringLiteral(" where partytype='Customer'");
-    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party partyname"), 5000},
-                                   {QStringLiteral("Party Code"), 0},
-                                   {QStringLiteral("City"), 3000}});
-    if (chosen())
-        cmbname->setText(rt::Trim(run::HelpResult.at(0)));
+    if (const auto party = pickParty(partyList(QStringLiteral("Customer"), AllPartiesLookup),
+                                     QStringLiteral("Party partyname")))
+        cmbname->setText(party->at(0));
 }
 
 void FRMDELIVERYCHALLAN::vehicleLookup()
@@ -79,13 +57,8 @@ void FRMDELIVERYCHALLAN::vehicleLookup()
 void FRMDELIVERYCHALLAN::findPartyLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select partyName, Partycode, city from PartyMaster"),
-                                 {{QStringLiteral("Party Name"), 5000},
-                                  {QStringLiteral("Party Code"), 0},
-                                  {QStringLiteral("City"), 3000}});
-        if (chosen())
-            cmbsubname->setText(rt::Trim(run::HelpResult.at(0)));
+        if (const auto party = pickParty(partyList()))
+            cmbsubname->setText(party->at(0));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -102,33 +75,31 @@ void FRMDELIVERYCHALLAN::itemPick(int row)
         };
         if (setting("J") == QLatin1String("Y")) {
             const std::int32_t customer = partyCode(cmbname->Text());
-            FrmFindWindow().ShowHelp(
-                QStringLiteral("select p.PartNo, p.Description, p.unitcode, d.rate, p.chptcode, d.quantity, h.POno, "
-                               "h.PoDate, d.productcode, d.outwardpending, h.chlnno, h.challanno, h.challandt, "
-                               "%1 as STOCK, d.chlndti from InvHead h "
-                               "join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
-                               "join ProductMaster p on p.productcode=d.productcode "
-                               "where h.invtype='MR' and h.partycode=%2 and d.rem='N'")
-                    .arg(stockColumn(asOf, QStringLiteral("d.productcode")))
-                    .arg(customer),
-                {{QStringLiteral("Part No"), 2000},
-                 {QStringLiteral("Description"), 4000},
-                 {QStringLiteral("Unitcode"), 0},
-                 {QStringLiteral("Rate"), 1000},
-                 {QStringLiteral("chpt"), 0},
-                 {QStringLiteral("QTY"), 1000},
-                 {QStringLiteral("PO No"), 500},
-                 {QStringLiteral("PO Date"), 500},
-                 {QStringLiteral("PRODUCTCODE"), 0},
-                 {QStringLiteral("Pending Qty"), 1500},
-                 {QStringLiteral("Gin no"), 1000},
-                 {QStringLiteral("challan no"), 1500},
-                 {QStringLiteral("challan dt"), 1500},
-                 {QStringLiteral("STOCK"), 1000},
-                 {QString(), 0}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (chosen()) {
+            if (pickForLine(
+                    *fa,
+                    QStringLiteral("select p.PartNo, p.Description, p.unitcode, d.rate, p.chptcode, d.quantity, h.POno, "
+                                   "h.PoDate, d.productcode, d.outwardpending, h.chlnno, h.challanno, h.challandt, "
+                                   "%1 as STOCK, d.chlndti from InvHead h "
+                                   "join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
+                                   "join ProductMaster p on p.productcode=d.productcode "
+                                   "where h.invtype='MR' and h.partycode=%2 and d.rem='N'")
+                        .arg(itemStockColumn(asOf, QStringLiteral("d.productcode")))
+                        .arg(customer),
+                    {{QStringLiteral("Part No"), 2000},
+                     {QStringLiteral("Description"), 4000},
+                     {QStringLiteral("Unitcode"), 0},
+                     {QStringLiteral("Rate"), 1000},
+                     {QStringLiteral("chpt"), 0},
+                     {QStringLiteral("QTY"), 1000},
+                     {QStringLiteral("PO No"), 500},
+                     {QStringLiteral("PO Date"), 500},
+                     {QStringLiteral("PRODUCTCODE"), 0},
+                     {QStringLiteral("Pending Qty"), 1500},
+                     {QStringLiteral("Gin no"), 1000},
+                     {QStringLiteral("challan no"), 1500},
+                     {QStringLiteral("challan dt"), 1500},
+                     {QStringLiteral("STOCK"), 1000},
+                     {QString(), 0}})) {
                 const QStringList &h = run::HelpResult;
                 fa->setTextMatrix(row, ColPartNo, h.value(0));
                 fa->setTextMatrix(row, ColDescription, h.value(1));
@@ -139,17 +110,15 @@ void FRMDELIVERYCHALLAN::itemPick(int row)
                 fa->setTextMatrix(row, ColGinDate, h.value(14));
             }
         } else {
-            FrmFindWindow().ShowHelp(
-                QStringLiteral("select PartNo, Description, unitcode, rate, %1 as STOCK from ProductMaster")
-                    .arg(stockColumn(asOf, QStringLiteral("ProductMaster.productcode"))),
-                {{QStringLiteral("Part No"), 3500},
-                 {QStringLiteral("Description"), 4500},
-                 {QStringLiteral("UNIT"), 0},
-                 {QStringLiteral("Rate"), 2000},
-                 {QStringLiteral("STOCK"), 2000}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (chosen()) {
+            if (pickForLine(
+                    *fa,
+                    QStringLiteral("select PartNo, Description, unitcode, rate, %1 as STOCK from ProductMaster")
+                        .arg(itemStockColumn(asOf, QStringLiteral("ProductMaster.productcode"))),
+                    {{QStringLiteral("Part No"), 3500},
+                     {QStringLiteral("Description"), 4500},
+                     {QStringLiteral("UNIT"), 0},
+                     {QStringLiteral("Rate"), 2000},
+                     {QStringLiteral("STOCK"), 2000}})) {
                 const QStringList &h = run::HelpResult;
                 fa->setTextMatrix(row, ColPartNo, h.value(0));
                 fa->setTextMatrix(row, ColDescription, h.value(1));
@@ -157,23 +126,13 @@ void FRMDELIVERYCHALLAN::itemPick(int row)
                 fa->setTextMatrix(row, ColUnit, unitName(h.value(2)));
             }
         }
-        // Duplicates: the same part number and description on another row.
-        const QString part = fa->TextMatrix(row, ColPartNo), description = fa->TextMatrix(row, ColDescription);
-        if ((!part.isEmpty() || !description.isEmpty()) && setting("multiitems") == QLatin1String("N")) {
-            for (int i = fa->FixedRows(); i < fa->Rows(); ++i) {
-                if (i == row || fa->TextMatrix(i, ColPartNo) != part || fa->TextMatrix(i, ColDescription) != description)
-                    continue;
-                MsgBox(QStringLiteral("Already Entered This Item.."), forms::vbOKOnly);
-                ClearGridRow(*fa, std::int16_t(row));
-                return;
-            }
-        }
+        if (refuseRepeatedItem(*fa, row, ColPartNo, ColDescription))
+            return;
         showSizeBox(row);
         fa->setTextMatrix(row, ColWeight, QStringLiteral("0"));
         GridEnterNavigation(*fa, forms::vbKeyReturn);
         txtAdd->setVisible(setting("stopscreen") == QLatin1String("Y"));
-        if (row == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -269,8 +228,7 @@ void FRMDELIVERYCHALLAN::gridAfterEdit(int row)
         if (weight != 0)
             fa->setTextMatrix(row, ColWeight, rt::Format(quantity * weight, QStringLiteral("0.00")));
         showSizeBox(row);
-        if (row == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -279,14 +237,7 @@ void FRMDELIVERYCHALLAN::gridAfterEdit(int row)
 void FRMDELIVERYCHALLAN::gridKeyDown(int &KeyCode, int Shift)
 {
     (void)Shift;
-    if (KeyCode != forms::vbKeyDelete)
-        return;
-    KeyCode = 0;
-    if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
-    const int row = fa->Row();
-    if (row >= fa->FixedRows() && row < fa->Rows())
-        fa->RemoveItem(row);
+    deleteLineOnKey(*fa, KeyCode, false);
 }
 
 void FRMDELIVERYCHALLAN::showSizeBox(int row)
@@ -299,43 +250,23 @@ void FRMDELIVERYCHALLAN::showSizeBox(int row)
     }
 }
 
-void FRMDELIVERYCHALLAN::sizeBoxKeyDown(int &KeyCode)
-{
-    if (KeyCode != forms::vbKeyControl)
-        return;
-    const int row = fa->Row();
-    if (row >= fa->FixedRows() && row < fa->Rows())
-        fa->setTextMatrix(row, ColSize, txtAdd->Text());
-    txtAdd->setVisible(false);
-}
-
 // ---- The keyboard chain -----------------------------------------------------------------------
 
 void FRMDELIVERYCHALLAN::chainKeyPress(forms::Control *field, int &KeyAscii)
 {
     try {
         if (field == cmbname) {
-            RememberKeyChar(std::int16_t(KeyAscii));
-            KeyAscii = 0;
-            partyLookup();
+            keyOpensLookup(KeyAscii, [this] { partyLookup(); });
             txtpo->SetFocus();
             return;
         }
-        if (field == txtvehno) {
-            RememberKeyChar(std::int16_t(KeyAscii));
-            KeyAscii = 0;
-            vehicleLookup();
-            return;
-        }
+        if (field == txtvehno)
+            return keyOpensLookup(KeyAscii, [this] { vehicleLookup(); });
         if (KeyAscii != forms::vbKeyReturn)
             return;
-        const std::pair<forms::Control *, forms::Control *> enter[] = {
-            {txtpo, dtppo}, {dtppo, txtchallanno}, {txtchallanno, txtvehno}, {TxtREMARK, Command1[0]}};
-        for (const auto &[from, to] : enter)
-            if (from == field) {
-                KeyAscii = 0;
-                to->SetFocus();
-            }
+        if (enterAlong({{txtpo, dtppo}, {dtppo, txtchallanno}, {txtchallanno, txtvehno}, {TxtREMARK, Command1[0]}},
+                       field))
+            KeyAscii = 0;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -343,25 +274,10 @@ void FRMDELIVERYCHALLAN::chainKeyPress(forms::Control *field, int &KeyAscii)
 
 void FRMDELIVERYCHALLAN::chainKeyDown(forms::Control *field, int &KeyCode)
 {
-    const bool forward = KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight;
-    const bool back = KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft;
-    if (!forward && !back)
-        return;
-    struct Move {
-        forms::Control *field, *next, *previous;
-    };
-    const Move moves[] = {{cmbname, txtpo, cmbname},
-                          {txtpo, dtppo, cmbname},
-                          {txtchallanno, txtvehno, dtppo},
-                          {txtvehno, fa, txtchallanno},
-                          {TxtREMARK, Command1[0], TxtREMARK}};
-    for (const Move &m : moves) {
-        if (m.field != field)
-            continue;
-        KeyCode = 0;
-        forms::Control *to = forward ? m.next : m.previous;
-        if (to == fa)
-            fa->Select(1, ColPartNo);
-        to->SetFocus();
-    }
+    moveAlong({{cmbname, txtpo, cmbname},
+               {txtpo, dtppo, cmbname},
+               {txtchallanno, txtvehno, dtppo},
+               {txtvehno, fa, txtchallanno},
+               {TxtREMARK, Command1[0], TxtREMARK}},
+              field, KeyCode, ColPartNo);
 }

@@ -24,13 +24,6 @@ namespace {
 
 const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
 
-QString notAnItemText(int row, const QString &partNo, const QString &description)
-{
-    return QStringLiteral("Line %1: \"%2\" / \"%3\" Is Not In Product Master. Please Select The Item From List")
-        .arg(row)
-        .arg(partNo, description);
-}
-
 // Another challan of the number dated within the financial year.
 bool numberTaken(data::Connection &cn, double number, double entry)
 {
@@ -78,10 +71,7 @@ bool FRMDELIVERYCHALLAN::validate()
 jobwork::ChallanLine FRMDELIVERYCHALLAN::lineOf(data::Connection &cn, int row) const
 {
     jobwork::ChallanLine l;
-    l.item = std::int32_t(cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and "
-                                                   "Description=?"),
-                                    {fa->TextMatrix(row, ColPartNo), fa->TextMatrix(row, ColDescription)})
-                              .toDoubleOr(0));
+    l.item = itemCodeIn(cn, fa->TextMatrix(row, ColPartNo), fa->TextMatrix(row, ColDescription));
     l.description = fa->TextMatrix(row, ColDescription);
     l.quantity = NumericValue(fa->TextMatrix(row, ColQty));
     l.size = fa->TextMatrix(row, ColSize);
@@ -89,9 +79,7 @@ jobwork::ChallanLine FRMDELIVERYCHALLAN::lineOf(data::Connection &cn, int row) c
         cn.scalar(QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), {fa->TextMatrix(row, ColUnit)})
             .toDoubleOr(0));
     l.weight = NumericValue(fa->TextMatrix(row, ColWeight));
-    l.process = std::int32_t(cn.scalar(QStringLiteral("select processcode from ProcessMaster where processname=?"),
-                                       {rt::Trim(fa->TextMatrix(row, ColProcess))})
-                                 .toDoubleOr(0));
+    l.process = processCodeIn(cn, rt::Trim(fa->TextMatrix(row, ColProcess)));
     l.rate = NumericValue(fa->TextMatrix(row, ColRate));
     l.amount = NumericValue(fa->TextMatrix(row, ColAmount));
     l.challanNo = rt::Trim(fa->TextMatrix(row, ColChallan));
@@ -111,9 +99,7 @@ bool FRMDELIVERYCHALLAN::saverecord()
     const bool pendingHeld = setting("J") == QLatin1String("Y");
     const bool automatic = setting("invno") == QLatin1String("Y");
     const bool saved = writeRecord([&](data::Connection &cn) {
-        m_customer = std::int32_t(
-            cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {cmbname->Text()})
-                .toDoubleOr(0));
+        m_customer = partyCodeIn(cn, cmbname->Text());
         m_lines.clear();
         m_lineRows.clear();
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
@@ -168,10 +154,8 @@ bool FRMDELIVERYCHALLAN::saverecord()
                               {"challanno", txtchallanno},
                               {"REMARK", TxtREMARK},
                               {"podate", rt::Variant(dtppo->date().datePart())}};
-        if (AddMode) {
-            const double now = rt::Now().serial();
-            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
-        }
+        if (AddMode)
+            head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -206,11 +190,7 @@ bool FRMDELIVERYCHALLAN::showrecord(const QString &query, const data::Params &pa
         };
         return readRecord(query, params, [&](const entry::Record &r) {
             entry::showRecord(r, fields, entry::Nulls::LeaveControl);
-            for (const auto &[column, picker] : {std::pair{"chlndt", DTPicker1}, std::pair{"podate", dtppo}}) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
-                if (!v.isNull())
-                    picker->setValue(rt::Variant(v.toDate()));
-            }
+            showDates(r, {{"chlndt", DTPicker1}, {"podate", dtppo}});
         });
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -245,45 +225,30 @@ void FRMDELIVERYCHALLAN::readLines(data::Connection &cn, const entry::Record &he
 
 void FRMDELIVERYCHALLAN::fillGrid()
 {
-    try {
-        documents::FindQuery query(
-            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, u.UName "
-                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
-                           "left join UserMaster u on u.UID=h.usercode "
-                           "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=? and h.chlndt<=?"),
-            {run::CompanyCode, run::YearEndDate.datePart()});
-        const bool numbered = query.numberRange(*Combo2, *Combo3, QStringLiteral("h.chlnno"));
-        const bool vehicle = !txtveh->Text().isEmpty();
-        if (vehicle)
-            query.add(QStringLiteral("h.vehno=?"), {txtveh->Text()});
-        if (!cmbsubname->Text().isEmpty())
-            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
-        if (!numbered && !vehicle)
-            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                      {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
-        documents::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
-                                query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    documents::FindQuery query(
+        QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, u.UName "
+                       "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                       "left join UserMaster u on u.UID=h.usercode "
+                       "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=? and h.chlndt<=?"),
+        {run::CompanyCode, run::YearEndDate.datePart()});
+    fillFindList(query, {.from = Combo2,
+                         .to = Combo3,
+                         .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
+                         .party = cmbsubname->Text(),
+                         .fromDate = DTPicker2,
+                         .toDate = DTPicker3,
+                         .count = Label3});
 }
 
 void FRMDELIVERYCHALLAN::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
-            MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame3->setVisible(false);
-        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 0))));
-        showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen([this](double entry) { showChallan(entry); }, false, true);
+}
+
+void FRMDELIVERYCHALLAN::showChallan(double entry)
+{
+    txtentryno->setText(rt::CStr(entry));
+    showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
 }
 
 // ---- Printing ---------------------------------------------------------------------------------

@@ -29,14 +29,11 @@ constexpr std::uint32_t TooltipBack = 0x80000018u;
 
 } // namespace
 
-frmMaterialReceipt::frmMaterialReceipt() : EntryScreen(QStringLiteral("frmMaterialReceipt")) {}
+frmMaterialReceipt::frmMaterialReceipt() : ChallanScreen(QStringLiteral("frmMaterialReceipt")) {}
 
 void frmMaterialReceipt::CreateControls()
 {
-    setCaption(QStringLiteral("Material Receipt"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    designWindow(QStringLiteral("Material Receipt"), DesignWidth, DesignHeight);
     makeHeading(Label10, QStringLiteral("Label10"), QStringLiteral("MATERIAL RECEIPT ENTRY For Labour charge"), 120,
                 780, 7000);
     makeEntryFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 9000);
@@ -56,9 +53,7 @@ void frmMaterialReceipt::buildHeader()
         double labelLeft, labelWidth, left, width;
     };
     auto box = [this](auto *&slot, const char *name, const Place &p, double top) {
-        caption(QString::fromLatin1(p.label), frmHeader, p.labelLeft, top + 40, p.labelWidth);
-        make(slot, QString::fromLatin1(name), frmHeader);
-        slot->Move(p.left, top, p.width, 330);
+        labelledBox(slot, frmHeader, name, p.label, p.labelLeft, p.labelWidth, p.left, p.width, top);
     };
     box(cmbname, "cmbname", {"Customer Name", 120, 1450, 1600, 3500}, 250);
     box(txtdcno, "txtdcno", {"GIN NO", 5250, 750, 6050, 1000}, 250);
@@ -88,27 +83,15 @@ void frmMaterialReceipt::buildDetail()
     frmDetail->Move(60, 1440, DesignWidth - 360, 7440);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 5700);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    fa->setAllowUserResizing(1);
-    fa->setBackColor(TooltipBack);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
-    for (int c : {ColSrNo, ColWeight, ColProdCode, ColChallan, ColProcess})
-        fa->setColHidden(c, true);
-    fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
-    fa->setColAlignment(ColDescription, grid::flexAlignLeftCenter);
-
+    designLineGrid(*fa, {.columns = GridColumns,
+                         .captions = GridCaptions,
+                         .widths = GridWidths,
+                         .hidden = {ColSrNo, ColWeight, ColProdCode, ColChallan, ColProcess},
+                         .partNo = ColPartNo,
+                         .description = ColDescription,
+                         .back = TooltipBack});
     make(txtAdd, QStringLiteral("txtAdd"), frmDetail);
-    txtAdd->setMultiLine(true);
-    txtAdd->setMaxLength(800);
-    txtAdd->Move(6000, 2000, 4500, 1500);
-    txtAdd->setVisible(false);
+    designFloatingBox(*txtAdd, 800, 6000, 2000);
 
     caption(QStringLiteral("txtremark"), frmDetail, 120, 6120, 1000);
     make(TXTREMARK, QStringLiteral("TXTREMARK"), frmDetail);
@@ -119,37 +102,19 @@ void frmMaterialReceipt::buildDetail()
 
 void frmMaterialReceipt::buildFind()
 {
-    make(Frame3, QStringLiteral("Frame3"));
-    Frame3->Move(120, 1140, DesignWidth - 240, 9000);
-    Frame3->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame3->setVisible(false);
-    auto criterion = [this](auto *&slot, const char *name, const char *label, double left, double top) {
-        caption(QString::fromLatin1(label), Frame3, left, top + 40, 1500);
-        make(slot, QString::fromLatin1(name), Frame3);
-        slot->Move(left + 1550, top, 1800, 330);
-    };
-    criterion(Combo2, "Combo2", "From GIN No", 120, 250);
-    criterion(Combo3, "Combo3", "To GIN No", 3600, 250);
-    criterion(DTPicker2, "DTPicker2", "From GIN Date", 7080, 250);
-    criterion(DTPicker3, "DTPicker3", "To GIN Date", 10560, 250);
-    criterion(cmbsubname, "cmbsubname", "Customer Name", 120, 730);
-    cmbsubname->Move(1670, 730, 5100, 330);
-    criterion(txtbill, "txtbill", "Bill No", 7080, 730);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CANCEL"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10560 : 12000, 700, 1200, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    Command1[6]->setVisible(false);
+    makeFindFrame(Frame3, QStringLiteral("Frame3"), DesignWidth - 240, 9000);
+    findCriterion(Combo2, "Combo2", "From GIN No", 120, 250);
+    findCriterion(Combo3, "Combo3", "To GIN No", 3600, 250);
+    findCriterion(DTPicker2, "DTPicker2", "From GIN Date", 7080, 250);
+    findCriterion(DTPicker3, "DTPicker3", "To GIN Date", 10560, 250);
+    findCriterion(cmbsubname, "cmbsubname", "Customer Name", 120, 730, 5100);
+    findCriterion(txtbill, "txtbill", "Bill No", 7080, 730);
+    makeFindButtons("CANCEL", 700, false, true);
     make(Label3, QStringLiteral("Label3"), Frame3);
     Label3->Move(120, 1220, 4000, 285);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
-    MSFlexGrid2->Move(120, 1560, DesignWidth - 480, 7300);
-    MSFlexGrid2->setFixedCols(1);
-    MSFlexGrid2->setFormatString(QStringLiteral(
-        " |< GIN No |< GIN Date |  Challan No |<Challan Date |< Customer Name                               |< Do No "
-        "|<User Name"));
+    makeFindList(MSFlexGrid2, 1560, DesignWidth - 480, 7300, 1,
+                 QStringLiteral(" |< GIN No |< GIN Date |  Challan No |<Challan Date |< Customer Name                  "
+                                "             |< Do No |<User Name"));
     // The dates need more room than their captions give.
     MSFlexGrid2->setColWidth(2, 1250);
     MSFlexGrid2->setColWidth(4, 1350);
@@ -163,45 +128,15 @@ void frmMaterialReceipt::attachKeys()
     for (forms::DTPicker *picker : {DTPicker5, DTPicker4})
         picker->KeyPress = [this, picker](int &k) { chainKeyPress(picker, k); };
 
-    fa->CellButtonClick = [this](int r, int) { itemPick(r); };
-    fa->KeyPressEdit = [this](int, int c, int &k) {
-        if (c == ColPartNo || c == ColDescription)
-            k = 0;
-    };
+    attachLineGrid(*fa, ColPartNo, ColDescription, [this](int r) { itemPick(r); }, TooltipBack);
     fa->AfterEdit = [this](int r, int) { gridAfterEdit(r); };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        if (oldRow == 0)
-            return;
-        fa->setCellBackColor(oldRow, oldCol, TooltipBack);
-        fa->setCellBackColor(newRow, newCol, 0xFFFFC0u);   // light cyan: red 192, green 255, blue 255
-    };
     fa->KeyDown = [this](int &k, int s) { gridKeyDown(k, s); };
     fa->KeyPress = [this](int &k) { gridKeyPress(k); };
-    txtAdd->KeyDown = [this](int &k, int) { sizeBoxKeyDown(k); };
-    txtAdd->MouseDown = [this](int button, int, double x, double y) {
-        if (button == forms::vbLeftButton)
-            sizeBoxMouseDown(x, y);
-    };
-
-    cmbsubname->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        findPartyLookup();
-    };
-    forms::KeyChain({Combo2, Combo3, cmbsubname, txtbill}).attachFocusColours();
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-    };
+    attachFloatingBox(*txtAdd, *fa, ColSize);
+    attachFindKeys(*cmbsubname, {Combo2, Combo3, cmbsubname, txtbill});
 }
 
-QString frmMaterialReceipt::setting(const char *column) const
-{
-    const QString name = QString::fromLatin1(column);
-    return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
-}
+QString frmMaterialReceipt::setting(const char *column) const { return UtilitySetting(column); }
 
 QString frmMaterialReceipt::yearFilter() const
 {
@@ -231,41 +166,19 @@ void frmMaterialReceipt::Form_Load()
         txtAdd->setVisible(setting("stopscreen") == QLatin1String("Y"));
         fa->setColComboList(ColPartNo, QStringLiteral("..."));
         AllPartiesLookup = setting("chkallparty") == QLatin1String("Y");
-        const bool autoNumber = setting("invno") == QLatin1String("Y");
-        txtdcno->setLocked(autoNumber);
-        if (!autoNumber)
-            txtdcno->setEnabled(true);
+        lockNumberBox(*txtdcno);
         FillGirdCombo();
         entry::showBrowse(Command1, {1, 2});
         enabletext(false);
-        if (run::DrillDownNumber != 0 && run::DrillDownType == QLatin1String("MR")) {
-            cleartext();
-            enabletext(true);
-            EditMode = true;
-            AddMode = false;
-            ADDCLICK();
-            txtentryno->setText(rt::CStr(run::DrillDownNumber));
-            showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-            Command1[2]->setEnabled(true);
-        }
-        const QString numbers = QStringLiteral("select distinct chlnno from InvHead where invtype='MR' and "
-                                               "entrytype='Material Receipt' and chlndt<=? order by chlnno");
-        FillCombo(*Combo2, numbers, QStringLiteral("chlnno"), {run::YearEndDate.datePart()});
-        FillCombo(*Combo3, numbers, QStringLiteral("chlnno"), {run::YearEndDate.datePart()});
-        DTPicker2->setValue(rt::Variant(run::MonthStartDate));
-        DTPicker3->setValue(rt::Variant(run::MonthEndDate));
+        openDrillDown(QStringLiteral("MR"), [this](double entry) { showEntry(entry); });
+        fillFindRange(*Combo2, *Combo3,
+                      QStringLiteral("select distinct chlnno from InvHead where invtype='MR' and "
+                                     "entrytype='Material Receipt' and chlndt<=? order by chlnno"),
+                      {run::YearEndDate.datePart()});
+        findMonth(*DTPicker2, *DTPicker3);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
-}
-
-void frmMaterialReceipt::Form_Resize() { ResizeFormControls(*this); }
-
-void frmMaterialReceipt::Form_KeyPress(int &KeyAscii)
-{
-    (void)KeyAscii;
-    if (Command1[0] && Command1[0]->isEnabled())
-        Command1[0]->SetFocus();
 }
 
 void frmMaterialReceipt::enabletext(bool on)
@@ -276,73 +189,42 @@ void frmMaterialReceipt::enabletext(bool on)
 
 void frmMaterialReceipt::cleartext()
 {
-    // Each step on its own: one that fails leaves the others to run.
-    auto step = [](const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const rt::Error &) {
-        }
-    };
-    step([this] {
-        cmbname->setText(QString());
-        txtdcno->setText(QString());
-        txtentryno->setText(QString());
-    });
-    step([this] { DTPicker1->setValue(rt::Variant(rt::Today())); });
-    step([this] { TXTREMARK->setText(QString()); });
-    step([this] {
-        DTPicker4->setValue(rt::Variant(rt::Today()));
-        DTPicker5->setValue(rt::Variant(rt::Today()));
-    });
-    step([this] { txtvehno->setText(QString()); });
-    step([this] { Check1->setValue(forms::vbUnchecked); });
-    step([this] {
-        cmbpo->setText(QString());
-        txtdono->setText(QString());
-        txtchallanno->setText(QString());
-        cmbprocess->setText(QString());
-    });
-    step([this] {
-        fa->setRows(fa->FixedRows());
-        fa->setRows(fa->FixedRows() + 1);
-    });
-    step([this] {
-        if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
-            Command1[0]->SetFocus();
-    });
-}
-
-void frmMaterialReceipt::ADDCLICK() { entry::showEntry(Command1); }
-
-void frmMaterialReceipt::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame3->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    eachStep({[this] {
+                  cmbname->setText(QString());
+                  txtdcno->setText(QString());
+                  txtentryno->setText(QString());
+              },
+              [this] { DTPicker1->setValue(rt::Variant(rt::Today())); },
+              [this] { TXTREMARK->setText(QString()); },
+              [this] {
+                  DTPicker4->setValue(rt::Variant(rt::Today()));
+                  DTPicker5->setValue(rt::Variant(rt::Today()));
+              },
+              [this] { txtvehno->setText(QString()); },
+              [this] { Check1->setValue(forms::vbUnchecked); },
+              [this] {
+                  cmbpo->setText(QString());
+                  txtdono->setText(QString());
+                  txtchallanno->setText(QString());
+                  cmbprocess->setText(QString());
+              },
+              [this] {
+                  fa->setRows(fa->FixedRows());
+                  fa->setRows(fa->FixedRows() + 1);
+              },
+              [this] {
+                  if (Command1[0]->isEnabled() && Command1[0]->Caption() == QLatin1String("SAVE"))
+                      Command1[0]->SetFocus();
+              }});
 }
 
 void frmMaterialReceipt::FillGirdCombo()
 {
     try {
-        OpenSharedRecordset(QStringLiteral("select processname from ProcessMaster"));
-        QString list;
-        for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
-            list += rs.value(0).toStringOr() + QLatin1Char('|');
-        fa->setColComboList(ColProcess, list);
+        fa->setColComboList(ColProcess, comboList(QStringLiteral("select processname from ProcessMaster")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
-}
-
-void frmMaterialReceipt::showFindFrame(bool shown)
-{
-    Frame3->setEnabled(shown);
-    Frame3->setVisible(shown);
 }
 
 // ---- Toolbar ----------------------------------------------------------------------------------
@@ -361,26 +243,11 @@ void frmMaterialReceipt::toolbarAdd()
 
 void frmMaterialReceipt::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Record"),
-                                            .saved = QString(),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    MsgBox(QStringLiteral("GIN No ") + rt::CStr(rt::Val(txtdcno->Text())) +
-               (AddMode ? QStringLiteral(" Added Successfully") : QStringLiteral(" Updated Successfully")),
-           forms::vbInformation);
+    if (!saveAndSay(QStringLiteral("Save Record"), QStringLiteral("GIN"), *txtdcno, true))
+        return;
     cleartext();
     CANCELCLICK();
     enabletext(false);
-}
-
-void frmMaterialReceipt::toolbarEdit()
-{
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
 }
 
 void frmMaterialReceipt::toolbarView()
@@ -388,19 +255,4 @@ void frmMaterialReceipt::toolbarView()
     showFindFrame(true);
     fillGrid();
     entry::showFindingWithView(Command1);
-}
-
-void frmMaterialReceipt::toolbarCancel()
-{
-    cleartext();
-    AddMode = EditMode = false;
-    enabletext(false);
-    CANCELCLICK();
-    Frame3->setVisible(false);
-}
-
-void frmMaterialReceipt::toolbarOther(int Index)
-{
-    if (Index == 7)
-        Frame3->setVisible(false);
 }

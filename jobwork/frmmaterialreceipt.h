@@ -9,7 +9,7 @@
 // 7 "CANCEL". A save writes head, lines, pending returns and stock marks in one transaction, its
 // numbers taken inside it.
 
-#include "common/entryscreen.h"
+#include "common/challanscreen.h"
 #include "jobwork/pendingreturn.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-class frmMaterialReceipt : public EntryScreen {
+class frmMaterialReceipt : public ChallanScreen {
     Q_OBJECT
 public:
     frmMaterialReceipt();
@@ -69,16 +69,12 @@ public:
     bool AllPartiesLookup = false;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyPress(int &KeyAscii) override;
 
-    void enabletext(bool on);
+    void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
-    void CANCELCLICK() override;
     bool validate() override;
-    bool saverecord();
-    void fillGrid();
+    bool saverecord() override;
+    void fillGrid() override;
     bool showrecord(const QString &query, const data::Params &params);
     void FillGirdCombo();
 
@@ -86,19 +82,16 @@ public:
     void customerLookup();
     void orderLookup();
     void vehicleLookup();
-    void findPartyLookup();
+    void findPartyLookup() override;
     void itemPick(int row);
-    void findListChoose();
+    void findListChoose() override;
 
 protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 
@@ -119,6 +112,8 @@ private:
         std::vector<Line> lines;
     };
 
+    // Shows the stored receipt of the entry number.
+    void showEntry(double entry);
     void buildHeader();
     void buildDetail();
     void buildFind();
@@ -129,7 +124,6 @@ private:
     QString yearFilter() const;
     data::Params yearParams() const;
     std::int32_t proposedNumber(data::Connection &connection) const;
-    std::int32_t partyCode(const QString &name) const;
     // The lines as the save writes them; a line no item names is the refusal said instead.
     std::optional<Receipt> readReceipt(data::Connection &connection, QString *refusal, int *row) const;
     // Why an edit may not be written: a challan quotes a line it drops or changes. Empty when it may.
@@ -141,11 +135,8 @@ private:
     void gridKeyPress(int &KeyAscii);
     void renumberLines();
     void showSizeBox(int row);
-    void sizeBoxKeyDown(int &KeyCode);
-    void sizeBoxMouseDown(double x, double y);
     void chainKeyPress(forms::Control *field, int &KeyAscii);
     void chainKeyDown(forms::Control *field, int &KeyCode);
-    void showFindFrame(bool shown);
 
     std::optional<Receipt> m_saving;   // the receipt being written, between saverecord and writeLines
     std::int32_t m_takenEntry = 0;

@@ -24,13 +24,6 @@ namespace {
 const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
 const QString kProcessNameByCode = QStringLiteral("select processname from ProcessMaster where processcode=?");
 
-QString notAnItemText(int row, const QString &partNo, const QString &description)
-{
-    return QStringLiteral("Line %1: \"%2\" / \"%3\" Is Not In Product Master. Please Select The Item From List")
-        .arg(row)
-        .arg(partNo, description);
-}
-
 } // namespace
 
 // ---- Checks -----------------------------------------------------------------------------------
@@ -76,11 +69,8 @@ std::optional<frmMaterialReceipt::Receipt> frmMaterialReceipt::readReceipt(data:
                                                                             int *row) const
 {
     Receipt receipt;
-    receipt.customer = std::int32_t(
-        cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {cmbname->Text()}).toDoubleOr(0));
-    receipt.process = std::int32_t(
-        cn.scalar(QStringLiteral("select processcode from ProcessMaster where processname=?"), {cmbprocess->Text()})
-            .toDoubleOr(0));
+    receipt.customer = partyCodeIn(cn, cmbname->Text());
+    receipt.process = processCodeIn(cn, cmbprocess->Text());
     receipt.challanNo = rt::Trim(txtchallanno->Text());
     receipt.date = DTPicker1->date().datePart();
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
@@ -88,20 +78,14 @@ std::optional<frmMaterialReceipt::Receipt> frmMaterialReceipt::readReceipt(data:
             continue;
         Line line;
         line.row = r;
-        line.item = std::int32_t(cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and "
-                                                          "Description=?"),
-                                           {rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription)})
-                                     .toDoubleOr(0));
+        line.item = itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription));
         if (line.item == 0) {
             // A line without an item could never be returned against.
             *refusal = notAnItemText(r, rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription));
             *row = r;
             return std::nullopt;
         }
-        line.process = std::int32_t(
-            cn.scalar(QStringLiteral("select processcode from ProcessMaster where processname=?"),
-                      {rt::Trim(fa->TextMatrix(r, ColProcess))})
-                .toDoubleOr(0));
+        line.process = processCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColProcess)));
         line.quantity = NumericValue(fa->TextMatrix(r, ColQty));
         line.weight = NumericValue(fa->TextMatrix(r, ColWeight));
         line.rate = NumericValue(fa->TextMatrix(r, ColRate));
@@ -147,22 +131,18 @@ bool frmMaterialReceipt::saverecord()
         const Receipt &r = *m_saving;
         m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
         m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
-        if (!EditMode) {
-            const bool automatic = setting("invno") == QLatin1String("Y");
-            // A proposal another desk has taken since is taken again; a typed number stays.
-            const bool proposalTaken =
-                m_takenNumber == m_proposedNumber &&
-                cn.scalar(QStringLiteral("select count(*) from InvHead where ") + yearFilter() +
-                              QStringLiteral(" and chlnno=?"),
-                          [&] {
-                              data::Params p = yearParams();
-                              p.push_back(m_takenNumber);
-                              return p;
-                          }())
-                        .toLong() != 0;
-            if (automatic || proposalTaken)
-                m_takenNumber = proposedNumber(cn);
-        }
+        if (!EditMode)
+            m_takenNumber = takeNumber(
+                m_takenNumber, m_proposedNumber, setting("invno") == QLatin1String("Y"),
+                [&](std::int32_t number) {
+                    data::Params p = yearParams();
+                    p.push_back(number);
+                    return cn.scalar(QStringLiteral("select count(*) from InvHead where ") + yearFilter() +
+                                         QStringLiteral(" and chlnno=?"),
+                                     p)
+                               .toLong() != 0;
+                },
+                [&] { return proposedNumber(cn); });
         if (EditMode) {
             const QString quoted = quotedRefusal(cn, m_takenEntry, r, m_takenNumber);
             if (!quoted.isEmpty())
@@ -184,10 +164,8 @@ bool frmMaterialReceipt::saverecord()
                               {"clientcode", run::CompanyCode},
                               {"usercode", run::LoginUserId},
                               {"remark", TXTREMARK}};
-        if (AddMode) {
-            const double now = rt::Now().serial();
-            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
-        }
+        if (AddMode)
+            head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -239,12 +217,7 @@ bool frmMaterialReceipt::showrecord(const QString &query, const data::Params &pa
         };
         return readRecord(query, params, [&](const entry::Record &r) {
             entry::showRecord(r, fields, entry::Nulls::LeaveControl);
-            for (const auto &[column, picker] : {std::pair{"challandt", DTPicker4}, std::pair{"chlndt", DTPicker1},
-                                                 std::pair{"podate", DTPicker5}}) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
-                if (!v.isNull())
-                    picker->setValue(rt::Variant(v.toDate()));
-            }
+            showDates(r, {{"challandt", DTPicker4}, {"chlndt", DTPicker1}, {"podate", DTPicker5}});
             Check1->setValue(r["billable"].toDoubleOr(0) != 0 ? forms::vbChecked : forms::vbUnchecked);
         });
     } catch (const rt::Error &e) {
@@ -282,45 +255,30 @@ void frmMaterialReceipt::readLines(data::Connection &cn, const entry::Record &he
 
 void frmMaterialReceipt::fillGrid()
 {
-    try {
-        documents::FindQuery query(
-            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, h.challanno, h.challandt, p.partyname, h.dono, u.UName "
-                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
-                           "left join UserMaster u on u.UID=h.usercode "
-                           "where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=?"),
-            {run::CompanyCode});
-        const bool numbered = query.numberRange(*Combo2, *Combo3, QStringLiteral("h.chlnno"));
-        const bool billed = !txtbill->Text().isEmpty();
-        if (billed)
-            query.add(QStringLiteral("h.challanno=?"), {txtbill->Text()});
-        if (!cmbsubname->Text().isEmpty())
-            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
-        if (!numbered && !billed)
-            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                      {DTPicker2->date().datePart(), DTPicker3->date().datePart()});
-        documents::FillFindList(*MSFlexGrid2, Label3, run::CompanyConnection(),
-                              query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    documents::FindQuery query(
+        QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, h.challanno, h.challandt, p.partyname, h.dono, u.UName "
+                       "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                       "left join UserMaster u on u.UID=h.usercode "
+                       "where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=?"),
+        {run::CompanyCode});
+    fillFindList(query, {.from = Combo2,
+                         .to = Combo3,
+                         .typed = {{txtbill->Text(), QStringLiteral("h.challanno=?")}},
+                         .party = cmbsubname->Text(),
+                         .fromDate = DTPicker2,
+                         .toDate = DTPicker3,
+                         .count = Label3});
 }
 
 void frmMaterialReceipt::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
-            MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame3->setVisible(false);
-        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 0))));
-        showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen([this](double entry) { showEntry(entry); }, false, true);
+}
+
+void frmMaterialReceipt::showEntry(double entry)
+{
+    txtentryno->setText(rt::CStr(entry));
+    showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {rt::Val(txtentryno->Text())});
 }
 
 // ---- Delete -----------------------------------------------------------------------------------
@@ -339,15 +297,11 @@ void frmMaterialReceipt::toolbarDelete()
                     return entry::relatedRecordText();
             const std::int32_t customer = std::int32_t(
                 cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=?"), {entry}).toDoubleOr(0));
-            std::vector<std::int32_t> items;
-            data::Recordset rs(cn, QStringLiteral("select distinct productcode from InvDtl where ENTRYNO=?"), {entry});
-            for (; !rs.EOF(); rs.MoveNext())
-                items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+            const std::vector<std::int32_t> items =
+                itemsOf(cn, QStringLiteral("select distinct productcode from InvDtl where ENTRYNO=?"), {entry});
             cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
             cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=?"), {entry});
-            for (std::int32_t item : items)
-                if (item != 0)
-                    EnsurePartyOpeningStock(item, customer);
+            EnsurePartyOpeningStock(items, customer);
             return std::nullopt;
         },
         QString());

@@ -180,17 +180,7 @@ void InOutRegisterScreen::partyListFromButton()
         return;
     try {
         const bool everyParty = setting("chkallparty") == QLatin1String("Y");
-        const QString sql = everyParty ? kEveryParty
-                                       : kEveryParty + QStringLiteral(" where P.partytype='Sub Contractor'");
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0}});
-        const QStringList row = chosenRow();
-        if (row.isEmpty())
-            return;
-        txtdata->setText(rt::Trim(row.at(0)));
-        PartyCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
-        PartyChosen = true;
-        run::WorkLookupPartyCode = PartyCode;
+        pickParty(everyParty ? kEveryParty : kEveryParty + QStringLiteral(" where P.partytype='Sub Contractor'"));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -199,18 +189,23 @@ void InOutRegisterScreen::partyListFromButton()
 void InOutRegisterScreen::partyListFromKeyboard()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(kEveryParty, {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0}});
-        const QStringList row = chosenRow();
-        if (row.isEmpty())
-            return;
-        txtdata->setText(rt::Trim(row.at(0)));
-        PartyCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
-        PartyChosen = true;
-        run::WorkLookupPartyCode = PartyCode;
+        pickParty(kEveryParty);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
+}
+
+void InOutRegisterScreen::pickParty(const QString &sql)
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0}});
+    const QStringList row = chosenRow();
+    if (row.isEmpty())
+        return;
+    txtdata->setText(rt::Trim(row.at(0)));
+    PartyCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+    PartyChosen = true;
+    run::WorkLookupPartyCode = PartyCode;
 }
 
 void InOutRegisterScreen::itemList()

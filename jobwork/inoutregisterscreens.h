@@ -80,6 +80,8 @@ protected:
 
 private:
     bool runBuilder(bool party, bool item);
+    // The party lookup on `sql`: the party chosen goes into txtdata and is the one the view reads.
+    void pickParty(const QString &sql);
     void lookUpItem();
 };
 

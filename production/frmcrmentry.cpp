@@ -38,16 +38,11 @@ void FRMCRMENTRY::CreateControls()
                           {"Entry Date", 1575},
                           {"Remark", 2370}},
                          {EntryDateCol});
-    caption(QStringLiteral("Batch no"), frmHeader, 6000, 260, 900);
-    make(txtbatchno, QStringLiteral("txtbatchno"), frmHeader)->Move(7000, 240, 1600, 315);
-    caption(QStringLiteral("Product No"), frmHeader, 240, 740, 1050);
-    make(partno1, QStringLiteral("partno1"), frmHeader)->Move(1300, 720, 2600, 315);
-    caption(QStringLiteral("Item Description"), frmHeader, 4000, 740, 1500);
-    make(txtItemDesc, QStringLiteral("txtItemDesc"), frmHeader)->Move(5550, 720, 4200, 315);
-    caption(QStringLiteral("Party Name"), frmHeader, 9900, 740, 1050);
-    make(txtpartyname, QStringLiteral("txtpartyname"), frmHeader)->Move(11000, 720, 4000, 315);
-    caption(QStringLiteral("Schedule Qty"), frmHeader, 240, 1240, 1200);
-    make(TXTSCHEDULEQTY, QStringLiteral("TXTSCHEDULEQTY"), frmHeader)->Move(1500, 1220, 1400, 315);
+    captioned(txtbatchno, "txtbatchno", frmHeader, "Batch no", {6000, 260, 900}, {7000, 240, 1600, 315});
+    captioned(partno1, "partno1", frmHeader, "Product No", {240, 740, 1050}, {1300, 720, 2600, 315});
+    captioned(txtItemDesc, "txtItemDesc", frmHeader, "Item Description", {4000, 740, 1500}, {5550, 720, 4200, 315});
+    captioned(txtpartyname, "txtpartyname", frmHeader, "Party Name", {9900, 740, 1050}, {11000, 720, 4000, 315});
+    captioned(TXTSCHEDULEQTY, "TXTSCHEDULEQTY", frmHeader, "Schedule Qty", {240, 1240, 1200}, {1500, 1220, 1400, 315});
     make(txtscheduleno, QStringLiteral("txtscheduleno"), frmHeader)->Move(3000, 1220, 900, 315);
     fa->setColEditable(BalQtyCol, false);
     fa->setColComboList(EmployeeCol, QStringLiteral("..."));

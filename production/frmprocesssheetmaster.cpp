@@ -28,12 +28,9 @@ void FRMPROCESSSHEETMASTER::CreateControls()
     makePlanningControls(1300, {{"Sr.No.", 700}, {"PROCESS NAME", 4500}, {"MACHINE", 3500}, {"CHECK POINT", 5000}, {"", 300}});
     make(chkcopypaste, QStringLiteral("chkcopypaste"), frmHeader)->Move(6000, 240, 2100, 315);
     chkcopypaste->setCaption(QStringLiteral("Copy Paste Entry"));
-    caption(QStringLiteral("Product No"), frmHeader, 240, 740, 1050);
-    make(partno1, QStringLiteral("partno1"), frmHeader)->Move(1300, 720, 2600, 315);
-    caption(QStringLiteral("Item Description"), frmHeader, 4000, 740, 1500);
-    make(txtItemDesc, QStringLiteral("txtItemDesc"), frmHeader)->Move(5550, 720, 4200, 315);
-    caption(QStringLiteral("Party Name"), frmHeader, 9900, 740, 1050);
-    make(txtpartyname, QStringLiteral("txtpartyname"), frmHeader)->Move(11000, 720, 4000, 315);
+    captioned(partno1, "partno1", frmHeader, "Product No", {240, 740, 1050}, {1300, 720, 2600, 315});
+    captioned(txtItemDesc, "txtItemDesc", frmHeader, "Item Description", {4000, 740, 1500}, {5550, 720, 4200, 315});
+    captioned(txtpartyname, "txtpartyname", frmHeader, "Party Name", {9900, 740, 1050}, {11000, 720, 4000, 315});
     fa->setColEditable(4, false);
     fa->setColComboList(ProcessCol, QStringLiteral("..."));
     fa->setColComboList(MachineCol, QStringLiteral("..."));

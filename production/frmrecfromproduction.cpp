@@ -46,8 +46,7 @@ void FRMRECFROMPRODUCTION::CreateControls()
 {
     setCaption(QStringLiteral("Receipt From Production"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("REC FROM PRODUCTION"), 120, 780, 5000);
 
     make(frmDetail, QStringLiteral("frmDetail"));
@@ -379,24 +378,17 @@ bool FRMRECFROMPRODUCTION::showrecord(std::int32_t entryNo)
 
 void FRMRECFROMPRODUCTION::findListChoose()
 {
-    try {
-        TXTCHLNNO->setText(QString());
-        fa->setRows(fa->FixedRows());
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame3->setVisible(false);
-        m_entry = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)));
+    const entry::FindChoice choice{.keyColumn = 0, .toolbar = entry::ChoiceToolbar::ViewDisabled, .first = [this] {
+                                       TXTCHLNNO->setText(QString());
+                                       fa->setRows(fa->FixedRows());
+                                   }};
+    entry::chooseFound(*MSFlexGrid2, Frame3, Command1, choice, [this](const QString &key) {
+        m_entry = std::int32_t(NumericValue(key));
         m_added = false;
         showrecord(m_entry);
         txtEntryno->setText(QString::number(m_entry));
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setEnabled(false);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 // ---- Toolbar ------------------------------------------------------------------------------------

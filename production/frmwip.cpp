@@ -38,8 +38,7 @@ void FRMWIP::CreateControls()
     setCaption(QStringLiteral("WIP & Manufacture"));
     setDesignSize(DesignWidth, DesignHeight);
     KeyPreview = false;
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("WIP"), 120, 780, 3000);
     make(frmMain, QStringLiteral("frmMain"));
     frmMain->Move(120, 1140, DesignWidth - 240, 9100);

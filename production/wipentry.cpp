@@ -197,7 +197,8 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
         if (same && !old.value(1).isNull())
             rem = old.value(1).toStringOr();
     } else {
-        entryNo = nextWipNumbers(cn).entryNo;
+        // The entry number alone: the batch number is the user's, and its largest is a scan.
+        entryNo = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
     }
     std::vector<std::int32_t> materials;
     for (const WipLine &l : e.lines) {

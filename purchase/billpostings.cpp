@@ -22,7 +22,10 @@ BillLedgers BillLedgers::read(data::Connection &cn)
     };
     const auto standard = [&](int code) {
         return rt::Trim(
-            cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? limit 1"), {code}).toStringOr());
+            cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? and suptypecode between 1 "
+                                     "and 25 limit 1"),
+                      {code})
+                .toStringOr());
     };
     BillLedgers l;
     l.exciseRec = byTax("Excise Duty Rec.");

@@ -31,15 +31,12 @@ void frmGINEntry::CreateControls()
 {
     setCaption(QStringLiteral("GRIN Entry"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     make(Command2, QStringLiteral("Command2"), Picture1);
     Command2->setCaption(QStringLiteral("Print"));
     Command2->Move(7600, 60, 1300, 600);
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("SUPP. GRIN ENTRY"), 120, 800, 7000);
-    make(frmMain, QStringLiteral("frmMain"));
-    frmMain->Move(120, 1200, DesignWidth - 240, 9480);
-    frmMain->setBorderStyle(0);
+    makeEntryFrame(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
     buildHeader();
     buildDetail();
     buildFind();
@@ -50,37 +47,20 @@ void frmGINEntry::buildHeader()
 {
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(60, 60, DesignWidth - 360, 1500);
-    caption(QStringLiteral("Supplier Name"), frmHeader, 120, 300, 1400);
-    make(cmbCustName, QStringLiteral("cmbCustName"), frmHeader);
-    cmbCustName->Move(1550, 260, 4300, 330);
+    captioned(cmbCustName, "cmbCustName", frmHeader, "Supplier Name", {120, 300, 1400}, {1550, 260, 4300, 330});
     make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
     cmdcustname->setCaption(QStringLiteral("Click"));
     cmdcustname->Move(5900, 250, 800, 350);
-    caption(QStringLiteral("GIN No."), frmHeader, 6900, 300, 900);
-    make(txtginno, QStringLiteral("txtginno"), frmHeader);
-    txtginno->Move(7850, 260, 1400, 330);
-    txtginno->setMaxLength(10);
-    caption(QStringLiteral("GIN Date"), frmHeader, 9450, 300, 900);
-    make(dtpgindt, QStringLiteral("dtpgindt"), frmHeader);
-    dtpgindt->Move(10400, 260, 1500, 330);
+    captioned(txtginno, "txtginno", frmHeader, "GIN No.", {6900, 300, 900}, {7850, 260, 1400, 330}, 10);
+    captioned(dtpgindt, "dtpgindt", frmHeader, "GIN Date", {9450, 300, 900}, {10400, 260, 1500, 330});
 
-    caption(QStringLiteral("PO No."), frmHeader, 120, 860, 1400);
-    make(txtPO, QStringLiteral("txtPO"), frmHeader);
-    txtPO->Move(1550, 820, 2400, 330);
-    txtPO->setMaxLength(50);
+    captioned(txtPO, "txtPO", frmHeader, "PO No.", {120, 860, 1400}, {1550, 820, 2400, 330}, 50);
     make(cmdpoNo, QStringLiteral("cmdpoNo"), frmHeader);
     cmdpoNo->setCaption(QStringLiteral("Click"));
     cmdpoNo->Move(4000, 810, 800, 350);
-    caption(QStringLiteral("PO Date"), frmHeader, 4950, 860, 900);
-    make(dtppodt, QStringLiteral("dtppodt"), frmHeader);
-    dtppodt->Move(5900, 820, 1500, 330);
-    caption(QStringLiteral("Challan No."), frmHeader, 7600, 860, 1200);
-    make(txtChallnNo, QStringLiteral("txtChallnNo"), frmHeader);
-    txtChallnNo->Move(8850, 820, 2000, 330);
-    txtChallnNo->setMaxLength(50);
-    caption(QStringLiteral("Challan Date"), frmHeader, 11000, 860, 1300);
-    make(dtpchallndt, QStringLiteral("dtpchallndt"), frmHeader);
-    dtpchallndt->Move(12350, 820, 1500, 330);
+    captioned(dtppodt, "dtppodt", frmHeader, "PO Date", {4950, 860, 900}, {5900, 820, 1500, 330});
+    captioned(txtChallnNo, "txtChallnNo", frmHeader, "Challan No.", {7600, 860, 1200}, {8850, 820, 2000, 330}, 50);
+    captioned(dtpchallndt, "dtpchallndt", frmHeader, "Challan Date", {11000, 860, 1300}, {12350, 820, 1500, 330});
 }
 
 void frmGINEntry::buildDetail()
@@ -89,15 +69,7 @@ void frmGINEntry::buildDetail()
     frmDetail->Move(60, 1640, DesignWidth - 360, 7700);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 6500);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     for (int c : {ColPoNo, ColPoDate, ColPoSrNo})
         fa->setColHidden(c, true);
     for (int c : {ColPoQty, ColOkQty, ColAmount, ColBalQty})
@@ -109,13 +81,8 @@ void frmGINEntry::buildDetail()
     txtAdd->Move(6000, 1800, 4500, 1200);
     txtAdd->setVisible(false);
 
-    caption(QStringLiteral("REMARK"), frmDetail, 120, 6900, 900);
-    make(TXTREMARK, QStringLiteral("TXTREMARK"), frmDetail);
-    TXTREMARK->Move(1050, 6860, 7800, 330);
-    TXTREMARK->setMaxLength(255);
-    caption(QStringLiteral("Total"), frmDetail, 10400, 6900, 800);
-    make(txtTotal, QStringLiteral("txtTotal"), frmDetail);
-    txtTotal->Move(11250, 6860, 2600, 330);
+    captioned(TXTREMARK, "TXTREMARK", frmDetail, "REMARK", {120, 6900, 900}, {1050, 6860, 7800, 330}, 255);
+    captioned(txtTotal, "txtTotal", frmDetail, "Total", {10400, 6900, 800}, {11250, 6860, 2600, 330});
     txtTotal->setLocked(true);
     txtTotal->setAlignment(forms::vbRightJustify);
 }
@@ -140,12 +107,8 @@ void frmGINEntry::buildFind()
         (*b.box)->Move(b.left + 1350, b.top - 40, b.box == &txtsuppname ? 3900 : 1800, 330);
         (*b.box)->setBackColor(0xFFFFFFu);
     }
-    caption(QStringLiteral("From Date"), Frame1, 6700, 300, 1000);
-    make(DTPicker1, QStringLiteral("DTPicker1"), Frame1);
-    DTPicker1->Move(7750, 260, 1500, 330);
-    caption(QStringLiteral("To Date"), Frame1, 10000, 300, 900);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
-    DTPicker2->Move(11000, 260, 1500, 330);
+    captioned(DTPicker1, "DTPicker1", Frame1, "From Date", {6700, 300, 1000}, {7750, 260, 1500, 330});
+    captioned(DTPicker2, "DTPicker2", Frame1, "To Date", {10000, 300, 900}, {11000, 260, 1500, 330});
     for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
         forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
         button->setCaption(QString::fromLatin1(label));

@@ -215,16 +215,7 @@ void frmGINEntry::attachKeys()
                             .total = [this] { calTotal(); },
                             .afterEdit = [this](int r, int c) { gridAfterEdit(r, c); }});
 
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-        else if (k == 'a' || k == 'A')
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-    };
+    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
 }
 
 void frmGINEntry::chainKeyPress(forms::Control *field, int &KeyAscii)

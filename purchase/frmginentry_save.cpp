@@ -370,22 +370,13 @@ void frmGINEntry::fillGrid()
 
 void frmGINEntry::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows())
-            return;
-        if (MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
-            return;
-        Frame1->setVisible(false);
+    const entry::FindChoice choice{.keyColumn = 0, .filled = entry::ChoiceCell::CurrentColumn};
+    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, choice, [this](const QString &key) {
         MSFlexGrid2->setCol(MSFlexGrid2->Cols() - 1);
-        EntryNo = std::int32_t(rt::Val(MSFlexGrid2->TextMatrix(row, 0)));
+        EntryNo = std::int32_t(rt::Val(key));
         showrecord(QStringLiteral("select * from GINHead where entryno=? and EntryType='AgPO'"), {EntryNo});
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 // ---- Delete -----------------------------------------------------------------------------------

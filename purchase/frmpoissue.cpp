@@ -1,6 +1,6 @@
 #include "purchase/frmpoissue.h"
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
@@ -32,17 +32,14 @@ void frmPOIssue::CreateControls()
     setCaption(QStringLiteral("Issue Purchase Order"));
     setDesignSize(DesignWidth, DesignHeight);
 
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
     cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
     cmdtermCondition->Move(7600, 60, 2200, 600);
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("SUPPLIER PURCHASE ORDER ENTRY"), 120, 800,
                 7000);
 
-    make(frmMain, QStringLiteral("frmMain"));
-    frmMain->Move(120, 1200, DesignWidth - 240, 9480);
-    frmMain->setBorderStyle(0);
+    makeEntryFrame(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
     buildHeader();
     buildDetail();
     buildFind();
@@ -54,49 +51,24 @@ void frmPOIssue::buildHeader()
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(60, 60, DesignWidth - 360, 2900);
 
-    caption(QStringLiteral("Name"), frmHeader, 120, 300, 900);
-    make(cmbcustname, QStringLiteral("cmbcustname"), frmHeader);
-    cmbcustname->Move(1100, 260, 4300, 330);
+    captioned(cmbcustname, "cmbcustname", frmHeader, "Name", {120, 300, 900}, {1100, 260, 4300, 330});
     make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
     cmdcustname->setCaption(QStringLiteral("Enter..."));
     cmdcustname->Move(5450, 250, 900, 350);
-    caption(QStringLiteral("PO No."), frmHeader, 6550, 300, 800);
-    make(txtPO, QStringLiteral("txtPO"), frmHeader);
-    txtPO->Move(7400, 260, 1800, 330);
-    txtPO->setMaxLength(50);
-    caption(QStringLiteral("PO Date"), frmHeader, 9350, 300, 800);
-    make(DTPCust, QStringLiteral("DTPCust"), frmHeader);
-    DTPCust->Move(10200, 260, 1500, 330);
+    captioned(txtPO, "txtPO", frmHeader, "PO No.", {6550, 300, 800}, {7400, 260, 1800, 330}, 50);
+    captioned(DTPCust, "DTPCust", frmHeader, "PO Date", {9350, 300, 800}, {10200, 260, 1500, 330});
     make(txtEntryno, QStringLiteral("txtEntryno"), frmHeader);
     txtEntryno->Move(11850, 260, 900, 330);
     txtEntryno->setLocked(true);
 
-    caption(QStringLiteral("AMMD No/Quot. no"), frmHeader, 120, 760, 1800);
-    make(txtammdno, QStringLiteral("txtammdno"), frmHeader);
-    txtammdno->Move(1950, 720, 1500, 330);
-    txtammdno->setMaxLength(20);
-    caption(QStringLiteral("Buyer Name"), frmHeader, 3600, 760, 1200);
-    make(txtbuyername, QStringLiteral("txtbuyername"), frmHeader);
-    txtbuyername->Move(4850, 720, 3000, 330);
-    txtbuyername->setMaxLength(100);
-    caption(QStringLiteral("Req/ Ref. no."), frmHeader, 8000, 760, 1300);
-    make(txtyourRef, QStringLiteral("txtyourRef"), frmHeader);
-    txtyourRef->Move(9350, 720, 3400, 330);
-    txtyourRef->setMaxLength(100);
+    captioned(txtammdno, "txtammdno", frmHeader, "AMMD No/Quot. no", {120, 760, 1800}, {1950, 720, 1500, 330}, 20);
+    captioned(txtbuyername, "txtbuyername", frmHeader, "Buyer Name", {3600, 760, 1200}, {4850, 720, 3000, 330}, 100);
+    captioned(txtyourRef, "txtyourRef", frmHeader, "Req/ Ref. no.", {8000, 760, 1300}, {9350, 720, 3400, 330}, 100);
 
-    caption(QStringLiteral("Kind attn"), frmHeader, 120, 1220, 1800);
-    make(txtKindAttn, QStringLiteral("txtKindAttn"), frmHeader);
-    txtKindAttn->Move(1950, 1180, 3000, 330);
-    txtKindAttn->setMaxLength(100);
-    caption(QStringLiteral("Less"), frmHeader, 5100, 1220, 500);
-    make(txtdrawcharg, QStringLiteral("txtdrawcharg"), frmHeader);
-    txtdrawcharg->Move(5650, 1180, 900, 330);
-    txtdrawcharg->setMaxLength(20);
+    captioned(txtKindAttn, "txtKindAttn", frmHeader, "Kind attn", {120, 1220, 1800}, {1950, 1180, 3000, 330}, 100);
+    captioned(txtdrawcharg, "txtdrawcharg", frmHeader, "Less", {5100, 1220, 500}, {5650, 1180, 900, 330}, 20);
     caption(QStringLiteral("%"), frmHeader, 6600, 1220, 300);
-    caption(QStringLiteral("Project Description"), frmHeader, 7050, 1220, 1900);
-    make(txtProjNo, QStringLiteral("txtProjNo"), frmHeader);
-    txtProjNo->Move(9000, 1180, 1200, 330);
-    txtProjNo->setMaxLength(100);
+    captioned(txtProjNo, "txtProjNo", frmHeader, "Project Description", {7050, 1220, 1900}, {9000, 1180, 1200, 330}, 100);
     make(txtprojname, QStringLiteral("txtprojname"), frmHeader);
     txtprojname->Move(10250, 1180, 2500, 330);
     txtprojname->setMaxLength(255);
@@ -126,12 +98,8 @@ void frmPOIssue::buildHeader()
 
     make(Framelogine, QStringLiteral("Framelogine"), frmHeader);
     Framelogine->Move(12900, 160, 1900, 2600);
-    caption(QStringLiteral("User Name"), Framelogine, 100, 200, 1600);
-    make(cmbUserName, QStringLiteral("cmbUserName"), Framelogine);
-    cmbUserName->Move(100, 480, 1700, 330);
-    caption(QStringLiteral("Passward"), Framelogine, 100, 900, 1600);
-    make(txtPassword, QStringLiteral("txtPassword"), Framelogine);
-    txtPassword->Move(100, 1180, 1700, 330);
+    captioned(cmbUserName, "cmbUserName", Framelogine, "User Name", {100, 200, 1600}, {100, 480, 1700, 330});
+    captioned(txtPassword, "txtPassword", Framelogine, "Passward", {100, 900, 1600}, {100, 1180, 1700, 330});
     txtPassword->setPasswordChar(QStringLiteral("*"));
     txtPassword->setMaxLength(PasswordMaxLength);
     make(Command5, QStringLiteral("Command5"), Framelogine);
@@ -149,15 +117,7 @@ void frmPOIssue::buildDetail()
     frmDetail->Move(60, 3040, DesignWidth - 360, 6300);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 5300);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setColFormat(ColRate, QStringLiteral("#,###.##"));
     fa->setColFormat(ColAmount, QStringLiteral("####.##"));
     // The stored serial of a line: kept, never typed.
@@ -170,9 +130,7 @@ void frmPOIssue::buildDetail()
     txtAdd->Move(6000, 1800, 4500, 1200);
     txtAdd->setVisible(false);
 
-    caption(QStringLiteral("Total Amount"), frmDetail, 10000, 5720, 1300);
-    make(txttotalAmt, QStringLiteral("txttotalAmt"), frmDetail);
-    txttotalAmt->Move(11350, 5680, 2600, 330);
+    captioned(txttotalAmt, "txttotalAmt", frmDetail, "Total Amount", {10000, 5720, 1300}, {11350, 5680, 2600, 330});
     txttotalAmt->setLocked(true);
     txttotalAmt->setAlignment(forms::vbRightJustify);
     buildTerms();
@@ -211,18 +169,10 @@ void frmPOIssue::buildFind()
     Frame1->Move(120, 1200, DesignWidth - 240, 9480);
     Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
     Frame1->setVisible(false);
-    caption(QStringLiteral("Supplier Name"), Frame1, 120, 300, 1400);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
-    cmbcname->Move(1550, 260, 3700, 330);
-    caption(QStringLiteral("PO No"), Frame1, 5400, 300, 700);
-    make(Combo3, QStringLiteral("Combo3"), Frame1);
-    Combo3->Move(6100, 260, 1800, 330);
-    caption(QStringLiteral("FROM PO Date"), Frame1, 8050, 300, 1300);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
-    DTPicker2->Move(9400, 260, 1500, 330);
-    caption(QStringLiteral("TO PO Date"), Frame1, 11050, 300, 1100);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
-    DTPicker3->Move(12200, 260, 1500, 330);
+    captioned(cmbcname, "cmbcname", Frame1, "Supplier Name", {120, 300, 1400}, {1550, 260, 3700, 330});
+    captioned(Combo3, "Combo3", Frame1, "PO No", {5400, 300, 700}, {6100, 260, 1800, 330});
+    captioned(DTPicker2, "DTPicker2", Frame1, "FROM PO Date", {8050, 300, 1300}, {9400, 260, 1500, 330});
+    captioned(DTPicker3, "DTPicker3", Frame1, "TO PO Date", {11050, 300, 1100}, {12200, 260, 1500, 330});
     // Either date may be left out of the search.
     DTPicker2->setCheckBox(true);
     DTPicker3->setCheckBox(true);

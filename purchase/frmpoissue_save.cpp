@@ -385,20 +385,20 @@ void frmPOIssue::supplierListChanged()
 
 void frmPOIssue::findListChoose()
 {
-    try {
-        FillCombo(*cmbcustname, QStringLiteral("select partyname from PartyMaster"), QStringLiteral("partyname"));
-        const int row = chosenFindRow();
-        if (row < 0)
-            return;
-        Frame1->setVisible(false);
-        const int entryColumn = MSFlexGrid2->Cols() - 3;
+    const int entryColumn = MSFlexGrid2->Cols() - 3;
+    const entry::FindChoice choice{
+        .keyColumn = entryColumn,
+        .filled = entry::ChoiceCell::CurrentColumn,
+        .toolbar = entry::ChoiceToolbar::Shown,
+        .first = [this] {
+            FillCombo(*cmbcustname, QStringLiteral("select partyname from PartyMaster"), QStringLiteral("partyname"));
+        }};
+    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, choice, [this, entryColumn](const QString &key) {
         MSFlexGrid2->setCol(entryColumn);
-        txtEntryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, entryColumn))));
+        txtEntryno->setText(rt::CStr(rt::Val(key)));
         showrecord(QStringLiteral("select * from POHeader where entryno=?"), {rt::Val(txtEntryno->Text())});
-        entry::showShown(Command1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 // ---- Delete -----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
@@ -39,8 +40,7 @@ void frmPurchase::CreateControls()
 {
     setCaption(QStringLiteral("Purchase Entry"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     Picture1->Move(0, AreaTop + AreaHeight + 80, DesignWidth, 720);
     make(Command6, QStringLiteral("Command6"), Picture1);
     Command6->setCaption(QStringLiteral("PREV"));
@@ -133,15 +133,7 @@ void frmPurchase::buildItemPage()
 
     make(fa, QStringLiteral("fa"), Frameitem);
     fa->Move(120, 1700, DesignWidth - 480, AreaHeight - 1850);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     for (int c : {ColSrNo, ColSize, ColGinDate, ColGinEntry, ColPoSrNo})
         fa->setColHidden(c, true);
     fa->setColFormat(ColRate, QStringLiteral("####.##"));
@@ -580,16 +572,7 @@ void frmPurchase::attachKeys()
     Command2->Click = [this] { frameToggle(); };
     Command5->Click = [this] { stepBill(+1); };
     Command6->Click = [this] { stepBill(-1); };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-        else if (k == 'a' || k == 'A')
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-    };
+    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
 }
 
 namespace {

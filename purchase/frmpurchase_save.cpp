@@ -379,24 +379,17 @@ void frmPurchase::fillGrid()
 
 void frmPurchase::findListChoose()
 {
-    try {
-        txtEntryno->setText(QString());
-        if (MSFlexGrid2->Rows() <= 1)
-            return;
-        const int row = MSFlexGrid2->Row();
-        if (row < 1 || MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
-            return;
-        Frame3->setVisible(false);
-        CurrentEntryNo = NumericValue(MSFlexGrid2->TextMatrix(std::max(row, MSFlexGrid2->RowSel()), 7));
+    const entry::FindChoice choice{.keyColumn = 7,
+                                   .filled = entry::ChoiceCell::CurrentColumn,
+                                   .row = entry::ChoiceRow::CurrentOrBelow,
+                                   .toolbar = entry::ChoiceToolbar::ViewDisabled,
+                                   .first = [this] { txtEntryno->setText(QString()); }};
+    entry::chooseFound(*MSFlexGrid2, Frame3, Command1, choice, [this](const QString &key) {
+        CurrentEntryNo = NumericValue(key);
         showrecord(CurrentEntryNo);
         txtEntryno->setText(rt::CStr(CurrentEntryNo));
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-        Command1[3]->setEnabled(false);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 // ---- Showing ------------------------------------------------------------------------------------

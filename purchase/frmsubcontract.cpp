@@ -41,16 +41,13 @@ void FrmSubContractPo::CreateControls()
     setCaption(QStringLiteral("Sub Contractor Work Order"));
     setDesignSize(DesignWidth, DesignHeight);
 
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
     cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
     cmdtermCondition->Move(7600, 60, 2200, 600);
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("WORK ORDER ENTRY"), 120, 800, 7000);
 
-    make(frmMain, QStringLiteral("frmPOIssue"));
-    frmMain->Move(120, 1200, DesignWidth - 240, 9480);
-    frmMain->setBorderStyle(0);
+    makeEntryFrame(frmMain, QStringLiteral("frmPOIssue"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
     buildHeader();
     buildDetail();
     buildFind();
@@ -62,63 +59,31 @@ void FrmSubContractPo::buildHeader()
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(60, 60, DesignWidth - 360, 2500);
 
-    caption(QStringLiteral("Sub Contractor  Name"), frmHeader, 120, 300, 2000);
-    make(cmbcustName, QStringLiteral("cmbcustName"), frmHeader);
-    cmbcustName->Move(2150, 260, 4300, 330);
+    captioned(cmbcustName, "cmbcustName", frmHeader, "Sub Contractor  Name", {120, 300, 2000}, {2150, 260, 4300, 330});
     make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
     cmdcustname->setCaption(QStringLiteral("..."));
     cmdcustname->Move(6500, 250, 500, 350);
-    caption(QStringLiteral("Work Order No"), frmHeader, 7200, 300, 1400);
-    make(txtPO, QStringLiteral("txtPO"), frmHeader);
-    txtPO->Move(8650, 260, 1500, 330);
-    txtPO->setMaxLength(50);
-    caption(QStringLiteral("WO Date"), frmHeader, 10300, 300, 800);
-    make(DTPCust, QStringLiteral("DTPCust"), frmHeader);
-    DTPCust->Move(11150, 260, 1500, 330);
+    captioned(txtPO, "txtPO", frmHeader, "Work Order No", {7200, 300, 1400}, {8650, 260, 1500, 330}, 50);
+    captioned(DTPCust, "DTPCust", frmHeader, "WO Date", {10300, 300, 800}, {11150, 260, 1500, 330});
     make(txtentryno, QStringLiteral("txtentryno"), frmHeader);
     txtentryno->Move(12800, 260, 900, 330);
     txtentryno->setLocked(true);
 
-    caption(QStringLiteral("Customer Name"), frmHeader, 120, 760, 2000);
-    make(cmbcust, QStringLiteral("cmbcust"), frmHeader);
-    cmbcust->Move(2150, 720, 4850, 330);
-    caption(QStringLiteral("PO NO."), frmHeader, 7200, 760, 1400);
-    make(cmbPo, QStringLiteral("cmbPo"), frmHeader);
-    cmbPo->Move(8650, 720, 1500, 330);
+    captioned(cmbcust, "cmbcust", frmHeader, "Customer Name", {120, 760, 2000}, {2150, 720, 4850, 330});
+    captioned(cmbPo, "cmbPo", frmHeader, "PO NO.", {7200, 760, 1400}, {8650, 720, 1500, 330});
     make(cmdPO, QStringLiteral("cmdPO"), frmHeader);
     cmdPO->setCaption(QStringLiteral("..."));
     cmdPO->Move(10200, 710, 500, 350);
-    caption(QStringLiteral("AMMD No"), frmHeader, 10900, 760, 900);
-    make(txtammdno, QStringLiteral("txtammdno"), frmHeader);
-    txtammdno->Move(11850, 720, 1850, 330);
-    txtammdno->setMaxLength(20);
+    captioned(txtammdno, "txtammdno", frmHeader, "AMMD No", {10900, 760, 900}, {11850, 720, 1850, 330}, 20);
 
-    caption(QStringLiteral("Project No."), frmHeader, 120, 1220, 2000);
-    make(txtProjNo, QStringLiteral("txtProjNo"), frmHeader);
-    txtProjNo->Move(2150, 1180, 1500, 330);
-    txtProjNo->setMaxLength(100);
-    caption(QStringLiteral("Project Description"), frmHeader, 3800, 1220, 1900);
-    make(txtprojname, QStringLiteral("txtprojname"), frmHeader);
-    txtprojname->Move(5750, 1180, 4400, 330);
-    txtprojname->setMaxLength(255);
-    caption(QStringLiteral("Drawing Charges"), frmHeader, 10300, 1220, 1500);
-    make(txtdrawcharg, QStringLiteral("txtdrawcharg"), frmHeader);
-    txtdrawcharg->Move(11850, 1180, 1500, 330);
-    txtdrawcharg->setMaxLength(20);
+    captioned(txtProjNo, "txtProjNo", frmHeader, "Project No.", {120, 1220, 2000}, {2150, 1180, 1500, 330}, 100);
+    captioned(txtprojname, "txtprojname", frmHeader, "Project Description", {3800, 1220, 1900}, {5750, 1180, 4400, 330}, 255);
+    captioned(txtdrawcharg, "txtdrawcharg", frmHeader, "Drawing Charges", {10300, 1220, 1500}, {11850, 1180, 1500, 330}, 20);
     caption(QStringLiteral("%"), frmHeader, 13400, 1220, 300);
 
-    caption(QStringLiteral("Buyer Name"), frmHeader, 120, 1680, 2000);
-    make(txtbuyername, QStringLiteral("txtbuyername"), frmHeader);
-    txtbuyername->Move(2150, 1640, 3000, 330);
-    txtbuyername->setMaxLength(100);
-    caption(QStringLiteral("Kind attn"), frmHeader, 5300, 1680, 900);
-    make(txtKindAttn, QStringLiteral("txtkindAttn"), frmHeader);
-    txtKindAttn->Move(6250, 1640, 3900, 330);
-    txtKindAttn->setMaxLength(100);
-    caption(QStringLiteral("Your Ref."), frmHeader, 10300, 1680, 1500);
-    make(txtyourRef, QStringLiteral("txtyourRef"), frmHeader);
-    txtyourRef->Move(11850, 1640, 2850, 330);
-    txtyourRef->setMaxLength(100);
+    captioned(txtbuyername, "txtbuyername", frmHeader, "Buyer Name", {120, 1680, 2000}, {2150, 1640, 3000, 330}, 100);
+    captioned(txtKindAttn, "txtkindAttn", frmHeader, "Kind attn", {5300, 1680, 900}, {6250, 1640, 3900, 330}, 100);
+    captioned(txtyourRef, "txtyourRef", frmHeader, "Your Ref.", {10300, 1680, 1500}, {11850, 1640, 2850, 330}, 100);
 
     // The requisition: its number is never kept on a work order, so the frame stays hidden.
     make(Frame2, QStringLiteral("Frame2"), frmHeader);
@@ -142,23 +107,13 @@ void FrmSubContractPo::buildDetail()
     frmDetail->Move(60, 2640, DesignWidth - 360, 6700);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 5700);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setColFormat(ColRate, QStringLiteral("#,###.##"));
     fa->setColFormat(ColTHK, QStringLiteral("####.##"));
     for (int c : {ColOD, ColID, ColTHK})
         fa->setColHidden(c, true);
 
-    caption(QStringLiteral("Total Amount"), frmDetail, 10000, 6120, 1300);
-    make(txttotalAmt, QStringLiteral("txttotalAmt"), frmDetail);
-    txttotalAmt->Move(11350, 6080, 2600, 330);
+    captioned(txttotalAmt, "txttotalAmt", frmDetail, "Total Amount", {10000, 6120, 1300}, {11350, 6080, 2600, 330});
     txttotalAmt->setLocked(true);
     txttotalAmt->setAlignment(forms::vbRightJustify);
     buildTerms();
@@ -194,20 +149,12 @@ void FrmSubContractPo::buildFind()
     Frame1->Move(120, 1200, DesignWidth - 240, 9480);
     Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
     Frame1->setVisible(false);
-    caption(QStringLiteral("Sub-Contractor  Name"), Frame1, 120, 300, 2000);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
-    cmbcname->Move(2150, 260, 3700, 330);
+    captioned(cmbcname, "cmbcname", Frame1, "Sub-Contractor  Name", {120, 300, 2000}, {2150, 260, 3700, 330});
     cmbcname->setBackColor(0xFFFFFFu);
-    caption(QStringLiteral("Work Order No"), Frame1, 6000, 300, 1400);
-    make(Combo3, QStringLiteral("Combo3"), Frame1);
-    Combo3->Move(7450, 260, 1500, 330);
+    captioned(Combo3, "Combo3", Frame1, "Work Order No", {6000, 300, 1400}, {7450, 260, 1500, 330});
     Combo3->setBackColor(0xFFFFFFu);
-    caption(QStringLiteral("From PO Date"), Frame1, 9100, 300, 1300);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
-    DTPicker2->Move(10450, 260, 1500, 330);
-    caption(QStringLiteral("TO PO Date"), Frame1, 12050, 300, 1100);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
-    DTPicker3->Move(13200, 260, 1500, 330);
+    captioned(DTPicker2, "DTPicker2", Frame1, "From PO Date", {9100, 300, 1300}, {10450, 260, 1500, 330});
+    captioned(DTPicker3, "DTPicker3", Frame1, "TO PO Date", {12050, 300, 1100}, {13200, 260, 1500, 330});
     makeFindButtons(Frame1, 7, 10450, 740);
     make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
     MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
@@ -531,21 +478,22 @@ void FrmSubContractPo::subContractorFilterChanged()
 
 void FrmSubContractPo::findListChoose()
 {
-    try {
-        Text3->setText(QString());
-        fillCustomers(true);
-        FillCombo(*cmbcustName, QStringLiteral("select partyname from PartyMaster where partytype=? order by partyname"),
-                  QStringLiteral("partyname"), {PartyType});
-        const int row = chosenFindRow();
-        if (row < 0)
-            return;
-        Frame1->setVisible(false);
+    const entry::FindChoice choice{
+        .keyColumn = 3,
+        .filled = entry::ChoiceCell::CurrentColumn,
+        .toolbar = entry::ChoiceToolbar::Shown,
+        .first = [this] {
+            Text3->setText(QString());
+            fillCustomers(true);
+            FillCombo(*cmbcustName,
+                      QStringLiteral("select partyname from PartyMaster where partytype=? order by partyname"),
+                      QStringLiteral("partyname"), {PartyType});
+        }};
+    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, choice, [this](const QString &key) {
         MSFlexGrid2->setCol(3);
-        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 3))));
+        txtentryno->setText(rt::CStr(rt::Val(key)));
         showrecord(QStringLiteral("select * from POHeader where potype='SPO' and entryno=?"),
                    {rt::Val(txtentryno->Text())});
-        entry::showShown(Command1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }

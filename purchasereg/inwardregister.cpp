@@ -2,7 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
-#include "common/frmfind.h"
+#include "common/registerscreen.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "platform/forms/constants.h"
@@ -13,7 +13,7 @@
 #include "state/runstate.h"
 
 InwardRegisterScreen::InwardRegisterScreen(const QString &name, bool pendingRegister)
-    : forms::Form(name), m_pendingRegister(pendingRegister)
+    : RegisterScreen(name), m_pendingRegister(pendingRegister)
 {
     setMdiChild(true);
 }
@@ -29,36 +29,26 @@ void InwardRegisterScreen::CreateControls()
     Label3->setFontSize(14);
     Label3->Move(240, 120, 9000, 450);
 
-    make(lbltype, QStringLiteral("lbltype"));
-    lbltype->setCaption(QStringLiteral("Type"));
-    lbltype->Move(360, 780, 900, 285);
+    makeCaptioned(lbltype, "lbltype", "Type", {360, 780, 900, 285});
     make(CMBTYPE1, QStringLiteral("CMBTYPE1"));
     CMBTYPE1->setStyle(forms::vbComboDropdownList);
     CMBTYPE1->Move(1500, 750, 2400, 315);
     for (const char *t : {"All", "Supplier", "SubContractor"})
         CMBTYPE1->AddItem(QString::fromLatin1(t));
-    make(optsummaryall, QStringLiteral("optsummaryall"));
-    optsummaryall->setCaption(QStringLiteral("Pending"));
-    optsummaryall->Move(4200, 780, 1500, 285);
+    makeCaptioned(optsummaryall, "optsummaryall", "Pending", {4200, 780, 1500, 285});
 
-    make(lblfrom, QStringLiteral("lblfrom"));
-    lblfrom->setCaption(QStringLiteral("From Date"));
-    lblfrom->Move(360, 1300, 1100, 285);
+    makeCaptioned(lblfrom, "lblfrom", "From Date", {360, 1300, 1100, 285});
     make(dtpfrom, QStringLiteral("dtpfrom"));
     dtpfrom->setFormat(forms::dtpShortDate);
     dtpfrom->Move(1500, 1270, 1700, 315);
-    make(lblto, QStringLiteral("lblto"));
-    lblto->setCaption(QStringLiteral("To Date"));
-    lblto->Move(3500, 1300, 900, 285);
+    makeCaptioned(lblto, "lblto", "To Date", {3500, 1300, 900, 285});
     make(dtpto, QStringLiteral("dtpto"));
     dtpto->setFormat(forms::dtpShortDate);
     dtpto->Move(4500, 1270, 1700, 315);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left) {
-        make(slot, QString::fromLatin1(name));
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, 1800, 2100, 315);
-        slot->Click = [this, slot] { chooseView(slot); };
+        forms::OptionButton *made = makeCaptioned(slot, name, caption, {left, 1800, 2100, 315});
+        made->Click = [this, made] { chooseView(made); };
     };
     option(OPTALLDT, "OPTALLDT", "Datewise", 360);
     option(OPTCUST, "OPTCUST", "Party Name", 2500);
@@ -66,35 +56,24 @@ void InwardRegisterScreen::CreateControls()
     if (!m_pendingRegister)
         option(optpartyitem, "optpartyitem", "Party -Item Rel", 6780);
 
-    make(Frame2, QStringLiteral("Frame2"));
-    Frame2->Move(240, 2300, 9120, 1500);
-    make(Label1, QStringLiteral("Label1"), Frame2);
-    Label1->setCaption(QStringLiteral("Sub Contractor Name"));
-    Label1->Move(120, 300, 2200, 285);
-    make(txtpartyname, QStringLiteral("txtpartyname"), Frame2);
-    txtpartyname->Move(2400, 270, 6500, 330);
+    makeAt(Frame2, "Frame2", {240, 2300, 9120, 1500});
+    makeCaptioned(Label1, "Label1", "Sub Contractor Name", {120, 300, 2200, 285}, Frame2);
+    makeAt(txtpartyname, "txtpartyname", {2400, 270, 6500, 330}, Frame2);
     txtpartyname->KeyPress = [this](int &k) { txtpartyname_KeyPress(k); };
-    make(Label5, QStringLiteral("Label5"), Frame2);
-    Label5->setCaption(QStringLiteral("Item Description"));
-    Label5->Move(120, 840, 2200, 285);
-    make(txtitemname, QStringLiteral("txtitemname"), Frame2);
-    txtitemname->Move(2400, 810, 6500, 330);
+    makeCaptioned(Label5, "Label5", "Item Description", {120, 840, 2200, 285}, Frame2);
+    makeAt(txtitemname, "txtitemname", {2400, 810, 6500, 330}, Frame2);
     txtitemname->KeyPress = [this](int &k) { txtitemname_KeyPress(k); };
 
-    make(cmdOk, QStringLiteral("cmdOk"));
-    cmdOk->setCaption(QStringLiteral("&Preview"));
-    cmdOk->Move(2400, 4200, 1700, 500);
+    makeCaptioned(cmdOk, "cmdOk", "&Preview", {2400, 4200, 1700, 500});
     cmdOk->Click = [this] { cmdOk_Click(); };
-    make(cmdExit, QStringLiteral("cmdExit"));
-    cmdExit->setCaption(QStringLiteral("&Exit"));
-    cmdExit->Move(4800, 4200, 1700, 500);
+    makeCaptioned(cmdExit, "cmdExit", "&Exit", {4800, 4200, 1700, 500});
     cmdExit->setCancel(true);
     cmdExit->Click = [this] { Unload(); };
 }
 
 void InwardRegisterScreen::Form_Load()
 {
-    try {
+    guarded([this] {
         PrepareForm(*this);
         CMBTYPE1->setListIndex(0);
         optsummaryall->setValue(m_pendingRegister ? forms::vbChecked : forms::vbUnchecked);
@@ -102,9 +81,7 @@ void InwardRegisterScreen::Form_Load()
         Frame2->setVisible(false);
         dtpfrom->setValue(rt::Variant(run::MonthStartDate));
         dtpto->setValue(rt::Variant(run::MonthEndDate));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void InwardRegisterScreen::chooseView(forms::OptionButton *option)
@@ -136,46 +113,34 @@ void InwardRegisterScreen::chooseView(forms::OptionButton *option)
 
 void InwardRegisterScreen::txtpartyname_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
-        FrmFindWindow().ShowHelp(QStringLiteral("select partyName,Partycode,city from PartyMaster "),
-                                 {{QStringLiteral("Party Name"), 6000},
-                                  {QStringLiteral("Party Code"), 0},
-                                  {QStringLiteral("City"), 3000}});
-        const QStringList row = salesreg::chosenLookupRow();
-        if (!row.isEmpty())
-            txtpartyname->setText(rt::Trim(row.at(0)));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    lookupKey(keyAscii, [this] {
+        regscreen::pick(QStringLiteral("select partyName,Partycode,city from PartyMaster "),
+                        {{QStringLiteral("Party Name"), 6000}, {QStringLiteral("Party Code"), 0},
+                         {QStringLiteral("City"), 3000}},
+                        *txtpartyname);
+    });
 }
 
 void InwardRegisterScreen::txtitemname_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("SELECT p.Description,p.ProductCode,p.PartNo,p.rate from productmaster p "),
-            {{QStringLiteral("Description"), 6000},
-             {QStringLiteral("prodcd"), 0},
-             {QStringLiteral("Part Number"), 4000},
-             {QStringLiteral("Rate"), 1000}});
-        const QStringList row = salesreg::chosenLookupRow();
+    lookupKey(keyAscii, [this] {
+        const QStringList row =
+            regscreen::pick(QStringLiteral("SELECT p.Description,p.ProductCode,p.PartNo,p.rate from productmaster p "),
+                            {{QStringLiteral("Description"), 6000},
+                             {QStringLiteral("prodcd"), 0},
+                             {QStringLiteral("Part Number"), 4000},
+                             {QStringLiteral("Rate"), 1000}},
+                            *txtitemname);
         if (row.isEmpty())
             return;
-        txtitemname->setText(rt::Trim(row.at(0)));
-        PickedItemCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+        PickedItemCode = regscreen::codeOf(row);
         run::WorkItemCode = PickedItemCode;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void InwardRegisterScreen::cmdOk_Click()
 {
-    try {
+    guarded([this] {
         purchasereg::InwardChoice c;
         c.pendingRegister = m_pendingRegister;
         c.type = CMBTYPE1->Text();
@@ -193,7 +158,5 @@ void InwardRegisterScreen::cmdOk_Click()
             QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid limit 1"),
             QStringLiteral("partycode"), {txtpartyname->Text()}));
         salesreg::runPrint(purchasereg::inwardRegisterPrint(c));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }

@@ -4,13 +4,13 @@
 // twin rptGINpendinReg, "GIRN Register", which opens on those lines and prints them through its
 // own template.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 
-class InwardRegisterScreen : public forms::Form {
+class InwardRegisterScreen : public RegisterScreen {
     Q_OBJECT
 public:
     InwardRegisterScreen(const QString &name, bool pendingRegister);

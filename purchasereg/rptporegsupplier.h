@@ -2,13 +2,13 @@
 // rptPORegSupplier, "PO Register": the company's orders to suppliers ("IPO") of a period, all of
 // them or those of one supplier picked from the party list.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 
-class rptPORegSupplier : public forms::Form {
+class rptPORegSupplier : public RegisterScreen {
     Q_OBJECT
 public:
     rptPORegSupplier();

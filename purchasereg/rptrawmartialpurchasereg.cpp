@@ -1,14 +1,13 @@
 #include "purchasereg/rptrawmartialpurchasereg.h"
 
-#include "accounts/frminventryitem.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "common/registerscreen.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/forms/constants.h"
-#include "salesreg/monthgrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
@@ -21,8 +20,6 @@
 
 namespace {
 
-
-QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
 QString whole(double v) { return QString::number(rt::Round(v), 'f', 0); }
 
 const char *const AllPartiesSql = "select partyName,Partycode,city from PartyMaster ";
@@ -30,7 +27,7 @@ const char *const SuppliersSql = "select partyName,Partycode,city from PartyMast
 
 } // namespace
 
-rptRawMartialPurchasereg::rptRawMartialPurchasereg() : forms::Form(QStringLiteral("rptRawMartialPurchasereg"))
+rptRawMartialPurchasereg::rptRawMartialPurchasereg() : MonthRegisterScreen(QStringLiteral("rptRawMartialPurchasereg"))
 {
     setMdiChild(true);
 }
@@ -39,18 +36,13 @@ void rptRawMartialPurchasereg::CreateControls()
 {
     setCaption(QStringLiteral("Raw Matrial Purchase Reglister"));
     setDesignSize(15200, 10600);
-    make(frmmonth, QStringLiteral("frmmonth"));
-    frmmonth->Move(120, 120, 15000, 10400);
-    make(Frame2, QStringLiteral("Frame2"), frmmonth);
-    Frame2->Move(120, 120, 14760, 2500);
-    make(Frame1, QStringLiteral("Frame1"), Frame2);
-    Frame1->Move(120, 120, 14520, 2260);
+    makeAt(frmmonth, "frmmonth", {120, 120, 15000, 10400});
+    makeAt(Frame2, "Frame2", {120, 120, 14760, 2500}, frmmonth);
+    makeAt(Frame1, "Frame1", {120, 120, 14520, 2260}, Frame2);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, top, 2300, 300);
-        slot->Click = [this, slot] { chooseView(slot); };
+        forms::OptionButton *made = makeCaptioned(slot, name, caption, {left, top, 2300, 300}, Frame1);
+        made->Click = [this, made] { chooseView(made); };
     };
     option(optdatewise, "optdatewise", "Date wise", 120, 120);
     option(optcustwise, "optcustwise", "Supplier wise", 2520, 120);
@@ -62,122 +54,58 @@ void rptRawMartialPurchasereg::CreateControls()
     optsumm->Click = nullptr;   // both frames stay as the option before left them
     option(optarea, "optarea", "Area Wise", 7320, 480);
     optarea->setVisible(false);
-    make(Check1, QStringLiteral("Check1"), Frame1);
-    Check1->setCaption(QStringLiteral("Detail"));
-    Check1->Move(9720, 120, 1200, 300);
+    makeCaptioned(Check1, "Check1", "Detail", {9720, 120, 1200, 300}, Frame1);
 
-    make(lbltype, QStringLiteral("lbltype"), Frame1);
-    lbltype->setCaption(QStringLiteral("Purchase Type"));
-    lbltype->Move(120, 930, 1400, 285);
+    makeCaptioned(lbltype, "lbltype", "Purchase Type", {120, 930, 1400, 285}, Frame1);
     make(CMBTYPE1, QStringLiteral("CMBTYPE1"), Frame1);
     CMBTYPE1->setStyle(forms::vbComboDropdownList);
     CMBTYPE1->Move(1560, 900, 2200, 360);
     for (const char *t : {"All", "Cenvat", "Capital Goods"})
         CMBTYPE1->AddItem(QString::fromLatin1(t));
     CMBTYPE1->Click = [this] { fillGridmonth(); };
-    make(lblfrom, QStringLiteral("lblfrom"), Frame1);
-    lblfrom->setCaption(QStringLiteral("From Date"));
-    lblfrom->Move(3960, 930, 1000, 285);
+    makeCaptioned(lblfrom, "lblfrom", "From Date", {3960, 930, 1000, 285}, Frame1);
     make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
     dtpfrom->setFormat(forms::dtpShortDate);
     dtpfrom->Move(5000, 900, 1600, 360);
-    make(lblto, QStringLiteral("lblto"), Frame1);
-    lblto->setCaption(QStringLiteral("To Date"));
-    lblto->Move(6780, 930, 900, 285);
+    makeCaptioned(lblto, "lblto", "To Date", {6780, 930, 900, 285}, Frame1);
     make(dtpto, QStringLiteral("dtpto"), Frame1);
     dtpto->setFormat(forms::dtpShortDate);
     dtpto->Move(7700, 900, 1600, 360);
 
-    make(framData, QStringLiteral("framData"), Frame1);
-    framData->Move(120, 1380, 7000, 800);
-    make(Label1, QStringLiteral("Label1"), framData);
-    Label1->setCaption(QStringLiteral("Supplier Name"));
-    Label1->Move(120, 60, 5000, 285);
-    make(txtdata, QStringLiteral("txtdata"), framData);
-    txtdata->Move(120, 360, 6000, 330);
+    makeAt(framData, "framData", {120, 1380, 7000, 800}, Frame1);
+    makeCaptioned(Label1, "Label1", "Supplier Name", {120, 60, 5000, 285}, framData);
+    makeAt(txtdata, "txtdata", {120, 360, 6000, 330}, framData);
     txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
-    make(cmdcustname, QStringLiteral("cmdcustname"), framData);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6240, 360, 600, 330);
+    makeCaptioned(cmdcustname, "cmdcustname", "...", {6240, 360, 600, 330}, framData);
     cmdcustname->Click = [this] { cmdcustname_Click(); };
 
-    make(Frame3, QStringLiteral("Frame3"), Frame1);
-    Frame3->Move(7240, 1380, 7160, 800);
-    make(Label2, QStringLiteral("Label2"), Frame3);
-    Label2->setCaption(QStringLiteral("Supplier Name"));
-    Label2->Move(120, 60, 3000, 285);
-    make(txtsuppynm, QStringLiteral("txtsuppynm"), Frame3);
-    txtsuppynm->Move(120, 360, 3900, 330);
+    makeAt(Frame3, "Frame3", {7240, 1380, 7160, 800}, Frame1);
+    makeCaptioned(Label2, "Label2", "Supplier Name", {120, 60, 3000, 285}, Frame3);
+    makeAt(txtsuppynm, "txtsuppynm", {120, 360, 3900, 330}, Frame3);
     txtsuppynm->KeyPress = [this](int &k) { txtsuppynm_KeyPress(k); };
-    make(Label4, QStringLiteral("Label4"), Frame3);
-    Label4->setCaption(QStringLiteral("Item Name"));
-    Label4->Move(4140, 60, 2800, 285);
-    make(txtitem, QStringLiteral("txtitem"), Frame3);
-    txtitem->Move(4140, 360, 2900, 330);
+    makeCaptioned(Label4, "Label4", "Item Name", {4140, 60, 2800, 285}, Frame3);
+    makeAt(txtitem, "txtitem", {4140, 360, 2900, 330}, Frame3);
     txtitem->KeyPress = [this](int &k) { txtitem_KeyPress(k); };
     forms::KeyChain({txtdata, txtsuppynm, txtitem}).attachFocusColours();
 
     auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, 840, 1200, 480);
+        makeCaptioned(slot, name, caption, {left, 840, 1200, 480}, Frame1);
     };
     button(cmdOk, "cmdOk", "&Preview", 9720);
     cmdOk->Click = [this] { cmdOk_Click(); };
     button(cmdCancel, "cmdCancel", "&Clear", 11040);
-    cmdCancel->Click = [this] {
-        try {
-            cleartext();
-        } catch (const rt::Error &e) {
-            ShowErrorMessage(e);
-        }
-    };
+    cmdCancel->Click = [this] { guarded([this] { cleartext(); }); };
     button(cmdExit, "cmdExit", "&Exit", 12360);
     cmdExit->setCancel(true);
     cmdExit->Click = [this] { Unload(); };
 
-    make(fa, QStringLiteral("fa"), frmmonth);
-    fa->Move(120, 2760, 14760, 3900);
-    fa->setCols(9);
-    fa->setRows(1);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setEditable(grid::flexEDNone);
-    const char *const headers[] = {"Entryno", "Month", "Debit", "Credit", "Closing Balance", "", "", "", ""};
-    const double widths[] = {810, 3000, 3000, 3000, 3195, 1080, 1080, 1080, 1080};
-    for (int c = 0; c < 9; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
-        fa->setColWidth(c, widths[c]);
-        fa->setColHidden(c, c == 0 || c > 4);
-    }
-    fa->setColFormat(2, QStringLiteral("#,###.##"));
-    fa->setColFormat(3, QStringLiteral("#,###.##"));
-    fa->setColFormat(4, QStringLiteral("##,##,###.##"));
-    fa->setColFormat(5, QStringLiteral("#,###.##"));
-    fa->setColAlignment(1, grid::flexAlignLeftCenter);
-    fa->KeyPress = [this](int &k) {
-        salesreg::monthGridKeyPress(*this, *fa, k, [this](int row) { drillDown(row); });
-    };
-    fa->KeyPressEdit = [this](int row, int, int &k) {
-        if (k == forms::vbKeyReturn)
-            drillDown(row);
-    };
-    fa->DblClick = [this] { drillDown(fa->Row()); };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        salesreg::monthGridCellColours(*fa, oldRow, oldCol, newRow, newCol);
-    };
-    make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
-    MSChart1->Move(120, 6780, 14760, 2880);
-    MSChart1->setChartType(forms::VtChChartType2dBar);
-    make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
-    lbltotal->setCaption(QStringLiteral("Total"));
-    lbltotal->Move(1200, 9840, 1200, 285);
-    make(TXTDRTOTAL, QStringLiteral("TXTDRTOTAL"), frmmonth);
-    TXTDRTOTAL->Move(3000, 9800, 2400, 330);
-    TXTDRTOTAL->setLocked(true);
-    make(txtCRTOTAL, QStringLiteral("txtCRTOTAL"), frmmonth);
-    txtCRTOTAL->Move(5520, 9800, 2400, 330);
-    txtCRTOTAL->setLocked(true);
+    MonthGridDesign design;
+    design.gridTop = 2760;
+    design.width = 14760;
+    design.chartTop = 6780;
+    design.totalsTop = 9800;
+    design.closingFormat = QStringLiteral("##,##,###.##");
+    makeMonthGrid(design);
 }
 
 void rptRawMartialPurchasereg::Form_Load()
@@ -195,7 +123,6 @@ void rptRawMartialPurchasereg::Form_Load()
     }
 }
 
-void rptRawMartialPurchasereg::Form_Resize() { ResizeFormControls(*this); }
 
 void rptRawMartialPurchasereg::cleartext()
 {
@@ -213,13 +140,11 @@ void rptRawMartialPurchasereg::cleartext()
 purchasereg::PurchaseView rptRawMartialPurchasereg::view() const
 {
     using purchasereg::PurchaseView;
-    if (optcustwise->Value()) return PurchaseView::Supplierwise;
-    if (optledger->Value()) return PurchaseView::PurchaseAccount;
-    if (optitemwise->Value()) return PurchaseView::Itemwise;
-    if (Optsuppitem->Value()) return PurchaseView::SuppItem;
-    if (opttax->Value()) return PurchaseView::TaxWise;
-    if (optsumm->Value()) return PurchaseView::AllPartySummary;
-    return PurchaseView::Datewise;
+    return chosenView<PurchaseView>({{optcustwise, PurchaseView::Supplierwise},
+                                     {optledger, PurchaseView::PurchaseAccount},
+                                     {optitemwise, PurchaseView::Itemwise}, {Optsuppitem, PurchaseView::SuppItem},
+                                     {opttax, PurchaseView::TaxWise}, {optsumm, PurchaseView::AllPartySummary}},
+                                    PurchaseView::Datewise);
 }
 
 void rptRawMartialPurchasereg::chooseView(forms::OptionButton *option)
@@ -254,9 +179,7 @@ void rptRawMartialPurchasereg::chooseView(forms::OptionButton *option)
 
 void rptRawMartialPurchasereg::partyList(const QString &sql)
 {
-    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
-                                   {QStringLiteral("Party Code"), 0},
-                                   {QStringLiteral("City"), 3000}});
+    FrmFindWindow().ShowHelp(sql, regscreen::partyColumns());
 }
 
 void rptRawMartialPurchasereg::mainList(bool byKey)
@@ -277,9 +200,7 @@ void rptRawMartialPurchasereg::mainList(bool byKey)
     } else if (v == PurchaseView::Itemwise) {
         find.ShowHelp(QStringLiteral("SELECT p.Description,p.ProductCode,p.PartNo,u.unitname,p.rate from "
                                      "productmaster p,unitmaster u where   p.unitcode=u.unitcode"),
-                      {{QStringLiteral("Description"), 3000}, {QStringLiteral("prodcd"), 0},
-                       {QStringLiteral("Part Number"), 2000}, {QStringLiteral("UnitName"), 2000},
-                       {QStringLiteral("Rate"), 1000}});
+                      regscreen::itemColumns());
     } else if (v == PurchaseView::TaxWise) {
         find.ShowHelp(QStringLiteral("Select partyname,PARTYCODE,TAXRATE,partyname from  PARTYMASTER where "
                                      "partytype='PurchaseDuties & Taxes' "),
@@ -300,71 +221,53 @@ void rptRawMartialPurchasereg::mainList(bool byKey)
 
 void rptRawMartialPurchasereg::txtdata_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         mainList(true);
         fillGridmonth();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptRawMartialPurchasereg::cmdcustname_Click()
 {
-    try {
+    guarded([this] {
         mainList(false);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptRawMartialPurchasereg::txtsuppynm_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         if (!Optsuppitem->Value())
             return;
         const QString all = GetTextValue(QStringLiteral("select * from utility"), QStringLiteral("chkallparty"));
         run::HelpResult.clear();
-        partyList(QString::fromLatin1(all == QLatin1String("Y") ? AllPartiesSql : SuppliersSql));
-        const QStringList row = salesreg::chosenLookupRow();
+        const QStringList row = regscreen::pick(
+            QString::fromLatin1(all == QLatin1String("Y") ? AllPartiesSql : SuppliersSql), regscreen::partyColumns(),
+            *txtsuppynm);
         if (row.isEmpty())
             return;
-        txtsuppynm->setText(rt::Trim(row.at(0)));
-        PickedSupplierCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
+        PickedSupplierCode = regscreen::codeOf(row);
         GridLedgerCode = PickedSupplierCode;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptRawMartialPurchasereg::txtitem_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("SELECT PartNo,Description,Productcode from productmaster "),
-                                 {{QStringLiteral("Part No"), 3000},
-                                  {QStringLiteral("Descrioption"), 3000},
-                                  {QStringLiteral("prodcd"), 0}});
-        const QStringList row = salesreg::chosenLookupRow();
-        if (row.isEmpty())
-            return;
-        txtitem->setText(rt::Trim(row.at(0)));
-        PickedItemCode = std::int32_t(rt::Val(rt::Trim(row.value(2))));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        const QStringList row = regscreen::pick(QStringLiteral("SELECT PartNo,Description,Productcode from productmaster "),
+                                                {{QStringLiteral("Part No"), 3000},
+                                                 {QStringLiteral("Descrioption"), 3000},
+                                                 {QStringLiteral("prodcd"), 0}},
+                                                *txtitem);
+        if (!row.isEmpty())
+            PickedItemCode = regscreen::codeOf(row, 2);
+    });
 }
 
 void rptRawMartialPurchasereg::cmdOk_Click()
 {
-    forms::setMousePointer(forms::vbHourglass);
-    try {
-        ClearReportFormulas();
+    preview([this] {
         purchasereg::PurchaseChoice c;
         c.view = view();
         c.type = CMBTYPE1->Text();
@@ -381,95 +284,43 @@ void rptRawMartialPurchasereg::cmdOk_Click()
             forms::setMousePointer(forms::vbDefault);
             forms::MsgBox(QStringLiteral("Please Select Customer Name From List"), forms::vbInformation);
         }
-        for (const salesreg::Print &print : prints.prints) {
-            if (print.ledgerSplit) {
-                purchasereg::fillPurchaseLedgerSplit(run::CompanyConnection(), run::CompanyCode, c.from, c.to);
-                ClearReportFormulas();
-            }
-            salesreg::runPrint(print);
-        }
-        fillGridmonth();
-    } catch (const rt::Error &e) {
-        forms::setMousePointer(forms::vbDefault);
-        ShowErrorMessage(e);
-        return;
-    }
-    forms::setMousePointer(forms::vbDefault);
+        salesreg::runPrints(prints.prints, [&c] {
+            purchasereg::fillPurchaseLedgerSplit(run::CompanyConnection(), run::CompanyCode, c.from, c.to);
+        });
+    });
 }
 
 void rptRawMartialPurchasereg::fillGridmonth()
 {
     try {
-        std::vector<std::vector<QVariant>> chart(12, std::vector<QVariant>(2));
         fa->setRows(1);
         const bool ledger = GridLedgerCode != 0;
         const std::vector<salesreg::MonthRow> months =
             ledger ? salesreg::ledgerMonths(run::CompanyConnection(), GridLedgerCode, run::YearStartDate)
                    : purchasereg::purchaseMonths(run::CompanyConnection(), run::CompanyCode, run::RegisterType,
                                                  run::YearStartDate);
-        for (int n = 0; n < int(months.size()); ++n) {
-            const salesreg::MonthRow &m = months[n];
-            const QString caption = MonthYearCaption(m.month);
+        std::vector<MonthLine> lines;
+        for (const salesreg::MonthRow &m : months) {
             const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
-            const QStringList cells{dmy(m.month), caption, whole(m.debit), ledger ? whole(m.credit) : QString(),
-                                    whole(ledger ? std::abs(m.closing) : m.closing)};
-            fa->AddItem(cells.join(QLatin1Char('\t')));
-            chart[n][0] = caption.left(3);
-            chart[n][1] = ledger ? (credit - debit) / 1000 : debit / 100000;
+            MonthLine line;
+            line.first = m.month;
+            line.debit = whole(m.debit);
+            line.credit = ledger ? whole(m.credit) : QString();
+            line.closing = whole(ledger ? std::abs(m.closing) : m.closing);
+            line.bar = ledger ? (credit - debit) / 1000 : debit / 100000;
+            lines.push_back(line);
         }
-        calTotal();
         run::RegisterDocumentType = run::RegisterType;
-        MSChart1->setChartData(chart);
-        MSChart1->Refresh();
+        showMonths(lines);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void rptRawMartialPurchasereg::calTotal()
+QString rptRawMartialPurchasereg::drillDownLedgerName() const
 {
-    double debit = 0, credit = 0;
-    for (int r = 1; r < fa->Rows(); ++r) {
-        debit += rt::Val(fa->TextMatrix(r, 2));
-        credit += rt::Val(fa->TextMatrix(r, 3));
-    }
-    TXTDRTOTAL->setText(rt::Format(rt::Variant(rt::Round(debit, 2)), QStringLiteral("00.00")));
-    txtCRTOTAL->setText(rt::Format(rt::Variant(rt::Round(credit, 2)), QStringLiteral("00.00")));
+    // The view works on the ledger the grid shows, or lists the month's entries.
+    return GridLedgerCode == 0 ? QString()
+                               : GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode=?"),
+                                              QStringLiteral("partyname"), {GridLedgerCode});
 }
-
-void rptRawMartialPurchasereg::drillDown(int row)
-{
-    if (row < 1 || row >= fa->Rows())
-        return;
-    if (rt::Val(fa->TextMatrix(row, 3)) == 0 && rt::Val(fa->TextMatrix(row, 2)) == 0)
-        return;
-    try {
-        run::SelectedDate = rt::CDate(rt::Variant(fa->TextMatrix(row, 0)));
-        frminventryitem *view = forms::New<frminventryitem>();
-        m_lastView = view;
-        // Loaded first, so its own load does not put its default period over the month's.
-        view->Load();
-        view->optparydtl->setValue(true);
-        run::PeriodFromDate = run::SelectedDate;
-        run::PeriodToDate = rt::Date::fromYmd(run::SelectedDate.year(), run::SelectedDate.month(),
-                                              DaysInMonth(run::SelectedDate));
-        view->dtfrom->setValue(rt::Variant(run::PeriodFromDate));
-        view->dtto->setValue(rt::Variant(run::PeriodToDate));
-        ShowInMainWindow(*view);
-        // The view works on the ledger the grid shows, or lists the month's entries.
-        const QString name =
-            GridLedgerCode == 0 ? QString()
-                                : GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode=?"),
-                                               QStringLiteral("partyname"), {GridLedgerCode});
-        view->txtdata->setText(name);
-        view->ledgerdtl();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void rptRawMartialPurchasereg::Form_GotFocus() { salesreg::monthGridGotFocus(*fa); }
-
-void rptRawMartialPurchasereg::Form_KeyDown(int &KeyCode, int) { salesreg::monthGridFormKey(*fa, *frmmonth, KeyCode); }
-
-void rptRawMartialPurchasereg::Form_KeyUp(int &KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }

@@ -4,23 +4,19 @@
 // every bill) and as an all-party summary; beside the prints, the year month by month (grid fa,
 // chart MSChart1, totals) with its drill-down into a new ledger view for the month.
 
+#include "common/monthregister.h"
 #include "platform/forms/chart.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
 #include "purchasereg/purchaseregisters.h"
 
-#include <QPointer>
-
-#include "accounts/frminventryitem.h"
-
-class rptRawMartialPurchasereg : public forms::Form {
+class rptRawMartialPurchasereg : public MonthRegisterScreen {
     Q_OBJECT
 public:
     rptRawMartialPurchasereg();
 
-    forms::Frame *frmmonth = nullptr, *Frame2 = nullptr, *Frame1 = nullptr, *framData = nullptr, *Frame3 = nullptr;
+    forms::Frame *Frame2 = nullptr, *Frame1 = nullptr, *framData = nullptr, *Frame3 = nullptr;
     forms::ComboBox *CMBTYPE1 = nullptr;
     forms::Label *lbltype = nullptr, *lblfrom = nullptr, *lblto = nullptr;
     forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
@@ -31,10 +27,6 @@ public:
     forms::TextBox *txtdata = nullptr, *txtsuppynm = nullptr, *txtitem = nullptr;
     forms::CommandButton *cmdcustname = nullptr;
     forms::CommandButton *cmdOk = nullptr, *cmdCancel = nullptr, *cmdExit = nullptr;
-    grid::FlexGrid *fa = nullptr;
-    forms::Chart *MSChart1 = nullptr;
-    forms::TextBox *TXTDRTOTAL = nullptr, *txtCRTOTAL = nullptr;
-    forms::Label *lbltotal = nullptr;
 
     // The codes chosen last: the main list's, the item box's, the grid's ledger and the supplier
     // of "Supp-Item Rele".
@@ -42,25 +34,19 @@ public:
     std::int32_t PickedItemCode = 0;
     std::int32_t GridLedgerCode = 0;
     std::int32_t PickedSupplierCode = 0;
-    frminventryitem *lastLedgerView() const { return m_lastView; }
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_GotFocus() override;
-    void Form_KeyDown(int &KeyCode, int Shift) override;
-    void Form_KeyUp(int &KeyCode, int Shift) override;
 
     void cmdOk_Click();
     void cmdcustname_Click();
-    void drillDown(int row);
 
 public slots:
     void cleartext();
-    void fillGridmonth();
-    void calTotal();
+    void fillGridmonth() override;
 
 protected:
     void CreateControls() override;
+    QString drillDownLedgerName() const override;
 
 private:
     void chooseView(forms::OptionButton *option);
@@ -70,6 +56,4 @@ private:
     void txtitem_KeyPress(int &keyAscii);
     purchasereg::PurchaseView view() const;
     void partyList(const QString &sql);
-
-    QPointer<frminventryitem> m_lastView;
 };

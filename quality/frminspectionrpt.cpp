@@ -8,7 +8,7 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
-frminspectionrpt::frminspectionrpt() : forms::Form(QStringLiteral("frminspectionrpt")) {}
+frminspectionrpt::frminspectionrpt() : RegisterScreen(QStringLiteral("frminspectionrpt")) {}
 
 void frminspectionrpt::CreateControls()
 {
@@ -20,32 +20,22 @@ void frminspectionrpt::CreateControls()
         l->Move(left, top, width, 285);
     };
     label("Cust  Name", 240, 330, 1200);
-    make(txtdata, QStringLiteral("txtdata"));
-    txtdata->Move(1440, 300, 4800, 315);
+    makeAt(txtdata, "txtdata", {1440, 300, 4800, 315});
     txtdata->setLocked(true);
-    make(cmdcustname, QStringLiteral("cmdcustname"));
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6300, 300, 450, 315);
+    makeCaptioned(cmdcustname, "cmdcustname", "...", {6300, 300, 450, 315});
     cmdcustname->Click = [this] { cmdcustname_Click(); };
     label("IR No", 240, 810, 1200);
-    make(Cmbir, QStringLiteral("Cmbir"));
-    Cmbir->Move(1440, 780, 1800, 315);
+    makeAt(Cmbir, "Cmbir", {1440, 780, 1800, 315});
     Cmbir->setStyle(forms::vbComboDropdownList);
     label("From Date", 240, 1290, 1200);
-    make(dtfrom, QStringLiteral("dtfrom"));
-    dtfrom->Move(1440, 1260, 1700, 315);
+    makeAt(dtfrom, "dtfrom", {1440, 1260, 1700, 315});
     dtfrom->setFormat(forms::dtpShortDate);
     label("To Date", 3500, 1290, 900);
-    make(dtto, QStringLiteral("dtto"));
-    dtto->Move(4500, 1260, 1700, 315);
+    makeAt(dtto, "dtto", {4500, 1260, 1700, 315});
     dtto->setFormat(forms::dtpShortDate);
-    make(cmdShow, QStringLiteral("cmdShow"));
-    cmdShow->setCaption(QStringLiteral("&Show"));
-    cmdShow->Move(1440, 1980, 1500, 500);
+    makeCaptioned(cmdShow, "cmdShow", "&Show", {1440, 1980, 1500, 500});
     cmdShow->Click = [this] { cmdShow_Click(); };
-    make(cmdClose, QStringLiteral("cmdClose"));
-    cmdClose->setCaption(QStringLiteral("C&lose"));
-    cmdClose->Move(3300, 1980, 1500, 500);
+    makeCaptioned(cmdClose, "cmdClose", "C&lose", {3300, 1980, 1500, 500});
     cmdClose->Click = [this] { Unload(); };
 }
 
@@ -57,7 +47,7 @@ void frminspectionrpt::Form_Load()
 
 void frminspectionrpt::cmdcustname_Click()
 {
-    try {
+    guarded([this] {
         FrmFindWindow().ShowHelp(QStringLiteral("SELECT partyname, Address, city, partycode FROM PartyMaster"),
                                  {{QStringLiteral("Cust. name"), 3000},
                                   {QStringLiteral("Addres"), 3000},
@@ -69,9 +59,7 @@ void frminspectionrpt::cmdcustname_Click()
         PartyCode = rt::CLng(rt::Variant(run::HelpResult.value(3)));
         FillCombo(*Cmbir, QStringLiteral("SELECT DISTINCT IRNO FROM InspectionReport WHERE CustCode = ?"),
                   QStringLiteral("IRNO"), {PartyCode});
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 QString frminspectionrpt::selection() const
@@ -89,7 +77,7 @@ QString frminspectionrpt::selection() const
 
 void frminspectionrpt::cmdShow_Click()
 {
-    try {
+    guarded([this] {
         reports::ReportControl *report = run::MainReportControl;
         if (!report)
             rt::raise(rt::err::ObjectRequired);
@@ -99,7 +87,5 @@ void frminspectionrpt::cmdShow_Click()
         report->setWindowTitle(QStringLiteral("Inspection Report"));
         report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\RptInspectionReport.rpt"));
         report->setAction(1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }

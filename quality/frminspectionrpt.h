@@ -3,13 +3,13 @@
 // number's report, or with only a party chosen that party's reports dated in the period, or,
 // with neither, every report.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 
-class frminspectionrpt : public forms::Form {
+class frminspectionrpt : public RegisterScreen {
     Q_OBJECT
 public:
     frminspectionrpt();

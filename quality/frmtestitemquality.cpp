@@ -34,8 +34,7 @@ void frmTESTITEMQUALITY::CreateControls()
 {
     setCaption(QStringLiteral("TEST ITEM -QUALITY MASTER"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("TEST ITEM -QUALITY MASTER"), 120, 780, 5000);
     caption(QStringLiteral("Type"), nullptr, 8600, 820, 600);
     make(CmbbomType, QStringLiteral("CmbbomType"));
@@ -68,15 +67,7 @@ void frmTESTITEMQUALITY::CreateControls()
 
     make(fa, QStringLiteral("fa"), frmMain);
     fa->Move(120, 700, DesignWidth - 480, 6300);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setColFormat(ColUnit, QStringLiteral("####.###"));
     fa->setColFormat(ColQty, QStringLiteral("####.###"));
     fa->setColFormat(ColCode, QStringLiteral("#,###.##"));
@@ -143,16 +134,7 @@ void frmTESTITEMQUALITY::CreateControls()
     };
     AttachDeleteLineKey(*fa);
     fa->KeyPress = [this](int &k) { GridEnterNavigation(*fa, std::int16_t(k)); };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-        else if (k == 'a' || k == 'A')
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-    };
+    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
 }
 
 void frmTESTITEMQUALITY::Form_Load()
@@ -331,21 +313,11 @@ void frmTESTITEMQUALITY::fillGrid()
 
 void frmTESTITEMQUALITY::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame1->setVisible(false);
-        const auto entryNo = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)));
+    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0}, [this](const QString &key) {
+        const auto entryNo = std::int32_t(NumericValue(key));
         txtEntNo->setText(QString::number(entryNo));
-        if (!showrecord(entryNo))
-            return;
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return showrecord(entryNo);
+    });
 }
 
 void frmTESTITEMQUALITY::toolbarAdd()

@@ -40,8 +40,7 @@ void InspectionScreen::CreateControls()
     const QString heading = rm ? QStringLiteral("INWARD GOODS INSPECTION") : QStringLiteral("FINISHED GOODS INSPECTION");
     setCaption(heading);
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     makeHeading(Label1, QStringLiteral("Label1"), heading, 120, 780, 6000);
     make(frmMain, QStringLiteral("frmMain"));
     frmMain->Move(120, 1140, DesignWidth - 240, 8100);
@@ -172,16 +171,7 @@ void InspectionScreen::CreateControls()
             fa->setRows(fa->Rows() + 1);
     };
     AttachDeleteLineKey(*fa);
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-        else if (k == 'a' || k == 'A')
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-    };
+    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
 }
 
 void InspectionScreen::Form_Load()
@@ -394,19 +384,8 @@ void InspectionScreen::fillGrid()
 
 void InspectionScreen::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame1->setVisible(false);
-        if (!showrecord(std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)))))
-            return;
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0},
+                       [this](const QString &key) { return showrecord(std::int32_t(NumericValue(key))); });
 }
 
 void InspectionScreen::printgin()

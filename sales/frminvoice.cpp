@@ -35,8 +35,7 @@ void frmInvoice::CreateControls()
 {
     setCaption(QStringLiteral("Invoice Entry"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     Picture1->Move(0, DesignHeight - 780, DesignWidth, 720);
     make(Command4, QStringLiteral("Command4"), Picture1);
     Command4->setCaption(QStringLiteral("PREV"));

@@ -123,22 +123,16 @@ void frmInvoice::fillGrid()
 
 void frmInvoice::findListChoose()
 {
-    try {
-        txtchlnno->setText(QString());
-        fa->setRows(1);
-        const int row = MSFlexGrid2->RowSel();
-        if (row < 1 || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame3->setVisible(false);
-        const auto entryNo = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)));
+    const entry::FindChoice choice{.keyColumn = 0, .row = entry::ChoiceRow::Selected, .first = [this] {
+                                       txtchlnno->setText(QString());
+                                       fa->setRows(1);
+                                   }};
+    entry::chooseFound(*MSFlexGrid2, Frame3, Command1, choice, [this](const QString &key) {
+        const auto entryNo = std::int32_t(NumericValue(key));
         txtentryno->setText(QString::number(entryNo));
         showrecord(entryNo);
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 void frmInvoice::findListKeyPress(int &KeyAscii)

@@ -340,6 +340,7 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
     // Rate-difference invoices ("N") carry no quantity: they neither serve an order nor move stock.
     const bool withQuantity = setting("chkchallannoitemwise") == QLatin1String("Y");
     int line = 0;
+    std::vector<std::int32_t> items;
     for (int r = 1; r < fa->Rows(); ++r) {
         const QString partNo = fa->TextMatrix(r, ColPartNo), description = fa->TextMatrix(r, ColDescription);
         if (partNo.isEmpty() && description.isEmpty())
@@ -391,8 +392,10 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
                     codeOf(cn, kPartyCodeByName, fa->TextMatrix(r, ColVatName)), number(ColVatAmt), number(ColStock),
                     rt::CStr(NumericValue(fa->TextMatrix(r, ColPoSrNo))), receiptNo, challanNo, ginDate, challanDate,
                     receiptDate, number(ColWeight), run::CompanyCode, run::LoginUserId});
-        EnsurePartyOpeningStock(code, run::WorkPartyCode);
+        items.push_back(code);
     }
+    // The customer's opening rows of every item at once, not a statement set per line.
+    EnsurePartyOpeningStock(items, run::WorkPartyCode);
 }
 
 // ---- Toolbar ------------------------------------------------------------------------------------

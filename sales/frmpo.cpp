@@ -1,6 +1,6 @@
 #include "sales/frmpo.h"
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
@@ -33,8 +33,7 @@ void frmPO::CreateControls()
     setCaption(QStringLiteral("PO Entry"));
     setDesignSize(DesignWidth, DesignHeight);
 
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("Customer Purchase Order Entry(Sales Order)"),
                 120, 800, 7000);
     caption(QStringLiteral("Purchase Order Type"), nullptr, 9000, 820, 1900);
@@ -44,9 +43,7 @@ void frmPO::CreateControls()
     cmbpotype->AddItem(QStringLiteral("Excise"));
     cmbpotype->AddItem(QStringLiteral("Labour Charges"));
 
-    make(frmMain, QStringLiteral("frmMain"));
-    frmMain->Move(120, 1200, DesignWidth - 240, 9480);
-    frmMain->setBorderStyle(0);
+    makeEntryFrame(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
     buildHeader(60);
     buildDetail(2800);
     buildFind(1200);
@@ -58,39 +55,18 @@ void frmPO::buildHeader(double top)
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(60, top, DesignWidth - 360, 2680);
 
-    caption(QStringLiteral("Customer Name"), frmHeader, 120, 300, 1500);
-    make(cmbCustName, QStringLiteral("cmbCustName"), frmHeader);
-    cmbCustName->Move(1650, 260, 4100, 330);
+    captioned(cmbCustName, "cmbCustName", frmHeader, "Customer Name", {120, 300, 1500}, {1650, 260, 4100, 330});
     make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
     cmdcustname->setCaption(QStringLiteral("CLICK"));
     cmdcustname->Move(5800, 250, 800, 350);
-    caption(QStringLiteral("PO No."), frmHeader, 6800, 300, 800);
-    make(txtPO, QStringLiteral("txtPO"), frmHeader);
-    txtPO->Move(7650, 260, 2300, 330);
-    txtPO->setMaxLength(200);
-    caption(QStringLiteral("PO Date"), frmHeader, 10100, 300, 800);
-    make(DTPCust, QStringLiteral("DTPCust"), frmHeader);
-    DTPCust->Move(10950, 260, 1500, 330);
-    caption(QStringLiteral("Sr. No"), frmHeader, 12650, 300, 700);
-    make(txtsrno, QStringLiteral("txtsrno"), frmHeader);
-    txtsrno->Move(13400, 260, 1300, 330);
-    txtsrno->setMaxLength(20);
+    captioned(txtPO, "txtPO", frmHeader, "PO No.", {6800, 300, 800}, {7650, 260, 2300, 330}, 200);
+    captioned(DTPCust, "DTPCust", frmHeader, "PO Date", {10100, 300, 800}, {10950, 260, 1500, 330});
+    captioned(txtsrno, "txtsrno", frmHeader, "Sr. No", {12650, 300, 700}, {13400, 260, 1300, 330}, 20);
 
-    caption(QStringLiteral("Quot. No"), frmHeader, 120, 760, 1500);
-    make(txtdrawcharg, QStringLiteral("txtdrawcharg"), frmHeader);
-    txtdrawcharg->Move(1650, 720, 1500, 330);
-    txtdrawcharg->setMaxLength(20);
-    caption(QStringLiteral("Quot. Date"), frmHeader, 3350, 760, 1000);
-    make(OADAte, QStringLiteral("OADAte"), frmHeader);
-    OADAte->Move(4350, 720, 1500, 330);
-    caption(QStringLiteral("Kind Attn"), frmHeader, 6000, 760, 900);
-    make(txtKindAttn, QStringLiteral("txtKindAttn"), frmHeader);
-    txtKindAttn->Move(6950, 720, 3000, 330);
-    txtKindAttn->setMaxLength(100);
-    caption(QStringLiteral("Buyer Name"), frmHeader, 10100, 760, 1250);
-    make(txtbuyername, QStringLiteral("txtbuyername"), frmHeader);
-    txtbuyername->Move(11400, 720, 3300, 330);
-    txtbuyername->setMaxLength(100);
+    captioned(txtdrawcharg, "txtdrawcharg", frmHeader, "Quot. No", {120, 760, 1500}, {1650, 720, 1500, 330}, 20);
+    captioned(OADAte, "OADAte", frmHeader, "Quot. Date", {3350, 760, 1000}, {4350, 720, 1500, 330});
+    captioned(txtKindAttn, "txtKindAttn", frmHeader, "Kind Attn", {6000, 760, 900}, {6950, 720, 3000, 330}, 100);
+    captioned(txtbuyername, "txtbuyername", frmHeader, "Buyer Name", {10100, 760, 1250}, {11400, 720, 3300, 330}, 100);
 
     make(Frame2, QStringLiteral("Frame2"), frmHeader);
     Frame2->Move(120, 1180, 3100, 600);
@@ -115,12 +91,8 @@ void frmPO::buildHeader(double top)
 
     make(Framelogine, QStringLiteral("Framelogine"), frmHeader);
     Framelogine->Move(9650, 1150, 5050, 1420);
-    caption(QStringLiteral("User Name"), Framelogine, 120, 240, 1100);
-    make(cmbUserName, QStringLiteral("cmbUserName"), Framelogine);
-    cmbUserName->Move(1300, 200, 2400, 330);
-    caption(QStringLiteral("Passward"), Framelogine, 120, 700, 1100);
-    make(txtPassword, QStringLiteral("txtPassword"), Framelogine);
-    txtPassword->Move(1300, 660, 2400, 330);
+    captioned(cmbUserName, "cmbUserName", Framelogine, "User Name", {120, 240, 1100}, {1300, 200, 2400, 330});
+    captioned(txtPassword, "txtPassword", Framelogine, "Passward", {120, 700, 1100}, {1300, 660, 2400, 330});
     txtPassword->setPasswordChar(QStringLiteral("*"));
     txtPassword->setMaxLength(PasswordMaxLength);
     make(Command5, QStringLiteral("Command5"), Framelogine);
@@ -152,10 +124,7 @@ void frmPO::buildDetail(double top)
     txtRemark->setMultiLine(true);
     txtRemark->setMaxLength(200);
     txtRemark->Move(1050, 5580, 7800, 800);
-    caption(QStringLiteral("Total Amount"), frmDetail, 10000, 5620, 1300);
-    make(txttotalAmt, QStringLiteral("txttotalAmt"), frmDetail);
-    txttotalAmt->Move(11350, 5580, 2600, 330);
-    txttotalAmt->setMaxLength(20);
+    captioned(txttotalAmt, "txttotalAmt", frmDetail, "Total Amount", {10000, 5620, 1300}, {11350, 5580, 2600, 330}, 20);
     txttotalAmt->setAlignment(forms::vbRightJustify);
     buildTerms();
 }
@@ -164,15 +133,7 @@ void frmPO::buildGrid()
 {
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 600, 5200);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setColHidden(ColSanvast, true);
     fa->setColFormat(ColRate, QStringLiteral("#,###.####"));
     fa->setColFormat(ColAmount, QStringLiteral("####.##"));
@@ -236,18 +197,10 @@ void frmPO::buildFind(double top)
     Frame1->Move(120, top, DesignWidth - 240, 9480);
     Frame1->setBackColor(0x8000000Fu);   // it stands over the bands
     Frame1->setVisible(false);
-    caption(QStringLiteral("PO No"), Frame1, 120, 300, 700);
-    make(Combo3, QStringLiteral("Combo3"), Frame1);
-    Combo3->Move(850, 260, 2200, 330);
-    caption(QStringLiteral("Customer Name"), Frame1, 3250, 300, 1500);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
-    cmbcname->Move(4800, 260, 3700, 330);
-    caption(QStringLiteral("From Date"), Frame1, 8700, 300, 1000);
-    make(DTPicker4, QStringLiteral("DTPicker4"), Frame1);
-    DTPicker4->Move(9700, 260, 1500, 330);
-    caption(QStringLiteral("To Date"), Frame1, 11350, 300, 800);
-    make(DTPicker1, QStringLiteral("DTPicker1"), Frame1);
-    DTPicker1->Move(12150, 260, 1500, 330);
+    captioned(Combo3, "Combo3", Frame1, "PO No", {120, 300, 700}, {850, 260, 2200, 330});
+    captioned(cmbcname, "cmbcname", Frame1, "Customer Name", {3250, 300, 1500}, {4800, 260, 3700, 330});
+    captioned(DTPicker4, "DTPicker4", Frame1, "From Date", {8700, 300, 1000}, {9700, 260, 1500, 330});
+    captioned(DTPicker1, "DTPicker1", Frame1, "To Date", {11350, 300, 800}, {12150, 260, 1500, 330});
     for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
         forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
         button->setCaption(QString::fromLatin1(label));

@@ -381,19 +381,15 @@ void frmPO::customerListChanged()
 
 void frmPO::findListChoose()
 {
-    try {
-        const int row = chosenFindRow();
-        if (row < 0)
-            return;
+    const entry::FindChoice choice{
+        .keyColumn = 3, .filled = entry::ChoiceCell::CurrentColumn, .toolbar = entry::ChoiceToolbar::Shown};
+    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, choice, [this](const QString &key) {
         Text3->setText(QString());
-        Frame1->setVisible(false);
-        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 3))));
+        txtentryno->setText(rt::CStr(rt::Val(key)));
         showrecord(QStringLiteral("select * from POHeader where entryno=? and potype=?"),
                    {rt::Val(txtentryno->Text()), listedKind()});
-        entry::showShown(Command1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 // ---- Delete -----------------------------------------------------------------------------------

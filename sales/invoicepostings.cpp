@@ -108,8 +108,9 @@ InvoiceLedgers InvoiceLedgers::read(data::Connection &cn)
                             .toStringOr());
     };
     const auto standard = [&](int code) {
-        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? "
-                                                 "order by partycode desc limit 1"),
+        // The range repeated lets the standard ledgers' partial index serve a bound code.
+        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? and "
+                                                 "suptypecode between 1 and 25 order by partycode desc limit 1"),
                                   {code})
                             .toStringOr());
     };

@@ -42,13 +42,16 @@ bool numberedPerType(const QString &typeName)
 std::int32_t nextInvoiceNumber(data::Connection &connection, const rt::Date &yearStart, const rt::Date &yearEnd,
                                const QString &typeCode)
 {
-    QString sql = QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and chlndt<=? "
-                                 "and entrytype='Invoice' and PENDINGNEXTYEAR='REG'");
+    // Largest first, so the number index stops at the year's latest instead of reading the year; the
+    // dates only checked (a unary + keeps the date index out: a year's dates are most of the file).
+    QString sql = QStringLiteral("select chlnno from InvHead where +chlndt>=? and +chlndt<=? "
+                                 "and entrytype='Invoice' and PENDINGNEXTYEAR='REG' and chlnno is not null");
     data::Params params{rt::Variant(yearStart), rt::Variant(yearEnd)};
     if (!typeCode.isEmpty()) {
         sql += QStringLiteral(" and invtype=?");
         params.push_back(rt::Variant(typeCode));
     }
+    sql += QStringLiteral(" order by chlnno desc limit 1");
     const rt::Variant largest = connection.scalar(sql, params);
     if (largest.isNull())
         return 1;

@@ -1,6 +1,6 @@
 #include "sales/ordergrid.h"
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"

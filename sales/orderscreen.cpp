@@ -10,6 +10,8 @@
 #include "platform/runtime/functions.h"
 #include "sales/ordergrid.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int CtrlS = 19;
@@ -125,20 +127,7 @@ void OrderScreen::makeFindButtons(forms::Frame *frame, int closeIndex, double le
     }
 }
 
-void OrderScreen::attachFindList(const std::function<void()> &choose)
-{
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = choose;
-    MSFlexGrid2->KeyPress = [this, choose](int &k) {
-        if (k == forms::vbKeyReturn) {
-            choose();
-        } else if (k == 'a' || k == 'A') {
-            MSFlexGrid2->Sort(grid::flexSortGenericAscending);
-        } else if (k == 'd' || k == 'D') {
-            MSFlexGrid2->Sort(grid::flexSortGenericDescending);
-        }
-    };
-}
+void OrderScreen::attachFindList(const std::function<void()> &choose) { AttachFindListKeys(*MSFlexGrid2, choose); }
 
 void OrderScreen::addFindFilters(QString &sql, data::Params &params, const QString &partyColumn,
                                  const QString &numberColumn,
@@ -152,14 +141,6 @@ void OrderScreen::addFindFilters(QString &sql, data::Params &params, const QStri
         sql += QStringLiteral(" and ") + numberColumn + QStringLiteral("=?");
         params.push_back(rt::Trim(Combo3->Text()));
     }
-}
-
-int OrderScreen::chosenFindRow() const
-{
-    const int row = MSFlexGrid2->Row();
-    if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows())
-        return -1;
-    return MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty() ? -1 : row;
 }
 
 void OrderScreen::pickBoxKey(int &KeyAscii, const std::function<void()> &lookup, forms::Control *next, bool saves)
@@ -192,19 +173,21 @@ void OrderScreen::fillLines(data::Recordset &lines, int columns)
 void OrderScreen::fillFindList(data::Recordset &rs, int queried, int columns, int dateColumn)
 {
     MSFlexGrid2->setRows(1);
-    QStringList rows;
+    std::vector<QStringList> rows;
     for (; !rs.EOF(); rs.MoveNext()) {
         QStringList cells;
+        cells.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             const rt::Variant v = c < queried ? rs.value(c) : rt::Variant::null();
             cells << (v.isNull()         ? QString()
                       : c == dateColumn ? rt::Format(v, QStringLiteral("dd/mm/yyyy"))
                                         : rt::Trim(v.toString()));
         }
-        rows << cells.join(QLatin1Char('\t'));
+        rows.push_back(std::move(cells));
     }
+    // The cells as read, not joined into a line and split again.
     MSFlexGrid2->setRedraw(false);
-    for (const QString &row : rows)
-        MSFlexGrid2->AddItem(row);
+    for (QStringList &row : rows)
+        MSFlexGrid2->AddRow(std::move(row));
     MSFlexGrid2->setRedraw(true);
 }

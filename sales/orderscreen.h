@@ -124,8 +124,6 @@ protected:
     // cmbcname (its code by `partyCode`) on `partyColumn`, the number of Combo3 on `numberColumn`.
     void addFindFilters(QString &sql, data::Params &params, const QString &partyColumn, const QString &numberColumn,
                         const std::function<double(const QString &name)> &partyCode) const;
-    // The find list's row the user chose; -1 for the heading row or an empty cell, which open nothing.
-    int chosenFindRow() const;
 
     // A key in a pick box: kept as the lookup's first search character (Ctrl+S is none), dropped
     // from the box; the lookup, then the focus to `next`, and Ctrl+S saves afterwards when `saves`.

@@ -3,32 +3,25 @@
 // settled, the balance, credit days and the age band of the balance, for one party, customers,
 // suppliers or every document.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
-class rptoutstandingduedate : public forms::Form {
+class rptoutstandingduedate : public PartyPeriodScreen {
     Q_OBJECT
 public:
     rptoutstandingduedate();
 
-    forms::Label *Label1 = nullptr;
-    forms::Frame *Frame1 = nullptr, *FRAMPARTY = nullptr;
-    forms::TextBox *txtCustName = nullptr, *txtCustCode = nullptr;
+    forms::Frame *FRAMPARTY = nullptr;
     forms::CheckBox *chkoutstanding = nullptr, *CHKSUMMARY = nullptr;
     forms::OptionButton *opcust = nullptr, *optall = nullptr, *OptCust = nullptr, *optsup = nullptr;
-    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
-    forms::CommandButton *cmdcustname = nullptr, *Command2 = nullptr, *cmdOk = nullptr, *cmdCancel = nullptr,
-                         *cmdExit = nullptr;
+    forms::CommandButton *Command2 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void cleartext();
-    void cmdOk_Click();
+    void cleartext() override;
+    void cmdOk_Click() override;
 
 protected:
     void CreateControls() override;
-
-private:
-    void partyLookup();
+    QString partyLookupSql() const override;
 };

@@ -3,30 +3,22 @@
 // lines that settle them, each with the bill's remaining balance; every bill, a customer's or a
 // supplier's bills, or the bills still open.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
-class rptOutStandingReg : public forms::Form {
+class rptOutStandingReg : public PartyPeriodScreen {
     Q_OBJECT
 public:
     rptOutStandingReg();
 
-    forms::Label *Label1 = nullptr;
-    forms::Frame *Frame1 = nullptr;
     forms::OptionButton *optall = nullptr, *OptCust = nullptr, *optsup = nullptr, *OptSummary = nullptr;
-    forms::CommandButton *cmdcustname = nullptr, *cmdOk = nullptr, *cmdCancel = nullptr, *cmdExit = nullptr;
-    forms::TextBox *txtCustName = nullptr, *txtCustCode = nullptr;
-    forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void cleartext();
-    void cmdOk_Click();
+    void cleartext() override;
+    void cmdOk_Click() override;
 
 protected:
     void CreateControls() override;
-
-private:
-    void partyLookup();
+    QString partyLookupSql() const override;
 };

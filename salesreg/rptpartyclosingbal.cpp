@@ -12,47 +12,28 @@
 #include "salesreg/salesregister.h"
 #include "state/runstate.h"
 
-RptPartyclosingBal::RptPartyclosingBal() : forms::Form(QStringLiteral("RptPartyclosingBal")) { setMdiChild(true); }
+RptPartyclosingBal::RptPartyclosingBal() : RegisterScreen(QStringLiteral("RptPartyclosingBal")) { setMdiChild(true); }
 
 void RptPartyclosingBal::CreateControls()
 {
     setCaption(QStringLiteral("Party Closing Balance"));
     setDesignSize(8400, 4200);
-    make(Label1, QStringLiteral("Label1"));
-    Label1->setCaption(QStringLiteral("PARTY CLOSING BALANCE"));
-    Label1->Move(240, 120, 7800, 400);
-    make(OptAll, QStringLiteral("OptAll"));
-    OptAll->setCaption(QStringLiteral("All"));
-    OptAll->Move(360, 720, 1800, 300);
-    make(OptParty, QStringLiteral("OptParty"));
-    OptParty->setCaption(QStringLiteral("Party wise"));
-    OptParty->Move(2400, 720, 1800, 300);
+    makeCaptioned(Label1, "Label1", "PARTY CLOSING BALANCE", {240, 120, 7800, 400});
+    makeCaptioned(OptAll, "OptAll", "All", {360, 720, 1800, 300});
+    makeCaptioned(OptParty, "OptParty", "Party wise", {2400, 720, 1800, 300});
     OptAll->Click = [this] { clickOPt(); };
     OptParty->Click = [this] { clickOPt(); };
-    auto *partyLabel = make<forms::Label>(QStringLiteral("Label2"));
-    partyLabel->setCaption(QStringLiteral("Party Name"));
-    partyLabel->Move(360, 1380, 1300, 285);
-    make(txtPartyName, QStringLiteral("txtPartyName"));
-    txtPartyName->Move(1700, 1320, 5200, 360);
-    make(cmdcustname, QStringLiteral("cmdcustname"));
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6960, 1320, 450, 360);
+    makeCaption(QStringLiteral("Label2"), "Party Name", {360, 1380, 1300, 285});
+    makeAt(txtPartyName, "txtPartyName", {1700, 1320, 5200, 360});
+    makeCaptioned(cmdcustname, "cmdcustname", "...", {6960, 1320, 450, 360});
     cmdcustname->Click = [this] { partyLookup(); };
-    make(txtPartyCode, QStringLiteral("txtPartyCode"));
-    txtPartyCode->Move(7460, 1320, 800, 360);
+    makeAt(txtPartyCode, "txtPartyCode", {7460, 1320, 800, 360});
     txtPartyCode->setVisible(false);
-    auto *fromLabel = make<forms::Label>(QStringLiteral("Label3"));
-    fromLabel->setCaption(QStringLiteral("From Date"));
-    fromLabel->Move(360, 2040, 1300, 285);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1700, 1980, 1800, 360);
-    make(cmdOk, QStringLiteral("cmdOk"));
-    cmdOk->setCaption(QStringLiteral("&OK"));
-    cmdOk->Move(2000, 3000, 1500, 480);
+    makeCaption(QStringLiteral("Label3"), "From Date", {360, 2040, 1300, 285});
+    makeAt(dtpfrom, "dtpfrom", {1700, 1980, 1800, 360});
+    makeCaptioned(cmdOk, "cmdOk", "&OK", {2000, 3000, 1500, 480});
     cmdOk->Click = [this] { cmdOk_Click(); };
-    make(cmdExit, QStringLiteral("cmdExit"));
-    cmdExit->setCaption(QStringLiteral("&EXIT"));
-    cmdExit->Move(3800, 3000, 1500, 480);
+    makeCaptioned(cmdExit, "cmdExit", "&EXIT", {3800, 3000, 1500, 480});
     cmdExit->Click = [this] { Unload(); };
 }
 
@@ -73,7 +54,7 @@ void RptPartyclosingBal::clickOPt()
 
 void RptPartyclosingBal::partyLookup()
 {
-    try {
+    guarded([this] {
         FrmFindWindow().ShowHelp(QStringLiteral("select partyname,City,partycode from PartyMaster"),
                                  {{QStringLiteral("Party Name"), 4500},
                                   {QStringLiteral("City"), 1700},
@@ -84,9 +65,7 @@ void RptPartyclosingBal::partyLookup()
         txtPartyName->setText(row.at(0));
         txtPartyCode->setText(row.value(2));
         SelectedPartyCode = std::int32_t(rt::Val(row.value(2)));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void RptPartyclosingBal::FillTmpPArtyClosing()
@@ -96,7 +75,7 @@ void RptPartyclosingBal::FillTmpPArtyClosing()
 
 void RptPartyclosingBal::cmdOk_Click()
 {
-    try {
+    guarded([this] {
         FillTmpPArtyClosing();
         // No selection and no formulas of an earlier print may reach this template.
         ClearReportFormulas();
@@ -104,7 +83,5 @@ void RptPartyclosingBal::cmdOk_Click()
         print.templateName = QStringLiteral("RptPartyClosingBal.rpt");
         print.windowTitle = QStringLiteral("Party Closing Ledger.");
         salesreg::runPrint(print);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }

@@ -2,13 +2,13 @@
 // RptPartyclosingBal, "Party Closing Balance": every party's balance brought into a date, or one
 // picked party's: its opening, its debits and credits before the date, and the closing.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 
-class RptPartyclosingBal : public forms::Form {
+class RptPartyclosingBal : public RegisterScreen {
     Q_OBJECT
 public:
     RptPartyclosingBal();

@@ -73,17 +73,14 @@ QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLitera
 
 } // namespace
 
-rptQuotationDetail::rptQuotationDetail() : forms::Form(QStringLiteral("rptQuotationDetail")) { setMdiChild(true); }
+rptQuotationDetail::rptQuotationDetail() : RegisterScreen(QStringLiteral("rptQuotationDetail")) { setMdiChild(true); }
 
 void rptQuotationDetail::CreateControls()
 {
     setCaption(QStringLiteral("Quotation Detail"));
     setDesignSize(9600, 5600);
-    make(Label2, QStringLiteral("Label2"));
-    Label2->setCaption(QStringLiteral("QUOTATION DETAIL"));
-    Label2->Move(240, 120, 9000, 400);
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(240, 600, 9100, 1300);
+    makeCaptioned(Label2, "Label2", "QUOTATION DETAIL", {240, 120, 9000, 400});
+    makeAt(Frame1, "Frame1", {240, 600, 9100, 1300});
     forms::OptionButton **optionSlots[] = {&optdatewise, &optcustwise, &optitemwise, &Optreginwise,
                                      &opttypelod, &optconsultantwise, &optptypewise};
     for (int i = 0; i < int(views().size()); ++i) {
@@ -93,48 +90,30 @@ void rptQuotationDetail::CreateControls()
         slot->Move(120 + (i % 4) * 2240, 240 + (i / 4) * 480, 2200, 300);
         slot->Click = [this, i] { chooseView(i); };
     }
-    make(framData, QStringLiteral("framData"));
-    framData->Move(240, 2000, 9100, 800);
-    make(Label1, QStringLiteral("Label1"), framData);
-    Label1->setCaption(QStringLiteral("Customer NAME"));
-    Label1->Move(120, 300, 1900, 285);
-    make(txtdata, QStringLiteral("txtdata"), framData);
-    txtdata->Move(2100, 240, 5600, 360);
+    makeAt(framData, "framData", {240, 2000, 9100, 800});
+    makeCaptioned(Label1, "Label1", "Customer NAME", {120, 300, 1900, 285}, framData);
+    makeAt(txtdata, "txtdata", {2100, 240, 5600, 360}, framData);
     txtdata->setLocked(true);
-    make(cmdcustname, QStringLiteral("cmdcustname"), framData);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(7760, 240, 450, 360);
+    makeCaptioned(cmdcustname, "cmdcustname", "...", {7760, 240, 450, 360}, framData);
     cmdcustname->Click = [this] { lookup(); };
-    auto *fromLabel = make<forms::Label>(QStringLiteral("Label3"));
-    fromLabel->setCaption(QStringLiteral("From Date"));
-    fromLabel->Move(360, 3060, 1100, 285);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1500, 3000, 1800, 360);
-    auto *toLabel = make<forms::Label>(QStringLiteral("Label4"));
-    toLabel->setCaption(QStringLiteral("To Date"));
-    toLabel->Move(3600, 3060, 1000, 285);
-    make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(4700, 3000, 1800, 360);
-    make(cmdOk, QStringLiteral("cmdOk"));
-    cmdOk->setCaption(QStringLiteral("&Preview"));
-    cmdOk->Move(2400, 4200, 1500, 480);
+    makeCaption(QStringLiteral("Label3"), "From Date", {360, 3060, 1100, 285});
+    makeAt(dtpfrom, "dtpfrom", {1500, 3000, 1800, 360});
+    makeCaption(QStringLiteral("Label4"), "To Date", {3600, 3060, 1000, 285});
+    makeAt(dtpto, "dtpto", {4700, 3000, 1800, 360});
+    makeCaptioned(cmdOk, "cmdOk", "&Preview", {2400, 4200, 1500, 480});
     cmdOk->Click = [this] { cmdOk_Click(); };
-    make(cmdExit, QStringLiteral("cmdExit"));
-    cmdExit->setCaption(QStringLiteral("&Exit"));
-    cmdExit->Move(4200, 4200, 1500, 480);
+    makeCaptioned(cmdExit, "cmdExit", "&Exit", {4200, 4200, 1500, 480});
     cmdExit->Click = [this] { Unload(); };
 }
 
 void rptQuotationDetail::Form_Load()
 {
-    try {
+    guarded([this] {
         PrepareForm(*this);
         cleartext();
         optdatewise->setValue(true);
         framData->setVisible(false);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptQuotationDetail::Form_Resize() { ResizeFormControls(*this); }

@@ -2,11 +2,11 @@
 // rptQuotationDetail, "Quotation Detail": customers' quotations and enquiries of a period, by
 // date, customer, item, region, type of load, consultant or product type.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
-class rptQuotationDetail : public forms::Form {
+class rptQuotationDetail : public RegisterScreen {
     Q_OBJECT
 public:
     rptQuotationDetail();

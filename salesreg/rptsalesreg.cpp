@@ -1,14 +1,13 @@
 #include "salesreg/rptsalesreg.h"
 
-#include "accounts/frminventryitem.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "common/registerscreen.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/forms/constants.h"
-#include "salesreg/monthgrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/reports/reportcontrol.h"
@@ -18,17 +17,16 @@
 
 #include <QVariant>
 
+#include <cmath>
+
 namespace {
-
-
-QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
 
 const char *const ItemLookupSql = "select Description,ProductCode,PartNo,unitname,rate from ProductMaster,UnitMaster "
                                   "where ProductMaster.unitcode=UnitMaster.unitcode";
 
 } // namespace
 
-rptSalesReg::rptSalesReg() : forms::Form(QStringLiteral("rptSalesReg")) { setMdiChild(true); }
+rptSalesReg::rptSalesReg() : MonthRegisterScreen(QStringLiteral("rptSalesReg")) { setMdiChild(true); }
 
 void rptSalesReg::CreateControls()
 {
@@ -36,10 +34,8 @@ void rptSalesReg::CreateControls()
     setDesignSize(15200, 10600);
 
     auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left, double top) {
-        make(slot, QString::fromLatin1(name));
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, top, 2300, 300);
-        slot->Click = [this, slot] { chooseView(slot); };
+        forms::OptionButton *made = makeCaptioned(slot, name, caption, {left, top, 2300, 300});
+        made->Click = [this, made] { chooseView(made); };
     };
     option(OptDt, "OptDt", "Datewise", 240, 240);
     option(OptCust, "OptCust", "Customerwise", 2640, 240);
@@ -49,113 +45,41 @@ void rptSalesReg::CreateControls()
     option(Option1, "Option1", "Productwise", 2640, 600);
     option(Option2, "Option2", "cust-product relation", 5040, 600);
     option(optarea, "optarea", "Area Wise", 7440, 600);
-    make(Check1, QStringLiteral("Check1"));
-    Check1->setCaption(QStringLiteral("Detail"));
-    Check1->Move(9840, 240, 1200, 300);
+    makeCaptioned(Check1, "Check1", "Detail", {9840, 240, 1200, 300});
 
-    make(lblfrom, QStringLiteral("lblfrom"));
-    lblfrom->setCaption(QStringLiteral("From Date"));
-    lblfrom->Move(240, 1080, 1000, 285);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1260, 1020, 1600, 360);
-    make(lblto, QStringLiteral("lblto"));
-    lblto->setCaption(QStringLiteral("To Date"));
-    lblto->Move(3000, 1080, 900, 285);
-    make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(3900, 1020, 1600, 360);
-    make(Label3, QStringLiteral("Label3"));
-    Label3->setCaption(QStringLiteral("Invoice Type"));
-    Label3->Move(5700, 1080, 1200, 285);
-    make(cmbInvType, QStringLiteral("cmbInvType"));
-    cmbInvType->Move(6900, 1020, 2800, 360);
+    makeCaptioned(lblfrom, "lblfrom", "From Date", {240, 1080, 1000, 285});
+    makeAt(dtpfrom, "dtpfrom", {1260, 1020, 1600, 360});
+    makeCaptioned(lblto, "lblto", "To Date", {3000, 1080, 900, 285});
+    makeAt(dtpto, "dtpto", {3900, 1020, 1600, 360});
+    makeCaptioned(Label3, "Label3", "Invoice Type", {5700, 1080, 1200, 285});
+    makeAt(cmbInvType, "cmbInvType", {6900, 1020, 2800, 360});
     cmbInvType->Click = [this] { fillGridmonth(); };
     forms::KeyChain({cmbInvType}).attachFocusColours();
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(240, 1500, 6000, 900);
-    make(Label1, QStringLiteral("Label1"), Frame1);
-    Label1->Move(120, 120, 5000, 285);
-    make(txtdata, QStringLiteral("txtdata"), Frame1);
-    txtdata->Move(120, 420, 5700, 330);
+    makeAt(Frame1, "Frame1", {240, 1500, 6000, 900});
+    makeAt(Label1, "Label1", {120, 120, 5000, 285}, Frame1);
+    makeAt(txtdata, "txtdata", {120, 420, 5700, 330}, Frame1);
     txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
 
-    make(Frame3, QStringLiteral("Frame3"));
-    Frame3->Move(6360, 1500, 8600, 900);
-    make(Label2, QStringLiteral("Label2"), Frame3);
-    Label2->setCaption(QStringLiteral("Customer Name"));
-    Label2->Move(120, 120, 4000, 285);
-    make(txtpartynm, QStringLiteral("txtpartynm"), Frame3);
-    txtpartynm->Move(120, 420, 4100, 330);
+    makeAt(Frame3, "Frame3", {6360, 1500, 8600, 900});
+    makeCaptioned(Label2, "Label2", "Customer Name", {120, 120, 4000, 285}, Frame3);
+    makeAt(txtpartynm, "txtpartynm", {120, 420, 4100, 330}, Frame3);
     txtpartynm->KeyPress = [this](int &k) { txtpartynm_KeyPress(k); };
-    make(Label4, QStringLiteral("Label4"), Frame3);
-    Label4->setCaption(QStringLiteral("Product Name"));
-    Label4->Move(4380, 120, 2000, 285);
-    make(Label5, QStringLiteral("Label5"), Frame3);
-    Label5->setCaption(QStringLiteral("Item Description"));
-    Label5->Move(6400, 120, 2000, 285);
-    make(txtproduct, QStringLiteral("txtproduct"), Frame3);
-    txtproduct->Move(4380, 420, 4100, 330);
+    makeCaptioned(Label4, "Label4", "Product Name", {4380, 120, 2000, 285}, Frame3);
+    makeCaptioned(Label5, "Label5", "Item Description", {6400, 120, 2000, 285}, Frame3);
+    makeAt(txtproduct, "txtproduct", {4380, 420, 4100, 330}, Frame3);
     txtproduct->KeyPress = [this](int &k) { txtproduct_KeyPress(k); };
     forms::KeyChain({txtdata, txtpartynm, txtproduct}).attachFocusColours();
 
-    make(cmdOk, QStringLiteral("cmdOk"));
-    cmdOk->setCaption(QStringLiteral("&Preview"));
-    cmdOk->Move(11400, 1020, 1200, 480);
-    cmdOk->Click = [this] { cmdOk_Click(); };
-    make(cmdCancel, QStringLiteral("cmdCancel"));
-    cmdCancel->setCaption(QStringLiteral("&Clear"));
-    cmdCancel->Move(12660, 1020, 1200, 480);
-    cmdCancel->Click = [this] { cmdCancel_Click(); };
-    make(cmdExit, QStringLiteral("cmdExit"));
-    cmdExit->setCaption(QStringLiteral("&EXIT"));
-    cmdExit->Move(13920, 1020, 1200, 480);
-    cmdExit->Click = [this] { cmdExit_Click(); };
+    makeCaptioned(cmdOk, "cmdOk", "&Preview", {11400, 1020, 1200, 480})->Click = [this] { cmdOk_Click(); };
+    makeCaptioned(cmdCancel, "cmdCancel", "&Clear", {12660, 1020, 1200, 480})->Click = [this] { cmdCancel_Click(); };
+    makeCaptioned(cmdExit, "cmdExit", "&EXIT", {13920, 1020, 1200, 480})->Click = [this] { cmdExit_Click(); };
 
-    make(frmmonth, QStringLiteral("frmmonth"));
-    frmmonth->Move(240, 2520, 14880, 7900);
-    make(fa, QStringLiteral("fa"), frmmonth);
-    fa->Move(120, 240, 14640, 3900);
-    fa->setCols(9);
-    fa->setRows(1);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setEditable(grid::flexEDNone);
-    const char *const headers[] = {"Entryno", "Month", "Debit", "Credit", "Closing Balance", "", "", "", ""};
-    const double widths[] = {810, 3000, 3000, 3000, 3195, 1080, 1080, 1080, 1080};
-    for (int c = 0; c < 9; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
-        fa->setColWidth(c, widths[c]);
-        fa->setColHidden(c, c == 0 || c > 4);
-    }
-    fa->setColFormat(0, QStringLiteral("dd/mm/yyyy"));
-    fa->setColFormat(2, QStringLiteral("#,###.##"));
-    fa->setColFormat(3, QStringLiteral("#,###.##"));
-    fa->setColFormat(4, QStringLiteral("#,##.##"));
-    fa->setColFormat(5, QStringLiteral("#,###.##"));
-    fa->setColAlignment(1, grid::flexAlignLeftCenter);
-    fa->KeyPress = [this](int &k) {
-        salesreg::monthGridKeyPress(*this, *fa, k, [this](int row) { drillDown(row); });
-    };
-    fa->KeyPressEdit = [this](int row, int, int &k) {
-        if (k == forms::vbKeyReturn)
-            drillDown(row);
-    };
-    fa->DblClick = [this] { drillDown(fa->Row()); };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        salesreg::monthGridCellColours(*fa, oldRow, oldCol, newRow, newCol);
-    };
-    make(MSChart1, QStringLiteral("MSChart1"), frmmonth);
-    MSChart1->Move(120, 4260, 14640, 2880);
-    MSChart1->setChartType(forms::VtChChartType2dBar);
-    make(lbltotal, QStringLiteral("lbltotal"), frmmonth);
-    lbltotal->setCaption(QStringLiteral("Total"));
-    lbltotal->Move(1200, 7300, 1200, 285);
-    make(TXTDRTOTAL, QStringLiteral("TXTDRTOTAL"), frmmonth);
-    TXTDRTOTAL->Move(3000, 7260, 2400, 330);
-    TXTDRTOTAL->setLocked(true);
-    make(txtCRTOTAL, QStringLiteral("txtCRTOTAL"), frmmonth);
-    txtCRTOTAL->Move(5520, 7260, 2400, 330);
-    txtCRTOTAL->setLocked(true);
+    makeAt(frmmonth, "frmmonth", {240, 2520, 14880, 7900});
+    MonthGridDesign design;
+    design.closingFormat = QStringLiteral("#,##.##");
+    design.datedFirstColumn = true;
+    makeMonthGrid(design);
 }
 
 void rptSalesReg::Form_Load()
@@ -174,7 +98,6 @@ void rptSalesReg::Form_Load()
     }
 }
 
-void rptSalesReg::Form_Resize() { ResizeFormControls(*this); }
 
 void rptSalesReg::cleartext()
 {
@@ -201,11 +124,9 @@ void rptSalesReg::cleartext()
 
 void rptSalesReg::cmdCancel_Click()
 {
-    try {
+    guarded([this] {
         cleartext();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptSalesReg::cmdExit_Click() { Unload(); }
@@ -213,14 +134,10 @@ void rptSalesReg::cmdExit_Click() { Unload(); }
 salesreg::View rptSalesReg::view() const
 {
     using salesreg::View;
-    if (OptCust->Value()) return View::Customerwise;
-    if (optledger->Value()) return View::SalesAccount;
-    if (opttax->Value()) return View::AllTax;
-    if (optallsummary->Value()) return View::AllSummary;
-    if (Option1->Value()) return View::Productwise;
-    if (Option2->Value()) return View::CustProduct;
-    if (optarea->Value()) return View::AreaWise;
-    return View::Datewise;
+    return chosenView<View>({{OptCust, View::Customerwise}, {optledger, View::SalesAccount}, {opttax, View::AllTax},
+                             {optallsummary, View::AllSummary}, {Option1, View::Productwise},
+                             {Option2, View::CustProduct}, {optarea, View::AreaWise}},
+                            View::Datewise);
 }
 
 void rptSalesReg::chooseView(forms::OptionButton *option)
@@ -289,9 +206,7 @@ void rptSalesReg::takeTypeCode()
 
 void rptSalesReg::cmdOk_Click()
 {
-    forms::setMousePointer(forms::vbHourglass);
-    try {
-        ClearReportFormulas();
+    preview([this] {
         takeTypeCode();
         salesreg::Choice choice;
         choice.view = view();
@@ -306,20 +221,8 @@ void rptSalesReg::cmdOk_Click()
         choice.from = dtpfrom->date();
         choice.to = dtpto->date();
         choice.company = run::CompanyCode;
-        for (const salesreg::Print &print : salesreg::salesRegisterPrints(choice)) {
-            if (print.ledgerSplit) {
-                fillLedgerSplit();
-                ClearReportFormulas();
-            }
-            salesreg::runPrint(print);
-        }
-        fillGridmonth();
-    } catch (const rt::Error &e) {
-        forms::setMousePointer(forms::vbDefault);
-        ShowErrorMessage(e);
-        return;
-    }
-    forms::setMousePointer(forms::vbDefault);
+        salesreg::runPrints(salesreg::salesRegisterPrints(choice), [this] { fillLedgerSplit(); });
+    });
 }
 
 void rptSalesReg::fillLedgerSplit()
@@ -339,15 +242,11 @@ QString rptSalesReg::customerLookupSql() const
 
 void rptSalesReg::txtdata_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         const salesreg::View v = view();
         FrmFind &find = FrmFindWindow();
         if (v == salesreg::View::Customerwise) {
-            find.ShowHelp(customerLookupSql(), {{QStringLiteral("Party Name"), 5000},
-                                                {QStringLiteral("Party Code"), 0},
-                                                {QStringLiteral("City"), 3000}});
+            find.ShowHelp(customerLookupSql(), regscreen::partyColumns());
         } else if (v == salesreg::View::SalesAccount) {
             find.ShowHelp(QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster,GroupMaster "
                                          "where PartyMaster.groupcode=GroupMaster.groupcode and "
@@ -355,10 +254,7 @@ void rptSalesReg::txtdata_KeyPress(int &keyAscii)
                           {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0},
                            {QStringLiteral("City"), 3000}, {QStringLiteral("Group"), 3000}});
         } else if (v == salesreg::View::Productwise) {
-            find.ShowHelp(QString::fromLatin1(ItemLookupSql),
-                          {{QStringLiteral("Description"), 3000}, {QStringLiteral("prodcd"), 0},
-                           {QStringLiteral("Part Number"), 2000}, {QStringLiteral("UnitName"), 2000},
-                           {QStringLiteral("Rate"), 1000}});
+            find.ShowHelp(QString::fromLatin1(ItemLookupSql), regscreen::itemColumns());
         } else if (v == salesreg::View::AreaWise) {
             find.ShowHelp(QStringLiteral("select distinct city from PartyMaster where city is not null and city<>''"),
                           {{QStringLiteral("City"), 3000}});
@@ -376,122 +272,61 @@ void rptSalesReg::txtdata_KeyPress(int &keyAscii)
             }
         }
         fillGridmonth();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptSalesReg::txtpartynm_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
-        FrmFindWindow().ShowHelp(customerLookupSql(), {{QStringLiteral("Party Name"), 5000},
-                                                       {QStringLiteral("Party Code"), 0},
-                                                       {QStringLiteral("City"), 3000}});
-        const QStringList row = salesreg::chosenLookupRow();
-        if (!row.isEmpty()) {
-            txtpartynm->setText(rt::Trim(row.at(0)));
-            run::WorkPartyCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    lookupKey(keyAscii, [this] {
+        const QStringList row = regscreen::pick(customerLookupSql(), regscreen::partyColumns(), *txtpartynm);
+        if (!row.isEmpty())
+            run::WorkPartyCode = regscreen::codeOf(row);
+    });
 }
 
 void rptSalesReg::txtproduct_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
-        FrmFindWindow().ShowHelp(QString::fromLatin1(ItemLookupSql),
-                                 {{QStringLiteral("Description"), 5000}, {QStringLiteral("prodcd"), 0},
-                                  {QStringLiteral("Part Number"), 4000}, {QStringLiteral("UnitName"), 2000},
-                                  {QStringLiteral("Rate"), 1000}});
-        const QStringList row = salesreg::chosenLookupRow();
-        if (!row.isEmpty()) {
-            txtproduct->setText(rt::Trim(row.at(0)));
-            SelectedCode = std::int32_t(rt::Val(rt::Trim(row.value(1))));
-        }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    lookupKey(keyAscii, [this] {
+        const QStringList row =
+            regscreen::pick(QString::fromLatin1(ItemLookupSql), regscreen::itemColumns(5000, 4000), *txtproduct);
+        if (!row.isEmpty())
+            SelectedCode = regscreen::codeOf(row);
+    });
 }
 
 void rptSalesReg::fillGridmonth()
 {
     try {
         takeTypeCode();
-        std::vector<std::vector<QVariant>> chart(12, std::vector<QVariant>(2));
         fa->setRows(1);
         const bool ledger = run::WorkPartyCode != 0;
         const std::vector<salesreg::MonthRow> months =
             ledger ? salesreg::ledgerMonths(run::CompanyConnection(), run::WorkPartyCode, run::YearStartDate)
                    : salesreg::salesMonths(run::CompanyConnection(), run::CompanyCode, m_typeCode, run::YearStartDate);
+        std::vector<MonthLine> lines;
         for (int n = 0; n < int(months.size()); ++n) {
             const salesreg::MonthRow &m = months[n];
-            const rt::Date d = rt::DateAdd(QStringLiteral("m"), n, run::YearStartDate);
-            const QString caption = MonthYearCaption(d);
             const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
-            QStringList cells{dmy(d), caption, ledger ? QString::number(debit, 'f', 0) : QString(),
-                              QString::number(credit, 'f', 0),
-                              ledger ? salesreg::sideText(m.closing) : QString::number(rt::Round(m.closing), 'f', 0)};
-            fa->AddItem(cells.join(QLatin1Char('\t')));
-            chart[n][0] = caption.left(3);
-            chart[n][1] = ledger ? std::abs(debit - credit) / 1000 : credit / 100000;
+            MonthLine line;
+            line.first = rt::DateAdd(QStringLiteral("m"), n, run::YearStartDate);
+            line.debit = ledger ? QString::number(debit, 'f', 0) : QString();
+            line.credit = QString::number(credit, 'f', 0);
+            line.closing = ledger ? salesreg::sideText(m.closing) : QString::number(rt::Round(m.closing), 'f', 0);
+            line.bar = ledger ? std::abs(debit - credit) / 1000 : credit / 100000;
+            lines.push_back(line);
         }
-        calTotal();
         run::RegisterDocumentType = m_typeCode;
-        MSChart1->setChartData(chart);
-        MSChart1->Refresh();
+        showMonths(lines);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void rptSalesReg::calTotal()
+QString rptSalesReg::drillDownLedgerName() const
 {
-    double debit = 0, credit = 0;
-    for (int r = 1; r < fa->Rows(); ++r) {
-        debit += rt::Val(fa->TextMatrix(r, 2));
-        credit += rt::Val(fa->TextMatrix(r, 3));
-    }
-    TXTDRTOTAL->setText(rt::Format(rt::Variant(rt::Round(debit, 2)), QStringLiteral("00.00")));
-    txtCRTOTAL->setText(rt::Format(rt::Variant(rt::Round(credit, 2)), QStringLiteral("00.00")));
+    // The name goes on only while the month analysis shows a party's or a ledger's months.
+    const bool party = run::WorkPartyCode != 0 &&
+                       RecordExists(QStringLiteral("select partycode from PartyMaster where partycode=") +
+                                    QString::number(run::WorkPartyCode));
+    return party ? txtdata->Text() : QString();
 }
-
-void rptSalesReg::drillDown(int row)
-{
-    if (row < 1 || row >= fa->Rows())
-        return;
-    if (rt::Val(fa->TextMatrix(row, 3)) == 0 && rt::Val(fa->TextMatrix(row, 2)) == 0)
-        return;
-    try {
-        run::SelectedDate = rt::CDate(rt::Variant(fa->TextMatrix(row, 0)));
-        frminventryitem *view = forms::New<frminventryitem>();
-        m_lastView = view;
-        // Loaded first, so its own load does not put its default period over the month's.
-        view->Load();
-        view->optparydtl->setValue(true);
-        run::PeriodFromDate = run::SelectedDate;
-        run::PeriodToDate = rt::Date::fromYmd(run::SelectedDate.year(), run::SelectedDate.month(),
-                                              DaysInMonth(run::SelectedDate));
-        view->dtfrom->setValue(rt::Variant(run::PeriodFromDate));
-        view->dtto->setValue(rt::Variant(run::PeriodToDate));
-        ShowInMainWindow(*view);
-        // The name goes on only while the month analysis shows a party's or a ledger's months.
-        const bool party = run::WorkPartyCode != 0 &&
-                           RecordExists(QStringLiteral("select partycode from PartyMaster where partycode=") +
-                                        QString::number(run::WorkPartyCode));
-        view->txtdata->setText(party ? txtdata->Text() : QString());
-        view->ledgerdtl();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void rptSalesReg::Form_GotFocus() { salesreg::monthGridGotFocus(*fa); }
-
-void rptSalesReg::Form_KeyDown(int &KeyCode, int) { salesreg::monthGridFormKey(*fa, *frmmonth, KeyCode); }
-
-void rptSalesReg::Form_KeyUp(int &KeyCode, int Shift) { Form_KeyDown(KeyCode, Shift); }

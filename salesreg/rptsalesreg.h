@@ -4,18 +4,14 @@
 // beside the prints, the month analysis (grid fa and chart MSChart1) with its drill-down into a
 // new ledger view for the month.
 
+#include "common/monthregister.h"
 #include "platform/forms/chart.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
 #include "salesreg/salesregister.h"
 
-#include <QPointer>
-
-#include "accounts/frminventryitem.h"
-
-class rptSalesReg : public forms::Form {
+class rptSalesReg : public MonthRegisterScreen {
     Q_OBJECT
 public:
     rptSalesReg();
@@ -27,38 +23,28 @@ public:
     forms::Label *lblfrom = nullptr, *lblto = nullptr, *Label3 = nullptr;
     forms::DTPicker *dtpfrom = nullptr, *dtpto = nullptr;
     forms::ComboBox *cmbInvType = nullptr;
-    forms::Frame *Frame1 = nullptr, *Frame3 = nullptr, *frmmonth = nullptr;
+    forms::Frame *Frame1 = nullptr, *Frame3 = nullptr;
     forms::Label *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     forms::TextBox *txtdata = nullptr, *txtpartynm = nullptr, *txtproduct = nullptr;
-    grid::FlexGrid *fa = nullptr;
-    forms::Chart *MSChart1 = nullptr;
-    forms::TextBox *TXTDRTOTAL = nullptr, *txtCRTOTAL = nullptr;
-    forms::Label *lbltotal = nullptr;
 
     // The code of the entry last chosen in the lookup of txtdata or txtproduct.
     std::int32_t SelectedCode = 0;
     QString typeCode() const { return m_typeCode; }
-    frminventryitem *lastLedgerView() const { return m_lastView; }
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_GotFocus() override;
-    void Form_KeyDown(int &KeyCode, int Shift) override;
-    void Form_KeyUp(int &KeyCode, int Shift) override;
 
     void cmdOk_Click();
     void cmdCancel_Click();
     void cmdExit_Click();
     void fillLedgerSplit();
-    void drillDown(int row);
 
 public slots:
     void cleartext();
-    void fillGridmonth();
-    void calTotal();
+    void fillGridmonth() override;
 
 protected:
     void CreateControls() override;
+    QString drillDownLedgerName() const override;
 
 private:
     void takeTypeCode();
@@ -71,5 +57,4 @@ private:
 
     QString m_typeCode = QStringLiteral("All");
     bool m_clearing = false;   // cleartext runs the month analysis once, at its end
-    QPointer<frminventryitem> m_lastView;
 };

@@ -17,29 +17,25 @@ namespace {
 QString dmy(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
 } // namespace
 
-rptTaxSummary::rptTaxSummary() : forms::Form(QStringLiteral("rptTaxSummary")) { setMdiChild(true); }
+rptTaxSummary::rptTaxSummary() : RegisterScreen(QStringLiteral("rptTaxSummary")) { setMdiChild(true); }
 
 void rptTaxSummary::CreateControls()
 {
     setCaption(QStringLiteral("Tax Summary"));
     setDesignSize(8400, 4000);
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(240, 240, 7900, 3400);
+    makeAt(Frame1, "Frame1", {240, 240, 7900, 3400});
     auto label = [this](const char *name, const char *caption, double left, double top, double width) {
         auto *l = make<forms::Label>(QString::fromLatin1(name), Frame1);
         l->setCaption(QString::fromLatin1(caption));
         l->Move(left, top, width, 285);
     };
     label("Label1", "Tax Name", 240, 360, 1300);
-    make(txtdata, QStringLiteral("txtdata"), Frame1);
-    txtdata->Move(1600, 300, 5900, 360);
+    makeAt(txtdata, "txtdata", {1600, 300, 5900, 360}, Frame1);
     txtdata->KeyPress = [this](int &k) { txtdata_KeyPress(k); };
     label("Label2", "From Date", 240, 1020, 1300);
-    make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
-    dtpfrom->Move(1600, 960, 1800, 360);
+    makeAt(dtpfrom, "dtpfrom", {1600, 960, 1800, 360}, Frame1);
     label("Label3", "To Date", 3700, 1020, 1000);
-    make(dtpto, QStringLiteral("dtpto"), Frame1);
-    dtpto->Move(4800, 960, 1800, 360);
+    makeAt(dtpto, "dtpto", {4800, 960, 1800, 360}, Frame1);
     auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
         make(slot, QString::fromLatin1(name), Frame1);
         slot->setCaption(QString::fromLatin1(caption));
@@ -68,9 +64,7 @@ void rptTaxSummary::Form_Load()
 
 void rptTaxSummary::txtdata_KeyPress(int &keyAscii)
 {
-    try {
-        RememberKeyChar(std::int16_t(keyAscii));
-        keyAscii = 0;
+    lookupKey(keyAscii, [this] {
         FrmFindWindow().ShowHelp(QStringLiteral("select partyname,PARTYCODE,TAXRATE,partyname,partytype from PartyMaster "
                                                 "where partytype='SalesDuties & Taxes' or "
                                                 "partytype='PurchaseDuties & Taxes'"),
@@ -85,9 +79,7 @@ void rptTaxSummary::txtdata_KeyPress(int &keyAscii)
         txtdata->setText(row.at(0));
         SelectedTaxCode = std::int32_t(rt::Val(row.value(1)));
         SelectedTaxType = row.value(4);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    });
 }
 
 void rptTaxSummary::cmdOk_Click()

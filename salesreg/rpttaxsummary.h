@@ -3,13 +3,13 @@
 // input tax of supplier bills, the VAT payable), or with a tax ledger picked, that ledger's
 // postings document by document.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
 
 #include <cstdint>
 
-class rptTaxSummary : public forms::Form {
+class rptTaxSummary : public RegisterScreen {
     Q_OBJECT
 public:
     rptTaxSummary();

@@ -1,6 +1,7 @@
 #include "salesreg/salesregister.h"
 
 #include "accounts/ledgerbalance.h"
+#include "common/gridhelpers.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "state/runstate.h"
@@ -104,6 +105,17 @@ void runPrint(const Print &print)
     if (!print.windowTitle.isEmpty())
         report->setWindowTitle(print.windowTitle);
     report->setAction(1);
+}
+
+void runPrints(const std::vector<Print> &prints, const std::function<void()> &fillSplit)
+{
+    for (const Print &print : prints) {
+        if (print.ledgerSplit) {
+            fillSplit();
+            ClearReportFormulas();
+        }
+        runPrint(print);
+    }
 }
 
 QStringList chosenLookupRow()

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct Print {
 // data, selection, formulas, report title, file under BasePath's Reports folder, window state,
 // window title, action 1. Error 91 without a report control.
 void runPrint(const Print &print);
+// Runs the prints in order; before a ledger-wise split `fillSplit` fills tmpcommen and the
+// formulas are cleared again.
+void runPrints(const std::vector<Print> &prints, const std::function<void()> &fillSplit);
 
 // The row chosen in the last lookup, or an empty list when it was left without a choice.
 QStringList chosenLookupRow();

@@ -43,8 +43,7 @@ void FrmIssueSlip::CreateControls()
 {
     setCaption(QStringLiteral("Issue Slip"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("ISSUE SLIP"), 120, 780, 4000);
     buildHeader();
     buildDetail();

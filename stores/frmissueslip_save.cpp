@@ -175,21 +175,15 @@ void FrmIssueSlip::fillGrid()
 
 void FrmIssueSlip::findListChoose()
 {
-    try {
-        txtEntryno->setText(QString());
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 3).isEmpty())
-            return;
-        Frame3->setVisible(false);
-        EntryNumber = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 3)));
+    const entry::FindChoice choice{.keyColumn = 3,
+                                   .toolbar = entry::ChoiceToolbar::NoView,
+                                   .first = [this] { txtEntryno->setText(QString()); }};
+    entry::chooseFound(*MSFlexGrid2, Frame3, Command1, choice, [this](const QString &key) {
+        EntryNumber = std::int32_t(NumericValue(key));
         showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {EntryNumber});
         txtEntryno->setText(QString::number(EntryNumber));
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setEnabled(false);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 // ---- Delete -----------------------------------------------------------------------------------

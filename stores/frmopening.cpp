@@ -17,11 +17,6 @@ using forms::MsgBox;
 
 namespace {
 
-constexpr double DesignWidth = 14200;
-constexpr double DesignHeight = 9600;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
-constexpr int ProgressStop = 900;
-
 constexpr double GridWidths[frmopening::GridColumns] = {615, 1140, 2355, 525, 1110, 525,
                                                         870, 1920, 1050, 1080, 1080, 1080};
 const char *const GridCaptions[frmopening::GridColumns] = {"sr no",  "item size",  "Description", "Unit",
@@ -41,25 +36,14 @@ bool isNumber(const QString &text)
 
 } // namespace
 
-frmopening::frmopening() : forms::Form(QStringLiteral("frmopening")) {}
+frmopening::frmopening() : OpeningScreen(QStringLiteral("frmopening")) {}
 
 void frmopening::CreateControls()
 {
-    setCaption(QStringLiteral("Opening Stock"));
-    setDesignSize(DesignWidth, DesignHeight);
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, DesignWidth, 720);
-    forms::CommandButton *save = make(CmdMenu, 0, QStringLiteral("CmdMenu"), Picture1);
-    save->setCaption(QStringLiteral("SAVE"));
-    save->Move(60, 60, 1100, 600);
-    save->Click = [this] {
+    makeStrip(QStringLiteral("Opening Stock"), [this] {
         if (saveGrid())
             Unload();
-    };
-    make(Command1, QStringLiteral("Command1"), Picture1);
-    Command1->setCaption(QStringLiteral("EXIT"));
-    Command1->Move(1220, 60, 1100, 600);
-    Command1->Click = [this] { Unload(); };
+    });
 
     make(Label2, QStringLiteral("Label2"));
     Label2->setCaption(QStringLiteral("Opening Date"));
@@ -70,24 +54,9 @@ void frmopening::CreateControls()
     Command3->setCaption(QStringLiteral("Refresh"));
     Command3->Move(3300, 830, 1200, 400);
     Command3->Click = [this] { fillGrid(); };
-    make(ProgressBar1, QStringLiteral("ProgressBar1"));
-    ProgressBar1->Move(4700, 860, 5000, 330);
-    ProgressBar1->setMin(0);
-    ProgressBar1->setMax(3000);
-    ProgressBar1->setVisible(false);
+    makeProgressBar(4700);
 
-    make(fa, QStringLiteral("fa"));
-    fa->Move(120, 1400, DesignWidth - 240, DesignHeight - 1520);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    fa->setBackColor(TooltipBack);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    makeGrid(GridColumns, GridCaptions, GridWidths);
     fa->setColAlignment(ColCode, grid::flexAlignLeftCenter);
     fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
     fa->CellButtonClick = [this](int r, int c) { cellLookup(r, c); };
@@ -99,12 +68,6 @@ void frmopening::CreateControls()
         }
         if (!((k >= '0' && k <= '9') || k == '.' || k == forms::vbKeyBack))
             k = 0;
-    };
-    fa->KeyPress = [this](int &k) {
-        if (k == 'a' || k == 'A')
-            fa->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            fa->Sort(grid::flexSortGenericDescending);
     };
     fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
         if (oldRow == 0)
@@ -125,18 +88,10 @@ void frmopening::Form_Load()
     }
 }
 
-void frmopening::Form_Resize() { ResizeFormControls(*this); }
-
 rt::Date frmopening::pickedMonth() const
 {
     const rt::Date d = dtpfrom->date();
     return rt::Date::fromYmd(d.year(), d.month(), 1);
-}
-
-void frmopening::step(int lines)
-{
-    // One a line, stopping at 900.
-    ProgressBar1->setValue(std::max(ProgressBar1->Value(), std::min(ProgressStop, ProgressBar1->Value() + lines)));
 }
 
 void frmopening::fillGrid()

@@ -4,14 +4,11 @@
 // OPDSAPRODUCT rows of the items listed and as their ProductMaster opening columns, in one
 // transaction, then closes the window.
 
-#include "platform/forms/controls.h"
-#include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
-#include "platform/grid/flexgrid.h"
+#include "stores/openingscreen.h"
 
 #include <QString>
 
-class frmopening : public forms::Form {
+class frmopening : public OpeningScreen {
     Q_OBJECT
 public:
     frmopening();
@@ -24,14 +21,8 @@ public:
     forms::Label *Label2 = nullptr;
     forms::DTPicker *dtpfrom = nullptr;
     forms::CommandButton *Command3 = nullptr;   // "Refresh"
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> CmdMenu;   // 0 "SAVE"
-    forms::CommandButton *Command1 = nullptr;   // "EXIT"
-    grid::FlexGrid *fa = nullptr;
-    forms::ProgressBar *ProgressBar1 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
 
     void fillGrid();
     // SAVE; true when the grid was stored (the window then closes).
@@ -46,5 +37,4 @@ protected:
 
 private:
     rt::Date pickedMonth() const;
-    void step(int lines);
 };

@@ -17,11 +17,6 @@ using forms::MsgBox;
 
 namespace {
 
-constexpr double DesignWidth = 14200;
-constexpr double DesignHeight = 9600;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
-constexpr int ProgressStop = 900;
-
 constexpr double GridWidths[frmopeningparty::GridColumns] = {615, 2985, 3585, 750, 840, 1095, 870, 3630, 1215, 1080};
 const char *const GridCaptions[frmopeningparty::GridColumns] = {"sr no",  "item size", "Description", "OP.QTY",
                                                                 "REC QTY", "ISSUE QTY ", "OP QTY",    "PARTY NAME",
@@ -33,44 +28,18 @@ QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v
 
 } // namespace
 
-frmopeningparty::frmopeningparty() : forms::Form(QStringLiteral("frmopeningparty")) {}
+frmopeningparty::frmopeningparty() : OpeningScreen(QStringLiteral("frmopeningparty")) {}
 
 void frmopeningparty::CreateControls()
 {
-    setCaption(QStringLiteral("Party-wise Opening Stock"));
-    setDesignSize(DesignWidth, DesignHeight);
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, DesignWidth, 720);
-    forms::CommandButton *save = make(CmdMenu, 0, QStringLiteral("CmdMenu"), Picture1);
-    save->setCaption(QStringLiteral("SAVE"));
-    save->Move(60, 60, 1100, 600);
-    save->Click = [this] { saveGrid(); };
-    make(Command1, QStringLiteral("Command1"), Picture1);
-    Command1->setCaption(QStringLiteral("EXIT"));
-    Command1->Move(1220, 60, 1100, 600);
-    Command1->Click = [this] { Unload(); };
+    makeStrip(QStringLiteral("Party-wise Opening Stock"), [this] { saveGrid(); });
     make(Command2, QStringLiteral("Command2"));
     Command2->setCaption(QStringLiteral("OP-CL"));
     Command2->Move(120, 830, 1200, 400);
     Command2->Click = [this] { openingToClosing(); };
-    make(ProgressBar1, QStringLiteral("ProgressBar1"));
-    ProgressBar1->Move(1500, 860, 5000, 330);
-    ProgressBar1->setMin(0);
-    ProgressBar1->setMax(3000);
-    ProgressBar1->setVisible(false);
+    makeProgressBar(1500);
 
-    make(fa, QStringLiteral("fa"));
-    fa->Move(120, 1400, DesignWidth - 240, DesignHeight - 1520);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    fa->setBackColor(TooltipBack);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
+    makeGrid(GridColumns, GridCaptions, GridWidths);
     for (int c : {ColOpQty, ColRecQty, ColIssueQty, ColDate})
         fa->setColHidden(c, true);
     fa->setColAlignment(ColSrNo, grid::flexAlignLeftCenter);
@@ -83,12 +52,6 @@ void frmopeningparty::CreateControls()
             k = 0;
     };
     fa->AfterEdit = [this](int r, int) { gridAfterEdit(r); };
-    fa->KeyPress = [this](int &k) {
-        if (k == 'a' || k == 'A')
-            fa->Sort(grid::flexSortGenericAscending);
-        else if (k == 'd' || k == 'D')
-            fa->Sort(grid::flexSortGenericDescending);
-    };
 }
 
 void frmopeningparty::Form_Load()
@@ -99,14 +62,6 @@ void frmopeningparty::Form_Load()
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
-}
-
-void frmopeningparty::Form_Resize() { ResizeFormControls(*this); }
-
-void frmopeningparty::step(int lines)
-{
-    // One a line, stopping at 900.
-    ProgressBar1->setValue(std::max(ProgressBar1->Value(), std::min(ProgressStop, ProgressBar1->Value() + lines)));
 }
 
 void frmopeningparty::fillGrid()

@@ -4,15 +4,12 @@
 // each pair once. SAVE writes each line's opparty row dated YearStartDate, in one transaction;
 // rows of other dates and pairs not listed stay.
 
-#include "platform/forms/controls.h"
-#include "platform/forms/controls2.h"
-#include "platform/forms/form.h"
-#include "platform/grid/flexgrid.h"
+#include "stores/openingscreen.h"
 
 #include <QString>
 #include <cstdint>
 
-class frmopeningparty : public forms::Form {
+class frmopeningparty : public OpeningScreen {
     Q_OBJECT
 public:
     frmopeningparty();
@@ -23,14 +20,8 @@ public:
     };
 
     forms::CommandButton *Command2 = nullptr;   // "OP-CL"
-    forms::PictureBox *Picture1 = nullptr;
-    forms::ControlArray<forms::CommandButton> CmdMenu;   // 0 "SAVE"
-    forms::CommandButton *Command1 = nullptr;   // "EXIT"
-    grid::FlexGrid *fa = nullptr;
-    forms::ProgressBar *ProgressBar1 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
 
     void fillGrid();
     bool saveGrid();
@@ -43,7 +34,4 @@ public:
 
 protected:
     void CreateControls() override;
-
-private:
-    void step(int lines);
 };

@@ -40,8 +40,7 @@ void frmtransferstock::CreateControls()
 {
     setCaption(QStringLiteral("Transfer stock SLIP"));
     setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    makeDocumentToolbar(DesignWidth);
     makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("Transfer stock SLIP"), 120, 780, 5000);
     buildHeader();
     buildFind();

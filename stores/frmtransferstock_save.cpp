@@ -202,20 +202,12 @@ void frmtransferstock::fillGrid()
 
 void frmtransferstock::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (row < MSFlexGrid2->FixedRows() || row >= MSFlexGrid2->Rows() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame1->setVisible(false);
-        const std::int32_t entryNo = std::int32_t(NumericValue(MSFlexGrid2->TextMatrix(row, 0)));
+    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0}, [this](const QString &key) {
+        const std::int32_t entryNo = std::int32_t(NumericValue(key));
         txtEntNo->setText(QString::number(entryNo));
         showrecord(entryNo);
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+        return true;
+    });
 }
 
 void frmtransferstock::toolbarDelete()

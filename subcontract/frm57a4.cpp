@@ -33,20 +33,14 @@ const char *const GridCaptions[frm57A4::GridColumns] = {
     "UNIT", "WEIGHT", "Process", "RATE", "Amount", "Remark", "Size", "PONO", "PODT", "Close", ""};
 
 constexpr std::uint32_t TooltipBack = 0x80000018u;
-constexpr int CtrlS = 19;
-
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
 } // namespace
 
-frm57A4::frm57A4() : EntryScreen(QStringLiteral("frm57A4")) {}
+frm57A4::frm57A4() : ChallanScreen(QStringLiteral("frm57A4")) {}
 
 void frm57A4::CreateControls()
 {
-    setCaption(QStringLiteral("57F4 CHALLAN ENTRY"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    designWindow(QStringLiteral("57F4 CHALLAN ENTRY"), DesignWidth, DesignHeight);
     make(Command4, QStringLiteral("Command4"), Picture1);
     Command4->setCaption(QStringLiteral("PREV"));
     Command4->Move(7500, 60, 1000, 600);
@@ -71,9 +65,7 @@ void frm57A4::buildHeader()
     frmHeader->Move(60, 60, DesignWidth - 360, 1500);
     auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
                       double left, double width, double top) {
-        caption(QString::fromLatin1(label), frmHeader, labelLeft, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), frmHeader);
-        slot->Move(left, top, width, 330);
+        labelledBox(slot, frmHeader, name, label, labelLeft, labelWidth, left, width, top);
     };
     box(txtcustname, "txtcustname", "Sub Contractor Name", 120, 1900, 2050, 4000, 200);
     box(txtchlnno, "txtchlnno", "Challan No.", 6250, 1050, 7350, 1000, 200);
@@ -109,29 +101,17 @@ void frm57A4::buildDetail()
 {
     make(fa, QStringLiteral("fa"), frmMain);
     fa->Move(60, 1650, DesignWidth - 360, 5700);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    fa->setAllowUserResizing(1);
-    fa->setBackColor(TooltipBack);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
-    for (int c : {ColSrNo, ColPoSrNo, ColStock, ColThk, ColRod, ColId, ColRThk, ColPoNo, ColPoDate})
-        fa->setColHidden(c, true);
-    fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
-    fa->setColAlignment(ColDescription, grid::flexAlignLeftCenter);
+    designLineGrid(*fa, {.columns = GridColumns,
+                         .captions = GridCaptions,
+                         .widths = GridWidths,
+                         .hidden = {ColSrNo, ColPoSrNo, ColStock, ColThk, ColRod, ColId, ColRThk, ColPoNo, ColPoDate},
+                         .partNo = ColPartNo,
+                         .description = ColDescription,
+                         .back = TooltipBack});
     fa->setColFormat(ColRate, QStringLiteral("####.##"));
     fa->setColFormat(ColAmount, QStringLiteral("####.##"));
-
     make(txtAdd, QStringLiteral("txtAdd"), frmMain);
-    txtAdd->setMultiLine(true);
-    txtAdd->setMaxLength(800);
-    txtAdd->Move(6000, 3000, 4500, 1500);
-    txtAdd->setVisible(false);
+    designFloatingBox(*txtAdd, 800, 6000, 3000);
 
     auto box = [this](auto *&slot, const char *name, const char *label, double left, double width, double top,
                       double labelWidth = 1400) {
@@ -159,37 +139,20 @@ void frm57A4::buildDetail()
 
 void frm57A4::buildFind()
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, DesignWidth - 240, 9500);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
-    auto criterion = [this](auto *&slot, const char *name, const char *label, double left, double top,
-                            double width = 1800) {
-        caption(QString::fromLatin1(label), Frame1, left, top + 40, 1500);
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->Move(left + 1550, top, width, 330);
-    };
-    criterion(Combo3, "Combo3", "From Challan No", 120, 250);
-    criterion(Combo4, "Combo4", "To Challan No", 3600, 250);
-    criterion(DTPicker3, "DTPicker3", "From Date", 7080, 250);
-    criterion(DTPicker4, "DTPicker4", "TO  Date", 10560, 250);
-    criterion(cmbsubname, "cmbsubname", "Sub-Contractor Name", 120, 730, 5100);
-    criterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CANCEL"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10560 : 12000, 700, 1200, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-        button->setVisible(false);
-    }
+    makeFindFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 9500);
+    findCriterion(Combo3, "Combo3", "From Challan No", 120, 250);
+    findCriterion(Combo4, "Combo4", "To Challan No", 3600, 250);
+    findCriterion(DTPicker3, "DTPicker3", "From Date", 7080, 250);
+    findCriterion(DTPicker4, "DTPicker4", "TO  Date", 10560, 250);
+    findCriterion(cmbsubname, "cmbsubname", "Sub-Contractor Name", 120, 730, 5100);
+    findCriterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
+    makeFindButtons("CANCEL", 700, false, false);
     make(Label11, QStringLiteral("Label11"), Frame1);
     Label11->setCaption(QStringLiteral("Records Found :"));
     Label11->Move(120, 1220, 4000, 285);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1560, DesignWidth - 480, 7700);
-    MSFlexGrid2->setFixedCols(1);
-    MSFlexGrid2->setFormatString(QStringLiteral(
-        " |<Challan NO |< Challan Date |< Party Name                     |< Vehicle No |< PONO |< User Name "));
+    makeFindList(MSFlexGrid2, 1560, DesignWidth - 480, 7700, 1,
+                 QStringLiteral(" |<Challan NO |< Challan Date |< Party Name                     |< Vehicle No |< PONO "
+                                "|< User Name "));
     const double widths[] = {0, 1800, 1400, 5100, 2000, 1500};
     for (int c = 0; c < 6; ++c)
         MSFlexGrid2->setColWidth(c, widths[c]);
@@ -204,53 +167,16 @@ void frm57A4::attachKeys()
     txtnoofbox->Change = [this] { dueDate(); };
     DTPCust->Change = [this] { dueDate(); };
 
-    fa->CellButtonClick = [this](int r, int) { itemPick(r); };
-    fa->KeyPressEdit = [](int, int c, int &k) {
-        if (c == ColPartNo || c == ColDescription)
-            k = 0;
-    };
+    attachLineGrid(*fa, ColPartNo, ColDescription, [this](int r) { itemPick(r); }, TooltipBack);
     fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
-    fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
-        if (oldRow == 0)
-            return;
-        fa->setCellBackColor(oldRow, oldCol, TooltipBack);
-        fa->setCellBackColor(newRow, newCol, 0xFFFFC0u);
-    };
     fa->KeyDown = [this](int &k, int s) { gridKeyDown(k, s); };
     fa->KeyPress = [this](int &k) { gridKeyPress(k); };
-    txtAdd->KeyDown = [this](int &k, int) { drgBoxKeyDown(k); };
-    txtAdd->MouseDown = [this](int button, int, double x, double y) {
-        if (button == forms::vbLeftButton)
-            DragFloatingBox(*txtAdd, x, y);
-    };
-
-    cmbsubname->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        findPartyLookup();
-    };
-    txtveh->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        vehicleLookup(true);
-    };
-    forms::KeyChain({Combo3, Combo4, cmbsubname, txtveh}).attachFocusColours();
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-    };
+    attachFloatingBox(*txtAdd, *fa, ColDrgNo);
+    txtveh->KeyPress = [this](int &k) { keyOpensLookup(k, [this] { vehicleLookup(true); }); };
+    attachFindKeys(*cmbsubname, {Combo3, Combo4, cmbsubname, txtveh});
 }
 
 QString frm57A4::setting(const char *column) const { return UtilitySetting(column); }
-
-std::int32_t frm57A4::partyCode(const QString &name) const
-{
-    return std::int32_t(
-        GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"), QStringLiteral("partycode"),
-                       {name}));
-}
 
 namespace {
 
@@ -312,10 +238,7 @@ void frm57A4::Form_Load()
         Projectname->AddItem(QStringLiteral("Returnable Challan"));
         Projectname->setText(QStringLiteral("Returnable Challan"));
         cmbvtype->setText(QStringLiteral("Purchase"));
-        const bool autoNumber = setting("invno") == QLatin1String("Y");
-        txtchlnno->setLocked(autoNumber);
-        if (!autoNumber)
-            txtchlnno->setEnabled(true);
+        lockNumberBox(*txtchlnno);
         if (setting("G") == QLatin1String("N"))
             fa->setColHidden(ColClose, true);
         else
@@ -324,34 +247,17 @@ void frm57A4::Form_Load()
         FillGirdCombo();
         entry::showBrowse(Command1, {1, 2});
         enabletext(false);
-        if (run::DrillDownNumber != 0 && run::DrillDownType == QLatin1String("CO")) {
-            cleartext();
-            enabletext(true);
-            EditMode = true;
-            AddMode = false;
-            ADDCLICK();
-            txtentryno->setText(rt::CStr(run::DrillDownNumber));
+        openDrillDown(QStringLiteral("CO"), [this](double entry) {
+            txtentryno->setText(rt::CStr(entry));
             showrecord(std::int32_t(rt::Val(txtentryno->Text())));
-            Command1[2]->setEnabled(true);
-        }
-        DTPicker3->setValue(rt::Variant(run::MonthStartDate));
-        DTPicker4->setValue(rt::Variant(run::MonthEndDate));
-        const QString numbers = QStringLiteral(
-            "select distinct chlnno from InvHead where entrytype='Outward' and invtype='CO' order by chlnno");
-        FillCombo(*Combo3, numbers, QStringLiteral("chlnno"));
-        FillCombo(*Combo4, numbers, QStringLiteral("chlnno"));
+        });
+        findMonth(*DTPicker3, *DTPicker4);
+        fillFindRange(*Combo3, *Combo4,
+                      QStringLiteral("select distinct chlnno from InvHead where entrytype='Outward' and invtype='CO' "
+                                     "order by chlnno"));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
-}
-
-void frm57A4::Form_Resize() { ResizeFormControls(*this); }
-
-void frm57A4::Form_KeyPress(int &KeyAscii)
-{
-    (void)KeyAscii;
-    if (Command1[0] && Command1[0]->isEnabled())
-        Command1[0]->SetFocus();
 }
 
 void frm57A4::enabletext(bool on) { frmMain->setEnabled(on); }
@@ -371,15 +277,10 @@ void frm57A4::cleartext()
     }
 }
 
-void frm57A4::ADDCLICK() { entry::showEntry(Command1); }
-
 void frm57A4::CANCELCLICK()
 {
+    ChallanScreen::CANCELCLICK();
     try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
         m_quoted = false;
         txtchlnno->setLocked(setting("invno") == QLatin1String("Y"));
     } catch (const rt::Error &e) {
@@ -389,22 +290,9 @@ void frm57A4::CANCELCLICK()
 
 void frm57A4::FillGirdCombo()
 {
-    auto list = [](const QString &sql) {
-        OpenSharedRecordset(sql);
-        QString items;
-        for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
-            items += (items.isEmpty() ? QString() : QStringLiteral("|")) + rs.value(0).toStringOr();
-        return items;
-    };
-    fa->setColComboList(ColUnit, list(QStringLiteral("select unitname from UnitMaster")));
+    fa->setColComboList(ColUnit, comboList(QStringLiteral("select unitname from UnitMaster")));
     fa->setColComboList(ColProcess,
-                        list(QStringLiteral("select ProcessName, ProcessCode from ProcessMaster order by ProcessName")));
-}
-
-void frm57A4::showFindFrame(bool shown)
-{
-    Frame1->setEnabled(shown);
-    Frame1->setVisible(shown);
+                        comboList(QStringLiteral("select ProcessName, ProcessCode from ProcessMaster order by ProcessName")));
 }
 
 void frm57A4::dueDate()
@@ -440,14 +328,8 @@ void frm57A4::toolbarAdd()
 
 void frm57A4::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Current Entry..."),
-                                            .saved = QString(),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    MsgBox(QStringLiteral("Challan No ") + rt::CStr(rt::Val(txtchlnno->Text())) + QStringLiteral(" Updated Successfully"),
-           forms::vbInformation);
+    if (!saveAndSay(QStringLiteral("Save Current Entry..."), QStringLiteral("Challan"), *txtchlnno, false))
+        return;
     try {
         printChallan();
     } catch (const rt::Error &e) {
@@ -460,12 +342,9 @@ void frm57A4::toolbarSave()
 
 void frm57A4::toolbarEdit()
 {
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
     Projectname->setEnabled(Projectname->Text().isEmpty());
     lockQuotedChallan();
-    ADDCLICK();
+    ChallanScreen::toolbarEdit();
 }
 
 void frm57A4::toolbarView()
@@ -482,37 +361,14 @@ void frm57A4::toolbarPrint()
     printChallan();
 }
 
-void frm57A4::toolbarCancel()
-{
-    cleartext();
-    AddMode = EditMode = false;
-    enabletext(false);
-    Frame1->setVisible(false);
-    CANCELCLICK();
-}
-
-void frm57A4::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame1->setVisible(false);
-}
 
 // ---- Lookups ----------------------------------------------------------------------------------
 
 void frm57A4::partyLookup()
 {
-    run::HelpResult.clear();
-    QString sql = QStringLiteral("select partyName, Partycode, city from PartyMaster");
-    if (setting("chkallparty") != QLatin1String("Y"))
-        sql += QStringLiteral(" where partytype='Sub Contractor'");
-    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
-                                   {QStringLiteral("Party Code"), 0},
-                                   {QStringLiteral("City"), 3000}});
-    if (chosen()) {
-        txtcustname->setText(rt::Trim(run::HelpResult.at(0)));
-        run::WorkPartyCode = int(rt::Val(run::HelpResult.value(1)));
+    if (const auto party = pickParty(partyList(QStringLiteral("Sub Contractor"), setting("chkallparty") == QLatin1String("Y")))) {
+        txtcustname->setText(party->at(0));
+        run::WorkPartyCode = int(rt::Val(party->value(1)));
     }
     txtvehicleno->SetFocus();
     txtnoofbox->setText(GetTextValue(QStringLiteral("select creditdays from PartyMaster where partycode=?"),
@@ -539,7 +395,7 @@ void frm57A4::tariffLookup()
                              {{QStringLiteral("Process Name"), 2000},
                               {QStringLiteral("Triff Classification Code"), 2000},
                               {QStringLiteral("Process Code"), 100}});
-    if (chosen())
+    if (helpChosen())
         txtprocessname->setText(run::HelpResult.value(1));
     TXTREMARK->SetFocus();
 }
@@ -547,16 +403,10 @@ void frm57A4::tariffLookup()
 void frm57A4::ledgerLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("select p.partyName, p.Partycode, p.city, g.groupname from PartyMaster p join GroupMaster g "
-                           "on p.GROUPCODE=g.GROUPCODE where g.GROUPNAME='Sales Accounts'"),
-            {{QStringLiteral("Ledger Name"), 5000},
-             {QStringLiteral("Party Code"), 0},
-             {QStringLiteral("City"), 3000},
-             {QStringLiteral("group Name"), 3000}});
-        if (chosen())
-            cmbTax1->setText(rt::Trim(run::HelpResult.at(0)));
+        if (const auto ledger =
+                pickLedger(QStringLiteral("select p.partyName, p.Partycode, p.city, g.groupname from PartyMaster p join "
+                                          "GroupMaster g on p.GROUPCODE=g.GROUPCODE where g.GROUPNAME='Sales Accounts'")))
+            cmbTax1->setText(*ledger);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -565,13 +415,8 @@ void frm57A4::ledgerLookup()
 void frm57A4::findPartyLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select partyName, Partycode, city from PartyMaster"),
-                                 {{QStringLiteral("Party Name"), 5000},
-                                  {QStringLiteral("Party Code"), 0},
-                                  {QStringLiteral("City"), 3000}});
-        if (chosen())
-            cmbsubname->setText(rt::Trim(run::HelpResult.at(0)));
+        if (const auto party = pickParty(partyList()))
+            cmbsubname->setText(party->at(0));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -582,25 +427,17 @@ void frm57A4::findPartyLookup()
 void frm57A4::chainKeyPress(forms::Control *field, int &KeyAscii)
 {
     try {
-        const bool lookup = field == txtcustname || field == txtvehicleno || field == txtprocessname;
-        if (lookup) {
-            RememberKeyChar(std::int16_t(KeyAscii));
-            KeyAscii = 0;
-            if (field == txtcustname && EditMode && m_quoted)
-                return;   // the returns name this sub-contractor
-            if (field == txtcustname)
-                partyLookup();
-            else if (field == txtvehicleno)
-                vehicleLookup(false);
-            else
-                tariffLookup();
+        if (field == txtcustname)
+            return keyOpensLookup(KeyAscii, [this] {
+                if (!(EditMode && m_quoted))   // the returns name this sub-contractor
+                    partyLookup();
+            });
+        if (field == txtvehicleno)
+            return keyOpensLookup(KeyAscii, [this] { vehicleLookup(false); });
+        if (field == txtprocessname)
+            return keyOpensLookup(KeyAscii, [this] { tariffLookup(); });
+        if (field == txtDelirvNote && saveOnCtrlS(KeyAscii))
             return;
-        }
-        if (field == txtDelirvNote && KeyAscii == CtrlS) {
-            KeyAscii = 0;
-            Command1_Click(0);
-            return;
-        }
         if (KeyAscii != forms::vbKeyReturn)
             return;
         if (field == txtDelirvNote) {
@@ -614,13 +451,15 @@ void frm57A4::chainKeyPress(forms::Control *field, int &KeyAscii)
             fa->SetFocus();
             return;
         }
-        const std::pair<forms::Control *, forms::Control *> enter[] = {
-            {TXTREMARK, BILLNO},         {BILLNO, txtpo},           {txtnoofbox, txtDelirvNote},
-            {txttotalqty, txtpackig},    {txtpackig, txtpackig1},   {txtpackig1, txtpackig2},
-            {txtpackig2, txttransport},  {txttransport, Command1[0]}};
-        for (const auto &[from, to] : enter)
-            if (from == field)
-                to->SetFocus();
+        enterAlong({{TXTREMARK, BILLNO},
+                    {BILLNO, txtpo},
+                    {txtnoofbox, txtDelirvNote},
+                    {txttotalqty, txtpackig},
+                    {txtpackig, txtpackig1},
+                    {txtpackig1, txtpackig2},
+                    {txtpackig2, txttransport},
+                    {txttransport, Command1[0]}},
+                   field);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -628,25 +467,19 @@ void frm57A4::chainKeyPress(forms::Control *field, int &KeyAscii)
 
 void frm57A4::chainKeyDown(forms::Control *field, int &KeyCode)
 {
-    const bool forward = KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight;
-    const bool back = KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft;
-    if (!forward && !back)
-        return;
-    struct Move {
-        forms::Control *field, *next, *previous;
-    };
-    const Move moves[] = {{txtcustname, txtvehicleno, txtcustname}, {txtvehicleno, txtprocessname, txtcustname},
-                          {txtprocessname, TXTREMARK, txtvehicleno}, {TXTREMARK, BILLNO, txtprocessname},
-                          {BILLNO, txtpo, TXTREMARK},                {txtpo, fa, BILLNO},
-                          {txtDelirvNote, txttotalqty, txtnoofbox},  {txttotalqty, txtpackig, txtDelirvNote},
-                          {txtpackig, txtpackig1, txttotalqty},      {txtpackig1, txtpackig2, txtpackig},
-                          {txtpackig2, txttransport, txtpackig1},    {txttransport, Command1[0], txtpackig2}};
-    for (const Move &m : moves) {
-        if (m.field != field)
-            continue;
-        KeyCode = 0;
-        (forward ? m.next : m.previous)->SetFocus();
-    }
+    moveAlong({{txtcustname, txtvehicleno, txtcustname},
+               {txtvehicleno, txtprocessname, txtcustname},
+               {txtprocessname, TXTREMARK, txtvehicleno},
+               {TXTREMARK, BILLNO, txtprocessname},
+               {BILLNO, txtpo, TXTREMARK},
+               {txtpo, fa, BILLNO},
+               {txtDelirvNote, txttotalqty, txtnoofbox},
+               {txttotalqty, txtpackig, txtDelirvNote},
+               {txtpackig, txtpackig1, txttotalqty},
+               {txtpackig1, txtpackig2, txtpackig},
+               {txtpackig2, txttransport, txtpackig1},
+               {txttransport, Command1[0], txtpackig2}},
+              field, KeyCode);
 }
 
 // ---- Browsing ---------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 // shown. "PREV" and "NEXT" step through the company's challans of the year. A save writes head,
 // lines, both balances and the stock marks in one transaction, its numbers taken inside it.
 
-#include "common/entryscreen.h"
+#include "common/challanscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-class frm57A4 : public EntryScreen {
+class frm57A4 : public ChallanScreen {
     Q_OBJECT
 public:
     frm57A4();
@@ -80,16 +80,13 @@ public:
     forms::Label *Label11 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyPress(int &KeyAscii) override;
 
-    void enabletext(bool on);
+    void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
     void CANCELCLICK() override;
     bool validate() override;
-    bool saverecord();
-    void fillGrid();
+    bool saverecord() override;
+    void fillGrid() override;
     bool showrecord(std::int32_t entryNo);
     void FillGirdCombo();
     void TotalQty();
@@ -100,9 +97,9 @@ public:
     void vehicleLookup(bool intoFind);
     void tariffLookup();
     void ledgerLookup();
-    void findPartyLookup();
+    void findPartyLookup() override;
     void itemPick(int row);
-    void findListChoose();
+    void findListChoose() override;
     void browseChallan(int step);   // -1 "PREV", +1 "NEXT"
 
 protected:
@@ -113,8 +110,6 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 
@@ -125,7 +120,6 @@ private:
     void attachKeys();
 
     QString setting(const char *column) const;
-    std::int32_t partyCode(const QString &name) const;
     // The next challan number of the company in the year ("REG" rows only).
     std::int32_t nextChallanNumber(data::Connection &connection) const;
     // Another challan of the company in the year than `exceptEntry` carries the number.
@@ -140,12 +134,8 @@ private:
     void gridKeyPress(int &KeyAscii);
     // The line's STOCK: its item's stock on hand less the quantity; false when the test refused it.
     bool stockColumn(int row, bool test);
-    void showDrgBox(int row);
-    void drgBoxKeyDown(int &KeyCode);
     void chainKeyPress(forms::Control *field, int &KeyAscii);
     void chainKeyDown(forms::Control *field, int &KeyCode);
-    void showFindFrame(bool shown);
-    void appendLineIfLast(int row);
 
     std::int32_t m_takenEntry = 0;
     std::int32_t m_takenNumber = 0;

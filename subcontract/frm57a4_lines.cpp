@@ -16,14 +16,6 @@
 
 using forms::MsgBox;
 
-namespace {
-
-constexpr int CtrlS = 19;
-
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
-} // namespace
-
 void frm57A4::TotalQty()
 {
     double total = 0;
@@ -32,25 +24,19 @@ void frm57A4::TotalQty()
     txttotalqty->setText(rt::CStr(total));
 }
 
-void frm57A4::appendLineIfLast(int row)
-{
-    if (row == fa->Rows() - 1)
-        fa->setRows(fa->Rows() + 1);
-}
-
 void frm57A4::itemPick(int row)
 {
     try {
         run::HelpResult.clear();
         const std::int32_t party = partyCode(txtcustname->Text());
         // The lookups' "STOCK": every item's stock on hand at the challan's date, by the shared query.
-        stock::fillItemStock(run::CompanyConnection(), DTPCust->date().datePart());
+        const QString stockColumn = itemStockColumn(DTPCust->date().datePart(), QStringLiteral("p.productcode"));
         const bool itemMaster = setting("CHKTALLY") == QLatin1String("Y");
         if (itemMaster) {
             FrmFindWindow().ShowHelp(
-                QStringLiteral("select p.Description, p.PartNo, p.unitcode, p.rate, p.disc1, "
-                               "(select s.stock from temp.tmpItemStock s where s.ProductCode=p.productcode) as STOCK "
-                               "from ProductMaster p"),
+                QStringLiteral("select p.Description, p.PartNo, p.unitcode, p.rate, p.disc1, %1 as STOCK "
+                               "from ProductMaster p")
+                    .arg(stockColumn),
                 {{QStringLiteral("Description"), 6000},
                  {QStringLiteral("Part Number"), 5000},
                  {QStringLiteral("UnitName"), 0},
@@ -78,7 +64,7 @@ void frm57A4::itemPick(int row)
         }
         if (fa->isEditing())
             fa->cancelEdit();
-        if (chosen()) {
+        if (helpChosen()) {
             const QStringList &r = run::HelpResult;
             fa->setTextMatrix(row, ColDescription, r.value(0));
             fa->setTextMatrix(row, ColPartNo, r.value(1));
@@ -99,22 +85,10 @@ void frm57A4::itemPick(int row)
             }
         }
         txtAdd->setVisible(setting("stopscreen") == QLatin1String("Y"));
-        const QString partNo = fa->TextMatrix(row, ColPartNo);
-        const QString description = fa->TextMatrix(row, ColDescription);
-        if (!partNo.isEmpty() || !description.isEmpty()) {
-            for (int i = fa->FixedRows(); i < fa->Rows(); ++i) {
-                if (i == row || fa->TextMatrix(i, ColPartNo) != partNo || fa->TextMatrix(i, ColDescription) != description)
-                    continue;
-                if (setting("multiitems") == QLatin1String("N")) {
-                    MsgBox(QStringLiteral("Already Entered This Item.."), forms::vbOKOnly);
-                    ClearGridRow(*fa, std::int16_t(row));
-                    return;
-                }
-                break;
-            }
-        }
+        if (refuseRepeatedItem(*fa, row, ColPartNo, ColDescription))
+            return;
         GridEnterNavigation(*fa, forms::vbKeyReturn);
-        appendLineIfLast(row);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -123,10 +97,8 @@ void frm57A4::itemPick(int row)
 bool frm57A4::stockColumn(int row, bool test)
 {
     data::Connection &cn = run::CompanyConnection();
-    const std::int32_t item = std::int32_t(
-        cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"),
-                  {rt::Trim(fa->TextMatrix(row, ColPartNo)), rt::Trim(fa->TextMatrix(row, ColDescription))})
-            .toDoubleOr(0));
+    const std::int32_t item =
+        itemCodeIn(cn, rt::Trim(fa->TextMatrix(row, ColPartNo)), rt::Trim(fa->TextMatrix(row, ColDescription)));
     const double available = item == 0 ? 0 : stock::onHand(cn, item, DTPCust->date().datePart());
     const double quantity = NumericValue(fa->TextMatrix(row, ColQty));
     if (test && quantity > available) {
@@ -149,7 +121,7 @@ void frm57A4::gridAfterEdit(int row, int col)
         TotalQty();
         fa->setTextMatrix(row, ColAmount,
                           rt::CStr(NumericValue(fa->TextMatrix(row, ColQty)) * NumericValue(fa->TextMatrix(row, ColRate))));
-        appendLineIfLast(row);
+        appendLineIfLast(*fa, row);
         if (col == ColDrgNo) {
             txtAdd->setVisible(setting("stopscreen") == QLatin1String("Y"));
             txtAdd->setText(EditMode ? fa->TextMatrix(row, ColDrgNo) : QString());
@@ -161,7 +133,7 @@ void frm57A4::gridAfterEdit(int row, int col)
                 return;
         }
         TotalQty();
-        appendLineIfLast(row);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -170,34 +142,12 @@ void frm57A4::gridAfterEdit(int row, int col)
 void frm57A4::gridKeyDown(int &KeyCode, int Shift)
 {
     (void)Shift;
-    if (KeyCode != forms::vbKeyDelete)
-        return;
-    KeyCode = 0;
-    if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
-    const int row = fa->Row();
-    if (row >= fa->FixedRows() && row < fa->Rows())
-        fa->RemoveItem(row);
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
-    TotalQty();
+    if (deleteLineOnKey(*fa, KeyCode, true))
+        TotalQty();
 }
 
 void frm57A4::gridKeyPress(int &KeyAscii)
 {
     GridEnterNavigation(*fa, std::int16_t(KeyAscii));
-    if (KeyAscii == CtrlS) {
-        KeyAscii = 0;
-        Command1_Click(0);
-    }
-}
-
-void frm57A4::drgBoxKeyDown(int &KeyCode)
-{
-    if (KeyCode != forms::vbKeyControl)
-        return;
-    const int row = fa->Row();
-    if (row >= fa->FixedRows() && row < fa->Rows())
-        fa->setTextMatrix(row, ColDrgNo, txtAdd->Text());
-    txtAdd->setVisible(false);
+    saveOnCtrlS(KeyAscii);
 }

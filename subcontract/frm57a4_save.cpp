@@ -80,18 +80,17 @@ bool frm57A4::validate()
 bool frm57A4::saverecord()
 {
     const bool saved = writeRecord([this](data::Connection &cn) {
-        m_party = std::int32_t(
-            cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {txtcustname->Text()})
-                .toDoubleOr(0));
+        m_party = partyCodeIn(cn, txtcustname->Text());
         m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
         m_takenNumber = std::int32_t(rt::Val(txtchlnno->Text()));
         if (!EditMode) {
             const bool automatic = setting("invno") == QLatin1String("Y");
-            const bool taken = challanNumberTaken(cn, m_takenNumber);
-            // A proposal another desk has taken since is taken again; a typed number stays.
-            if (automatic || (taken && m_takenNumber == m_proposedNumber))
-                m_takenNumber = nextChallanNumber(cn);
-            else if (taken)
+            const std::int32_t typed = m_takenNumber;
+            m_takenNumber = takeNumber(
+                typed, m_proposedNumber, automatic, [&](std::int32_t n) { return challanNumberTaken(cn, n); },
+                [&] { return nextChallanNumber(cn); });
+            // A number typed that another challan carries since the checks.
+            if (!automatic && m_takenNumber == typed && challanNumberTaken(cn, typed))
                 entry::refuse(kDuplicateText, txtchlnno, forms::vbOKOnly);
         }
         m_earlierOrderLines.clear();
@@ -107,7 +106,6 @@ bool frm57A4::saverecord()
                 entry::refuse(kDuplicateText, txtchlnno, forms::vbOKOnly);
             m_earlierOrderLines = subcontract::OrderLinesOfChallan(cn, m_takenEntry, stored);
         }
-        const double now = rt::Now().serial();
         entry::Fields head = {
             {"partycode", m_party},
             {"chlnno", m_takenNumber},
@@ -142,7 +140,7 @@ bool frm57A4::saverecord()
             {"usercode", run::LoginUserId},
         };
         if (AddMode)
-            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
+            head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -169,10 +167,8 @@ void frm57A4::writeLines(data::Connection &cn, const rt::Variant &headKey)
             fa->setTextMatrix(r, ColClose, QStringLiteral("N"));
         const bool open = fa->TextMatrix(r, ColClose) == QLatin1String("N");
         const double quantity = NumericValue(fa->TextMatrix(r, ColQty));
-        const std::int32_t item = std::int32_t(
-            cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"),
-                      {rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription))})
-                .toDoubleOr(0));
+        const std::int32_t item =
+            itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription)));
         const QString orderNo = rt::Trim(fa->TextMatrix(r, ColPoNo));
         cn.execute(
             QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, FID, FTHK, ROD, RID, RTHK, Quantity, "
@@ -294,47 +290,30 @@ void frm57A4::readLines(data::Connection &cn, const entry::Record &head)
 
 void frm57A4::fillGrid()
 {
-    try {
-        documents::FindQuery query(
-            QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, h.projectname, u.UName "
-                           "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
-                           "left join UserMaster u on u.UID=h.usercode "
-                           "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?"),
-            {run::CompanyCode});
-        bool dated = !query.numberRange(*Combo3, *Combo4, QStringLiteral("h.chlnno"));
-        if (!txtveh->Text().isEmpty()) {
-            query.add(QStringLiteral("h.vehno=?"), {txtveh->Text()});
-            dated = false;
-        }
-        if (!cmbsubname->Text().isEmpty())
-            query.add(QStringLiteral("h.partycode=?"), {partyCode(cmbsubname->Text())});
-        if (dated)
-            query.add(QStringLiteral("h.chlndt>=? and h.chlndt<=?"),
-                      {DTPicker3->date().datePart(), DTPicker4->date().datePart()});
-        documents::FillFindList(*MSFlexGrid2, Label11, run::CompanyConnection(),
-                                query.statement(QStringLiteral("h.chlnno desc, h.ENTRYNO desc")), query.params());
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    documents::FindQuery query(
+        QStringLiteral("select h.ENTRYNO, h.chlnno, h.chlndt, p.partyname, h.vehno, h.projectname, u.UName "
+                       "from InvHead h left join PartyMaster p on p.partycode=h.partycode "
+                       "left join UserMaster u on u.UID=h.usercode "
+                       "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?"),
+        {run::CompanyCode});
+    fillFindList(query, {.from = Combo3,
+                         .to = Combo4,
+                         .typed = {{txtveh->Text(), QStringLiteral("h.vehno=?")}},
+                         .party = cmbsubname->Text(),
+                         .fromDate = DTPicker3,
+                         .toDate = DTPicker4,
+                         .count = Label11});
 }
 
 void frm57A4::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
-            MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty() || MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame1->setVisible(false);
-        MSFlexGrid2->setCol(0);
-        txtentryno->setText(rt::CStr(rt::Val(MSFlexGrid2->TextMatrix(row, 0))));
-        showrecord(std::int32_t(rt::Val(txtentryno->Text())));
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen(
+        [this](double entry) {
+            MSFlexGrid2->setCol(0);
+            txtentryno->setText(rt::CStr(entry));
+            showrecord(std::int32_t(rt::Val(txtentryno->Text())));
+        },
+        true, true);
 }
 
 // ---- Delete -----------------------------------------------------------------------------------
@@ -353,19 +332,13 @@ void frm57A4::toolbarDelete()
             const std::int32_t party = std::int32_t(
                 cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=? and chlnno=?"), {entry, number})
                     .toDoubleOr(0));
-            std::vector<std::int32_t> items;
-            data::Recordset rs(cn,
-                               QStringLiteral("select distinct productcode from InvDtl where ENTRYNO=? and chlnno=? and "
-                                              "ifnull(productcode,0)<>0"),
-                               {entry, number});
-            for (; !rs.EOF(); rs.MoveNext())
-                items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+            const std::vector<std::int32_t> items = itemsOf(
+                cn, QStringLiteral("select distinct productcode from InvDtl where ENTRYNO=? and chlnno=?"), {entry, number});
             cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=? and chlnno=?"), {entry, number});
             cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=?"), {entry, number});
             // The order lines get back what the challan had sent against them.
             subcontract::RecomputeChallanBalances(cn, entry, number, named);
-            for (std::int32_t item : items)
-                EnsurePartyOpeningStock(item, party);
+            EnsurePartyOpeningStock(items, party);
             return std::nullopt;
         },
         QString());

@@ -33,18 +33,13 @@ const double BomWidths[frmInwMain::BomColumns] = {2625, 5895, 1260, 1155, 1140, 
 const char *const BomCaptions[frmInwMain::BomColumns] = {"Part No", "Description", "Bom Qty", "IN Qty", "Total", "", "", "",
                                                          "", "", "", ""};
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
 } // namespace
 
-frmInwMain::frmInwMain() : EntryScreen(QStringLiteral("frmInwMain")) {}
+frmInwMain::frmInwMain() : ChallanScreen(QStringLiteral("frmInwMain")) {}
 
 void frmInwMain::CreateControls()
 {
-    setCaption(QStringLiteral("Inward Entry"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeToolbar(DesignWidth, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}},
-                {.step = 1210, .width = 1150});
+    designWindow(QStringLiteral("Inward Entry"), DesignWidth, DesignHeight);
     makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("INWARD ENTRY"), 120, 780, 5000);
     make(cmbType, QStringLiteral("cmbType"));
     cmbType->Move(9500, 780, 3800, 330);
@@ -69,9 +64,7 @@ void frmInwMain::buildHeader()
     Frame2->Move(60, 60, DesignWidth - 360, 1500);
     auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
                       double left, double width, double top) {
-        caption(QString::fromLatin1(label), Frame2, labelLeft, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), Frame2);
-        slot->Move(left, top, width, 330);
+        labelledBox(slot, Frame2, name, label, labelLeft, labelWidth, left, width, top);
     };
     box(txtCustName, "txtCustName", "Sub Contractor Name", 120, 1850, 2000, 4200, 200);
     make(cmdcustname, QStringLiteral("cmdcustname"), Frame2);
@@ -128,19 +121,13 @@ void frmInwMain::buildLines()
     Frame3->Move(60, 1650, DesignWidth - 360, 7500);
     make(fa, QStringLiteral("fa"), Frame3);
     fa->Move(60, 120, DesignWidth - 480, 5900);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
-    for (int c : {int(ColBalQty), int(ColPoNo), int(ColPoDate), int(ColOutEntryNo), int(ColOutDate), int(ColPosrNo), 19})
-        fa->setColHidden(c, true);
-    fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
-    fa->setColAlignment(ColDescription, grid::flexAlignLeftCenter);
+    designLineGrid(*fa, {.columns = GridColumns,
+                         .captions = GridCaptions,
+                         .widths = GridWidths,
+                         .hidden = {ColBalQty, ColPoNo, ColPoDate, ColOutEntryNo, ColOutDate, ColPosrNo, 19},
+                         .partNo = ColPartNo,
+                         .description = ColDescription,
+                         .resizable = false});
 
     caption(QStringLiteral("Remark"), Frame3, 120, 6160, 900);
     make(txtremark, QStringLiteral("txtremark"), Frame3);
@@ -183,40 +170,24 @@ void frmInwMain::buildConversion()
 
 void frmInwMain::buildFind()
 {
-    make(Frame4, QStringLiteral("Frame4"));
-    Frame4->Move(120, 1140, DesignWidth - 240, 9300);
-    Frame4->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame4->setVisible(false);
-    auto criterion = [this](auto *&slot, const char *name, const char *label, double left, double top,
-                            double width = 1800) {
-        caption(QString::fromLatin1(label), Frame4, left, top + 40, 1500);
-        make(slot, QString::fromLatin1(name), Frame4);
-        slot->Move(left + 1550, top, width, 330);
-    };
-    criterion(Combo2, "Combo2", "From GIN NO", 120, 250);
-    criterion(Combo3, "Combo3", "To GIN NO", 3600, 250);
-    criterion(DTPicker1, "DTPicker1", "From Date", 7080, 250);
-    criterion(DTPicker2, "DTPicker2", "To Date", 10560, 250);
-    criterion(txtsuppname, "txtsuppname", "Sub-Contractor Name", 120, 730, 4300);
+    makeFindFrame(Frame4, QStringLiteral("Frame4"), DesignWidth - 240, 9300);
+    findCriterion(Combo2, "Combo2", "From GIN NO", 120, 250);
+    findCriterion(Combo3, "Combo3", "To GIN NO", 3600, 250);
+    findCriterion(DTPicker1, "DTPicker1", "From Date", 7080, 250);
+    findCriterion(DTPicker2, "DTPicker2", "To Date", 10560, 250);
+    findCriterion(txtsuppname, "txtsuppname", "Sub-Contractor Name", 120, 730, 4300);
     make(cmdSuppname, QStringLiteral("cmdSuppname"), Frame4);
     cmdSuppname->setCaption(QStringLiteral("..."));
     cmdSuppname->Move(6000, 730, 400, 330);
-    criterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
-    criterion(txtchallanno, "txtchallanno", "Challan No", 120, 1210);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CANCEL"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame4);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10560 : 12000, 1180, 1200, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
+    findCriterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
+    findCriterion(txtchallanno, "txtchallanno", "Challan No", 120, 1210);
+    makeFindButtons("CANCEL", 1180, true, true);
     make(Label4, QStringLiteral("Label4"), Frame4);
     Label4->setCaption(QStringLiteral("Records Found :"));
     Label4->Move(3600, 1250, 4000, 285);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame4);
-    MSFlexGrid2->Move(120, 1700, DesignWidth - 480, 7400);
-    MSFlexGrid2->setFixedCols(0);
-    MSFlexGrid2->setFormatString(QStringLiteral(
-        "|<GIN NO|<GIN DATE|<PARTY NAME                 |<VEHICLE NO|<TYPE|< Inv NO |< CHALLAN NO|<|<gate Entry|<User name"));
+    makeFindList(MSFlexGrid2, 1700, DesignWidth - 480, 7400, 0,
+                 QStringLiteral("|<GIN NO|<GIN DATE|<PARTY NAME                 |<VEHICLE NO|<TYPE|< Inv NO |< CHALLAN NO|<"
+                                "|<gate Entry|<User name"));
     const double widths[] = {0, 800, 1200, 3000, 1000, 800, 800, 1200, 0, 800};
     for (int c = 0; c < 10; ++c)
         MSFlexGrid2->setColWidth(c, widths[c]);
@@ -227,11 +198,7 @@ void frmInwMain::attachKeys()
     attachChain({txtCustName, txtginno, txtchln, txtvehno, BILLNO, txtGateEntryno, txtremark},
                 [this](forms::Control *f, int &k) { chainKeyPress(f, k); },
                 [this](forms::Control *f, int &k) { chainKeyDown(f, k); });
-    cmbTax1->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        ledgerLookup(true);
-    };
+    cmbTax1->KeyPress = [this](int &k) { keyOpensLookup(k, [this] { ledgerLookup(true); }); };
     dtpgin->KeyDown = [this](int &k, int) {
         if (k == forms::vbKeyReturn)
             txtchln->SetFocus();
@@ -255,49 +222,22 @@ void frmInwMain::attachKeys()
     Command4->Click = [this] { ledgerLookup(false); };
     cmdaccountname->Click = [this] { accountLookup(); };
     cmdSuppname->Click = [this] { findPartyLookup(); };
-    txtsuppname->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        findPartyLookup();
-    };
     chkbomconnect->Click = [this] { bomClick(); };
     Command2->Click = [this] { conversionSave(); };
     Command3->Click = [this] { FrmDetails->setVisible(false); };
 
-    fa->CellButtonClick = [this](int r, int) { linePick(r); };
-    fa->KeyPressEdit = [](int, int c, int &k) {
-        if (c == ColPartNo || c == ColDescription)
-            k = 0;
-    };
+    attachLineGrid(*fa, ColPartNo, ColDescription, [this](int r) { linePick(r); });
     fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
     fa->Click = [this] { fa->setAllowUserResizing(1); };
     fa->KeyDown = [this](int &k, int s) { gridKeyDown(k, s); };
     fa->KeyPress = [this](int &k) { gridKeyPress(k); };
-    fa1->CellButtonClick = [this](int r, int) { productPick(r); };
-    fa1->KeyPressEdit = [](int, int c, int &k) {
-        if (c == BomPartNo || c == BomDescription)
-            k = 0;
-    };
+    attachLineGrid(*fa1, BomPartNo, BomDescription, [this](int r) { productPick(r); });
     fa1->AfterEdit = [this](int r, int) { bomAfterEdit(r); };
     fa1->KeyDown = [this](int &k, int) { bomKeyDown(k); };
-
-    forms::KeyChain({Combo2, Combo3, txtsuppname, txtveh, txtchallanno}).attachFocusColours();
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-    };
+    attachFindKeys(*txtsuppname, {Combo2, Combo3, txtsuppname, txtveh, txtchallanno});
 }
 
 QString frmInwMain::setting(const char *column) const { return UtilitySetting(column); }
-
-std::int32_t frmInwMain::partyCode(const QString &name) const
-{
-    return std::int32_t(
-        GetNumberValue(QStringLiteral("select partycode from PartyMaster where partyname=?"), QStringLiteral("partycode"),
-                       {name}));
-}
 
 void frmInwMain::Form_Load()
 {
@@ -316,24 +256,15 @@ void frmInwMain::Form_Load()
         enabletext(false);
         FrmDetails->setVisible(false);
         entry::showBrowse(Command1, {1, 2});
-        const bool automatic = setting("invno") == QLatin1String("Y");
-        txtginno->setLocked(automatic);
-        if (!automatic)
-            txtginno->setEnabled(true);
+        lockNumberBox(*txtginno);
         if (setting("G") == QLatin1String("N"))
             fa->setColHidden(ColClose, true);
         else
             fa->setColComboList(ColClose, QStringLiteral("Y|N"));
-        if (run::DrillDownNumber != 0 && run::DrillDownType == QLatin1String("Inward")) {
-            cleartext();
-            enabletext(true);
-            EditMode = true;
-            AddMode = false;
-            ADDCLICK();
-            CurrentEntryNo = run::DrillDownNumber;
+        openDrillDown(QStringLiteral("Inward"), [this](double entry) {
+            CurrentEntryNo = entry;
             showrecord(CurrentEntryNo);
-            Command1[2]->setEnabled(true);
-        }
+        });
         // A conversion note carries its main note's number: each number once.
         const QString numbers = QStringLiteral("SELECT DISTINCT Ginno FROM GINHead WHERE entrytype='Inward' and "
                                                "clientcode=%1 order by Ginno desc")
@@ -345,50 +276,26 @@ void frmInwMain::Form_Load()
     }
 }
 
-void frmInwMain::Form_Resize() { ResizeFormControls(*this); }
-
-void frmInwMain::Form_KeyPress(int &KeyAscii)
-{
-    (void)KeyAscii;
-    if (Command1[0] && Command1[0]->isEnabled())
-        Command1[0]->SetFocus();
-}
-
 void frmInwMain::enabletext(bool on) { Frame1->setEnabled(on); }
 
 void frmInwMain::cleartext()
 {
-    auto step = [](const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const rt::Error &) {
-        }
-    };
-    step([this] { ClearTextBoxes(*this); });
-    step([this] { dtpgin->setValue(rt::Variant(rt::Today())); });
-    step([this] {
-        cmbvtype->setText(QString());
-        cmbTax1->setText(QString());
-    });
-    step([this] {
-        fa->setRows(1);
-        fa->setRows(2);
-    });
-    step([this] {
-        fa1->setRows(1);
-        fa1->setRows(2);
-    });
+    eachStep({[this] { ClearTextBoxes(*this); },
+              [this] { dtpgin->setValue(rt::Variant(rt::Today())); },
+              [this] {
+                  cmbvtype->setText(QString());
+                  cmbTax1->setText(QString());
+              },
+              [this] {
+                  fa->setRows(1);
+                  fa->setRows(2);
+              },
+              [this] {
+                  fa1->setRows(1);
+                  fa1->setRows(2);
+              }});
     m_held.clear();
     m_heldChallan.clear();
-}
-
-void frmInwMain::ADDCLICK()
-{
-    try {
-        entry::showEntry(Command1);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
 }
 
 void frmInwMain::CANCELCLICK()
@@ -406,11 +313,7 @@ void frmInwMain::CANCELCLICK()
 
 void frmInwMain::FillGirdCombo()
 {
-    OpenSharedRecordset(QStringLiteral("Select unitname from unitmaster"));
-    QString items;
-    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
-        items += (items.isEmpty() ? QString() : QStringLiteral("|")) + rs.value(0).toStringOr();
-    fa->setColComboList(ColUnit, items);
+    fa->setColComboList(ColUnit, comboList(QStringLiteral("Select unitname from unitmaster")));
 }
 
 // ---- Numbers ----------------------------------------------------------------------------------
@@ -466,65 +369,31 @@ void frmInwMain::toolbarAdd()
 
 void frmInwMain::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Current Entry..."),
-                                            .saved = QString(),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    MsgBox(QStringLiteral("GIN No ") + rt::CStr(rt::Val(txtginno->Text())) + QStringLiteral(" Updated Successfully"),
-           forms::vbInformation);
+    if (!saveAndSay(QStringLiteral("Save Current Entry..."), QStringLiteral("GIN"), *txtginno, false))
+        return;
     CANCELCLICK();
     enabletext(false);
     Command1[0]->SetFocus();
 }
 
-void frmInwMain::toolbarEdit()
-{
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
-}
-
 void frmInwMain::toolbarView()
 {
-    Frame4->setVisible(true);
-    Frame4->setEnabled(true);
+    showFindFrame(true);
     entry::showFindingWithView(Command1);
     fillGrid();
 }
 
-void frmInwMain::toolbarCancel()
-{
-    cleartext();
-    AddMode = EditMode = false;
-    enabletext(false);
-    CANCELCLICK();
-}
-
-void frmInwMain::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame4->setVisible(false);
-}
 
 // ---- Lookups ----------------------------------------------------------------------------------
 
 void frmInwMain::partyLookup(bool byKey)
 {
-    run::HelpResult.clear();
     QString sql = QStringLiteral("select partyName,Partycode,city from PartyMaster ");
     if (setting("chkallparty") != QLatin1String("Y"))
         sql = QStringLiteral("select partyName,Partycode,city from PartyMaster where partytype='Sub Contractor'");
-    FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
-                                   {QStringLiteral("Party Code"), 2000},
-                                   {QStringLiteral("City"), 3000}});
-    if (chosen()) {
-        txtCustName->setText(rt::Trim(run::HelpResult.at(0)));
-        run::WorkPartyCode = int(rt::Val(rt::Trim(run::HelpResult.value(1))));
+    if (const auto party = pickParty(sql, QStringLiteral("Party Name"), 2000)) {
+        txtCustName->setText(party->at(0));
+        run::WorkPartyCode = int(rt::Val(rt::Trim(party->value(1))));
         if (setting("nochlninv") == QLatin1String("N"))
             FillGirdCombo();
     }
@@ -538,7 +407,7 @@ void frmInwMain::vehicleLookup()
     run::HelpSearchText = run::LastKeyChar;
     FrmFindWindow().ShowHelp(QStringLiteral("SELECT DISTINCT(vehno) from INVHEAD"), {{QStringLiteral("Vehicle No"), 5000}});
     // No choice: what was typed in the search box is the vehicle.
-    txtvehno->setText(chosen() ? run::HelpResult.at(0) : run::HelpSearchText);
+    txtvehno->setText(helpChosen() ? run::HelpResult.at(0) : run::HelpSearchText);
     BILLNO->SetFocus();
 }
 
@@ -560,7 +429,7 @@ void frmInwMain::orderLookup()
              {QStringLiteral("Qty"), 0},
              {QStringLiteral("Qty"), 2000},
              {QString(), 0}});
-        if (chosen()) {
+        if (helpChosen()) {
             BILLNO->setText(run::HelpResult.at(0));
             const rt::Variant date(run::HelpResult.value(4));
             if (rt::IsDate(date))
@@ -573,16 +442,10 @@ void frmInwMain::orderLookup()
 
 void frmInwMain::ledgerLookup(bool byKey)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(
-        QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster partymaster,GROUPMASTER WHERE "
-                       "partymaster.GROUPCODE=GROUPMASTER.GROUPCODE AND GROUPMASTER.GROUPNAME='Purchase Accounts' "),
-        {{QStringLiteral("Ledger Name"), 5000},
-         {QStringLiteral("Party Code"), 0},
-         {QStringLiteral("City"), 3000},
-         {QStringLiteral("group Name"), 3000}});
-    if (chosen())
-        cmbTax1->setText(rt::Trim(run::HelpResult.at(0)));
+    if (const auto ledger = pickLedger(
+            QStringLiteral("select partyName,Partycode,city,groupname from PartyMaster partymaster,GROUPMASTER WHERE "
+                           "partymaster.GROUPCODE=GROUPMASTER.GROUPCODE AND GROUPMASTER.GROUPNAME='Purchase Accounts' ")))
+        cmbTax1->setText(*ledger);
     if (byKey)
         txtGateEntryno->SetFocus();
 }
@@ -592,19 +455,15 @@ void frmInwMain::accountLookup()
     run::HelpResult.clear();
     FrmFindWindow().ShowHelp(QStringLiteral("select ACName,acno from AccountHead"),
                              {{QStringLiteral("Account Name"), 4500}, {QStringLiteral("Ac Code"), 0}});
-    if (chosen())
+    if (helpChosen())
         cmbvtype->setText(rt::Trim(run::HelpResult.at(0)));
 }
 
 void frmInwMain::findPartyLookup()
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(QStringLiteral("select partyName,Partycode,city from PartyMaster"),
-                             {{QStringLiteral("Party Name"), 5000},
-                              {QStringLiteral("Party Code"), 2000},
-                              {QStringLiteral("City"), 3000}});
-    if (chosen())
-        txtsuppname->setText(rt::Trim(run::HelpResult.at(0)));
+    if (const auto party = pickParty(QStringLiteral("select partyName,Partycode,city from PartyMaster"),
+                                     QStringLiteral("Party Name"), 2000))
+        txtsuppname->setText(party->at(0));
 }
 
 // ---- The keyboard chain -----------------------------------------------------------------------
@@ -612,15 +471,10 @@ void frmInwMain::findPartyLookup()
 void frmInwMain::chainKeyPress(forms::Control *field, int &KeyAscii)
 {
     try {
-        if (field == txtCustName || field == txtvehno) {
-            RememberKeyChar(std::int16_t(KeyAscii));
-            KeyAscii = 0;
-            if (field == txtCustName)
-                partyLookup(true);
-            else
-                vehicleLookup();
-            return;
-        }
+        if (field == txtCustName)
+            return keyOpensLookup(KeyAscii, [this] { partyLookup(true); });
+        if (field == txtvehno)
+            return keyOpensLookup(KeyAscii, [this] { vehicleLookup(); });
         if (KeyAscii != forms::vbKeyReturn || field == txtremark)
             return;
         KeyAscii = 0;
@@ -629,11 +483,7 @@ void frmInwMain::chainKeyPress(forms::Control *field, int &KeyAscii)
             fa->SetFocus();
             return;
         }
-        const std::pair<forms::Control *, forms::Control *> enter[] = {
-            {txtginno, dtpgin}, {txtchln, txtvehno}, {BILLNO, billdate}};
-        for (const auto &[from, to] : enter)
-            if (from == field)
-                to->SetFocus();
+        enterAlong({{txtginno, dtpgin}, {txtchln, txtvehno}, {BILLNO, billdate}}, field);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -641,21 +491,12 @@ void frmInwMain::chainKeyPress(forms::Control *field, int &KeyAscii)
 
 void frmInwMain::chainKeyDown(forms::Control *field, int &KeyCode)
 {
-    const bool forward = KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight;
-    const bool back = KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft;
-    if (!forward && !back)
-        return;
-    struct Move {
-        forms::Control *field, *next, *previous;
-    };
-    const Move moves[] = {{txtCustName, txtginno, txtCustName}, {txtginno, dtpgin, txtCustName},
-                          {txtchln, dtpchln, txtCustName},      {txtvehno, BILLNO, dtpchln},
-                          {BILLNO, billdate, txtvehno},         {txtGateEntryno, fa, cmbrem},
-                          {txtremark, Command1[0], fa}};
-    for (const Move &m : moves) {
-        if (m.field != field)
-            continue;
-        KeyCode = 0;
-        (forward ? m.next : m.previous)->SetFocus();
-    }
+    moveAlong({{txtCustName, txtginno, txtCustName},
+               {txtginno, dtpgin, txtCustName},
+               {txtchln, dtpchln, txtCustName},
+               {txtvehno, BILLNO, dtpchln},
+               {BILLNO, billdate, txtvehno},
+               {txtGateEntryno, fa, cmbrem},
+               {txtremark, Command1[0], fa}},
+              field, KeyCode);
 }

@@ -11,7 +11,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW" (the find frame, keeping its
 // caption), 4 "PRINT" (nothing), 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "CANCEL".
 
-#include "common/entryscreen.h"
+#include "common/challanscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-class frmInwMain : public EntryScreen {
+class frmInwMain : public ChallanScreen {
     Q_OBJECT
 public:
     frmInwMain();
@@ -91,16 +91,13 @@ public:
     int ConversionRow = 1;
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyPress(int &KeyAscii) override;
 
-    void enabletext(bool on);
+    void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
     void CANCELCLICK() override;
     bool validate() override;
-    bool saverecord();
-    void fillGrid();
+    bool saverecord() override;
+    void fillGrid() override;
     bool showrecord(double entryNo);
     void FillGirdCombo();
     void fillBomGrid();
@@ -112,10 +109,10 @@ public:
     void orderLookup();
     void ledgerLookup(bool byKey);
     void accountLookup();
-    void findPartyLookup();
+    void findPartyLookup() override;
     void linePick(int row);
     void productPick(int row);
-    void findListChoose();
+    void findListChoose() override;
     void conversionSave();   // the frame's "SAVE"
 
     // The products the frame's "SAVE" holds for the main save, and the returned line's challan.
@@ -129,11 +126,8 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 
@@ -145,7 +139,6 @@ private:
     void attachKeys();
 
     QString setting(const char *column) const;
-    std::int32_t partyCode(const QString &name) const;
     std::int32_t itemCode(int row) const;
     // The challan line a row names; nullopt for a row naming none.
     std::optional<subcontract::ChallanLineKey> keyOfRow(int row, std::int32_t party) const;
@@ -165,8 +158,9 @@ private:
     void bomClick();
     void chainKeyPress(forms::Control *field, int &KeyAscii);
     void chainKeyDown(forms::Control *field, int &KeyCode);
-    void appendLineIfLast(grid::FlexGrid &grid, int row);
     void writeConversion(data::Connection &connection, std::int32_t mainEntry);
+    // What the note's head and its conversion note's share: the numbers, dates, party and bill.
+    entry::Fields noteHead() const;
 
     std::vector<Product> m_held;
     QString m_heldChallan;            // col 0 of the returned line the products were held for

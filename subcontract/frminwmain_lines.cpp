@@ -18,10 +18,6 @@ using forms::MsgBox;
 
 namespace {
 
-constexpr int CtrlS = 19;
-
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
 QString dateText(const QString &cell)
 {
     const rt::Variant v(rt::Trim(cell));
@@ -31,12 +27,6 @@ QString dateText(const QString &cell)
 }
 
 } // namespace
-
-void frmInwMain::appendLineIfLast(grid::FlexGrid &grid, int row)
-{
-    if (row == grid.Rows() - 1)
-        grid.setRows(grid.Rows() + 1);
-}
 
 std::int32_t frmInwMain::itemCode(int row) const
 {
@@ -80,7 +70,7 @@ void frmInwMain::linePick(int row)
                  {QStringLiteral("PONO"), 1000},
                  {QStringLiteral("PODT"), 0},
                  {QStringLiteral("POSRNI"), 0}});
-            if (chosen()) {
+            if (helpChosen()) {
                 const QStringList &h = run::HelpResult;
                 fa->setTextMatrix(row, ColChlnNo, h.value(0));
                 fa->setTextMatrix(row, ColPartNo, h.value(1));
@@ -111,7 +101,7 @@ void frmInwMain::linePick(int row)
                  {QStringLiteral("UnitName"), 0},
                  {QStringLiteral("prdcode"), 0},
                  {QString(), 0}});
-            if (chosen()) {
+            if (helpChosen()) {
                 const QStringList &h = run::HelpResult;
                 fa->setTextMatrix(row, ColChlnNo, QStringLiteral("0"));
                 fa->setTextMatrix(row, ColDescription, h.value(1));
@@ -202,26 +192,13 @@ void frmInwMain::gridAfterEdit(int row, int col)
 void frmInwMain::gridKeyDown(int &KeyCode, int Shift)
 {
     (void)Shift;
-    if (KeyCode != forms::vbKeyDelete)
-        return;
-    KeyCode = 0;
-    if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
-    const int row = fa->Row();
-    if (row >= fa->FixedRows() && row < fa->Rows())
-        fa->RemoveItem(row);
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
+    deleteLineOnKey(*fa, KeyCode, true);
 }
 
 void frmInwMain::gridKeyPress(int &KeyAscii)
 {
-    if (KeyAscii == CtrlS) {
-        KeyAscii = 0;
-        Command1_Click(0);
-        return;
-    }
-    GridEnterNavigation(*fa, std::int16_t(KeyAscii));
+    if (!saveOnCtrlS(KeyAscii))
+        GridEnterNavigation(*fa, std::int16_t(KeyAscii));
 }
 
 // ---- BOM item conversion ----------------------------------------------------------------------
@@ -309,7 +286,7 @@ void frmInwMain::productPick(int row)
              {QStringLiteral("UnitName"), 800},
              {QStringLiteral("prdcode"), 0},
              {QString(), 0}});
-        if (chosen()) {
+        if (helpChosen()) {
             fa1->setTextMatrix(row, BomPartNo, run::HelpResult.value(0));
             fa1->setTextMatrix(row, BomDescription, run::HelpResult.value(1));
             fa1->setTextMatrix(row, BomQty, QStringLiteral("1"));
@@ -319,19 +296,7 @@ void frmInwMain::productPick(int row)
     }
 }
 
-void frmInwMain::bomKeyDown(int &KeyCode)
-{
-    if (KeyCode != forms::vbKeyDelete)
-        return;
-    KeyCode = 0;
-    if (MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
-    const int row = fa1->Row();
-    if (row >= fa1->FixedRows() && row < fa1->Rows())
-        fa1->RemoveItem(row);
-    if (fa1->Rows() <= fa1->FixedRows())
-        fa1->setRows(fa1->FixedRows() + 1);
-}
+void frmInwMain::bomKeyDown(int &KeyCode) { deleteLineOnKey(*fa1, KeyCode, true); }
 
 void frmInwMain::conversionSave()
 {

@@ -76,15 +76,26 @@ bool frmInwMain::validate()
 
 // ---- Saving -----------------------------------------------------------------------------------
 
+entry::Fields frmInwMain::noteHead() const
+{
+    return {{"Ginno", m_takenGin},
+            {"Gindate", rt::Variant(dtpgin->date().datePart())},
+            {"chlnno", txtchln->Text()},
+            {"chlndt", rt::Variant(dtpchln->date().datePart())},
+            {"Vehno", txtvehno->Text()},
+            {"supCode", m_party},
+            {"remark", cmbrem->Text()},
+            {"billno", NumericValue(BILLNO->Text())},
+            {"billdate", rt::Variant(billdate->date().datePart())}};
+}
+
 bool frmInwMain::saverecord()
 {
     const bool automatic = setting("invno") == QLatin1String("Y");
     const bool checkChallan = setting("C") == QLatin1String("N");
     const bool pendingHeld = setting("nochlninv") == QLatin1String("Y");
     const bool saved = writeRecord([&](data::Connection &cn) {
-        m_party = std::int32_t(
-            cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=?"), {txtCustName->Text()})
-                .toDoubleOr(0));
+        m_party = partyCodeIn(cn, txtCustName->Text());
         m_takenEntry = AddMode ? std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1
                                : std::int32_t(CurrentEntryNo);
         m_takenGin = rt::Val(txtginno->Text());
@@ -129,17 +140,9 @@ bool frmInwMain::saverecord()
         if (!AddMode)
             m_earlierChallans = subcontract::ChallansOfNote(cn, m_takenEntry);
         const bool converted = chkbomconnect->Value() == forms::vbChecked;
-        entry::Fields head = {
-            {"Ginno", m_takenGin},
+        entry::Fields head = noteHead();
+        head.insert(head.end(), {
             {"Ginno1", m_takenGin},
-            {"Gindate", rt::Variant(dtpgin->date().datePart())},
-            {"chlnno", txtchln->Text()},
-            {"chlndt", rt::Variant(dtpchln->date().datePart())},
-            {"Vehno", txtvehno->Text()},
-            {"supCode", m_party},
-            {"remark", cmbrem->Text()},
-            {"billno", NumericValue(BILLNO->Text())},
-            {"billdate", rt::Variant(billdate->date().datePart())},
             {"pono", rt::CStr(NumericValue(BILLNO->Text()))},
             {"podt", rt::Variant(billdate->date().datePart())},
             {"Billable", converted ? 1 : 0},
@@ -153,11 +156,9 @@ bool frmInwMain::saverecord()
                                .toDoubleOr(0)},
             {"clientcode", run::CompanyCode},
             {"usercode", run::LoginUserId},
-        };
-        if (AddMode) {
-            const double now = rt::Now().serial();
-            head.push_back({"TIMEALL", rt::Variant(rt::Date(now - std::floor(now)))});
-        }
+        });
+        if (AddMode)
+            head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -190,10 +191,8 @@ void frmInwMain::writeLines(data::Connection &cn, const rt::Variant &headKey)
         if (fa->TextMatrix(r, ColClose).isEmpty())
             fa->setTextMatrix(r, ColClose, QStringLiteral("N"));
         const bool open = fa->TextMatrix(r, ColClose) == QLatin1String("N");
-        const std::int32_t item = std::int32_t(
-            cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"),
-                      {rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription))})
-                .toDoubleOr(0));
+        const std::int32_t item =
+            itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription)));
         auto number = [&](int c) { return rt::Val(fa->TextMatrix(r, c)); };
         cn.execute(QStringLiteral("insert into GINdetl (entryno, ginno, srno, outchlnno, materialcode, description1, "
                                   "unitcode, PoQty, inwqty, rejectedqty, okqty, BalQty, pono, podate, POSRNO, Size1, "
@@ -237,21 +236,11 @@ void frmInwMain::writeConversion(data::Connection &cn, std::int32_t mainEntry)
     const std::int32_t entry =
         existing != 0 ? existing
                       : std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1;
-    const entry::Fields head = {
-        {"Ginno", m_takenGin},
-        {"Gindate", rt::Variant(dtpgin->date().datePart())},
-        {"chlnno", txtchln->Text()},
-        {"chlndt", rt::Variant(dtpchln->date().datePart())},
-        {"Vehno", txtvehno->Text()},
-        {"supCode", m_party},
-        {"remark", cmbrem->Text()},
-        {"billno", NumericValue(BILLNO->Text())},
-        {"billdate", rt::Variant(billdate->date().datePart())},
-        {"entrytype", QStringLiteral("Inward")},
-        {"clientcode", run::CompanyCode},
-        {"usercode", run::LoginUserId},
-        {"mainentryno", mainEntry},
-    };
+    entry::Fields head = noteHead();
+    head.insert(head.end(), {{"entrytype", QStringLiteral("Inward")},
+                             {"clientcode", run::CompanyCode},
+                             {"usercode", run::LoginUserId},
+                             {"mainentryno", mainEntry}});
     entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), entry}, head, existing == 0);
     if (m_held.empty()) {
         // Nothing held anew: the stored products stay, under the note's number as it is now.
@@ -367,24 +356,20 @@ void frmInwMain::fillGrid()
                            "trim(u.UName) from GINHead h left join PartyMaster p on p.partycode=h.supCode "
                            "left join UserMaster u on u.UID=h.usercode where h.entrytype='Inward' and h.clientcode=?"),
             {run::CompanyCode});
-        bool dated = !query.numberRange(*Combo2, *Combo3, QStringLiteral("h.Ginno"));
-        if (!txtveh->Text().isEmpty()) {
-            query.add(QStringLiteral("h.Vehno=?"), {txtveh->Text()});
-            dated = false;
-        }
-        if (!txtchallanno->Text().isEmpty()) {
-            query.add(QStringLiteral("h.chlnno=?"), {txtchallanno->Text()});
-            dated = false;
-        }
-        if (!txtsuppname->Text().isEmpty())
-            query.add(QStringLiteral("h.supCode=?"), {partyCode(txtsuppname->Text())});
-        if (dated)
-            query.add(QStringLiteral("h.Gindate>=? and h.Gindate<=?"),
-                      {DTPicker1->date().datePart(), DTPicker2->date().datePart()});
-        const int found = documents::FillFindList(*MSFlexGrid2, nullptr, run::CompanyConnection(),
-                                                  query.statement(QStringLiteral("h.Ginno desc, h.entryno desc")),
-                                                  query.params());
-        Label4->setCaption(QStringLiteral("Records Found :") + QString::number(found));
+        const int found = fillFindList(
+            query, {.from = Combo2,
+                    .to = Combo3,
+                    .typed = {{txtveh->Text(), QStringLiteral("h.Vehno=?")},
+                              {txtchallanno->Text(), QStringLiteral("h.chlnno=?")}},
+                    .party = txtsuppname->Text(),
+                    .fromDate = DTPicker1,
+                    .toDate = DTPicker2,
+                    .numberColumn = QStringLiteral("h.Ginno"),
+                    .partyCondition = QStringLiteral("h.supCode=?"),
+                    .dateCondition = QStringLiteral("h.Gindate>=? and h.Gindate<=?"),
+                    .orderBy = QStringLiteral("h.Ginno desc, h.entryno desc")});
+        if (found >= 0)
+            Label4->setCaption(QStringLiteral("Records Found :") + QString::number(found));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -392,19 +377,12 @@ void frmInwMain::fillGrid()
 
 void frmInwMain::findListChoose()
 {
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (MSFlexGrid2->Rows() <= MSFlexGrid2->FixedRows() || row < MSFlexGrid2->FixedRows() ||
-            MSFlexGrid2->TextMatrix(row, 0).isEmpty())
-            return;
-        Frame4->setVisible(false);
-        CurrentEntryNo = rt::Val(MSFlexGrid2->TextMatrix(row, 0));
-        showrecord(CurrentEntryNo);
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    openChosen(
+        [this](double entry) {
+            CurrentEntryNo = entry;
+            showrecord(CurrentEntryNo);
+        },
+        false, false);
 }
 
 // ---- Delete -----------------------------------------------------------------------------------
@@ -427,13 +405,8 @@ void frmInwMain::toolbarDelete()
             const std::vector<subcontract::ChallanRef> challans = subcontract::ChallansOfNote(cn, entry);
             const std::int32_t party = std::int32_t(
                 cn.scalar(QStringLiteral("select supCode from GINHead where entryno=?"), {entry}).toDoubleOr(0));
-            std::vector<std::int32_t> items;
-            data::Recordset rs(cn,
-                               QStringLiteral("select distinct materialcode from GINdetl where entryno=? and ginno=? and "
-                                              "ifnull(materialcode,0)<>0"),
-                               {entry, gin});
-            for (; !rs.EOF(); rs.MoveNext())
-                items.push_back(std::int32_t(rs.value(0).toDoubleOr(0)));
+            const std::vector<std::int32_t> items = itemsOf(
+                cn, QStringLiteral("select distinct materialcode from GINdetl where entryno=? and ginno=?"), {entry, gin});
             cn.execute(QStringLiteral("delete from GINHead where entryno=? and Ginno=?"), {entry, gin});
             cn.execute(QStringLiteral("delete from GINdetl where entryno=? and ginno=?"), {entry, gin});
             for (std::size_t i = 1; i < notes.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "common/screens.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
+#include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
@@ -142,7 +143,7 @@ void Launcher::CreateControls()
         m_menus[m.name] = top;
         if (m.entries.empty()) {
             const EntryAction *action = &m.action;
-            top->Click = [this, action] { runEntry(*action); };
+            top->Click = [this, action, caption = m.caption] { runEntry(*action, caption); };
             continue;
         }
         for (const MenuEntryDef &e : m.entries) {
@@ -150,7 +151,7 @@ void Launcher::CreateControls()
             forms::Menu *entry = addMenu(m_menuSlots.back(), e.name, e.caption, top);
             entry->setEnabled(e.enabled);
             const EntryAction *action = &e.action;
-            entry->Click = [this, action] { runEntry(*action); };
+            entry->Click = [this, action, caption = e.caption] { runEntry(*action, caption); };
             m_menus[e.name] = entry;
         }
     }
@@ -195,7 +196,7 @@ void Launcher::CreateControls()
         button->setTabIndex(b.tab);
         if (b.backColor != NoColour) button->setBackColor(b.backColor);
         placeButton(button, b);
-        button->Click = [this, action] { runEntry(*action); };
+        button->Click = [this, action, caption = b.caption] { runEntry(*action, caption); };
         if (m_table.focusColours && b.backColor == PanelColour) {
             button->focusHooks.push_back([](forms::Control &c, bool got) {
                 c.setBackColor(got ? HighlightColour : PanelColour);
@@ -336,11 +337,16 @@ void Launcher::ledgerLookup(forms::Form &screen)
     setScreenText(screen, QStringLiteral("txtProductmaster"), QString());
 }
 
-void Launcher::runEntry(const EntryAction &action)
+void Launcher::runEntry(const EntryAction &action, const QString &caption)
 {
     switch (action.kind) {
-    case EntryAction::Nothing:
+    case EntryAction::Nothing: {
+        // A button or menu entry with no screen behind it says so; a heading only takes the focus.
+        const QString shown = QString(caption).remove(QLatin1Char('&')).trimmed();
+        if (!shown.isEmpty() && shown.count(QLatin1Char('-')) != shown.size())
+            forms::MsgBox(entryNotAvailableText(shown), forms::vbInformation | forms::vbOKOnly);
         return;
+    }
     case EntryAction::Close:
         Unload();
         return;

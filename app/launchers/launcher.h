@@ -134,7 +134,7 @@ public:
     QString visiblePanel() const;
 
     // Runs an entry's steps: run-wide values, load, presets, show, method.
-    void runEntry(const EntryAction &action);
+    void runEntry(const EntryAction &action, const QString &caption = QString());
 
     void Form_Load() override;
     void Form_Activate() override;

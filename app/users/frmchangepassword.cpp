@@ -1,6 +1,6 @@
 #include "app/users/frmchangepassword.h"
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 #include "app/users/users.h"
 #include "common/dataaccess.h"

@@ -104,6 +104,24 @@ benchraw::CompanyFile &file()
     return f;
 }
 
+// A register's build writes its rows into a TEMP work table the report then reads: the twins of
+// those registers write the same rows into a TEMP table of the raw handle, emptied first, as one
+// plain INSERT ... SELECT, and read the figure back from it.
+void emptyWorkTable(sqlite3 *raw)
+{
+    sqlite3_exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, date1, "
+                      "c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode); DELETE FROM temp.twinrows",
+                 nullptr, nullptr, nullptr);
+}
+
+// Writes the rows of `insert` into the emptied work table: their number.
+int writeRows(sqlite3 *raw, benchraw::Statement &insert)
+{
+    emptyWorkTable(raw);
+    insert.run();
+    return int(sqlite3_changes(raw));
+}
+
 // The raw twins read every row of their query and keep a figure of it.
 double readAll(benchraw::Statement &s, int column, int *rows)
 {
@@ -130,16 +148,24 @@ BENCHMARK(BM_PlaRegisterByDate)->Unit(benchmark::kMillisecond);
 
 void BM_PlaRegisterByDateRaw(benchmark::State &state)
 {
-    benchraw::Statement s(file().raw,
-                          "SELECT entryno, entrydate, particulars, credit, debit, 20000 + SUM(credit - debit) OVER "
-                          "(ORDER BY entrydate, entryno, rowid ROWS UNBOUNDED PRECEDING) FROM "
-                          "(SELECT entryno, entrydate, particulars, rowid, CASE WHEN trantype <> 0 THEN cenvatcr ELSE 0 END AS credit, "
+    sqlite3 *raw = file().raw;
+    emptyWorkTable(raw);
+    benchraw::Statement s(raw,
+                          "INSERT INTO temp.twinrows (srno, c1, entrydate, c2, c3, c4, c5, c6) "
+                          "SELECT ROW_NUMBER() OVER w, entryno, entrydate, particulars, "
+                          "20000 + COALESCE(SUM(credit - debit) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), "
+                          "credit, debit, 20000 + SUM(credit - debit) OVER (w ROWS UNBOUNDED PRECEDING) FROM "
+                          "(SELECT entryno, entrydate, particulars, rowid AS r, CASE WHEN trantype <> 0 THEN cenvatcr ELSE 0 END AS credit, "
                           "CASE WHEN COALESCE(trantype, 0) = 0 THEN cenvatcr ELSE 0 END AS debit FROM PLACr "
-                          "WHERE entrydate >= '2008-04-01' AND entrydate < '2009-04-01') ORDER BY entrydate, entryno, rowid");
+                          "WHERE entrydate >= '2008-04-01' AND entrydate < '2009-04-01') "
+                          "WINDOW w AS (ORDER BY entrydate, entryno, r) ORDER BY entrydate, entryno, r");
+    benchraw::Statement last(raw, "SELECT c6 FROM temp.twinrows ORDER BY seq DESC LIMIT 1");
     int lines = 0;
     double closing = 0;
-    for (auto _ : state)
-        closing = readAll(s, 5, &lines);
+    for (auto _ : state) {
+        lines = writeRows(raw, s);
+        closing = last.number();
+    }
     state.counters["lines"] = lines;
     state.counters["closing"] = closing;
 }
@@ -155,13 +181,19 @@ BENCHMARK(BM_PlaDepositsAndDebits)->Unit(benchmark::kMillisecond);
 
 void BM_PlaDepositsAndDebitsRaw(benchmark::State &state)
 {
-    benchraw::Statement s(file().raw,
-                          "SELECT PLANO, particulars, entrydate, cenvatcr, edcesscr, hedcess FROM PLACr WHERE trantype IN (0, 1) "
+    sqlite3 *raw = file().raw;
+    emptyWorkTable(raw);
+    benchraw::Statement s(raw,
+                          "INSERT INTO temp.twinrows (srno, c1, entrydate, c2, c3, c4, c5, c6, c7, clientcode) "
+                          "SELECT PLANO, particulars, entrydate, CASE trantype WHEN 1 THEN cenvatcr END, "
+                          "CASE trantype WHEN 1 THEN edcesscr END, CASE trantype WHEN 1 THEN hedcess END, "
+                          "CASE trantype WHEN 0 THEN cenvatcr END, CASE trantype WHEN 0 THEN edcesscr END, "
+                          "CASE trantype WHEN 0 THEN hedcess END, 3 FROM PLACr WHERE trantype IN (0, 1) "
                           "AND entrydate >= '2008-04-01' AND entrydate < '2009-04-01' AND cenvatcr <> 0 "
                           "ORDER BY trantype DESC, entrydate, PLANO");
     int rows = 0;
     for (auto _ : state)
-        readAll(s, 3, &rows);
+        rows = writeRows(raw, s);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_PlaDepositsAndDebitsRaw)->Unit(benchmark::kMillisecond);
@@ -176,17 +208,24 @@ BENCHMARK(BM_PlaMonthlyExtract)->Unit(benchmark::kMillisecond);
 
 void BM_PlaMonthlyExtractRaw(benchmark::State &state)
 {
-    benchraw::Statement s(file().raw,
-                          "SELECT (SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1), "
-                          "(SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END) FROM PLACr WHERE trantype IN (0, 1) "
-                          "AND entrydate < '2008-11-01'), "
+    sqlite3 *raw = file().raw;
+    emptyWorkTable(raw);
+    // The extract's one row, written to the work table as the build writes it.
+    benchraw::Statement s(raw,
+                          "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c1, c2, c3, cmpname, address, clientcode) "
+                          "SELECT 1, '2008-11-01', '2008-11-30', "
+                          "(SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1) + "
+                          "(SELECT COALESCE(SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END), 0) FROM PLACr "
+                          "WHERE trantype IN (0, 1) AND entrydate < '2008-11-01'), "
                           "(SELECT SUM(cenvatcr) FROM PLACr WHERE trantype = 1 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'), "
                           "(SELECT SUM(pladebit) FROM CADEBIT WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01'), "
-                          "(SELECT Name FROM ClientMaster LIMIT 1)");
-    int rows = 0;
+                          "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3");
+    benchraw::Statement read(raw, "SELECT c2 FROM temp.twinrows");
     double deposits = 0;
-    for (auto _ : state)
-        deposits = readAll(s, 2, &rows);
+    for (auto _ : state) {
+        writeRows(raw, s);
+        deposits = read.number();
+    }
     state.counters["deposits"] = deposits;
 }
 BENCHMARK(BM_PlaMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
@@ -239,15 +278,23 @@ BENCHMARK(BM_CapitalGoodsRegister)->Unit(benchmark::kMillisecond);
 
 void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
 {
-    benchraw::Statement s(file().raw,
-                          "SELECT d.Amount / 2.0, round(h.cenper * d.Amount / 200.0), round(h.eduper * d.Amount / 200.0), "
-                          "round(h.hedper * d.Amount / 200.0), d.Description1, d.Quantity, p.partyname, p.eccno, p.supptype, h.chlndt "
+    sqlite3 *raw = file().raw;
+    emptyWorkTable(raw);
+    // The amounts as their texts, as the work table holds them.
+    benchraw::Statement s(raw,
+                          "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
+                          "cmpname, address, clientcode) "
+                          "SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid), '2008-04-01', '2009-03-31', "
+                          "CAST(d.Amount / 2.0 AS TEXT), CAST(round(h.cenper * d.Amount / 200.0) AS TEXT), "
+                          "CAST(round(h.eduper * d.Amount / 200.0) AS TEXT), CAST(round(h.hedper * d.Amount / 200.0) AS TEXT), "
+                          "d.Description1, CAST(d.Quantity AS TEXT), p.partyname, p.eccno, p.supptype, h.chlndt, "
+                          "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 "
                           "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
                           "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01' "
                           "ORDER BY h.chlndt, h.ENTRYNO, d.rowid");
     int rows = 0;
     for (auto _ : state)
-        readAll(s, 1, &rows);
+        rows = writeRows(raw, s);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_CapitalGoodsRegisterRaw)->Unit(benchmark::kMillisecond);
@@ -264,14 +311,21 @@ BENCHMARK(BM_ServiceTaxRegister)->Unit(benchmark::kMillisecond);
 
 void BM_ServiceTaxRegisterRaw(benchmark::State &state)
 {
-    benchraw::Statement s(file().raw,
-                          "SELECT txteccno, txtdocno, txtcategory, txtamount, txtdebser, txtdebcess, txtdebhighcess, txtbillno, EntryDate, "
-                          "CHLNNO, SUM(txtdebser) OVER (ORDER BY CHLNNO ROWS UNBOUNDED PRECEDING) FROM ServiceTaxCr "
-                          "WHERE EntryDate >= '2008-04-01' AND EntryDate < '2009-04-01' ORDER BY CHLNNO");
+    sqlite3 *raw = file().raw;
+    emptyWorkTable(raw);
+    benchraw::Statement s(raw,
+                          "INSERT INTO temp.twinrows (srno, c1, c2, c3, c4, c5, c6, c7, c8, date1, c9, c10, clientcode) "
+                          "SELECT ROW_NUMBER() OVER (ORDER BY CHLNNO, rowid), txteccno, txtdocno, txtcategory, CAST(txtamount AS TEXT), "
+                          "CAST(txtdebser AS TEXT), CAST(txtdebcess AS TEXT), CAST(txtdebhighcess AS TEXT), txtbillno, EntryDate, "
+                          "CAST(CHLNNO AS TEXT), SUM(txtdebser) OVER (ORDER BY CHLNNO, rowid ROWS UNBOUNDED PRECEDING), 3 "
+                          "FROM ServiceTaxCr WHERE EntryDate >= '2008-04-01' AND EntryDate < '2009-04-01' ORDER BY CHLNNO, rowid");
+    benchraw::Statement last(raw, "SELECT c10 FROM temp.twinrows ORDER BY seq DESC LIMIT 1");
     int rows = 0;
     double total = 0;
-    for (auto _ : state)
-        total = readAll(s, 10, &rows);
+    for (auto _ : state) {
+        rows = writeRows(raw, s);
+        total = last.number();
+    }
     state.counters["rows"] = rows;
     state.counters["credit"] = total;
 }

@@ -138,7 +138,7 @@ void BM_WipFindListRaw(benchmark::State &state)
                           "AND h.EntryDate <= '2013-03-31' AND h.clientcode = 3 AND h.type = 'WIP' COLLATE NOCASE "
                           "ORDER BY h.EntryNO DESC");
     for (auto _ : state)
-        if (s.rows() != Listed)
+        if (s.texts() != Listed)
             state.SkipWithError("not every entry read");
 }
 BENCHMARK(BM_WipFindListRaw)->Unit(benchmark::kMillisecond);
@@ -168,21 +168,61 @@ void BM_WipSave(benchmark::State &state)
 }
 BENCHMARK(BM_WipSave)->Unit(benchmark::kMillisecond);
 
+// The save's work as plain SQL, committed as the screen's is: the item and each material found by
+// part number and description, each material's stock on hand at the date (its opening, the
+// batches made of it, less what batches consumed) checked against the batch's need, the head,
+// the 50 lines and the opening-stock marks, in one transaction. The entry is deleted untimed.
 void BM_WipSaveRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
     sqlite3 *w = nullptr;
     sqlite3_open_v2(sqlite3_db_filename(y.raw, "main"), &w, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(w, 10000);
     {
-        benchraw::Statement head(w, "INSERT INTO wipHeader (EntryNO, productcode, productqty, type, bno) "
-                                    "VALUES (99999, 1, 10, 'WIP', 9000)");
-        benchraw::Statement line(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty) VALUES (?1, 99999, ?1 + 1, 2.5)");
+        benchraw::Statement item(w, "SELECT ProductCode FROM ProductMaster WHERE PartNo=? AND Description=?");
+        benchraw::Statement last(w, "SELECT max(EntryNO) FROM wipHeader");
+        benchraw::Statement stock(
+            w, "SELECT (SELECT QTY FROM OPDSAPRODUCT o WHERE o.Productcode=?1 AND o.ENTRYdt<=?2 ORDER BY ENTRYdt DESC "
+               "LIMIT 1) + ifnull((SELECT sum(h.productqty) FROM wipHeader h WHERE h.productcode=?1 AND h.type='WIP' "
+               "AND h.EntryDate<=?2), 0) - ifnull((SELECT sum(w.productqty + ifnull(w.SCRAPQTY, 0)) FROM wipDetail w "
+               "JOIN wipHeader h ON h.EntryNO=w.entryno WHERE w.MaterialProdCode=?1 AND h.type='WIP' AND "
+               "h.EntryDate<=?2), 0)");
+        benchraw::Statement head(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
+                                    "bno, rem) VALUES (?1, '2013-03-31', ?2, 3, 10, 'WIP', 9000, 'Y')");
+        benchraw::Statement line(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty, clientcode) "
+                                    "VALUES (?1, ?2, ?3, 2.5, 3)");
+        benchraw::Statement opening(w, "INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
+                                       "SELECT ?1, 0, '2012-04-01', 0, 'Y' WHERE NOT EXISTS (SELECT 1 FROM opparty WHERE "
+                                       "Productcode=?1 AND PARTYCODE=0 AND ENTRYdt='2012-04-01')");
+        benchraw::Statement used(w, "UPDATE ProductMaster SET STOCKREM='Y' WHERE ProductCode=?");
+        benchraw::Statement drop(w, "DELETE FROM wipDetail WHERE entryno=?");
+        benchraw::Statement dropHead(w, "DELETE FROM wipHeader WHERE EntryNO=?");
         for (auto _ : state) {
             sqlite3_exec(w, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            head.run();
-            for (int l = 1; l <= Lines; ++l)
-                line.integer(1, l).run();
-            sqlite3_exec(w, "ROLLBACK", nullptr, nullptr, nullptr);
+            const long long product = (long long)item.text(1, "PART-1").text(2, "Item 1").number();
+            const long long entry = (long long)last.number() + 1;
+            long long materials[Lines];
+            for (int l = 1; l <= Lines; ++l) {
+                const std::string part = "PART-" + std::to_string(l + 1), name = "Item " + std::to_string(l + 1);
+                materials[l - 1] = (long long)item.text(1, part).text(2, name).number();
+                if (stock.integer(1, materials[l - 1]).text(2, "2013-03-31").number() < 2.5)
+                    state.SkipWithError("no stock");
+            }
+            head.integer(1, entry).integer(2, product).run();
+            opening.integer(1, product).run();
+            used.integer(1, product).run();
+            for (int l = 1; l <= Lines; ++l) {
+                line.integer(1, l).integer(2, entry).integer(3, materials[l - 1]).run();
+                opening.integer(1, materials[l - 1]).run();
+                used.integer(1, materials[l - 1]).run();
+            }
+            sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+            state.PauseTiming();
+            sqlite3_exec(w, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            drop.integer(1, entry).run();
+            dropHead.integer(1, entry).run();
+            sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+            state.ResumeTiming();
         }
     }
     sqlite3_close(w);

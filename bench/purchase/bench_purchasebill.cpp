@@ -297,7 +297,7 @@ void BM_PurchaseFindListRaw(benchmark::State &state)
                        "join UserMaster u on u.UID=h.usercode where h.chlndt<='2013-03-31' and h.invtype='SupPurchase' "
                        "and h.entrytype='Purchase' and h.clientcode=3 and h.chlndt>='2012-04-01' order by h.chlnno desc");
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.rows());
+        benchmark::DoNotOptimize(list.texts());
 }
 BENCHMARK(BM_PurchaseFindListRaw)->Unit(benchmark::kMillisecond);
 
@@ -323,9 +323,9 @@ void BM_ShowPurchaseBillRaw(benchmark::State &state)
                            "p.partycode=a.ledgercode where a.EntryNo=? and a.chlnno=? and a.type='SupPurchase' order by "
                            "a.SRNO");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(head.integer(1, SavedBill).rows());
-        benchmark::DoNotOptimize(lines.integer(1, SavedBill).integer(2, SavedBill).rows());
-        benchmark::DoNotOptimize(postings.integer(1, SavedBill).integer(2, SavedBill).rows());
+        benchmark::DoNotOptimize(head.integer(1, SavedBill).texts());
+        benchmark::DoNotOptimize(lines.integer(1, SavedBill).integer(2, SavedBill).texts());
+        benchmark::DoNotOptimize(postings.integer(1, SavedBill).integer(2, SavedBill).texts());
     }
 }
 BENCHMARK(BM_ShowPurchaseBillRaw)->Unit(benchmark::kMillisecond);

@@ -32,6 +32,7 @@ constexpr int Invoices = 25000;
 constexpr int LinesPerInvoice = 4;
 constexpr int Documents = 100000;   // the invoices and other documents of the year
 constexpr int Measured = 7;   // the item whose stock is read
+constexpr int Customer = 10;   // the invoice's customer
 
 void fill(sqlite3 *w)
 {
@@ -138,7 +139,9 @@ void BM_InvoiceLineCommit(benchmark::State &state)
 {
     frmInvoice &f = screen();
     forms::testing::DialogScript script;
-    f.Command1_Click(0);
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))   // an entry already open is not saved
+        f.Command1_Click(0);
+    f.cmbcustname->setText(QStringLiteral("Party %1").arg(Customer));
     f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2013, 3, 31)));
     f.fa->setTextMatrix(1, frmInvoice::ColPartNo, QStringLiteral("P-%1").arg(Measured));
     f.fa->setTextMatrix(1, frmInvoice::ColDescription, QStringLiteral("Item %1").arg(Measured));

@@ -1,6 +1,6 @@
 // The invoice's save, find list and display over a company year of 100,000 invoice lines, 5,000
 // parties, 2,000 items and 20,000 customer order lines, each beside the same statements on the raw
-// SQLite API. Targets: a save of a 20-line invoice quoting 5 order lines within twice the raw
+// SQLite API. Targets: a save of a 50-line invoice quoting 5 order lines (under 20 ms) within twice the raw
 // time; a month's find list and a display under 200 ms.
 
 #include "platform/data/connection.h"
@@ -30,7 +30,7 @@ constexpr int Orders = 4000;
 constexpr int LinesPerOrder = 5;
 constexpr int Customer = 10;
 constexpr int SalesLedger = Parties + 1;
-constexpr int NewLines = 20;
+constexpr int NewLines = 50;
 constexpr int Quoted = 5;
 
 void fill(sqlite3 *w)
@@ -164,7 +164,7 @@ void BM_InvoiceSaveRaw(benchmark::State &state)
     Statement latest(db, "select entryno from POHeader where PONo=? and CustCode=? and potype in ('EI','LI') order by "
                          "PoDate desc, entryno desc limit 1");
     Statement invoiced(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
-                           "h.chlnno=d.chlnno where trim(d.pono)=? and h.partycode=? and d.productcode=? and d.sno=? and "
+                           "h.chlnno=d.chlnno where d.pono=? and h.partycode=? and d.productcode=? and d.sno=? and "
                            "h.invtype in ('EI','LI')");
     Statement balance(db, "update PODetail set BalQty=1000-?, rem=? where entryno=? and SRNO=?");
     Statement unpost(db, "delete from account where EntryNo=? and chlnno=? and type='EI'");
@@ -227,7 +227,7 @@ void BM_InvoiceFindListRaw(benchmark::State &state)
                    "and h.chlndt<='2013-03-31' and h.clientcode=3 order by h.chlnno desc, h.entryno desc");
     int rows = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(rows = list.rows());
+        benchmark::DoNotOptimize(rows = list.texts());
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_InvoiceFindListRaw)->Unit(benchmark::kMillisecond);
@@ -253,9 +253,9 @@ void BM_InvoiceShowRaw(benchmark::State &state)
     Statement postings(db, "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR from account a left join PartyMaster p on "
                            "p.partycode=a.ledgercode where a.EntryNo=? and a.chlnno=? and a.type='EI' order by a.SRNO");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(head.integer(1, Invoices / 2).rows());
-        benchmark::DoNotOptimize(lines.integer(1, Invoices / 2).integer(2, Invoices / 2).rows());
-        benchmark::DoNotOptimize(postings.integer(1, Invoices / 2).integer(2, Invoices / 2).rows());
+        benchmark::DoNotOptimize(head.integer(1, Invoices / 2).texts());
+        benchmark::DoNotOptimize(lines.integer(1, Invoices / 2).integer(2, Invoices / 2).texts());
+        benchmark::DoNotOptimize(postings.integer(1, Invoices / 2).integer(2, Invoices / 2).texts());
     }
 }
 BENCHMARK(BM_InvoiceShowRaw)->Unit(benchmark::kMillisecond);

@@ -323,10 +323,13 @@ std::shared_ptr<detail::TableInfo> Connection::Impl::table(const QString &schema
 
 int detail::TableInfo::columnIndex(const QString &n) const
 {
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.compare(n, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    if (m_indexed != columns.size() || columns.empty()) {
+        m_byName.clear();
+        for (size_t i = columns.size(); i-- > 0;)
+            m_byName.insert(columns[i].name.toCaseFolded(), int(i));   // the first of a name stays
+        m_indexed = columns.size();
+    }
+    return m_byName.value(n.toCaseFolded(), -1);
 }
 
 // ---- Statement ----------------------------------------------------------------------------------

@@ -37,6 +37,12 @@ struct TableInfo {
     QString qualifiedName; // quoted "schema"."name" for statements
     std::vector<ColumnInfo> columns;
     int columnIndex(const QString &name) const; // without case; -1
+
+private:
+    // The first column of each case-folded name, built at the first lookup: a recordset of a
+    // wide table looks every column up.
+    mutable QHash<QString, int> m_byName;
+    mutable size_t m_indexed = 0;
 };
 
 struct StatementDeleter {

@@ -1,7 +1,9 @@
 #include "platform/data/recordset.h"
+
 #include "platform/data/internal.h"
 #include "platform/data/server.h"
 
+#include <QHash>
 #include <algorithm>
 #include <new>
 #include <cstring>
@@ -585,11 +587,14 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     std::stable_sort(r.names.begin(), r.names.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     r.shownNames.resize(size_t(n));
+    // Names counted once, not each against every other: a wide head has a hundred columns.
+    QHash<QString, int> named;
+    named.reserve(n);
+    for (int i = 0; i < n; ++i)
+        ++named[r.fields[size_t(i)].name.toCaseFolded()];
     for (int i = 0; i < n; ++i) {
         const Field &f = r.fields[size_t(i)];
-        bool duplicate = false;
-        for (int j = 0; j < n && !duplicate; ++j)
-            duplicate = j != i && r.fields[size_t(j)].name.compare(f.name, Qt::CaseInsensitive) == 0;
+        const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
         r.shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
     }
     r.cursor = cursor;

@@ -96,10 +96,24 @@ Form *Control::parentForm() const
 int Control::twipsToPx(double twips) { return rt::twipsToPixels(twips); }
 double Control::pxToTwips(int px) { return rt::pixelsToTwips(px); }
 
+double Control::shownScale() const
+{
+    const Form *f = parentForm();
+    return f ? f->contentScale() : 1.0;
+}
+int Control::toShownPx(double twips) const { return rt::twipsToPixels(twips * shownScale()); }
+double Control::fromShownPx(int px) const { return rt::pixelsToTwips(px) / shownScale(); }
+
+void Control::rescale()
+{
+    if (m_fontPoints > 0) setFontSize(m_fontPoints);
+    applyGeometry();
+}
+
 void Control::applyGeometry()
 {
     m_settingGeometry = true;
-    const QRect designed(twipsToPx(m_left), twipsToPx(m_top), qMax(0, twipsToPx(m_width)), qMax(0, twipsToPx(m_height)));
+    const QRect designed(toShownPx(m_left), toShownPx(m_top), qMax(0, toShownPx(m_width)), qMax(0, toShownPx(m_height)));
     const QRect shown = fittedGeometry(designed);
     m_appliedSize = shown.size();
     setGeometry(shown);
@@ -207,13 +221,13 @@ void Control::resizeEvent(QResizeEvent *e)
     if (m_inner) m_inner->setGeometry(rect());
     if (!m_settingGeometry && size() != m_appliedSize) {
         // Moved or sized by Qt (a drag, a layout): keep the twips in step.
-        m_width = pxToTwips(width());
-        m_height = pxToTwips(height());
+        m_width = fromShownPx(width());
+        m_height = fromShownPx(height());
     }
 }
 
 QString Control::FontName() const { return font().family(); }
-double Control::FontSize() const { return font().pointSizeF(); }
+double Control::FontSize() const { return m_fontPoints > 0 ? m_fontPoints : font().pointSizeF() / shownScale(); }
 bool Control::FontBold() const { return font().bold(); }
 
 void Control::setFontName(const QString &name)
@@ -226,7 +240,10 @@ void Control::setFontName(const QString &name)
 void Control::setFontSize(double points)
 {
     QFont f = font();
-    if (points > 0) f.setPointSizeF(points);
+    if (points > 0) {
+        m_fontPoints = points;
+        f.setPointSizeF(points * shownScale());
+    }
     setFont(f);
 }
 
@@ -481,7 +498,7 @@ bool Control::handleKeyRelease(QKeyEvent *e)
 void Control::handleMouse(QMouseEvent *e, QEvent::Type type, QWidget *source)
 {
     const QPoint p = source->mapTo(this, e->position().toPoint());
-    const double x = pxToTwips(p.x()), y = pxToTwips(p.y());
+    const double x = fromShownPx(p.x()), y = fromShownPx(p.y());
     const int shift = shiftOf(e->modifiers());
     auto buttonOf = [](Qt::MouseButtons b) {
         int v = 0;

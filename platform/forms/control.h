@@ -107,6 +107,12 @@ public:
     static int shiftOf(Qt::KeyboardModifiers m);
     static int twipsToPx(double twips);
     static double pxToTwips(int px);
+    // The same in the scale its window is shown at (a design larger than the room is shrunk).
+    double shownScale() const;
+    int toShownPx(double twips) const;
+    double fromShownPx(int px) const;
+    // Placed and lettered again at the window's scale.
+    virtual void rescale();
 
 protected:
     // Sets the widget that fills the control; its keys, focus and mouse come to the control.
@@ -153,6 +159,7 @@ private:
     int m_index = -1;
     int m_tabIndex = 0;
     double m_left = 0, m_top = 0, m_width = 1200, m_height = 375;
+    double m_fontPoints = 0;   // the design's font size; 0: the window's
     std::uint32_t m_backColor = 0xFFFFFFFFu, m_foreColor = 0xFFFFFFFFu;
     bool m_settingGeometry = false;
     QSize m_appliedSize;   // the size applyGeometry gave the widget last

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/colour.h"
+#include "platform/runtime/functions.h"
 #include "platform/system/system.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -142,14 +144,38 @@ void TextBox::edited()
     if (now == m_text) return;
     m_text = now;
     if (Change && m_depth < MaxChangeDepth) {
+        const bool typed = !m_setting;
+        if (typed)
+            if (Form *f = parentForm()) f->noteUserEdit();
         ++m_depth;
+        if (typed) ++m_typedDepth;
         Change();
+        if (typed) --m_typedDepth;
         --m_depth;
     }
 }
 
+namespace {
+// A figure as a box holds it while it is typed: digits, at most one point, a sign in front.
+bool isFigureText(const QString &text)
+{
+    static const QRegularExpression figure(QStringLiteral("^\\s*[-+]?[0-9]*(\\.[0-9]*)?\\s*$"));
+    return figure.match(text).hasMatch();
+}
+} // namespace
+
+bool TextBox::keepsTypedFigure(const QString &text) const
+{
+    // A handler of the user's own keystroke writing back the figure typed so far, in another form
+    // ("12." as "12", "" as "0"): the text stays as typed, or the point and the cursor would be lost.
+    return m_typedDepth > 0 && isFigureText(m_text) && isFigureText(text) && rt::Val(m_text) == rt::Val(text);
+}
+
 void TextBox::setText(const QString &text)
 {
+    if (text != m_text && keepsTypedFigure(text)) return;
+    const bool wasSetting = m_setting;
+    m_setting = true;
     {
         Quiet q(m_quiet);
         if (m_line) m_line->setText(text);
@@ -157,6 +183,7 @@ void TextBox::setText(const QString &text)
     }
     m_quiet = false;
     edited();
+    m_setting = wasSetting;
 }
 
 void TextBox::setMaxLength(int length)
@@ -232,9 +259,25 @@ QString TextBox::SelText() const
 
 // ---- ComboBox
 
+namespace {
+// A combo box whose list is brought up to date just before it opens.
+class RefreshingCombo : public QComboBox {
+public:
+    RefreshingCombo(QWidget *parent, std::function<void()> beforePopup) : QComboBox(parent), m_before(std::move(beforePopup)) {}
+    void showPopup() override
+    {
+        if (m_before) m_before();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_before;
+};
+} // namespace
+
 ComboBox::ComboBox(QWidget *parent) : Control(parent)
 {
-    m_combo = new QComboBox(this);
+    m_combo = new RefreshingCombo(this, [this] { refreshList(); });
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setCompleter(nullptr);
@@ -278,6 +321,7 @@ void ComboBox::textEdited()
     }
     if (now == m_text) return;
     m_text = now;
+    if (Form *f = parentForm()) f->noteUserEdit();
     m_index = m_combo->findText(now, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (Change && m_depth < MaxChangeDepth) {
         ++m_depth;
@@ -291,6 +335,7 @@ void ComboBox::picked(int index)
     if (m_quiet || index < 0) return;
     m_index = index;
     m_text = m_combo->itemText(index);
+    if (Form *f = parentForm()) f->noteUserEdit();
     raiseClick();
 }
 
@@ -354,8 +399,34 @@ void ComboBox::RemoveItem(int index)
     m_combo->lineEdit()->setText(m_text);
 }
 
+void ComboBox::setListSource(std::function<bool(QStringList &)> source)
+{
+    m_source = std::move(source);
+    m_sourceCount = m_source ? m_combo->count() : -1;
+}
+
+void ComboBox::refreshList()
+{
+    if (!m_source || m_combo->count() != m_sourceCount) return;
+    QStringList items;
+    if (!m_source(items)) return;
+    QStringList now;
+    for (int i = 0; i < m_combo->count(); ++i) now << m_combo->itemText(i);
+    if (items == now) return;
+    Quiet q(m_quiet);
+    m_combo->clear();
+    m_combo->addItems(items);
+    m_itemData.assign(std::size_t(items.size()), 0);
+    m_index = m_combo->findText(m_text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    m_combo->setCurrentIndex(m_index);
+    m_combo->lineEdit()->setText(m_text);
+    m_sourceCount = m_combo->count();
+}
+
 void ComboBox::Clear()
 {
+    m_source = nullptr;
+    m_sourceCount = -1;
     {
         Quiet q(m_quiet);
         m_combo->clear();
@@ -398,7 +469,11 @@ void ComboBox::setItemData(int index, long value)
     if (index >= 0 && index < int(m_itemData.size())) m_itemData[index] = value;
 }
 
-void ComboBox::DropDown() { if (m_combo->count()) m_combo->showPopup(); }
+void ComboBox::DropDown()
+{
+    refreshList();
+    if (m_combo->count()) m_combo->showPopup();
+}
 bool ComboBox::isDroppedDown() const { return m_combo->view() && m_combo->view()->isVisible(); }
 
 bool ComboBox::handleKey(QKeyEvent *e)

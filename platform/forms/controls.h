@@ -51,11 +51,13 @@ protected:
 private:
     void edited();
     void build();
+    bool keepsTypedFigure(const QString &text) const;
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_plain = nullptr;
     QString m_text, m_passwordChar;
     int m_maxLength = 0, m_alignment = 0, m_depth = 0;
-    bool m_locked = false, m_multiLine = false, m_quiet = false;
+    int m_typedDepth = 0;        // Change handlers running for the user's own edit
+    bool m_locked = false, m_multiLine = false, m_quiet = false, m_setting = false;
 };
 
 // A text box whose text begins with a number too large to hold (e.g. "1e309", which would read as
@@ -92,6 +94,11 @@ public:
     bool isDroppedDown() const;
     QComboBox *combo() const { return m_combo; }
     std::function<void()> Change;           // typing, or Text set from code
+    // Where the list was read from: read again when its window comes to the front and when the
+    // list opens, so a master saved in another window is offered. False from the source: keep the
+    // list. A list changed item by item since is left alone; Clear forgets the source.
+    void setListSource(std::function<bool(QStringList &items)> source);
+    void refreshList();
 
 private:
     void textEdited();
@@ -100,6 +107,8 @@ private:
     QComboBox *m_combo = nullptr;
     std::vector<long> m_itemData;
     QString m_text;
+    std::function<bool(QStringList &)> m_source;
+    int m_sourceCount = -1;                 // the items the source gave last
     int m_style = 0, m_index = -1, m_newIndex = -1, m_depth = 0;
     bool m_autoComplete = false, m_locked = false, m_quiet = false;
 };

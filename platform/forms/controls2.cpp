@@ -1,5 +1,6 @@
 #include "platform/forms/controls2.h"
 
+#include "platform/forms/form.h"
 #include "platform/runtime/colour.h"
 
 #include <QAbstractTableModel>
@@ -78,6 +79,17 @@ void DTPicker::applyFormat()
         break;
     }
     m_edit->setDateTime(toQt(m_value));
+    applyGeometry();
+}
+
+QRect DTPicker::fittedGeometry(const QRect &designed) const
+{
+    if (!m_edit) return designed;
+    // The whole date and time and the button beside them, in the lettering shown: never "27/12/202".
+    int needed = m_edit->minimumSizeHint().width();
+    if (m_tick && m_nullable) needed += m_tick->sizeHint().width() + 4;
+    if (needed <= designed.width()) return designed;
+    return grownInto(designed, needed, designed.height(), Qt::AlignLeft);
 }
 
 void DTPicker::setFormat(int format) { m_format = format; applyFormat(); }
@@ -100,6 +112,7 @@ void DTPicker::setCheckBox(bool on)
     }
     if (m_tick) m_tick->setVisible(on);
     layoutParts();
+    applyGeometry();
 }
 
 void DTPicker::layoutParts()
@@ -160,6 +173,7 @@ void DTPicker::userChanged()
     const rt::Date now = fromQt(m_edit->dateTime());
     if (now == m_value) return;
     m_value = now;
+    if (Form *f = parentForm()) f->noteUserEdit();
     if (Change) Change();
 }
 

@@ -46,6 +46,7 @@ public:
 protected:
     bool handleKey(QKeyEvent *e) override;
     bool clickOnMouseRelease() const override { return false; }
+    QRect fittedGeometry(const QRect &designed) const override;
 
 private:
     void applyFormat();

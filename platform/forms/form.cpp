@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,6 +63,8 @@ private:
 
 // The smallest part of a room a window is shrunk to for the sake of its offset from the others.
 constexpr int MinCascadeShare = 2;
+// The smallest scale a design is shown at to fit its room; below it the content scrolls.
+constexpr double MinScale = 0.6;
 } // namespace
 
 void activateFromMdi(QMdiSubWindow *sub);
@@ -77,6 +80,32 @@ void setMainMdiArea(QMdiArea *area)
 }
 
 QMdiArea *mainMdiArea() { return g_mdi; }
+
+void showInFront(QWidget *content)
+{
+    QPointer<QWidget> w(content);
+    QPointer<QMdiSubWindow> sub;
+    if (QMdiArea *area = g_mdi) {
+        sub = area->addSubWindow(content);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        content->show();
+    }
+    auto front = [w, sub] {
+        if (sub) {
+            if (QMdiArea *area = sub->mdiArea()) area->setActiveSubWindow(sub);
+            sub->raise();
+        } else if (w) {
+            w->raise();
+            w->activateWindow();
+        }
+        if (w) w->setFocus(Qt::OtherFocusReason);
+    };
+    front();
+    // The screen that asked goes on after this returns (its focus, its message boxes).
+    QTimer::singleShot(0, content, front);
+}
 
 void activateFromMdi(QMdiSubWindow *sub)
 {
@@ -181,10 +210,27 @@ void Form::setDesignSize(double widthTwips, double heightTwips)
     resize(designFrameSize(QSize()));
 }
 
+QSize Form::shownDesign() const
+{
+    if (!m_designPx.isValid()) return QSize();
+    return QSize(qRound(m_designPx.width() * m_scale), qRound(m_designPx.height() * m_scale));
+}
+
+void Form::setContentScale(double scale)
+{
+    if (qFuzzyCompare(scale, m_scale)) return;
+    m_scale = scale;
+    // Text the controls inherit follows; controls with a size of their own are lettered again.
+    QFont f = m_content->font();
+    f.setPointSizeF(QApplication::font().pointSizeF() * scale);
+    m_content->setFont(f);
+    for (Control *c : m_controls) c->rescale();
+}
+
 QSize Form::designFrameSize(QSize frameExtra) const
 {
     if (!m_designPx.isValid()) return size() + frameExtra;
-    QSize s = m_designPx;
+    QSize s = shownDesign();
     if (m_menuBar) s.rheight() += m_menuBar->sizeHint().height();
     return s + frameExtra;
 }
@@ -228,6 +274,7 @@ void Form::Load()
 {
     if (m_loaded || m_loading) return;
     m_loading = true;
+    m_userEdits = 0;
     CreateControls();
     applyTabOrder();
     m_loaded = true;
@@ -330,7 +377,7 @@ void Form::Show(int modal)
 void Form::place(bool fresh, bool modal)
 {
     // The window that holds the main area fits whatever it is given; every other keeps its design.
-    m_content->setMinimumSize(holdsMainArea() || !m_designPx.isValid() ? QSize(0, 0) : m_designPx);
+    m_content->setMinimumSize(holdsMainArea() || !m_designPx.isValid() ? QSize(0, 0) : shownDesign());
     QWidget *window = windowWidget();
     QRect room;
     QSize extra;          // the frame around the form
@@ -365,7 +412,20 @@ void Form::place(bool fresh, bool modal)
     }
     if (room.isEmpty()) return;
 
-    const QSize wanted = fresh ? designFrameSize(extra) : window->frameGeometry().size();
+    // A design larger than the room it opens in is shown smaller, whole, down to MinScale.
+    auto fitTo = [&](QSize frameRoom) {
+        if (!fresh) return window->frameGeometry().size();
+        if (!holdsMainArea() && m_designPx.isValid() && !m_designPx.isEmpty()) {
+            const int menu = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+            const QSize inner = frameRoom - extra - QSize(0, menu);
+            const double fit = std::min({1.0, double(inner.width()) / m_designPx.width(),
+                                         double(inner.height()) / m_designPx.height()});
+            setContentScale(std::max(fit, MinScale));
+            m_content->setMinimumSize(shownDesign());
+        }
+        return designFrameSize(extra);
+    };
+    QSize wanted = fitTo(room.size());
     QPoint at;
     QSize size;
     if (modal || holdsMainArea()) {
@@ -383,6 +443,7 @@ void Form::place(bool fresh, bool modal)
         while (k < most && isTaken(k)) ++k;
         if (isTaken(k)) k = int(taken.size()) % (most + 1);
         at = room.topLeft() + QPoint(k * step, k * step);
+        if (k > 0) wanted = fitTo(room.size() - QSize(k * step, k * step));
         size = wanted.boundedTo(room.size() - QSize(k * step, k * step));
     } else {
         size = wanted.boundedTo(room.size());
@@ -463,18 +524,19 @@ void Form::setBackColor(std::uint32_t ole)
     setAutoFillBackground(true);
 }
 
+// In the design's twips: a window shown smaller counts its pixels at its scale.
 double Form::Left() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->x()); }
 double Form::Top() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->y()); }
-double Form::Width() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->width()); }
-double Form::Height() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->height()); }
-double Form::ScaleWidth() const { return Control::pxToTwips(m_content->width()); }
-double Form::ScaleHeight() const { return Control::pxToTwips(m_content->height()); }
+double Form::Width() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->width()) / m_scale; }
+double Form::Height() const { return Control::pxToTwips(const_cast<Form *>(this)->windowWidget()->height()) / m_scale; }
+double Form::ScaleWidth() const { return Control::pxToTwips(m_content->width()) / m_scale; }
+double Form::ScaleHeight() const { return Control::pxToTwips(m_content->height()) / m_scale; }
 
 void Form::Move(double left, double top, double width, double height)
 {
     QWidget *w = windowWidget();
     w->move(Control::twipsToPx(left), Control::twipsToPx(top));
-    if (width >= 0 && height >= 0) w->resize(Control::twipsToPx(width), Control::twipsToPx(height));
+    if (width >= 0 && height >= 0) w->resize(Control::twipsToPx(width * m_scale), Control::twipsToPx(height * m_scale));
 }
 
 void Form::requireLastingSlot(const void *slot, const QString &name)
@@ -520,7 +582,7 @@ void Form::closeEvent(QCloseEvent *e)
         return;
     }
     const int mode = (qApp && qApp->isSavingSession()) ? vbAppWindows : vbFormControlMenu;
-    if (!askUnload(mode)) {
+    if ((mode == vbFormControlMenu && !mayCloseByUser()) || !askUnload(mode)) {
         e->ignore();
         return;
     }
@@ -577,6 +639,9 @@ void Form::activated()
 {
     if (m_active || !m_loaded) return;
     m_active = true;
+    // Lists of masters as they stand now: another window may have added to them.
+    for (Control *c : m_controls)
+        if (auto *combo = qobject_cast<ComboBox *>(c)) combo->refreshList();
     Form_Activate();
 }
 

@@ -8,9 +8,9 @@
 // Where a window opens: inside the room it opens in (the main window's MDI area for a child
 // window, the main window on screen for a window of its own), at the room's top left, each
 // further window one title bar lower and to the right of the last; a modal window in the room's
-// middle. A design larger than the room is shrunk to the room and its content scrolls; the
-// content is never smaller than the design (the window that holds the main MDI area excepted: it
-// lays out its own content).
+// middle. A design larger than the room is shown smaller, controls and lettering alike, so that
+// it opens whole (down to a least scale, below which its content scrolls); the window that holds
+// the main MDI area lays out its own content.
 
 #include "platform/forms/control.h"
 
@@ -67,6 +67,8 @@ public:
     // The scroll area the content lies in: scroll bars only where the window is smaller than its design.
     QAbstractScrollArea *contentScroller() const;
     QWidget *contentArea() const { return m_content; }   // the controls' parent
+    // The scale the design is shown at: below 1 when it was shrunk to fit the room it opened in.
+    double contentScale() const { return m_scale; }
 
     // Window position and size in twips; the inner area as ScaleWidth/ScaleHeight.
     double Left() const;
@@ -105,6 +107,15 @@ public:
     virtual void Form_KeyUp(int &KeyCode, int Shift) { (void)KeyCode; (void)Shift; }
     virtual void Form_GotFocus() {}
     virtual void Form_LostFocus() {}
+
+    // Asked before the user's close (the close box, Ctrl+F4) unloads the window; false keeps it.
+    // A window in the middle of an entry asks before the typed work goes.
+    virtual bool mayCloseByUser() { return true; }
+    // What the user typed or picked in the window's boxes, lists, pickers and grids, counted from
+    // its load or the last clear (the start of an entry).
+    void noteUserEdit() { ++m_userEdits; }
+    int userEdits() const { return m_userEdits; }
+    void clearUserEdits() { m_userEdits = 0; }
 
     // Run by the modal-show hook's default: shows the window modally and returns when it closes.
     void runModalLoop();
@@ -169,6 +180,8 @@ private:
     bool holdsMainArea() const;
     void place(bool fresh, bool modal);   // inside its room; fresh: as first opened
     QSize designFrameSize(QSize frameExtra) const;
+    QSize shownDesign() const;            // the design's client size at the scale shown
+    void setContentScale(double scale);
     void activated();
     void deactivated();
     bool askUnload(int mode);
@@ -176,6 +189,7 @@ private:
     QWidget *m_content = nullptr;
     QScrollArea *m_scroll = nullptr;
     QSize m_designPx;                    // the design's client size in pixels; invalid when none
+    double m_scale = 1.0;                // the scale the design is shown at
     bool m_placed = false;               // placed since its load
     QMenuBar *m_menuBar = nullptr;
     QPointer<QMdiSubWindow> m_sub;
@@ -187,6 +201,7 @@ private:
     std::uint32_t m_backColor = 0x8000000Fu;
     int m_windowState = 0;
     int m_modalDepth = 0;
+    int m_userEdits = 0;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_mdiChild = false;
@@ -222,6 +237,10 @@ private:
 // The main window's MDI area that child windows go into (ShowInMainWindow).
 void setMainMdiArea(QMdiArea *area);
 QMdiArea *mainMdiArea();
+// A window the user asked for (a print preview) shown maximised in front of the main area, with
+// the focus: also after the handler that asked has moved the focus back to its own screen.
+// Without a main area it is a window of its own, raised.
+void showInFront(QWidget *content);
 
 // Instances of the screens.
 class FormRegistry {

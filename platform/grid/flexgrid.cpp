@@ -1,6 +1,7 @@
 #include "platform/grid/flexgrid.h"
 
 #include "platform/grid/gridview.h"
+#include "platform/forms/form.h"
 #include "platform/runtime/colour.h"
 #include "platform/runtime/functions.h"
 
@@ -32,6 +33,21 @@ bool numberText(const QString &text, double *value)
     if (ok && value) *value = v;
     return ok;
 }
+
+// A column format whose decimals are all optional ("####.##", "#,###.##") would show 450 as
+// "450." and a zero as a lone "." : its figures show every decimal, a whole number too, with a
+// digit before the point. Null when the format is of another kind.
+QString fixedDecimals(const QString &format)
+{
+    const int point = format.indexOf(QLatin1Char('.'));
+    if (point < 0 || point == format.size() - 1) return QString();
+    const QString fraction = format.mid(point + 1);
+    if (fraction.count(QLatin1Char('#')) != fraction.size()) return QString();
+    QString whole = format.left(point);
+    const int last = whole.lastIndexOf(QLatin1Char('#'));
+    if (last >= 0 && !whole.contains(QLatin1Char('0'))) whole[last] = QLatin1Char('0');
+    return whole + QLatin1Char('.') + QString(fraction.size(), QLatin1Char('0'));
+}
 } // namespace
 
 FlexGrid::FlexGrid(QWidget *parent) : forms::Control(parent)
@@ -55,7 +71,7 @@ FlexGrid::FlexGrid(QWidget *parent) : forms::Control(parent)
     });
     connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (section < int(m_columns.size()) && !m_columns[section].hidden && size > 0)
-            m_columns[section].width = pxToTwips(size);
+            m_columns[section].width = fromShownPx(size);
         placeEditor();
         placeButton();
     });
@@ -144,6 +160,16 @@ void FlexGrid::AddItem(const QString &tabSeparated, int index)
     structureChanged();
 }
 
+void FlexGrid::AddRow(QStringList cells)
+{
+    if (m_editing) commitEdit();
+    GridRow row;
+    row.cells.resize(size_t(m_cols));
+    for (int c = 0; c < m_cols && c < cells.size(); ++c) row.cells[c] = std::move(cells[c]);
+    m_rows.push_back(std::move(row));
+    structureChanged();
+}
+
 void FlexGrid::RemoveItem(int index)
 {
     if (index < 0 || index >= Rows()) return;
@@ -181,7 +207,7 @@ void FlexGrid::setFormatString(const QString &format)
         if (align >= 0) t.remove(0, 1);
         m_rows[0].cells[c] = t;
         if (align >= 0) m_columns[c].align = align;
-        m_columns[c].width = pxToTwips(fm.horizontalAdvance(t) + 10);
+        m_columns[c].width = fromShownPx(fm.horizontalAdvance(t) + 10);
         m_columns[c].hidden = false;
     }
     structureChanged();
@@ -402,13 +428,13 @@ double FlexGrid::RowHeight(int row) const
 {
     if (row < 0 || row >= Rows()) return 0;
     const int px = m_rows[row].heightPx >= 0 ? m_rows[row].heightPx : m_view->verticalHeader()->defaultSectionSize();
-    return pxToTwips(px);
+    return fromShownPx(px);
 }
 
 void FlexGrid::setRowHeight(int row, double twips)
 {
     if (row < 0 || row >= Rows()) return;
-    m_rows[row].heightPx = twipsToPx(twips);
+    m_rows[row].heightPx = toShownPx(twips);
     structureChanged();
 }
 
@@ -441,7 +467,7 @@ void FlexGrid::AutoSize(int col1, int col2, double maxTwips)
                 widest = std::max(widest, w);
             }
             col.sizedAt = m_generation;
-            col.sizedWidth = pxToTwips(widest + 10);
+            col.sizedWidth = fromShownPx(widest + 10);
         }
         double w = col.sizedWidth;
         if (maxTwips > 0) w = std::min(w, maxTwips);
@@ -559,6 +585,12 @@ QString FlexGrid::displayText(int row, int col) const
     const QString &f = m_columns[col].format;
     if (f.isEmpty()) return t;
     try {
+        double value = 0;
+        if (numberText(t, &value)) {
+            const QString fixed = fixedDecimals(f);
+            // A zero shows blank, as a column of optional digits has nothing to show for it.
+            if (!fixed.isNull()) return value == 0 ? QString() : rt::Format(rt::Variant(t), fixed);
+        }
         return rt::Format(rt::Variant(t), f);
     } catch (...) {
         return t;
@@ -584,28 +616,28 @@ double FlexGrid::CellLeft() const
 {
     const_cast<FlexGrid *>(this)->flush();
     const int x = m_view->columnViewportPosition(m_col);
-    return pxToTwips(m_view->viewport()->mapTo(this, QPoint(x, 0)).x());
+    return fromShownPx(m_view->viewport()->mapTo(this, QPoint(x, 0)).x());
 }
 
 double FlexGrid::CellTop() const
 {
     const_cast<FlexGrid *>(this)->flush();
-    if (m_row < m_fixedRows) return pxToTwips(m_view->horizontalHeader()->mapTo(this, QPoint(0, 0)).y());
+    if (m_row < m_fixedRows) return fromShownPx(m_view->horizontalHeader()->mapTo(this, QPoint(0, 0)).y());
     const int y = m_view->rowViewportPosition(m_row - m_fixedRows);
-    return pxToTwips(m_view->viewport()->mapTo(this, QPoint(0, y)).y());
+    return fromShownPx(m_view->viewport()->mapTo(this, QPoint(0, y)).y());
 }
 
 double FlexGrid::CellWidth() const
 {
     const_cast<FlexGrid *>(this)->flush();
-    return pxToTwips(m_view->columnWidth(m_col));
+    return fromShownPx(m_view->columnWidth(m_col));
 }
 
 double FlexGrid::CellHeight() const
 {
     const_cast<FlexGrid *>(this)->flush();
-    if (m_row < m_fixedRows) return pxToTwips(m_view->horizontalHeader()->height());
-    return pxToTwips(m_view->rowHeight(m_row - m_fixedRows));
+    if (m_row < m_fixedRows) return fromShownPx(m_view->horizontalHeader()->height());
+    return fromShownPx(m_view->rowHeight(m_row - m_fixedRows));
 }
 
 // ---- look
@@ -819,7 +851,11 @@ bool FlexGrid::commitEdit()
     }
     const QString final = editor() ? EditText() : text;
     closeEditor();
-    if (validCell(row, col)) m_rows[row].cells[col] = final;
+    if (validCell(row, col)) {
+        if (m_rows[row].cells[col] != final)
+            if (forms::Form *f = parentForm()) f->noteUserEdit();
+        m_rows[row].cells[col] = final;
+    }
     dataChanged();
     if (AfterEdit) AfterEdit(row, col);
     return true;
@@ -1087,6 +1123,12 @@ void FlexGrid::flush()
     m_view->viewport()->update();
 }
 
+void FlexGrid::rescale()
+{
+    Control::rescale();
+    applyColumns();
+}
+
 void FlexGrid::applyColumns()
 {
     QHeaderView *h = m_view->horizontalHeader();
@@ -1095,7 +1137,7 @@ void FlexGrid::applyColumns()
         const Column &col = m_columns[c];
         const bool hide = col.hidden || col.width <= 0;
         m_view->setColumnHidden(c, hide);
-        if (!hide) h->resizeSection(c, twipsToPx(col.width));
+        if (!hide) h->resizeSection(c, toShownPx(col.width));
     }
     if (m_fixedRows > 1) h->setFixedHeight(QFontMetrics(h->font()).height() * m_fixedRows + 8);
     else h->setMinimumHeight(0), h->setMaximumHeight(QWIDGETSIZE_MAX);

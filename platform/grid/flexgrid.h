@@ -62,6 +62,7 @@ public:
     QString Text() const { return TextMatrix(m_row, m_col); }     // the current cell
     void setText(const QString &text) { setTextMatrix(m_row, m_col, text); }
     void AddItem(const QString &tabSeparated, int index = -1);    // a new row; -1 at the end
+    void AddRow(QStringList cells);                               // a new row at the end, its cells as given
     void RemoveItem(int index);
     void Clear();                                                 // every text, shape kept
     void setFormatString(const QString &format);                  // "|" columns, "<^>" alignment, blanks give widths
@@ -228,6 +229,7 @@ private:
     void dataChanged();
     void scheduleFlush();
     void applyColumns();
+    void rescale() override;   // its column widths too
     void applyRows();
     void ensureVisible(int row, int col);
     void placeButton();

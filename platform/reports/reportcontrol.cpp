@@ -29,6 +29,7 @@ void ReportControl::setConnectionSource(std::function<data::Connection *()> sour
 }
 data::Connection *ReportControl::connection() { return g_connectionSource ? g_connectionSource() : nullptr; }
 void ReportControl::setPreviewHost(std::function<void(QWidget *)> host) { g_previewHost = std::move(host); }
+const std::function<void(QWidget *)> &ReportControl::previewHost() { return g_previewHost; }
 void ReportControl::setPrinterSetup(std::function<bool(QPrinter &)> setup) { g_printerSetup = std::move(setup); }
 
 std::function<bool(QPrinter &)> ReportControl::printerSetup()

@@ -37,6 +37,7 @@ public:
     static data::Connection *connection();
     // Where a new preview window goes (the main window's MDI area); default: a top-level window.
     static void setPreviewHost(std::function<void(QWidget *)> host);
+    static const std::function<void(QWidget *)> &previewHost();
     // Sets up the printer before a print; false cancels. Default: Qt's print dialog.
     static void setPrinterSetup(std::function<bool(QPrinter &)> setup);
     static std::function<bool(QPrinter &)> printerSetup();

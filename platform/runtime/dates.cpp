@@ -206,11 +206,19 @@ QString dateText(Date d)
     long long days = 0;
     int secs = 0;
     splitSerial(d.serial(), &days, &secs);
-    const QString time = QTime(0, 0).addSecs(secs).toString(timeFormat());
+    const auto time = [secs] { return QTime(0, 0).addSecs(secs).toString(timeFormat()); };
     if (days == 0) // the zero date shows as its time alone, as the run time writes it
-        return time;
-    const QString date = zeroQDate().addDays(days).toString(shortDateFormat());
-    return secs == 0 ? date : date + QLatin1Char(' ') + time;
+        return time();
+    // A list shows runs of one day: the last day's text is kept (formatting is most of a list's fill).
+    thread_local long long lastDays = 0;
+    thread_local QString lastPattern, lastText;
+    const QString pattern = shortDateFormat();
+    if (days != lastDays || pattern != lastPattern || lastText.isNull()) {
+        lastText = zeroQDate().addDays(days).toString(pattern);
+        lastDays = days;
+        lastPattern = pattern;
+    }
+    return secs == 0 ? lastText : lastText + QLatin1Char(' ') + time();
 }
 
 bool parseDateText(const QString &text, Date *out)

@@ -51,6 +51,8 @@ CREATE TABLE PLACr (
 );
 CREATE INDEX PLACr_entry ON PLACr (trantype, entryno);
 CREATE INDEX PLACr_date ON PLACr (entrydate);
+-- The deposits' or debits' sums and lists of a period, read from the index alone.
+CREATE INDEX PLACr_kind_date ON PLACr (trantype, entrydate, cenvatcr, edcesscr, hedcess);
 
 CREATE TABLE ServiceTaxCr (
     Entryno         INTEGER,

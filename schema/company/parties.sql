@@ -56,6 +56,9 @@ CREATE UNIQUE INDEX PartyMaster_partycode ON PartyMaster (partycode);
 CREATE UNIQUE INDEX PartyMaster_suptypecode ON PartyMaster (suptypecode)
     WHERE suptypecode BETWEEN 1 AND 25;
 CREATE INDEX PartyMaster_partyname ON PartyMaster (partyname);
+-- The duty ledgers an invoice or bill posts to, found by their tax name (the latest made) at
+-- every save: without it each save read every party several times.
+CREATE INDEX PartyMaster_taxname ON PartyMaster (TAXNAME, partycode) WHERE TAXNAME IS NOT NULL;
 
 -- Opening balance, negative for a credit; normally one row per ledger, dated at the year's start.
 CREATE TABLE opledger (

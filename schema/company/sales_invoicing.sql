@@ -114,6 +114,18 @@ CREATE INDEX InvHead_party ON InvHead (partycode);
 CREATE INDEX InvHead_kind ON InvHead (entrytype, invtype, chlndt);
 -- The excise month figures and registers read every kind of row by date.
 CREATE INDEX InvHead_date ON InvHead (chlndt);
+-- Supplier bills (1) and combined debit rows (2) among the sales documents, which carry no
+-- excise flag: the Cenvat credits and debits of a period, read from the index alone.
+CREATE INDEX InvHead_excise ON InvHead (exciseflag, PurchaseType, chlndt, ExciseType, partycode, cenvat, edamt, hedamt, cvd)
+    WHERE exciseflag IS NOT NULL;
+-- The capital goods bills of a period, a few among the year's documents.
+CREATE INDEX InvHead_capital ON InvHead (chlndt, ENTRYNO) WHERE PurchaseType = 'Capital Goods';
+-- The next invoice number: the year's numbers walked down from the largest, the first in the
+-- year (and of the type) taken, read from the index alone.
+CREATE INDEX InvHead_number ON InvHead (entrytype, PENDINGNEXTYEAR, chlnno, chlndt, invtype);
+-- The assessable value of the year's invoices before a number, summed at every save: read from
+-- the index alone, not from every head of the year.
+CREATE INDEX InvHead_assessable ON InvHead (invtype, chlndt, chlnno, assamt);
 
 CREATE TABLE InvDtl (
     ENTRYNO          INTEGER,

@@ -185,7 +185,9 @@ CREATE TEMP TABLE tmpmonth (
 );
 
 -- The credits of the month of the last tmpmonth row: the Cenvat supplier bills' duty, cesses
--- and CVD, and the service-tax credit bills' service tax.
+-- and CVD, and the service-tax credit bills' service tax. The bills take the month's bounds as
+-- values, so that they are sought by date whatever the file's statistics (joined to the month,
+-- the planner may read every head first).
 CREATE TEMP VIEW SumOfCenvat1 AS
 WITH m AS (
     SELECT printf('%04d-%02d-01', Year1, MOnth1) AS first,
@@ -194,8 +196,8 @@ WITH m AS (
 ),
 bills AS (
     SELECT SUM(h.cenvat) AS cenvat, SUM(h.edamt) AS edamt, SUM(h.hedamt) AS hedamt, SUM(h.cvd) AS cvd
-    FROM main.InvHead h, m
-    WHERE h.exciseflag = 1 AND h.purchasetype = 'Cenvat' AND h.chlndt >= m.first AND h.chlndt < m.after
+    FROM main.InvHead h
+    WHERE h.exciseflag = 1 AND h.purchasetype = 'Cenvat' AND h.chlndt >= (SELECT first FROM m) AND h.chlndt < (SELECT after FROM m)
 )
 SELECT bills.cenvat AS CreditCenvat, bills.edamt AS CreditEdcess, bills.hedamt AS CredithEdcess, bills.cvd AS creditCVD,
        (SELECT SUM(s.txtdebser) FROM main.ServiceTaxCr s WHERE s.EntryDate >= m.first AND s.EntryDate < m.after)

@@ -255,6 +255,53 @@ TEST_F(VoucherScreenTest, CancelThenExitCloses)
     EXPECT_FALSE(f.isLoaded());
 }
 
+// The amount box keeps what is typed, key by key, its point and its paise; the net amount follows.
+TEST_F(VoucherScreenTest, TheAmountTypedStaysAsTypedAndTheNetAmountFollows)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    const struct {
+        const char *typed, *net;
+    } cases[] = {{"41698.88", "41698.88"}, {"12.5", "12.50"}, {"450.", "450.00"}, {"0.05", "0.05"}};
+    for (const auto &c : cases) {
+        f.txtsubtotal->SetFocus();
+        QTest::keyClick(f.txtsubtotal->inner(), Qt::Key_A, Qt::ControlModifier);
+        press(f.txtsubtotal, Qt::Key_Backspace);
+        EXPECT_EQ(f.txtsubtotal->Text(), "");
+        type(f.txtsubtotal, QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtsubtotal->Text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(f.txtnetamt->Text(), QString::fromLatin1(c.net)) << c.typed;
+    }
+    // A figure the box did not hold is still written into it.
+    f.txtsubtotal->setText(QStringLiteral("41698.88"));
+    EXPECT_EQ(f.txtnetamt->Text(), "41698.88");
+}
+
+// Closing the window in the middle of an entry asks first; No keeps what was typed.
+TEST_F(VoucherScreenTest, ClosingInTheMiddleOfAnEntryAsksFirst)
+{
+    frmRecptIssueEnt &f = vs();
+    f.Command1[0]->raiseClick();
+    f.txtsubtotal->SetFocus();
+    type(f.txtsubtotal, QStringLiteral("41698.88"));
+    dialogs->answer(forms::vbNo);
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(prompts(), QStringList{"Exit Current Entry..."});
+    EXPECT_EQ(dialogs->messages()[0].buttonSet(), forms::vbYesNo);
+    ASSERT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.txtsubtotal->Text(), "41698.88");
+    dialogs->answer(forms::vbYes);
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader")), "0");
+
+    // Opened afresh, nothing typed: it closes without a word.
+    frmRecptIssueEnt &g = vs();
+    dialogs->clear();
+    EXPECT_TRUE(g.close());
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join('|').toStdString();
+}
+
 TEST_F(VoucherScreenTest, AKeyInTheAccountBoxOpensThePickerAndTypesNothing)
 {
     frmRecptIssueEnt &f = vs();

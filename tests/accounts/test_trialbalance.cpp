@@ -480,6 +480,8 @@ TEST_F(FinalAccountsTest, RowsAmountsAndDetailOfTheBuilder)
     EXPECT_EQ(b.txtpurchase->Text(), b.txtsales->Text());
 }
 
+// Opening and closing stock come from one source: the monthly values when both ends of the
+// period have one, the items otherwise, whichever the box says.
 TEST_F(FinalAccountsTest, StockComesFromTheMonthlyValuesOrTheItems)
 {
     db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, rate, wom) VALUES "
@@ -487,21 +489,53 @@ TEST_F(FinalAccountsTest, StockComesFromTheMonthlyValuesOrTheItems)
     db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, opvalue, QTY) VALUES "
                  "(1, '2008-04-01', 300, 5), (2, '2008-04-01', 4000, 7), (1, '2008-05-01', 20000, 5)");
     accounts::FinalOptions o = period();
-    // Ticked: the monthly value dated on the From date, none yet.
-    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 0);
+    // Ticked with no monthly value yet: the items, as cleared.
+    for (bool monthly : {true, false}) {
+        o.monthlyStock = monthly;
+        const accounts::FinalAccounts f = accounts::buildProfitAndLoss(db(), o);
+        EXPECT_EQ(f.openingStock, 30000) << monthly;
+        EXPECT_EQ(f.closingStock, 5000) << monthly;   // 5 of Steel on hand at 10
+        EXPECT_EQ(f.profit, 5000 - 30000) << monthly;
+        EXPECT_EQ(f.second.rows.front().name, "Closing Stock Value Total ");
+    }
     accounts::saveMonthlyStock(db(), YearFrom, {750, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 75000);
+    // April: the values of 1 April and 1 May.
+    o = period(rt::Date::fromYmd(2008, 4, 30));
+    accounts::FinalAccounts f = accounts::buildProfitAndLoss(db(), o);
+    EXPECT_EQ(f.openingStock, 75000);
+    EXPECT_EQ(f.closingStock, 100);
+    // The whole year: no value for 1 April of the next year, so both from the items.
+    o = period();
+    f = accounts::buildProfitAndLoss(db(), o);
+    EXPECT_EQ(f.openingStock, 30000);
+    EXPECT_EQ(f.closingStock, 5000);
     o.from = rt::Date::fromYmd(2008, 4, 2);
+    o.to = rt::Date::fromYmd(2008, 4, 30);
     EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 0);
     // Cleared: the items whose wom is 1, dated on it.
-    o.from = YearFrom;
+    o = period(rt::Date::fromYmd(2008, 4, 30));
     o.monthlyStock = false;
-    const accounts::FinalAccounts f = accounts::buildProfitAndLoss(db(), o);
-    EXPECT_EQ(f.openingStock, 30000);
-    // The closing stock: 5 of Steel on hand at 10.
-    EXPECT_EQ(f.closingStock, 5000);
-    EXPECT_EQ(f.profit, 5000 - 30000);
-    EXPECT_EQ(f.second.rows.front().name, "Closing Stock Value Total ");
+    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 30000);
+}
+
+// The screen opens with the box ticked and an empty monthly table: the same profit as unticked.
+TEST_F(FinalAccountsTest, TheProfitIsTheSameTickedOrUnticked)
+{
+    db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, rate, wom) VALUES "
+                 "(1, 'A', 'Steel', 121, 1)");
+    db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, opvalue, QTY) VALUES (1, '2008-04-01', 57500, 500)");
+    opening(4, "2008-04-01", -20000);   // Sales
+    opening(2, "2008-04-01", 20000);    // Rent
+    // Opening 57500, closing 500 at 121 = 60500, income and expenses level: a profit of 3000.
+    frmprofitloosac &f = pl();
+    ASSERT_EQ(f.Check1->Value(), forms::vbChecked);
+    EXPECT_EQ(f.txtfinal->Text(), "3000");
+    f.Check1->setValue(forms::vbUnchecked);
+    f.fillGriddtl();
+    EXPECT_EQ(f.txtfinal->Text(), "3000");
+    f.Check1->setValue(forms::vbChecked);
+    f.fillGriddtl();
+    EXPECT_EQ(f.txtfinal->Text(), "3000");
 }
 
 TEST_F(FinalAccountsTest, RefreshPrintPostsTheResultLine)

@@ -1,6 +1,6 @@
 #include "app/frmclientselect.h"
 #include "app/frmlogin.h"
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 #include "app/startup.h"
 #include "platform/forms/form.h"

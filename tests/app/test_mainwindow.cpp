@@ -10,6 +10,8 @@
 #include "tests/app/shellfixture.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include "platform/forms/controls.h"
 
 using namespace shelltest;
 
@@ -89,6 +91,50 @@ TEST_F(MainWindowTest, IsTheParentOfTheScreensAndHoldsTheReportControl)
     EXPECT_EQ(run::MainReportControl, m.MDICrystalRpt.get());
     EXPECT_TRUE(m.MDICrystalRpt->Password().isEmpty()) << "no built-in database password";
     EXPECT_EQ(m.Command(13)->TabIndex(), 0) << "Exit holds the focus when the window opens";
+}
+
+// An entry screen, maximised in the main window, with a box its code puts the focus back into.
+class MaximisedEntry : public forms::Form {
+public:
+    MaximisedEntry() : Form(QStringLiteral("MaximisedEntry")) {}
+    forms::TextBox *txt = nullptr;
+
+protected:
+    void CreateControls() override
+    {
+        setDesignSize(6000, 3000);
+        make(txt, QStringLiteral("txt"))->Move(120, 120, 2000, 315);
+    }
+};
+
+// A preview asked for from a maximised screen lies above it, active, even after the screen's
+// code has put the focus back into its own box.
+TEST_F(MainWindowTest, APreviewComesAboveTheMaximisedScreenThatAsked)
+{
+    frmmain1 &m = main();
+    showActive(&m);
+    MaximisedEntry &entry = forms::Default<MaximisedEntry>();
+    entry.setWindowState(forms::vbMaximized);
+    ShowInMainWindow(entry);
+    entry.txt->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m.mdiArea()->activeSubWindow(), entry.subWindow());
+
+    auto *preview = new QWidget;
+    ASSERT_TRUE(reports::ReportControl::previewHost());
+    reports::ReportControl::previewHost()(preview);
+    preview->show();
+    entry.txt->SetFocus();   // as a screen does once its print returns
+    QCoreApplication::processEvents();
+    QMdiSubWindow *front = m.mdiArea()->activeSubWindow();
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->widget(), preview);
+    EXPECT_TRUE(front->isMaximized());
+    EXPECT_EQ(m.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), front);
+    // Closing it leaves the screen as it was.
+    front->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.mdiArea()->activeSubWindow(), entry.subWindow());
 }
 
 TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheRun)

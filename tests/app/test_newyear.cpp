@@ -1,7 +1,7 @@
 #include "app/backup.h"
 #include "app/newyear.h"
 #include "state/runstate.h"
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/startup.h"
 #include "platform/data/connection.h"
 #include "platform/runtime/functions.h"

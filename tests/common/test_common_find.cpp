@@ -200,8 +200,8 @@ TEST_F(FindTest, APageThatCannotBeReadIsShownAndTheListKeepsTheRowsItRead)
     lookup(QStringLiteral("select partyname, partycode from ManyParty"),
            {{QStringLiteral("Party Name"), 3000}, {QStringLiteral("Code"), 1000}}, [this](FrmFind &f) {
                ASSERT_EQ(f.lstHELP->ItemCount(), 250);
-               ASSERT_EQ(f.lstHELP->itemText(1), QStringLiteral("Party 250")) << "the first page, sorted descending";
-               ASSERT_EQ(f.lstHELP->itemText(200), QStringLiteral("Party 051"));
+               ASSERT_EQ(f.lstHELP->itemText(1), QStringLiteral("Party 001")) << "the first page, sorted ascending";
+               ASSERT_EQ(f.lstHELP->itemText(200), QStringLiteral("Party 200"));
                EXPECT_TRUE(messages().empty());
 
                // The file changes under the open list: the second page cannot be read.
@@ -217,35 +217,37 @@ TEST_F(FindTest, APageThatCannotBeReadIsShownAndTheListKeepsTheRowsItRead)
                    << messages()[0].prompt.toStdString();
                EXPECT_EQ(messages()[0].icon(), forms::vbCritical);
                EXPECT_EQ(f.lstHELP->ItemCount(), 200) << "no blank rows stand for the unread ones";
-               EXPECT_EQ(f.lstHELP->itemText(1), QStringLiteral("Party 250"));
-               EXPECT_EQ(f.lstHELP->subItem(200, 1), QStringLiteral("51"));
+               EXPECT_EQ(f.lstHELP->itemText(1), QStringLiteral("Party 001"));
+               EXPECT_EQ(f.lstHELP->subItem(200, 1), QStringLiteral("200"));
                EXPECT_EQ(f.lstHELP->SelectedItem(), 1);
                EXPECT_EQ(f.lblRecord->Caption(), QStringLiteral("200"));
                press(f.TxtFind, Qt::Key_Return);
            });
-    EXPECT_EQ(run::HelpResult, (QStringList{"Party 250", "250", ""}));
+    EXPECT_EQ(run::HelpResult, (QStringList{"Party 001", "1", ""}));
     EXPECT_EQ(messages().size(), 1u);
 }
 
 TEST_F(FindTest, SortToggleOnAColumn)
 {
     lookup(PartySql, PartyColumns, [](FrmFind &f) {
-        // Choosing the first search column at the start sorts once: descending.
+        // Choosing the first search column at the start sorts once: ascending, as the heading shows.
         EXPECT_TRUE(f.lstHELP->Sorted());
-        EXPECT_EQ(f.lstHELP->SortOrder(), 1);
-        EXPECT_EQ(f.lstHELP->itemText(1), QStringLiteral("Zeta_Works"));
+        EXPECT_EQ(f.lstHELP->SortOrder(), 0);
+        EXPECT_EQ(f.lstHELP->view()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        EXPECT_EQ(listed(f), (QStringList{"Acme Tools", "Alpha Traders", "alpine co", "Beta Steel", "Zeta Forge",
+                                          "Zeta_Works"}));
         QHeaderView *header = f.lstHELP->view()->header();
         const auto clickHeader = [header](int section) {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                               QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
         };
         clickHeader(0);
-        EXPECT_EQ(f.lstHELP->SortOrder(), 0);
-        EXPECT_EQ(listed(f), (QStringList{"Acme Tools", "Alpha Traders", "alpine co", "Beta Steel", "Zeta Forge",
-                                          "Zeta_Works"}));
-        clickHeader(0);
         EXPECT_EQ(f.lstHELP->SortOrder(), 1);
+        EXPECT_EQ(f.lstHELP->itemText(1), QStringLiteral("Zeta_Works"));
         EXPECT_EQ(f.lstHELP->itemText(6), QStringLiteral("Acme Tools"));
+        clickHeader(0);
+        EXPECT_EQ(f.lstHELP->SortOrder(), 0);
+        EXPECT_EQ(f.lstHELP->itemText(1), QStringLiteral("Acme Tools"));
 
         // Another header: that column sorts and becomes the search column.
         clickHeader(1);

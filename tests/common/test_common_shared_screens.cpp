@@ -440,4 +440,29 @@ TEST(ScreenRegistry, RegisterByClass)
     forms::FormRegistry::resetAll();
 }
 
+// A drill-down that opens a window of its own each time: two new instances beside the shared one,
+// none loaded before its caller loads it. A screen registered without a maker, or not at all,
+// gives none and says the screen is not available.
+TEST_F(ScreensTest, NewScreenMakesAWindowOfItsOwnEachTime)
+{
+    registerScreen<TestWindowOfItsOwn>(QStringLiteral("frmOwn"));
+    forms::Form *first = newScreen(QStringLiteral("frmOwn"));
+    forms::Form *second = newScreen(QStringLiteral("frmOwn"));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(first->isLoaded());
+    EXPECT_EQ(first->Name(), QStringLiteral("frmOwn"));
+    forms::Form *shared = openScreen(QStringLiteral("frmOwn"));
+    EXPECT_NE(shared, first);
+    EXPECT_NE(shared, second);
+    EXPECT_TRUE(messages().empty());
+
+    EXPECT_EQ(newScreen(QStringLiteral("frmInvoice")), nullptr);   // registered without a maker
+    EXPECT_EQ(newScreen(QStringLiteral("frmNone")), nullptr);
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].prompt, QStringLiteral("The screen frmInvoice is not available in this version."));
+    EXPECT_EQ(messages()[1].prompt, QStringLiteral("The screen frmNone is not available in this version."));
+}
+
 } // namespace

@@ -167,6 +167,36 @@ TEST_F(ReturnTest, TheMonthsCenvatValuesFromTheOpeningRuleAndTheMonthsCredits)
               (std::vector<QStringList>{{"0", "0", "0"}}));
 }
 
+TEST_F(ReturnTest, AReturnBuildsWhileAnotherDeskSavesAndAFailedBuildLeavesTheWorkTables)
+{
+    april();
+    build(ReturnKind::ER1, 2008, 4);
+    // Another desk is in the middle of a save: the build only reads the file and writes its own
+    // work tables, so it neither waits for that desk nor fails with the file locked.
+    data::Connection other;
+    other.open(db().fileName());
+    other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    other.execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, cenvat) VALUES ('2008-05-01', 1)"));
+    db().setBusyTimeout(0);
+    EXPECT_EQ(build(ReturnKind::ER6, 2008, 4), 1);
+    EXPECT_FALSE(db().inTransaction());
+    other.execute(QStringLiteral("ROLLBACK"));
+    // A build that fails at its seventh step leaves every work table as the last build left it.
+    const std::vector<QStringList> months = rows(QStringLiteral("SELECT MOnth1, Year1 FROM tmpmonth"));
+    const std::vector<QStringList> head = rows(QStringLiteral("SELECT * FROM tmperhead"));
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON tmperdetl7 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    EXPECT_ANY_THROW(build(ReturnKind::ER1, 2008, 5));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(rows(QStringLiteral("SELECT MOnth1, Year1 FROM tmpmonth")), months);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM tmperhead")), head);
+    db().execute(QStringLiteral("DROP TRIGGER temp.refuse"));
+    // Inside the caller's transaction the build keeps it open.
+    data::Transaction outer(db());
+    build(ReturnKind::ER1, 2008, 5);
+    EXPECT_TRUE(db().inTransaction());
+    outer.rollback();
+}
+
 TEST_F(ReturnTest, ClearanceAndDutyCases)
 {
     heading(1, "Shafts", 0);      // unflagged

@@ -6,7 +6,7 @@
 #include "tests/export/packagepeer.h"
 #include "tests/support/screentest.h"
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "state/runstate.h"
 
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
 #include "tests/export/packagepeer.h"
 
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include <QXmlStreamReader>
 #include <arpa/inet.h>

@@ -1,5 +1,6 @@
-// Where windows open: inside the main window's area, cascaded, shrunk to the area with their
-// content scrolling where the design does not fit; the window a screen showed in goes at Unload.
+// Where windows open: inside the main window's area, cascaded, a design larger than the area shown
+// smaller so that it opens whole (scrolling only below the least scale); the window a screen
+// showed in goes at Unload.
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -39,6 +40,7 @@ using frmSmall = frmSized<4500, 3000>;     // 300 x 200 pixels
 using frmOther = frmSized<4800, 3000>;
 using frmWide = frmSized<15000, 6000>;     // 1000 x 400
 using frmHuge = frmSized<18000, 13500>;    // 1200 x 900
+using frmGiant = frmSized<30000, 27000>;   // 2000 x 1800: more than the least scale can fit
 
 class PlacementTest : public ::testing::Test {
 protected:
@@ -86,12 +88,13 @@ TEST_F(PlacementTest, AWindowOpensInsideTheAreaAndScrollsWhereItsDesignDoesNotFi
         const char *name;
         Form &(*open)();
         QSize design;    // pixels
-        bool scrolls;
+        bool shrunk, scrolls;
     };
     const Case cases[] = {
-        {"small", [] () -> Form & { return Default<frmSmall>(); }, {300, 200}, false},
-        {"wider than the area", [] () -> Form & { return Default<frmWide>(); }, {1000, 400}, true},
-        {"larger both ways", [] () -> Form & { return Default<frmHuge>(); }, {1200, 900}, true},
+        {"small", [] () -> Form & { return Default<frmSmall>(); }, {300, 200}, false, false},
+        {"wider than the area", [] () -> Form & { return Default<frmWide>(); }, {1000, 400}, true, false},
+        {"larger both ways", [] () -> Form & { return Default<frmHuge>(); }, {1200, 900}, true, false},
+        {"beyond the least scale", [] () -> Form & { return Default<frmGiant>(); }, {2000, 1800}, true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,15 +104,21 @@ TEST_F(PlacementTest, AWindowOpensInsideTheAreaAndScrollsWhereItsDesignDoesNotFi
         ASSERT_NE(f.subWindow(), nullptr);
         EXPECT_TRUE(room().contains(f.subWindow()->geometry()));
         EXPECT_EQ(f.subWindow()->pos(), QPoint(0, 0)) << "the first window opens at the top left";
-        // Never smaller than the design: what does not fit scrolls.
-        EXPECT_GE(f.contentArea()->width(), c.design.width());
-        EXPECT_GE(f.contentArea()->height(), c.design.height());
+        // Never smaller than the design at the scale shown: what does not fit then scrolls.
+        const double scale = f.contentScale();
+        EXPECT_EQ(scale < 1.0, c.shrunk) << scale;
+        EXPECT_GE(scale, 0.6);
+        EXPECT_GE(f.contentArea()->width(), int(c.design.width() * scale));
+        EXPECT_GE(f.contentArea()->height(), int(c.design.height() * scale));
         const bool bars = f.contentScroller()->horizontalScrollBar()->isVisible() ||
                           f.contentScroller()->verticalScrollBar()->isVisible();
         EXPECT_EQ(bars, c.scrolls);
         auto *last = qobject_cast<CommandButton *>(f.control("cmdLast"));
         ASSERT_NE(last, nullptr);
         EXPECT_TRUE(reachable(f, last));
+        // The screen's own figures stay in the design's twips.
+        EXPECT_DOUBLE_EQ(last->Left(), c.design.width() * 15 - 1200);
+        EXPECT_NEAR(f.ScaleWidth(), f.contentArea()->width() * 15 / scale, 15 / scale);
         f.Unload();
         settle();
     }

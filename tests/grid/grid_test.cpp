@@ -193,7 +193,18 @@ TEST_F(GridTest, RowsFormatsAndTabSeparatedItems)
     EXPECT_EQ(g->TextMatrix(2, 3), "1234.5");                    // the stored text stays plain
     g->flush();
     const QModelIndex shown = g->view()->model()->index(1, 3);
-    EXPECT_EQ(shown.data().toString(), "1,234.5");
+    EXPECT_EQ(shown.data().toString(), "1,234.50");   // every decimal of "#,###.##"
+    // Whole numbers keep their decimals, a zero shows blank, a text as typed.
+    const struct {
+        const char *stored, *shown;
+    } cases[] = {{"450", "450.00"}, {"30", "30.00"}, {"0", ""}, {"0.00", ""}, {"0.5", "0.50"}, {"1234567.891", "1,234,567.89"},
+                 {"-12", "-12.00"}, {"Nos", "Nos"}};
+    for (const auto &c : cases) {
+        g->setTextMatrix(2, 3, QString::fromLatin1(c.stored));
+        g->flush();
+        EXPECT_EQ(g->view()->model()->index(1, 3).data().toString(), QString::fromLatin1(c.shown)) << c.stored;
+    }
+    g->setTextMatrix(2, 3, "1234.5");
     g->RemoveItem(1);
     EXPECT_EQ(g->Rows(), 2);
     EXPECT_EQ(g->TextMatrix(1, 0), "P1");
@@ -208,6 +219,20 @@ TEST_F(GridTest, RowsFormatsAndTabSeparatedItems)
     g->Select(1, 2);
     EXPECT_NEAR(g->CellWidth(), 1200, 15);
     EXPECT_GT(g->CellLeft(), 2 * 1200 - 30);
+}
+
+TEST_F(GridTest, RowsOfCellsAreAddedAsGiven)
+{
+    g->setRows(1);
+    g->AddRow({"P1", "Bolt\tM6", "5"});                          // a tab stays in its cell
+    g->AddRow({"P2", "Nut", "3", "x", "y", "z", "beyond the columns"});
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 1), "Bolt\tM6");
+    EXPECT_EQ(g->TextMatrix(1, 2), "5");
+    EXPECT_EQ(g->TextMatrix(1, 3), "");
+    EXPECT_EQ(g->TextMatrix(2, 0), "P2");
+    ASSERT_EQ(g->Cols(), 6);
+    EXPECT_EQ(g->TextMatrix(2, 5), "z");                          // the cells beyond the columns dropped
 }
 
 TEST_F(GridTest, SortIsGenericOnTheSelectedColumns)

@@ -525,6 +525,28 @@ TEST_F(LauncherTest, AScreenNotInThisBuildOpensNothingAndSaysSo)
     EXPECT_TRUE(loadedTargets().isEmpty());
 }
 
+// A button with no screen behind it says so by its caption and opens nothing; a heading only
+// takes the focus.
+TEST_F(LauncherTest, AButtonWithNoScreenBehindItSaysSo)
+{
+    const struct {
+        const char *button, *said;
+    } cases[] = {{"Command11", "\"Accounts Info.\" is not available in this version."},
+                 {"Command12", "\"Accounting Vouchers\" is not available in this version."}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        freshWindows();
+        Launcher &l = openLauncher(QStringLiteral("FRMmoduleACCOUNTMODULE"));
+        dialogs->clear();
+        l.button(QString::fromLatin1(c.button))->raiseClick();
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_EQ(dialogs->messages()[0].prompt, QString::fromLatin1(c.said));
+        EXPECT_EQ(dialogs->messages()[0].icon(), forms::vbInformation);
+        EXPECT_TRUE(l.isLoaded());
+        EXPECT_TRUE(loadedTargets().isEmpty());
+    }
+}
+
 TEST_F(LauncherTest, ProductionLauncherWindowKeysFocusItsFirstButton)
 {
     freshWindows();

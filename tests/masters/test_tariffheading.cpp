@@ -2,6 +2,7 @@
 // checks word for word, the search list by tariff number or name, and the print.
 
 #include "masters/frmtarrifheadingmaster.h"
+#include "masters/frmunitmaster.h"
 #include "platform/forms/constants.h"
 #include "platform/grid/flexgrid.h"
 #include "tests/masters/companytaxfixture.h"
@@ -89,6 +90,37 @@ TEST_F(TariffTest, AddSavesTheHeadingUnderTheNextCode)
     fill(f, QStringLiteral("7326"), QStringLiteral("KGS"));
     f.Command1[0]->raiseClick();
     EXPECT_EQ(value(QStringLiteral("SELECT ChptCode FROM ChptMast WHERE TarrifNo='7326'")), QStringLiteral("6"));
+}
+
+// A unit saved in the unit master while the heading master is open is offered by it once it comes
+// to the front again, and one written by another desk once the list is opened.
+TEST_F(TariffTest, AUnitAddedWhileTheScreenIsOpenIsOffered)
+{
+    frmTarrifHeadingMaster &f = startAdd();
+    ASSERT_EQ(f.cmbUnit->ListCount(), 3);
+    frmUnitMaster &u = screen<frmUnitMaster>();
+    u.Command1[0]->raiseClick();
+    u.txtUnitName->setText(QStringLiteral("LTR"));
+    dialogs->answer(forms::vbYes);
+    u.Command1[0]->raiseClick();
+    ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM UnitMaster WHERE UnitName='LTR'")), "1");
+
+    showActive(&f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.cmbUnit->ListCount(), 4);
+    fill(f, QStringLiteral("7318"), QStringLiteral("LTR"));
+    EXPECT_GE(f.cmbUnit->ListIndex(), 0);
+    dialogs->clear();
+    dialogs->answer(forms::vbYes);
+    f.Command1[0]->raiseClick();
+    EXPECT_FALSE(prompts().contains(QStringLiteral("Please Select Unit From List"))) << prompts().join('|').toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT u.UnitName FROM ChptMast c JOIN UnitMaster u ON u.UnitCode = c.UnitCode "
+                                   "WHERE c.TarrifNo = '7318'")),
+              "LTR");
+
+    db().execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (9, 'SET')"));
+    f.cmbUnit->DropDown();
+    EXPECT_EQ(f.cmbUnit->ListCount(), 5);
 }
 
 TEST_F(TariffTest, TheChecksNameTheMissingField)

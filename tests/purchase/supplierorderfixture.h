@@ -4,7 +4,7 @@
 // (two raw materials), an administrator who may release, and message boxes and lookups answered
 // by a script. Goods inward counts for the open quantities (CHKTALLY "Y") unless a test says not.
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "common/frmfind.h"
 #include "platform/forms/constants.h"
 #include "platform/reports/reportcontrol.h"

@@ -1,6 +1,7 @@
 // The purchase registers driven as a clerk drives them: their previews over a year of bills, notes
 // and orders, the pick lists, the month grid with its drill-down, and the launchers that preset them.
 
+#include "accounts/frminventryitem.h"
 #include "app/launchers/launcher.h"
 #include "app/launchers/launchers.h"
 #include "common/screenregistry.h"
@@ -396,7 +397,7 @@ TEST_F(PurchaseRegisterScreenTest, EnterOnAMonthOpensTheLedgerViewForThatMonthOn
     f.fa->setRow(1);
     int enter = forms::vbKeyReturn;
     f.fa->KeyPress(enter);
-    frminventryitem *first = f.lastLedgerView();
+    auto *first = qobject_cast<frminventryitem *>(f.lastLedgerView());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->optparydtl->Value());
     EXPECT_EQ(first->dtfrom->date(), rt::Date::fromYmd(2008, 4, 1));
@@ -416,7 +417,7 @@ TEST_F(PurchaseRegisterScreenTest, EnterOnAMonthOpensTheLedgerViewForThatMonthOn
     int key = 'V';
     f.txtdata->KeyPress(key);
     f.drillDown(1);
-    frminventryitem *second = f.lastLedgerView();
+    auto *second = qobject_cast<frminventryitem *>(f.lastLedgerView());
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->txtdata->Text(), QStringLiteral("VAT Input 4%"));

@@ -3,7 +3,7 @@
 // in the year 2012-13, two customers, a tax ledger of 12.5%, two units, three items, the users
 // who may and may not release, and message boxes and lookups answered by a script.
 
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "common/frmfind.h"
 #include "platform/forms/constants.h"
 #include "platform/reports/reportcontrol.h"

@@ -171,7 +171,7 @@ TEST_F(SalesRegisterScreenTest, EnterOnAMonthOpensANewLedgerViewForThatMonth)
     f.fa->setRow(1);
     int enter = forms::vbKeyReturn;
     f.fa->KeyPress(enter);
-    frminventryitem *first = f.lastLedgerView();
+    auto *first = qobject_cast<frminventryitem *>(f.lastLedgerView());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->optparydtl->Value());
     EXPECT_EQ(first->dtfrom->date(), rt::Date::fromYmd(2008, 4, 1));
@@ -192,7 +192,7 @@ TEST_F(SalesRegisterScreenTest, EnterOnAMonthOpensANewLedgerViewForThatMonth)
     f.txtdata->setText(QStringLiteral("Sales"));
     f.fillGridmonth();
     f.drillDown(1);
-    frminventryitem *second = f.lastLedgerView();
+    auto *second = qobject_cast<frminventryitem *>(f.lastLedgerView());
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->txtdata->Text(), QStringLiteral("Sales"));

@@ -15,6 +15,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
+#include <QDateTimeEdit>
+#include <QScrollBar>
 
 #include <cmath>
 #include <map>
@@ -142,6 +144,38 @@ TEST_F(ScreensTest, EveryScreenOpensInsideTheMainWindowsAreaWithEveryButtonWithi
             f->Unload();
             settle();
         }
+    }
+}
+
+// At 1280x1024 every window opens whole inside the free area of the main window: a design larger
+// than the area is shown smaller, so no scroll bar hides part of it; every date and time shows whole.
+TEST_F(ScreensTest, AtTwelveEightyEveryWindowOpensWholeInsideTheFreeArea)
+{
+    mainWindow(QSize(1280, 1024));
+    const QRect room = area()->viewport()->rect();
+    for (const QString &name : childScreens()) {
+        SCOPED_TRACE(name.toStdString());
+        forms::Form *f = open(name);
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(f->subWindow(), nullptr);
+        settle();
+        const QRect frame = f->subWindow()->geometry();
+        EXPECT_TRUE(room.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height() << " in " << room.width() << "x" << room.height();
+        auto *scroll = qobject_cast<QScrollArea *>(f->contentScroller());
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "scale " << f->contentScale();
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << "scale " << f->contentScale();
+        EXPECT_LE(f->contentScale(), 1.0);
+        for (forms::Control *c : f->Controls()) {
+            auto *picker = qobject_cast<forms::DTPicker *>(c);
+            if (!picker || !picker->isVisibleTo(f))
+                continue;
+            EXPECT_GE(picker->editor()->width(), picker->editor()->minimumSizeHint().width())
+                << picker->Name().toStdString() << " " << picker->editor()->text().toStdString();
+        }
+        f->Unload();
+        settle();
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(InwardTest, WithoutChallanTrackingAnyItemIsPickedAndNoChallanMoves)
     challan(5, 3, "2010-04-05", {{Shaft, 10, 1}});
     N &f = in();
     start();
-    pick(1);
+    pick(1, "SH-1");
     EXPECT_EQ(cells(1, {N::ColChlnNo, N::ColPartNo, N::ColDescription, N::ColUnit, N::ColRate, N::ColOtrQty,
                         N::ColOutEntryNo, N::ColPosrNo, N::ColClose}),
               (QStringList{"0", "SH-1", "Shaft 40 mm", "NOS", "2.5", "", "", "", "N"}));
@@ -346,13 +346,13 @@ TEST_F(InwardTest, PurchaseBalancesTakeTheBilledQuantityInLineOrderAndABilledNot
     setting("nochlninv", "N");
     N &f = in();
     start();
-    pick(1);
+    pick(1, "SH-1");
     quantities(1, "5");
     f.fa->setTextMatrix(1, N::ColPosrNo, "1");
-    pick(2);
+    pick(2, "SH-1");
     quantities(2, "3");
     f.fa->setTextMatrix(2, N::ColPosrNo, "1");
-    pick(3);
+    pick(3, "SH-1");
     quantities(3, "4");
     f.fa->setTextMatrix(3, N::ColClose, "Y");
     saveNote();

@@ -5,7 +5,7 @@
 // read both copies of a table.
 
 #include "app/frmlogin.h"
-#include "app/passwords.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 #include "app/startup.h"
 #include "app/users/frmaccess.h"

@@ -1,7 +1,7 @@
 // The backup screen: a program folder whose company database is open and written by another
 // desk during the backup is copied whole, and the copy of the database is a sound database.
 
-#include "app/settings.h"
+#include "state/settings.h"
 #include "app/utilities/frmbackupmanual.h"
 #include "platform/runtime/functions.h"
 #include "tests/utilities/utilityfixture.h"

@@ -1,4 +1,4 @@
-#include "app/passwords.h"
+#include "state/passwords.h"
 
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"

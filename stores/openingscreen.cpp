@@ -1,0 +1,56 @@
+#include "stores/openingscreen.h"
+
+#include "common/framework.h"
+#include "common/gridhelpers.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int ProgressStop = 900;
+}
+
+void OpeningScreen::Form_Resize() { ResizeFormControls(*this); }
+
+void OpeningScreen::makeStrip(const QString &title, const std::function<void()> &save)
+{
+    setCaption(title);
+    setDesignSize(DesignWidth, DesignHeight);
+    make(Picture1, QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, DesignWidth, 720);
+    forms::CommandButton *saveButton = make(CmdMenu, 0, QStringLiteral("CmdMenu"), Picture1);
+    saveButton->setCaption(QStringLiteral("SAVE"));
+    saveButton->Move(60, 60, 1100, 600);
+    saveButton->Click = save;
+    make(Command1, QStringLiteral("Command1"), Picture1);
+    Command1->setCaption(QStringLiteral("EXIT"));
+    Command1->Move(1220, 60, 1100, 600);
+    Command1->Click = [this] { Unload(); };
+}
+
+void OpeningScreen::makeProgressBar(double left)
+{
+    make(ProgressBar1, QStringLiteral("ProgressBar1"));
+    ProgressBar1->Move(left, 860, 5000, 330);
+    ProgressBar1->setMin(0);
+    ProgressBar1->setMax(3000);
+    ProgressBar1->setVisible(false);
+}
+
+void OpeningScreen::makeGrid(int columns, const char *const *captions, const double *widths)
+{
+    make(fa, QStringLiteral("fa"));
+    fa->Move(120, 1400, DesignWidth - 240, DesignHeight - 1520);
+    SetLineGridHeadings(*fa, columns, captions, widths);
+    fa->setBackColor(TooltipBack);
+    fa->KeyPress = [this](int &k) {
+        if (k == 'a' || k == 'A')
+            fa->Sort(grid::flexSortGenericAscending);
+        else if (k == 'd' || k == 'D')
+            fa->Sort(grid::flexSortGenericDescending);
+    };
+}
+
+void OpeningScreen::step(int lines)
+{
+    ProgressBar1->setValue(std::max(ProgressBar1->Value(), std::min(ProgressStop, ProgressBar1->Value() + lines)));
+}

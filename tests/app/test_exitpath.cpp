@@ -1,0 +1,139 @@
+// The first day's way out: a party refused as a known name, F8 to the invoice, ADD, the customer
+// lookup closed with Esc, CANCEL, EXIT and "END PROJECT..." Yes, then the program's own end (the
+// application and every static going), in a child process so that a fault at the end fails it.
+
+#include "app/frmmain1.h"
+#include "app/modules/modulescreens.h"
+#include "app/frmyearselection.h"
+#include "common/dataaccess.h"
+#include "common/frmfind.h"
+#include "common/screenregistry.h"
+#include "common/screens.h"
+#include "masters/frmpartymaster.h"
+#include "platform/forms/form.h"
+#include "sales/frminvoice.h"
+#include "state/runstate.h"
+#include "tests/app/shellfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+#include <cstdlib>
+
+using namespace shelltest;
+
+namespace {
+
+class ExitPathTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        makeDatabases(2014);
+        addUser(1, QStringLiteral("ADMIN"), QStringLiteral("X"), 3);
+        addAccess(1, QStringLiteral("MASTER,SALES"));
+        run::CurrentUserId = 1;
+        run::CompanyCode = 3;
+        run::YearStartDate = rt::Date::fromYmd(2013, 4, 1);
+        run::YearEndDate = rt::Date::fromYmd(2014, 3, 31);
+        run::YearCaption = QStringLiteral(":-01/04/2013 To 31/03/2014)");
+        OpenCompanyConnection(programFile(QStringLiteral("ERPdata2014.mdb")));
+        db().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
+        db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) "
+                                    "VALUES (1, 'Acme Tools', 'Customer', 14, 'Pune')"));
+        registerModuleScreens();   // every screen, as the program registers them
+        // The installation's pictures: the screens' backgrounds and toolbar pictures.
+        QDir(base()).mkpath(QStringLiteral("pictures"));
+        const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
+        for (const QString &file : pictures.entryList(QDir::Files))
+            QFile::copy(pictures.filePath(file), base() + QStringLiteral("/pictures/") + file);
+    }
+
+    // Every step a clerk took, one at a time in the application's own event loop (so what a step
+    // leaves to the loop, deletions included, happens before the next), the answers through the hook.
+    std::vector<std::function<void()>> steps()
+    {
+        auto party = [] { return static_cast<frmpartyMaster *>(existingScreen(QStringLiteral("frmpartyMaster"))); };
+        auto invoice = [] { return static_cast<frmInvoice *>(existingScreen(QStringLiteral("frmInvoice"))); };
+        auto key = [](QWidget *w, Qt::Key k) {
+            if (w) QTest::keyClick(w, k);
+        };
+        return {
+            [] { showActive(&forms::Default<frmmain1>()); },
+            [] { forms::Default<frmmain1>().Command(1)->raiseClick(); },   // MASTER
+            [] {
+                if (forms::Form *f = openScreen(QStringLiteral("frmpartyMaster"))) ShowInMainWindow(*f);
+            },
+            [party] { party()->Command1[0]->raiseClick(); },   // ADD
+            [party] {
+                party()->txtName->SetFocus();
+                QTest::keyClicks(party()->txtName->inner(), QStringLiteral("Acme Tools"));
+            },
+            [party] { party()->Command1[0]->raiseClick(); },   // SAVE: a known name
+            [key] {
+                // F8 where the program takes it: in the main window's strip.
+                forms::Default<frmmain1>().Command(13)->SetFocus();
+                key(forms::Default<frmmain1>().Command(13)->inner(), Qt::Key_F8);
+            },
+            [invoice] { invoice()->Command1[0]->raiseClick(); },   // ADD
+            [this, invoice] {
+                pickInLookup(QString());   // Esc in the lookup
+                invoice()->cmbcustname->SetFocus();
+                QTest::keyClick(invoice()->cmbcustname->inner(), Qt::Key_A);
+            },
+            [invoice] { invoice()->Command1[5]->raiseClick(); },   // CANCEL
+            [invoice] { invoice()->Command1[5]->raiseClick(); },   // EXIT
+            [this] {
+                dialogs->answer(forms::vbYes);
+                forms::Default<frmmain1>().Command(13)->raiseClick();
+            },
+        };
+    }
+
+    // Runs the steps in the event loop to the end of the run; the prompts seen on the way.
+    int runSteps()
+    {
+        run::setEndRunHandler([this] {
+            ++endRuns;
+            QCoreApplication::exit(0);
+        });
+        // Each step is posted once the one before has returned, so none runs inside another's
+        // modal window (a clerk cannot press a button behind a lookup either).
+        const auto all = steps();
+        std::function<void(std::size_t)> next = [&all, &next](std::size_t i) {
+            if (i >= all.size()) return;
+            QTimer::singleShot(40, qApp, [&all, &next, i] {
+                all[i]();
+                next(i + 1);
+            });
+        };
+        next(0);
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(7); });
+        return QApplication::exec();
+    }
+};
+
+TEST_F(ExitPathTest, TheRunEndsCleanlyAfterTheFirstDaysSteps)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int rc = runSteps();
+            const QStringList said = prompts();
+            if (rc != 0 || endRuns != 1 || !said.contains(QStringLiteral("Duplicate Name! Please Enter Another Name")) ||
+                said.last() != QStringLiteral("END PROJECT...") || !existingScreen(QStringLiteral("frmInvoice"))) {
+                fprintf(stderr, "the walk went astray: %d, %s\n", rc, qPrintable(said.join(QLatin1Char('|'))));
+                std::_Exit(3);
+            }
+            // As the program ends: the application goes (and with it every window), then the statics.
+            delete qApp;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
