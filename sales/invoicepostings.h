@@ -1,5 +1,5 @@
 #pragma once
-// The ledger lines of a sales invoice, and the parts shared with the purchase bill's: one
+// The ledger lines of a sales invoice, and the pieces the purchase bill's lines share: one
 // function of the document (its head and lines as stored, the user's own lines, its sales
 // ledger) that the screen shows, the save posts and the ledger rebuild posts again.
 //
