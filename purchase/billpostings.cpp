@@ -8,6 +8,8 @@
 
 namespace purchase {
 
+using sales::amountOf;
+using sales::nameOfCode;
 using sales::toPaise;
 
 const char *const BillFamily = "purchase bills";
@@ -97,20 +99,6 @@ std::vector<PostingLine> billLedgerLines(const BillDocument &d, const BillLedger
     return sales::completedLines(lines, d.own, d.goodsLedger, by);
 }
 
-namespace {
-
-QString nameOfCode(data::Connection &cn, const rt::Variant &code)
-{
-    if (code.isNull() || code.toDoubleOr(0) == 0)
-        return {};
-    return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where partycode=? order by rowid limit 1"),
-                              {code})
-                        .toStringOr());
-}
-
-Dec amountOf(const rt::Variant &v) { return Dec::fromDouble(v.toDoubleOr(0)); }
-
-} // namespace
 
 std::vector<accounts::StoredPosting> storedBillPostings(data::Connection &cn)
 {

@@ -155,8 +155,6 @@ std::vector<PostingLine> invoiceLedgerLines(const InvoiceDocument &d, const Invo
     return completedLines(lines, d.own, d.salesLedger, QStringLiteral("TO"));
 }
 
-namespace {
-
 QString nameOfCode(data::Connection &cn, const rt::Variant &code)
 {
     if (code.isNull() || code.toDoubleOr(0) == 0)
@@ -167,8 +165,6 @@ QString nameOfCode(data::Connection &cn, const rt::Variant &code)
 }
 
 Dec amountOf(const rt::Variant &v) { return Dec::fromDouble(v.toDoubleOr(0)); }
-
-} // namespace
 
 std::vector<accounts::StoredPosting> storedInvoicePostings(data::Connection &cn)
 {

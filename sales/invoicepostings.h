@@ -27,6 +27,11 @@ Dec toPaise(Dec amount);
 
 // generated, with each own line at its position (or after the first line), then, when they do not balance and a balancing
 // ledger is named, one line on it for the difference (marked `balanceMark`).
+// A stored document's pieces read back: the trimmed name of a ledger code (empty for none or 0),
+// and a stored amount as a decimal.
+QString nameOfCode(data::Connection &cn, const rt::Variant &code);
+Dec amountOf(const rt::Variant &v);
+
 std::vector<PostingLine> completedLines(std::vector<PostingLine> generated, const std::vector<PostingLine> &own,
                                         const QString &balancingLedger, const QString &balanceMark);
 bool balanced(const std::vector<PostingLine> &lines);
