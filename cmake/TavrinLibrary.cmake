@@ -70,7 +70,7 @@ endfunction()
 
 # add_tavrin_test(NAME [GUI] [SERVER] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest,
 # headless. SERVER runs its cases a second time on the test server (names "server:..."), with
-# TAVRIN_ENGINE=server. Sanitizer builds link cmake/asan_options.cpp (stack-use-after-return on;
+# TAVRIN_ENGINE=server (TAVRIN_SERVER_EVERY=ON: every program, to see which meet a difference). Sanitizer builds link cmake/asan_options.cpp (stack-use-after-return on;
 # GUI tests without leak checks).
 function(add_tavrin_test name)
   cmake_parse_arguments(ARG "GUI;SERVER" "" "SOURCES;DEPENDS" ${ARGN})
@@ -88,14 +88,16 @@ function(add_tavrin_test name)
   target_compile_definitions(${name} PRIVATE
     TAVRIN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TAVRIN_STAGE_DIR="${TAVRIN_STAGE_DIR}")
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${TAVRIN_STAGE_DIR}")
-  # Semicolons escaped: the list must reach set_tests_properties as one ENVIRONMENT value.
+  # One value per property: this CMake's test discovery splits a list given as a property value.
+  # The server copy names its engine alone; the test support knows the server's state file.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}\\;TAVRIN_STAGE_DIR=${TAVRIN_STAGE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
-  if(ARG_SERVER AND TAVRIN_SERVER_TESTS)
+  if((ARG_SERVER OR TAVRIN_SERVER_EVERY) AND TAVRIN_SERVER_TESTS)
     gtest_discover_tests(${name}
       TEST_PREFIX "server:"
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;TAVRIN_SOURCE_DIR=${CMAKE_SOURCE_DIR}\\;TAVRIN_STAGE_DIR=${TAVRIN_STAGE_DIR}\\;TAVRIN_ENGINE=server\\;TAVRIN_SERVER_STATE=${TAVRIN_SERVER_STATE}"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 ENVIRONMENT_MODIFICATION "TAVRIN_ENGINE=set:server"
                  FIXTURES_REQUIRED pgserver
       DISCOVERY_TIMEOUT 60)
   endif()

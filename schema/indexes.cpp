@@ -83,7 +83,7 @@ int bringIndexesUpToDate(data::Connection &connection)
         try {
             data::Transaction transaction(connection);
             connection.execute(QStringLiteral("DROP INDEX IF EXISTS main.") + index->name);
-            connection.execute(index->sql);
+            data::createFromScript(connection, index->sql); // as the loader makes one, on either engine
             transaction.commit();
             ++made;
         } catch (const rt::Error &) {

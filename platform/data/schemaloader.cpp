@@ -284,8 +284,16 @@ QString completeServerStatement(const QString &statement)
     QString body = withoutComments(statement).trimmed();
     static const QRegularExpression collateNocase(QStringLiteral("\\s+COLLATE\\s+NOCASE\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
-    if (!createTable.match(body).hasMatch())
-        return QString(body).remove(collateNocase) + QLatin1String(";\n");
+    if (!createTable.match(body).hasMatch()) {
+        QString out = QString(body).remove(collateNocase) + QLatin1String(";\n");
+        // An index keeps the text a file would hold, which the index upkeep compares with.
+        static const QRegularExpression createIndex(
+            QStringLiteral("^CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([\\w.]+)"),
+            QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch m = createIndex.match(body); m.hasMatch())
+            out += QStringLiteral("COMMENT ON INDEX %1 IS %2;\n").arg(m.captured(1), Connection::quote(body));
+        return out;
+    }
     const qsizetype open = body.indexOf(QLatin1Char('('));
     static const QRegularExpression asSelect(QStringLiteral("\\bAS\\b"), QRegularExpression::CaseInsensitiveOption);
     if (open < 0 || asSelect.match(body.left(open)).hasMatch())

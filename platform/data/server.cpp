@@ -113,6 +113,51 @@ QString searchPathOf(const QString &connectionText)
     return m.hasMatch() ? m.captured(2).toLower() : QString();
 }
 
+// The word at `from` (blanks skipped), in upper case; `end` is where it stops.
+QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
+{
+    const qsizetype size = sql.size();
+    while (from < size && sql.at(from).isSpace())
+        ++from;
+    qsizetype e = from;
+    while (e < size && isWordChar(sql.at(e)))
+        ++e;
+    *end = e;
+    return sql.mid(from, e - from).toUpper();
+}
+
+// After CROSS at `at`: JOIN, a table (perhaps schema.table), perhaps AS and a name, then ON.
+bool crossJoinWithOn(const QString &sql, qsizetype at)
+{
+    qsizetype e = at;
+    if (wordAt(sql, at, &e) != QLatin1String("JOIN"))
+        return false;
+    if (wordAt(sql, e, &e).isEmpty())
+        return false;
+    if (e < sql.size() && sql.at(e) == QLatin1Char('.') && wordAt(sql, e + 1, &e).isEmpty())
+        return false;
+    qsizetype next = e;
+    QString w = wordAt(sql, e, &next);
+    if (w == QLatin1String("AS"))
+        w = wordAt(sql, next, &next), w = wordAt(sql, next, &next);
+    else if (w != QLatin1String("ON"))
+        w = wordAt(sql, next, &next);
+    return w == QLatin1String("ON");
+}
+
+// A '+' after an operator, a bracket, a comma or a clause word signs what follows.
+bool isUnaryPlace(QChar prevChar, const QString &lastWord)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("SELECT"), QStringLiteral("WHERE"), QStringLiteral("AND"), QStringLiteral("OR"),
+        QStringLiteral("NOT"), QStringLiteral("ON"), QStringLiteral("WHEN"), QStringLiteral("THEN"),
+        QStringLiteral("ELSE"), QStringLiteral("BY"), QStringLiteral("BETWEEN"), QStringLiteral("HAVING"),
+        QStringLiteral("IN"), QStringLiteral("SET"), QStringLiteral("VALUES"), QStringLiteral("RETURN")};
+    if (!lastWord.isEmpty())
+        return words.contains(lastWord);
+    return prevChar.isNull() || QStringLiteral("(,=<>!+-*/|").contains(prevChar);
+}
+
 QString serverStatementText(const QString &sql, int *params, const QHash<QString, QString> *aliases)
 {
     QString out;
@@ -145,6 +190,8 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             const QString quoted = sql.mid(i, qMin(j + 1, size) - i);
             out += quoted.startsWith(QLatin1String("\"ck_")) ? quoted : quoted.toLower();
             i = j + 1;
+            prevChar = c;
+            lastWord.clear();
         } else if (c == QLatin1Char('\'')) {
             qsizetype j = i + 1;
             while (j < size) {
@@ -159,6 +206,8 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             }
             out += sql.mid(i, qMin(j + 1, size) - i);
             i = j + 1;
+            prevChar = c;
+            lastWord.clear();
         } else if ((c == QLatin1Char('[') && !(i > 0 && (isWordChar(sql.at(i - 1)) || sql.at(i - 1) == QLatin1Char(']'))))
                    || c == QLatin1Char('`')) {
             // [name] quotes a name; a bracket right after a word is a server's array.
@@ -169,6 +218,8 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             out += QLatin1Char('"') + sql.mid(i + 1, j - i - 1).toLower().replace(QLatin1Char('"'), QLatin1String("\"\""))
                    + QLatin1Char('"');
             i = j + 1;
+            prevChar = QLatin1Char('"');
+            lastWord.clear();
         } else if (c == QLatin1Char('-') && i + 1 < size && sql.at(i + 1) == QLatin1Char('-')) {
             const qsizetype start = i;
             while (i < size && sql.at(i) != QLatin1Char('\n'))
@@ -193,6 +244,8 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
                 out += QLatin1Char('$') + QString::number(++n);
             }
             i = j;
+            prevChar = c;
+            lastWord.clear();
         } else if (isWordChar(c)) {
             // A word is copied whole, so a '$' inside one is no parameter.
             const qsizetype start = i;
@@ -214,8 +267,20 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
                                                       || lastWord == QLatin1String("SELECT")
                                                       || lastWord == QLatin1String("SET")))
                 out += QLatin1Char('"') + word.toLower() + QLatin1Char('"'); // a file takes these as names there
-            else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower()))
+            else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower())) {
+                static const QLatin1String master("sqlite_master");
+                const qsizetype after = i + 1 + master.size();
+                if (QStringView(sql).mid(i + 1, master.size()).compare(master, Qt::CaseInsensitive) == 0
+                    && (after >= size || !isWordChar(sql.at(after)))) {
+                    // A schema's catalogue: the view reads the schema searched first.
+                    out += QStringLiteral("tavrin_master('%1')").arg(aliases->value(word.toLower()));
+                    i = after;
+                    lastWord = QStringLiteral("SQLITE_MASTER");
+                    prevChar = QChar();
+                    continue;
+                }
                 out += aliases->value(word.toLower());
+            }
             else if (word.compare(QLatin1String("binary"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("COLLATE"))
                 out += QLatin1String("\"C\"");
             else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0
@@ -253,6 +318,9 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
                     out += QLatin1String("IS NOT DISTINCT FROM");
                 }
             }
+            else if (word.compare(QLatin1String("cross"), Qt::CaseInsensitive) == 0 && crossJoinWithOn(sql, i)) {
+                // A file's CROSS JOIN ... ON fixes the order of the join; the server's is an inner join.
+            }
             else if (word.compare(QLatin1String("real"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("AS"))
                 out += QLatin1String("double precision"); // a file's REAL is a double
             else
@@ -260,6 +328,9 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             lastWord = word.toUpper();
             prevChar = QChar();
             continue;
+        } else if (c == QLatin1Char('+') && isUnaryPlace(prevChar, lastWord)) {
+            // A file's unary plus keeps a column from its index; on a server it is no operator of texts.
+            ++i;
         } else {
             out += c;
             if (c == QLatin1Char('(')) {

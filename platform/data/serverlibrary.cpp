@@ -83,16 +83,19 @@ const char *const kLibrary[] = {
         FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
         WHERE a.attrelid = to_regclass(lower(t)) AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> 'rowid'
         ORDER BY a.attnum $$)sql",
-    // The file's catalogue of its tables, indexes and views, over the schema read first.
-    R"sql(CREATE OR REPLACE VIEW sqlite_master AS
-        SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,
-               c.relname::text AS name,
+    // The file's catalogue of a schema's tables, indexes and views; an index's text is the one its
+    // file would hold (the loader's comment), so the index upkeep compares the same on both.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_master(s text)
+    RETURNS TABLE(type text, name text, tbl_name text, sql text) LANGUAGE sql STABLE AS $$
+        SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END,
+               c.relname::text,
                coalesce((SELECT t.relname::text FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid WHERE x.indexrelid = c.oid),
-                        c.relname::text) AS tbl_name,
-               ''::text AS sql
+                        c.relname::text),
+               CASE WHEN c.relkind = 'i' THEN obj_description(c.oid, 'pg_class') ELSE '' END
         FROM pg_class c
-        WHERE c.relnamespace = to_regnamespace(current_schema()) AND c.relkind IN ('r', 'i', 'v')
-          AND c.relname !~ '^rowid_|_rowid_key$')sql",
+        WHERE c.relnamespace = CASE WHEN s = 'pg_temp' THEN pg_my_temp_schema() ELSE to_regnamespace(s)::oid END
+          AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '^rowid_|_rowid_key$' $$)sql",
+    "CREATE OR REPLACE VIEW sqlite_master AS SELECT * FROM tavrin_master(current_schema())",
     R"sql(CREATE OR REPLACE VIEW sqlite_temp_master AS
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,
                c.relname::text AS name, c.relname::text AS tbl_name, ''::text AS sql

@@ -15,7 +15,7 @@ bool onServerEngine() { return qEnvironmentVariable("TAVRIN_ENGINE") == QLatin1S
 
 QString serverAdminText()
 {
-    const QString stateFile = qEnvironmentVariable("TAVRIN_SERVER_STATE");
+    const QString stateFile = qEnvironmentVariable("TAVRIN_SERVER_STATE", QStringLiteral(TAVRIN_SERVER_STATE_FILE));
     QFile f(stateFile);
     if (stateFile.isEmpty() || !f.open(QIODevice::ReadOnly))
         throw std::runtime_error("no test server: TAVRIN_SERVER_STATE names no file (run tests/server/pgserver start)");
