@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace data::detail {
 
@@ -866,7 +867,9 @@ void Server::script(const QString &sql)
 
 long long Server::lastInsertRowId()
 {
-    ResultPtr r(PQexec(m_conn, inTransaction() ? "SAVEPOINT tavrin_statement; SELECT lastval()" : "SELECT lastval()"));
+    // The rowid trigger keeps the last one it gave in a setting of the connection.
+    static const char *const read = "SELECT coalesce(nullif(current_setting('tavrin.last_rowid', true), ''), '0')";
+    ResultPtr r(PQexec(m_conn, inTransaction() ? (std::string("SAVEPOINT tavrin_statement; ") + read).c_str() : read));
     long long id = 0;
     if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK)
         id = std::atoll(PQgetvalue(r.get(), 0, 0));

@@ -205,6 +205,30 @@ TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(EngineTest, TheLastInsertedRowidIsTheRowTheConnectionWroteLast)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2)"));
+    EXPECT_EQ(db.lastInsertRowId(), 2);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (40, 'kg')"));
+    EXPECT_EQ(db.lastInsertRowId(), 40);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('nos')"));
+    EXPECT_EQ(db.lastInsertRowId(), 41);
+    // A work table numbers its own rows.
+    db.execute(QStringLiteral("CREATE TEMP TABLE Work (seq INTEGER PRIMARY KEY, a TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO temp.Work (a) VALUES ('x')"));
+    EXPECT_EQ(db.lastInsertRowId(), 1);
+    data::Transaction tx(db);
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    tx.commit();
+    // Another desk's rows are not this connection's.
+    data::Connection other;
+    openSecond(other);
+    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    EXPECT_EQ(other.lastInsertRowId(), 4);
+}
+
 TEST_F(EngineTest, AFilesTriggerRefusesTheRowsItNamesUntilDropped)
 {
     db.execute(QStringLiteral("CREATE TRIGGER third BEFORE INSERT ON Item WHEN NEW.code=3 AND NEW.kind='RAW' "
@@ -414,6 +438,13 @@ TEST_F(EngineTest, WorkTablesArePrivateToEachDesk)
     other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     db.setBusyTimeout(50);
     EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Work VALUES (3, 'more')")), 1);
+    // So does every kind of write to it inside a read transaction (a savepoint outside one).
+    db.execute(QStringLiteral("SAVEPOINT build"));
+    EXPECT_EQ(db.execute(QStringLiteral("UPDATE Work SET name = 'again' WHERE code = 3")), 1);
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM temp.Work WHERE code = 3")), 1);
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), 1);
+    db.execute(QStringLiteral("RELEASE build"));
+    EXPECT_FALSE(db.inTransaction());
 }
 
 // What statements written for a database file lean on reads the same on a server.
