@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 namespace data::detail {
 
@@ -867,9 +866,9 @@ void Server::script(const QString &sql)
 
 long long Server::lastInsertRowId()
 {
-    // The rowid trigger keeps the last one it gave in a setting of the connection.
-    static const char *const read = "SELECT coalesce(nullif(current_setting('tavrin.last_rowid', true), ''), '0')";
-    ResultPtr r(PQexec(m_conn, inTransaction() ? (std::string("SAVEPOINT tavrin_statement; ") + read).c_str() : read));
+    // The rowid trigger keeps the last one the connection wrote.
+    ResultPtr r(PQexec(m_conn, inTransaction() ? "SAVEPOINT tavrin_statement; SELECT last_insert_rowid()"
+                                               : "SELECT last_insert_rowid()"));
     long long id = 0;
     if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK)
         id = std::atoll(PQgetvalue(r.get(), 0, 0));
