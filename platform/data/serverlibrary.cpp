@@ -63,6 +63,12 @@ const char *const kLibrary[] = {
         SELECT tavrin_concat(s, v::text, ',') $$)sql",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray) (sfunc = tavrin_concat_any, stype = text)",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray, text) (sfunc = tavrin_concat_any, stype = text)",
+    // json_each over a list of whole numbers (the statements' lists of codes and serials), its
+    // value a bigint so a key column compared with it keeps its index.
+    R"sql(CREATE OR REPLACE FUNCTION json_each(list text) RETURNS TABLE(key bigint, value bigint, type text)
+    LANGUAGE sql IMMUTABLE AS $$
+        SELECT (n - 1)::bigint, (e #>> '{}')::bigint, jsonb_typeof(e)
+        FROM jsonb_array_elements(list::jsonb) WITH ORDINALITY AS a(e, n) $$)sql",
     // typeof as the file names its kinds of value.
     R"sql(CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN v IS NULL THEN 'null'

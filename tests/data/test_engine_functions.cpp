@@ -138,6 +138,10 @@ TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
     EXPECT_EQ(shown("group_concat(name) FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a,c"));
     EXPECT_EQ(shown("group_concat(name, '-') FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a-c"));
     EXPECT_EQ(shown("round(sum(amount), 0) FROM Amount"), QStringLiteral("4"));
+    // A list of codes bound as one value.
+    EXPECT_EQ(shown("count(*) FROM Amount WHERE code IN (SELECT value FROM json_each(?))", {Variant("[3,1,7]")}),
+              QStringLiteral("2"));
+    EXPECT_EQ(shown("sum(value) FROM json_each(?)", {Variant("[3,1,7]")}), QStringLiteral("11"));
 }
 
 TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
