@@ -163,7 +163,7 @@ TEST_F(SubContractTest, TheSaveWritesHeadAndLinesAsTheScreenHoldsThem)
                                          "<null>", "<null>"}}));
     EXPECT_TRUE(value("select Amtword from POHeader where entryno=4").startsWith("Three Hundred Thirty Two"));
     EXPECT_EQ(rows("select entryno, PONO, SRNO, custcode, productcode, gradename, quantity, BalQty, "
-                   "ifnull(cast(unitcode as text),'none'), Kg, Rate, amount, ProcessName, SizeDescription, RawSize, rem "
+                   "ifnull(unitcode,'none'), Kg, Rate, amount, ProcessName, SizeDescription, RawSize, rem "
                    "from PODetail where entryno=4 order by SRNO"),
               (std::vector<QStringList>{
                   {"4", "15", "1", "30", "200", "", "4", "4", "1", "2.5", "100", "250", "", "", "", "<null>"},
