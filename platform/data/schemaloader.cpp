@@ -110,7 +110,7 @@ struct ServerColumn {
     bool rowidAlias = false;
 };
 
-QString completeServerColumn(const QString &definition, std::vector<ServerColumn> *columns)
+QString completeServerColumn(const QString &definition, std::vector<ServerColumn> *columns, bool namedChecks = true)
 {
     QString rest = definition;
     const QString name = takeName(rest);
@@ -149,6 +149,8 @@ QString completeServerColumn(const QString &definition, std::vector<ServerColumn
     if (!constraints.isEmpty())
         out += QLatin1Char(' ') + constraints;
     auto check = [&](const char *what, const QString &expr) {
+        if (!namedChecks)
+            return;
         // Quoted, so the name keeps the column's letter case for the error that names it.
         out += QStringLiteral(" CONSTRAINT \"ck_%1_%2\" CHECK(%3)").arg(QLatin1String(what), name, expr);
     };
@@ -277,7 +279,7 @@ QString tableNameOf(const QString &head)
     return m.hasMatch() ? m.captured(2) : QString();
 }
 
-QString completeServerStatement(const QString &statement)
+QString completeServerStatement(const QString &statement, bool namedChecks = true)
 {
     static const QRegularExpression createTable(
         QStringLiteral("^\\s*CREATE\\s+((TEMP|TEMPORARY)\\s+)?TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -305,7 +307,7 @@ QString completeServerStatement(const QString &statement)
     std::vector<ServerColumn> declared;
     QStringList columns = splitTopLevel(body.mid(open + 1, close - open - 1));
     for (QString &c : columns)
-        c = completeServerColumn(c, &declared);
+        c = completeServerColumn(c, &declared, namedChecks);
     QString alias;
     bool hasRowid = false;
     for (const ServerColumn &c : declared) {
@@ -325,6 +327,8 @@ QString completeServerStatement(const QString &statement)
         const QString trigger = Connection::quoteName(QStringLiteral("rowid_") + bare.toLower());
         out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION tavrin_rowid(%3);\n")
                    .arg(trigger, table, Connection::quote(alias));
+        // The table's name as declared, which a file gives as the table of each column read.
+        out += QStringLiteral("COMMENT ON TABLE %1 IS %2;\n").arg(table, Connection::quote(bare));
         for (const ServerColumn &c : declared)
             out += QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3;\n")
                        .arg(table, Connection::quoteName(c.name.toLower()),
@@ -350,6 +354,23 @@ QString completeScript(const QString &script)
     for (const QString &s : statements)
         out += completeStatement(s) + QLatin1String(";\n");
     return out;
+}
+
+void detail::createPlainServerTable(Connection &connection, const QString &sql)
+{
+    installServerLibrary(connection);
+    Connection::Impl &c = detail::ImplAccess::of(connection);
+    const bool outer = !c.completingScript;
+    c.completingScript = true;
+    try {
+        connection.executeScript(completeServerStatement(sql, false));
+    } catch (...) {
+        if (outer)
+            c.completingScript = false;
+        throw;
+    }
+    if (outer)
+        c.completingScript = false;
 }
 
 void createFromScript(Connection &connection, const QString &script)

@@ -386,6 +386,14 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
+        {"the columns of a table of a schema", "SELECT name FROM pragma_table_info(?, ?) WHERE name = ? COLLATE NOCASE",
+         {"UNIT", "main", "unitname"}, {{"UnitName"}}},
+        {"a table of the catalogue by its name without case",
+         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {"ITEM"}, {{"1"}}},
+        {"two texts compared without case", "SELECT code FROM Item WHERE 'NUT' = 'nut' COLLATE NOCASE AND code = 3", {},
+         {{"3"}}},
+        {"TRUE and FALSE compared as the numbers they are", "SELECT code FROM Item WHERE active = TRUE AND code <> FALSE "
+         "ORDER BY code", {}, {{"1"}, {"2"}, {"3"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -399,6 +407,19 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     db.execute(QStringLiteral("CREATE TABLE Extra (a INTEGER, b TEXT(5))"));
     db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {1, "x"});
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra")), (std::vector<QStringList>{{"1", "x"}}));
+    // ... without the loader's named checks, as a file makes it: a longer text goes in.
+    db.execute(QStringLiteral("INSERT OR ABORT INTO Extra VALUES (2, 'longer')"));
+    // A text written to a number column goes in as the number it spells; TRUE is 1.
+    db.execute(QStringLiteral("UPDATE Item SET qty = mid('12.5x', 1, 4), active = FALSE WHERE code = 1"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (4, TRUE)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
+              (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty, active FROM Item WHERE code IN (1, 4) ORDER BY code")),
+              (std::vector<QStringList>{{"1", "12.5", "False"}, {"4", "<null>", "True"}}));
+    // An index named in a schema is made on that schema's table.
+    db.execute(QStringLiteral("CREATE TEMP TABLE Work (d TEXT)"));
+    db.execute(QStringLiteral("CREATE INDEX temp.WorkByYear ON Work (year(d))"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE name = 'WorkByYear' COLLATE NOCASE")).toLong(), 1);
 }
 
 TEST_F(EngineTest, ClosedConnectionRaises3709)
