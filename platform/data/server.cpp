@@ -694,6 +694,18 @@ void Server::raise(const PGresult *r, const QString &sql)
             raiseFieldError(rt::err::DataTypeMismatch, table + QLatin1Char('.') + declared);
         }
     }
+    if (code == QLatin1String("42P01") || code == QLatin1String("42703")) {
+        // A missing table or column, as a file names it: in the statement's spelling.
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+        const QRegularExpressionMatch m = quoted.match(text);
+        if (m.hasMatch()) {
+            const QString name = m.captured(1).section(QLatin1Char('.'), -1);
+            const QString spelled = wordSpellings(sql).value(name.toLower(), name);
+            throw rt::Error(kGenericFailure, (code == QLatin1String("42P01") ? QStringLiteral("no such table: ")
+                                                                              : QStringLiteral("no such column: "))
+                                                 + spelled);
+        }
+    }
     if (code == QLatin1String("53100"))
         rt::raise(rt::err::DiskFull);
     if (code == QLatin1String("25006"))

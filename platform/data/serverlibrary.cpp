@@ -77,6 +77,13 @@ const char *const kLibrary[] = {
         SELECT tavrin_concat(s, v::text, ',') $$)sql",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray) (sfunc = tavrin_concat_any, stype = text)",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray, text) (sfunc = tavrin_concat_any, stype = text)",
+    // json_each over the arrays of codes and entry numbers the statements pass as one value.
+    R"sql(CREATE OR REPLACE FUNCTION json_each(j text) RETURNS TABLE(key bigint, value numeric, type text)
+    LANGUAGE sql IMMUTABLE AS $$
+        SELECT (e.n - 1)::bigint, CASE WHEN jsonb_typeof(e.v) IN ('number', 'string') THEN (e.v #>> '{}')::numeric END,
+               CASE jsonb_typeof(e.v) WHEN 'number' THEN CASE WHEN e.v #>> '{}' ~ '^-?[0-9]+$' THEN 'integer' ELSE 'real' END
+                                      WHEN 'string' THEN 'text' ELSE jsonb_typeof(e.v) END
+        FROM jsonb_array_elements(j::jsonb) WITH ORDINALITY AS e(v, n) $$)sql",
     // typeof as the file names its kinds of value.
     R"sql(CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN v IS NULL THEN 'null'

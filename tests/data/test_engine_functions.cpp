@@ -132,6 +132,8 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"cstr('2008-04-05 10:30:00')", {}, "05/04/2008 10:30:00"},
         {"cstr('1899-12-30 10:15:00')", {}, "10:15:00"},
         {"cstr('2008-4-5')", {}, "2008-4-5"},
+        {"(SELECT sum(value) FROM json_each(?))", {"[10,11,12]"}, "33"},
+        {"(SELECT count(*) FROM Amount WHERE code IN (SELECT value FROM json_each('[1,2]')))", {}, "0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);

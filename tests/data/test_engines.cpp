@@ -422,6 +422,27 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE name = 'WorkByYear' COLLATE NOCASE")).toLong(), 1);
 }
 
+// A table or column a statement names that is not there is named as the statement spells it.
+TEST_F(EngineTest, AMissingTableOrColumnIsNamedAsTheStatementSpellsIt)
+{
+    struct Case {
+        const char *sql;
+        const char *description;
+    } cases[] = {
+        {"SELECT code FROM ManyParty", "no such table: ManyParty"},
+        {"SELECT NoSuch FROM Item", "no such column: NoSuch"},
+    };
+    for (const Case &c : cases) {
+        try {
+            db.scalar(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), -2147467259) << c.sql;
+            EXPECT_EQ(e.description().toStdString(), c.description);
+        }
+    }
+}
+
 TEST_F(EngineTest, ClosedConnectionRaises3709)
 {
     db.close();
