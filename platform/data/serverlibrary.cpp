@@ -92,10 +92,10 @@ const char *const kLibrary[] = {
                     ELSE 'text' END $$)sql",
     // A table's columns as the file lists them: declared names and types from the loader's comments.
     R"sql(CREATE OR REPLACE FUNCTION pragma_table_info(t text)
-    RETURNS TABLE(cid bigint, name citext, type text, "notnull" bigint, dflt_value text, pk bigint)
+    RETURNS TABLE(cid bigint, name text, type text, "notnull" bigint, dflt_value text, pk bigint)
     LANGUAGE sql STABLE AS $$
         SELECT (row_number() OVER (ORDER BY a.attnum) - 1)::bigint,
-               coalesce(nullif(split_part(col_description(a.attrelid, a.attnum), E'\t', 2), ''), a.attname::text)::citext,
+               coalesce(nullif(split_part(col_description(a.attrelid, a.attnum), E'\t', 2), ''), a.attname::text),
                replace(split_part(coalesce(col_description(a.attrelid, a.attnum), format_type(a.atttypid, a.atttypmod)),
                                   E'\t', 1), ' PRIMARY KEY', ''),
                CASE WHEN a.attnotnull THEN 1 ELSE 0 END::bigint,
@@ -106,7 +106,7 @@ const char *const kLibrary[] = {
         ORDER BY a.attnum $$)sql",
     // pragma_table_info(table, schema): main, temp, an attached name ("usr") or a schema's own.
     R"sql(CREATE OR REPLACE FUNCTION pragma_table_info(t text, s text)
-    RETURNS TABLE(cid bigint, name citext, type text, "notnull" bigint, dflt_value text, pk bigint)
+    RETURNS TABLE(cid bigint, name text, type text, "notnull" bigint, dflt_value text, pk bigint)
     LANGUAGE sql STABLE AS $$
         SELECT * FROM pragma_table_info(
             CASE lower(s) WHEN 'main' THEN quote_ident(current_schema()) WHEN 'temp' THEN 'pg_temp'
