@@ -446,6 +446,8 @@ bool Connection::onServer() const { return d->server != nullptr; }
 
 QString Connection::serverSchema() const { return d->server ? d->server->targetSchema() : QString(); }
 
+QString Connection::serverSchemaOf(const QString &name) const { return d->server ? d->server->schemaOf(name) : name; }
+
 bool isServerLocation(const QString &text) { return detail::isServerText(text); }
 
 QString serverSchemaName(const QString &file)

@@ -41,6 +41,9 @@ public:
     QString fileName() const; // the file, or the server's connection text
     // On a server: the schema that names without one are read in (the first of the search path).
     QString serverSchema() const;
+    // On a server: the schema a name in statements stands for ("usr" the attached user schema,
+    // "main" the connection's own, "temp" its temporary one); the name itself otherwise.
+    QString serverSchemaOf(const QString &name) const;
 
     // True when the database of that schema name ("main", or an attached one) cannot be written
     // through this connection: the file (or its folder, which takes the journal) refuses writes.

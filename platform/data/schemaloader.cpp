@@ -2,6 +2,7 @@
 #include "platform/data/internal.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace data {
 
@@ -279,7 +280,10 @@ QString tableNameOf(const QString &head)
     return m.hasMatch() ? m.captured(2) : QString();
 }
 
-QString completeServerStatement(const QString &statement, bool namedChecks = true)
+// The schema a statement's schema name stands for on the connection ("usr" for the user schema).
+using SchemaOf = std::function<QString(const QString &)>;
+
+QString completeServerStatement(const QString &statement, bool namedChecks = true, const SchemaOf &schemaOf = {})
 {
     static const QRegularExpression createTable(
         QStringLiteral("^\\s*CREATE\\s+((TEMP|TEMPORARY)\\s+)?TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -330,6 +334,12 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
         const bool temp = createTable.match(body).capturedLength(1) > 0;
         const QString function = (temp ? QStringLiteral("pg_temp.") : QString()) + trigger;
         const QString key = alias.isEmpty() ? QStringLiteral("rowid") : Connection::quoteName(alias);
+        // The function's body is no statement the connection reads: an attached name ("usr.")
+        // is written as the schema it stands for.
+        QString bodyTable = table;
+        if (schemaOf && table.contains(QLatin1Char('.')))
+            bodyTable = Connection::quoteName(schemaOf(table.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('"'))))
+                        + QLatin1Char('.') + table.section(QLatin1Char('.'), 1);
         out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql %2AS $tavrin$\n"
                               "BEGIN\n"
                               "    IF NEW.%3 IS NULL THEN NEW.%3 := (SELECT coalesce(max(%3), 0) + 1 FROM %4); END IF;\n"
@@ -337,7 +347,7 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
                               "    PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);\n"
                               "    RETURN NEW;\n"
                               "END $tavrin$;\n")
-                   .arg(function, temp ? QString() : QStringLiteral("SET search_path FROM CURRENT "), key, table,
+                   .arg(function, temp ? QString() : QStringLiteral("SET search_path FROM CURRENT "), key, bodyTable,
                         alias.isEmpty() ? QString() : QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key));
         out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %3();\n")
                    .arg(trigger, table, function);
@@ -352,6 +362,19 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
 }
 
 } // namespace
+
+SchemaOf schemasOf(Connection &connection)
+{
+    return [&connection](const QString &name) { return connection.serverSchemaOf(name); };
+}
+
+QString completeServerScript(const QString &script, const SchemaOf &schemaOf)
+{
+    QString out;
+    for (const QString &s : detail::splitStatements(script))
+        out += completeServerStatement(s, true, schemaOf);
+    return out;
+}
 
 QString completeServerScript(const QString &script)
 {
@@ -377,7 +400,7 @@ void detail::createPlainServerTable(Connection &connection, const QString &sql)
     const bool outer = !c.completingScript;
     c.completingScript = true;
     try {
-        connection.executeScript(completeServerStatement(sql, false));
+        connection.executeScript(completeServerStatement(sql, false, schemasOf(connection)));
     } catch (...) {
         if (outer)
             c.completingScript = false;
@@ -395,7 +418,7 @@ void createFromScript(Connection &connection, const QString &script)
         const bool outer = !c.completingScript;
         c.completingScript = true;
         try {
-            connection.executeScript(completeServerScript(script));
+            connection.executeScript(completeServerScript(script, schemasOf(connection)));
         } catch (...) {
             if (outer)
                 c.completingScript = false;

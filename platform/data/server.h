@@ -59,6 +59,7 @@ public:
     // Another schema whose writes this connection's transactions lock too (the user tables).
     void attach(const QString &schema, const QString &alias);
     QString targetSchema() const { return m_lockSchemas.value(0); }
+    QString schemaOf(const QString &name) const { return m_aliases.value(name.toLower(), name); }
     // Whether the schema of that name ("main", an attached alias) cannot be written here.
     bool isReadOnly(const QString &schemaName);
     // True once the server answers and the connection's schema exists.
