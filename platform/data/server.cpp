@@ -65,6 +65,29 @@ struct Texts {
     }
 };
 
+// The server's type for a parameter's value: whole numbers and Yes/No bigint, other numbers
+// double precision, texts and dates text, Null left to the server.
+Oid valueType(const rt::Variant &v)
+{
+    switch (v.storage().index()) {
+    case 2: case 3: case 9: case 10: return 20;
+    case 4: case 5: case 6: return 701;
+    case 7: case 8: return 25;
+    default: return 0;
+    }
+}
+
+// The parameter a failed prepare could not type (inconsistent or undetermined), or 0.
+int untypedParameter(const PGresult *r)
+{
+    const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    if (!state || (std::strcmp(state, "42P08") != 0 && std::strcmp(state, "42P18") != 0))
+        return 0;
+    static const QRegularExpression number(QStringLiteral("\\$([0-9]+)"));
+    const QRegularExpressionMatch m = number.match(QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 bool isTransactionWord(const QString &k)
 {
     return k == QLatin1String("BEGIN") || k == QLatin1String("COMMIT") || k == QLatin1String("END")
@@ -673,6 +696,19 @@ ResultPtr Server::run(const QString &sql, const Params &params)
     }
 }
 
+void Server::undoFailedStatement()
+{
+    if (PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+        return;
+    // Inside a transaction the statement runs under its savepoint; a write outside one under the
+    // transaction run() began for it.
+    ResultPtr r(PQexec(m_conn, "ROLLBACK TO tavrin_statement"));
+    if (r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
+        return;
+    ResultPtr(PQexec(m_conn, "ROLLBACK"));
+    begin();
+}
+
 ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
 {
     const QString keyword = firstKeyword(sql);
@@ -699,6 +735,18 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
                 if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
                     types[size_t(k - 1)] = 25;
             ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            // A parameter the server cannot type from its places (a code both selected and compared,
+            // one only tested for Null): the one it names takes the type of the value given (a Null
+            // text), as a file takes any value anywhere.
+            for (int tries = 0; tries < wanted && int(params.size()) == wanted; ++tries) {
+                const int k = untypedParameter(r.get());
+                if (k < 1 || k > wanted || types[size_t(k - 1)] != 0)
+                    break;
+                const Oid type = valueType(params[size_t(k - 1)]);
+                types[size_t(k - 1)] = type ? type : 25;
+                undoFailedStatement();
+                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            }
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;

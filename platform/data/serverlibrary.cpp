@@ -408,6 +408,12 @@ const char *const kLibrary[] = {
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION now() RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION datetime(t text) RETURNS text LANGUAGE sql STABLE AS $$
+        SELECT to_char(tavrin_timestamp(t), 'YYYY-MM-DD HH24:MI:SS') $$)sql",
+    // json_each over the arrays of codes and line numbers the statements bind: whole numbers, so
+    // value compares with a code column as the file's integer does (and keeps its index).
+    R"sql(CREATE OR REPLACE FUNCTION json_each(t text) RETURNS TABLE(key bigint, value bigint) LANGUAGE sql IMMUTABLE AS $$
+        SELECT (a.o - 1)::bigint, a.e::bigint FROM json_array_elements_text(t::json) WITH ORDINALITY AS a(e, o) $$)sql",
 };
 
 } // namespace
