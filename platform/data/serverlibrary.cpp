@@ -414,6 +414,13 @@ const char *const kLibrary[] = {
     // value compares with a code column as the file's integer does (and keeps its index).
     R"sql(CREATE OR REPLACE FUNCTION json_each(t text) RETURNS TABLE(key bigint, value bigint) LANGUAGE sql IMMUTABLE AS $$
         SELECT (a.o - 1)::bigint, a.e::bigint FROM json_array_elements_text(t::json) WITH ORDINALITY AS a(e, o) $$)sql",
+    // ifnull of a number and a text ('-' for a missing figure): the file's column holds either, so
+    // here a text, the number written as the run time writes it. The citext one settles two
+    // untyped values (a parameter and a literal), which the number ones would leave undecided.
+    "CREATE OR REPLACE FUNCTION ifnull(v double precision, d text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce(cstr(v), d)'",
+    "CREATE OR REPLACE FUNCTION ifnull(v bigint, d text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce(v::text, d)'",
+    "CREATE OR REPLACE FUNCTION ifnull(v integer, d text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce(v::text, d)'",
+    "CREATE OR REPLACE FUNCTION ifnull(v citext, d text) RETURNS citext LANGUAGE sql IMMUTABLE AS 'SELECT coalesce(v, d::citext)'",
 };
 
 } // namespace

@@ -141,6 +141,14 @@ TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
     EXPECT_EQ(shown("group_concat(name) FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a,c"));
     EXPECT_EQ(shown("group_concat(name, '-') FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a-c"));
     EXPECT_EQ(shown("round(sum(amount), 0) FROM Amount"), QStringLiteral("4"));
+    // A number or a text for a missing one, as a register's work table is read.
+    EXPECT_EQ(shown("ifnull(amount, '-') FROM Amount WHERE code = 1"), QStringLiteral("1.5"));
+    EXPECT_EQ(shown("ifnull(amount, '-') FROM Amount WHERE code = 2"), QStringLiteral("-"));
+    EXPECT_EQ(shown("ifnull(amount, '-') FROM Amount WHERE code = 3"), QStringLiteral("2"));
+    EXPECT_EQ(shown("ifnull(code, '-') FROM Amount WHERE code = 3"), QStringLiteral("3"));
+    EXPECT_EQ(shown("ifnull(made, 'none') FROM Amount WHERE code = 2"), QStringLiteral("none"));
+    EXPECT_EQ(shown("count(*) FROM Amount WHERE ifnull(name, '') = 'a'"), QStringLiteral("1"));
+    EXPECT_EQ(shown("ifnull(amount, 0) + 1 FROM Amount WHERE code = 2"), QStringLiteral("1"));
 }
 
 TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
