@@ -65,14 +65,19 @@ struct Texts {
     }
 };
 
-// The server's type for a parameter's value: whole numbers and Yes/No bigint, other numbers
-// double precision, texts and dates text, Null left to the server.
-Oid valueType(const rt::Variant &v)
+QByteArray sqlState(const PGresult *r)
+{
+    const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? QByteArray(state) : QByteArray();
+}
+
+// The server's type for a value's kind: whole numbers bigint, other numbers double precision;
+// texts, dates and Nulls left to the statement (0).
+Oid typeOfValue(const rt::Variant &v)
 {
     switch (v.storage().index()) {
     case 2: case 3: case 9: case 10: return 20;
     case 4: case 5: case 6: return 701;
-    case 7: case 8: return 25;
     default: return 0;
     }
 }
@@ -840,19 +845,40 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             for (int k = 1; k <= wanted; ++k)
                 if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
                     types[size_t(k - 1)] = 25;
+            // A parameter used in two places may be typed apart by the server (a value selected
+            // into a column and compared with another); then its value says which. A failed
+            // prepare would spoil an open transaction, so it runs under a savepoint of its own.
+            const bool repeated = text.contains(QRegularExpression(QStringLiteral("(\\$[0-9]+)(?![0-9]).*\\1(?![0-9])"),
+                                                                   QRegularExpression::DotMatchesEverythingOption));
+            const bool guarded = repeated && PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+            if (guarded)
+                exec("SAVEPOINT tavrin_prepare");
             ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
-            // A parameter the server cannot type from its places (a code both selected and compared,
-            // one only tested for Null): the one it names takes the type of the value given (a Null
-            // text), as a file takes any value anywhere.
+            if (repeated && r && PQresultStatus(r.get()) != PGRES_COMMAND_OK && sqlState(r.get()) == "42P08"
+                && int(params.size()) == wanted) {
+                if (guarded)
+                    exec("ROLLBACK TO tavrin_prepare");
+                for (int k = 0; k < wanted; ++k)
+                    if (!types[size_t(k)])
+                        types[size_t(k)] = typeOfValue(params[size_t(k)]);
+                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            }
+            // A parameter still untyped (one only tested for Null, a text both selected and
+            // compared): the one the server names takes its value's type, a text or Null text.
             for (int tries = 0; tries < wanted && int(params.size()) == wanted; ++tries) {
                 const int k = untypedParameter(r.get());
                 if (k < 1 || k > wanted || types[size_t(k - 1)] != 0)
                     break;
-                const Oid type = valueType(params[size_t(k - 1)]);
+                const Oid type = typeOfValue(params[size_t(k - 1)]);
                 types[size_t(k - 1)] = type ? type : 25;
-                undoFailedStatement();
+                if (guarded)
+                    exec("ROLLBACK TO tavrin_prepare");
+                else
+                    undoFailedStatement();
                 r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
             }
+            if (guarded && r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
+                exec("RELEASE tavrin_prepare");
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;
