@@ -82,6 +82,17 @@ Oid typeOfValue(const rt::Variant &v)
     }
 }
 
+// The parameter a failed prepare could not type (inconsistent or undetermined), or 0.
+int untypedParameter(const PGresult *r)
+{
+    const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    if (!state || (std::strcmp(state, "42P08") != 0 && std::strcmp(state, "42P18") != 0))
+        return 0;
+    static const QRegularExpression number(QStringLiteral("\\$([0-9]+)"));
+    const QRegularExpressionMatch m = number.match(QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 bool isTransactionWord(const QString &k)
 {
     return k == QLatin1String("BEGIN") || k == QLatin1String("COMMIT") || k == QLatin1String("END")
@@ -973,6 +984,19 @@ ResultPtr Server::run(const QString &sql, const Params &params)
     }
 }
 
+void Server::undoFailedStatement()
+{
+    if (PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+        return;
+    // Inside a transaction the statement runs under its savepoint; a write outside one under the
+    // transaction run() began for it.
+    ResultPtr r(PQexec(m_conn, "ROLLBACK TO tavrin_statement"));
+    if (r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
+        return;
+    ResultPtr(PQexec(m_conn, "ROLLBACK"));
+    begin();
+}
+
 ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
 {
     const QString keyword = firstKeyword(sql);
@@ -1014,6 +1038,20 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
                 for (int k = 0; k < wanted; ++k)
                     if (!types[size_t(k)])
                         types[size_t(k)] = typeOfValue(params[size_t(k)]);
+                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            }
+            // A parameter still untyped (one only tested for Null, a text both selected and
+            // compared): the one the server names takes its value's type, a text or Null text.
+            for (int tries = 0; tries < wanted && int(params.size()) == wanted; ++tries) {
+                const int k = untypedParameter(r.get());
+                if (k < 1 || k > wanted || types[size_t(k - 1)] != 0)
+                    break;
+                const Oid type = typeOfValue(params[size_t(k - 1)]);
+                types[size_t(k - 1)] = type ? type : 25;
+                if (guarded)
+                    exec("ROLLBACK TO tavrin_prepare");
+                else
+                    undoFailedStatement();
                 r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
             }
             if (guarded && r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)

@@ -82,6 +82,7 @@ private:
         int params = 0;
     };
     ResultPtr runOne(const QString &sql, const Params &params, bool lockFirst);
+    void undoFailedStatement();
     ResultPtr transactionWord(const QString &sql, const QString &keyword);
     void begin();
     ResultPtr exec(const char *sql); // a simple command; raises on failure

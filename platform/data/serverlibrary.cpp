@@ -541,6 +541,8 @@ const char *const kLibrary[] = {
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION now() RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION datetime(t text) RETURNS text LANGUAGE sql STABLE AS $$
+        SELECT to_char(tavrin_timestamp(t), 'YYYY-MM-DD HH24:MI:SS') $$)sql",
 };
 
 } // namespace

@@ -76,6 +76,11 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"julianday('2008-04-05') - julianday('2008-03-31')", {}, "5"},
         {"strftime('%d/%m/%Y', '2008-04-05 10:11:12')", {}, "05/04/2008"},
         {"strftime('%d/%m/%Y', 'bad')", {}, "<null>"},
+        {"datetime('2008-04-05 10:11:12')", {}, "2008-04-05 10:11:12"},
+        {"datetime('2008-04-05')", {}, "2008-04-05 00:00:00"},
+        {"datetime('bad')", {}, "<null>"},
+        {"(SELECT sum(value * (key + 1)) FROM json_each('[4,10,7]'))", {}, "45"},
+        {"(SELECT count(*) FROM json_each(?) WHERE value IN (3, 10))", {"[3,10,10,8]"}, "3"},
         {"char(65, 66)", {}, "AB"},
         {"length('Bolt')", {}, "4"},
         {"CAST('2.5' AS REAL) * 2", {}, "5"},
@@ -157,6 +162,14 @@ TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
     EXPECT_EQ(shown("group_concat(name) FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a,c"));
     EXPECT_EQ(shown("group_concat(name, '-') FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a-c"));
     EXPECT_EQ(shown("round(sum(amount), 0) FROM Amount"), QStringLiteral("4"));
+    // A number or a text for a missing one, as a register's work table is read.
+    EXPECT_EQ(shown("ifnull(amount, '-') FROM Amount WHERE code = 1"), QStringLiteral("1.5"));
+    EXPECT_EQ(shown("ifnull(amount, '-') FROM Amount WHERE code = 2"), QStringLiteral("-"));
+    EXPECT_EQ(shown("ifnull(amount, '-') FROM Amount WHERE code = 3"), QStringLiteral("2"));
+    EXPECT_EQ(shown("ifnull(code, '-') FROM Amount WHERE code = 3"), QStringLiteral("3"));
+    EXPECT_EQ(shown("ifnull(made, 'none') FROM Amount WHERE code = 2"), QStringLiteral("none"));
+    EXPECT_EQ(shown("count(*) FROM Amount WHERE ifnull(name, '') = 'a'"), QStringLiteral("1"));
+    EXPECT_EQ(shown("ifnull(amount, 0) + 1 FROM Amount WHERE code = 2"), QStringLiteral("1"));
 }
 
 TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)

@@ -498,6 +498,11 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"a unary plus on a text column", "SELECT code FROM Item WHERE +name = 'Nut' AND code = +3", {}, {{"3"}}},
         {"the file's catalogue", "SELECT lower(name) FROM main.sqlite_master WHERE type = 'index' AND tbl_name = 'Unit'",
          {}, {{"unitbyname"}}},
+        {"a parameter both selected and compared", "SELECT ?1, name FROM Item WHERE code = ?1", {3}, {{"3", "Nut"}}},
+        {"a parameter compared only with another", "SELECT count(*) FROM Item WHERE ?1 = ?2", {"a", "a"}, {{"3"}}},
+        {"a Null parameter only tested for Null", "SELECT count(*) FROM Item WHERE (? IS NULL OR code >= ?)",
+         {Variant::null(), 2}, {{"3"}}},
+        {"the same, given a value", "SELECT count(*) FROM Item WHERE (? IS NULL OR code >= ?)", {1, 2}, {{"2"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -507,6 +512,18 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
             ADD_FAILURE() << e.description().toStdString();
         }
     }
+    // Such a parameter in a write, outside and inside a transaction: the write goes on alone.
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) SELECT ?1, 'Pin' WHERE NOT EXISTS "
+                              "(SELECT 1 FROM Item WHERE code = ?1)"), {4});
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (5, 'Cap')"));
+        db.execute(QStringLiteral("INSERT INTO Item (code, name) SELECT ?1, 'Rod' WHERE NOT EXISTS "
+                                  "(SELECT 1 FROM Item WHERE code = ?1)"), {6});
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, name FROM Item WHERE code > 3 ORDER BY code")),
+              (std::vector<QStringList>{{"4", "Pin"}, {"5", "Cap"}, {"6", "Rod"}}));
     // A table made by a plain statement takes rows on either engine.
     db.execute(QStringLiteral("CREATE TABLE Extra (a INTEGER, b TEXT(5))"));
     db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {1, "x"});

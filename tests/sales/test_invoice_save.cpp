@@ -9,6 +9,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/system/system.h"
 #include "sales/invoicepostings.h"
+#include "tests/support/serverdb.h"
 
 #include <QDate>
 #include <QDir>
@@ -373,6 +374,8 @@ TEST_F(InvoiceSaveTest, AFailedPostingLeavesNothingWritten)
 // the file stays as it was, and the entry stays on the screen to be saved once there is room.
 TEST_F(InvoiceSaveTest, ASaveThatFindsNoRoomSaysSoAndKeepsTheEntry)
 {
+    if (testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file's size limit; a server's disk is the server's";
     setting("invno", QStringLiteral("Y"));
     fill();
     frmInvoice &f = inv();
