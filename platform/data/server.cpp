@@ -699,6 +699,39 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
                 if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
                     types[size_t(k - 1)] = 25;
             ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            // A parameter a file takes in two places the server types apart ("text versus bigint": a
+            // selected value and a compared one) takes the type that is not a text, as a file's value would.
+            for (int tries = 0; tries < wanted && r && PQresultStatus(r.get()) != PGRES_COMMAND_OK; ++tries) {
+                const char *state = PQresultErrorField(r.get(), PG_DIAG_SQLSTATE);
+                const char *detail = PQresultErrorField(r.get(), PG_DIAG_MESSAGE_DETAIL);
+                static const QRegularExpression which(QStringLiteral("parameter \\$([0-9]+)"));
+                static const QRegularExpression versus(QStringLiteral("^(.+) versus (.+)$"));
+                const QRegularExpressionMatch w = which.match(primaryText(r.get()));
+                const QRegularExpressionMatch v = versus.match(detail ? QString::fromUtf8(detail) : QString());
+                if (!state || std::strcmp(state, "42P08") != 0 || !w.hasMatch() || !v.hasMatch())
+                    break;
+                const int k = w.captured(1).toInt();
+                if (k < 1 || k > wanted || types[size_t(k - 1)] != 0)
+                    break;
+                if (PQtransactionStatus(m_conn) == PQTRANS_INERROR) {
+                    // The refused statement undoes itself alone: back to the statement's savepoint, or
+                    // for a write of its own, its transaction begun again.
+                    ResultPtr back(PQexec(m_conn, "ROLLBACK TO SAVEPOINT tavrin_statement"));
+                    if (!back || PQresultStatus(back.get()) != PGRES_COMMAND_OK) {
+                        ResultPtr(PQexec(m_conn, "ROLLBACK"));
+                        begin();
+                    }
+                }
+                const QString a = v.captured(1), b = v.captured(2);
+                const QString kept = a == QLatin1String("text") || b == QLatin1String("double precision") ? b : a;
+                const QByteArray typeName = kept.toUtf8();
+                const char *values[] = {typeName.constData()};
+                ResultPtr t(PQexecParams(m_conn, "SELECT $1::regtype::oid", 1, nullptr, values, nullptr, nullptr, 0));
+                if (!t || PQresultStatus(t.get()) != PGRES_TUPLES_OK)
+                    break;
+                types[size_t(k - 1)] = Oid(std::strtoul(PQgetvalue(t.get(), 0, 0), nullptr, 10));
+                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            }
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;

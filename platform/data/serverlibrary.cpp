@@ -20,6 +20,13 @@ const char *const kLibrary[] = {
         CREATE CAST (integer AS citext) WITH INOUT AS IMPLICIT;
         CREATE CAST (double precision AS citext) WITH INOUT AS IMPLICIT;
     EXCEPTION WHEN duplicate_object OR insufficient_privilege THEN NULL; END $$)sql",
+    // A text written into a number column is stored as the number it spells, as a file's column
+    // affinity stores it (a list's values from json_each, a text column copied into a code).
+    R"sql(DO $$ BEGIN
+        CREATE CAST (citext AS bigint) WITH INOUT AS ASSIGNMENT;
+        CREATE CAST (citext AS integer) WITH INOUT AS ASSIGNMENT;
+        CREATE CAST (citext AS double precision) WITH INOUT AS ASSIGNMENT;
+    EXCEPTION WHEN duplicate_object OR insufficient_privilege THEN NULL; END $$)sql",
     // A row's rowid: the next after the largest, as a file gives it; a table whose key is a
     // whole number takes the key (and a key left out gets the next).
     R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -69,6 +76,14 @@ const char *const kLibrary[] = {
                     WHEN pg_typeof(v) IN ('bigint'::regtype, 'integer'::regtype, 'smallint'::regtype, 'boolean'::regtype) THEN 'integer'
                     WHEN pg_typeof(v) IN ('double precision'::regtype, 'real'::regtype, 'numeric'::regtype) THEN 'real'
                     ELSE 'text' END $$)sql",
+    // json_each of a text as the file reads it: an array's elements (an object's members, a lone
+    // value) with their values as texts, so they compare with code and text columns alike.
+    R"sql(CREATE OR REPLACE FUNCTION json_each(j text) RETURNS TABLE(key text, value citext) LANGUAGE sql IMMUTABLE AS $$
+        SELECT (e.n - 1)::text, e.v #>> '{}' FROM jsonb_array_elements(CASE WHEN jsonb_typeof(j::jsonb) = 'array'
+            THEN j::jsonb ELSE '[]'::jsonb END) WITH ORDINALITY e(v, n)
+        UNION ALL SELECT o.key, o.value #>> '{}' FROM jsonb_each(CASE WHEN jsonb_typeof(j::jsonb) = 'object'
+            THEN j::jsonb ELSE '{}'::jsonb END) o
+        UNION ALL SELECT NULL, j::jsonb #>> '{}' WHERE jsonb_typeof(j::jsonb) NOT IN ('array', 'object') $$)sql",
     // A table's columns as the file lists them: declared names and types from the loader's comments.
     R"sql(CREATE OR REPLACE FUNCTION pragma_table_info(t text)
     RETURNS TABLE(cid bigint, name text, type text, "notnull" bigint, dflt_value text, pk bigint)
@@ -387,7 +402,7 @@ const char *const kLibrary[] = {
         body text;
         whole text;
         frac text;
-        r double precision;
+        r numeric;
     BEGIN
         IF v IS NULL THEN RETURN NULL; END IF;
         IF m = 'fixed' THEN m := '0.00'; ELSIF m IN ('standard', 'currency') THEN m := '#,##0.00'; END IF;
@@ -395,8 +410,9 @@ const char *const kLibrary[] = {
         IF m !~ '^[#0,]*(\.[#0]*)?$' THEN RETURN cstr(v); END IF;
         decimals := coalesce(length(substring(m FROM '\.([#0]*)$')), 0);
         grouped := position(',' IN m) > 0;
-        r := round(v, decimals);
-        body := to_char(abs(r)::numeric, 'FM999999999999999990' || CASE WHEN decimals > 0 THEN '.' || repeat('0', decimals) ELSE '' END);
+        -- half away from zero on the decimal digits, as a printed figure rounds (round() is half to even)
+        r := pg_catalog.round(tavrin_decimal(v), decimals);
+        body := to_char(abs(r), 'FM999999999999999990' || CASE WHEN decimals > 0 THEN '.' || repeat('0', decimals) ELSE '' END);
         IF grouped THEN
             whole := split_part(body, '.', 1);
             frac := CASE WHEN position('.' IN body) > 0 THEN '.' || split_part(body, '.', 2) ELSE '' END;

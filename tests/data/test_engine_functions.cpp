@@ -116,6 +116,10 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"format(1234567.891, '0.00')", {}, "1234567.89"},
         {"format(1234567.891, '#,##0.00')", {}, "1,234,567.89"},
         {"format(-0.5, 'Fixed')", {}, "-0.50"},
+        {"format(0.125, '0.00')", {}, "0.13"},
+        {"format(-0.125, '0.00')", {}, "-0.13"},
+        {"format(2.675, '#,##0.00')", {}, "2.68"},
+        {"format(-0.001, '0.00')", {}, "0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);
@@ -136,6 +140,14 @@ TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
     EXPECT_EQ(shown("group_concat(name) FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a,c"));
     EXPECT_EQ(shown("group_concat(name, '-') FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a-c"));
     EXPECT_EQ(shown("round(sum(amount), 0) FROM Amount"), QStringLiteral("4"));
+    // A list of codes or names handed in as one JSON text.
+    EXPECT_EQ(shown("count(*) FROM Amount WHERE code IN (SELECT value FROM json_each(?))", {Variant(QStringLiteral("[1,3,7]"))}),
+              QStringLiteral("2"));
+    EXPECT_EQ(shown("count(*) FROM Amount WHERE name IN (SELECT value FROM json_each(?))", {Variant(QStringLiteral("[\"A\",\"x\"]"))}),
+              QStringLiteral("1"));
+    EXPECT_EQ(shown("count(DISTINCT value) FROM json_each(?)", {Variant(QStringLiteral("[5,5,6]"))}), QStringLiteral("2"));
+    db.execute(QStringLiteral("INSERT INTO Amount (code, name) SELECT value, 'j' FROM json_each(?)"), {QStringLiteral("[8,9]")});
+    EXPECT_EQ(shown("sum(code) FROM Amount WHERE name = 'j'"), QStringLiteral("17"));
 }
 
 TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
