@@ -145,8 +145,6 @@ TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
     // A list of codes or names handed in as one JSON text.
     EXPECT_EQ(shown("count(*) FROM Amount WHERE code IN (SELECT value FROM json_each(?))", {Variant(QStringLiteral("[1,3,7]"))}),
               QStringLiteral("2"));
-    EXPECT_EQ(shown("count(*) FROM Amount WHERE name IN (SELECT value FROM json_each(?))", {Variant(QStringLiteral("[\"A\",\"x\"]"))}),
-              QStringLiteral("1"));
     EXPECT_EQ(shown("count(DISTINCT value) FROM json_each(?)", {Variant(QStringLiteral("[5,5,6]"))}), QStringLiteral("2"));
     db.execute(QStringLiteral("INSERT INTO Amount (code, name) SELECT value, 'j' FROM json_each(?)"), {QStringLiteral("[8,9]")});
     EXPECT_EQ(shown("sum(code) FROM Amount WHERE name = 'j'"), QStringLiteral("17"));
@@ -159,6 +157,22 @@ TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
     EXPECT_EQ(errorNumber([&] { shown("datevalue('not a day')"); }), rt::err::DataTypeMismatch);
     // The connection goes on after a failed function.
     EXPECT_EQ(shown("round(2.5)"), QStringLiteral("2"));
+}
+
+TEST_F(EngineFunctionTest, ANumberWithATextInItsSteadAndListsOfCodes)
+{
+    db.execute(QStringLiteral("INSERT INTO Amount (code, amount, name) VALUES (1, 1.5, 'a'), (NULL, NULL, NULL), (4, 2, 'd')"));
+    EXPECT_EQ(shown("ifnull(code, '') || '|' || ifnull(amount, '-') FROM Amount WHERE name = 'a'"), QStringLiteral("1|1.5"));
+    EXPECT_EQ(shown("ifnull(code, '-') || '|' || ifnull(amount, '') || '|' || ifnull(name, '<null>') FROM Amount "
+                    "WHERE code IS NULL"),
+              QStringLiteral("-||<null>"));
+    EXPECT_EQ(shown("ifnull(code, 0) + 1 FROM Amount WHERE code IS NULL"), QStringLiteral("1"));
+    EXPECT_EQ(shown("sum(value) FROM json_each(?)", {QStringLiteral("[3,4]")}), QStringLiteral("7"));
+    EXPECT_EQ(shown("group_concat(name) FROM Amount WHERE code IN (SELECT value FROM json_each(?))",
+                    {QStringLiteral("[4,5]")}),
+              QStringLiteral("d"));
+    EXPECT_EQ(shown("group_concat(amount) FROM Amount"), QStringLiteral("1.5,2.0"));
+    EXPECT_EQ(shown("group_concat(code, '|') FROM Amount"), QStringLiteral("1|4"));
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_F(InspectionTest, EachLineOfANoteCarryingOneItemTwiceIsInspectedOnItsOwn)
                  "(6, 8, 1, 7, 40, 40, 'Y', 0), (6, 8, 2, 7, 40, 40, 'Y', 0)");
     I &f = inward();
     const auto lines = [this] {
-        return rows("select srno, REM, pendingqi, ifnull(CAST(qino AS TEXT), ''), PURCHASEBAL from GINdetl where entryno=6 order by srno");
+        return rows("select srno, REM, pendingqi, ifnull(qino, ''), PURCHASEBAL from GINdetl where entryno=6 order by srno");
     };
     const auto bushes = [this] {
         std::vector<QStringList> out;
