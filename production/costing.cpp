@@ -372,11 +372,11 @@ long long buildBomReport(data::Connection &connection, int company, const rt::Da
             "NULL AS a5, NULL AS a111, NULL AS a121 FROM e LEFT JOIN ProductMaster p ON p.ProductCode = e.productcode "
             "UNION ALL SELECT e.k, d.rowid, NULL, NULL, NULL, %3, coalesce(d.productqty, 0), coalesce(d.weight, 0) "
             "FROM e JOIN wipDetail d ON d.entryno = e.EntryNO LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode) "
-            "SELECT CASE WHEN r.sub = 0 THEN 1 + sum(r.sub > 0) OVER (ORDER BY r.k, r.sub ROWS UNBOUNDED PRECEDING) END, "
+            "SELECT CASE WHEN r.sub = 0 THEN 1 + sum(CASE WHEN r.sub > 0 THEN 1 ELSE 0 END) OVER (ORDER BY r.k, r.sub ROWS UNBOUNDED PRECEDING) END, "
             "r.date1, r.a4, r.a101, r.a5, r.a111, r.a121, co.Name, co.Address, "
             "CASE WHEN co.rowid IS NULL THEN NULL ELSE %4 END, CASE WHEN co.rowid IS NULL THEN NULL ELSE %5 END, "
             "CASE WHEN co.rowid IS NULL THEN NULL ELSE ?4 END, CASE WHEN co.rowid IS NULL THEN NULL ELSE ?5 END "
-            "FROM rows r LEFT JOIN (SELECT rowid, Name, Address FROM ClientMaster ORDER BY rowid LIMIT 1) co ON 1 "
+            "FROM rows r LEFT JOIN (SELECT rowid, Name, Address FROM ClientMaster ORDER BY rowid LIMIT 1) co ON 1 = 1 "
             "ORDER BY r.k, r.sub")
             .arg(ofItem, itemText(QStringLiteral("p")), itemText(QStringLiteral("m")),
                  item ? QStringLiteral("(SELECT ltrim(rtrim(coalesce(PartNo, ''))) FROM ProductMaster WHERE ProductCode = ?6 LIMIT 1)")

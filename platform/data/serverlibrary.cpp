@@ -520,7 +520,7 @@ const char *const kLibrary[] = {
         body text;
         whole text;
         frac text;
-        r double precision;
+        r numeric;
     BEGIN
         IF v IS NULL THEN RETURN NULL; END IF;
         IF m = 'fixed' THEN m := '0.00'; ELSIF m IN ('standard', 'currency') THEN m := '#,##0.00'; END IF;

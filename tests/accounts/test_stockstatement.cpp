@@ -359,7 +359,8 @@ TEST_F(StockStatementTest, OptionsReactAsTheirRowSays)
 TEST_F(StockStatementTest, EachOptionsLookupFillsItsFields)
 {
     month::writeEveryKind(db());
-    db().execute(QStringLiteral("INSERT OR IGNORE INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')"));
+    db().execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) SELECT 1, 'NOS' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM UnitMaster WHERE UnitCode = 1)"));
     db().execute(QStringLiteral("UPDATE PartyMaster SET groupcode=40"));
     db().execute(QStringLiteral("UPDATE ProductMaster SET PartNo='P' || ProductCode WHERE PartNo IS NULL"));
     const struct {

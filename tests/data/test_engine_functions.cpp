@@ -142,6 +142,10 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"cstr('2008-4-5')", {}, "2008-4-5"},
         {"(SELECT sum(value) FROM json_each(?))", {"[10,11,12]"}, "33"},
         {"(SELECT count(*) FROM Amount WHERE code IN (SELECT value FROM json_each('[1,2]')))", {}, "0"},
+        {"format(0.125, '0.00')", {}, "0.13"},
+        {"format(-0.125, '0.00')", {}, "-0.13"},
+        {"format(2.675, '#,##0.00')", {}, "2.68"},
+        {"format(-0.001, '0.00')", {}, "0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);
@@ -170,6 +174,12 @@ TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
     EXPECT_EQ(shown("ifnull(made, 'none') FROM Amount WHERE code = 2"), QStringLiteral("none"));
     EXPECT_EQ(shown("count(*) FROM Amount WHERE ifnull(name, '') = 'a'"), QStringLiteral("1"));
     EXPECT_EQ(shown("ifnull(amount, 0) + 1 FROM Amount WHERE code = 2"), QStringLiteral("1"));
+    // A list of codes or names handed in as one JSON text.
+    EXPECT_EQ(shown("count(*) FROM Amount WHERE code IN (SELECT value FROM json_each(?))", {Variant(QStringLiteral("[1,3,7]"))}),
+              QStringLiteral("2"));
+    EXPECT_EQ(shown("count(DISTINCT value) FROM json_each(?)", {Variant(QStringLiteral("[5,5,6]"))}), QStringLiteral("2"));
+    db.execute(QStringLiteral("INSERT INTO Amount (code, name) SELECT value, 'j' FROM json_each(?)"), {QStringLiteral("[8,9]")});
+    EXPECT_EQ(shown("sum(code) FROM Amount WHERE name = 'j'"), QStringLiteral("17"));
 }
 
 TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)

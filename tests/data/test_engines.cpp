@@ -157,6 +157,24 @@ TEST_F(EngineTest, FailedStatementInsideATransactionUndoesItselfAlone)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+// A parameter both selected (DISTINCT types it there) and compared with a number column, inside a save and on its own.
+TEST_F(EngineTest, AParameterSelectedAndComparedIsOneValue)
+{
+    const QString once = QStringLiteral(
+        "INSERT INTO Item (code, qty) SELECT DISTINCT ?1, ?2 WHERE NOT EXISTS (SELECT 1 FROM Item WHERE code = ?1 AND qty = ?2)");
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+        db.execute(once, {2, 2.5});
+        db.execute(once, {2, 2.5});
+        t.commit();
+    }
+    db.execute(once, {3, 1});
+    db.execute(once, {3, 1});
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1", "<null>"}, {"2", "2.5"}, {"3", "1"}}));
+}
+
 TEST_F(EngineTest, TransactionNotCommittedLeavesNothingAndSavepointsRollBackAlone)
 {
     {

@@ -8,6 +8,7 @@
 #include "production/frmproductionreport.h"
 #include "schema/schema.h"
 #include "tests/production/productionfixture.h"
+#include <QRegularExpression>
 
 namespace {
 
@@ -497,19 +498,24 @@ class BomReportTest : public CostingTest {
 public:
     std::vector<QStringList> workTable(data::Connection *cn = nullptr)
     {
+        // The number columns come as they are (a blank for none): a text in their place is no number.
         const QString sql = QStringLiteral(
-            "SELECT coalesce(srno, ''), coalesce(Date1, ''), replace(coalesce(a4, ''), char(13, 10), '/'), "
-            "coalesce(a101, ''), replace(coalesce(a5, ''), char(13, 10), '/'), coalesce(a111, ''), coalesce(a121, ''), "
+            "SELECT srno, coalesce(Date1, ''), replace(coalesce(a4, ''), char(13, 10), '/'), "
+            "a101, replace(coalesce(a5, ''), char(13, 10), '/'), a111, a121, "
             "coalesce(CMPNAME, ''), coalesce(a2, ''), coalesce(EntryDate, '') || '-' || coalesce(EntryDate1, '') "
             "FROM tmpcommen ORDER BY seq");
-        if (!cn)
-            return rows(sql);
         std::vector<QStringList> out;
+        if (!cn) {
+            out = rows(sql);
+            for (QStringList &row : out)
+                row.replaceInStrings(QRegularExpression(QStringLiteral("^<null>$")), QString());
+            return out;
+        }
         data::Recordset rs(*cn, sql);
         for (; !rs.EOF(); rs.MoveNext()) {
             QStringList row;
             for (int c = 0; c < 10; ++c)
-                row << rs.value(c).toString();
+                row << (rs.value(c).isNull() ? QString() : rs.value(c).toString());
             out.push_back(row);
         }
         return out;
