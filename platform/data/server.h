@@ -76,6 +76,8 @@ private:
         int params = 0;
     };
     ResultPtr runOne(const QString &sql, const Params &params, bool lockFirst);
+    // INSERT OR REPLACE / OR IGNORE and REPLACE INTO as the server's INSERT ... ON CONFLICT.
+    QString conflictText(const QString &sql);
     ResultPtr transactionWord(const QString &sql, const QString &keyword);
     void begin();
     ResultPtr exec(const char *sql); // a simple command; raises on failure
