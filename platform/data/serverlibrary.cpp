@@ -101,6 +101,10 @@ const char *const kLibrary[] = {
                c.relname::text AS name, c.relname::text AS tbl_name, ''::text AS sql
         FROM pg_class c
         WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '_rowid_key$')sql",
+    // json_each of the lists of codes the statements send ('[3,10,7]'): the place and the code.
+    R"sql(CREATE OR REPLACE FUNCTION json_each(j text) RETURNS TABLE(key bigint, value bigint)
+    LANGUAGE sql IMMUTABLE AS $$
+        SELECT (t.o - 1)::bigint, t.e::bigint FROM json_array_elements_text(j::json) WITH ORDINALITY AS t(e, o) $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT string_agg(chr(c), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
     // A date text as the file reads one: ISO day or day and time; Null for anything else.

@@ -74,6 +74,9 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"strftime('%d/%m/%Y', '2008-04-05 10:11:12')", {}, "05/04/2008"},
         {"strftime('%d/%m/%Y', 'bad')", {}, "<null>"},
         {"char(65, 66)", {}, "AB"},
+        {"(SELECT sum(value) FROM json_each(?))", {"[3,10,7]"}, "20"},
+        {"(SELECT value FROM json_each('[3,10,7]') WHERE key = 1) + 1", {}, "11"},
+        {"(SELECT count(*) FROM json_each(?) j WHERE j.value IN (SELECT code FROM Amount))", {"[]"}, "0"},
         {"length('Bolt')", {}, "4"},
         {"CAST('2.5' AS REAL) * 2", {}, "5"},
         // the dialect's
