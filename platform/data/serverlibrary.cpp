@@ -84,13 +84,14 @@ const char *const kLibrary[] = {
         WHERE a.attrelid = to_regclass(lower(t)) AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> 'rowid'
         ORDER BY a.attnum $$)sql",
     // The file's catalogue of a schema's tables, indexes and views; an index's text is the one its
-    // file would hold (the loader's comment), so the index upkeep compares the same on both.
+    // file would hold (the loader's comment), so the index upkeep compares the same on both. Names
+    // compare without letter case: the file keeps them as declared, the server in lower case.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_master(s text)
-    RETURNS TABLE(type text, name text, tbl_name text, sql text) LANGUAGE sql STABLE AS $$
+    RETURNS TABLE(type text, name citext, tbl_name citext, sql text) LANGUAGE sql STABLE AS $$
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END,
-               c.relname::text,
-               coalesce((SELECT t.relname::text FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid WHERE x.indexrelid = c.oid),
-                        c.relname::text),
+               c.relname::citext,
+               coalesce((SELECT t.relname::citext FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid WHERE x.indexrelid = c.oid),
+                        c.relname::citext),
                CASE WHEN c.relkind = 'i' THEN obj_description(c.oid, 'pg_class') ELSE '' END
         FROM pg_class c
         WHERE c.relnamespace = CASE WHEN s = 'pg_temp' THEN pg_my_temp_schema() ELSE to_regnamespace(s)::oid END
@@ -98,7 +99,7 @@ const char *const kLibrary[] = {
     "CREATE OR REPLACE VIEW sqlite_master AS SELECT * FROM tavrin_master(current_schema())",
     R"sql(CREATE OR REPLACE VIEW sqlite_temp_master AS
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,
-               c.relname::text AS name, c.relname::text AS tbl_name, ''::text AS sql
+               c.relname::citext AS name, c.relname::citext AS tbl_name, ''::text AS sql
         FROM pg_class c
         WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '_rowid_key$')sql",
     // json_each of the lists of codes the statements send ('[3,10,7]'): the place and the code.
