@@ -863,13 +863,13 @@ QString Server::conflictText(const QString &sql)
     const char *values[] = {q.constData()};
     // The columns in order, then each unique key without a condition or an expression, the primary first.
     ResultPtr r(PQexecParams(m_conn,
-                             "SELECT 0, attname FROM pg_attribute WHERE attrelid = to_regclass($1) AND attnum > 0"
-                             " AND NOT attisdropped AND attname <> 'rowid'"
+                             "SELECT 0, attname::text, attnum::bigint FROM pg_attribute WHERE attrelid = to_regclass($1)"
+                             " AND attnum > 0 AND NOT attisdropped AND attname <> 'rowid'"
                              " UNION ALL SELECT 1, (SELECT string_agg(a.attname, ',' ORDER BY k.o) FROM"
                              " unnest(i.indkey) WITH ORDINALITY k(n, o) JOIN pg_attribute a ON a.attrelid = i.indrelid"
-                             " AND a.attnum = k.n) FROM (SELECT * FROM pg_index WHERE indrelid = to_regclass($1)"
-                             " AND indisunique AND indpred IS NULL AND indexprs IS NULL"
-                             " ORDER BY NOT indisprimary, indexrelid) i",
+                             " AND a.attnum = k.n), row_number() OVER (ORDER BY NOT i.indisprimary, i.indexrelid)"
+                             " FROM pg_index i WHERE i.indrelid = to_regclass($1)"
+                             " AND i.indisunique AND i.indpred IS NULL AND i.indexprs IS NULL ORDER BY 1, 3",
                              1, nullptr, values, nullptr, nullptr, 0));
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         return insert; // the INSERT says what is wrong with the table
