@@ -119,15 +119,14 @@ void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::in
     for (std::int32_t code : itemCodes)
         codes << QString::number(code);
     const rt::Variant items(QLatin1Char('[') + codes.join(QLatin1Char(',')) + QLatin1Char(']'));
-    // The opening date is bound as a date, never pasted into the statement. The party's code is
-    // cast where it is written, so a server types it as a number there as where it is compared.
+    // The opening date is bound as a date, never pasted into the statement.
     const rt::Variant opening(run::YearStartDate.datePart());
     data::Transaction transaction(db);
     db.execute(QStringLiteral("update opparty set STOCKREM='Y' where PARTYCODE=?1 and entrydt=?2 and PRODUCTCODE in "
                               "(select value from json_each(?3))"),
                {partyCode, opening, items});
     db.execute(QStringLiteral("insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
-                              "select distinct j.value, CAST(?1 AS INTEGER), ?2, 0, 'Y' from json_each(?3) j where not exists "
+                              "select distinct j.value, cast(?1 as integer), ?2, 0, 'Y' from json_each(?3) j where not exists "
                               "(select 1 from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt=?2)"),
                {partyCode, opening, items});
     db.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))"),

@@ -76,7 +76,6 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"strftime('%d/%m/%Y', '2008-04-05 10:11:12')", {}, "05/04/2008"},
         {"strftime('%d/%m/%Y', 'bad')", {}, "<null>"},
         {"char(65, 66)", {}, "AB"},
-        {"(SELECT sum(value) FROM json_each(?))", {"[3,10,7]"}, "20"},
         {"(SELECT value FROM json_each('[3,10,7]') WHERE key = 1) + 1", {}, "11"},
         {"(SELECT count(*) FROM json_each(?) j WHERE j.value IN (SELECT code FROM Amount))", {"[]"}, "0"},
         {"length('Bolt')", {}, "4"},
@@ -150,6 +149,22 @@ TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
     EXPECT_EQ(errorNumber([&] { shown("datevalue('not a day')"); }), rt::err::DataTypeMismatch);
     // The connection goes on after a failed function.
     EXPECT_EQ(shown("round(2.5)"), QStringLiteral("2"));
+}
+
+TEST_F(EngineFunctionTest, ANumberWithATextInItsSteadAndListsOfCodes)
+{
+    db.execute(QStringLiteral("INSERT INTO Amount (code, amount, name) VALUES (1, 1.5, 'a'), (NULL, NULL, NULL), (4, 2, 'd')"));
+    EXPECT_EQ(shown("ifnull(code, '') || '|' || ifnull(amount, '-') FROM Amount WHERE name = 'a'"), QStringLiteral("1|1.5"));
+    EXPECT_EQ(shown("ifnull(code, '-') || '|' || ifnull(amount, '') || '|' || ifnull(name, '<null>') FROM Amount "
+                    "WHERE code IS NULL"),
+              QStringLiteral("-||<null>"));
+    EXPECT_EQ(shown("ifnull(code, 0) + 1 FROM Amount WHERE code IS NULL"), QStringLiteral("1"));
+    EXPECT_EQ(shown("sum(value) FROM json_each(?)", {QStringLiteral("[3,4]")}), QStringLiteral("7"));
+    EXPECT_EQ(shown("group_concat(name) FROM Amount WHERE code IN (SELECT value FROM json_each(?))",
+                    {QStringLiteral("[4,5]")}),
+              QStringLiteral("d"));
+    EXPECT_EQ(shown("group_concat(amount) FROM Amount"), QStringLiteral("1.5,2.0"));
+    EXPECT_EQ(shown("group_concat(code, '|') FROM Amount"), QStringLiteral("1|4"));
 }
 
 } // namespace
