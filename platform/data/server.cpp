@@ -163,6 +163,17 @@ bool crossJoinWithOn(const QString &sql, qsizetype at)
     return w == QLatin1String("ON");
 }
 
+// COLLATE BINARY (at `after`) outside a table's definition: a citext operand compares without
+// letter case under any collation, so the operand is read as text.
+bool collatesBinary(const QString &sql, qsizetype after)
+{
+    qsizetype e = 0;
+    if (wordAt(sql, after, &e) != QLatin1String("BINARY"))
+        return false;
+    const QString first = wordAt(sql, 0, &e);
+    return first != QLatin1String("CREATE") && first != QLatin1String("ALTER");
+}
+
 // A '+' after an operator, a bracket, a comma or a clause word signs what follows.
 bool isUnaryPlace(QChar prevChar, const QString &lastWord)
 {
@@ -283,7 +294,12 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
                                                       || prevChar == QLatin1Char('.')
                                                       || lastWord == QLatin1String("SELECT")
-                                                      || lastWord == QLatin1String("SET")))
+                                                      || lastWord == QLatin1String("SET")
+                                                      || lastWord == QLatin1String("WHERE")
+                                                      || lastWord == QLatin1String("AND")
+                                                      || lastWord == QLatin1String("OR")
+                                                      || lastWord == QLatin1String("NOT")
+                                                      || lastWord == QLatin1String("ON")))
                 out += QLatin1Char('"') + word.toLower() + QLatin1Char('"'); // a file takes these as names there
             else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower())) {
                 static const QLatin1String master("sqlite_master");
@@ -301,6 +317,8 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             }
             else if (word.compare(QLatin1String("binary"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("COLLATE"))
                 out += QLatin1String("\"C\"");
+            else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0 && collatesBinary(sql, i))
+                out += QLatin1String("::text COLLATE");
             else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0
                      && QStringView(sql).mid(i).trimmed().left(6).compare(QLatin1String("nocase"), Qt::CaseInsensitive) == 0
                      && (sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6 >= size

@@ -238,7 +238,7 @@ const char *const kLibrary[] = {
     BEGIN
         IF f IS NULL THEN RETURN NULL; END IF;
         LOOP
-            spec := regexp_match(rest, '^(.*?)%([-0+ ]*)([0-9]*)(\.([0-9]+))?([dfgsi%])(.*)$');
+            spec := regexp_match(rest, '^(.*?)%([-0+ ]*)([0-9]*)(\.([0-9]+))?([dfgGsi%])(.*)$');
             IF spec IS NULL THEN out := out || rest; EXIT; END IF;
             out := out || spec[1];
             rest := spec[7];
@@ -257,8 +257,8 @@ const char *const kLibrary[] = {
                 IF spec[6] IN ('d', 'i') THEN
                     x := trunc(x);
                     body := abs(x)::text;
-                ELSIF spec[6] = 'g' THEN
-                    -- the shorter of %e and %f at that many significant digits, no trailing zeros
+                ELSIF spec[6] = 'g' OR spec[6] = 'G' THEN
+                    -- the shorter of %e and %f at that many significant digits, no trailing zeros (%G: E)
                     prec := greatest(coalesce(prec, 6), 1);
                     IF x = 0 THEN
                         body := '0';
@@ -269,7 +269,8 @@ const char *const kLibrary[] = {
                         IF e < -4 OR e >= prec THEN
                             body := m::text;
                             IF position('.' IN body) > 0 THEN body := rtrim(rtrim(body, '0'), '.'); END IF;
-                            body := body || 'e' || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 2, '0');
+                            body := body || CASE WHEN spec[6] = 'G' THEN 'E' ELSE 'e' END
+                                    || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 2, '0');
                         ELSE
                             body := pg_catalog.round(abs(x), prec - 1 - e)::text;
                             IF position('.' IN body) > 0 THEN body := rtrim(rtrim(body, '0'), '.'); END IF;

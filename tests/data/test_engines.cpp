@@ -219,6 +219,30 @@ TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(EngineTest, TheLastInsertedRowidIsTheRowTheConnectionWroteLast)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2)"));
+    EXPECT_EQ(db.lastInsertRowId(), 2);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (40, 'kg')"));
+    EXPECT_EQ(db.lastInsertRowId(), 40);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('nos')"));
+    EXPECT_EQ(db.lastInsertRowId(), 41);
+    // A work table numbers its own rows.
+    db.execute(QStringLiteral("CREATE TEMP TABLE Work (seq INTEGER PRIMARY KEY, a TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO temp.Work (a) VALUES ('x')"));
+    EXPECT_EQ(db.lastInsertRowId(), 1);
+    data::Transaction tx(db);
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    tx.commit();
+    // Another desk's rows are not this connection's.
+    data::Connection other;
+    openSecond(other);
+    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    EXPECT_EQ(other.lastInsertRowId(), 4);
+}
+
 TEST_F(EngineTest, AFilesTriggerRefusesTheRowsItNamesUntilDropped)
 {
     db.execute(QStringLiteral("CREATE TRIGGER third BEFORE INSERT ON Item WHEN NEW.code=3 AND NEW.kind='RAW' "
@@ -428,6 +452,13 @@ TEST_F(EngineTest, WorkTablesArePrivateToEachDesk)
     other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     db.setBusyTimeout(50);
     EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Work VALUES (3, 'more')")), 1);
+    // So does every kind of write to it inside a read transaction (a savepoint outside one).
+    db.execute(QStringLiteral("SAVEPOINT build"));
+    EXPECT_EQ(db.execute(QStringLiteral("UPDATE Work SET name = 'again' WHERE code = 3")), 1);
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM temp.Work WHERE code = 3")), 1);
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), 1);
+    db.execute(QStringLiteral("RELEASE build"));
+    EXPECT_FALSE(db.inTransaction());
 }
 
 // What statements written for a database file lean on reads the same on a server.
@@ -444,6 +475,12 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"IS NOT with a value", "SELECT code FROM Item WHERE name IS NOT ? ORDER BY code", {"Bolt"}, {{"2"}, {"3"}}},
         {"IS NOT NULL kept", "SELECT code FROM Item WHERE name IS NOT NULL ORDER BY code", {}, {{"1"}, {"3"}}},
         {"COLLATE NOCASE on a number", "SELECT code FROM Item WHERE code = ? COLLATE NOCASE", {1}, {{"1"}}},
+        {"COLLATE BINARY compares with case", "SELECT code FROM Item WHERE name = 'bolt' COLLATE BINARY", {}, {}},
+        {"COLLATE BINARY on a parameter", "SELECT code FROM Item WHERE name = ? COLLATE BINARY", {"Bolt"}, {{"1"}}},
+        {"COLLATE BINARY apart", "SELECT code FROM Item WHERE name <> 'bolt' COLLATE BINARY ORDER BY code", {}, {{"1"}, {"3"}}},
+        {"a column named desc after WHERE, AND and OR",
+         "SELECT count(*) FROM (SELECT name AS desc FROM Item) WHERE desc = 'Nut' OR desc = 'Bolt' AND NOT desc IS NULL",
+         {}, {{"2"}}},
         {"a subquery without a name", "SELECT count(*) FROM (SELECT code FROM Item WHERE code > 1)", {}, {{"2"}}},
         {"numbered parameters", "SELECT code FROM Item WHERE code = ?2 OR code = ?1 ORDER BY code", {3, 1}, {{"1"}, {"3"}}},
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
