@@ -486,6 +486,14 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
+        {"the columns of a table of a schema", "SELECT name FROM pragma_table_info(?, ?) WHERE name = ?",
+         {"UNIT", "main", "UnitName"}, {{"UnitName"}}},
+        {"a table of the catalogue by its name without case",
+         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {"ITEM"}, {{"1"}}},
+        {"two texts compared without case", "SELECT code FROM Item WHERE 'NUT' = 'nut' COLLATE NOCASE AND code = 3", {},
+         {{"3"}}},
+        {"TRUE and FALSE compared as the numbers they are", "SELECT code FROM Item WHERE active = TRUE AND code <> FALSE "
+         "ORDER BY code", {}, {{"1"}, {"2"}, {"3"}}},
         {"a cross join with a condition", "SELECT i.code FROM Item i CROSS JOIN Item j ON j.code = i.code + 2", {}, {{"1"}}},
         {"a unary plus on a text column", "SELECT code FROM Item WHERE +name = 'Nut' AND code = +3", {}, {{"3"}}},
         {"the file's catalogue", "SELECT lower(name) FROM main.sqlite_master WHERE type = 'index' AND tbl_name = 'Unit'",
@@ -508,19 +516,53 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     db.execute(QStringLiteral("CREATE TABLE Extra (a INTEGER, b TEXT(5))"));
     db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {1, "x"});
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra")), (std::vector<QStringList>{{"1", "x"}}));
+    // ... without the loader's named checks, as a file makes it: a longer text goes in.
+    db.execute(QStringLiteral("INSERT OR ABORT INTO Extra VALUES (2, 'longer')"));
+    // A text written to a number column goes in as the number it spells; TRUE is 1.
+    db.execute(QStringLiteral("UPDATE Item SET qty = mid('12.5x', 1, 4), active = FALSE WHERE code = 1"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (4, TRUE)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
+              (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty, active FROM Item WHERE code IN (1, 4) ORDER BY code")),
+              (std::vector<QStringList>{{"1", "12.5", "False"}, {"4", "<null>", "True"}}));
+    // An index named in a schema is made on that schema's table.
+    db.execute(QStringLiteral("CREATE TEMP TABLE Work (d TEXT)"));
+    db.execute(QStringLiteral("CREATE INDEX temp.WorkByYear ON Work (year(d))"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE name = 'WorkByYear' COLLATE NOCASE")).toLong(), 1);
     // One parameter both selected into a column and compared with one, inside a save: the save
     // goes on and writes the row once.
     {
         data::Transaction save(db);
         const QString once = QStringLiteral(
             "INSERT INTO Extra (a, b) SELECT DISTINCT ?1, 'y' FROM Item WHERE NOT EXISTS (SELECT 1 FROM Extra e WHERE e.a = ?1)");
-        EXPECT_EQ(db.execute(once, {2}), 1);
-        EXPECT_EQ(db.execute(once, {2}), 0);
-        db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {3, "z"});
+        EXPECT_EQ(db.execute(once, {5}), 1);
+        EXPECT_EQ(db.execute(once, {5}), 0);
+        db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {6, "z"});
         save.commit();
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
-              (std::vector<QStringList>{{"1", "x"}, {"2", "y"}, {"3", "z"}}));
+              (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}, {"5", "y"}, {"6", "z"}}));
+}
+
+// A table or column a statement names that is not there is named as the statement spells it.
+TEST_F(EngineTest, AMissingTableOrColumnIsNamedAsTheStatementSpellsIt)
+{
+    struct Case {
+        const char *sql;
+        const char *description;
+    } cases[] = {
+        {"SELECT code FROM ManyParty", "no such table: ManyParty"},
+        {"SELECT NoSuch FROM Item", "no such column: NoSuch"},
+    };
+    for (const Case &c : cases) {
+        try {
+            db.scalar(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), -2147467259) << c.sql;
+            EXPECT_EQ(e.description().toStdString(), c.description);
+        }
+    }
 }
 
 // A row written again under its key takes the old one's place: the columns left out go back to
