@@ -222,7 +222,8 @@ void FRMMYUTILITY1::taxLedgers()
     QString cases, list;
     data::Params caseParams, listParams;
     for (const auto &[taxCode, ledger] : ledgerOfTax) {
-        cases += QStringLiteral(" when ? then ?");
+        // The ledger typed as the column's number: a server reads a bare parameter there as a text.
+        cases += QStringLiteral(" when ? then CAST(? AS INTEGER)");
         caseParams.push_back(taxCode);
         caseParams.push_back(ledger);
         list += list.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");

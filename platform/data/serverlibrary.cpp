@@ -148,7 +148,8 @@ const char *const kLibrary[] = {
                  ELSE quote_ident(coalesce(nullif(current_setting('tavrin.schema_' || lower(s), true), ''), lower(s))) END
             || '.' || quote_ident(lower(t))) $$)sql",
     // The file's catalogue of a schema's tables, indexes and views; an index's text is the one its
-    // file would hold (the loader's comment), so the index upkeep compares the same on both.
+    // file would hold (the loader's comment), so the index upkeep compares the same on both. Names
+    // compare without letter case: the file keeps them as declared, the server in lower case.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_master(s text)
     RETURNS TABLE(type text, name citext, tbl_name citext, sql text) LANGUAGE sql STABLE AS $$
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END,

@@ -82,6 +82,8 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"(SELECT sum(value * (key + 1)) FROM json_each('[4,10,7]'))", {}, "45"},
         {"(SELECT count(*) FROM json_each(?) WHERE value IN (3, 10))", {"[3,10,10,8]"}, "3"},
         {"char(65, 66)", {}, "AB"},
+        {"(SELECT value FROM json_each('[3,10,7]') WHERE key = 1) + 1", {}, "11"},
+        {"(SELECT count(*) FROM json_each(?) j WHERE j.value IN (SELECT code FROM Amount))", {"[]"}, "0"},
         {"length('Bolt')", {}, "4"},
         {"CAST('2.5' AS REAL) * 2", {}, "5"},
         // the dialect's

@@ -521,6 +521,11 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"a Null parameter only tested for Null", "SELECT count(*) FROM Item WHERE (? IS NULL OR code >= ?)",
          {Variant::null(), 2}, {{"3"}}},
         {"the same, given a value", "SELECT count(*) FROM Item WHERE (? IS NULL OR code >= ?)", {1, 2}, {{"2"}}},
+        {"a table looked up in another case",
+         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {"UNIT"}, {{"1"}}},
+        {"the same in the catalogue of main",
+         "SELECT count(*) FROM main.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE", {"unit"},
+         {{"1"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -593,6 +598,34 @@ TEST_F(EngineTest, AMissingTableOrColumnIsNamedAsTheStatementSpellsIt)
             EXPECT_EQ(e.description().toStdString(), c.description);
         }
     }
+}
+
+// A row written again under its key takes the old one's place: the columns left out go back to
+// their defaults, a key of several columns counts whole, and OR IGNORE keeps the row there.
+TEST_F(EngineTest, InsertOrReplaceTakesThePlaceOfTheRowWithTheSameKey)
+{
+    data::createFromScript(db, QStringLiteral(
+        "CREATE TABLE Slip (month DATETEXT, emp INTEGER, pay CURRENCYREAL, note TEXT(10) DEFAULT 'none');"
+        "CREATE UNIQUE INDEX SlipByEmp ON Slip (emp, month);"));
+    const QString slip = QStringLiteral("INSERT OR REPLACE INTO Slip (month, emp, pay, note) VALUES (?, ?, ?, ?)");
+    db.execute(slip, {"2008-04-01", 12, 999.5, "first"});
+    db.execute(slip, {"2008-05-01", 12, 800, "may"});
+    {
+        data::Transaction t(db);
+        db.execute(slip, {"2008-04-01", 12, 1000, "again"});
+        db.execute(QStringLiteral("INSERT OR REPLACE INTO Slip (month, emp, pay) VALUES ('2008-05-01', 12, 850);"));
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT month, emp, pay, note FROM Slip ORDER BY month")),
+              (std::vector<QStringList>{{"01/04/2008", "12", "1000", "again"}, {"01/05/2008", "12", "850", "none"}}));
+
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO Unit (UnitCode, UnitName) VALUES (1, 'KG')"));
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO Unit (UnitCode, UnitName) VALUES (?, ?)"), {1, "NOS"});
+    db.execute(QStringLiteral("REPLACE INTO Unit VALUES (2, 'BOX')"));
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT OR IGNORE INTO Unit (UnitCode, UnitName) VALUES (2, 'PCS')")), 0);
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT OR IGNORE INTO Unit (UnitCode, UnitName) VALUES (3, 'PCS')")), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"1", "NOS"}, {"2", "BOX"}, {"3", "PCS"}}));
 }
 
 TEST_F(EngineTest, ClosedConnectionRaises3709)

@@ -5,6 +5,7 @@
 #include "platform/reports/pagemodel.h"
 #include "tests/masters/itemfixture.h"
 #include "tests/masters/otherdesk.h"
+#include "tests/support/serverdb.h"
 
 #include <memory>
 
@@ -421,14 +422,19 @@ TEST_F(ItemScreenTest, ACheckThatFailsStopsTheSave)
 {
     db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, PartNo, Description) VALUES (1, 'M10', 'Bolt')"));
     frmProductmast &f = minimalItem(QStringLiteral("P-1"), QStringLiteral("Pin"));
-    // The items seen through a view whose every row raises on reading (an integer overflow).
-    db().execute(QStringLiteral("CREATE TEMP VIEW ProductMaster AS SELECT ProductCode, Description, "
-                                "abs(-9223372036854775807 - ProductCode / ProductCode) AS PartNo "
+    // The items seen through a view whose every row raises on reading (an integer overflow) in
+    // both texts the check compares, whichever an engine reads first; two unlike expressions, or
+    // a server sees they cannot both match and reads no row.
+    db().execute(QStringLiteral("CREATE TEMP VIEW ProductMaster AS SELECT ProductCode, "
+                                "'Bolt ' || abs(-9223372036854775807 - ProductCode / ProductCode) AS Description, "
+                                "CAST(abs(-9223372036854775807 - ProductCode / ProductCode) AS TEXT) AS PartNo "
                                 "FROM main.ProductMaster"));
     dialogs->clear();
     save(f);
     ASSERT_EQ(prompts().size(), 1u) << "the check's error only: " << prompts().join(" | ").toStdString();
-    EXPECT_TRUE(prompts()[0].contains(QStringLiteral("overflow"))) << prompts()[0].toStdString();
+    // The file's own words for it, or the run time's on a server.
+    EXPECT_TRUE(prompts()[0].contains(testsupport::onServerEngine() ? QStringLiteral("Overflow") : QStringLiteral("overflow")))
+        << prompts()[0].toStdString();
     EXPECT_TRUE(f.AddMode);
     EXPECT_EQ(f.TXTPARTNO->Text(), QStringLiteral("P-1"));
     db().execute(QStringLiteral("DROP VIEW temp.ProductMaster"));

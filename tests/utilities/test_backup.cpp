@@ -5,6 +5,7 @@
 #include "app/utilities/frmbackupmanual.h"
 #include "platform/runtime/functions.h"
 #include "tests/utilities/utilityfixture.h"
+#include "tests/support/serverdb.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,9 @@ protected:
 
 TEST_F(BackupTest, CopyOfADatabaseWrittenMeanwhileOpensSound)
 {
+    if (testsupport::onServerEngine())
+        GTEST_SKIP() << "copies the company database file and checks the copy's pages; a server database "
+                        "has no file to copy (its backup is a dump)";
     for (int i = 0; i < 200; ++i)
         db().execute(QStringLiteral("insert into account (EntryNo, SRNO, DR, REMARK) values (?, 1, ?, ?)"),
                      {i, i * 1.5, QString(200, QLatin1Char('x'))});

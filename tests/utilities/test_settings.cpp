@@ -5,12 +5,14 @@
 
 #include "app/utilities/frmutility.h"
 #include "tests/utilities/utilityfixture.h"
+#include "tests/support/serverdb.h"
 
 #include "platform/data/connection.h"
 #include "platform/runtime/functions.h"
 
 #include <QCheckBox>
 #include <iterator>
+#include <thread>
 #include <sqlite3.h>
 
 namespace {
@@ -292,6 +294,35 @@ TEST_F(SettingsTest, AnotherConnectionReadingDuringTheSaveAlwaysFindsTheRow)
         data::Connection *reader;
         int least = 99, calls = 0;
     } watch{&reader};
+    if (testsupport::onServerEngine()) {
+        // The save stops at its insert on a lock the other desk holds; that desk reads, then lets go.
+        db().execute(QStringLiteral("CREATE FUNCTION wait_at_insert() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                    "BEGIN PERFORM pg_advisory_lock(7101); PERFORM pg_advisory_unlock(7101); RETURN NEW; END $$"));
+        db().execute(QStringLiteral("CREATE TRIGGER wait_at_insert AFTER INSERT ON Utility FOR EACH ROW "
+                                    "EXECUTE FUNCTION wait_at_insert()"));
+        reader.scalar(QStringLiteral("SELECT pg_advisory_lock(7101)"));
+        std::thread desk([&watch] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (std::chrono::steady_clock::now() < until) {
+                if (rt::CDbl(watch.reader->scalar(QStringLiteral(
+                        "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND objid = 7101 AND NOT granted"))) > 0) {
+                    ++watch.calls;
+                    watch.least = int(rt::CDbl(watch.reader->scalar(QStringLiteral("select count(*) from Utility"))));
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            watch.reader->scalar(QStringLiteral("SELECT pg_advisory_unlock(7101)"));
+        });
+        frmUtility &f = open();
+        f.lstExciseSetting->setSelected(1, true);
+        click(f.Command1[0]);
+        desk.join();
+        EXPECT_EQ(watch.calls, 1) << "at the insert, after the delete";
+        EXPECT_EQ(watch.least, 1);
+        EXPECT_EQ(text(QStringLiteral("select packamt from Utility")), QStringLiteral("Y"));
+        return;
+    }
     // Called inside the save for each row it adds (SQLite does not report a whole-table delete):
     // the other desk reads right then, between the delete and the commit.
     sqlite3_update_hook(
