@@ -205,12 +205,14 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
     const QString stored = HashPassword(password);
     const QString name = rt::UCase(rt::Trim(companyName));
 
+    // A user database found there already is no first start's to make or to remove.
+    const bool madeUser = !databaseExists(userFile);
     bool madeCompany = false;
     try {
         schema::createUserDatabase(userFile);
-        if (!QFileInfo::exists(companyFile)) {
-            schema::createCompanyDatabase(companyFile);
+        if (!databaseExists(companyFile)) {
             madeCompany = true;
+            schema::createCompanyDatabase(companyFile);
         }
         data::Connection c;
         schema::openCompanyConnection(c, companyFile, userFile);
@@ -242,9 +244,11 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
         }
         t.commit();
     } catch (...) {
-        QFile::remove(userFile);
+        // Only what this start made goes: a company database found there already stays as it was.
+        if (madeUser)
+            removeDatabase(userFile);
         if (madeCompany)
-            QFile::remove(companyFile);
+            removeDatabase(companyFile);
         throw;
     }
 }

@@ -3,6 +3,7 @@
 // the program folder holds no database file. A setting that cannot be used, a server that cannot
 // be reached or refuses the login, and a missing database each say so once and end the run.
 
+#include "app/firststart.h"
 #include "app/frmclientselect.h"
 #include "app/frmlogin.h"
 #include "app/frmmain1.h"
@@ -129,6 +130,60 @@ TEST_F(ServerProgramTest, ASettingOrServerThatCannotBeUsedIsSaidOnceAndEndsTheRu
     }
     EXPECT_EQ(schemasMade(), QStringList()) << "nothing made on the server";
     EXPECT_EQ(QDir(program()).entryList({QStringLiteral("*.mdb")}, QDir::Files), QStringList());
+}
+
+TEST_F(ServerProgramTest, TheFirstStartMakesTheDatabasesOnTheServer)
+{
+    dialogs->onModal([](forms::Form &f) {
+        auto &d = static_cast<frmFirstStart &>(f);
+        d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
+        d.txtPassword->setText(QStringLiteral("Kestrel-42"));
+        d.txtConfirm->setText(QStringLiteral("Kestrel-42"));
+        d.cmdOK->raiseClick();
+    });
+    StartUp();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    EXPECT_EQ(endRuns, 0);
+    const int endYear = app::financialYearStart(rt::Today()).year() + 1;
+    EXPECT_EQ(schemasMade(), (QStringList{QStringLiteral("erpdata%1").arg(endYear), QStringLiteral("login")}));
+    EXPECT_EQ(QDir(program()).entryList({QStringLiteral("*.mdb")}, QDir::Files), QStringList());
+    data::Connection c;
+    schema::openCompanyConnection(c, app::companyDatabaseFile(endYear), app::userDatabasePath());
+    for (const char *db : {"usr.", "main."}) {
+        SCOPED_TRACE(db);
+        const QString p = QString::fromLatin1(db);
+        EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT ClientCode, Name FROM %1ClientMaster").arg(p)),
+                  (std::vector<QStringList>{{"1", "SHARMA FORGINGS"}}));
+        EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT UName, RoleID FROM %1UserMaster").arg(p)),
+                  (std::vector<QStringList>{{"ADMIN", "3"}}));
+        EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT COUNT(*) FROM %1FinancialYear").arg(p)),
+                  (std::vector<QStringList>{{"1"}}));
+    }
+    EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT COUNT(*) FROM main.Utility")), (std::vector<QStringList>{{"1"}}));
+
+    frmLogin *login = forms::DefaultIfCreated<frmLogin>();
+    ASSERT_NE(login, nullptr);
+    login->cmbUserName->setText(QStringLiteral("admin"));
+    login->txtPassword->setText(QStringLiteral("kestrel-42"));
+    login->cmdOK->raiseClick();
+    EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    EXPECT_EQ(run::CurrentUserId, 1);
+}
+
+TEST_F(ServerProgramTest, AFirstStartThatFailsLeavesNothingOnTheServer)
+{
+    // A name longer than the company column takes fails the first row, after both databases were made.
+    EXPECT_NE(testsupport::errorNumber([] { app::CreateFirstStartFiles(QString(60, QLatin1Char('X')), QStringLiteral("pw")); }),
+              0);
+    EXPECT_EQ(schemasMade(), QStringList());
+    EXPECT_TRUE(app::IsFirstStart()) << "the next start asks again";
+
+    // A company database already there is not the first start's to remove.
+    const int endYear = app::financialYearStart(rt::Today()).year() + 1;
+    schema::createCompanyDatabase(app::companyDatabaseFile(endYear));
+    EXPECT_NE(testsupport::errorNumber([] { app::CreateFirstStartFiles(QString(60, QLatin1Char('X')), QStringLiteral("pw")); }),
+              0);
+    EXPECT_EQ(schemasMade(), (QStringList{QStringLiteral("erpdata%1").arg(endYear)}));
 }
 
 } // namespace
