@@ -58,6 +58,35 @@ protected:
                   {entry, period, rt::Variant(rt::DateValue(period.left(10))),
                    rt::Variant(rt::DateValue(period.right(10)))});
     }
+    // A year's documents and openings: a delivery challan of three lines, an issue slip without
+    // lines, an invoice of one line, a balanced voucher's two ledger lines, and opening rows dated
+    // at the year's first day (01/04/<year - 1>) and at the next year's (01/04/<year>).
+    static void fillYear(const QString &location, int year)
+    {
+        data::Connection c;
+        c.open(location);
+        const struct {
+            int entry, challan;
+            const char *type;
+            int lines;
+        } docs[] = {{1, 10, "DC", 3}, {2, 11, "IssueSlip", 0}, {3, 12, "Invoice", 1}};
+        for (const auto &d : docs) {
+            c.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, entrytype, clientcode) VALUES (?, ?, ?, 3)"),
+                      {d.entry, d.challan, QString::fromLatin1(d.type)});
+            for (int l = 1; l <= d.lines; ++l)
+                c.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, srno) VALUES (?, ?, ?)"),
+                          {d.entry, d.challan, l});
+        }
+        c.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partyname) VALUES (1, 3, 'Cash'), "
+                                 "(2, 3, 'Ravi Steels')"));
+        const rt::Variant day(rt::Date::fromYmd(year - 1, 6, 5));
+        c.execute(QStringLiteral("INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
+                                 "VALUES (1, 1, ?, 'Receipt', 1, 1, 1180.50, 0), (1, 1, ?, 'Receipt', 2, 2, 0, 1180.50)"),
+                  {day, day});
+        for (int y : {year - 1, year})
+            c.execute(QStringLiteral("INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (2, ?, 250.25)"),
+                      {rt::Variant(rt::Date::fromYmd(y, 4, 1))});
+    }
     // The schemas of the server database other than the server's own and the library's.
     QStringList schemasMade()
     {
