@@ -588,6 +588,8 @@ void Server::begin()
         ResultPtr(PQexec(m_conn, "ROLLBACK"));
         throw;
     }
+    m_writeLocked = true;
+    m_outerSavepoint.clear();
     m_owner.endWait();
 }
 
@@ -600,11 +602,26 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
     QString text = sql.trimmed();
     if (text.endsWith(QLatin1Char(';')))
         text.chop(1);
+    const QString name = text.section(QLatin1Char(' '), -1, -1, QString::SectionSkipEmpty).toLower();
+    if (keyword == QLatin1String("SAVEPOINT") && !inTransaction()) {
+        // Outside a transaction a file's savepoint opens a deferred one: reads take no lock, the
+        // first write takes the write lock, and releasing the savepoint commits.
+        exec("BEGIN");
+        m_writeLocked = false;
+        m_outerSavepoint = name;
+    } else if (keyword == QLatin1String("RELEASE") && !m_outerSavepoint.isEmpty() && name == m_outerSavepoint) {
+        text = QStringLiteral("COMMIT");
+    }
     if (keyword == QLatin1String("END"))
         text = QStringLiteral("COMMIT");
     ResultPtr r = exec(text.toUtf8().constData());
-    if (keyword == QLatin1String("ROLLBACK") || keyword == QLatin1String("COMMIT"))
+    if (keyword == QLatin1String("ROLLBACK") && text.contains(QLatin1String(" TO "), Qt::CaseInsensitive))
+        return r; // the transaction stays open, as on a file
+    if (keyword == QLatin1String("ROLLBACK") || keyword == QLatin1String("COMMIT") || text == QLatin1String("COMMIT")) {
         m_relations.clear();
+        m_writeLocked = false;
+        m_outerSavepoint.clear();
+    }
     return r;
 }
 
@@ -618,6 +635,83 @@ bool Server::writesTempOnly(const QString &sql)
     return schema.isEmpty() && m_tempTables.contains(table.toLower());
 }
 
+QStringList Server::triggerStatements(const QString &sql)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^\\s*CREATE\\s+(TEMP\\s+|TEMPORARY\\s+)?TRIGGER\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(?:(\\w+)\\.)?(\\w+)\\s+"
+                       "(BEFORE|AFTER|INSTEAD\\s+OF)\\s+(INSERT|DELETE|UPDATE(?:\\s+OF\\s+[\\w\\s,]+?)?)\\s+ON\\s+([\\w.]+)\\s+"
+                       "(?:FOR\\s+EACH\\s+ROW\\s+)?(?:WHEN\\s+(.*?)\\s+)?BEGIN\\s+(.*)\\bEND\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression drop(
+        QStringLiteral("^\\s*DROP\\s+TRIGGER\\s+(IF\\s+EXISTS\\s+)?(?:(\\w+)\\.)?(\\w+)\\s*;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression raising(
+        QStringLiteral("^SELECT\\s+RAISE\\s*\\(\\s*(ABORT|FAIL|ROLLBACK|IGNORE)\\s*(?:,\\s*('(?:[^']|'')*'))?\\s*\\)\\s*(?:WHERE\\s+(.*))?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QString fn = QStringLiteral("tavrin_trigger_");
+    if (const QRegularExpressionMatch m = drop.match(sql); m.hasMatch()) {
+        const QString name = m.captured(3).toLower();
+        {
+            const QByteArray find = QStringLiteral("SELECT c.oid::regclass::text FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
+                                                   "WHERE t.tgname = %1 AND NOT t.tgisinternal ORDER BY "
+                                                   "c.relnamespace <> pg_my_temp_schema(), c.relnamespace <> to_regnamespace(current_schema())::oid LIMIT 1")
+                                        .arg(Connection::quote(name)).toUtf8();
+            ResultPtr r(PQexec(m_conn, find.constData()));
+            if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+                raise(r.get(), sql);
+            if (PQntuples(r.get()) == 0) {
+                if (!m.captured(1).isEmpty())
+                    return {QStringLiteral("SELECT 1")};
+                throw rt::Error(kGenericFailure, QStringLiteral("no such trigger: ") + m.captured(3));
+            }
+            const QString table = QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
+            return {QStringLiteral("DROP TRIGGER %1 ON %2").arg(Connection::quoteName(name), table)};
+        }
+    }
+    const QRegularExpressionMatch m = create.match(sql);
+    if (!m.hasMatch())
+        return {};
+    const bool temp = !m.captured(1).isEmpty();
+    const QString schema = m.captured(2);
+    const QString name = m.captured(3).toLower();
+    const QString timing = m.captured(4).simplified().toUpper();
+    const QString event = m.captured(5).simplified();
+    QString table = m.captured(6);
+    if (!schema.isEmpty() && !table.contains(QLatin1Char('.')))
+        table = schema + QLatin1Char('.') + table; // a trigger of the user file is on its table
+    const bool deleting = event.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
+    const QString row = deleting ? QStringLiteral("OLD") : QStringLiteral("NEW");
+    const QString pass = timing == QLatin1String("AFTER") ? QStringLiteral("RETURN NULL;") : QStringLiteral("RETURN %1;").arg(row);
+    QString body;
+    if (!m.captured(7).isEmpty())
+        body += QStringLiteral("IF NOT coalesce((%1)::boolean, false) THEN %2 END IF;\n")
+                    .arg(serverStatementText(m.captured(7), nullptr, &m_aliases), pass);
+    for (const QString &step : splitStatements(m.captured(8))) {
+        const QString t = step.trimmed();
+        if (const QRegularExpressionMatch r = raising.match(t); r.hasMatch()) {
+            const QString what = r.captured(1).toUpper() == QLatin1String("IGNORE")
+                                     ? QStringLiteral("RETURN NULL;")
+                                     : QStringLiteral("RAISE EXCEPTION USING MESSAGE = %1;")
+                                           .arg(r.captured(2).isEmpty() ? QStringLiteral("'raised'") : r.captured(2));
+            body += r.captured(3).isEmpty()
+                        ? what + QLatin1Char('\n')
+                        : QStringLiteral("IF coalesce((%1)::boolean, false) THEN %2 END IF;\n")
+                              .arg(serverStatementText(r.captured(3), nullptr, &m_aliases), what);
+        } else if (!t.isEmpty()) {
+            body += serverStatementText(t, nullptr, &m_aliases) + QLatin1String(";\n");
+        }
+    }
+    // A file's TEMP trigger ends with the connection: its function lives in the connection's
+    // temporary schema and takes the trigger with it when dropped.
+    const QString function = (temp ? QStringLiteral("pg_temp.") : schema.isEmpty() ? QString() : schema + QLatin1Char('.'))
+                             + fn + name;
+    const QString timingWord = timing.startsWith(QLatin1String("INSTEAD")) ? QStringLiteral("INSTEAD OF") : timing;
+    return {QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $tavrin$\nBEGIN\n%2%3\nEND $tavrin$")
+                .arg(function, body, pass),
+            QStringLiteral("CREATE TRIGGER %1 %2 %3 ON %4 FOR EACH ROW EXECUTE FUNCTION %5()")
+                .arg(Connection::quoteName(name), timingWord, event, table, function)};
+}
+
 ResultPtr Server::run(const QString &sql, const Params &params)
 {
     const QStringList parts = splitStatements(sql);
@@ -626,6 +720,14 @@ ResultPtr Server::run(const QString &sql, const Params &params)
     if (parts.isEmpty())
         return nullptr;
     const QString keyword = firstKeyword(sql);
+    if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")) {
+        if (const QStringList steps = triggerStatements(sql); !steps.isEmpty()) {
+            ResultPtr r;
+            for (const QString &step : steps)
+                r = run(step, {});
+            return r;
+        }
+    }
     if (isTransactionWord(keyword))
         return transactionWord(sql, keyword);
 
@@ -634,6 +736,10 @@ ResultPtr Server::run(const QString &sql, const Params &params)
     const bool open = inTransaction();
     const bool write = isDataWrite(keyword) && !writesTempOnly(sql);
     if (open) {
+        if (write && !m_writeLocked) {
+            lockForWrite(); // a deferred transaction's first write, as a file takes its write lock then
+            m_writeLocked = true;
+        }
         exec("SAVEPOINT tavrin_statement");
     } else if (write) {
         begin();

@@ -83,6 +83,9 @@ private:
     [[noreturn]] void raise(const PGresult *r, const QString &sql);
     void lockForWrite(); // the write locks of a transaction, raising Busy on the timeout
     bool writesTempOnly(const QString &sql);
+    // A file's CREATE TRIGGER ... BEGIN ... END or DROP TRIGGER as the server's statements; empty
+    // when `sql` is neither.
+    QStringList triggerStatements(const QString &sql);
 
     Connection::Impl &m_owner;
     PGconn *m_conn = nullptr;
@@ -90,6 +93,8 @@ private:
     int m_preparedSeq = 0;
     std::unordered_map<Oid, std::unique_ptr<ServerRelation>> m_relations;
     QStringList m_lockSchemas; // the connection's own schema first
+    bool m_writeLocked = false;  // the open transaction holds the write lock
+    QString m_outerSavepoint;    // a savepoint that opened the transaction, as on a file: its release commits
     QHash<QString, QString> m_aliases; // lower-case alias to schema: "usr", "temp", "main"
     QSet<QString> m_tempTables; // lower-case names of the TEMP tables this connection made
     int m_busyTimeoutMs = 10000;

@@ -86,15 +86,16 @@ const char *const kLibrary[] = {
     // The file's catalogue of a schema's tables, indexes and views; an index's text is the one its
     // file would hold (the loader's comment), so the index upkeep compares the same on both.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_master(s text)
-    RETURNS TABLE(type text, name text, tbl_name text, sql text) LANGUAGE sql STABLE AS $$
+    RETURNS TABLE(type text, name citext, tbl_name citext, sql text) LANGUAGE sql STABLE AS $$
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END,
-               c.relname::text,
-               coalesce((SELECT t.relname::text FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid WHERE x.indexrelid = c.oid),
-                        c.relname::text),
+               c.relname::citext,
+               coalesce((SELECT t.relname::citext FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid WHERE x.indexrelid = c.oid),
+                        c.relname::citext),
                CASE WHEN c.relkind = 'i' THEN obj_description(c.oid, 'pg_class') ELSE '' END
         FROM pg_class c
         WHERE c.relnamespace = CASE WHEN s = 'pg_temp' THEN pg_my_temp_schema() ELSE to_regnamespace(s)::oid END
-          AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '^rowid_|_rowid_key$' $$)sql",
+          AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '^rowid_|_rowid_key$'
+          AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = c.oid AND k.contype = 'p') $$)sql",
     "CREATE OR REPLACE VIEW sqlite_master AS SELECT * FROM tavrin_master(current_schema())",
     R"sql(CREATE OR REPLACE VIEW sqlite_temp_master AS
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,
@@ -175,7 +176,7 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN out;
     END $$)sql",
-    // printf with %d, %s, %f and their flags, width and precision, as the file prints them.
+    // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
     R"sql(CREATE OR REPLACE FUNCTION printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
         out text := '';
@@ -189,10 +190,12 @@ const char *const kLibrary[] = {
         flags text;
         neg boolean;
         x numeric;
+        e int;
+        m numeric;
     BEGIN
         IF f IS NULL THEN RETURN NULL; END IF;
         LOOP
-            spec := regexp_match(rest, '^(.*?)%([-0+ ]*)([0-9]*)(\.([0-9]+))?([dfsi%])(.*)$');
+            spec := regexp_match(rest, '^(.*?)%([-0+ ]*)([0-9]*)(\.([0-9]+))?([dfgsi%])(.*)$');
             IF spec IS NULL THEN out := out || rest; EXIT; END IF;
             out := out || spec[1];
             rest := spec[7];
@@ -211,6 +214,24 @@ const char *const kLibrary[] = {
                 IF spec[6] IN ('d', 'i') THEN
                     x := trunc(x);
                     body := abs(x)::text;
+                ELSIF spec[6] = 'g' THEN
+                    -- the shorter of %e and %f at that many significant digits, no trailing zeros
+                    prec := greatest(coalesce(prec, 6), 1);
+                    IF x = 0 THEN
+                        body := '0';
+                    ELSE
+                        e := floor(log(abs(x)))::int;
+                        m := pg_catalog.round(abs(x) / power(10::numeric, e), prec - 1);
+                        IF m >= 10 THEN e := e + 1; m := pg_catalog.round(abs(x) / power(10::numeric, e), prec - 1); END IF;
+                        IF e < -4 OR e >= prec THEN
+                            body := m::text;
+                            IF position('.' IN body) > 0 THEN body := rtrim(rtrim(body, '0'), '.'); END IF;
+                            body := body || 'e' || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 2, '0');
+                        ELSE
+                            body := pg_catalog.round(abs(x), prec - 1 - e)::text;
+                            IF position('.' IN body) > 0 THEN body := rtrim(rtrim(body, '0'), '.'); END IF;
+                        END IF;
+                    END IF;
                 ELSE
                     body := abs(pg_catalog.round(x, coalesce(prec, 6)))::text;
                     IF coalesce(prec, 6) > 0 AND position('.' IN body) = 0 THEN body := body || '.'; END IF;

@@ -181,6 +181,55 @@ TEST_F(EngineTest, TransactionNotCommittedLeavesNothingAndSavepointsRollBackAlon
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
+{
+    db.execute(QStringLiteral("SAVEPOINT build"));
+    EXPECT_TRUE(db.inTransaction());
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    db.execute(QStringLiteral("SAVEPOINT inner_step"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+    db.execute(QStringLiteral("ROLLBACK TO inner_step"));
+    db.execute(QStringLiteral("RELEASE inner_step"));
+    EXPECT_TRUE(db.inTransaction());
+    db.execute(QStringLiteral("RELEASE build"));
+    EXPECT_FALSE(db.inTransaction());
+    data::Connection other;
+    openSecond(other);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT count(*) FROM Item")).toLong(), 1);
+    // Rolled back to its start and released: nothing stays.
+    db.execute(QStringLiteral("SAVEPOINT build"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+    db.execute(QStringLiteral("ROLLBACK TO build"));
+    db.execute(QStringLiteral("RELEASE build"));
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(EngineTest, AFilesTriggerRefusesTheRowsItNamesUntilDropped)
+{
+    db.execute(QStringLiteral("CREATE TRIGGER third BEFORE INSERT ON Item WHEN NEW.code=3 AND NEW.kind='RAW' "
+                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    try {
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+        ADD_FAILURE() << "the row was taken";
+    } catch (const rt::Error &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("disk full"))) << e.description().toStdString();
+    }
+    db.execute(QStringLiteral("DROP TRIGGER third"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+    EXPECT_EQ(count(), 2);
+    // A TEMP trigger on a table of the file, and one whose body writes.
+    db.execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Item WHEN old.code = 1 "
+                              "BEGIN SELECT RAISE(ABORT, 'no room'); END"));
+    EXPECT_NE(errorNumber([&] { db.execute(QStringLiteral("UPDATE Item SET qty = 1 WHERE code = 1")); }), 0);
+    db.execute(QStringLiteral("UPDATE Item SET qty = 1 WHERE code = 3"));
+    db.execute(QStringLiteral("CREATE TRIGGER copy AFTER INSERT ON Item BEGIN "
+                              "INSERT INTO Unit (UnitName) VALUES (new.kind); END"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, kind) VALUES (4, 'FG')"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitName FROM Unit")), (std::vector<QStringList>{{"FG"}}));
+}
+
 TEST_F(EngineTest, TextComparesWithoutLetterCaseAndPrefixSearchEscapesWildcards)
 {
     db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'ABC'), (2, 'abd'), (3, '50%OFF'), (4, '50xOFF')"));
@@ -386,6 +435,10 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
+        {"a cross join with a condition", "SELECT i.code FROM Item i CROSS JOIN Item j ON j.code = i.code + 2", {}, {{"1"}}},
+        {"a unary plus on a text column", "SELECT code FROM Item WHERE +name = 'Nut' AND code = +3", {}, {{"3"}}},
+        {"the file's catalogue", "SELECT lower(name) FROM main.sqlite_master WHERE type = 'index' AND tbl_name = 'Unit'",
+         {}, {{"unitbyname"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
