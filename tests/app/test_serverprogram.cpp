@@ -20,10 +20,32 @@
 #include "tests/support/serverdb.h"
 
 #include <QDir>
+#include <QFile>
 
 using namespace shelltest;
 
 namespace {
+
+class ServerSettingTest : public ShellTest {};
+
+// The setting as the administration guide writes it by hand, in quotes; unset, the databases are
+// the files of the program folder, as before.
+TEST_F(ServerSettingTest, TheSettingAsTheGuideWritesItNamesTheServerPlaces)
+{
+    EXPECT_EQ(app::databaseServer(), QString());
+    EXPECT_EQ(app::userDatabasePath(), programFile(QStringLiteral("login.mdb")));
+    EXPECT_EQ(app::companyDatabaseFile(2014), programFile(QStringLiteral("ERPdata2014.mdb")));
+    {
+        QFile ini(programFile(QStringLiteral("tavrin.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[settings]\nDatabaseServer=\"host=dbserver dbname=tavrin user=tavrin\"\n");
+    }
+    EXPECT_EQ(app::databaseServer(), QStringLiteral("host=dbserver dbname=tavrin user=tavrin"));
+    EXPECT_EQ(app::serverSettingProblem(), QString());
+    EXPECT_EQ(data::serverSchemaName(app::userDatabasePath()), QStringLiteral("login"));
+    EXPECT_EQ(data::serverSchemaName(app::companyDatabaseFile(2014)), QStringLiteral("erpdata2014"));
+    EXPECT_TRUE(app::userDatabasePath().startsWith(QStringLiteral("host=dbserver dbname=tavrin user=tavrin ")));
+}
 
 TEST_F(ServerProgramTest, TheLoginAndTheYearSelectionRunOnTheServersDatabases)
 {
