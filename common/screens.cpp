@@ -126,7 +126,7 @@ void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::in
                               "(select value from json_each(?3))"),
                {partyCode, opening, items});
     db.execute(QStringLiteral("insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
-                              "select distinct j.value, ?1, ?2, 0, 'Y' from json_each(?3) j where not exists "
+                              "select distinct j.value, cast(?1 as integer), ?2, 0, 'Y' from json_each(?3) j where not exists "
                               "(select 1 from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt=?2)"),
                {partyCode, opening, items});
     db.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))"),

@@ -124,7 +124,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "trim(ifnull(d.billnoi,'')) AS c, d.billdatei AS cd, d.chlndti AS rd, ") +
         label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
         QStringLiteral("), x AS ("
-                       "SELECT r.sr AS sr, 1 AS kind, xd.billnoi AS ref, ") +
+                       "SELECT r.sr AS sr, 1 AS kind, r.n AS ref, ") +
         label("xh.chlnno", "xh.chlndt") + QStringLiteral(" AS a2, ") + label("xh.billno", "xh.BillDate") +
         QStringLiteral(" AS a4, xh.remark AS a1, ifnull(xd.Quantity,0) AS sent, ifnull(xd.Quantity,0) AS taken, "
                        "xh.chlndt AS o1, xh.chlnno AS o2, xh.ENTRYNO AS o3, xd.srno AS o4, xd.rowid AS o5 "

@@ -848,7 +848,9 @@ void Server::script(const QString &sql)
 
 long long Server::lastInsertRowId()
 {
-    ResultPtr r(PQexec(m_conn, inTransaction() ? "SAVEPOINT tavrin_statement; SELECT lastval()" : "SELECT lastval()"));
+    // The rowid trigger keeps the last one the connection wrote.
+    ResultPtr r(PQexec(m_conn, inTransaction() ? "SAVEPOINT tavrin_statement; SELECT last_insert_rowid()"
+                                               : "SELECT last_insert_rowid()"));
     long long id = 0;
     if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK)
         id = std::atoll(PQgetvalue(r.get(), 0, 0));

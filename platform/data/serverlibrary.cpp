@@ -40,12 +40,28 @@ const char *const kLibrary[] = {
             EXECUTE format('SELECT coalesce(max(rowid), 0) + 1 FROM %s', TG_RELID::regclass) INTO next;
             NEW.rowid := next;
         END IF;
+        -- last_insert_rowid() of the connection, as a file keeps it
+        PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);
         RETURN NEW;
     END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION last_insert_rowid() RETURNS bigint LANGUAGE sql STABLE AS $$
+        SELECT coalesce(nullif(current_setting('tavrin.last_rowid', true), ''), '0')::bigint $$)sql",
 
     // ---- the database file's own functions, with its results ----
     "CREATE OR REPLACE FUNCTION ifnull(anycompatible, anycompatible) RETURNS anycompatible"
     " LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1, $2)'",
+    // A number or Null with a text in its stead ("ifnull(billno, '')") gives the number's text or
+    // the text, as a file does; a text with a text keeps the text's kind (citext compares without case).
+    "CREATE OR REPLACE FUNCTION ifnull(bigint, text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1::text, $2)'",
+    "CREATE OR REPLACE FUNCTION ifnull(integer, text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1::text, $2)'",
+    "CREATE OR REPLACE FUNCTION ifnull(double precision, text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1::text, $2)'",
+    "CREATE OR REPLACE FUNCTION ifnull(numeric, text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1::text, $2)'",
+    "CREATE OR REPLACE FUNCTION ifnull(text, text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1, $2)'",
+    "CREATE OR REPLACE FUNCTION ifnull(citext, text) RETURNS citext LANGUAGE sql IMMUTABLE AS 'SELECT coalesce($1, $2::citext)'",
+    // json_each of a JSON array of whole numbers (the lists of codes and entry numbers the statements
+    // bind as one value): key and value of each element, the value a number as the file gives it.
+    R"sql(CREATE OR REPLACE FUNCTION json_each(list text) RETURNS TABLE(key bigint, value bigint) LANGUAGE sql IMMUTABLE AS $$
+        SELECT (n - 1)::bigint, v::bigint FROM json_array_elements_text(list::json) WITH ORDINALITY AS e(v, n) $$)sql",
     // max(a, b) and min(a, b) of two values: Null when either is.
     "CREATE OR REPLACE FUNCTION max(anycompatible, anycompatible) RETURNS anycompatible"
     " LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN $1 IS NULL OR $2 IS NULL THEN NULL WHEN $1 >= $2 THEN $1 ELSE $2 END'",
@@ -57,10 +73,36 @@ const char *const kLibrary[] = {
         SELECT CASE WHEN v IS NULL THEN s WHEN s IS NULL THEN v ELSE s || coalesce(sep, '') || v END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_concat(s text, v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT tavrin_concat(s, v, ',') $$)sql",
+    // A double as a file writes one as text: 15 significant digits, ".0" on a whole number, an
+    // exponent below 1e-4 and from 1e15 ("45.0", "0.3", "1.0e+15").
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_real_text(v double precision) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        n numeric;
+        e int;
+        m text;
+    BEGIN
+        IF v IS NULL THEN RETURN NULL; END IF;
+        IF v = 0 THEN RETURN '0.0'; END IF;
+        n := v::numeric;
+        m := trim_scale(abs(n))::text;
+        IF abs(n) >= 1 THEN e := length(split_part(m, '.', 1)) - 1;
+        ELSE e := -(length(substring(m FROM '^0\.(0*)')) + 1); END IF;
+        IF e < -4 OR e >= 15 THEN
+            m := trim_scale(pg_catalog.round(n / power(10::numeric, e), 14))::text;
+            IF position('.' IN m) = 0 THEN m := m || '.0'; END IF;
+            RETURN m || 'e' || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 2, '0');
+        END IF;
+        m := trim_scale(n)::text;
+        IF position('.' IN m) = 0 THEN m := m || '.0'; END IF;
+        RETURN m;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_value_text(v anynonarray) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN pg_typeof(v) = 'double precision'::regtype THEN tavrin_real_text(v::text::double precision)
+                    ELSE v::text END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_concat_any(s text, v anynonarray, sep text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-        SELECT tavrin_concat(s, v::text, sep) $$)sql",
+        SELECT tavrin_concat(s, tavrin_value_text(v), sep) $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_concat_any(s text, v anynonarray) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-        SELECT tavrin_concat(s, v::text, ',') $$)sql",
+        SELECT tavrin_concat(s, tavrin_value_text(v), ',') $$)sql",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray) (sfunc = tavrin_concat_any, stype = text)",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray, text) (sfunc = tavrin_concat_any, stype = text)",
     // typeof as the file names its kinds of value.

@@ -149,4 +149,20 @@ TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
     EXPECT_EQ(shown("round(2.5)"), QStringLiteral("2"));
 }
 
+TEST_F(EngineFunctionTest, ANumberWithATextInItsSteadAndListsOfCodes)
+{
+    db.execute(QStringLiteral("INSERT INTO Amount (code, amount, name) VALUES (1, 1.5, 'a'), (NULL, NULL, NULL), (4, 2, 'd')"));
+    EXPECT_EQ(shown("ifnull(code, '') || '|' || ifnull(amount, '-') FROM Amount WHERE name = 'a'"), QStringLiteral("1|1.5"));
+    EXPECT_EQ(shown("ifnull(code, '-') || '|' || ifnull(amount, '') || '|' || ifnull(name, '<null>') FROM Amount "
+                    "WHERE code IS NULL"),
+              QStringLiteral("-||<null>"));
+    EXPECT_EQ(shown("ifnull(code, 0) + 1 FROM Amount WHERE code IS NULL"), QStringLiteral("1"));
+    EXPECT_EQ(shown("sum(value) FROM json_each(?)", {QStringLiteral("[3,4]")}), QStringLiteral("7"));
+    EXPECT_EQ(shown("group_concat(name) FROM Amount WHERE code IN (SELECT value FROM json_each(?))",
+                    {QStringLiteral("[4,5]")}),
+              QStringLiteral("d"));
+    EXPECT_EQ(shown("group_concat(amount) FROM Amount"), QStringLiteral("1.5,2.0"));
+    EXPECT_EQ(shown("group_concat(code, '|') FROM Amount"), QStringLiteral("1|4"));
+}
+
 } // namespace

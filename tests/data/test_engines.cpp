@@ -181,6 +181,20 @@ TEST_F(EngineTest, TransactionNotCommittedLeavesNothingAndSavepointsRollBackAlon
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+TEST_F(EngineTest, TheLastInsertedRowidIsTheKeyGivenOrTaken)
+{
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('KG')"));
+    EXPECT_EQ(db.lastInsertRowId(), 1);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (7, 'NOS')"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLong(), 7);
+    data::Transaction t(db);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('MTR')"));
+    EXPECT_EQ(db.lastInsertRowId(), 8);
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (5)"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLong(), 1);
+    t.commit();
+}
+
 TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
 {
     db.execute(QStringLiteral("SAVEPOINT build"));
