@@ -145,6 +145,19 @@ long long createServerYear(const QString &source, const QString &target, const Q
         clearNewYearData(c);
         openings = openingRowsAt(c, run::YearStartDate);
         c.execute(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quotedName(partialSchema), quotedName(targetSchema)));
+        // Each table's numbering function finds its table through the search path it was made
+        // with, which named the temporary schema: it names the year's now.
+        QStringList functions;
+        {
+            data::Recordset rs(c, QStringLiteral("SELECT p.oid::regprocedure::text FROM pg_proc p JOIN pg_namespace n "
+                                                 "ON n.oid = p.pronamespace WHERE n.nspname = ? AND p.proconfig IS NOT NULL"),
+                               {targetSchema});
+            for (; !rs.EOF(); rs.MoveNext())
+                functions << rs.value(0).toString();
+        }
+        for (const QString &function : functions)
+            c.execute(QStringLiteral("ALTER FUNCTION %1 SET search_path = %2, public, pg_catalog")
+                          .arg(function, quotedName(targetSchema)));
         t.commit();
     } catch (...) {
         app::removeDatabase(partial);
