@@ -65,6 +65,23 @@ struct Texts {
     }
 };
 
+QByteArray sqlState(const PGresult *r)
+{
+    const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? QByteArray(state) : QByteArray();
+}
+
+// The server's type for a value's kind: whole numbers bigint, other numbers double precision;
+// texts, dates and Nulls left to the statement (0).
+Oid typeOfValue(const rt::Variant &v)
+{
+    switch (v.storage().index()) {
+    case 2: case 3: case 9: case 10: return 20;
+    case 4: case 5: case 6: return 701;
+    default: return 0;
+    }
+}
+
 bool isTransactionWord(const QString &k)
 {
     return k == QLatin1String("BEGIN") || k == QLatin1String("COMMIT") || k == QLatin1String("END")
@@ -804,7 +821,26 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             for (int k = 1; k <= wanted; ++k)
                 if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
                     types[size_t(k - 1)] = 25;
+            // A parameter used in two places may be typed apart by the server (a value selected
+            // into a column and compared with another); then its value says which. A failed
+            // prepare would spoil an open transaction, so it runs under a savepoint of its own.
+            const bool repeated = text.contains(QRegularExpression(QStringLiteral("(\\$[0-9]+)(?![0-9]).*\\1(?![0-9])"),
+                                                                   QRegularExpression::DotMatchesEverythingOption));
+            const bool guarded = repeated && PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+            if (guarded)
+                exec("SAVEPOINT tavrin_prepare");
             ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            if (repeated && r && PQresultStatus(r.get()) != PGRES_COMMAND_OK && sqlState(r.get()) == "42P08"
+                && int(params.size()) == wanted) {
+                if (guarded)
+                    exec("ROLLBACK TO tavrin_prepare");
+                for (int k = 0; k < wanted; ++k)
+                    if (!types[size_t(k)])
+                        types[size_t(k)] = typeOfValue(params[size_t(k)]);
+                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            }
+            if (guarded && r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
+                exec("RELEASE tavrin_prepare");
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;

@@ -466,6 +466,19 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     db.execute(QStringLiteral("CREATE TABLE Extra (a INTEGER, b TEXT(5))"));
     db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {1, "x"});
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra")), (std::vector<QStringList>{{"1", "x"}}));
+    // One parameter both selected into a column and compared with one, inside a save: the save
+    // goes on and writes the row once.
+    {
+        data::Transaction save(db);
+        const QString once = QStringLiteral(
+            "INSERT INTO Extra (a, b) SELECT DISTINCT ?1, 'y' FROM Item WHERE NOT EXISTS (SELECT 1 FROM Extra e WHERE e.a = ?1)");
+        EXPECT_EQ(db.execute(once, {2}), 1);
+        EXPECT_EQ(db.execute(once, {2}), 0);
+        db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {3, "z"});
+        save.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
+              (std::vector<QStringList>{{"1", "x"}, {"2", "y"}, {"3", "z"}}));
 }
 
 TEST_F(EngineTest, ClosedConnectionRaises3709)
