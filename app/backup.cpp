@@ -2,6 +2,10 @@
 
 #include "state/runstate.h"
 #include "state/settings.h"
+#include "app/startup.h"
+#include "platform/data/connection.h"
+#include "platform/data/recordset.h"
+#include "platform/data/schemaloader.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -11,6 +15,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
@@ -123,6 +130,51 @@ int copyFolder(const QString &source, const QString &target)
     return copied;
 }
 
+QStringList serverDatabases(const QString &serverText)
+{
+    static const QRegularExpression programs(QStringLiteral("^(login|erpdata[0-9]{4})$"));
+    data::Connection c;
+    c.open(serverText);
+    QStringList names;
+    data::Recordset rs(c, QStringLiteral("SELECT nspname FROM pg_namespace ORDER BY nspname"));
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const QString name = rs.value(0).toString();
+        if (programs.match(name).hasMatch())
+            names << name;
+    }
+    return names;
+}
+
+int dumpServerDatabases(const QString &serverText, const QString &folder)
+{
+    const QStringList names = serverDatabases(serverText);
+    {
+        QSaveFile library(folder + QStringLiteral("/server-library.sql"));
+        if (!library.open(QIODevice::WriteOnly) || library.write(data::serverLibraryScript().toUtf8()) < 0 ||
+            !library.commit())
+            fail(kFileError, QStringLiteral("Cannot write the file '%1'.").arg(library.fileName()));
+    }
+    for (const QString &name : names) {
+        const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".sql");
+        // The password reaches pg_dump as it reaches the program: its password file or PGPASSWORD.
+        QProcess dump;
+        dump.setProgram(QStringLiteral("pg_dump"));
+        dump.setArguments({QStringLiteral("--dbname=") + serverText, QStringLiteral("--schema=") + name,
+                           QStringLiteral("--no-owner"), QStringLiteral("--no-privileges"),
+                           QStringLiteral("--file=") + file});
+        dump.start();
+        const bool ran = dump.waitForStarted() && dump.waitForFinished(-1);
+        if (!ran || dump.exitStatus() != QProcess::NormalExit || dump.exitCode() != 0) {
+            QString why = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
+            if (!ran && why.isEmpty())
+                why = dump.errorString();
+            QFile::remove(file);
+            fail(kFileError, QStringLiteral("Cannot dump the database '%1' with pg_dump: %2").arg(name, why));
+        }
+    }
+    return int(names.size());
+}
+
 QString lastTarget() { return g_lastTarget; }
 
 } // namespace backup
@@ -144,6 +196,9 @@ void BACKUPDATABASE()
         const QString target = backup::targetFolder(backup::backupRoot(), company, rt::Today());
         backup::g_lastTarget = target;
         backup::copyFolder(source, target);
+        const QString server = app::databaseServer();
+        if (!server.isEmpty())
+            backup::dumpServerDatabases(server, target);
     }
     forms::MsgBox(QStringLiteral("Backup Complteted"), forms::vbInformation + forms::vbOKOnly);
 }

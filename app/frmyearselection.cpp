@@ -216,9 +216,17 @@ void frmYearSelection::cmdOK_Click()
         run::CompanyDatabasePath = app::companyDatabaseFile(run::YearEndDate.year());
         run::DsnName = QStringLiteral("ERP");
 
-        if (!QFileInfo::exists(run::CompanyDatabasePath)) {
-            MsgBox(QStringLiteral("The company database of this year is missing:\n") + run::CompanyDatabasePath +
-                       QStringLiteral("\n\nThe program ends now."),
+        bool there = false;
+        try {
+            there = app::databaseExists(run::CompanyDatabasePath);
+        } catch (const rt::Error &e) {
+            MsgBox(app::serverFailureMessage(e.description()), vbCritical);
+            run::EndRun();
+            return;
+        }
+        if (!there) {
+            MsgBox(QStringLiteral("The company database of this year is missing:\n") +
+                       app::databaseDisplayName(run::CompanyDatabasePath) + QStringLiteral("\n\nThe program ends now."),
                    vbCritical);
             run::EndRun();
             return;

@@ -24,7 +24,8 @@ namespace {
 
 bool hasTable(data::Connection &c, const QString &table)
 {
-    return !c.scalar(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+    // lower() on both sides: a server's catalogue keeps its names in lower case and compares with case.
+    return !c.scalar(QStringLiteral("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
                      {table})
                 .isNull();
 }
@@ -80,6 +81,95 @@ void ClearNewYearData() { clearNewYearData(run::CompanyConnection()); }
 
 namespace newyear {
 
+namespace {
+
+QStringList serverTables(data::Connection &c, const QString &schema)
+{
+    QStringList names;
+    data::Recordset rs(c, QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                         "WHERE n.nspname = ? AND c.relkind = 'r' ORDER BY c.relname"),
+                       {schema});
+    for (; !rs.EOF(); rs.MoveNext())
+        names << rs.value(0).toString();
+    return names;
+}
+
+QStringList serverColumns(data::Connection &c, const QString &schema, const QString &table)
+{
+    QStringList names;
+    data::Recordset rs(c, QStringLiteral("SELECT a.attname FROM pg_attribute a JOIN pg_class t ON t.oid = a.attrelid "
+                                         "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? "
+                                         "AND t.relname = ? AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
+                       {schema, table});
+    for (; !rs.EOF(); rs.MoveNext())
+        names << rs.value(0).toString();
+    return names;
+}
+
+QString quotedName(const QString &name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+// On a server the new year is a schema: made from the table scripts under a temporary name, the
+// year before's rows copied in (their rowids with them), the year's row written in both databases
+// and the clearing done, and the schema given the year's name, all in one transaction.
+long long createServerYear(const QString &source, const QString &target, const QString &period)
+{
+    const QString sourceSchema = data::serverSchemaName(source);
+    const QString targetSchema = data::serverSchemaName(target);
+    const QString partialSchema = targetSchema + QStringLiteral("_partial");
+    const QString partial = data::serverLocation(app::databaseServer(), partialSchema + QStringLiteral(".mdb"));
+    app::removeDatabase(partial); // one left by a creation that was cut off
+    schema::createCompanyDatabase(partial);
+    long long openings = 0;
+    try {
+        data::Connection c;
+        schema::openCompanyConnection(c, partial, app::userDatabasePath());
+        data::Transaction t(c);
+        const QStringList from = serverTables(c, sourceSchema);
+        for (const QString &table : serverTables(c, partialSchema)) {
+            if (!from.contains(table))
+                continue; // a table the year before did not have yet starts empty
+            const QStringList had = serverColumns(c, sourceSchema, table);
+            QStringList columns;
+            for (const QString &column : serverColumns(c, partialSchema, table))
+                if (had.contains(column))
+                    columns << quotedName(column);
+            const QString list = columns.join(QStringLiteral(", "));
+            // The rows the table scripts put in a new database are the year before's to give.
+            c.execute(QStringLiteral("DELETE FROM %1.%2").arg(quotedName(partialSchema), quotedName(table)));
+            c.execute(QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2")
+                          .arg(quotedName(partialSchema), quotedName(table), list, quotedName(sourceSchema)));
+        }
+        const int entry = NextFinancialYearEntry(c, QStringLiteral("usr.FinancialYear"));
+        InsertFinancialYear(c, QStringLiteral("usr.FinancialYear"), entry, period, run::YearStartDate, run::YearEndDate);
+        InsertFinancialYear(c, QStringLiteral("main.FinancialYear"), entry, period, run::YearStartDate, run::YearEndDate);
+        clearNewYearData(c);
+        openings = openingRowsAt(c, run::YearStartDate);
+        c.execute(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(quotedName(partialSchema), quotedName(targetSchema)));
+        // Each table's numbering function finds its table through the search path it was made
+        // with, which named the temporary schema: it names the year's now.
+        QStringList functions;
+        {
+            data::Recordset rs(c, QStringLiteral("SELECT p.oid::regprocedure::text FROM pg_proc p JOIN pg_namespace n "
+                                                 "ON n.oid = p.pronamespace WHERE n.nspname = ? AND p.proconfig IS NOT NULL"),
+                               {targetSchema});
+            for (; !rs.EOF(); rs.MoveNext())
+                functions << rs.value(0).toString();
+        }
+        for (const QString &function : functions)
+            c.execute(QStringLiteral("ALTER FUNCTION %1 SET search_path = %2, public, pg_catalog")
+                          .arg(function, quotedName(targetSchema)));
+        t.commit();
+    } catch (...) {
+        app::removeDatabase(partial);
+        throw;
+    }
+    return openings;
+}
+
+} // namespace
+
+Outcome finish(Outcome out, const QString &period, const QString &target, long long openings);
+
 QString sourceFile(rt::Date yearStart) { return app::companyDatabaseFile(yearStart.year()); }
 QString targetFile(rt::Date yearEnd) { return app::companyDatabaseFile(yearEnd.year()); }
 
@@ -93,14 +183,24 @@ Outcome createYear(const QString &period)
     };
     const QString source = sourceFile(run::YearStartDate);
     const QString target = targetFile(run::YearEndDate);
-    if (!QFileInfo::exists(source))
+    long long openings = 0;
+    bool sourceThere = false, targetThere = false;
+    try {
+        sourceThere = app::databaseExists(source);
+        targetThere = sourceThere && app::databaseExists(target);
+    } catch (const rt::Error &e) {
+        return refuse(QStringLiteral("The database server cannot be used, so no new year was created:\n") +
+                          e.description(),
+                      vbCritical);
+    }
+    if (!sourceThere)
         return refuse(QStringLiteral("The company file of the year before is missing:\n%1\n\nNothing was created.")
-                          .arg(source),
+                          .arg(app::databaseDisplayName(source)),
                       vbExclamation);
-    if (QFileInfo::exists(target))
+    if (targetThere)
         return refuse(QStringLiteral("The company file of this year exists already:\n%1\n\nIt may hold the year's "
                                      "work, so it is not replaced. Nothing was copied.")
-                          .arg(target),
+                          .arg(app::databaseDisplayName(target)),
                       vbExclamation);
     try {
         BACKUPDATABASE();
@@ -108,12 +208,21 @@ Outcome createYear(const QString &period)
         return refuse(QStringLiteral("The backup failed, so no new year was created:\n") + e.description(), vbCritical);
     }
 
+    if (data::isServerLocation(target)) {
+        try {
+            openings = createServerYear(source, target, period);
+        } catch (const rt::Error &e) {
+            return refuse(QStringLiteral("The new year could not be created; nothing was changed:\n") + e.description(),
+                          vbCritical);
+        }
+        return finish(out, period, target, openings);
+    }
+
     // The year is built under a temporary name and committed as one transaction with the user
     // database's row; only a complete file takes the year's name.
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
     QFile::remove(partial + QStringLiteral("-journal"));
-    long long openings = 0;
     try {
         backup::copyDatabase(source, partial);
         {
@@ -137,6 +246,11 @@ Outcome createYear(const QString &period)
                       vbCritical);
     }
 
+    return finish(out, period, target, openings);
+}
+
+Outcome finish(Outcome out, const QString &period, const QString &target, long long openings)
+{
     // The run's company connection now names the new year's file.
     try {
         OpenCompanyConnection(target);
@@ -146,7 +260,7 @@ Outcome createYear(const QString &period)
     out.created = true;
     out.message = QStringLiteral("The financial year %1 has been created in\n%2\n\nThe program ends now; start it "
                                  "again and choose the new year.")
-                      .arg(period, target);
+                      .arg(period, app::databaseDisplayName(target));
     if (openings == 0)
         out.message += QStringLiteral("\n\nNo opening stock or ledger rows are dated %1, so the new year starts "
                                       "without openings; enter them in the new year.")

@@ -8,6 +8,7 @@
 #include "app/frmyearselection.h"
 #include "state/passwords.h"
 #include "state/runstate.h"
+#include "state/settings.h"
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"
 #include "platform/data/connection.h"
@@ -35,6 +36,17 @@ QString companyFileProblem(const QString &companyFile, const QString &userFile)
         return what + QStringLiteral(":\n") + file + QStringLiteral("\n\n") + todo + end;
     };
     const QString company = QStringLiteral("The company database of this year");
+    if (data::isServerLocation(companyFile)) {
+        // The server keeps its databases sound itself; what can fail here is reaching it.
+        try {
+            data::Connection c;
+            c.open(companyFile);
+            c.open(userFile);
+        } catch (const rt::Error &e) {
+            return serverFailureMessage(e.description());
+        }
+        return {};
+    }
     const QString readOnly = QStringLiteral("Give this login write access to the file and its folder (or copy it "
                                             "off the read-only disk or share), then start the program again.");
     // SQLite takes a file of no bytes for a new, empty database: it must not get that far.
@@ -69,12 +81,101 @@ QString companyFileProblem(const QString &companyFile, const QString &userFile)
     return {};
 }
 
-QString userDatabasePath() { return programFolder() + QStringLiteral("/login.mdb"); }
+QString databaseServer() { return settings::DatabaseServer(); }
+
+QString databaseLocation(const QString &fileName)
+{
+    const QString file = programFolder() + QLatin1Char('/') + fileName;
+    const QString server = databaseServer();
+    return server.isEmpty() ? file : data::serverLocation(server, file);
+}
+
+QString userDatabasePath() { return databaseLocation(QStringLiteral("login.mdb")); }
 
 QString companyDatabaseFile(int year)
 {
-    return programFolder() + QStringLiteral("/ERPdata") + QString::number(year).rightJustified(4, QLatin1Char('0')) +
-           QStringLiteral(".mdb");
+    return databaseLocation(QStringLiteral("ERPdata") + QString::number(year).rightJustified(4, QLatin1Char('0')) +
+                            QStringLiteral(".mdb"));
+}
+
+namespace {
+// The server's own text of a place (without the search path the place adds).
+QString serverOf(const QString &location)
+{
+    const QString server = databaseServer();
+    return server.isEmpty() ? location : server;
+}
+} // namespace
+
+bool databaseExists(const QString &location)
+{
+    if (!data::isServerLocation(location))
+        return QFileInfo::exists(location);
+    data::Connection c;
+    c.open(location);
+    return c.scalar(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?"),
+                    {data::serverSchemaName(location)})
+               .toLong() > 0;
+}
+
+QString databaseDisplayName(const QString &location)
+{
+    if (!data::isServerLocation(location))
+        return location;
+    return QStringLiteral("%1 on the database server %2").arg(data::serverSchemaName(location), serverOf(location));
+}
+
+void removeDatabase(const QString &location)
+{
+    if (!data::isServerLocation(location)) {
+        QFile::remove(location);
+        return;
+    }
+    try {
+        data::Connection c;
+        c.open(location);
+        c.execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE")
+                      .arg(data::Connection::quoteName(data::serverSchemaName(location))));
+    } catch (const rt::Error &) {
+        // the server went away: it holds nothing of this run's then, or an empty schema at most
+    }
+}
+
+QString serverFailureMessage(const QString &description)
+{
+    const QString said = description.toLower();
+    const QString server = databaseServer();
+    QString what, todo;
+    if (said.contains(QLatin1String("password authentication failed")) || said.contains(QLatin1String("no password supplied"))
+        || said.contains(QLatin1String("authentication failed")) || said.contains(QLatin1String("pg_hba.conf"))
+        || (said.contains(QLatin1String("role \"")) && said.contains(QLatin1String("does not exist")))
+        || said.contains(QLatin1String("permission denied"))) {
+        what = QStringLiteral("The database server refused the login");
+        todo = QStringLiteral("Check the user in the setting and its password in the password file (.pgpass) of "
+                              "this login or in PGPASSWORD, and that the server lets this machine sign in.");
+    } else if (said.contains(QLatin1String("database \"")) && said.contains(QLatin1String("does not exist"))) {
+        what = QStringLiteral("The database server has no such database");
+        todo = QStringLiteral("Have the database made on the server (see the administration guide), or correct "
+                              "its name in the setting.");
+    } else {
+        what = QStringLiteral("The database server cannot be reached");
+        todo = QStringLiteral("Check that the server is running and that this machine can reach it, then start the "
+                              "program again.");
+    }
+    return what + QStringLiteral(":\n") + server + QStringLiteral("\n(DatabaseServer in tavrin.ini)\n\n") +
+           description + QStringLiteral("\n\n") + todo + QStringLiteral("\n\nNothing was written. The program ends now.");
+}
+
+QString serverSettingProblem()
+{
+    const QString server = databaseServer();
+    if (server.isEmpty())
+        return {};
+    const QString problem = data::serverTextProblem(server);
+    if (problem.isEmpty())
+        return {};
+    return QStringLiteral("The setting DatabaseServer in tavrin.ini cannot be used:\n") + problem +
+           QStringLiteral("\n\nCorrect it, then start the program again. The program ends now.");
 }
 
 rt::Date financialYearStart(rt::Date day)
@@ -91,7 +192,7 @@ void registerShellScreens()
     registerScreen<frmMsgDisplay>(QStringLiteral("frmMsgDisplay"));
 }
 
-bool IsFirstStart() { return !QFileInfo::exists(userDatabasePath()); }
+bool IsFirstStart() { return !databaseExists(userDatabasePath()); }
 
 void CreateFirstStartFiles(const QString &companyName, const QString &password)
 {
@@ -104,12 +205,14 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
     const QString stored = HashPassword(password);
     const QString name = rt::UCase(rt::Trim(companyName));
 
+    // A user database found there already is no first start's to make or to remove.
+    const bool madeUser = !databaseExists(userFile);
     bool madeCompany = false;
     try {
         schema::createUserDatabase(userFile);
-        if (!QFileInfo::exists(companyFile)) {
-            schema::createCompanyDatabase(companyFile);
+        if (!databaseExists(companyFile)) {
             madeCompany = true;
+            schema::createCompanyDatabase(companyFile);
         }
         data::Connection c;
         schema::openCompanyConnection(c, companyFile, userFile);
@@ -141,9 +244,11 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
         }
         t.commit();
     } catch (...) {
-        QFile::remove(userFile);
+        // Only what this start made goes: a company database found there already stays as it was.
+        if (madeUser)
+            removeDatabase(userFile);
         if (madeCompany)
-            QFile::remove(companyFile);
+            removeDatabase(companyFile);
         throw;
     }
 }
@@ -172,14 +277,33 @@ void StartUp()
     run::BasePath = sys::basePath();
     app::registerShellScreens();
     SetSystemDateFormat();
-    if (app::IsFirstStart() && !app::FirstStart()) {
+    // A server setting that cannot be used is said before anything connects with it.
+    const QString settingProblem = app::serverSettingProblem();
+    if (!settingProblem.isEmpty()) {
+        forms::MsgBox(settingProblem, forms::vbCritical);
+        run::EndRun();
+        return;
+    }
+    const bool onServer = !app::databaseServer().isEmpty();
+    bool first = false;
+    try {
+        first = app::IsFirstStart();
+    } catch (const rt::Error &e) {
+        forms::MsgBox(app::serverFailureMessage(e.description()), forms::vbCritical);
+        run::EndRun();
+        return;
+    }
+    if (first && !app::FirstStart()) {
         run::EndRun();
         return;
     }
     try {
         run::LoginConnection().open(app::userDatabasePath());
     } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
+        if (onServer)
+            forms::MsgBox(app::serverFailureMessage(e.description()), forms::vbCritical);
+        else
+            ShowErrorMessage(e);
         run::EndRun();
         return;
     }

@@ -27,5 +27,6 @@ QString CompanyDsnUser() { return value(QStringLiteral("CompanyDsnUser")); }
 QString CompanyDsnPassword() { return value(QStringLiteral("CompanyDsnPassword")); }
 QString ReportDatabasePassword() { return value(QStringLiteral("ReportDatabasePassword")); }
 QString BackupRoot() { return value(QStringLiteral("BackupRoot")); }
+QString DatabaseServer() { return value(QStringLiteral("DatabaseServer")).trimmed(); }
 
 } // namespace app::settings

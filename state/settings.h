@@ -16,5 +16,9 @@ QString CompanyDsnPassword();
 QString ReportDatabasePassword();
 // The folder that dated backups go into; empty means the folder that holds BasePath.
 QString BackupRoot();
+// The database server the user database and every year's company database live on: a libpq
+// connection text (URI or keywords) without a password; empty means database files in the
+// program folder.
+QString DatabaseServer();
 
 } // namespace app::settings

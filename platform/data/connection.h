@@ -100,6 +100,10 @@ QString serverLocation(const QString &serverText, const QString &file);
 QString serverSchemaName(const QString &file);
 // True for a libpq URI or keyword text.
 bool isServerLocation(const QString &text);
+// What is wrong with a server's connection text before anything connects with it: a text libpq
+// cannot read, or one that carries a password (which belongs in libpq's password file or
+// PGPASSWORD). Empty when it may be used.
+QString serverTextProblem(const QString &serverText);
 
 // Told with true when a statement of any connection begins to wait for a lock another desk holds,
 // and with false when that wait ends (the lock taken or the timeout passed). The program installs

@@ -18,5 +18,7 @@ QString completeServerScript(const QString &script);
 // Creates the functions, types and collation the statements use on a server database, when the
 // database has them not yet (serverlibrary.cpp).
 void installServerLibrary(Connection &connection);
+// The same as one script for psql (a backup's restore into a new server database).
+QString serverLibraryScript();
 
 } // namespace data

@@ -565,4 +565,12 @@ void installServerLibrary(Connection &connection)
     connection.execute(QStringLiteral("SELECT set_config('search_path', ?, false)"), {path});
 }
 
+QString serverLibraryScript()
+{
+    QString script = QStringLiteral("SET search_path = public, pg_catalog;\n\n");
+    for (const char *statement : kLibrary)
+        script += QString::fromUtf8(statement) + QStringLiteral(";\n\n");
+    return script;
+}
+
 } // namespace data
