@@ -555,11 +555,11 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     db.execute(QStringLiteral("INSERT OR ABORT INTO Extra VALUES (2, 'longer')"));
     // A text written to a number column goes in as the number it spells; TRUE is 1.
     db.execute(QStringLiteral("UPDATE Item SET qty = mid('12.5x', 1, 4), active = FALSE WHERE code = 1"));
-    db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (4, TRUE)"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (7, TRUE)"));
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
               (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty, active FROM Item WHERE code IN (1, 4) ORDER BY code")),
-              (std::vector<QStringList>{{"1", "12.5", "False"}, {"4", "<null>", "True"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty, active FROM Item WHERE code IN (1, 7) ORDER BY code")),
+              (std::vector<QStringList>{{"1", "12.5", "False"}, {"7", "<null>", "True"}}));
     // An index named in a schema is made on that schema's table.
     db.execute(QStringLiteral("CREATE TEMP TABLE Work (d TEXT)"));
     db.execute(QStringLiteral("CREATE INDEX temp.WorkByYear ON Work (year(d))"));
