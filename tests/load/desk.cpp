@@ -1,0 +1,171 @@
+// One desk of the load test: a program of its own, signed in to the company, saving documents
+// through the screens' own save procedures, each message box answered by a script.
+
+#include "tests/load/load.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/testing.h"
+#include "platform/system/system.h"
+#include "purchase/frmginentry.h"
+#include "sales/frminvoice.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+#include "platform/runtime/functions.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+#include <functional>
+
+namespace load {
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString partyName(int code)
+{
+    switch (code) {
+    case Acme: return QStringLiteral("Acme Engineering");
+    case Bharat: return QStringLiteral("Bharat Forge");
+    case Steel: return QStringLiteral("Steel Traders");
+    case Metal: return QStringLiteral("Metal Mart");
+    default: return {};
+    }
+}
+
+// A one-line invoice of the flange to the desk's customer, its ledger grid balanced.
+void enterInvoice(frmInvoice &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.cmbInvType->setText(QStringLiteral("Excise Invoice"));
+    f.cmbInvTypeClick();
+    const QString customer = partyName(customerOf(desk));
+    f.cmbcustname->setText(customer);
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 20)));
+    const double quantity = invoiceQuantity(desk, k), amount = quantity * FlangeRate;
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmInvoice::ColPartNo, QStringLiteral("FL-100"));
+    f.fa->setTextMatrix(1, frmInvoice::ColDescription, QStringLiteral("Flange 100 NB"));
+    f.fa->setTextMatrix(1, frmInvoice::ColQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmInvoice::ColUnit, QStringLiteral("NOS"));
+    f.fa->setTextMatrix(1, frmInvoice::ColRate, rt::CStr(FlangeRate));
+    f.fa->setTextMatrix(1, frmInvoice::ColAmount, rt::CStr(amount));
+    f.calTotal();
+    f.txtnetamount->setText(QString::number(amount, 'f', 2));
+    f.faac->setRows(3);
+    f.faac->setTextMatrix(1, 0, QStringLiteral("BY"));
+    f.faac->setTextMatrix(1, 1, customer);
+    f.faac->setTextMatrix(1, 2, rt::CStr(amount));
+    f.faac->setTextMatrix(1, 3, QString());
+    f.faac->setTextMatrix(2, 0, QStringLiteral("TO"));
+    f.faac->setTextMatrix(2, 1, QStringLiteral("Sales Account"));
+    f.faac->setTextMatrix(2, 2, QString());
+    f.faac->setTextMatrix(2, 3, rt::CStr(amount));
+    f.AddMode = true;
+    f.EditMode = false;
+}
+
+// A goods inward note of the round bar from the desk's supplier against order 45.
+void enterInward(frmGINEntry &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.cmbCustName->setText(partyName(supplierOf(desk)));
+    f.txtChallnNo->setText(QStringLiteral("DC-%1-%2").arg(desk).arg(k));
+    f.txtPO->setText(QStringLiteral("45"));
+    f.dtpgindt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 20)));
+    f.dtpchallndt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 19)));
+    f.dtppodt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 15)));
+    const double quantity = inwardQuantity(desk, k);
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmGINEntry::ColItemCode, QStringLiteral("RM-10"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColDescription, QStringLiteral("MS Round 10 mm"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoQty, QStringLiteral("1000"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColRate, rt::CStr(Round10Rate));
+    f.fa->setTextMatrix(1, frmGINEntry::ColChlnQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColRejQty, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColOkQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoNo, QStringLiteral("45"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoDate, QStringLiteral("15/06/2012"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColAmount, rt::CStr(quantity * Round10Rate));
+    f.AddMode = true;
+    f.EditMode = false;
+}
+
+// One save through `save`, again while another desk holds the lock; says how it went.
+void saveDocument(const QString &kind, const std::function<bool()> &save, const std::function<long long()> &entry)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        forms::testing::DialogScript script;
+        say(QStringLiteral("begin %1").arg(kind));
+        QElapsedTimer clock;
+        clock.start();
+        const bool saved = save();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (saved) {
+            say(QStringLiteral("saved %1 %2 %3").arg(kind).arg(entry()).arg(ms, 0, 'f', 3));
+            return;
+        }
+        bool locked = false;
+        QStringList others;
+        for (const auto &m : script.messages()) {
+            if (isLockWait(m.prompt))
+                locked = true;
+            else
+                others << m.prompt;
+        }
+        if (!others.isEmpty() || !locked) {
+            say(QStringLiteral("error %1 %2").arg(kind, others.isEmpty() ? QStringLiteral("not saved, nothing said")
+                                                                          : others.join(QLatin1String(" | "))));
+            return;
+        }
+        say(QStringLiteral("locked %1").arg(kind));
+    }
+    say(QStringLiteral("error %1 still locked after 200 tries").arg(kind));
+}
+
+} // namespace
+
+int runDesk(const Company &company, int desk, int count)
+{
+    run::resetRunState();
+    sys::setSleepScale(0);
+    sys::setProgramFolder(company.base + QStringLiteral("/Program"));
+    run::ProgramPath = company.base + QStringLiteral("/Program");
+    run::BasePath = company.base;
+    schema::openCompanyConnection(run::CompanyConnection(), company.company, company.user);
+    run::CompanyCode = 3;
+    run::LoginUserId = 1 + desk;   // each desk's documents carry its user
+    run::CurrentRoleId = 2;
+    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
+    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+    run::YearCode = QStringLiteral("12/13");
+    run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
+    {
+        forms::testing::DialogScript opening;
+        frmInvoice &invoice = forms::Default<frmInvoice>();
+        frmGINEntry &inward = forms::Default<frmGINEntry>();
+        invoice.show();
+        inward.show();
+        for (int k = 0; k < count; ++k) {
+            enterInvoice(invoice, desk, k);
+            saveDocument(QStringLiteral("invoice"), [&] { return invoice.saverecord(); },
+                         [&] { return (long long)rt::Val(invoice.txtentryno->Text()); });
+            enterInward(inward, desk, k);
+            saveDocument(QStringLiteral("inward"), [&] { return inward.saverecord(); },
+                         [&] { return (long long)inward.EntryNo; });
+        }
+    }
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}
+
+} // namespace load
