@@ -6,7 +6,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
 #include "platform/system/system.h"
+#include "accounts/frmrecptissueent.h"
 #include "purchase/frmginentry.h"
+#include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
@@ -98,6 +100,53 @@ void enterInward(frmGINEntry &f, int desk, int k)
     f.EditMode = false;
 }
 
+// A supplier's bill of the round bar, passed against the item master (notes not tracked), its
+// goods taken to the purchase ledger.
+void enterBill(frmPurchase &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddingNewBill = true;
+    f.EditingBill = false;
+    f.txtCustName->setText(partyName(supplierOf(desk)));
+    f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 25)));
+    f.dtpbilldate->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 24)));
+    f.txtbillno->setText(QStringLiteral("B-%1-%2").arg(desk).arg(k));
+    const double quantity = billQuantity(desk, k), amount = quantity * Round20Rate;
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmPurchase::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmPurchase::ColDescription, QStringLiteral("MS Round 20 mm"));
+    f.fa->setTextMatrix(1, frmPurchase::ColPartNo, QStringLiteral("RM-20"));
+    f.fa->setTextMatrix(1, frmPurchase::ColQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmPurchase::ColUnit, QStringLiteral("KG"));
+    f.fa->setTextMatrix(1, frmPurchase::ColRate, rt::CStr(Round20Rate));
+    f.fa->setTextMatrix(1, frmPurchase::ColAmount, rt::CStr(amount));
+    f.fa->setTextMatrix(1, frmPurchase::ColTotal, rt::CStr(amount));
+    f.calTotal();
+    f.remarkEnter();
+    f.faac->setTextMatrix(2, 1, QStringLiteral("Purchase A/c"));
+    f.faac->setTextMatrix(2, 2, rt::CStr(amount));
+    f.faac->setTextMatrix(2, 3, QString());
+    f.calTotalfacc();
+}
+
+// A receipt in cash from the desk's customer, on account.
+void enterReceipt(frmRecptIssueEnt &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.ShownVoucher.reset();
+    f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 26)));
+    f.cmbTax1->setText(QStringLiteral("Cash"));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::LedgerCol, partyName(customerOf(desk)));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::TypeCol, QStringLiteral("On A/c"));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::AmountCol, rt::CStr(receiptAmount(desk, k)));
+    f.CalcNetAmount();
+    f.SAVEfillaccountgridnew();
+}
+
 // One save through `save`, again while another desk holds the lock; says how it went.
 void saveDocument(const QString &kind, const std::function<bool()> &save, const std::function<long long()> &entry)
 {
@@ -152,8 +201,12 @@ int runDesk(const Company &company, int desk, int count)
         forms::testing::DialogScript opening;
         frmInvoice &invoice = forms::Default<frmInvoice>();
         frmGINEntry &inward = forms::Default<frmGINEntry>();
+        frmPurchase &bill = forms::Default<frmPurchase>();
+        frmRecptIssueEnt &receipt = forms::Default<frmRecptIssueEnt>();
         invoice.show();
         inward.show();
+        bill.show();
+        receipt.show();
         for (int k = 0; k < count; ++k) {
             enterInvoice(invoice, desk, k);
             saveDocument(QStringLiteral("invoice"), [&] { return invoice.saverecord(); },
@@ -161,6 +214,12 @@ int runDesk(const Company &company, int desk, int count)
             enterInward(inward, desk, k);
             saveDocument(QStringLiteral("inward"), [&] { return inward.saverecord(); },
                          [&] { return (long long)inward.EntryNo; });
+            enterBill(bill, desk, k);
+            saveDocument(QStringLiteral("bill"), [&] { return bill.saverecord(); },
+                         [&] { return (long long)rt::Val(bill.txtEntryno->Text()); });
+            enterReceipt(receipt, desk, k);
+            saveDocument(QStringLiteral("receipt"), [&] { return receipt.saverecord(); },
+                         [&] { return (long long)receipt.ShownVoucher->entryNo; });
         }
     }
     forms::FormRegistry::resetAll();

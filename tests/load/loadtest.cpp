@@ -222,7 +222,7 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
         if (!r.killed && r.exitCode != 0)
             fault(QStringLiteral("desk %1 ended with %2").arg(r.desk).arg(r.exitCode));
         if (!r.killed)
-            for (const QString &kind : {QStringLiteral("invoice"), QStringLiteral("inward")})
+            for (const QString &kind : load::kinds())
                 if (int(r.saved.value(kind).size()) != o.count)
                     fault(QStringLiteral("desk %1 saved %2 %3s of %4").arg(r.desk).arg(r.saved.value(kind).size())
                               .arg(kind).arg(o.count));
@@ -235,6 +235,13 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
          QStringLiteral("select ENTRYNO, count(*) from InvHead group by ENTRYNO having count(*)>1"));
     none(QStringLiteral("a goods inward number taken twice"),
          QStringLiteral("select Ginno, count(*) from GINHead where entrytype='AgPO' group by Ginno having count(*)>1"));
+    none(QStringLiteral("a bill number taken twice"),
+         QStringLiteral("select chlnno, count(*) from InvHead where invtype='SupPurchase' group by chlnno having count(*)>1"));
+    none(QStringLiteral("a receipt number taken twice"),
+         QStringLiteral("select receiptno, count(*) from PayRecHeader where entrytype='R' group by receiptno "
+                        "having count(*)>1"));
+    none(QStringLiteral("a voucher entry taken twice"),
+         QStringLiteral("select EntryNo, count(*) from PayRecHeader group by EntryNo having count(*)>1"));
     none(QStringLiteral("a goods inward entry taken twice"),
          QStringLiteral("select entryno, count(*) from GINHead group by entryno having count(*)>1"));
 
@@ -245,6 +252,10 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
                                                            "usercode=? order by ENTRYNO"), {user});
         const QStringList notes = rowsOf(QStringLiteral("select entryno from GINHead where usercode=? order by entryno"),
                                          {user});
+        const QStringList bills = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='SupPurchase' and "
+                                                        "usercode=? order by ENTRYNO"), {user});
+        const QStringList receipts = rowsOf(QStringLiteral("select EntryNo from PayRecHeader where usercode=? order by "
+                                                           "EntryNo"), {user});
         const auto said = [&](const QString &kind) {
             std::vector<long long> e = r.saved.value(kind);
             std::sort(e.begin(), e.end());
@@ -256,6 +267,12 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
         if (invoices != said(QStringLiteral("invoice")))
             fault(QStringLiteral("desk %1: invoices stored %2, saved %3").arg(r.desk)
                       .arg(invoices.join(','), said(QStringLiteral("invoice")).join(',')));
+        if (bills != said(QStringLiteral("bill")))
+            fault(QStringLiteral("desk %1: bills stored %2, saved %3").arg(r.desk)
+                      .arg(bills.join(','), said(QStringLiteral("bill")).join(',')));
+        if (receipts != said(QStringLiteral("receipt")))
+            fault(QStringLiteral("desk %1: receipts stored %2, saved %3").arg(r.desk)
+                      .arg(receipts.join(','), said(QStringLiteral("receipt")).join(',')));
         if (notes != said(QStringLiteral("inward")))
             fault(QStringLiteral("desk %1: notes stored %2, saved %3").arg(r.desk)
                       .arg(notes.join(','), said(QStringLiteral("inward")).join(',')));
@@ -272,13 +289,27 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
          QStringLiteral("select h.ENTRYNO from InvHead h where h.entrytype='Invoice' and abs(h.netamt - (select "
                         "sum(a.DR) from account a where a.EntryNo=h.ENTRYNO and a.chlnno=h.chlnno and "
                         "a.type=h.invtype)) > 0.005"));
+    none(QStringLiteral("a bill without its line"),
+         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype='SupPurchase' and (select count(*) from InvDtl d "
+                        "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
+    none(QStringLiteral("a bill without its postings"),
+         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype='SupPurchase' and abs(h.netamt - (select "
+                        "sum(a.CR) from account a where a.EntryNo=h.ENTRYNO and a.chlnno=h.chlnno and "
+                        "a.type='SupPurchase')) > 0.005"));
+    none(QStringLiteral("a receipt without its line or postings"),
+         QStringLiteral("select h.EntryNo from PayRecHeader h where (select count(*) from PayRecDtl d where "
+                        "d.EntryNo=h.EntryNo) <> 1 or abs(h.totalamt - (select sum(a.DR) from account a where "
+                        "a.EntryNo=h.EntryNo and a.chlnno=h.receiptno and a.type='Receipt')) > 0.005"));
     none(QStringLiteral("a goods inward note without its line"),
          QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
     none(QStringLiteral("lines without their head"),
          QStringLiteral("select d.ENTRYNO from InvDtl d where not exists (select 1 from InvHead h where h.ENTRYNO=d.ENTRYNO) "
                         "union all select d.entryno from GINdetl d where not exists (select 1 from GINHead h where "
-                        "h.entryno=d.entryno) union all select a.EntryNo from account a where not exists (select 1 "
-                        "from InvHead h where h.ENTRYNO=a.EntryNo)"));
+                        "h.entryno=d.entryno) union all select a.EntryNo from account a where a.type<>'Receipt' and not "
+                        "exists (select 1 from InvHead h where h.ENTRYNO=a.EntryNo) union all select a.EntryNo from "
+                        "account a where a.type='Receipt' and not exists (select 1 from PayRecHeader h where "
+                        "h.EntryNo=a.EntryNo) union all select d.EntryNo from PayRecDtl d where not exists (select 1 "
+                        "from PayRecHeader h where h.EntryNo=d.EntryNo)"));
     none(QStringLiteral("a document's ledger lines out of balance"),
          QStringLiteral("select type, EntryNo, chlnno, sum(DR) - sum(CR) from account group by type, EntryNo, chlnno "
                         "having abs(sum(DR) - sum(CR)) > 0.005"));
@@ -295,9 +326,19 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
         }
         for (int k : r.savedK.value(QStringLiteral("inward")))
             barsReceived += load::inwardQuantity(r.desk, k);
+        for (int k : r.savedK.value(QStringLiteral("bill"))) {
+            const double amount = load::billQuantity(r.desk, k) * load::Round20Rate;
+            owed[load::supplierOf(r.desk)] -= amount;
+            owed[load::PurchaseLedger] += amount;
+        }
+        for (int k : r.savedK.value(QStringLiteral("receipt"))) {
+            owed[load::customerOf(r.desk)] -= load::receiptAmount(r.desk, k);
+            owed[load::Cash] += load::receiptAmount(r.desk, k);
+        }
     }
     const rt::Date yearEnd = rt::Date::fromYmd(2013, 3, 31);
-    for (int ledger : {load::Acme, load::Bharat, load::SalesLedger}) {
+    for (int ledger : {load::Acme, load::Bharat, load::SalesLedger, load::Steel, load::Metal, load::PurchaseLedger,
+                       load::Cash}) {
         const double balance = accounts::ledgerBalanceAt(db, ledger, yearEnd);
         if (std::abs(balance - owed.value(ledger)) > 0.005)
             fault(QStringLiteral("ledger %1 stands at %2, the documents say %3").arg(ledger).arg(balance)
@@ -315,6 +356,8 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
                               "where h.entrytype='Invoice' and d.productcode=100"));
     stockFault(load::Round10, barsReceived,
                QStringLiteral("select ifnull(sum(okqty), 0) from GINdetl where materialcode=200"));
+    // With the notes counting the receipts (D "Y"), a bill moves no stock.
+    stockFault(load::Round20, 0, QStringLiteral("select 0"));
 
     int saved = 0, locked = 0;
     for (const DeskReport &r : reports) {
@@ -361,6 +404,10 @@ int runParent(const Options &o)
         return ok ? 0 : 1;
     }
     auto made = makeCompany(o.server);
+    if (qEnvironmentVariableIsSet("TAVRIN_LOAD_KEEP")) {   // the company left for a look afterwards
+        made->dir.setAutoRemove(false);
+        out(QStringLiteral("company kept in ") + made->company.base);
+    }
     double seconds = 0;
     const auto reports = runDesks(made->company, o, &seconds);
     bool ok = check(made->company, o, reports);
