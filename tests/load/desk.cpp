@@ -15,6 +15,8 @@
 #include "platform/runtime/functions.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
 #include <cstdio>
 #include <functional>
 
@@ -148,40 +150,57 @@ void enterReceipt(frmRecptIssueEnt &f, int desk, int k)
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
-void saveDocument(const QString &kind, const std::function<bool()> &save, const std::function<long long()> &entry)
+// The messages shown since the last look: the lock waits counted, any other said as an error.
+bool othersSince(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, bool *locked)
 {
+    const auto shown = script.messages();
+    QStringList others;
+    for (; seen < shown.size(); ++seen) {
+        if (isLockWait(shown[seen].prompt))
+            *locked = true;
+        else
+            others << shown[seen].prompt;
+    }
+    if (!others.isEmpty())
+        say(QStringLiteral("error %1 %2").arg(kind, others.join(QLatin1String(" | "))));
+    return !others.isEmpty();
+}
+
+void saveDocument(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, int k,
+                  const std::function<bool()> &save, const std::function<long long()> &entry)
+{
+    bool lockedInEntry = false;
+    if (othersSince(script, seen, kind, &lockedInEntry))
+        return;
+    if (lockedInEntry)
+        say(QStringLiteral("locked %1 entry").arg(kind));
     for (int attempt = 0; attempt < 200; ++attempt) {
-        forms::testing::DialogScript script;
         say(QStringLiteral("begin %1").arg(kind));
         QElapsedTimer clock;
         clock.start();
         const bool saved = save();
         const double ms = clock.nsecsElapsed() / 1e6;
+        bool locked = false;
+        if (othersSince(script, seen, kind, &locked))
+            return;
         if (saved) {
-            say(QStringLiteral("saved %1 %2 %3").arg(kind).arg(entry()).arg(ms, 0, 'f', 3));
+            say(QStringLiteral("saved %1 %2 %3 %4").arg(kind).arg(entry()).arg(ms, 0, 'f', 3).arg(k));
             return;
         }
-        bool locked = false;
-        QStringList others;
-        for (const auto &m : script.messages()) {
-            if (isLockWait(m.prompt))
-                locked = true;
-            else
-                others << m.prompt;
-        }
-        if (!others.isEmpty() || !locked) {
-            say(QStringLiteral("error %1 %2").arg(kind, others.isEmpty() ? QStringLiteral("not saved, nothing said")
-                                                                          : others.join(QLatin1String(" | "))));
+        if (!locked) {
+            say(QStringLiteral("error %1 not saved, nothing said").arg(kind));
             return;
         }
         say(QStringLiteral("locked %1").arg(kind));
+        // As a clerk would: a moment, then SAVE again.
+        QThread::msleep(unsigned(5 + QRandomGenerator::global()->bounded(30)));
     }
     say(QStringLiteral("error %1 still locked after 200 tries").arg(kind));
 }
 
 } // namespace
 
-int runDesk(const Company &company, int desk, int count)
+int runDesk(const Company &company, int desk, int count, int busyMs)
 {
     run::resetRunState();
     sys::setSleepScale(0);
@@ -189,6 +208,8 @@ int runDesk(const Company &company, int desk, int count)
     run::ProgramPath = company.base + QStringLiteral("/Program");
     run::BasePath = company.base;
     schema::openCompanyConnection(run::CompanyConnection(), company.company, company.user);
+    if (busyMs > 0)
+        run::CompanyConnection().setBusyTimeout(busyMs);
     run::CompanyCode = 3;
     run::LoginUserId = 1 + desk;   // each desk's documents carry its user
     run::CurrentRoleId = 2;
@@ -198,7 +219,8 @@ int runDesk(const Company &company, int desk, int count)
     run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
     run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
     {
-        forms::testing::DialogScript opening;
+        forms::testing::DialogScript script;   // every message box of the desk, answered by its default
+        std::size_t seen = 0;
         frmInvoice &invoice = forms::Default<frmInvoice>();
         frmGINEntry &inward = forms::Default<frmGINEntry>();
         frmPurchase &bill = forms::Default<frmPurchase>();
@@ -209,16 +231,16 @@ int runDesk(const Company &company, int desk, int count)
         receipt.show();
         for (int k = 0; k < count; ++k) {
             enterInvoice(invoice, desk, k);
-            saveDocument(QStringLiteral("invoice"), [&] { return invoice.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("invoice"), k, [&] { return invoice.saverecord(); },
                          [&] { return (long long)rt::Val(invoice.txtentryno->Text()); });
             enterInward(inward, desk, k);
-            saveDocument(QStringLiteral("inward"), [&] { return inward.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("inward"), k, [&] { return inward.saverecord(); },
                          [&] { return (long long)inward.EntryNo; });
             enterBill(bill, desk, k);
-            saveDocument(QStringLiteral("bill"), [&] { return bill.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("bill"), k, [&] { return bill.saverecord(); },
                          [&] { return (long long)rt::Val(bill.txtEntryno->Text()); });
             enterReceipt(receipt, desk, k);
-            saveDocument(QStringLiteral("receipt"), [&] { return receipt.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { return receipt.saverecord(); },
                          [&] { return (long long)receipt.ShownVoucher->entryNo; });
         }
     }

@@ -45,7 +45,8 @@ inline bool isLockWait(const QString &prompt)
 }
 
 // One desk: saves `count` documents of each kind, printing one line per event on stdout
-// ("saved KIND ENTRY MS", "locked KIND", "error KIND TEXT", "lost KIND"). Returns the exit code.
-int runDesk(const Company &company, int desk, int count);
+// ("saved KIND ENTRY MS K", "locked KIND", "error KIND TEXT", "lost KIND"). Returns the exit code.
+// busyMs: how long a statement waits for another desk's lock (0: the program's own wait).
+int runDesk(const Company &company, int desk, int count, int busyMs);
 
 } // namespace load

@@ -3,7 +3,8 @@
 // checked whole. Faults: a desk killed in the middle of a save. Figures: saves per second and
 // the 95th-percentile save time with 1, 4 and 8 desks.
 //
-//   tavrin_loadtest [--engine file|server] [--desks N] [--count K] [--fault kill] [--figures]
+//   tavrin_loadtest [--engine file|server] [--desks N] [--count K] [--fault kill|restart] [--figures]
+//                   [--busy-ms MS]   (a short lock wait makes the desks meet "currently locked")
 //   (the server engine needs the test server: tests/server/pgserver start STATEFILE, and
 //    TAVRIN_SERVER_STATE=STATEFILE)
 
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QProcess>
@@ -38,6 +40,8 @@ struct Options {
     int count = 3;
     QString fault;
     bool figures = false;
+    int busyMs = 0;   // the desks' lock wait; 0: the program's own
+
 };
 
 void out(const QString &line)
@@ -103,6 +107,11 @@ std::unique_ptr<MadeCompany> makeCompany(bool server)
     const QString base = made->dir.path();
     QDir(base).mkpath(QStringLiteral("Program"));
     made->company.base = base;
+    // The pictures the screens show, as an installation has them.
+    QDir(base).mkpath(QStringLiteral("pictures"));
+    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
+    for (const QString &file : pictures.entryList(QDir::Files))
+        QFile::copy(pictures.filePath(file), base + QStringLiteral("/pictures/") + file);
     if (server) {
         made->server = std::make_unique<testsupport::ServerDatabase>(testsupport::ServerDatabase::madeTemplate());
         made->company.company = data::serverLocation(made->server->connectionText(), base + QStringLiteral("/ERPdata.db"));
@@ -127,9 +136,9 @@ void readLines(QProcess &p, DeskReport &r, QByteArray &pending)
         const QString line = QString::fromUtf8(pending.left(nl));
         pending.remove(0, nl + 1);
         const QStringList w = line.split(QLatin1Char(' '));
-        if (w.value(0) == QLatin1String("saved") && w.size() >= 4) {
+        if (w.value(0) == QLatin1String("saved") && w.size() >= 5) {
             r.saved[w[1]].push_back(w[2].toLongLong());
-            r.savedK[w[1]].push_back(int(r.saved[w[1]].size()) - 1);
+            r.savedK[w[1]].push_back(w[4].toInt());
             r.times.push_back(w[3].toDouble());
         } else if (w.value(0) == QLatin1String("begin")) {
             ++r.begun;
@@ -156,7 +165,7 @@ std::vector<DeskReport> runDesks(const load::Company &c, const Options &o, doubl
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--desk"), QString::number(d), QStringLiteral("--count"), QString::number(o.count),
                   QStringLiteral("--base"), c.base, QStringLiteral("--company"), c.company, QStringLiteral("--user"),
-                  c.user});
+                  c.user, QStringLiteral("--busy-ms"), QString::number(o.busyMs)});
         reports[std::size_t(d)].desk = d;
         procs.push_back(std::move(p));
     }
@@ -438,7 +447,7 @@ int main(int argc, char **argv)
     try {
         if (args.contains(QStringLiteral("--desk")))
             return load::runDesk({valueOf("--base"), valueOf("--company"), valueOf("--user")}, valueOf("--desk").toInt(),
-                                 valueOf("--count").toInt());
+                                 valueOf("--count").toInt(), valueOf("--busy-ms").toInt());
         Options o;
         o.server = valueOf("--engine") == QLatin1String("server") ||
                    (valueOf("--engine").isEmpty() && testsupport::onServerEngine());
@@ -447,6 +456,7 @@ int main(int argc, char **argv)
         if (!valueOf("--count").isEmpty())
             o.count = valueOf("--count").toInt();
         o.fault = valueOf("--fault");
+        o.busyMs = valueOf("--busy-ms").toInt();
         o.figures = args.contains(QStringLiteral("--figures"));
         return runParent(o);
     } catch (const rt::Error &e) {
