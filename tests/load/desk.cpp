@@ -74,6 +74,24 @@ void enterInvoice(frmInvoice &f, int desk, int k)
     f.EditMode = false;
 }
 
+// The goods inward screen that, when told, stops in the middle of a save: its head and lines
+// written, the write still open, until the desk is killed.
+class StoppingInward : public frmGINEntry {
+public:
+    int stopAt = 0;   // the note, counted from 1, whose save stops; 0: none
+    int saves = 0;
+
+protected:
+    void writeLines(data::Connection &connection, const rt::Variant &headKey) override
+    {
+        frmGINEntry::writeLines(connection, headKey);
+        if (++saves == stopAt) {
+            say(QStringLiteral("inside inward"));
+            QThread::sleep(120);
+        }
+    }
+};
+
 // A goods inward note of the round bar from the desk's supplier against order 45.
 void enterInward(frmGINEntry &f, int desk, int k)
 {
@@ -200,7 +218,7 @@ void saveDocument(forms::testing::DialogScript &script, std::size_t &seen, const
 
 } // namespace
 
-int runDesk(const Company &company, int desk, int count, int busyMs)
+int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
 {
     run::resetRunState();
     sys::setSleepScale(0);
@@ -222,6 +240,11 @@ int runDesk(const Company &company, int desk, int count, int busyMs)
         forms::testing::DialogScript script;   // every message box of the desk, answered by its default
         std::size_t seen = 0;
         frmInvoice &invoice = forms::Default<frmInvoice>();
+        // The shared goods inward screen is the one that can stop in the middle of a save.
+        auto *stopping = new StoppingInward;
+        stopping->stopAt = stopAt;
+        forms::defaultSlot<frmGINEntry>() = stopping;
+        forms::FormRegistry::add(stopping);
         frmGINEntry &inward = forms::Default<frmGINEntry>();
         frmPurchase &bill = forms::Default<frmPurchase>();
         frmRecptIssueEnt &receipt = forms::Default<frmRecptIssueEnt>();

@@ -47,6 +47,7 @@ inline bool isLockWait(const QString &prompt)
 // One desk: saves `count` documents of each kind, printing one line per event on stdout
 // ("saved KIND ENTRY MS K", "locked KIND", "error KIND TEXT", "lost KIND"). Returns the exit code.
 // busyMs: how long a statement waits for another desk's lock (0: the program's own wait).
-int runDesk(const Company &company, int desk, int count, int busyMs);
+// stopAt: the goods inward note (from 1) whose save stops in the middle, to be killed there.
+int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt = 0);
 
 } // namespace load

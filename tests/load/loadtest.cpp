@@ -60,6 +60,7 @@ struct DeskReport {
     int locked = 0;
     std::size_t begun = 0;                         // saves begun
     bool killed = false;
+    bool inside = false;                           // stopped in the middle of a save
     int exitCode = 0;
 };
 
@@ -140,6 +141,8 @@ void readLines(QProcess &p, DeskReport &r, QByteArray &pending)
             r.saved[w[1]].push_back(w[2].toLongLong());
             r.savedK[w[1]].push_back(w[4].toInt());
             r.times.push_back(w[3].toDouble());
+        } else if (w.value(0) == QLatin1String("inside")) {
+            r.inside = true;
         } else if (w.value(0) == QLatin1String("begin")) {
             ++r.begun;
         } else if (w.value(0) == QLatin1String("locked")) {
@@ -165,7 +168,8 @@ std::vector<DeskReport> runDesks(const load::Company &c, const Options &o, doubl
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--desk"), QString::number(d), QStringLiteral("--count"), QString::number(o.count),
                   QStringLiteral("--base"), c.base, QStringLiteral("--company"), c.company, QStringLiteral("--user"),
-                  c.user, QStringLiteral("--busy-ms"), QString::number(o.busyMs)});
+                  c.user, QStringLiteral("--busy-ms"), QString::number(o.busyMs), QStringLiteral("--stop-at"),
+                  QString::number(d == 0 && o.fault == QLatin1String("kill") ? 2 : 0)});
         reports[std::size_t(d)].desk = d;
         procs.push_back(std::move(p));
     }
@@ -179,8 +183,8 @@ std::vector<DeskReport> runDesks(const load::Company &c, const Options &o, doubl
             p.waitForReadyRead(2);
             readLines(p, reports[std::size_t(d)], pending[std::size_t(d)]);
         }
-        // Desk 0 killed once it has begun a save after its first two were saved.
-        if (!killDone && reports[0].times.size() >= 2 && reports[0].begun > reports[0].times.size()) {
+        // Desk 0 killed in the middle of its second note's save: head and lines written, not committed.
+        if (!killDone && reports[0].inside) {
             ::kill(pid_t(procs[0]->processId()), SIGKILL);
             reports[0].killed = true;
             killDone = true;
@@ -230,6 +234,9 @@ bool check(const load::Company &c, const Options &o, const std::vector<DeskRepor
             fault(QStringLiteral("desk %1 said: %2").arg(r.desk).arg(e));
         if (!r.killed && r.exitCode != 0)
             fault(QStringLiteral("desk %1 ended with %2").arg(r.desk).arg(r.exitCode));
+        if (r.killed && r.saved.value(QStringLiteral("inward")).size() != 1)
+            fault(QStringLiteral("desk %1 was killed in its second note's save, yet saved %2")
+                      .arg(r.desk).arg(r.saved.value(QStringLiteral("inward")).size()));
         if (!r.killed)
             for (const QString &kind : load::kinds())
                 if (int(r.saved.value(kind).size()) != o.count)
@@ -447,7 +454,7 @@ int main(int argc, char **argv)
     try {
         if (args.contains(QStringLiteral("--desk")))
             return load::runDesk({valueOf("--base"), valueOf("--company"), valueOf("--user")}, valueOf("--desk").toInt(),
-                                 valueOf("--count").toInt(), valueOf("--busy-ms").toInt());
+                                 valueOf("--count").toInt(), valueOf("--busy-ms").toInt(), valueOf("--stop-at").toInt());
         Options o;
         o.server = valueOf("--engine") == QLatin1String("server") ||
                    (valueOf("--engine").isEmpty() && testsupport::onServerEngine());
