@@ -12,6 +12,7 @@
 #include "sales/frminvoice.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 #include <QElapsedTimer>
@@ -168,16 +169,39 @@ void enterReceipt(frmRecptIssueEnt &f, int desk, int k)
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
-// The messages shown since the last look: the lock waits counted, any other said as an error.
-bool othersSince(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, bool *locked)
+bool g_away = false;   // the desk said the server is away and has not saved since
+
+// Waits until the server answers again.
+void waitForServer()
+{
+    for (int i = 0; i < 600; ++i) {
+        try {
+            run::CompanyConnection().scalar(QStringLiteral("SELECT 1"));
+            return;
+        } catch (const rt::Error &) {
+            QThread::msleep(100);
+        }
+    }
+}
+
+// The messages shown since the last look: the lock waits and the server's absence noted, any
+// other said as an error.
+bool othersSince(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, bool *locked,
+                 bool *away)
 {
     const auto shown = script.messages();
     QStringList others;
     for (; seen < shown.size(); ++seen) {
         if (isLockWait(shown[seen].prompt))
             *locked = true;
+        else if (isServerAway(shown[seen].prompt))
+            *away = true;
         else
             others << shown[seen].prompt;
+    }
+    if (*away && !g_away) {
+        say(QStringLiteral("lost %1").arg(kind));
+        g_away = true;
     }
     if (!others.isEmpty())
         say(QStringLiteral("error %1 %2").arg(kind, others.join(QLatin1String(" | "))));
@@ -185,25 +209,38 @@ bool othersSince(forms::testing::DialogScript &script, std::size_t &seen, const 
 }
 
 void saveDocument(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, int k,
-                  const std::function<bool()> &save, const std::function<long long()> &entry)
+                  const std::function<void()> &enter, const std::function<bool()> &save,
+                  const std::function<long long()> &entry)
 {
-    bool lockedInEntry = false;
-    if (othersSince(script, seen, kind, &lockedInEntry))
-        return;
-    if (lockedInEntry)
-        say(QStringLiteral("locked %1 entry").arg(kind));
+    // Entered again while the server was away for a read of it.
+    for (;;) {
+        enter();
+        bool lockedInEntry = false, awayInEntry = false;
+        if (othersSince(script, seen, kind, &lockedInEntry, &awayInEntry))
+            return;
+        if (lockedInEntry)
+            say(QStringLiteral("locked %1 entry").arg(kind));
+        if (!awayInEntry)
+            break;
+        waitForServer();
+    }
     for (int attempt = 0; attempt < 200; ++attempt) {
         say(QStringLiteral("begin %1").arg(kind));
         QElapsedTimer clock;
         clock.start();
         const bool saved = save();
         const double ms = clock.nsecsElapsed() / 1e6;
-        bool locked = false;
-        if (othersSince(script, seen, kind, &locked))
+        bool locked = false, away = false;
+        if (othersSince(script, seen, kind, &locked, &away))
             return;
         if (saved) {
+            g_away = false;
             say(QStringLiteral("saved %1 %2 %3 %4").arg(kind).arg(entry()).arg(ms, 0, 'f', 3).arg(k));
             return;
+        }
+        if (away) {
+            waitForServer();
+            continue;
         }
         if (!locked) {
             say(QStringLiteral("error %1 not saved, nothing said").arg(kind));
@@ -253,17 +290,13 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         bill.show();
         receipt.show();
         for (int k = 0; k < count; ++k) {
-            enterInvoice(invoice, desk, k);
-            saveDocument(script, seen, QStringLiteral("invoice"), k, [&] { return invoice.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("invoice"), k, [&] { enterInvoice(invoice, desk, k); }, [&] { return invoice.saverecord(); },
                          [&] { return (long long)rt::Val(invoice.txtentryno->Text()); });
-            enterInward(inward, desk, k);
-            saveDocument(script, seen, QStringLiteral("inward"), k, [&] { return inward.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("inward"), k, [&] { enterInward(inward, desk, k); }, [&] { return inward.saverecord(); },
                          [&] { return (long long)inward.EntryNo; });
-            enterBill(bill, desk, k);
-            saveDocument(script, seen, QStringLiteral("bill"), k, [&] { return bill.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("bill"), k, [&] { enterBill(bill, desk, k); }, [&] { return bill.saverecord(); },
                          [&] { return (long long)rt::Val(bill.txtEntryno->Text()); });
-            enterReceipt(receipt, desk, k);
-            saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { return receipt.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { enterReceipt(receipt, desk, k); }, [&] { return receipt.saverecord(); },
                          [&] { return (long long)receipt.ShownVoucher->entryNo; });
         }
     }

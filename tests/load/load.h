@@ -44,6 +44,14 @@ inline bool isLockWait(const QString &prompt)
     return prompt.startsWith(QLatin1String("Could not update; the file is currently locked"));
 }
 
+// The messages a desk meets while the server is away (restarting): it says so once, keeps its
+// entry, and saves again once the server is back.
+inline bool isServerAway(const QString &prompt)
+{
+    return prompt.startsWith(QLatin1String("The connection to the database server was lost")) ||
+           prompt.startsWith(QLatin1String("Could not connect to the database server"));
+}
+
 // One desk: saves `count` documents of each kind, printing one line per event on stdout
 // ("saved KIND ENTRY MS K", "locked KIND", "error KIND TEXT", "lost KIND"). Returns the exit code.
 // busyMs: how long a statement waits for another desk's lock (0: the program's own wait).

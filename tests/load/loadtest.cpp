@@ -61,6 +61,7 @@ struct DeskReport {
     std::size_t begun = 0;                         // saves begun
     bool killed = false;
     bool inside = false;                           // stopped in the middle of a save
+    int lost = 0;                                  // times it said the server was away
     int exitCode = 0;
 };
 
@@ -141,6 +142,8 @@ void readLines(QProcess &p, DeskReport &r, QByteArray &pending)
             r.saved[w[1]].push_back(w[2].toLongLong());
             r.savedK[w[1]].push_back(w[4].toInt());
             r.times.push_back(w[3].toDouble());
+        } else if (w.value(0) == QLatin1String("lost")) {
+            ++r.lost;
         } else if (w.value(0) == QLatin1String("inside")) {
             r.inside = true;
         } else if (w.value(0) == QLatin1String("begin")) {
@@ -174,6 +177,7 @@ std::vector<DeskReport> runDesks(const load::Company &c, const Options &o, doubl
         procs.push_back(std::move(p));
     }
     bool killDone = o.fault != QLatin1String("kill");
+    bool restarted = o.fault != QLatin1String("restart");
     for (;;) {
         bool running = false;
         for (int d = 0; d < o.desks; ++d) {
@@ -188,6 +192,19 @@ std::vector<DeskReport> runDesks(const load::Company &c, const Options &o, doubl
             ::kill(pid_t(procs[0]->processId()), SIGKILL);
             reports[0].killed = true;
             killDone = true;
+        }
+        // The server restarted once the desks have saved a document each, while they go on.
+        if (!restarted) {
+            std::size_t saved = 0;
+            for (const DeskReport &r : reports)
+                saved += r.times.size();
+            if (saved >= std::size_t(o.desks)) {
+                const QString state = qEnvironmentVariable("TAVRIN_SERVER_STATE", QStringLiteral(TAVRIN_SERVER_STATE_FILE));
+                const int rc = QProcess::execute(QStringLiteral(TAVRIN_SOURCE_DIR "/tests/server/pgserver"),
+                                                 {QStringLiteral("restart"), state});
+                out(QStringLiteral("server restarted after %1 documents (%2)").arg(saved).arg(rc));
+                restarted = true;
+            }
         }
         if (!running)
             break;
@@ -396,8 +413,26 @@ double percentile95(std::vector<double> t)
     return t[std::min(i, t.size() - 1)];
 }
 
+// A test server of the run's own (the restart would end the sessions of every other test on a
+// shared one), stopped and removed when the run ends.
+struct OwnServer {
+    QTemporaryDir dir;
+    QString state;
+    OwnServer()
+    {
+        state = dir.path() + QStringLiteral("/pg.state");
+        if (QProcess::execute(QStringLiteral(TAVRIN_SOURCE_DIR "/tests/server/pgserver"), {QStringLiteral("start"), state}) != 0)
+            throw std::runtime_error("the run's own test server did not start");
+        qputenv("TAVRIN_SERVER_STATE", state.toUtf8());   // the desks inherit it
+    }
+    ~OwnServer() { QProcess::execute(QStringLiteral(TAVRIN_SOURCE_DIR "/tests/server/pgserver"), {QStringLiteral("stop"), state}); }
+};
+
 int runParent(const Options &o)
 {
+    std::unique_ptr<OwnServer> own;
+    if (o.fault == QLatin1String("restart"))
+        own = std::make_unique<OwnServer>();
     if (o.figures) {
         bool ok = true;
         for (int desks : {1, 4, 8}) {
@@ -436,6 +471,21 @@ int runParent(const Options &o)
                     .arg(reports[0].times.size()));
         }
     }
+    if (o.fault == QLatin1String("restart")) {
+        int said = 0;
+        for (const DeskReport &r : reports) {
+            if (r.lost > 1) {
+                out(QStringLiteral("FAULT: desk %1 said %2 times that the server was away").arg(r.desk).arg(r.lost));
+                ok = false;
+            }
+            said += r.lost;
+        }
+        out(QStringLiteral("%1 desks said the server was away, and saved again once it was back").arg(said));
+        if (said == 0) {
+            out(QStringLiteral("FAULT: no desk met the restart"));
+            ok = false;
+        }
+    }
     out(ok ? QStringLiteral("PASS") : QStringLiteral("FAIL"));
     return ok ? 0 : 1;
 }
@@ -463,6 +513,8 @@ int main(int argc, char **argv)
         if (!valueOf("--count").isEmpty())
             o.count = valueOf("--count").toInt();
         o.fault = valueOf("--fault");
+        if (o.fault == QLatin1String("restart") && !o.server)
+            throw std::runtime_error("the restart fault needs the server engine");
         o.busyMs = valueOf("--busy-ms").toInt();
         o.figures = args.contains(QStringLiteral("--figures"));
         return runParent(o);
