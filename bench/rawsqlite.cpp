@@ -50,15 +50,25 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
         QFile::remove(keep);
         QFile::copy(file, keep);
     }
-    schema::openCompanyConnection(run::CompanyConnection(), file, user);
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(raw, 10000);
+    if (onServer()) {
+        m_server = std::make_unique<ServerCompany>(file, user);
+        setServerTwin(raw, m_server->raw);
+        schema::openCompanyConnection(run::CompanyConnection(), m_server->company, m_server->user);
+    } else {
+        schema::openCompanyConnection(run::CompanyConnection(), file, user);
+    }
     run::CompanyCode = 3;
     run::LoginUserId = 1;
     run::YearStartDate = rt::Date::fromYmd(firstYear, 4, 1);
     run::YearEndDate = rt::Date::fromYmd(firstYear + 1, 3, 31);
 }
 
-CompanyFile::~CompanyFile() { sqlite3_close(raw); }
+CompanyFile::~CompanyFile()
+{
+    setServerTwin(raw, nullptr);
+    sqlite3_close(raw);
+}
 
 } // namespace benchraw

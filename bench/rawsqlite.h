@@ -2,76 +2,72 @@
 // What the benchmarks share: a company file filled through the plain SQLite API, a prepared
 // statement on that API with its binds for the raw twins, and the ISO date of a day of a year.
 
+#include "bench/rawserver.h"
+
 #include <QString>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace benchraw {
 
+// A prepared statement of a raw twin: on the file's raw handle, or on the server copy of that
+// file when the run is on the server (see rawserver.h).
 struct Statement {
-    sqlite3_stmt *s = nullptr;
-    Statement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
-    ~Statement() { sqlite3_finalize(s); }
+    Query q;
+    sqlite3_stmt *s; // on a file; null on the server
+    Statement(sqlite3 *db, const char *sql) : q(db, serverTwinOf(db), sql), s(q.handle()) {}
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
     Statement &text(int i, const std::string &v)
     {
-        sqlite3_bind_text(s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
+        q.text(i, v);
         return *this;
     }
     Statement &integer(int i, long long v)
     {
-        sqlite3_bind_int64(s, i, v);
+        q.integer(i, v);
         return *this;
     }
     Statement &real(int i, double v)
     {
-        sqlite3_bind_double(s, i, v);
+        q.real(i, v);
         return *this;
     }
     Statement &null(int i)
     {
-        sqlite3_bind_null(s, i);
+        q.null(i);
         return *this;
     }
-    bool row() { return sqlite3_step(s) == SQLITE_ROW; }
+    bool row() { return q.next(); }
     void run()
     {
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (q.next()) {
         }
-        sqlite3_reset(s);
     }
-    void done() { sqlite3_reset(s); }
+    void done() { q.done(); }
     int rows()
     {
         int n = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
+        while (q.next())
             ++n;
-        sqlite3_reset(s);
         return n;
     }
     // Every row with each column read as text, as a list shows its cells; the rows counted.
-    int texts()
-    {
-        int n = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int c = 0, columns = sqlite3_column_count(s); c < columns; ++c)
-                sqlite3_column_text(s, c);
-            ++n;
-        }
-        sqlite3_reset(s);
-        return n;
-    }
+    int texts() { return q.texts(); }
     // The first column of the first row, 0 without one.
     double number()
     {
-        const double v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_double(s, 0) : 0;
-        sqlite3_reset(s);
+        const double v = q.next() ? q.number(0) : 0;
+        q.done();
         return v;
     }
+    // A column of the row `row()` stands on.
+    const char *columnText(int column) { return q.text(column); }
+    double columnNumber(int column) { return q.number(column); }
 };
 
 // The day `dayOfYear` (0 for 01/04) of the financial year that starts on 01/04 of `firstYear`,
@@ -101,6 +97,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<ServerCompany> m_server; // on the server: the file's copy there
 };
 
 } // namespace benchraw

@@ -47,7 +47,7 @@ struct Company {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "BEGIN");
         sqlite3_stmt *line = nullptr;
         sqlite3_prepare_v2(w,
                            "INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR, REMARK) "
@@ -85,7 +85,7 @@ struct Company {
             sqlite3_reset(opening);
         }
         sqlite3_finalize(opening);
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }

@@ -9,6 +9,7 @@
 #include "accounts/ledgerview.h"
 #include "accounts/trialbalance.h"
 #include "bench/accounts/books.h"
+#include "bench/rawsqlite.h"
 #include "platform/data/recordset.h"
 
 #include <QCoreApplication>
@@ -51,10 +52,7 @@ BENCHMARK(BM_LedgerView)->Unit(benchmark::kMillisecond);
 void BM_LedgerViewRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(
-        b.raw,
-        "select a.chlndate, a.type || '/' || a.chlnno || coalesce('  cheque no- ' || h.chqno || ' ', ''), "
+    benchraw::Statement s(b.raw, "select a.chlndate, a.type || '/' || a.chlnno || coalesce('  cheque no- ' || h.chqno || ' ', ''), "
         "p.partyname, a.DR, a.CR, a.type, a.EntryNo, "
         "(select coalesce(sum(opvalue), 0) from opledger where PARTYCODE = ?1) "
         "from account a "
@@ -63,27 +61,25 @@ void BM_LedgerViewRaw(benchmark::State &state)
         "left join PartyMaster p on p.partycode = c.ledgercode "
         "left join PayRecHeader h on h.EntryNo = a.EntryNo and a.type in ('Payment', 'Receipt') "
         "where a.ledgercode = ?1 and a.chlndate >= ?2 and a.chlndate <= ?3 and (a.DR <> 0 or a.CR <> 0) "
-        "order by a.chlndate, a.CR = 0, a.chlnno",
-        -1, &s, nullptr);
+        "order by a.chlndate, a.CR = 0, a.chlnno");
     double debit = 0, credit = 0, opening = 0;
     long long rows = 0;
     for (auto _ : state) {
-        sqlite3_bind_int(s, 1, bench::BookCustomer);
-        sqlite3_bind_text(s, 2, "2008-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(s, 3, "2009-03-31", -1, SQLITE_STATIC);
+        s.integer(1, bench::BookCustomer);
+        s.text(2, "2008-04-01");
+        s.text(3, "2009-03-31");
         debit = credit = 0;
         rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (s.row()) {
             for (int i = 0; i < 7; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, i));
-            debit += sqlite3_column_double(s, 3);
-            credit += sqlite3_column_double(s, 4);
-            opening = sqlite3_column_double(s, 7);
+                benchmark::DoNotOptimize(s.columnText(i));
+            debit += s.columnNumber(3);
+            credit += s.columnNumber(4);
+            opening = s.columnNumber(7);
             ++rows;
         }
-        sqlite3_reset(s);
+        s.done();
     }
-    sqlite3_finalize(s);
     state.counters["rows"] = double(rows);
     state.counters["debit"] = debit;
     state.counters["credit"] = credit;
@@ -107,27 +103,23 @@ BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond);
 void BM_TrialBalanceRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(b.raw,
-                       "select ledgercode, sum(amount) from ("
+    benchraw::Statement s(b.raw, "select ledgercode, sum(amount) from ("
                        " select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
                        " union all select ledgercode, DR - CR from account where chlndate <= ?1"
-                       ") group by ledgercode",
-                       -1, &s, nullptr);
+                       ") group by ledgercode");
     double debit = 0, credit = 0;
     long long rows = 0;
     for (auto _ : state) {
-        sqlite3_bind_text(s, 1, "2009-03-31", -1, SQLITE_STATIC);
+        s.text(1, "2009-03-31");
         debit = credit = 0;
         rows = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            const double v = sqlite3_column_double(s, 1);
+        while (s.row()) {
+            const double v = s.columnNumber(1);
             (v > 0 ? debit : credit) += v > 0 ? v : -v;
             ++rows;
         }
-        sqlite3_reset(s);
+        s.done();
     }
-    sqlite3_finalize(s);
     state.counters["rows"] = double(rows);
     state.counters["debit"] = debit;
     state.counters["credit"] = credit;
@@ -139,25 +131,21 @@ BENCHMARK(BM_TrialBalanceRaw)->Unit(benchmark::kMillisecond);
 void natureTotalsRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(b.raw,
-                       "select g.naturegroup, sum(x.balance) from ("
+    benchraw::Statement s(b.raw, "select g.naturegroup, sum(x.balance) from ("
                        " select code, sum(amount) as balance from ("
                        "  select PARTYCODE as code, opvalue as amount from opledger where ENTRYdt <= ?1"
                        "  union all select ledgercode, DR - CR from account where chlndate <= ?1"
                        " ) group by code) x"
                        " join PartyMaster p on p.partycode = x.code join GroupMaster g on g.GroupCode = p.groupcode"
-                       " group by g.naturegroup",
-                       -1, &s, nullptr);
+                       " group by g.naturegroup");
     std::map<std::string, double> totals;
     for (auto _ : state) {
-        sqlite3_bind_text(s, 1, "2009-03-31", -1, SQLITE_STATIC);
+        s.text(1, "2009-03-31");
         totals.clear();
-        while (sqlite3_step(s) == SQLITE_ROW)
-            totals[reinterpret_cast<const char *>(sqlite3_column_text(s, 0))] = sqlite3_column_double(s, 1);
-        sqlite3_reset(s);
+        while (s.row())
+            totals[s.columnText(0)] = s.columnNumber(1);
+        s.done();
     }
-    sqlite3_finalize(s);
     for (const auto &[nature, total] : totals)
         state.counters[nature] = total;
 }

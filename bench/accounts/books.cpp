@@ -11,7 +11,7 @@ const char *const BookCustomerName = "Customer 1";
 
 namespace {
 
-void exec(sqlite3 *w, const char *sql) { sqlite3_exec(w, sql, nullptr, nullptr, nullptr); }
+void exec(sqlite3 *w, const char *sql) { benchraw::exec(w, sql); }
 
 void fill(const QString &file)
 {
@@ -104,11 +104,21 @@ Books::Books()
     schema::createUserDatabase(user);
     schema::createCompanyDatabase(company);
     fill(company);
-    schema::openCompanyConnection(db, company, user);
     sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    if (benchraw::onServer()) {
+        server = std::make_unique<benchraw::ServerCompany>(company, user);
+        benchraw::setServerTwin(raw, server->raw);
+        schema::openCompanyConnection(db, server->company, server->user);
+    } else {
+        schema::openCompanyConnection(db, company, user);
+    }
 }
 
-Books::~Books() { sqlite3_close(raw); }
+Books::~Books()
+{
+    benchraw::setServerTwin(raw, nullptr);
+    sqlite3_close(raw);
+}
 
 Books &books()
 {

@@ -4,9 +4,11 @@
 // cheque behind every voucher's lines, and an opening for every ledger. Ledger 1 is a customer
 // on line 1 of every fifth document (20,000 lines). Written through the raw API once per run.
 
+#include "bench/rawserver.h"
 #include "platform/data/connection.h"
 
 #include <QTemporaryDir>
+#include <memory>
 #include <sqlite3.h>
 
 namespace bench {
@@ -21,6 +23,7 @@ struct Books {
     QTemporaryDir dir;
     data::Connection db;   // the program's connection, with its TEMP work tables
     sqlite3 *raw = nullptr; // the same file on the raw API, read only
+    std::unique_ptr<benchraw::ServerCompany> server; // on the server: the file's copy there
 
     Books();
     ~Books();

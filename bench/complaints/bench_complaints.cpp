@@ -51,7 +51,7 @@ struct Company {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "BEGIN");
         sqlite3_stmt *party = nullptr, *item = nullptr, *complaint = nullptr;
         sqlite3_prepare_v2(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')",
                            -1, &party, nullptr);
@@ -95,7 +95,7 @@ struct Company {
         sqlite3_finalize(party);
         sqlite3_finalize(item);
         sqlite3_finalize(complaint);
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }

@@ -2,6 +2,7 @@
 // with SQLite's own API, in one run; prints the ratio ours / raw.
 
 #include "bench/ratioreporter.h"
+#include "bench/rawserver.h"
 #include "platform/data/recordset.h"
 #include "platform/data/schemaloader.h"
 #include "platform/runtime/variant.h"
@@ -93,7 +94,7 @@ void BM_WriteRaw(benchmark::State &state)
         state.PauseTiming();
         clear();
         state.ResumeTiming();
-        sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(h, "BEGIN IMMEDIATE");
         sqlite3_stmt *s = nullptr;
         sqlite3_prepare_v2(h, "INSERT INTO Line (code, name, qty, amount, made, done) VALUES (?, ?, ?, ?, ?, ?)", -1,
                            &s, nullptr);
@@ -111,7 +112,7 @@ void BM_WriteRaw(benchmark::State &state)
             sqlite3_reset(s);
         }
         sqlite3_finalize(s);
-        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(h, "COMMIT");
     }
 }
 

@@ -112,7 +112,7 @@ void BM_Er1Raw(benchmark::State &state, excise::ReturnKind)
         duty = 0;
         while (s.row()) {
             ++rows;
-            duty += sqlite3_column_double(s.s, 5);
+            duty += s.columnNumber(5);
         }
     }
     state.counters["rows"] = rows;

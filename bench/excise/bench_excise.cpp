@@ -67,9 +67,9 @@ sqlite3 *makeYear(const QTemporaryDir &dir, void (*fill)(sqlite3 *), data::Conne
     schema::createCompanyDatabase(company);
     sqlite3 *w = nullptr;
     sqlite3_open_v2(company.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "BEGIN");
     fill(w);
-    sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "COMMIT");
     benchraw::applyStatistics(w);
     sqlite3_close(w);
     schema::openCompanyConnection(connection, company, user);
@@ -317,9 +317,8 @@ struct RegisterYear {
             step(party);
         }
         sqlite3_finalize(party);
-        sqlite3_exec(w, "INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, import, capgoods, capedcess, caphedcess) "
-                        "VALUES ('2008-04-01', 50000, 1000, 500, 2000, 30000, 600, 300)",
-                     nullptr, nullptr, nullptr);
+        benchraw::exec(w, "INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, import, capgoods, capedcess, caphedcess) "
+                        "VALUES ('2008-04-01', 50000, 1000, 500, 2000, 30000, 600, 300)");
 
         sqlite3_stmt *head = prepare(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, invtype, clientcode, partycode, exciseflag, "
                                      "PurchaseType, ExciseType, ExEntryno, chptcode, dealercode, billno, BillDate, EXCISE, cenvat, "

@@ -35,12 +35,10 @@ std::string monthEnd(int n)
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Tavrin Forgings', 'Pune')", nullptr, nullptr,
-                 nullptr);
-    sqlite3_exec(w, "INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, capgoods, "
+    benchraw::exec(w, "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Tavrin Forgings', 'Pune')");
+    benchraw::exec(w, "INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, capgoods, "
                     "capedcess, caphedcess, sertax, seredcess, serhedcess) "
-                    "VALUES ('2008-04-01', 50000, 1000, 500, 2000, 20000, 400, 200, 30000, 600, 300, 8000, 160, 80)",
-                 nullptr, nullptr, nullptr);
+                    "VALUES ('2008-04-01', 50000, 1000, 500, 2000, 20000, 400, 200, 30000, 600, 300, 8000, 160, 80)");
     {
         benchraw::Statement party(w, "INSERT INTO PartyMaster (partycode, partytype, partyname, eccno, supptype) "
                                      "VALUES (?, 'Supplier', ?, ?, ?)");
@@ -109,9 +107,8 @@ benchraw::CompanyFile &file()
 // plain INSERT ... SELECT, and read the figure back from it.
 void emptyWorkTable(sqlite3 *raw)
 {
-    sqlite3_exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, date1, "
-                      "c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode); DELETE FROM temp.twinrows",
-                 nullptr, nullptr, nullptr);
+    benchraw::exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, date1, "
+                      "c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode); DELETE FROM temp.twinrows");
 }
 
 // Writes the rows of `insert` into the emptied work table: their number.
@@ -127,11 +124,11 @@ double readAll(benchraw::Statement &s, int column, int *rows)
 {
     double v = 0;
     int n = 0;
-    while (sqlite3_step(s.s) == SQLITE_ROW) {
-        v = sqlite3_column_double(s.s, column);
+    while (s.row()) {
+        v = s.columnNumber(column);
         ++n;
     }
-    sqlite3_reset(s.s);
+    s.done();
     *rows = n;
     return v;
 }

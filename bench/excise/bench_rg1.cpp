@@ -112,7 +112,7 @@ void BM_Rg1Raw(benchmark::State &state, const Case &c)
         rows = 0;
         while (s.row()) {
             ++rows;
-            closing = sqlite3_column_double(s.s, 16);
+            closing = s.columnNumber(16);
         }
     }
     state.counters["rows"] = rows;

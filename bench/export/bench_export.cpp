@@ -29,8 +29,8 @@ using benchraw::Statement;
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO ClientMaster (ClientCode, Name) VALUES (3, 'Demo & Co')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
+    benchraw::exec(w, "INSERT INTO ClientMaster (ClientCode, Name) VALUES (3, 'Demo & Co')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, VATCST, TAXNAME) "
                        "VALUES (?, ?, ?, ?, ?, ?)");
     for (int p = 1; p <= Parties; ++p)
@@ -98,7 +98,7 @@ void BM_ExportNumberListRaw(benchmark::State &state)
             list.text(1, isoDay(0)).text(2, isoDay(364));
             std::vector<std::string> numbers;
             while (list.row())
-                numbers.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(list.s, 0)));
+                numbers.emplace_back(list.columnText(0));
             list.done();
             benchmark::DoNotOptimize(numbers);
         }

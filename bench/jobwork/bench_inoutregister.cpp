@@ -33,7 +33,7 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, J) VALUES ('N', 'Y')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, J) VALUES ('N', 'Y')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
     for (int p = 1; p <= Parties; ++p)
         party.integer(1, p).text(2, "Party " + std::to_string(p)).run();

@@ -41,12 +41,10 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, invno, C, J, multiitems) VALUES ('N', 'N', 'Y', 'Y', 'Y')", nullptr,
-                 nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning'), (2, 'Plating')",
-                 nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, invno, C, J, multiitems) VALUES ('N', 'N', 'Y', 'Y', 'Y')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
+    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchraw::exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning'), (2, 'Plating')");
     {
         Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
         for (int p = 1; p <= Customers; ++p)
@@ -97,7 +95,7 @@ void fill(sqlite3 *w)
                 [](int s) { return s; });
         const std::string oneEach =
             "UPDATE InvDtl SET processcode=1, UnitCode=1, Quantity=1 WHERE ENTRYNO=" + std::to_string(SavedChallan);
-        sqlite3_exec(w, oneEach.c_str(), nullptr, nullptr, nullptr);
+        benchraw::exec(w, oneEach.c_str());
         // Labour-charge invoices, each billing two items of one receipt (by its number in challanno).
         Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
                              "clientcode, usercode) VALUES (?, ?, ?, 'Invoice', 'LI', ?, ?, 3, 1)");
@@ -194,14 +192,14 @@ void BM_SaveMaterialReceiptRaw(benchmark::State &state)
         std::vector<long long> items;
         for (int s = 1; s <= SavedLines; ++s) {
             itemByPart.text(1, "P-" + std::to_string(s)).text(2, "Item " + std::to_string(s));
-            items.push_back(itemByPart.row() ? sqlite3_column_int64(itemByPart.s, 0) : 0);
+            items.push_back(itemByPart.row() ? (long long)itemByPart.columnNumber(0) : 0);
             itemByPart.done();
             processByName.text(1, "").run();
         }
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         quotedKeys.integer(1, SavedEntry);
         while (quotedKeys.row())
-            quoted.integer(1, SavedCustomer).integer(2, sqlite3_column_int64(quotedKeys.s, 0)).text(3, number)
+            quoted.integer(1, SavedCustomer).integer(2, (long long)quotedKeys.columnNumber(0)).text(3, number)
                 .text(4, "C-S").text(5, date).run();
         quotedKeys.done();
         head.integer(1, SavedNumber).text(2, "").text(3, date).text(4, "C-S").text(5, date).text(6, date).integer(7, 0)
@@ -214,19 +212,19 @@ void BM_SaveMaterialReceiptRaw(benchmark::State &state)
                 .integer(7, item).text(8, "Item " + std::to_string(s)).real(9, 100).real(10, 100).real(11, 100).run();
             returned.integer(1, SavedCustomer).integer(2, item).text(3, number).text(4, "C-S").text(5, date)
                 .text(6, "2010-04-01").text(7, "2011-03-31");
-            const double back = returned.row() ? sqlite3_column_double(returned.s, 0) : 0;
+            const double back = returned.row() ? returned.columnNumber(0) : 0;
             returned.done();
             lines.text(1, "2010-04-01").text(2, "2011-03-31").integer(3, SavedCustomer).integer(4, item)
                 .real(5, SavedNumber).text(6, "C-S").text(7, date);
             while (lines.row())
                 pending.real(1, 100 - back).text(2, 100 - back > 0 ? "N" : "Y")
-                    .integer(3, sqlite3_column_int64(lines.s, 0)).run();
+                    .integer(3, (long long)lines.columnNumber(0)).run();
             lines.done();
             markItem.integer(1, item).run();
             opening.integer(1, item).integer(2, SavedCustomer).text(3, "2010-04-01").run();
             markOpening.integer(1, item).integer(2, SavedCustomer).text(3, "2010-04-01").run();
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_SaveMaterialReceiptRaw)->Unit(benchmark::kMillisecond);

@@ -50,15 +50,14 @@ struct Company3 {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(w,
+        benchraw::exec(w, "BEGIN");
+        benchraw::exec(w,
                      "INSERT INTO Utility (E) VALUES ('N');"
                      "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, clientcode) VALUES (1, '2008-04-01', 12, 1.75, 3);"
                      "INSERT INTO PAYROLLDept (DeptNo, DeptName, clientcode) VALUES (1, 'Stores', 3), (2, 'Forge', 4);"
                      "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), (2, 'Welder', 4);"
                      "INSERT INTO payrollbranchmaster (branchcode, txtName) VALUES (1, 'Pune');"
-                     "INSERT INTO PartyMaster (partycode, partyname) VALUES (50, 'State Bank');",
-                     nullptr, nullptr, nullptr);
+                     "INSERT INTO PartyMaster (partycode, partyname) VALUES (50, 'State Bank');");
         sqlite3_stmt *e = nullptr;
         sqlite3_prepare_v2(w,
                            "INSERT INTO PAYROLLEmpMast (empno, clientcode, ticketno, empname, FathName, address, "
@@ -78,7 +77,7 @@ struct Company3 {
             sqlite3_reset(e);
         }
         sqlite3_finalize(e);
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }

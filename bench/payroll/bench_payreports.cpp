@@ -30,7 +30,7 @@ void fill(sqlite3 *w)
                              "VALUES (?, 3, 'Employee ' || ?, ?, 6000, 1, 'AC' || ?, 'N')");
     for (int n = 1; n <= Employees; ++n)
         e.integer(1, n).integer(2, n).text(3, n % 4 ? "Monthly" : "Daily").integer(4, n).run();
-    sqlite3_exec(w,
+    benchraw::exec(w,
                  "INSERT INTO PartyMaster (partycode, partyname) VALUES (1, 'State Bank');"
                  "WITH RECURSIVE m(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM m WHERE k < 11) "
                  "INSERT INTO PAYROLLTranS (clientcode, EmpNo, MMYYYY, Basic, Pd, Paid, OTDAYS, wages, HraAmt, TotEarn, "
@@ -39,8 +39,7 @@ void fill(sqlite3 *w)
                  "6150, 720, 108, 200, 300, 1328, 4822, 220.2, 499.8, '1200' FROM PAYROLLEmpMast e, m;"
                  "WITH RECURSIVE a(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM a WHERE k < 3000) "
                  "INSERT INTO PAYROLLAdvanceEntry (clientcode, VoucherNo, MMYYYY, EmpNo, AdvAmt) "
-                 "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;",
-                 nullptr, nullptr, nullptr);
+                 "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;");
 }
 
 struct Company3 {

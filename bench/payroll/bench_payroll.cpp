@@ -44,10 +44,9 @@ struct Company3 {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), "
-                        "(2, 'Welder', 3), (3, 'Fitter', 4)",
-                     nullptr, nullptr, nullptr);
+        benchraw::exec(w, "BEGIN");
+        benchraw::exec(w, "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), "
+                        "(2, 'Welder', 3), (3, 'Fitter', 4)");
         sqlite3_stmt *e = nullptr;
         sqlite3_prepare_v2(w,
                            "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, DesignNo, Basic, Total, Lft) "
@@ -62,7 +61,7 @@ struct Company3 {
             sqlite3_reset(e);
         }
         sqlite3_finalize(e);
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
@@ -120,7 +119,7 @@ void BM_RateCardSaveRaw(benchmark::State &state)
     long long changed = 0;
     for (auto _ : state) {
         const payroll::RateCard shown = card(i++);
-        sqlite3_exec(c.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(c.raw, "BEGIN IMMEDIATE");
         int p = 1;
         for (double amount : shown.amounts)
             sqlite3_bind_double(update, p++, amount);
@@ -131,7 +130,7 @@ void BM_RateCardSaveRaw(benchmark::State &state)
         sqlite3_step(update);
         sqlite3_reset(update);
         changed = sqlite3_changes(c.raw);
-        sqlite3_exec(c.raw, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(c.raw, "COMMIT");
     }
     sqlite3_finalize(update);
     state.counters["employees"] = double(changed);

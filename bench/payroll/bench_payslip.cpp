@@ -55,16 +55,15 @@ struct Company3 {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(w,
+        benchraw::exec(w, "BEGIN");
+        benchraw::exec(w,
                      "INSERT INTO Utility (E) VALUES ('N');"
                      "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, Fpf, Epf, clientcode) "
                      "VALUES (1, '2008-04-01', 12, 1.75, 8.33, 3.67, 3);"
                      "INSERT INTO PAYROLLTAXRATE (entryno, clientcode, desigNo, Fromdt, ctxtBasic, CtxtHra) "
                      "VALUES (1, 3, 1, '2008-04-01', 'Y', 'N');"
                      "INSERT INTO PAYROLLptTax (PtCode, FrWages, ToWages, TaxAmt, clientcode) VALUES "
-                     "(1, 3000, 6000, 60, 3), (2, 6000, 99999, 200, 3);",
-                     nullptr, nullptr, nullptr);
+                     "(1, 3000, 6000, 60, 3), (2, 6000, 99999, 200, 3);");
         sqlite3_stmt *e = nullptr;
         sqlite3_prepare_v2(w,
                            "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, Staff, Basic, txtDA, Hra, Conv, "
@@ -83,16 +82,15 @@ struct Company3 {
         }
         sqlite3_finalize(e);
         // A year of earlier slips: April 2008 to March 2009.
-        sqlite3_exec(w,
+        benchraw::exec(w,
                      "WITH RECURSIVE m(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM m WHERE k < 11) "
                      "INSERT INTO PAYROLLTranS (clientcode, EmpNo, MMYYYY, Pd, Advance, NetPay) "
                      "SELECT 3, e.empno, date('2008-04-01', '+' || m.k || ' months'), 26, 300, 7000 "
                      "FROM PAYROLLEmpMast e, m;"
                      "WITH RECURSIVE a(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM a WHERE k < 3000) "
                      "INSERT INTO PAYROLLAdvanceEntry (clientcode, VoucherNo, MMYYYY, EmpNo, AdvAmt) "
-                     "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+                     "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;");
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
@@ -125,7 +123,7 @@ void BM_PaySlipMonthRaw(benchmark::State &state)
 {
     Company3 &c = company();
     for (auto _ : state) {
-        sqlite3_exec(c.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(c.raw, "BEGIN IMMEDIATE");
         sqlite3_exec(
             c.raw,
             "WITH b AS (SELECT e.*, "
@@ -147,7 +145,7 @@ void BM_PaySlipMonthRaw(benchmark::State &state)
             "3.67 * b.Basic / 100, 8.33 * b.Basic / 100, 3, CAST(b.open AS TEXT), '500', '0', '0', '0', '0', '0', '0', "
             "'500', '0', '0', '0', '0', '0', '0', '50', '0', '0', '0', '0', '0', '0', 0, 100 FROM b",
             nullptr, nullptr, nullptr);
-        sqlite3_exec(c.raw, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(c.raw, "COMMIT");
     }
 }
 BENCHMARK(BM_PaySlipMonthRaw)->Unit(benchmark::kMillisecond);

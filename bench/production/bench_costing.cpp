@@ -31,7 +31,7 @@ benchraw::CompanyFile &year()
             const std::string sql = "INSERT INTO BOMHeader (EntryNO, partycode, clientcode, type, txtstep) VALUES (" +
                                     std::to_string(i) + ", " + std::to_string(i) + ", 3, '" +
                                     (i % 2 ? "FINISHED GOODS" : "SEMI FINISH GOODS") + "', 1)";
-            sqlite3_exec(w, sql.c_str(), nullptr, nullptr, nullptr);
+            benchraw::exec(w, sql.c_str());
         }
         benchraw::Statement head(w, "INSERT INTO InvHead (entryno, CHLNNO, entrytype, invtype, chlndt, clientcode, assamt, "
                                     "freight, exciseflag, PurchaseType) VALUES (?1, ?1, ?2, ?3, ?4, 3, 1000, 10, 1, ?5)");
@@ -64,8 +64,7 @@ benchraw::CompanyFile &year()
             for (int l = 1; l <= Lines; ++l)
                 material.integer(1, l).integer(2, e).integer(3, (e * 3 + l * 11) % Items + 1).run();
         }
-        sqlite3_exec(w, "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Bench Forgings', 'Pune')", nullptr,
-                     nullptr, nullptr);
+        benchraw::exec(w, "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Bench Forgings', 'Pune')");
     });
     return file;
 }
@@ -113,12 +112,12 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP') "
             "ORDER BY day, entryno, line");
         for (auto _ : state) {
-            sqlite3_exec(y.raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING", nullptr, nullptr, nullptr);
+            benchraw::exec(y.raw, "BEGIN IMMEDIATE");
+            benchraw::exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING");
             s.run();
             if (sqlite3_changes(y.raw) != Entries * Lines)
                 state.SkipWithError("not every line written");
-            sqlite3_exec(y.raw, "COMMIT", nullptr, nullptr, nullptr);
+            benchraw::exec(y.raw, "COMMIT");
         }
     }
 }
@@ -138,10 +137,9 @@ BENCHMARK(BM_BomReport)->Unit(benchmark::kMillisecond);
 void BM_BomReportRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
-    sqlite3_exec(y.raw,
+    benchraw::exec(y.raw,
                  "CREATE TEMP TABLE rawcommen (seq INTEGER PRIMARY KEY, srno DOUBLE, Date1 DATETEXT, a4 TEXT, a101 DOUBLE, "
-                 "a5 TEXT, a111 DOUBLE, a121 DOUBLE, CMPNAME TEXT, Address TEXT, EntryDate DATETEXT, EntryDate1 DATETEXT)",
-                 nullptr, nullptr, nullptr);
+                 "a5 TEXT, a111 DOUBLE, a121 DOUBLE, CMPNAME TEXT, Address TEXT, EntryDate DATETEXT, EntryDate1 DATETEXT)");
     {
         benchraw::Statement s(
             y.raw,
@@ -158,13 +156,13 @@ void BM_BomReportRaw(benchmark::State &state)
             "LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode), "
             "(SELECT Name, Address FROM ClientMaster LIMIT 1) c ORDER BY k, sub");
         for (auto _ : state) {
-            sqlite3_exec(y.raw, "DELETE FROM rawcommen", nullptr, nullptr, nullptr);
+            benchraw::exec(y.raw, "DELETE FROM rawcommen");
             s.run();
             if (sqlite3_changes(y.raw) != Entries * (Lines + 1))
                 state.SkipWithError("not every row written");
         }
     }
-    sqlite3_exec(y.raw, "DROP TABLE rawcommen", nullptr, nullptr, nullptr);
+    benchraw::exec(y.raw, "DROP TABLE rawcommen");
 }
 BENCHMARK(BM_BomReportRaw)->Unit(benchmark::kMillisecond);
 

@@ -60,7 +60,7 @@ struct Year {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "BEGIN");
         run(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?1, 'PART-' || ?1, 'Item ' || ?1, 1)",
             [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Items);
         run(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName, size2) VALUES (?1, 'PROCESS ' || ?1, 'P' || ?1)",
@@ -79,7 +79,7 @@ struct Year {
                "EMPCODE, ENTRYDT, scheduleno, clientcode, usercode) VALUES ((?1 - 1) / 5 + 1, (?1 - 1) % 5 + 1, "
                "(?1 * 3) % 10 + 1, 1, 0, (?1 % 40) * 0.5, 0, 0, 'Yes', 1, '2008-06-01', ((?1 - 1) / 5) % 2000 + 1, 1, 1)",
             [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Entries * Steps);
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }

@@ -59,7 +59,7 @@ struct Company {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "BEGIN");
         sqlite3_stmt *item = nullptr, *head = nullptr, *line = nullptr;
         sqlite3_prepare_v2(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?, ?, ?, 1)",
                            -1, &item, nullptr);
@@ -112,7 +112,7 @@ struct Company {
         sqlite3_finalize(item);
         sqlite3_finalize(head);
         sqlite3_finalize(line);
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }

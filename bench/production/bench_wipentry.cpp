@@ -31,10 +31,9 @@ benchraw::CompanyFile &year()
         benchraw::Statement opening(w, "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (?1, '2012-04-01', 1000)");
         for (int i = 1; i <= Items; ++i)
             opening.integer(1, i).run();
-        sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);   // the screen's frame reads it
+        benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");   // the screen's frame reads it
         // Item 1's bill: items 2..51, a quarter of each.
-        sqlite3_exec(w, "INSERT INTO BOMHeader (EntryNO, partycode, clientcode, type, txtstep) VALUES (1, 1, 3, 'FINISHED GOODS', 1)",
-                     nullptr, nullptr, nullptr);
+        benchraw::exec(w, "INSERT INTO BOMHeader (EntryNO, partycode, clientcode, type, txtstep) VALUES (1, 1, 3, 'FINISHED GOODS', 1)");
         benchraw::Statement bom(w, "INSERT INTO BOMDetail (srno, entryno, MaterialProdCode, grade, weight, SCRAP, productcode, "
                                    "clientcode) VALUES (?1, 1, ?1 + 1, 'Nos', 0.25, 0, 1, 3)");
         for (int i = 1; i <= Lines; ++i)
@@ -198,7 +197,7 @@ void BM_WipSaveRaw(benchmark::State &state)
         benchraw::Statement drop(w, "DELETE FROM wipDetail WHERE entryno=?");
         benchraw::Statement dropHead(w, "DELETE FROM wipHeader WHERE EntryNO=?");
         for (auto _ : state) {
-            sqlite3_exec(w, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            benchraw::exec(w, "BEGIN IMMEDIATE");
             const long long product = (long long)item.text(1, "PART-1").text(2, "Item 1").number();
             const long long entry = (long long)last.number() + 1;
             long long materials[Lines];
@@ -216,12 +215,12 @@ void BM_WipSaveRaw(benchmark::State &state)
                 opening.integer(1, materials[l - 1]).run();
                 used.integer(1, materials[l - 1]).run();
             }
-            sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+            benchraw::exec(w, "COMMIT");
             state.PauseTiming();
-            sqlite3_exec(w, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            benchraw::exec(w, "BEGIN IMMEDIATE");
             drop.integer(1, entry).run();
             dropHead.integer(1, entry).run();
-            sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+            benchraw::exec(w, "COMMIT");
             state.ResumeTiming();
         }
     }

@@ -54,8 +54,8 @@ std::vector<std::pair<int, int>> savedOrderLines()
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, A, chkwithoutpo, C) VALUES ('N', 'Y', 'N', 'Y')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, A, chkwithoutpo, C) VALUES ('N', 'Y', 'N', 'Y')");
+    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
     {
         Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Supplier')");
         for (int p = 1; p <= Suppliers; ++p)
@@ -180,7 +180,7 @@ void BM_SaveGoodsInwardNoteRaw(benchmark::State &state)
         party.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
         for (const auto &[order, s] : lines)
             itemByPart.text(1, "R-" + std::to_string(item(order, s))).text(2, "Material " + std::to_string(item(order, s))).run();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         head.integer(1, SavedNote).text(2, "2013-03-26").text(3, "DC-1").integer(4, SavedSupplier)
             .text(5, number(lines.front().first)).real(6, 1500).integer(7, SavedNote).integer(8, 1).integer(9, SavedNote).run();
         dropLines.integer(1, SavedNote).run();
@@ -191,7 +191,7 @@ void BM_SaveGoodsInwardNoteRaw(benchmark::State &state)
         balances.integer(1, SavedNote).run();
         marks.integer(1, SavedNote).run();
         unbilled.integer(1, SavedSupplier).integer(2, SavedNote).run();
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_SaveGoodsInwardNoteRaw)->Unit(benchmark::kMillisecond);

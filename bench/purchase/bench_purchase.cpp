@@ -67,13 +67,11 @@ struct Company {
     {
         sqlite3 *w = nullptr;
         sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(w, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO Utility (E, CHKTALLY, chkduplicateposave) VALUES ('N', 'Y', 'N')", nullptr, nullptr,
-                     nullptr);
-        sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-        sqlite3_exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
-                        "VALUES (900, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)",
-                     nullptr, nullptr, nullptr);
+        benchraw::exec(w, "BEGIN");
+        benchraw::exec(w, "INSERT INTO Utility (E, CHKTALLY, chkduplicateposave) VALUES ('N', 'Y', 'N')");
+        benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+        benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
+                        "VALUES (900, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)");
         {
             Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Supplier', 'Pune')");
             for (int p = 1; p <= Suppliers; ++p)
@@ -117,7 +115,7 @@ struct Company {
                 }
             }
         }
-        sqlite3_exec(w, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "COMMIT");
         benchraw::applyStatistics(w);
         sqlite3_close(w);
     }
@@ -194,13 +192,13 @@ void BM_SaveSupplierOrderRaw(benchmark::State &state)
         std::vector<long long> items, units;
         for (const auto &[part, description] : lines) {
             itemByPart.text(1, part).text(2, description);
-            items.push_back(itemByPart.row() ? sqlite3_column_int64(itemByPart.s, 0) : 0);
+            items.push_back(itemByPart.row() ? (long long)itemByPart.columnNumber(0) : 0);
             itemByPart.done();
             unitByName.text(1, "UNIT1");
-            units.push_back(unitByName.row() ? sqlite3_column_int64(unitByName.s, 0) : 0);
+            units.push_back(unitByName.row() ? (long long)unitByName.columnNumber(0) : 0);
             unitByName.done();
         }
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         supplierUsed.text(1, number).integer(2, SavedEntry).integer(3, SavedSupplier).run();
         yearUsed.text(1, number).integer(2, SavedEntry).text(3, "2012-04-01").text(4, "2013-03-31").run();
         head.integer(1, SavedSupplier).text(2, number).integer(3, SavedEntry).text(4, date).real(5, 50000).text(6, "0")
@@ -211,7 +209,7 @@ void BM_SaveSupplierOrderRaw(benchmark::State &state)
                 .integer(6, items[i]).integer(7, units[i]).run();
         balances.integer(1, SavedSupplier).text(2, number).text(3, date).integer(4, SavedEntry).run();
         marks.integer(1, SavedEntry).run();
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_SaveSupplierOrderRaw)->Unit(benchmark::kMillisecond);
@@ -243,7 +241,7 @@ void BM_SupplierOrderFindListRaw(benchmark::State &state)
         while (list.row()) {
             std::string row;
             for (int c = 0; c < 6; ++c) {
-                const unsigned char *t = sqlite3_column_text(list.s, c);
+                const char *t = list.columnText(c);
                 row += t ? reinterpret_cast<const char *>(t) : "";
                 row += '\t';
             }

@@ -50,11 +50,10 @@ int item(int note, int srno) { return 1 + (note * 5 + srno) % Items; }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, M, C, invno) VALUES ('N', 'N', 'N', 'Y')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
-                    "(900, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)",
-                 nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, M, C, invno) VALUES ('N', 'N', 'N', 'Y')");
+    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
+                    "(900, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Supplier')");
     for (int p = 1; p <= Suppliers; ++p)
         party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
@@ -94,13 +93,11 @@ void fill(sqlite3 *w)
         for (int s = 1; s <= LinesPerNote; ++s)
             billLine.integer(1, SavedBill).integer(2, SavedBill).integer(3, ++srno).integer(4, item(n, s)).integer(5, n)
                 .integer(6, n).integer(7, s).run();
-    sqlite3_exec(w, "UPDATE InvHead SET total=500, subtotal=500, netamt=500, txtGrandTotal=500, grnno='1', "
-                    "PurchaseType='Cenvat' WHERE ENTRYNO=20001",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) VALUES "
+    benchraw::exec(w, "UPDATE InvHead SET total=500, subtotal=500, netamt=500, txtGrandTotal=500, grnno='1', "
+                    "PurchaseType='Cenvat' WHERE ENTRYNO=20001");
+    benchraw::exec(w, "INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) VALUES "
                     "(20001, 20001, '2013-01-26', 'SupPurchase', 1, 7, 0, 500), "
-                    "(20001, 20001, '2013-01-26', 'SupPurchase', 2, 900, 500, 0)",
-                 nullptr, nullptr, nullptr);
+                    "(20001, 20001, '2013-01-26', 'SupPurchase', 2, 900, 500, 0)");
 }
 
 benchraw::CompanyFile &company()
@@ -227,7 +224,7 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
         for (const int n : notes)
             for (int s = 1; s <= LinesPerNote; ++s)
                 itemByName.text(1, "Material " + std::to_string(item(n, s))).text(2, "R-" + std::to_string(item(n, s))).run();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         head.integer(1, SavedBill).integer(2, SavedSupplier).integer(3, SavedBill).run();
         dropLines.integer(1, SavedBill).run();
         int srno = 0;
@@ -239,7 +236,7 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
         dropPostings.integer(1, SavedBill).integer(2, SavedBill).run();
         posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 1).integer(4, SavedSupplier).real(5, 0).real(6, 500).run();
         posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 2).integer(4, 900).real(5, 500).real(6, 0).run();
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_SavePurchaseBillRaw)->Unit(benchmark::kMillisecond);

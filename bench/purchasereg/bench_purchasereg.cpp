@@ -35,8 +35,8 @@ constexpr int PurchaseLedger = 1, TaxLedger = 2;
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) VALUES (?, ?, ?, ?, ?)");
     for (int p = 1; p <= Suppliers; ++p)
         party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, p <= 2 ? "Other" : "Supplier")
@@ -149,11 +149,11 @@ void BM_PurchaseRegisterDatewiseRaw(benchmark::State &state)
         long long last = -1;
         while (s.row()) {
             for (int i = 0; i < 13; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
-            const long long entry = sqlite3_column_int64(s.s, 0);
+                benchmark::DoNotOptimize(s.columnText(i));
+            const long long entry = (long long)s.columnNumber(0);
             if (entry != last) {
-                ass += sqlite3_column_double(s.s, 11);
-                net += sqlite3_column_double(s.s, 12);
+                ass += s.columnNumber(11);
+                net += s.columnNumber(12);
                 last = entry;
             }
             ++rows;
@@ -195,9 +195,9 @@ void BM_GoodsInwardRegisterRaw(benchmark::State &state)
         rows = 0;
         while (s.row()) {
             for (int i = 0; i < 15; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
-            ok += sqlite3_column_double(s.s, 11);
-            bal += sqlite3_column_double(s.s, 13);
+                benchmark::DoNotOptimize(s.columnText(i));
+            ok += s.columnNumber(11);
+            bal += s.columnNumber(13);
             ++rows;
         }
         s.done();
@@ -222,8 +222,8 @@ BENCHMARK(BM_PurchaseLedgerSplit)->Unit(benchmark::kMillisecond);
 void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    sqlite3_exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
-                     "a301 DOUBLE, a1 TEXT)", nullptr, nullptr, nullptr);
+    benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
+                     "a301 DOUBLE, a1 TEXT)");
     Statement empty(db, "delete from split");
     Statement insert(db,
                      "insert into split (EntryNo, Type, a301, a1) "
@@ -243,10 +243,10 @@ void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.invtype = 'SupPurchase') "
                      "order by n, e, k, r");
     for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         empty.run();
         insert.run();
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
     state.counters["rows"] = double(sqlite3_changes(db));
 }
@@ -288,7 +288,7 @@ void BM_PurchaseFillGridmonthRaw(benchmark::State &state)
     for (auto _ : state) {
         debit = 0;
         while (purchases.row())
-            debit += sqlite3_column_double(purchases.s, 1);
+            debit += purchases.columnNumber(1);
         purchases.done();
         ledger.integer(1, PurchaseLedger);
         benchmark::DoNotOptimize(ledger.rows());

@@ -25,7 +25,7 @@ constexpr int Waiting = Notes * Lines / 5;
 benchraw::CompanyFile &year()
 {
     static benchraw::CompanyFile file(QStringLiteral("ERPdata2013.db"), 2012, [](sqlite3 *w) {
-        sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);
+        benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
         benchraw::Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) "
                                     "VALUES (?1, 'PART-' || ?1, 'Item ' || ?1, 1)");
         for (int i = 1; i <= Items; ++i)

@@ -91,7 +91,7 @@ BENCHMARK(BM_ClosePOFill)->Unit(benchmark::kMillisecond);
 void BM_ClosePOFillRaw(benchmark::State &state)
 {
     Statement figures(company().raw, RawFigures);
-    if (!figures.s) {
+    if (!figures.q.ok()) {
         state.SkipWithError(sqlite3_errmsg(company().raw));
         return;
     }
@@ -112,19 +112,17 @@ void BM_ClosePORecomputeRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
     for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_exec(db,
+        benchraw::exec(db, "BEGIN IMMEDIATE");
+        benchraw::exec(db,
                      "UPDATE PODetail AS d SET BalQty=round(d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM "
                      "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
                      "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
                      "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO), 4) "
-                     "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))",
-                     nullptr, nullptr, nullptr);
+                     "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))");
         // Nothing left: closed.
-        sqlite3_exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "
-                         "WHERE potype IN ('EI','LI'))",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "
+                         "WHERE potype IN ('EI','LI'))");
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_ClosePORecomputeRaw)->Unit(benchmark::kMillisecond);
@@ -148,18 +146,18 @@ void readReport(benchmark::State &state, const char *file, const QString &select
 void readRaw(benchmark::State &state, const char *sql, std::size_t expected)
 {
     Statement rows(company().raw, sql);
-    if (!rows.s) {
+    if (!rows.q.ok()) {
         state.SkipWithError(sqlite3_errmsg(company().raw));
         return;
     }
     // Every value of every row read, as the report reads them.
-    const int columns = sqlite3_column_count(rows.s);
+    const int columns = rows.q.columns();
     for (auto _ : state) {
         std::size_t n = 0;
-        for (; sqlite3_step(rows.s) == SQLITE_ROW; ++n)
+        for (; rows.row(); ++n)
             for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(rows.s, c));
-        sqlite3_reset(rows.s);
+                benchmark::DoNotOptimize(rows.columnText(c));
+        rows.done();
         if (n != expected)
             state.SkipWithError("not every order line read");
     }

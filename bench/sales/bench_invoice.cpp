@@ -36,10 +36,8 @@ constexpr int Customer = 10;   // the invoice's customer
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')", nullptr, nullptr,
-                 nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')", nullptr, nullptr,
-                 nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')");
     {
         Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES (?, ?, ?, ?)");
         for (int p = 1; p <= Parties; ++p)

@@ -35,8 +35,8 @@ constexpr int Quoted = 5;
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, K, invno, B) VALUES ('N', 'N', 'Y', 'N')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, K, invno, B) VALUES ('N', 'N', 'Y', 'N')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, ?)");
     for (int p = 1; p <= Parties; ++p)
         party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, "Customer").rows();

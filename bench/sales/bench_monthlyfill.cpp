@@ -28,8 +28,8 @@ constexpr int Measured = 7;   // the customer billed
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, ckhTirvelErp) VALUES ('N', 'Y')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, ckhTirvelErp) VALUES ('N', 'Y')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
     for (int p = 1; p <= Customers; ++p)
         party.integer(1, p).text(2, "Customer " + std::to_string(p)).rows();
@@ -87,13 +87,13 @@ void BM_MonthlyFillRaw(benchmark::State &state)
                     "WHERE h.invtype='SUBCDC' AND h.partycode=? AND h.clientcode=3 AND h.chlndt>='2012-08-01' "
                     "AND h.chlndt<='2012-08-31' ORDER BY h.chlndt, h.chlnno, d.challanno, d.srno");
     month.integer(1, Measured);
-    const int columns = sqlite3_column_count(month.s);
+    const int columns = month.q.columns();
     for (auto _ : state) {
         int n = 0;
-        for (; sqlite3_step(month.s) == SQLITE_ROW; ++n)
+        for (; month.row(); ++n)
             for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(month.s, c));
-        sqlite3_reset(month.s);
+                benchmark::DoNotOptimize(month.columnText(c));
+        month.done();
         if (n < 50)
             state.SkipWithError("the month's lines were not read");
     }

@@ -34,11 +34,10 @@ using benchraw::isoDay;
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E) VALUES ('N')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
-                    "VALUES (900, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5)",
-                 nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
+    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
+                    "VALUES (900, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5)");
     {
         Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
         for (int p = 1; p <= Customers; ++p)
@@ -183,15 +182,15 @@ void BM_SaveSalesOrderRaw(benchmark::State &state)
         std::vector<long long> items, units;
         for (const Line &l : lines) {
             itemByPart.text(1, l.part).text(2, l.description);
-            items.push_back(itemByPart.row() ? sqlite3_column_int64(itemByPart.s, 0) : 0);
+            items.push_back(itemByPart.row() ? (long long)itemByPart.columnNumber(0) : 0);
             itemByPart.done();
             unitByName.text(1, l.unit);
-            units.push_back(unitByName.row() ? sqlite3_column_int64(unitByName.s, 0) : 0);
+            units.push_back(unitByName.row() ? (long long)unitByName.columnNumber(0) : 0);
             unitByName.done();
         }
         ledgerRate.integer(1, 900).run();
 
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         duplicate.text(1, number).integer(2, SavedCustomer).text(3, "2012-04-01").text(4, "2013-03-31")
             .integer(5, SavedEntry).run();
         auto window = [&] {
@@ -220,12 +219,12 @@ void BM_SaveSalesOrderRaw(benchmark::State &state)
             lineNow.integer(1, SavedEntry).text(2, number).real(3, srno).run();
             dispatched.text(1, number).integer(2, SavedCustomer).text(3, orderDate).text(4, orderDate).null(5).null(6)
                 .integer(7, items[i]).real(8, srno);
-            const double sent = dispatched.row() ? sqlite3_column_double(dispatched.s, 0) : 0;
+            const double sent = dispatched.row() ? dispatched.columnNumber(0) : 0;
             dispatched.done();
             balance.text(1, 100 - sent > 0 ? "N" : "Y").real(2, 100 - sent).integer(3, SavedEntry).real(4, srno)
                 .integer(5, items[i]).run();
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_SaveSalesOrderRaw)->Unit(benchmark::kMillisecond);
@@ -257,7 +256,7 @@ void BM_SalesOrderFindListRaw(benchmark::State &state)
         while (list.row()) {
             std::string row;
             for (int c = 0; c < 7; ++c) {
-                const unsigned char *t = sqlite3_column_text(list.s, c);
+                const char *t = list.columnText(c);
                 row += t ? reinterpret_cast<const char *>(t) : "";
                 row += '\t';
             }

@@ -132,8 +132,8 @@ void BM_OutstandingDueDateRaw(benchmark::State &state)
         balance = 0;
         while (s.row()) {
             ++rows;
-            balance += sqlite3_column_double(s.s, 9);
-            benchmark::DoNotOptimize(sqlite3_column_text(s.s, 0));
+            balance += s.columnNumber(9);
+            benchmark::DoNotOptimize(s.columnText(0));
         }
         s.done();
     }
@@ -169,11 +169,11 @@ void BM_VatSummaryRaw(benchmark::State &state)
     for (auto _ : state) {
         output = input = 0;
         while (s.row())
-            (std::string(reinterpret_cast<const char *>(sqlite3_column_text(s.s, 1))) == "EI" ? output : input) +=
-                sqlite3_column_double(s.s, 2);
+            (std::string(s.columnText(1)) == "EI" ? output : input) +=
+                s.columnNumber(2);
         s.done();
         while (v.row())
-            benchmark::DoNotOptimize(sqlite3_column_double(v.s, 2));
+            benchmark::DoNotOptimize(v.columnNumber(2));
         v.done();
     }
     state.counters["output"] = output;

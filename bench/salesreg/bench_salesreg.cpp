@@ -34,8 +34,8 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) VALUES (?, ?, ?, ?, ?)");
     for (int p = 1; p <= Parties; ++p)
         party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, p <= 2 ? "Other" : "Customer")
@@ -48,8 +48,7 @@ void fill(sqlite3 *w)
     Statement line(w, "INSERT INTO InvDtl (EntryNo, chlnno, productcode, quantity, amount) VALUES (?, ?, ?, 2, ?)");
     Statement post(w, "INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR, SRNO) "
                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    sqlite3_exec(w, "INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (1, '2012-04-01', -1000)", nullptr,
-                 nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (1, '2012-04-01', -1000)");
     for (int v = 1; v <= Invoices; ++v) {
         const std::string day = isoDay(v * 365 / Invoices), kind = v % 5 ? "EI" : "LI";
         const double ass = 100.0 * LinesPerInvoice + v % 100, vat = ass * 0.125, net = ass + vat;
@@ -118,8 +117,8 @@ void BM_SalesRegisterDatewiseRaw(benchmark::State &state)
         rows = 0;
         while (s.row()) {
             for (int i = 0; i < 9; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
-            net += sqlite3_column_double(s.s, 6);
+                benchmark::DoNotOptimize(s.columnText(i));
+            net += s.columnNumber(6);
             ++rows;
         }
         s.done();
@@ -143,8 +142,8 @@ BENCHMARK(BM_LedgerSplit)->Unit(benchmark::kMillisecond);
 void BM_LedgerSplitRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    sqlite3_exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
-                     "a301 DOUBLE, a1 TEXT)", nullptr, nullptr, nullptr);
+    benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
+                     "a301 DOUBLE, a1 TEXT)");
     Statement empty(db, "delete from split");
     Statement insert(db,
                      "insert into split (EntryNo, Type, a301, a1) "
@@ -164,10 +163,10 @@ void BM_LedgerSplitRaw(benchmark::State &state)
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.entrytype = 'Invoice') "
                      "order by d, n, k, r");
     for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         empty.run();
         insert.run();
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
     state.counters["rows"] = double(sqlite3_changes(db));
 }
@@ -209,7 +208,7 @@ void BM_FillGridmonthRaw(benchmark::State &state)
     for (auto _ : state) {
         credit = 0;
         while (sales.row())
-            credit += sqlite3_column_double(sales.s, 1);
+            credit += sales.columnNumber(1);
         sales.done();
         ledger.integer(1, SalesLedger);
         benchmark::DoNotOptimize(ledger.rows());

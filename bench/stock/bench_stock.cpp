@@ -35,8 +35,7 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, D, K, J, chkdbselection) VALUES ('N', 'N', 'N', 'Y', 'N')", nullptr,
-                 nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, D, K, J, chkdbselection) VALUES ('N', 'N', 'N', 'Y', 'N')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
     for (int p = 1; p <= Parties; ++p)
         party.integer(1, p).text(2, "Party " + std::to_string(p)).run();
@@ -186,7 +185,7 @@ void BM_ItemMovementRaw(benchmark::State &state)
         rows = 0;
         while (s.row()) {
             for (int i = 4; i < 10; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
+                benchmark::DoNotOptimize(s.columnText(i));
             ++rows;
         }
         s.done();
@@ -217,8 +216,8 @@ void readSummaryRows(benchmark::State &state, Statement &s, Bind bind)
         closing = 0;
         while (s.row()) {
             for (int i = 0; i < 2; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
-            closing += sqlite3_column_double(s.s, 5);
+                benchmark::DoNotOptimize(s.columnText(i));
+            closing += s.columnNumber(5);
             ++rows;
         }
         s.done();
@@ -278,7 +277,7 @@ void BM_VendorSummary(benchmark::State &state)
 {
     frminventryitem &f = statementScreen();
     run::YearStartDate = rt::Date::fromYmd(2010, 4, 1);
-    sqlite3_exec(company().raw, "UPDATE Utility SET F='Y'", nullptr, nullptr, nullptr);
+    benchraw::exec(company().raw, "UPDATE Utility SET F='Y'");
     f.optparty->setValue(true);
     f.txtdata->setText(QStringLiteral("Party %1").arg(Vendor));
     f.txtProductmaster->setText(QString());

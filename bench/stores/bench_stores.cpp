@@ -34,10 +34,8 @@ constexpr int Measured = 7;
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, D, K, chkdbselection) VALUES ('N', 'Y', 'N', 'N')", nullptr, nullptr,
-                 nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')", nullptr, nullptr,
-                 nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, D, K, chkdbselection) VALUES ('N', 'Y', 'N', 'N')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, city) VALUES (?, ?, 'Pune')");
     for (int p = 1; p <= Parties; ++p)
         party.integer(1, p).text(2, "Party " + std::to_string(p)).rows();
@@ -86,8 +84,8 @@ int readRows(Statement &rows)
     int n = 0;
     std::string cell;
     while (rows.row()) {
-        for (int c = 0; c < sqlite3_column_count(rows.s); ++c) {
-            const unsigned char *t = sqlite3_column_text(rows.s, c);
+        for (int c = 0; c < rows.q.columns(); ++c) {
+            const char *t = rows.columnText(c);
             cell.assign(t ? reinterpret_cast<const char *>(t) : "");
             benchmark::DoNotOptimize(cell);
         }
@@ -151,8 +149,7 @@ BENCHMARK(BM_StoresLookupStock)->Unit(benchmark::kMillisecond);
 void BM_StoresLookupStockRaw(benchmark::State &state)
 {
     sqlite3 *raw = company().raw;
-    sqlite3_exec(raw, "create temp table if not exists rawItemStock (ProductCode integer, stock real)", nullptr,
-                 nullptr, nullptr);
+    benchraw::exec(raw, "create temp table if not exists rawItemStock (ProductCode integer, stock real)");
     Statement clear(raw, "delete from temp.rawItemStock");
     Statement fill(raw,
                    "with m(item, q) as ("
@@ -169,10 +166,10 @@ void BM_StoresLookupStockRaw(benchmark::State &state)
                    " + coalesce(s.q,0) from ProductMaster p left join (select item, sum(q) as q from m group by item) s"
                    " on s.item=p.ProductCode");
     for (auto _ : state) {
-        sqlite3_exec(raw, "begin", nullptr, nullptr, nullptr);
+        benchraw::exec(raw, "begin");
         clear.run();
         fill.text(1, "2013-03-31").run();
-        sqlite3_exec(raw, "commit", nullptr, nullptr, nullptr);
+        benchraw::exec(raw, "commit");
     }
     state.counters["items"] = Statement(raw, "select count(*) from temp.rawItemStock").number();
 }
@@ -232,9 +229,9 @@ void BM_StoresOpeningSaveRaw(benchmark::State &state)
                              "left join UnitMaster u on u.UnitCode=p.UnitCode left join GroupMaster g on "
                              "g.GroupCode=p.groupcode left join PartyMaster m on m.partycode=p.partycode "
                              "left join ChptMast c on c.ChptCode=p.chptcode");
-        const auto text = [&](int c) { return std::string(reinterpret_cast<const char *>(sqlite3_column_text(items.s, c))); };
+        const auto text = [&](int c) { return std::string(items.columnText(c)); };
         while (items.row())
-            lines.push_back({sqlite3_column_int64(items.s, 0), text(1), text(2), text(3), text(4)});
+            lines.push_back({(long long)items.columnNumber(0), text(1), text(2), text(3), text(4)});
     }
     std::string codes = "[";
     for (const Line &l : lines)
@@ -258,7 +255,7 @@ void BM_StoresOpeningSaveRaw(benchmark::State &state)
             st.text(i, v);
     };
     for (auto _ : state) {
-        sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(raw, "BEGIN IMMEDIATE");
         drop.text(1, codes).run();
         for (const Line &l : lines) {
             add.integer(1, l.code);
@@ -270,7 +267,7 @@ void BM_StoresOpeningSaveRaw(benchmark::State &state)
             name(item, 4, l.tariff);
             item.integer(5, l.code).run();
         }
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(raw, "COMMIT");
     }
 }
 BENCHMARK(BM_StoresOpeningSaveRaw)->Unit(benchmark::kMillisecond);

@@ -34,9 +34,9 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, invno, nochlninv, C) VALUES ('N', 'N', 'Y', 'Y')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, invno, nochlninv, C) VALUES ('N', 'N', 'Y', 'Y')");
+    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Sub Contractor')");
     for (int p = 1; p <= Parties; ++p)
         party.integer(1, p).text(2, "Works " + std::to_string(p)).run();
@@ -152,7 +152,7 @@ void BM_SaveInwardNoteRaw(benchmark::State &state)
 
     const std::string date = isoDay(10), noteDate = isoDay(30);
     for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         partyByName.text(1, "Works " + std::to_string(SavedParty)).run();
         for (int s = 1; s <= SavedLines; ++s) {
             const int it = 1 + s % Items;
@@ -183,7 +183,7 @@ void BM_SaveInwardNoteRaw(benchmark::State &state)
             billed.integer(1, SavedParty).integer(2, SavedNote).integer(3, SavedNote).real(4, s).integer(5, it);
             unbilled.real(1, billed.number()).integer(2, SavedNote).integer(3, s - 1).run();
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_SaveInwardNoteRaw)->Unit(benchmark::kMillisecond);
@@ -205,8 +205,8 @@ BENCHMARK(BM_AnnexureIV)->Unit(benchmark::kMillisecond);
 void BM_AnnexureIVRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    sqlite3_exec(db, "create temp table if not exists rawAnnexure (n integer primary key, chlnno, chlndt, party, item, "
-                     "process, qty, received, first)", nullptr, nullptr, nullptr);
+    benchraw::exec(db, "create temp table if not exists rawAnnexure (n integer primary key, chlnno, chlndt, party, item, "
+                     "process, qty, received, first)");
     Statement clear(db, "delete from temp.rawAnnexure");
     Statement annexure(db, "insert into temp.rawAnnexure (chlnno, chlndt, party, item, process, qty, received, first) "
                            "select h.chlnno, h.chlndt, h.partycode, d.productcode, h.processcode, d.Quantity, "
@@ -221,11 +221,11 @@ void BM_AnnexureIVRaw(benchmark::State &state)
                            "h.chlndt>=?2 and h.chlndt<=?3 order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid");
     int rows = 0;
     for (auto _ : state) {
-        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "begin");
         clear.run();
         annexure.integer(1, 3).text(2, "2010-04-01").text(3, "2011-03-31").run();
         rows = sqlite3_changes(db);
-        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "commit");
     }
     if (rows != Challans * LinesEach + SavedLines)
         state.SkipWithError("not every challan line was read");

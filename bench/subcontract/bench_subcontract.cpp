@@ -39,11 +39,11 @@ std::string orderNo(int order) { return "W-" + std::to_string(order); }
 
 void fill(sqlite3 *w)
 {
-    sqlite3_exec(w, "INSERT INTO Utility (E, invno, CHKTALLY) VALUES ('N', 'N', 'N')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')", nullptr, nullptr, nullptr);
-    sqlite3_exec(w, "INSERT INTO AccountHead (acno, ACName) VALUES (1, 'Purchase')", nullptr, nullptr, nullptr);
+    benchraw::exec(w, "INSERT INTO Utility (E, invno, CHKTALLY) VALUES ('N', 'N', 'N')");
+    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchraw::exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning')");
+    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')");
+    benchraw::exec(w, "INSERT INTO AccountHead (acno, ACName) VALUES (1, 'Purchase')");
     Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city, creditdays) "
                        "VALUES (?, ?, 'Sub Contractor', 'Pune', 30)");
     for (int p = 1; p <= Parties; ++p)
@@ -171,7 +171,7 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
 
     const std::string date = isoDay(10), podate = isoDay(0);
     for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         partyByName.text(1, "Works " + std::to_string(SavedParty)).run();
         head.integer(1, SavedParty).integer(2, SavedNumber).text(3, std::to_string(SavedNumber)).text(4, date)
             .text(5, "").text(6, "0").text(7, "Returnable Challan").integer(8, 0).real(9, 1000).text(10, "")
@@ -198,7 +198,7 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
             const double out = sent.number();
             balance.real(1, out).text(2, 100 - out > 0 ? "N" : "Y").integer(3, s).run();
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_SaveOutwardChallanRaw)->Unit(benchmark::kMillisecond);
@@ -247,8 +247,8 @@ void BM_OutwardRegisterRaw(benchmark::State &state)
         rows = 0;
         while (s.row()) {
             for (int i = 0; i < 12; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.s, i));
-            total += sqlite3_column_double(s.s, 10);
+                benchmark::DoNotOptimize(s.columnText(i));
+            total += s.columnNumber(10);
             ++rows;
         }
         s.done();

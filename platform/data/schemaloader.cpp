@@ -323,8 +323,22 @@ QString completeServerStatement(const QString &statement)
         QString bare = table.section(QLatin1Char('.'), -1);
         bare.remove(QLatin1Char('"'));
         const QString trigger = Connection::quoteName(QStringLiteral("rowid_") + bare.toLower());
-        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION tavrin_rowid(%3);\n")
-                   .arg(trigger, table, Connection::quote(alias));
+        // The table's own numbering function: static statements whose plans the server keeps, with
+        // the table found where it was made (a TEMP table's in the connection's own schema).
+        const bool temp = createTable.match(body).capturedLength(1) > 0;
+        const QString function = (temp ? QStringLiteral("pg_temp.") : QString()) + trigger;
+        const QString key = alias.isEmpty() ? QStringLiteral("rowid") : Connection::quoteName(alias);
+        out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql %2AS $tavrin$\n"
+                              "BEGIN\n"
+                              "    IF NEW.%3 IS NULL THEN NEW.%3 := (SELECT coalesce(max(%3), 0) + 1 FROM %4); END IF;\n"
+                              "%5"
+                              "    PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);\n"
+                              "    RETURN NEW;\n"
+                              "END $tavrin$;\n")
+                   .arg(function, temp ? QString() : QStringLiteral("SET search_path FROM CURRENT "), key, table,
+                        alias.isEmpty() ? QString() : QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key));
+        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %3();\n")
+                   .arg(trigger, table, function);
         for (const ServerColumn &c : declared)
             out += QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3;\n")
                        .arg(table, Connection::quoteName(c.name.toLower()),

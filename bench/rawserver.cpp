@@ -1,0 +1,387 @@
+#include "bench/rawserver.h"
+
+#include "bench/rawsqlite.h"
+#include "platform/data/connection.h"
+#include "platform/data/schemaloader.h"
+#include "platform/data/server.h"
+#include "schema/schema.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace benchraw {
+
+namespace {
+
+// usr, main and temp as the company connection names them.
+QHash<QString, QString> &aliases()
+{
+    static QHash<QString, QString> names = {{QStringLiteral("temp"), QStringLiteral("pg_temp")}};
+    return names;
+}
+
+std::string adminText()
+{
+    const QString state = qEnvironmentVariable("TAVRIN_BENCH_SERVER_STATE");
+    QFile f(state);
+    if (state.isEmpty() || !f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no bench server: TAVRIN_BENCH_SERVER_STATE names no file (tests/server/pgserver start FILE)");
+    return QString::fromUtf8(f.readLine()).trimmed().toStdString();
+}
+
+// The admin text with dbname (and the search path) set anew.
+std::string textFor(const std::string &database, const std::string &schema = {})
+{
+    std::string out;
+    for (const QString &part : QString::fromStdString(adminText()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!part.startsWith(QLatin1String("dbname=")))
+            out += part.toStdString() + ' ';
+    out += "dbname=" + database;
+    if (!schema.empty())
+        out += " options='-c search_path=" + schema + ",public,pg_catalog'";
+    return out;
+}
+
+void check(PGconn *c, PGresult *r, const std::string &what)
+{
+    const ExecStatusType s = PQresultStatus(r);
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_COPY_IN) {
+        const std::string why = PQerrorMessage(c);
+        PQclear(r);
+        throw std::runtime_error(what + ": " + why);
+    }
+}
+
+void exec(PGconn *c, const std::string &sql)
+{
+    PGresult *r = PQexec(c, sql.c_str());
+    check(c, r, sql);
+    PQclear(r);
+}
+
+PGconn *connect(const std::string &text)
+{
+    PGconn *c = PQconnectdb(text.c_str());
+    if (PQstatus(c) != CONNECTION_OK)
+        throw std::runtime_error(std::string("bench server: ") + PQerrorMessage(c));
+    PQsetNoticeProcessor(c, [](void *, const char *) {}, nullptr);
+    return c;
+}
+
+// A file's value in COPY's text form.
+void appendValue(std::string &line, sqlite3_stmt *s, int column)
+{
+    switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+        line += "\\N";
+        return;
+    case SQLITE_INTEGER:
+        line += std::to_string(sqlite3_column_int64(s, column));
+        return;
+    case SQLITE_FLOAT: {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g", sqlite3_column_double(s, column));
+        line += buf;
+        return;
+    }
+    default:
+        for (const unsigned char *p = sqlite3_column_text(s, column); p && *p; ++p) {
+            switch (*p) {
+            case '\\': line += "\\\\"; break;
+            case '\t': line += "\\t"; break;
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            default: line += char(*p);
+            }
+        }
+    }
+}
+
+// Every table of `file` into the same-named table of `schema`, rowids kept.
+void copyFile(PGconn *pg, const QString &file, const std::string &schema)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<std::string> tables;
+    {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    exec(pg, "SET session_replication_role = replica"); // the rowids come with the rows
+    for (const std::string &table : tables) {
+        std::vector<std::string> columns;
+        {
+            sqlite3_stmt *s = nullptr;
+            sqlite3_prepare_v2(db, ("SELECT name FROM pragma_table_info('" + table + "')").c_str(), -1, &s, nullptr);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                columns.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            sqlite3_finalize(s);
+        }
+        std::string select = "SELECT rowid";
+        std::string list = "rowid";
+        for (const std::string &c : columns) {
+            if (QString::fromStdString(c).compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+                continue;
+            select += ", \"" + c + "\"";
+            list += ", \"" + QString::fromStdString(c).toLower().toStdString() + "\"";
+        }
+        select += " FROM \"" + table + "\"";
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db, select.c_str(), -1, &s, nullptr) != SQLITE_OK)
+            continue;
+        const std::string target = schema + ".\"" + QString::fromStdString(table).toLower().toStdString() + "\"";
+        exec(pg, "TRUNCATE " + target); // the rows a new file is made with come with the file
+        PGresult *r = PQexec(pg, ("COPY " + target + " (" + list + ") FROM STDIN").c_str());
+        check(pg, r, "COPY " + target);
+        PQclear(r);
+        std::string buffer;
+        const int n = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i) {
+                if (i)
+                    buffer += '\t';
+                appendValue(buffer, s, i);
+            }
+            buffer += '\n';
+            if (buffer.size() > (1 << 20)) {
+                PQputCopyData(pg, buffer.data(), int(buffer.size()));
+                buffer.clear();
+            }
+        }
+        sqlite3_finalize(s);
+        if (!buffer.empty())
+            PQputCopyData(pg, buffer.data(), int(buffer.size()));
+        PQputCopyEnd(pg, nullptr);
+        r = PQgetResult(pg);
+        check(pg, r, "COPY " + target);
+        PQclear(r);
+        while ((r = PQgetResult(pg)))
+            PQclear(r);
+    }
+    exec(pg, "SET session_replication_role = origin");
+    sqlite3_close(db);
+}
+
+} // namespace
+
+bool onServer() { return qEnvironmentVariable("TAVRIN_BENCH_ENGINE") == QLatin1String("server"); }
+
+namespace {
+QHash<sqlite3 *, PGconn *> &twins()
+{
+    static QHash<sqlite3 *, PGconn *> map;
+    return map;
+}
+} // namespace
+
+PGconn *serverTwinOf(sqlite3 *file) { return twins().value(file, nullptr); }
+
+int exec(sqlite3 *file, const char *sql)
+{
+    PGconn *pg = serverTwinOf(file);
+    if (!pg)
+        return sqlite3_exec(file, sql, nullptr, nullptr, nullptr);
+    QString text = QString::fromUtf8(sql).trimmed();
+    if (text.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive))
+        text = QStringLiteral("BEGIN");
+    int params = 0;
+    // A table made as the loader makes one is in the server's words already.
+    const bool table = text.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)
+                       && text.contains(QLatin1String(" TABLE "), Qt::CaseInsensitive);
+    const std::string server = (table ? data::completeServerScript(text)
+                                      : data::detail::serverStatementText(text, &params, &aliases())).toStdString();
+    PGresult *r = PQexec(pg, server.c_str());
+    const ExecStatusType status = PQresultStatus(r);
+    PQclear(r);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return SQLITE_OK;
+    std::fprintf(stderr, "bench server refused %s: %s", server.c_str(), PQerrorMessage(pg));
+    return SQLITE_ERROR;
+}
+
+void setServerTwin(sqlite3 *file, PGconn *server)
+{
+    if (server)
+        twins().insert(file, server);
+    else
+        twins().remove(file);
+}
+
+ServerCompany::ServerCompany(const QString &companyFile, const QString &userFile)
+{
+    static std::atomic<int> seq{0};
+    database = "bench_" + std::to_string(::getpid()) + "_" + std::to_string(++seq);
+    PGconn *admin = connect(adminText());
+    exec(admin, "DROP DATABASE IF EXISTS " + database);
+    exec(admin, "CREATE DATABASE " + database);
+    PQfinish(admin);
+    const QString text = QString::fromStdString(textFor(database));
+    user = data::serverLocation(text, userFile);
+    company = data::serverLocation(text, companyFile);
+    schema::createUserDatabase(user);
+    schema::createCompanyDatabase(company);
+    const std::string companySchema = data::serverSchemaName(companyFile).toStdString();
+    const std::string userSchema = data::serverSchemaName(userFile).toStdString();
+    PGconn *w = connect(textFor(database));
+    exec(w, "BEGIN");
+    copyFile(w, userFile, userSchema);
+    copyFile(w, companyFile, companySchema);
+    exec(w, "COMMIT");
+    if (analyzedFiles())
+        exec(w, "ANALYZE");
+    PQfinish(w);
+    raw = connect(textFor(database, companySchema));
+    aliases().insert(QStringLiteral("usr"), QString::fromStdString(userSchema));
+    aliases().insert(QStringLiteral("main"), QString::fromStdString(companySchema));
+}
+
+ServerCompany::~ServerCompany()
+{
+    if (raw)
+        PQfinish(raw);
+    try {
+        PGconn *admin = connect(adminText());
+        exec(admin, "DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
+        PQfinish(admin);
+    } catch (...) {
+        // the bench server goes with its folder
+    }
+}
+
+// ---- Query --------------------------------------------------------------------------------------
+
+Query::Query(sqlite3 *db, PGconn *pg, const char *sql) : m_pg(pg)
+{
+    if (!pg) {
+        sqlite3_prepare_v2(db, sql, -1, &m_s, nullptr);
+        return;
+    }
+    static std::atomic<int> seq{0};
+    m_name = "q" + std::to_string(++seq);
+    int params = 0;
+    const std::string text = data::detail::serverStatementText(QString::fromUtf8(sql), &params, &aliases()).toStdString();
+    PGresult *r = PQprepare(pg, m_name.c_str(), text.c_str(), 0, nullptr);
+    check(pg, r, text);
+    PQclear(r);
+    m_params.resize(size_t(params));
+}
+
+Query::~Query()
+{
+    if (m_s)
+        sqlite3_finalize(m_s);
+    if (m_result)
+        PQclear(m_result);
+}
+
+Query &Query::integer(int i, long long v)
+{
+    if (m_s)
+        sqlite3_bind_int64(m_s, i, v);
+    else
+        m_params.at(size_t(i - 1)) = std::to_string(v), m_nulls.erase(i - 1);
+    return *this;
+}
+
+Query &Query::text(int i, const std::string &v)
+{
+    if (m_s)
+        sqlite3_bind_text(m_s, i, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
+    else
+        m_params.at(size_t(i - 1)) = v, m_nulls.erase(i - 1);
+    return *this;
+}
+
+Query &Query::real(int i, double v)
+{
+    if (m_s) {
+        sqlite3_bind_double(m_s, i, v);
+    } else {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g", v);
+        m_params.at(size_t(i - 1)) = buf;
+        m_nulls.erase(i - 1);
+    }
+    return *this;
+}
+
+Query &Query::null(int i)
+{
+    if (m_s)
+        sqlite3_bind_null(m_s, i);
+    else
+        m_nulls.insert(i - 1);
+    return *this;
+}
+
+void Query::done()
+{
+    if (m_s) {
+        sqlite3_reset(m_s);
+    } else if (m_result) {
+        PQclear(m_result);
+        m_result = nullptr;
+    }
+}
+
+bool Query::next()
+{
+    if (m_s) {
+        if (sqlite3_step(m_s) == SQLITE_ROW)
+            return true;
+        sqlite3_reset(m_s);
+        return false;
+    }
+    if (!m_result) {
+        std::vector<const char *> values;
+        for (size_t i = 0; i < m_params.size(); ++i)
+            values.push_back(m_nulls.count(int(i)) ? nullptr : m_params[i].c_str());
+        m_result = PQexecPrepared(m_pg, m_name.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0);
+        check(m_pg, m_result, m_name);
+        m_row = -1;
+    }
+    if (++m_row < PQntuples(m_result))
+        return true;
+    PQclear(m_result);
+    m_result = nullptr;
+    return false;
+}
+
+const char *Query::text(int column)
+{
+    if (m_s)
+        return reinterpret_cast<const char *>(sqlite3_column_text(m_s, column));
+    return PQgetisnull(m_result, m_row, column) ? nullptr : PQgetvalue(m_result, m_row, column);
+}
+
+double Query::number(int column)
+{
+    if (m_s)
+        return sqlite3_column_double(m_s, column);
+    const char *t = text(column);
+    return t ? std::strtod(t, nullptr) : 0;
+}
+
+int Query::columns() const { return m_s ? sqlite3_column_count(m_s) : (m_result ? PQnfields(m_result) : 0); }
+
+int Query::texts()
+{
+    int n = 0;
+    while (next()) {
+        for (int c = 0, k = columns(); c < k; ++c)
+            text(c);
+        ++n;
+    }
+    return n;
+}
+
+} // namespace benchraw
