@@ -251,8 +251,18 @@ void FrmFind::FillsearchList(std::int16_t position)
     const QString text = rt::Trim(TxtFind->Text());
     if (!text.isEmpty() && position >= 0 && position < LookupColumnCount) {
         // On the statement's own result, so an OR in its WHERE or an aliased column filters right.
-        sql = wrapped(LookupSql) + QStringLiteral(" WHERE ") + data::Connection::quoteName(LookupFieldNames[position]) +
-              QStringLiteral(" LIKE ? ESCAPE '\\'");
+        if (LookupFieldNames[position].contains(QLatin1Char('.'))) {
+            // A name the list holds twice (shown as Table.column) names no one column of its
+            // result on every engine: the column is taken by its place.
+            QStringList places;
+            for (int i = 1; i <= LookupColumnCount; ++i) places << QStringLiteral("c%1").arg(i);
+            sql = QStringLiteral("WITH lookup(") + places.join(QLatin1Char(',')) + QStringLiteral(") AS (") + LookupSql +
+                  QStringLiteral(") SELECT * FROM lookup WHERE c") + QString::number(position + 1) +
+                  QStringLiteral(" LIKE ? ESCAPE '\\'");
+        } else {
+            sql = wrapped(LookupSql) + QStringLiteral(" WHERE ") +
+                  data::Connection::quoteName(LookupFieldNames[position]) + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        }
         params.push_back(data::Connection::likePrefix(text));
     }
     run::WorkText = sql;

@@ -125,6 +125,7 @@ void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::in
     db.execute(QStringLiteral("update opparty set STOCKREM='Y' where PARTYCODE=?1 and entrydt=?2 and PRODUCTCODE in "
                               "(select value from json_each(?3))"),
                {partyCode, opening, items});
+    // The party's code cast where it is written as well as compared: one type for it on a server.
     db.execute(QStringLiteral("insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
                               "select distinct j.value, cast(?1 as integer), ?2, 0, 'Y' from json_each(?3) j where not exists "
                               "(select 1 from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt=?2)"),

@@ -141,20 +141,25 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
     // One pass over the month's documents, grouped by heading, clearance type and (ER-1) rate:
     // the quantities of their lines, whether the group has a line at all, the assessable value,
     // the duty of the excise invoices, and the first excise invoice (by number, then entry)
-    // whose rates the duty rows print.
+    // whose rates the duty rows print. Its rates are read back by the entry number that ends its
+    // key: a grouped read gives no column of a chosen row on a server.
     const QString invoice = QStringLiteral("h.entrytype = 'Invoice' AND h.invtype = 'EI'");
     const QString cleared = er1 ? invoice : QStringLiteral("h.invtype IN ('EI', 'SupPurchase')");
     const QString sql =
-        QStringLiteral("WITH docs AS MATERIALIZED (SELECT h.chptcode, h.CT, h.cenper, h.eduper, h.hedper, h.chlnno, h.ENTRYNO, "
+        QStringLiteral("WITH docs AS MATERIALIZED (SELECT h.chptcode, h.CT, h.cenper, h.eduper, h.hedper, "
                        "h.assamt, h.cenvat, h.edamt, h.hedamt, %1 AS cleared, h.invtype = 'Purchaserejection' AS returned, "
-                       "%2 AS invoice, (SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO) AS qty "
-                       "FROM InvHead h WHERE %3 AND h.chlndt >= ?1 AND h.chlndt < ?2) "
-                       "SELECT chptcode, CT COLLATE NOCASE, %4, SUM(CASE WHEN cleared THEN qty END), "
-                       "COUNT(CASE WHEN cleared THEN qty END), SUM(CASE WHEN cleared THEN assamt END), "
-                       "SUM(CASE WHEN returned THEN qty END), SUM(CASE WHEN invoice THEN cenvat END), "
-                       "SUM(CASE WHEN invoice THEN edamt END), SUM(CASE WHEN invoice THEN hedamt END), "
-                       "MIN(CASE WHEN invoice THEN printf('%020.6f %012d', chlnno, ENTRYNO) END), cenper, eduper, hedper "
-                       "FROM docs GROUP BY chptcode, CT COLLATE NOCASE%5 ORDER BY chptcode, CT COLLATE NOCASE%5")
+                       "%2 AS invoice, (SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO) AS qty, "
+                       "CASE WHEN %2 THEN printf('%020.6f %012d', h.chlnno, h.ENTRYNO) END AS firstkey "
+                       "FROM InvHead h WHERE %3 AND h.chlndt >= ?1 AND h.chlndt < ?2), "
+                       "sums AS (SELECT chptcode, CT COLLATE NOCASE AS CT, %4 AS rate, SUM(CASE WHEN cleared THEN qty END) AS qty, "
+                       "COUNT(CASE WHEN cleared THEN qty END) AS lines, SUM(CASE WHEN cleared THEN assamt END) AS assamt, "
+                       "SUM(CASE WHEN returned THEN qty END) AS returned, SUM(CASE WHEN invoice THEN cenvat END) AS cenvat, "
+                       "SUM(CASE WHEN invoice THEN edamt END) AS edamt, SUM(CASE WHEN invoice THEN hedamt END) AS hedamt, "
+                       "MIN(firstkey) AS firstkey FROM docs GROUP BY chptcode, CT COLLATE NOCASE%5) "
+                       "SELECT s.chptcode, s.CT, s.rate, s.qty, s.lines, s.assamt, s.returned, s.cenvat, s.edamt, s.hedamt, "
+                       "s.firstkey, f.cenper, f.eduper, f.hedper FROM sums s "
+                       "LEFT JOIN InvHead f ON f.ENTRYNO = CAST(substr(s.firstkey, length(s.firstkey) - 11) AS BIGINT) "
+                       "ORDER BY s.chptcode, s.CT COLLATE NOCASE, s.rate")
             .arg(cleared, invoice, er1 ? invoice : QStringLiteral("h.invtype IN ('EI', 'SupPurchase', 'Purchaserejection')"),
                  er1 ? QStringLiteral("cenper") : QStringLiteral("0"), er1 ? QStringLiteral(", cenper") : QString());
 

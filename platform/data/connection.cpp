@@ -375,9 +375,15 @@ Connection::Connection() : d(std::make_unique<Impl>()) {}
 
 Connection::~Connection() { close(); }
 
-void Connection::open(const QString &fileOrConnectionText, bool create)
+void Connection::open(const QString &connectionText, bool create)
 {
     close();
+    // A data source may name a server as well as a file.
+    QString fileOrConnectionText = connectionText;
+    if (!detail::isServerText(connectionText) && connectionText.contains(QLatin1Char('='))) {
+        if (const QString named = fileOfConnectionText(connectionText); detail::isServerText(named))
+            fileOrConnectionText = named;
+    }
     if (detail::isServerText(fileOrConnectionText)) {
         // The database is the server's to make; `create` has nothing to do here.
         d->server = std::make_unique<detail::Server>(*d, fileOrConnectionText);
@@ -440,6 +446,8 @@ bool Connection::onServer() const { return d->server != nullptr; }
 
 QString Connection::serverSchema() const { return d->server ? d->server->targetSchema() : QString(); }
 
+QString Connection::serverSchemaOf(const QString &name) const { return d->server ? d->server->schemaOf(name) : name; }
+
 bool isServerLocation(const QString &text) { return detail::isServerText(text); }
 
 QString serverSchemaName(const QString &file)
@@ -472,6 +480,9 @@ bool Connection::isOpen() const { return d->db != nullptr || d->server != nullpt
 
 bool Connection::isReadOnly(const QString &schemaName) const
 {
+    d->requireOpen();
+    if (d->server)
+        return d->server->isReadOnly(schemaName);
     sqlite3 *db = d->require();
     const int ro = sqlite3_db_readonly(db, schemaName.toUtf8().constData());
     if (ro != 0)
@@ -486,6 +497,9 @@ bool Connection::isReadOnly(const QString &schemaName) const
 
 bool Connection::checkIntegrity()
 {
+    d->requireOpen();
+    if (d->server)
+        return d->server->checkIntegrity();
     detail::Statement s(*d, QStringLiteral("PRAGMA main.quick_check(1)"));
     if (!s.step())
         return false;
@@ -515,8 +529,9 @@ long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();
     if (d->server && !d->completingScript && params.empty() && detail::isPlainCreateTable(sql)) {
-        // A server has no untyped columns: the table is made as the loader makes one.
-        data::createFromScript(*this, sql);
+        // A server has no untyped columns: the table is made as the loader makes one, without
+        // the named checks a file's plain CREATE TABLE does not have either.
+        detail::createPlainServerTable(*this, sql);
         return 0;
     }
     if (d->server) {

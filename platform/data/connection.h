@@ -32,7 +32,7 @@ public:
     // file ("Data Source=/path/x.db;..."); user and password parts are accepted and ignored.
     // Rollback journal, synchronous=FULL, busy timeout, the dialect functions registered.
     // create=false refuses a file that does not exist.
-    void open(const QString &fileOrConnectionText, bool create = false);
+    void open(const QString &connectionText, bool create = false);
     void close();
     bool isOpen() const;
     // True when open on a database server (a libpq URI "postgresql://..." or keyword text
@@ -41,12 +41,18 @@ public:
     QString fileName() const; // the file, or the server's connection text
     // On a server: the schema that names without one are read in (the first of the search path).
     QString serverSchema() const;
+    // On a server: the schema a name in statements stands for ("usr" the attached user schema,
+    // "main" the connection's own, "temp" its temporary one); the name itself otherwise.
+    QString serverSchemaOf(const QString &name) const;
 
     // True when the database of that schema name ("main", or an attached one) cannot be written
     // through this connection: the file (or its folder, which takes the journal) refuses writes.
+    // On a server: the session is read-only (a standby, or read-only by setting), the schema is
+    // none of the database's, or this login may not write its tables.
     bool isReadOnly(const QString &schemaName = QStringLiteral("main")) const;
     // The file's own consistency check over the main database; false when it finds damage. A file
-    // that is no database at all raises Damaged (rt::err::Damaged).
+    // that is no database at all raises Damaged (rt::err::Damaged). On a server, which keeps its
+    // own data sound: true once the server answers and the schema exists ("Could not find file" if not).
     bool checkIntegrity();
 
     // Attaches another database file under a schema name (the company connection attaches the

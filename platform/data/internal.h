@@ -149,6 +149,8 @@ rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column, con
 bool parseIsoDate(const char *text, int length, rt::Date *out);
 
 void registerDialect(Connection::Impl &c);
+// A plain CREATE TABLE run on a server: typed as the loader types columns, without its named checks.
+void createPlainServerTable(Connection &connection, const QString &sql);
 
 // Statement text helpers (outside quotes, comments and brackets).
 // The end of a dollar-quoted text ($$...$$, $tag$...$tag$) beginning at i; -1 when none does.

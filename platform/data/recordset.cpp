@@ -654,7 +654,7 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
             f.name = col->name;
         f.kind = col ? col->kind : Kind::Other;
         if (rel && col) {
-            f.table = rel->name;
+            f.table = rel->spelled;
             f.origin = col->name;
             if (tableOid == InvalidOid)
                 tableOid = t;

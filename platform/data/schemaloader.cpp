@@ -2,6 +2,7 @@
 #include "platform/data/internal.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 namespace data {
 
@@ -110,7 +111,7 @@ struct ServerColumn {
     bool rowidAlias = false;
 };
 
-QString completeServerColumn(const QString &definition, std::vector<ServerColumn> *columns)
+QString completeServerColumn(const QString &definition, std::vector<ServerColumn> *columns, bool namedChecks = true)
 {
     QString rest = definition;
     const QString name = takeName(rest);
@@ -149,6 +150,8 @@ QString completeServerColumn(const QString &definition, std::vector<ServerColumn
     if (!constraints.isEmpty())
         out += QLatin1Char(' ') + constraints;
     auto check = [&](const char *what, const QString &expr) {
+        if (!namedChecks)
+            return;
         // Quoted, so the name keeps the column's letter case for the error that names it.
         out += QStringLiteral(" CONSTRAINT \"ck_%1_%2\" CHECK(%3)").arg(QLatin1String(what), name, expr);
     };
@@ -277,7 +280,10 @@ QString tableNameOf(const QString &head)
     return m.hasMatch() ? m.captured(2) : QString();
 }
 
-QString completeServerStatement(const QString &statement)
+// The schema a statement's schema name stands for on the connection ("usr" for the user schema).
+using SchemaOf = std::function<QString(const QString &)>;
+
+QString completeServerStatement(const QString &statement, bool namedChecks = true, const SchemaOf &schemaOf = {})
 {
     static const QRegularExpression createTable(
         QStringLiteral("^\\s*CREATE\\s+((TEMP|TEMPORARY)\\s+)?TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
@@ -305,7 +311,7 @@ QString completeServerStatement(const QString &statement)
     std::vector<ServerColumn> declared;
     QStringList columns = splitTopLevel(body.mid(open + 1, close - open - 1));
     for (QString &c : columns)
-        c = completeServerColumn(c, &declared);
+        c = completeServerColumn(c, &declared, namedChecks);
     QString alias;
     bool hasRowid = false;
     for (const ServerColumn &c : declared) {
@@ -328,6 +334,12 @@ QString completeServerStatement(const QString &statement)
         const bool temp = createTable.match(body).capturedLength(1) > 0;
         const QString function = (temp ? QStringLiteral("pg_temp.") : QString()) + trigger;
         const QString key = alias.isEmpty() ? QStringLiteral("rowid") : Connection::quoteName(alias);
+        // The function's body is no statement the connection reads: an attached name ("usr.")
+        // is written as the schema it stands for.
+        QString bodyTable = table;
+        if (schemaOf && table.contains(QLatin1Char('.')))
+            bodyTable = Connection::quoteName(schemaOf(table.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('"'))))
+                        + QLatin1Char('.') + table.section(QLatin1Char('.'), 1);
         out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql %2AS $tavrin$\n"
                               "BEGIN\n"
                               "    IF NEW.%3 IS NULL THEN NEW.%3 := (SELECT coalesce(max(%3), 0) + 1 FROM %4); END IF;\n"
@@ -335,10 +347,12 @@ QString completeServerStatement(const QString &statement)
                               "    PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);\n"
                               "    RETURN NEW;\n"
                               "END $tavrin$;\n")
-                   .arg(function, temp ? QString() : QStringLiteral("SET search_path FROM CURRENT "), key, table,
+                   .arg(function, temp ? QString() : QStringLiteral("SET search_path FROM CURRENT "), key, bodyTable,
                         alias.isEmpty() ? QString() : QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key));
         out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %3();\n")
                    .arg(trigger, table, function);
+        // The table's name as declared, which a file gives as the table of each column read.
+        out += QStringLiteral("COMMENT ON TABLE %1 IS %2;\n").arg(table, Connection::quote(bare));
         for (const ServerColumn &c : declared)
             out += QStringLiteral("COMMENT ON COLUMN %1.%2 IS %3;\n")
                        .arg(table, Connection::quoteName(c.name.toLower()),
@@ -348,6 +362,19 @@ QString completeServerStatement(const QString &statement)
 }
 
 } // namespace
+
+SchemaOf schemasOf(Connection &connection)
+{
+    return [&connection](const QString &name) { return connection.serverSchemaOf(name); };
+}
+
+QString completeServerScript(const QString &script, const SchemaOf &schemaOf)
+{
+    QString out;
+    for (const QString &s : detail::splitStatements(script))
+        out += completeServerStatement(s, true, schemaOf);
+    return out;
+}
 
 QString completeServerScript(const QString &script)
 {
@@ -366,6 +393,23 @@ QString completeScript(const QString &script)
     return out;
 }
 
+void detail::createPlainServerTable(Connection &connection, const QString &sql)
+{
+    installServerLibrary(connection);
+    Connection::Impl &c = detail::ImplAccess::of(connection);
+    const bool outer = !c.completingScript;
+    c.completingScript = true;
+    try {
+        connection.executeScript(completeServerStatement(sql, false, schemasOf(connection)));
+    } catch (...) {
+        if (outer)
+            c.completingScript = false;
+        throw;
+    }
+    if (outer)
+        c.completingScript = false;
+}
+
 void createFromScript(Connection &connection, const QString &script)
 {
     if (connection.onServer()) {
@@ -374,7 +418,7 @@ void createFromScript(Connection &connection, const QString &script)
         const bool outer = !c.completingScript;
         c.completingScript = true;
         try {
-            connection.executeScript(completeServerScript(script));
+            connection.executeScript(completeServerScript(script, schemasOf(connection)));
         } catch (...) {
             if (outer)
                 c.completingScript = false;

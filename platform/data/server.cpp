@@ -65,6 +65,23 @@ struct Texts {
     }
 };
 
+QByteArray sqlState(const PGresult *r)
+{
+    const char *state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? QByteArray(state) : QByteArray();
+}
+
+// The server's type for a value's kind: whole numbers bigint, other numbers double precision;
+// texts, dates and Nulls left to the statement (0).
+Oid typeOfValue(const rt::Variant &v)
+{
+    switch (v.storage().index()) {
+    case 2: case 3: case 9: case 10: return 20;
+    case 4: case 5: case 6: return 701;
+    default: return 0;
+    }
+}
+
 bool isTransactionWord(const QString &k)
 {
     return k == QLatin1String("BEGIN") || k == QLatin1String("COMMIT") || k == QLatin1String("END")
@@ -80,6 +97,59 @@ bool isDataWrite(const QString &k)
 bool isCacheable(const QString &k)
 {
     return isDataWrite(k) || k == QLatin1String("SELECT") || k == QLatin1String("WITH") || k == QLatin1String("VALUES");
+}
+
+// The column of an INSERT ... (columns) VALUES or an UPDATE ... SET that the value at `position`
+// (1-based, as a server counts) is written to; empty for a statement of another form.
+QString columnAtPosition(const QString &text, int position)
+{
+    const qsizetype at = position - 1;
+    if (at < 0 || at >= text.size())
+        return {};
+    // Texts blanked out, so their commas, brackets and '=' count for nothing.
+    QString plain = text;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        if (plain.at(i) != QLatin1Char('\''))
+            continue;
+        qsizetype j = i + 1;
+        while (j < plain.size() && !(plain.at(j) == QLatin1Char('\'') && (j + 1 >= plain.size() || plain.at(j + 1) != QLatin1Char('\''))))
+            j += plain.at(j) == QLatin1Char('\'') ? 2 : 1;
+        for (qsizetype k = i + 1; k < j && k < plain.size(); ++k)
+            plain[k] = QLatin1Char('x');
+        i = j;
+    }
+    static const QRegularExpression insert(QStringLiteral("^\\s*INSERT\\s+INTO\\s+[^(]+\\(([^)]*)\\)\\s*VALUES\\s*"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = insert.match(plain); m.hasMatch()) {
+        const QStringList columns = m.captured(1).split(QLatin1Char(','));
+        int depth = 0, index = 0;
+        for (qsizetype i = m.capturedEnd(); i < at; ++i) {
+            const QChar c = plain.at(i);
+            if (c == QLatin1Char('(')) {
+                if (depth == 0)
+                    index = 0; // the next row of values
+                ++depth;
+            } else if (c == QLatin1Char(')')) {
+                --depth;
+            } else if (c == QLatin1Char(',') && depth == 1) {
+                ++index;
+            }
+        }
+        if (depth < 1 || index >= columns.size())
+            return {};
+        return columns[index].trimmed().remove(QLatin1Char('"'));
+    }
+    static const QRegularExpression update(QStringLiteral("^\\s*UPDATE\\s+\\S+\\s+SET\\s+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = update.match(plain); m.hasMatch() && m.capturedEnd() <= at) {
+        static const QRegularExpression assignment(QStringLiteral("(?:^|,)\\s*(\"[^\"]+\"|\\w+)\\s*=(?!=)"));
+        QString name;
+        QRegularExpressionMatchIterator it = assignment.globalMatch(plain.mid(m.capturedEnd(), at - m.capturedEnd()));
+        while (it.hasNext())
+            name = it.next().captured(1);
+        return name.remove(QLatin1Char('"'));
+    }
+    return {};
 }
 
 } // namespace
@@ -145,6 +215,17 @@ bool crossJoinWithOn(const QString &sql, qsizetype at)
     return w == QLatin1String("ON");
 }
 
+// COLLATE BINARY (at `after`) outside a table's definition: a citext operand compares without
+// letter case under any collation, so the operand is read as text.
+bool collatesBinary(const QString &sql, qsizetype after)
+{
+    qsizetype e = 0;
+    if (wordAt(sql, after, &e) != QLatin1String("BINARY"))
+        return false;
+    const QString first = wordAt(sql, 0, &e);
+    return first != QLatin1String("CREATE") && first != QLatin1String("ALTER");
+}
+
 // A '+' after an operator, a bracket, a comma or a clause word signs what follows.
 bool isUnaryPlace(QChar prevChar, const QString &lastWord)
 {
@@ -158,8 +239,19 @@ bool isUnaryPlace(QChar prevChar, const QString &lastWord)
     return prevChar.isNull() || QStringLiteral("(,=<>!+-*/|").contains(prevChar);
 }
 
-QString serverStatementText(const QString &sql, int *params, const QHash<QString, QString> *aliases)
+QString serverStatementText(const QString &statement, int *params, const QHash<QString, QString> *aliases)
 {
+    // An index named in a schema (CREATE INDEX temp.x ON t) is made on that schema's table; a
+    // server names the index alone and takes its schema from the table.
+    static const QRegularExpression qualifiedIndex(
+        QStringLiteral("^(\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?)(\\w+)\\s*\\.\\s*(\\w+)"
+                       "(\\s+ON\\s+)(?!\\w+\\s*\\.)(?=\\w)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString qualified;
+    if (const QRegularExpressionMatch m = qualifiedIndex.match(statement); m.hasMatch())
+        qualified = m.captured(1) + m.captured(3) + m.captured(4) + m.captured(2) + QLatin1Char('.')
+                    + statement.mid(m.capturedEnd());
+    const QString &sql = qualified.isEmpty() ? statement : qualified;
     QString out;
     out.reserve(sql.size() + 16);
     int n = 0;
@@ -168,6 +260,7 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
     QChar prevChar; // the last character outside words, names and texts (blanks aside)
     std::vector<bool> subqueries; // for each open bracket: a subquery read in FROM or JOIN
     int subqueryNames = 0;
+    bool inValues = false; // in the rows of a VALUES list
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
         const QChar c = sql.at(i);
@@ -265,7 +358,12 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
                                                       || prevChar == QLatin1Char('.')
                                                       || lastWord == QLatin1String("SELECT")
-                                                      || lastWord == QLatin1String("SET")))
+                                                      || lastWord == QLatin1String("SET")
+                                                      || lastWord == QLatin1String("WHERE")
+                                                      || lastWord == QLatin1String("AND")
+                                                      || lastWord == QLatin1String("OR")
+                                                      || lastWord == QLatin1String("NOT")
+                                                      || lastWord == QLatin1String("ON")))
                 out += QLatin1Char('"') + word.toLower() + QLatin1Char('"'); // a file takes these as names there
             else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower())) {
                 static const QLatin1String master("sqlite_master");
@@ -281,14 +379,32 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
                 }
                 out += aliases->value(word.toLower());
             }
+            else if (word.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("INSERT")
+                     && wordAt(sql, i, &k) == QLatin1String("ABORT")) {
+                // INSERT OR ABORT is a plain INSERT: a failed statement undoes itself alone.
+                i = k;
+                prevChar = QChar();
+                continue;
+            }
+            else if (!call && (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+                               || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                     && lastWord.isEmpty() && !prevChar.isNull()
+                     && (QStringLiteral("=<>").contains(prevChar) || (inValues && QStringLiteral("(,").contains(prevChar))))
+                // A file's TRUE and FALSE are the numbers 1 and 0, which yes/no columns hold.
+                out += word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ? QLatin1Char('1') : QLatin1Char('0');
             else if (word.compare(QLatin1String("binary"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("COLLATE"))
                 out += QLatin1String("\"C\"");
+            else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0 && collatesBinary(sql, i))
+                out += QLatin1String("::text COLLATE");
             else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0
                      && QStringView(sql).mid(i).trimmed().left(6).compare(QLatin1String("nocase"), Qt::CaseInsensitive) == 0
                      && (sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6 >= size
                          || !isWordChar(sql.at(sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6)))) {
                 // Texts compare without letter case already (citext); a number takes no collation.
+                // A text literal is no citext of itself: it becomes one.
                 i = sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6;
+                if (prevChar == QLatin1Char('\'') && lastWord.isEmpty())
+                    out += QLatin1String("::citext");
                 continue;
             }
             else if (word.compare(QLatin1String("is"), Qt::CaseInsensitive) == 0) {
@@ -326,6 +442,11 @@ QString serverStatementText(const QString &sql, int *params, const QHash<QString
             else
                 out += word;
             lastWord = word.toUpper();
+            if (lastWord == QLatin1String("VALUES"))
+                inValues = true;
+            else if (lastWord == QLatin1String("SELECT") || lastWord == QLatin1String("ON")
+                     || lastWord == QLatin1String("WHERE") || lastWord == QLatin1String("RETURNING"))
+                inValues = false;
             prevChar = QChar();
             continue;
         } else if (c == QLatin1Char('+') && isUnaryPlace(prevChar, lastWord)) {
@@ -509,8 +630,47 @@ void Server::attach(const QString &schema, const QString &alias)
     if (!m_lockSchemas.contains(schema))
         m_lockSchemas << schema;
     m_aliases.insert(alias.toLower(), schema);
+    // For the functions that take a schema's name as a value (pragma_table_info(t, 'usr')).
+    const QByteArray setting = "tavrin.schema_" + alias.toLower().toUtf8();
+    const char *pair[] = {setting.constData(), name.constData()};
+    ResultPtr(PQexecParams(m_conn, "SELECT set_config($1, $2, false)", 2, nullptr, pair, nullptr, nullptr, 0));
     m_prepared.clear(); // texts naming the alias read anew
     ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
+}
+
+bool Server::isReadOnly(const QString &schemaName)
+{
+    const QString alias = schemaName.toLower();
+    const QByteArray schema = (alias == QLatin1String("main") ? targetSchema() : m_aliases.value(alias)).toUtf8();
+    if (schema.isEmpty())
+        return true; // no database of that name
+    const char *values[] = {schema.constData()};
+    // A standby or a read-only session refuses every write; a login without the right to write the
+    // schema's tables refuses those.
+    ResultPtr r(PQexecParams(m_conn,
+                             "SELECT current_setting('transaction_read_only') = 'on' OR pg_is_in_recovery()"
+                             " OR NOT EXISTS (SELECT 1 FROM pg_namespace WHERE nspname = $1)"
+                             " OR NOT has_schema_privilege($1, 'USAGE')"
+                             " OR EXISTS (SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                             " WHERE n.nspname = $1 AND c.relkind = 'r'"
+                             " AND NOT has_table_privilege(c.oid, 'INSERT, UPDATE, DELETE'))",
+                             1, nullptr, values, nullptr, nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        raise(r.get(), QString());
+    return PQgetvalue(r.get(), 0, 0)[0] == 't';
+}
+
+bool Server::checkIntegrity()
+{
+    const QByteArray schema = targetSchema().toUtf8();
+    const char *values[] = {schema.constData()};
+    ResultPtr r(PQexecParams(m_conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
+                             nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        raise(r.get(), QString());
+    if (PQntuples(r.get()) == 0)
+        throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(targetSchema()));
+    return true;
 }
 
 // Waits for the answer to what was sent, telling the busy hook when a statement that may wait
@@ -584,6 +744,40 @@ void Server::raise(const PGresult *r, const QString &sql)
     }
     if (code == QLatin1String("22001"))
         rt::raise(rt::err::FieldTooSmall);
+    if (code == QLatin1String("22P02")) {
+        // A word into a number column: named by the place of the value in the statement, as a
+        // file's check names it.
+        const char *p = r ? PQresultErrorField(r, PG_DIAG_STATEMENT_POSITION) : nullptr;
+        QString schema, table;
+        const QString column = p ? columnAtPosition(serverStatementText(sql, nullptr, &m_aliases), std::atoi(p)) : QString();
+        if (!column.isEmpty() && writtenTable(sql, &schema, &table)) {
+            QString declared = column;
+            try {
+                const QString s = schema.isEmpty() ? targetSchema() : m_aliases.value(schema.toLower(), schema);
+                const auto info = m_owner.table(s, table.toLower());
+                if (const int at = info->columnIndex(column); at >= 0)
+                    declared = info->columns[size_t(at)].name;
+            } catch (const rt::Error &) {
+            }
+            raiseFieldError(rt::err::DataTypeMismatch, table + QLatin1Char('.') + declared);
+        }
+    }
+    if (code == QLatin1String("42P01") || code == QLatin1String("42703")) {
+        // A missing table or column, as a file names it: in the statement's spelling.
+        static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+        const QRegularExpressionMatch m = quoted.match(text);
+        if (m.hasMatch()) {
+            const QString name = m.captured(1).section(QLatin1Char('.'), -1);
+            const QString spelled = wordSpellings(sql).value(name.toLower(), name);
+            throw rt::Error(kGenericFailure, (code == QLatin1String("42P01") ? QStringLiteral("no such table: ")
+                                                                              : QStringLiteral("no such column: "))
+                                                 + spelled);
+        }
+    }
+    if (code == QLatin1String("53100"))
+        rt::raise(rt::err::DiskFull);
+    if (code == QLatin1String("25006"))
+        rt::raise(rt::err::ReadOnly);
     if (code == QLatin1String("22P02") || code == QLatin1String("22007") || code == QLatin1String("22008")
         || code == QLatin1String("42804") || (code == QLatin1String("42883") && text.contains(QLatin1String("operator"))))
         rt::raise(rt::err::DataTypeMismatch);
@@ -889,7 +1083,26 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             for (int k = 1; k <= wanted; ++k)
                 if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
                     types[size_t(k - 1)] = 25;
+            // A parameter used in two places may be typed apart by the server (a value selected
+            // into a column and compared with another); then its value says which. A failed
+            // prepare would spoil an open transaction, so it runs under a savepoint of its own.
+            const bool repeated = text.contains(QRegularExpression(QStringLiteral("(\\$[0-9]+)(?![0-9]).*\\1(?![0-9])"),
+                                                                   QRegularExpression::DotMatchesEverythingOption));
+            const bool guarded = repeated && PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+            if (guarded)
+                exec("SAVEPOINT tavrin_prepare");
             ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            if (repeated && r && PQresultStatus(r.get()) != PGRES_COMMAND_OK && sqlState(r.get()) == "42P08"
+                && int(params.size()) == wanted) {
+                if (guarded)
+                    exec("ROLLBACK TO tavrin_prepare");
+                for (int k = 0; k < wanted; ++k)
+                    if (!types[size_t(k)])
+                        types[size_t(k)] = typeOfValue(params[size_t(k)]);
+                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+            }
+            if (guarded && r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
+                exec("RELEASE tavrin_prepare");
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;
@@ -958,7 +1171,7 @@ const ServerRelation *Server::relation(Oid table)
     ResultPtr r(PQexecParams(m_conn,
                              "SELECT n.nspname, c.relname, c.relpersistence = 't', a.attnum, a.attname,"
                              " coalesce(col_description(c.oid, a.attnum), format_type(a.atttypid, a.atttypmod)),"
-                             " a.atthasdef, pg_get_expr(d.adbin, d.adrelid)"
+                             " a.atthasdef, pg_get_expr(d.adbin, d.adrelid), obj_description(c.oid, 'pg_class')"
                              " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
                              " JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
                              " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
@@ -973,6 +1186,8 @@ const ServerRelation *Server::relation(Oid table)
             rel->schema = QString::fromUtf8(PQgetvalue(r.get(), 0, 0));
             rel->name = QString::fromUtf8(PQgetvalue(r.get(), 0, 1));
             rel->temporary = PQgetvalue(r.get(), 0, 2)[0] == 't';
+            const QString declared = QString::fromUtf8(PQgetvalue(r.get(), 0, 8));
+            rel->spelled = declared.compare(rel->name, Qt::CaseInsensitive) == 0 ? declared : rel->name;
         }
         ColumnInfo c;
         c.name = QString::fromUtf8(PQgetvalue(r.get(), i, 4));
@@ -1028,6 +1243,7 @@ const ServerRelation *Server::relation(Oid table)
             return nullptr;
         rel->schema = QString::fromUtf8(PQgetvalue(name.get(), 0, 0));
         rel->name = QString::fromUtf8(PQgetvalue(name.get(), 0, 1));
+        rel->spelled = rel->name;
     }
     return m_relations.emplace(table, std::move(rel)).first->second.get();
 }
@@ -1047,7 +1263,7 @@ std::shared_ptr<TableInfo> Server::table(const QString &schema, const QString &n
         throw rt::Error(kGenericFailure, QStringLiteral("no such table: ") + name);
     auto info = std::make_shared<TableInfo>();
     info->schema = rel->schema;
-    info->name = rel->name;
+    info->name = rel->spelled;
     info->qualifiedName = qualified;
     for (ColumnInfo c : rel->columns) {
         if (c.name.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)

@@ -31,6 +31,7 @@ QString searchPathOf(const QString &connectionText);
 struct ServerRelation {
     QString schema;
     QString name;
+    QString spelled; // the name as the schema declared it (the loader's comment); else name
     bool temporary = false;
     std::vector<ColumnInfo> columns; // in attribute order, dropped ones with empty names
     std::vector<int> attnum;         // attribute number of each entry of columns
@@ -58,6 +59,11 @@ public:
     // Another schema whose writes this connection's transactions lock too (the user tables).
     void attach(const QString &schema, const QString &alias);
     QString targetSchema() const { return m_lockSchemas.value(0); }
+    QString schemaOf(const QString &name) const { return m_aliases.value(name.toLower(), name); }
+    // Whether the schema of that name ("main", an attached alias) cannot be written here.
+    bool isReadOnly(const QString &schemaName);
+    // True once the server answers and the connection's schema exists.
+    bool checkIntegrity();
 
     const ServerRelation *relation(Oid table);
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);

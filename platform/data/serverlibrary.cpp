@@ -20,6 +20,20 @@ const char *const kLibrary[] = {
         CREATE CAST (integer AS citext) WITH INOUT AS IMPLICIT;
         CREATE CAST (double precision AS citext) WITH INOUT AS IMPLICIT;
     EXCEPTION WHEN duplicate_object OR insufficient_privilege THEN NULL; END $$)sql",
+    // A text written to a number column goes in as the number it spells, as a file's column
+    // affinity takes it; a word still fails, as the data type mismatch.
+    R"sql(DO $$
+    DECLARE
+        pair text[];
+    BEGIN
+        FOREACH pair SLICE 1 IN ARRAY ARRAY[['text', 'double precision'], ['text', 'bigint'], ['text', 'integer'],
+                                            ['citext', 'double precision'], ['citext', 'bigint'], ['citext', 'integer']] LOOP
+            BEGIN
+                EXECUTE format('CREATE CAST (%s AS %s) WITH INOUT AS ASSIGNMENT', pair[1], pair[2]);
+            EXCEPTION WHEN duplicate_object OR insufficient_privilege THEN NULL;
+            END;
+        END LOOP;
+    END $$)sql",
     // A row's rowid: the next after the largest, as a file gives it; a table whose key is a
     // whole number takes the key (and a key left out gets the next).
     R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -125,6 +139,14 @@ const char *const kLibrary[] = {
         FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
         WHERE a.attrelid = to_regclass(lower(t)) AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> 'rowid'
         ORDER BY a.attnum $$)sql",
+    // pragma_table_info(table, schema): main, temp, an attached name ("usr") or a schema's own.
+    R"sql(CREATE OR REPLACE FUNCTION pragma_table_info(t text, s text)
+    RETURNS TABLE(cid bigint, name text, type text, "notnull" bigint, dflt_value text, pk bigint)
+    LANGUAGE sql STABLE AS $$
+        SELECT * FROM pragma_table_info(
+            CASE lower(s) WHEN 'main' THEN quote_ident(current_schema()) WHEN 'temp' THEN 'pg_temp'
+                 ELSE quote_ident(coalesce(nullif(current_setting('tavrin.schema_' || lower(s), true), ''), lower(s))) END
+            || '.' || quote_ident(lower(t))) $$)sql",
     // The file's catalogue of a schema's tables, indexes and views; an index's text is the one its
     // file would hold (the loader's comment), so the index upkeep compares the same on both.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_master(s text)
@@ -141,7 +163,7 @@ const char *const kLibrary[] = {
     "CREATE OR REPLACE VIEW sqlite_master AS SELECT * FROM tavrin_master(current_schema())",
     R"sql(CREATE OR REPLACE VIEW sqlite_temp_master AS
         SELECT CASE c.relkind WHEN 'i' THEN 'index' WHEN 'v' THEN 'view' ELSE 'table' END AS type,
-               c.relname::text AS name, c.relname::text AS tbl_name, ''::text AS sql
+               c.relname::citext AS name, c.relname::citext AS tbl_name, ''::text AS sql
         FROM pg_class c
         WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '_rowid_key$')sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
@@ -237,7 +259,7 @@ const char *const kLibrary[] = {
     BEGIN
         IF f IS NULL THEN RETURN NULL; END IF;
         LOOP
-            spec := regexp_match(rest, '^(.*?)%([-0+ ]*)([0-9]*)(\.([0-9]+))?([dfgsi%])(.*)$');
+            spec := regexp_match(rest, '^(.*?)%([-0+ ]*)([0-9]*)(\.([0-9]+))?([dfgGsi%])(.*)$');
             IF spec IS NULL THEN out := out || rest; EXIT; END IF;
             out := out || spec[1];
             rest := spec[7];
@@ -256,8 +278,8 @@ const char *const kLibrary[] = {
                 IF spec[6] IN ('d', 'i') THEN
                     x := trunc(x);
                     body := abs(x)::text;
-                ELSIF spec[6] = 'g' THEN
-                    -- the shorter of %e and %f at that many significant digits, no trailing zeros
+                ELSIF spec[6] = 'g' OR spec[6] = 'G' THEN
+                    -- the shorter of %e and %f at that many significant digits, no trailing zeros (%G: E)
                     prec := greatest(coalesce(prec, 6), 1);
                     IF x = 0 THEN
                         body := '0';
@@ -268,7 +290,8 @@ const char *const kLibrary[] = {
                         IF e < -4 OR e >= prec THEN
                             body := m::text;
                             IF position('.' IN body) > 0 THEN body := rtrim(rtrim(body, '0'), '.'); END IF;
-                            body := body || 'e' || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 2, '0');
+                            body := body || CASE WHEN spec[6] = 'G' THEN 'E' ELSE 'e' END
+                                    || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 2, '0');
                         ELSE
                             body := pg_catalog.round(abs(x), prec - 1 - e)::text;
                             IF position('.' IN body) > 0 THEN body := rtrim(rtrim(body, '0'), '.'); END IF;
@@ -345,11 +368,34 @@ const char *const kLibrary[] = {
                     ELSE trim_scale(tavrin_decimal(v))::text END $$)sql",
     "CREATE OR REPLACE FUNCTION cstr(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v::double precision)'",
     "CREATE OR REPLACE FUNCTION cstr(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
-    "CREATE OR REPLACE FUNCTION cstr(v text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    // A stored date's text is written as the run time writes a date: the day, its time when it has
+    // one, the time alone on the zero date.
+    R"sql(CREATE OR REPLACE FUNCTION cstr(v text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        ts timestamp;
+    BEGIN
+        IF v IS NULL OR v !~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$' THEN RETURN v; END IF;
+        ts := tavrin_timestamp(v);
+        IF ts IS NULL OR extract(year FROM ts) < 100 THEN RETURN v; END IF;
+        IF ts::date = DATE '1899-12-30' THEN RETURN to_char(ts, 'HH24:MI:SS'); END IF;
+        IF ts = date_trunc('day', ts) THEN RETURN to_char(ts, 'DD/MM/YYYY'); END IF;
+        RETURN to_char(ts, 'DD/MM/YYYY HH24:MI:SS');
+    END $$)sql",
     "CREATE OR REPLACE FUNCTION iif(c boolean, a anycompatible, b anycompatible) RETURNS anycompatible"
     " LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN c THEN a ELSE b END'",
     "CREATE OR REPLACE FUNCTION iif(c double precision, a anycompatible, b anycompatible) RETURNS anycompatible"
     " LANGUAGE sql IMMUTABLE AS 'SELECT CASE WHEN c <> 0 THEN a ELSE b END'",
+    // A text (or a Null, which a server reads as one here) as the run time's CBool takes it.
+    R"sql(CREATE OR REPLACE FUNCTION iif(c text, a anycompatible, b anycompatible) RETURNS anycompatible
+    LANGUAGE plpgsql IMMUTABLE AS $$
+    BEGIN
+        IF c IS NULL OR lower(trim(c)) = 'false' THEN RETURN b; END IF;
+        IF lower(trim(c)) = 'true' THEN RETURN a; END IF;
+        IF trim(c) ~ '^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?$' THEN
+            RETURN CASE WHEN trim(c)::double precision <> 0 THEN a ELSE b END;
+        END IF;
+        RAISE EXCEPTION '-2147217913|Data type mismatch in criteria expression.';
+    END $$)sql",
     "CREATE OR REPLACE FUNCTION nz(v anycompatible, d anycompatible) RETURNS anycompatible LANGUAGE sql IMMUTABLE AS 'SELECT coalesce(v, d)'",
     "CREATE OR REPLACE FUNCTION nz(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$SELECT coalesce(v, '')$$",
     R"sql(CREATE OR REPLACE FUNCTION mid(t text, start bigint, n bigint DEFAULT NULL) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
@@ -382,23 +428,35 @@ const char *const kLibrary[] = {
         END IF;
         RETURN CASE WHEN p = 0 THEN 0 ELSE p + start - 1 END;
     END $$)sql",
-    // A date as the run time reads one: ISO text, or a typed dd/mm/yyyy; type mismatch otherwise.
+    // A date as the run time reads one: ISO text, or typed as dd/mm/yy[yy], yyyy/mm/dd, mm/yyyy or
+    // yyyy/mm (the first of the month); type mismatch otherwise.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_date(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
         ts timestamp := tavrin_timestamp(t);
         m text[];
+        y int; mo int; d int;
     BEGIN
         IF t IS NULL THEN RETURN NULL; END IF;
         IF ts IS NOT NULL THEN RETURN ts; END IF;
-        m := regexp_match(trim(t), '^([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{2}|[0-9]{4})(\s+([0-9]{1,2}):([0-9]{2})(:([0-9]{2}))?)?$');
+        m := regexp_match(trim(t), '^([0-9]{1,4})[/.-]([0-9]{1,4})([/.-]([0-9]{1,4}))?(\s+([0-9]{1,2}):([0-9]{2})(:([0-9]{2}))?)?$');
         IF m IS NOT NULL THEN
-            BEGIN
-                RETURN make_timestamp(CASE WHEN length(m[3]) = 2 THEN CASE WHEN m[3]::int < 30 THEN 2000 ELSE 1900 END + m[3]::int
-                                           ELSE m[3]::int END,
-                                      m[2]::int, m[1]::int, coalesce(m[5]::int, 0), coalesce(m[6]::int, 0),
-                                      coalesce(m[8]::int, 0));
-            EXCEPTION WHEN others THEN NULL;
-            END;
+            IF m[4] IS NOT NULL AND length(m[1]) >= 3 THEN
+                y := m[1]::int; mo := m[2]::int; d := m[4]::int;
+            ELSIF m[4] IS NOT NULL THEN
+                d := m[1]::int; mo := m[2]::int;
+                y := CASE WHEN length(m[4]) <= 2 THEN CASE WHEN m[4]::int < 30 THEN 2000 ELSE 1900 END + m[4]::int
+                          ELSE m[4]::int END;
+            ELSIF length(m[2]) >= 3 THEN
+                mo := m[1]::int; y := m[2]::int; d := 1;
+            ELSIF length(m[1]) >= 3 THEN
+                y := m[1]::int; mo := m[2]::int; d := 1;
+            END IF;
+            IF y >= 100 THEN
+                BEGIN
+                    RETURN make_timestamp(y, mo, d, coalesce(m[6]::int, 0), coalesce(m[7]::int, 0), coalesce(m[9]::int, 0));
+                EXCEPTION WHEN others THEN NULL;
+                END;
+            END IF;
         END IF;
         RAISE EXCEPTION '-2147217913|Data type mismatch in criteria expression.';
     END $$)sql",
@@ -414,12 +472,24 @@ const char *const kLibrary[] = {
         SELECT to_char(make_date((y + floor((m - 1) / 12.0))::int, (((m - 1) % 12 + 12) % 12 + 1)::int, 1) + (d - 1)::int, 'YYYY-MM-DD') $$)sql",
     "CREATE OR REPLACE FUNCTION tavrin_int(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT floor(v)::bigint'",
     "CREATE OR REPLACE FUNCTION fix(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT trunc(v)::bigint'",
-    "CREATE OR REPLACE FUNCTION clng(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v)::bigint'",
-    "CREATE OR REPLACE FUNCTION clng(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v::double precision)::bigint'",
-    "CREATE OR REPLACE FUNCTION cint(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v)::bigint'",
-    "CREATE OR REPLACE FUNCTION cint(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT round(v::double precision)::bigint'",
+    // A text as CDbl, CLng and CInt read one: thousands apart by commas; a word is a type mismatch.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_number(v text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+        SELECT replace(trim(v), ',', '')::double precision $$)sql",
+    // CInt and CLng: half to even, and Overflow outside an Integer's or a Long's range.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_whole(v double precision, low double precision, high double precision)
+    RETURNS bigint LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        r double precision := round(v);
+    BEGIN
+        IF r < low OR r > high THEN RAISE EXCEPTION '6|Overflow'; END IF;
+        RETURN r::bigint;
+    END $$)sql",
+    "CREATE OR REPLACE FUNCTION clng(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT tavrin_whole(v, -2147483648, 2147483647)'",
+    "CREATE OR REPLACE FUNCTION clng(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT clng(tavrin_number(v))'",
+    "CREATE OR REPLACE FUNCTION cint(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT tavrin_whole(v, -32768, 32767)'",
+    "CREATE OR REPLACE FUNCTION cint(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT cint(tavrin_number(v))'",
     "CREATE OR REPLACE FUNCTION cdbl(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'",
-    "CREATE OR REPLACE FUNCTION cdbl(v text) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    "CREATE OR REPLACE FUNCTION cdbl(v text) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT tavrin_number(v)'",
     // Format with the masks the statements use: day masks of d, m, y, and number masks of 0, # and ','.
     R"sql(CREATE OR REPLACE FUNCTION format(v text, mask text) RETURNS text LANGUAGE plpgsql STABLE AS $$
     DECLARE
@@ -458,7 +528,7 @@ const char *const kLibrary[] = {
         IF m !~ '^[#0,]*(\.[#0]*)?$' THEN RETURN cstr(v); END IF;
         decimals := coalesce(length(substring(m FROM '\.([#0]*)$')), 0);
         grouped := position(',' IN m) > 0;
-        r := round(v, decimals);
+        r := pg_catalog.round(tavrin_decimal(v), decimals); -- Format rounds halves away from zero
         body := to_char(abs(r)::numeric, 'FM999999999999999990' || CASE WHEN decimals > 0 THEN '.' || repeat('0', decimals) ELSE '' END);
         IF grouped THEN
             whole := split_part(body, '.', 1);

@@ -233,7 +233,8 @@ QStringList splitStatements(const QString &script)
 
 bool writtenTable(const QString &sql, QString *schema, QString *table)
 {
-    // The words before the first bracket: INSERT [OR x] INTO [s.]t, REPLACE INTO [s.]t, UPDATE [OR x] [s.]t.
+    // The words before the first bracket: INSERT [OR x] INTO [s.]t, REPLACE INTO [s.]t, UPDATE [OR x] [s.]t,
+    // DELETE FROM [s.]t.
     std::vector<Word> words;
     std::vector<qsizetype> dots;
     bool stop = false;
@@ -255,10 +256,14 @@ bool writtenTable(const QString &sql, QString *schema, QString *table)
     if (first == QLatin1String("INSERT") || first == QLatin1String("UPDATE")) {
         if (i + 1 < words.size() && words[i].upper == QLatin1String("OR"))
             i += 2;
+    } else if (first == QLatin1String("DELETE")) {
+        if (i >= words.size() || words[i].upper != QLatin1String("FROM"))
+            return false;
+        ++i;
     } else if (first != QLatin1String("REPLACE")) {
         return false;
     }
-    if (first != QLatin1String("UPDATE")) {
+    if (first != QLatin1String("UPDATE") && first != QLatin1String("DELETE")) {
         if (i >= words.size() || words[i].upper != QLatin1String("INTO"))
             return false;
         ++i;

@@ -14,12 +14,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <pthread.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -68,6 +70,39 @@ constexpr double MinScale = 0.6;
 } // namespace
 
 void activateFromMdi(QMdiSubWindow *sub);
+
+// Calls `grown` each time the watched widget grows; `expected` is the size its owner was given
+// when it was last placed too small (invalid once it was not).
+class GrowthWatcher : public QObject {
+public:
+    GrowthWatcher(QWidget *watched, QObject *owner, std::function<void()> grown)
+        : QObject(owner), m_watched(watched), m_grown(std::move(grown))
+    {
+        setObjectName(QStringLiteral("tavrinGrowthWatcher"));
+        watched->installEventFilter(this);
+    }
+    // The watcher of `owner`, if it has one (found by name: the class has no meta-object).
+    static GrowthWatcher *of(QObject *owner)
+    {
+        return owner ? static_cast<GrowthWatcher *>(owner->findChild<QObject *>(QStringLiteral("tavrinGrowthWatcher"),
+                                                                                Qt::FindDirectChildrenOnly))
+                     : nullptr;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_watched && event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() > resize->oldSize().width() || resize->size().height() > resize->oldSize().height())
+                m_grown();
+        }
+        return false;
+    }
+    QSize expected;
+
+private:
+    QPointer<QWidget> m_watched;
+    std::function<void()> m_grown;
+};
 
 void setMainMdiArea(QMdiArea *area)
 {
@@ -454,6 +489,24 @@ void Form::place(bool fresh, bool modal)
     if (m_sub) {
         m_sub->resize(size);
         m_sub->move(at);
+        // A desktop maximises the main window some time after it is shown: a window placed before
+        // then was fitted to too small a room. While it stays as first placed, it is placed again
+        // in the room the area grows to.
+        if (fresh) {
+            const bool cramped = m_scale < 1.0 || size.width() < wanted.width() || size.height() < wanted.height();
+            GrowthWatcher *watcher = GrowthWatcher::of(m_sub);
+            if (!watcher && cramped) {
+                QPointer<QMdiSubWindow> sub = m_sub;
+                QPointer<Form> self = this;
+                watcher = new GrowthWatcher(m_sub->mdiArea()->viewport(), m_sub, [self, sub] {
+                    GrowthWatcher *w = GrowthWatcher::of(sub);
+                    if (self && w && sub == self->m_sub && w->expected.isValid() && sub->size() == w->expected
+                        && !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                        self->place(true, false);
+                });
+            }
+            if (watcher) watcher->expected = cramped ? size : QSize();
+        }
     } else {
         resize(size - extra);
         move(at);

@@ -4,6 +4,7 @@
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerposting.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/serverdb.h"
 
 using namespace testsupport;
 
@@ -102,6 +103,8 @@ TEST_F(AccountsTables, ANewFileHasTheGroupsOtherScreensLookUp)
 // A journal voucher screen proposes its numbers at once on a file of many lines.
 TEST_F(AccountsTables, NumberAndBalanceReadsDoNotScanTheLines)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "the plans of a database file's own query planner";
     const struct {
         const char *name;
         QString sql;

@@ -142,7 +142,7 @@ protected:
     }
     std::vector<QStringList> lines()
     {
-        return rows("SELECT type, EntryNo, chlnno, SRNO, ledgercode, DR, CR, coalesce(amount, '-') FROM account "
+        return rows("SELECT type, EntryNo, chlnno, SRNO, ledgercode, DR, CR, coalesce(cstr(amount), '-') FROM account "
                     "ORDER BY type, EntryNo, SRNO");
     }
 };
@@ -176,7 +176,7 @@ TEST_F(RebuildTest, VouchersComeBackAsTheirSaveWroteThemAndTheRestStays)
     EXPECT_EQ(rows("SELECT SRNO, ledgercode, DR, CR FROM account WHERE type = 'Receipt' ORDER BY SRNO"), saved);
     EXPECT_EQ(rows("SELECT amount FROM account WHERE type = 'Receipt' ORDER BY SRNO"),
               (std::vector<QStringList>{{"1000"}, {"1035.6"}, {"25.5"}, {"10.1"}}));
-    EXPECT_EQ(rows("SELECT SRNO, ledgercode, DR, CR, coalesce(amount, '-') FROM account WHERE type = 'JV' ORDER BY SRNO"),
+    EXPECT_EQ(rows("SELECT SRNO, ledgercode, DR, CR, coalesce(cstr(amount), '-') FROM account WHERE type = 'JV' ORDER BY SRNO"),
               (std::vector<QStringList>{{"1", "2", "70", "0", "-"}, {"2", "1", "0", "70", "-"}}));
     EXPECT_EQ(value("SELECT amount FROM account WHERE EntryNo = 60"), "1234");
     EXPECT_EQ(value("SELECT COUNT(*) FROM account WHERE EntryNo = 70"), "0");   // in the opening instead

@@ -338,7 +338,7 @@ protected:
     QStringList resultLines()
     {
         QStringList out;
-        for (const QStringList &r : rows("SELECT chlndate, ledgercode, amount, coalesce(EntryNo, '-') FROM account "
+        for (const QStringList &r : rows("SELECT chlndate, ledgercode, amount, coalesce(cstr(EntryNo), '-') FROM account "
                                          "WHERE type='SupPurchase' ORDER BY rowid"))
             out << r.join('|');
         return out;
@@ -589,7 +589,7 @@ TEST_F(FinalAccountsTest, TheMonthlyFrameSavesTwelveValues)
     f.Command2->raiseClick();
     EXPECT_EQ(prompts().last(), "save Current Entry...");
     EXPECT_FALSE(f.fraopcl->Visible());
-    EXPECT_EQ(value("SELECT COUNT(*) || '/' || SUM(opvalue) FROM OPDSAPRODUCTmonthly"), "12/0.0");
+    EXPECT_EQ(value("SELECT COUNT(*) || '/' || COUNT(opvalue) || '/' || cstr(SUM(opvalue)) FROM OPDSAPRODUCTmonthly"), "12/12/0");
     f.months[1]->setText("1,500");
     f.Command2->raiseClick();
     EXPECT_EQ(rows("SELECT srno, ENTRYdt, opvalue FROM OPDSAPRODUCTmonthly WHERE opvalue<>0"),

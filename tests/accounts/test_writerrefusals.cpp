@@ -163,8 +163,8 @@ TEST_F(WriterRefusalTest, EachWriterRefusesWhatTheBooksCannotHold)
 TEST_F(WriterRefusalTest, AFailedLedgerLookUpReachesTheCallerAndTheSaveRollsBack)
 {
     // The ledgers seen through a view whose every row raises on reading (an integer overflow).
-    db.execute("CREATE TEMP VIEW PartyMaster AS SELECT partycode, abs(-9223372036854775807 - partycode / partycode) "
-               "AS partyname FROM main.PartyMaster");
+    db.execute("CREATE TEMP VIEW PartyMaster AS SELECT rowid, partycode, "
+               "CAST(abs(-9223372036854775807 - partycode / partycode) AS TEXT) AS partyname FROM main.PartyMaster");
     long number = 0;
     QString text;
     try {
@@ -179,7 +179,7 @@ TEST_F(WriterRefusalTest, AFailedLedgerLookUpReachesTheCallerAndTheSaveRollsBack
     // The look-up's own error, not a line posted to no ledger and not a missing ledger.
     EXPECT_NE(number, 0);
     EXPECT_NE(number, accounts::UnknownLedger);
-    EXPECT_TRUE(text.contains("overflow")) << text.toStdString();
+    EXPECT_TRUE(text.contains("overflow", Qt::CaseInsensitive)) << text.toStdString();
     db.execute("DROP VIEW temp.PartyMaster");
     EXPECT_EQ(written(), (std::vector<QStringList>{{"0", "0", "0", "0", "10000"}}));
     EXPECT_EQ(errorNumber([&] { accounts::ledgerCodeOfName(db, "Cash"); }), 0);

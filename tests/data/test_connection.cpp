@@ -3,13 +3,17 @@
 #include "platform/data/datasource.h"
 #include "platform/data/internal.h"
 #include "platform/data/recordset.h"
+#include "tests/support/serverdb.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
+
+void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
 
 using namespace testsupport;
 using rt::Variant;
@@ -195,6 +199,8 @@ TEST_F(ConnectionTest, ClosedConnectionRaises3709)
 // is, and the transaction takes back what it wrote before.
 TEST_F(ConnectionTest, NoRoomLeftIsDiskFullAndNothingStays)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "a file's page limit; a server out of room: ServerOutOfRoomIsDiskFullAndNothingStays";
     const long long pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLong();
     db.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
     long number = 0;
@@ -216,9 +222,36 @@ TEST_F(ConnectionTest, NoRoomLeftIsDiskFullAndNothingStays)
     EXPECT_FALSE(db.inTransaction());
 }
 
+// A server out of room for the write (its disk full) fails it as the full disk it is, and the
+// transaction takes back what it wrote before.
+TEST_F(ConnectionTest, ServerOutOfRoomIsDiskFullAndNothingStays)
+{
+    if (!onServerEngine())
+        GTEST_SKIP() << "a file's full disk: NoRoomLeftIsDiskFullAndNothingStays";
+    long number = 0;
+    QString text;
+    try {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first')"));
+        // What a server answers when its disk takes no more.
+        db.execute(QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'could not extend file' USING ERRCODE = 'disk_full'; END $$"));
+        t.commit();
+    } catch (const rt::Error &e) {
+        number = e.number();
+        text = e.description();
+    }
+    EXPECT_EQ(number, rt::err::DiskFull);
+    EXPECT_EQ(text, QStringLiteral("The disk is full, or the file has reached its size limit: nothing was saved. "
+                                   "Free some space on the disk and save again."));
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(db.inTransaction());
+}
+
 // The checks the start of a run makes on a file: its soundness and whether it can be written.
 TEST_F(ConnectionTest, AFileIsCheckedForDamageAndForWriting)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "a file's own bytes; a server's database: AServerDatabaseIsCheckedForReachAndForWriting";
     EXPECT_TRUE(db.checkIntegrity());
     EXPECT_FALSE(db.isReadOnly());
     EXPECT_TRUE(db.isReadOnly(QStringLiteral("nosuch")));
@@ -237,6 +270,55 @@ TEST_F(ConnectionTest, AFileIsCheckedForDamageAndForWriting)
                   other.checkIntegrity();
               }),
               rt::err::Damaged);
+}
+
+// The same checks on a server: a database that answers and can be written says so; a read-only
+// session or a schema of another name says it cannot be written, and a write there is refused as
+// read-only with nothing written; a server that does not answer and a year it does not hold fail
+// to open or check.
+TEST_F(ConnectionTest, AServerDatabaseIsCheckedForReachAndForWriting)
+{
+    if (!onServerEngine())
+        GTEST_SKIP() << "a database file: AFileIsCheckedForDamageAndForWriting";
+    EXPECT_TRUE(db.checkIntegrity());
+    EXPECT_FALSE(db.isReadOnly());
+    EXPECT_FALSE(db.isReadOnly(QStringLiteral("usr")));
+    EXPECT_TRUE(db.isReadOnly(QStringLiteral("nosuch")));
+
+    QString readOnly = folder->companyDatabase();
+    ASSERT_TRUE(readOnly.contains(QLatin1String("-c search_path=")));
+    readOnly.replace(QLatin1String("-c search_path="), QLatin1String("-c default_transaction_read_only=on -c search_path="));
+    data::Connection other;
+    other.open(readOnly);
+    EXPECT_TRUE(other.checkIntegrity());
+    EXPECT_TRUE(other.isReadOnly());
+    EXPECT_EQ(errorNumber([&] { other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)")); }), rt::err::ReadOnly);
+    EXPECT_EQ(errorNumber([&] {
+                  data::Transaction t(other);
+                  other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+                  t.commit();
+              }),
+              rt::err::ReadOnly);
+    EXPECT_EQ(count(), 0);
+
+    QString otherYear = folder->companyDatabase();
+    otherYear.replace(QRegularExpression(QStringLiteral("search_path=\\w+")), QStringLiteral("search_path=nosuchyear"));
+    other.open(otherYear);
+    try {
+        other.checkIntegrity();
+        ADD_FAILURE() << "a year the server does not hold passed the check";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("Could not find file 'nosuchyear'."));
+    }
+
+    try {
+        other.open(QStringLiteral("host=%1 dbname=tavrin").arg(folder->path(QStringLiteral("no-server-here"))));
+        ADD_FAILURE() << "opened a server that is not there";
+    } catch (const rt::Error &e) {
+        EXPECT_TRUE(e.description().startsWith(QLatin1String("Could not connect to the database server: ")))
+            << e.description().toStdString();
+    }
+    EXPECT_FALSE(other.isOpen());
 }
 
 TEST_F(ConnectionTest, TextIntoNumberColumnRefusedBySqlAndNothingWritten)
@@ -442,6 +524,8 @@ TEST_F(ConnectionTest, ScriptRunsEveryStatementInTurn)
 // A borrowed statement stays valid while the cache fills up and is emptied around it.
 TEST_F(ConnectionTest, StatementHeldAcrossThreeHundredOtherPreparesStillRuns)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "a file's prepared statements; on both: ARecordsetKeepsItsRowsAsItsTextRunsAgain";
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
     data::Connection::Impl &c = data::detail::ImplAccess::of(db);
     data::detail::Statement held(c, QStringLiteral("SELECT code FROM Item WHERE code >= ? ORDER BY code"));
@@ -458,6 +542,8 @@ TEST_F(ConnectionTest, StatementHeldAcrossThreeHundredOtherPreparesStillRuns)
 // The same text run again while its statement is borrowed gets a statement of its own.
 TEST_F(ConnectionTest, SameTextRunWhileItsStatementIsHeldLeavesTheHolderWhereItWas)
 {
+    if (onServerEngine())
+        GTEST_SKIP() << "a file's prepared statements; on both: ARecordsetKeepsItsRowsAsItsTextRunsAgain";
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
     const QString sql = QStringLiteral("SELECT code FROM Item ORDER BY code");
     data::Connection::Impl &c = data::detail::ImplAccess::of(db);
@@ -467,6 +553,27 @@ TEST_F(ConnectionTest, SameTextRunWhileItsStatementIsHeldLeavesTheHolderWhereItW
     EXPECT_EQ(rows(sql).size(), 3u);
     ASSERT_TRUE(held.step());
     EXPECT_EQ(sqlite3_column_int(held.get(), 0), 2);
+}
+
+// An open recordset stays where it was while its text runs again, and after three hundred other
+// texts have filled the statement cache and it has started over.
+TEST_F(ConnectionTest, ARecordsetKeepsItsRowsAsItsTextRunsAgain)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    const QString sql = QStringLiteral("SELECT code FROM Item WHERE code >= ? ORDER BY code");
+    data::Recordset rs(db, sql, {1});
+    EXPECT_EQ(rs.value("code").toLong(), 1);
+    EXPECT_EQ(db.scalar(sql, {2}).toLong(), 2);
+    EXPECT_EQ(rows(sql, {1}).size(), 3u);
+    rs.MoveNext();
+    EXPECT_EQ(rs.value("code").toLong(), 2);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(db.scalar(QStringLiteral("SELECT %1 + count(*) FROM Item").arg(i)).toLong(), i + 3);
+    EXPECT_EQ(rows(sql, {3}), (std::vector<QStringList>{{"3"}}));
+    rs.MoveNext();
+    EXPECT_EQ(rs.value("code").toLong(), 3);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.EOF());
 }
 
 TEST_F(ConnectionTest, DataSourceByNameResolvesToTheYearsFile)

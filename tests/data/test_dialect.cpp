@@ -4,6 +4,8 @@
 
 #include "platform/runtime/functions.h"
 
+void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
+
 using namespace testsupport;
 
 namespace {

@@ -63,6 +63,7 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"printf('%d', 2.9)", {}, "2"},
         {"printf('%g|%g|%g|%g', 400, 988.5, 0.0001, 0)", {}, "400|988.5|0.0001|0"},
         {"printf('%g|%g|%.3g', 1234567, -0.00001234, 2.71828)", {}, "1.23457e+06|-1.234e-05|2.72"},
+        {"printf('%.15G|%.15G|%.15G|%G|%.15G', 5000.5, 0.1 + 0.2, -0.0 + 0.0, 1234567, 1e20)", {}, "5000.5|0.3|0|1.23457E+06|1E+20"},
         {"substr('2008-04-05', 1, 7)", {}, "2008-04"},
         {"date('2008-04-05', '+1 day')", {}, "2008-04-06"},
         {"date(?2, '+1 day')", {Variant::null(), "2008-03-31"}, "2008-04-01"},
@@ -118,6 +119,24 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"format(1234567.891, '0.00')", {}, "1234567.89"},
         {"format(1234567.891, '#,##0.00')", {}, "1,234,567.89"},
         {"format(-0.5, 'Fixed')", {}, "-0.50"},
+        {"format(2.345, '0.00')", {}, "2.35"},
+        {"format(-2.345, '#,##0.00')", {}, "-2.35"},
+        {"datevalue('04/2008')", {}, "2008-04-01"},
+        {"datevalue('2008/04/01')", {}, "2008-04-01"},
+        {"datevalue('2008/04')", {}, "2008-04-01"},
+        {"cdate('05/04/08 10:30')", {}, "2008-04-05 10:30:00"},
+        {"iif(NULL, 'yes', 'no')", {}, "no"},
+        {"iif(?, 'yes', 'no')", {"1"}, "yes"},
+        {"iif('0', 'yes', 'no')", {}, "no"},
+        {"cdbl('1,500.25')", {}, "1500.25"},
+        {"clng('2,500')", {}, "2500"},
+        {"cint(-32768.4)", {}, "-32768"},
+        {"cstr('2008-04-05')", {}, "05/04/2008"},
+        {"cstr('2008-04-05 10:30:00')", {}, "05/04/2008 10:30:00"},
+        {"cstr('1899-12-30 10:15:00')", {}, "10:15:00"},
+        {"cstr('2008-4-5')", {}, "2008-4-5"},
+        {"(SELECT sum(value) FROM json_each(?))", {"[10,11,12]"}, "33"},
+        {"(SELECT count(*) FROM Amount WHERE code IN (SELECT value FROM json_each('[1,2]')))", {}, "0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);
@@ -145,6 +164,10 @@ TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
     EXPECT_EQ(errorNumber([&] { shown("mid('abc', 0, 1)"); }), rt::err::InvalidProcedureCall);
     EXPECT_EQ(errorNumber([&] { shown("round(2.5, -1)"); }), rt::err::InvalidProcedureCall);
     EXPECT_EQ(errorNumber([&] { shown("datevalue('not a day')"); }), rt::err::DataTypeMismatch);
+    EXPECT_EQ(errorNumber([&] { shown("datevalue('31/02/2008')"); }), rt::err::DataTypeMismatch);
+    EXPECT_EQ(errorNumber([&] { shown("cint(32767.5)"); }), rt::err::Overflow);
+    EXPECT_EQ(errorNumber([&] { shown("clng(2147483648)"); }), rt::err::Overflow);
+    EXPECT_EQ(errorNumber([&] { shown("iif('maybe', 1, 2)"); }), rt::err::DataTypeMismatch);
     // The connection goes on after a failed function.
     EXPECT_EQ(shown("round(2.5)"), QStringLiteral("2"));
 }

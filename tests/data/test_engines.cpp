@@ -219,6 +219,30 @@ TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(EngineTest, TheLastInsertedRowidIsTheRowTheConnectionWroteLast)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2)"));
+    EXPECT_EQ(db.lastInsertRowId(), 2);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (40, 'kg')"));
+    EXPECT_EQ(db.lastInsertRowId(), 40);
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('nos')"));
+    EXPECT_EQ(db.lastInsertRowId(), 41);
+    // A work table numbers its own rows.
+    db.execute(QStringLiteral("CREATE TEMP TABLE Work (seq INTEGER PRIMARY KEY, a TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO temp.Work (a) VALUES ('x')"));
+    EXPECT_EQ(db.lastInsertRowId(), 1);
+    data::Transaction tx(db);
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    tx.commit();
+    // Another desk's rows are not this connection's.
+    data::Connection other;
+    openSecond(other);
+    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    EXPECT_EQ(other.lastInsertRowId(), 4);
+}
+
 TEST_F(EngineTest, AFilesTriggerRefusesTheRowsItNamesUntilDropped)
 {
     db.execute(QStringLiteral("CREATE TRIGGER third BEFORE INSERT ON Item WHEN NEW.code=3 AND NEW.kind='RAW' "
@@ -428,6 +452,13 @@ TEST_F(EngineTest, WorkTablesArePrivateToEachDesk)
     other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     db.setBusyTimeout(50);
     EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Work VALUES (3, 'more')")), 1);
+    // So does every kind of write to it inside a read transaction (a savepoint outside one).
+    db.execute(QStringLiteral("SAVEPOINT build"));
+    EXPECT_EQ(db.execute(QStringLiteral("UPDATE Work SET name = 'again' WHERE code = 3")), 1);
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM temp.Work WHERE code = 3")), 1);
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), 1);
+    db.execute(QStringLiteral("RELEASE build"));
+    EXPECT_FALSE(db.inTransaction());
 }
 
 // What statements written for a database file lean on reads the same on a server.
@@ -444,11 +475,25 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"IS NOT with a value", "SELECT code FROM Item WHERE name IS NOT ? ORDER BY code", {"Bolt"}, {{"2"}, {"3"}}},
         {"IS NOT NULL kept", "SELECT code FROM Item WHERE name IS NOT NULL ORDER BY code", {}, {{"1"}, {"3"}}},
         {"COLLATE NOCASE on a number", "SELECT code FROM Item WHERE code = ? COLLATE NOCASE", {1}, {{"1"}}},
+        {"COLLATE BINARY compares with case", "SELECT code FROM Item WHERE name = 'bolt' COLLATE BINARY", {}, {}},
+        {"COLLATE BINARY on a parameter", "SELECT code FROM Item WHERE name = ? COLLATE BINARY", {"Bolt"}, {{"1"}}},
+        {"COLLATE BINARY apart", "SELECT code FROM Item WHERE name <> 'bolt' COLLATE BINARY ORDER BY code", {}, {{"1"}, {"3"}}},
+        {"a column named desc after WHERE, AND and OR",
+         "SELECT count(*) FROM (SELECT name AS desc FROM Item) WHERE desc = 'Nut' OR desc = 'Bolt' AND NOT desc IS NULL",
+         {}, {{"2"}}},
         {"a subquery without a name", "SELECT count(*) FROM (SELECT code FROM Item WHERE code > 1)", {}, {{"2"}}},
         {"numbered parameters", "SELECT code FROM Item WHERE code = ?2 OR code = ?1 ORDER BY code", {3, 1}, {{"1"}, {"3"}}},
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
+        {"the columns of a table of a schema", "SELECT name FROM pragma_table_info(?, ?) WHERE name = ?",
+         {"UNIT", "main", "UnitName"}, {{"UnitName"}}},
+        {"a table of the catalogue by its name without case",
+         "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {"ITEM"}, {{"1"}}},
+        {"two texts compared without case", "SELECT code FROM Item WHERE 'NUT' = 'nut' COLLATE NOCASE AND code = 3", {},
+         {{"3"}}},
+        {"TRUE and FALSE compared as the numbers they are", "SELECT code FROM Item WHERE active = TRUE AND code <> FALSE "
+         "ORDER BY code", {}, {{"1"}, {"2"}, {"3"}}},
         {"a cross join with a condition", "SELECT i.code FROM Item i CROSS JOIN Item j ON j.code = i.code + 2", {}, {{"1"}}},
         {"a unary plus on a text column", "SELECT code FROM Item WHERE +name = 'Nut' AND code = +3", {}, {{"3"}}},
         {"the file's catalogue", "SELECT lower(name) FROM main.sqlite_master WHERE type = 'index' AND tbl_name = 'Unit'",
@@ -466,6 +511,53 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     db.execute(QStringLiteral("CREATE TABLE Extra (a INTEGER, b TEXT(5))"));
     db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {1, "x"});
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra")), (std::vector<QStringList>{{"1", "x"}}));
+    // ... without the loader's named checks, as a file makes it: a longer text goes in.
+    db.execute(QStringLiteral("INSERT OR ABORT INTO Extra VALUES (2, 'longer')"));
+    // A text written to a number column goes in as the number it spells; TRUE is 1.
+    db.execute(QStringLiteral("UPDATE Item SET qty = mid('12.5x', 1, 4), active = FALSE WHERE code = 1"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (4, TRUE)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
+              (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty, active FROM Item WHERE code IN (1, 4) ORDER BY code")),
+              (std::vector<QStringList>{{"1", "12.5", "False"}, {"4", "<null>", "True"}}));
+    // An index named in a schema is made on that schema's table.
+    db.execute(QStringLiteral("CREATE TEMP TABLE Work (d TEXT)"));
+    db.execute(QStringLiteral("CREATE INDEX temp.WorkByYear ON Work (year(d))"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master WHERE name = 'WorkByYear' COLLATE NOCASE")).toLong(), 1);
+    // One parameter both selected into a column and compared with one, inside a save: the save
+    // goes on and writes the row once.
+    {
+        data::Transaction save(db);
+        const QString once = QStringLiteral(
+            "INSERT INTO Extra (a, b) SELECT DISTINCT ?1, 'y' FROM Item WHERE NOT EXISTS (SELECT 1 FROM Extra e WHERE e.a = ?1)");
+        EXPECT_EQ(db.execute(once, {5}), 1);
+        EXPECT_EQ(db.execute(once, {5}), 0);
+        db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {6, "z"});
+        save.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
+              (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}, {"5", "y"}, {"6", "z"}}));
+}
+
+// A table or column a statement names that is not there is named as the statement spells it.
+TEST_F(EngineTest, AMissingTableOrColumnIsNamedAsTheStatementSpellsIt)
+{
+    struct Case {
+        const char *sql;
+        const char *description;
+    } cases[] = {
+        {"SELECT code FROM ManyParty", "no such table: ManyParty"},
+        {"SELECT NoSuch FROM Item", "no such column: NoSuch"},
+    };
+    for (const Case &c : cases) {
+        try {
+            db.scalar(QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), -2147467259) << c.sql;
+            EXPECT_EQ(e.description().toStdString(), c.description);
+        }
+    }
 }
 
 TEST_F(EngineTest, ClosedConnectionRaises3709)

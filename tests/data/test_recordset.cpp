@@ -2,6 +2,8 @@
 
 #include "platform/data/recordset.h"
 
+void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
+
 using namespace testsupport;
 using data::Recordset;
 using rt::Variant;

@@ -1,5 +1,7 @@
 #include "itemtable.h"
 
+void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
+
 using namespace testsupport;
 
 namespace {

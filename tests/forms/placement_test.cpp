@@ -218,3 +218,37 @@ TEST_F(PlacementTest, AWindowIsOpaqueInItsBackColourNotTheAreasBackground)
 }
 
 } // namespace
+
+// A desktop maximises the main window after it is shown: a window that opened in the area before
+// then grows to its design once the area has the room, unless the user has sized it since.
+TEST_F(PlacementTest, AWindowOpenedBeforeTheAreaGrewTakesTheRoomItGetsThen)
+{
+    main->resize(200, 150);
+    settle();
+    Form &f = Default<frmWide>();
+    f.Show();
+    settle();
+    ASSERT_NE(f.subWindow(), nullptr);
+    const QSize cramped = f.subWindow()->size();
+    EXPECT_LT(cramped.width(), 1000);
+    main->resize(1280, 900);
+    settle();
+    EXPECT_DOUBLE_EQ(f.contentScale(), 1.0);
+    EXPECT_GE(f.contentArea()->width(), 1000);
+    EXPECT_GE(f.contentArea()->height(), 400);
+    EXPECT_TRUE(room().contains(f.subWindow()->geometry()));
+    f.Unload();
+    settle();
+
+    // Sized by hand while the area was small: left as the user made it.
+    main->resize(200, 150);
+    settle();
+    Form &g = Default<frmHuge>();
+    g.Show();
+    settle();
+    g.subWindow()->resize(g.subWindow()->size() - QSize(10, 10));
+    const QSize byHand = g.subWindow()->size();
+    main->resize(1280, 900);
+    settle();
+    EXPECT_EQ(g.subWindow()->size(), byHand);
+}
