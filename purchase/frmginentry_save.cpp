@@ -186,9 +186,11 @@ bool frmGINEntry::saverecord()
         ShowErrorMessage(e);
         return false;
     }
-    const bool automatic = setting("invno") == QLatin1String("Y");
-    const bool checkChallan = setting("C") == QLatin1String("N");
     const bool saved = writeRecord([&](data::Connection &cn) {
+        // The settings read inside the write: before it, another desk's save could fail the read
+        // and a switch would look off (the note stored under the number on the screen).
+        const bool automatic = setting("invno") == QLatin1String("Y");
+        const bool checkChallan = setting("C") == QLatin1String("N");
         if (AddMode) {
             m_takenEntry = GetNextNumber(QStringLiteral("select max(entryno) from GINHead"));
             m_takenNumber = automatic ? GetNextNumber(QStringLiteral("select max(Ginno) from GINHead where entrytype='AgPO' "

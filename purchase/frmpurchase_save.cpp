@@ -127,12 +127,14 @@ bool frmPurchase::saverecord()
 {
     if (txtremark->Text().isEmpty())
         txtremark->setText(QStringLiteral("NA"));
-    const bool automatic = setting("invno") == QLatin1String("Y");
-    const bool checkDuplicate = setting("C") == QLatin1String("N");
-    const bool tracked = setting("M") == QLatin1String("N");
     std::int32_t entryNo = 0;
     double billNumber = 0;
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        // The settings read inside the write: before it, another desk's save could fail the read
+        // and a switch would look off (the bill stored under the number on the screen).
+        const bool automatic = setting("invno") == QLatin1String("Y");
+        const bool checkDuplicate = setting("C") == QLatin1String("N");
+        const bool tracked = setting("M") == QLatin1String("N");
         // Lines repeat their unit and tax ledger: each name is read once per save.
         std::map<std::pair<QString, QString>, double> codes;
         const auto codeOf = [&](const QString &sql, const QString &name) {

@@ -548,6 +548,17 @@ Server::Server(Connection::Impl &owner, const QString &connectionText) : m_owner
         throw rt::Error(kGenericFailure, QStringLiteral("Could not connect to the database server: ") + why);
     }
     PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr); // the server's notices are no one's business here
+    setUpSession();
+    QString target = searchPathOf(connectionText);
+    if (target.isEmpty())
+        target = currentSchema();
+    m_lockSchemas << target;
+    m_aliases.insert(QStringLiteral("temp"), QStringLiteral("pg_temp"));
+    m_aliases.insert(QStringLiteral("main"), target);
+}
+
+void Server::setUpSession()
+{
     exec("SET client_encoding = 'UTF8'");
     exec("SET datestyle = 'ISO, YMD'");
     exec("SET extra_float_digits = 1"); // the shortest text that reads back as the same double
@@ -555,12 +566,32 @@ Server::Server(Connection::Impl &owner, const QString &connectionText) : m_owner
     // The schema's functions before the server's own of the same names (round, now, format).
     exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"
          " THEN current_setting('search_path') ELSE current_setting('search_path') || ', public, pg_catalog' END, false)");
-    QString target = searchPathOf(connectionText);
-    if (target.isEmpty())
-        target = currentSchema();
-    m_lockSchemas << target;
-    m_aliases.insert(QStringLiteral("temp"), QStringLiteral("pg_temp"));
-    m_aliases.insert(QStringLiteral("main"), target);
+}
+
+void Server::reconnect()
+{
+    PQreset(m_conn);
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        throw rt::Error(kGenericFailure, QStringLiteral("Could not connect to the database server: ")
+                                             + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+    PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
+    // The new session knows none of the old one's statements, tables or work tables.
+    m_prepared.clear();
+    m_relations.clear();
+    m_tempTables.clear();
+    m_writeLocked = false;
+    m_outerSavepoint.clear();
+    m_open = false;
+    m_lost = false;
+    setUpSession();
+}
+
+void Server::raiseLost()
+{
+    m_owner.endWait();
+    throw rt::Error(kGenericFailure, QStringLiteral("The connection to the database server was lost in the middle of "
+                                                    "a save: nothing of it was written. Save again once the server is "
+                                                    "back."));
 }
 
 Server::~Server()
@@ -592,6 +623,8 @@ void Server::setBusyTimeout(int ms)
 
 bool Server::inTransaction() const
 {
+    if (m_lost)
+        return m_open; // the save that was open stays so until its caller ends it
     const PGTransactionStatusType s = PQtransactionStatus(m_conn);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
 }
@@ -919,6 +952,58 @@ QStringList Server::triggerStatements(const QString &sql)
 }
 
 ResultPtr Server::run(const QString &sql, const Params &params)
+{
+    const QString keyword = firstKeyword(sql);
+    const QString text = sql.simplified().toUpper();
+    const bool ends = keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")
+                      || (keyword == QLatin1String("ROLLBACK") && !text.contains(QLatin1String(" TO ")))
+                      || (keyword == QLatin1String("RELEASE") && !m_outerSavepoint.isEmpty()
+                          && text.endsWith(m_outerSavepoint.toUpper()));
+    if (m_lost || PQstatus(m_conn) == CONNECTION_BAD) {
+        m_lost = true;
+        if (m_open) {
+            // The transaction went with the connection: its rollback is done, anything else fails.
+            if (ends) {
+                m_open = false;
+                m_writeLocked = false;
+                m_outerSavepoint.clear();
+                if (keyword == QLatin1String("ROLLBACK"))
+                    return nullptr;
+            }
+            raiseLost();
+        }
+        reconnect();
+    }
+    const bool wasOpen = m_open;
+    try {
+        ResultPtr r = runStatement(sql, params);
+        if (keyword == QLatin1String("BEGIN") || (keyword == QLatin1String("SAVEPOINT") && !wasOpen))
+            m_open = inTransaction();
+        else if (ends)
+            m_open = false;
+        return r;
+    } catch (...) {
+        if (PQstatus(m_conn) != CONNECTION_BAD)
+            throw;
+        m_lost = true;
+        if (wasOpen) {
+            if (ends)
+                m_open = false;
+            raiseLost();
+        }
+        // Outside a transaction: once more on a new connection, unless a write may have reached
+        // the server before it went.
+        if (isDataWrite(keyword))
+            raiseLost();
+        reconnect();
+        ResultPtr r = runStatement(sql, params);
+        if (keyword == QLatin1String("BEGIN") || keyword == QLatin1String("SAVEPOINT"))
+            m_open = inTransaction();
+        return r;
+    }
+}
+
+ResultPtr Server::runStatement(const QString &sql, const Params &params)
 {
     const QStringList parts = splitStatements(sql);
     if (parts.size() > 1)

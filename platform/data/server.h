@@ -81,6 +81,12 @@ private:
         QByteArray name;
         int params = 0;
     };
+    ResultPtr runStatement(const QString &sql, const Params &params);
+    // A connection the server dropped: once outside a transaction it connects again (raising when
+    // the server is still away); inside one, the transaction went with it and says so.
+    void reconnect();
+    void setUpSession();
+    [[noreturn]] void raiseLost();
     ResultPtr runOne(const QString &sql, const Params &params, bool lockFirst);
     void undoFailedStatement();
     // INSERT OR REPLACE / OR IGNORE and REPLACE INTO as the server's INSERT ... ON CONFLICT.
@@ -107,6 +113,8 @@ private:
     QHash<QString, QString> m_aliases; // lower-case alias to schema: "usr", "temp", "main"
     QSet<QString> m_tempTables; // lower-case names of the TEMP tables this connection made
     int m_busyTimeoutMs = 10000;
+    bool m_open = false;  // a transaction opened by BEGIN (or a savepoint) and not yet ended
+    bool m_lost = false;  // the server dropped the connection; not yet connected again
 };
 
 } // namespace data::detail

@@ -636,6 +636,55 @@ TEST_F(EngineTest, ClosedConnectionRaises3709)
     EXPECT_EQ(errorNumber([&] { data::Transaction t(db); }), rt::err::ObjectClosed);
 }
 
+// A desk whose connection the server dropped (restarted, or the line broke): outside a save the
+// next statement connects again and runs; inside a save the save fails whole and says so, and the
+// desk's next save connects again and writes.
+TEST_F(EngineTest, ALostServerConnectionComesBackOutsideASaveAndFailsTheSaveInsideOne)
+{
+    if (!onServerEngine())
+        GTEST_SKIP() << "a database file has no connection to lose";
+    data::Connection admin;
+    admin.open(serverAdminText());
+    const auto drop = [&] {
+        const long long pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLong();
+        admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        for (int i = 0; i < 500 && admin.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
+                                                   .arg(pid)).toLong() != 0; ++i)
+            QThread::msleep(10);
+    };
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    drop();
+    EXPECT_EQ(count(), 1) << "a read outside a save connects again";
+    drop();
+    {
+        data::Transaction t(db);   // a save's BEGIN connects again too
+        t.commit();
+    }
+
+    const QString lost = QStringLiteral("The connection to the database server was lost in the middle of a save: "
+                                        "nothing of it was written. Save again once the server is back.");
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        drop();
+        try {
+            db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+            ADD_FAILURE() << "a write after the loss ran";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.description(), lost);
+        }
+        EXPECT_TRUE(db.inTransaction()) << "the save is still open until its caller ends it";
+        EXPECT_THROW(t.commit(), rt::Error) << "nothing commits after the loss";
+    }
+    EXPECT_FALSE(db.inTransaction());
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"4"}}));
+}
+
 } // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include "tests/purchase/purchasebillfixture.h"
 
 #include "platform/reports/pagemodel.h"
+#include "tests/support/serverdb.h"
 
 #include <QDir>
 #include <QFile>
@@ -358,6 +359,39 @@ TEST_F(PurchaseBillPostTest, NumbersDuplicatesAndTwoDesksWithinTheWrite)
     dialogs->answer(vbOK);
     bill().Command1[0]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{"Duplicate Challan No"});
+}
+
+// A save that meets another desk's write while it reads the settings says so and writes nothing:
+// the numbering switch read then would have been taken as off, and the bill stored under the
+// number on the screen instead of the series' next.
+TEST_F(PurchaseBillPostTest, ASaveMeetingAnotherDesksWriteAtItsStartWritesNothing)
+{
+    if (testsupport::onServerEngine())
+        GTEST_SKIP() << "on the server a read never waits for another desk's save";
+    setting("invno", "Y");
+    reopen();
+    enterBill();
+    balance();
+    bill().TXTCHLNNO->setText("0");
+    data::Connection other;
+    other.open(db().fileName());
+    db().setBusyTimeout(30);
+    other.execute("BEGIN EXCLUSIVE");
+    // The other desk's write ends the moment this desk has given up waiting for it.
+    data::setBusyWaitHook([&](bool waiting) {
+        if (!waiting && other.inTransaction())
+            other.execute("COMMIT");
+    });
+    dialogs->clear();
+    const bool saved = bill().saverecord();
+    data::setBusyWaitHook({});
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(prompts(), QStringList{"Could not update; the file is currently locked by another workstation. "
+                                     "Try again when its save has finished."});
+    EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), "0");
+    // Saved again: the series' first number.
+    EXPECT_TRUE(bill().saverecord());
+    EXPECT_EQ(value("select chlnno from InvHead where invtype='SupPurchase'"), "1");
 }
 
 TEST_F(PurchaseBillPostTest, AFailureAtTheLastLedgerRowLeavesTheBooksAsTheyWere)

@@ -1,0 +1,308 @@
+// One desk of the load test: a program of its own, signed in to the company, saving documents
+// through the screens' own save procedures, each message box answered by a script.
+
+#include "tests/load/load.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/testing.h"
+#include "platform/system/system.h"
+#include "accounts/frmrecptissueent.h"
+#include "purchase/frmginentry.h"
+#include "purchase/frmpurchase.h"
+#include "sales/frminvoice.h"
+#include "schema/schema.h"
+#include "state/runstate.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <cstdio>
+#include <functional>
+
+namespace load {
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString partyName(int code)
+{
+    switch (code) {
+    case Acme: return QStringLiteral("Acme Engineering");
+    case Bharat: return QStringLiteral("Bharat Forge");
+    case Steel: return QStringLiteral("Steel Traders");
+    case Metal: return QStringLiteral("Metal Mart");
+    default: return {};
+    }
+}
+
+// A one-line invoice of the flange to the desk's customer, its ledger grid balanced.
+void enterInvoice(frmInvoice &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.cmbInvType->setText(QStringLiteral("Excise Invoice"));
+    f.cmbInvTypeClick();
+    const QString customer = partyName(customerOf(desk));
+    f.cmbcustname->setText(customer);
+    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 20)));
+    const double quantity = invoiceQuantity(desk, k), amount = quantity * FlangeRate;
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmInvoice::ColPartNo, QStringLiteral("FL-100"));
+    f.fa->setTextMatrix(1, frmInvoice::ColDescription, QStringLiteral("Flange 100 NB"));
+    f.fa->setTextMatrix(1, frmInvoice::ColQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmInvoice::ColUnit, QStringLiteral("NOS"));
+    f.fa->setTextMatrix(1, frmInvoice::ColRate, rt::CStr(FlangeRate));
+    f.fa->setTextMatrix(1, frmInvoice::ColAmount, rt::CStr(amount));
+    f.calTotal();
+    f.txtnetamount->setText(QString::number(amount, 'f', 2));
+    f.faac->setRows(3);
+    f.faac->setTextMatrix(1, 0, QStringLiteral("BY"));
+    f.faac->setTextMatrix(1, 1, customer);
+    f.faac->setTextMatrix(1, 2, rt::CStr(amount));
+    f.faac->setTextMatrix(1, 3, QString());
+    f.faac->setTextMatrix(2, 0, QStringLiteral("TO"));
+    f.faac->setTextMatrix(2, 1, QStringLiteral("Sales Account"));
+    f.faac->setTextMatrix(2, 2, QString());
+    f.faac->setTextMatrix(2, 3, rt::CStr(amount));
+    f.AddMode = true;
+    f.EditMode = false;
+}
+
+// The goods inward screen that, when told, stops in the middle of a save: its head and lines
+// written, the write still open, until the desk is killed.
+class StoppingInward : public frmGINEntry {
+public:
+    int stopAt = 0;   // the note, counted from 1, whose save stops; 0: none
+    int saves = 0;
+
+protected:
+    void writeLines(data::Connection &connection, const rt::Variant &headKey) override
+    {
+        frmGINEntry::writeLines(connection, headKey);
+        if (++saves == stopAt) {
+            say(QStringLiteral("inside inward"));
+            QThread::sleep(120);
+        }
+    }
+};
+
+// A goods inward note of the round bar from the desk's supplier against order 45.
+void enterInward(frmGINEntry &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.cmbCustName->setText(partyName(supplierOf(desk)));
+    f.txtChallnNo->setText(QStringLiteral("DC-%1-%2").arg(desk).arg(k));
+    f.txtPO->setText(QStringLiteral("45"));
+    f.dtpgindt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 20)));
+    f.dtpchallndt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 19)));
+    f.dtppodt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 15)));
+    const double quantity = inwardQuantity(desk, k);
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmGINEntry::ColItemCode, QStringLiteral("RM-10"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColDescription, QStringLiteral("MS Round 10 mm"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoQty, QStringLiteral("1000"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColRate, rt::CStr(Round10Rate));
+    f.fa->setTextMatrix(1, frmGINEntry::ColChlnQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColRejQty, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColOkQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoNo, QStringLiteral("45"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoDate, QStringLiteral("15/06/2012"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColAmount, rt::CStr(quantity * Round10Rate));
+    f.AddMode = true;
+    f.EditMode = false;
+}
+
+// A supplier's bill of the round bar, passed against the item master (notes not tracked), its
+// goods taken to the purchase ledger.
+void enterBill(frmPurchase &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddingNewBill = true;
+    f.EditingBill = false;
+    f.txtCustName->setText(partyName(supplierOf(desk)));
+    f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 25)));
+    f.dtpbilldate->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 24)));
+    f.txtbillno->setText(QStringLiteral("B-%1-%2").arg(desk).arg(k));
+    const double quantity = billQuantity(desk, k), amount = quantity * Round20Rate;
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmPurchase::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmPurchase::ColDescription, QStringLiteral("MS Round 20 mm"));
+    f.fa->setTextMatrix(1, frmPurchase::ColPartNo, QStringLiteral("RM-20"));
+    f.fa->setTextMatrix(1, frmPurchase::ColQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmPurchase::ColUnit, QStringLiteral("KG"));
+    f.fa->setTextMatrix(1, frmPurchase::ColRate, rt::CStr(Round20Rate));
+    f.fa->setTextMatrix(1, frmPurchase::ColAmount, rt::CStr(amount));
+    f.fa->setTextMatrix(1, frmPurchase::ColTotal, rt::CStr(amount));
+    f.calTotal();
+    f.remarkEnter();
+    f.faac->setTextMatrix(2, 1, QStringLiteral("Purchase A/c"));
+    f.faac->setTextMatrix(2, 2, rt::CStr(amount));
+    f.faac->setTextMatrix(2, 3, QString());
+    f.calTotalfacc();
+}
+
+// A receipt in cash from the desk's customer, on account.
+void enterReceipt(frmRecptIssueEnt &f, int desk, int k)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.ShownVoucher.reset();
+    f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 26)));
+    f.cmbTax1->setText(QStringLiteral("Cash"));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::LedgerCol, partyName(customerOf(desk)));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::TypeCol, QStringLiteral("On A/c"));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::AmountCol, rt::CStr(receiptAmount(desk, k)));
+    f.CalcNetAmount();
+    f.SAVEfillaccountgridnew();
+}
+
+// One save through `save`, again while another desk holds the lock; says how it went.
+bool g_away = false;   // the desk said the server is away and has not saved since
+
+// Waits until the server answers again.
+void waitForServer()
+{
+    for (int i = 0; i < 600; ++i) {
+        try {
+            run::CompanyConnection().scalar(QStringLiteral("SELECT 1"));
+            return;
+        } catch (const rt::Error &) {
+            QThread::msleep(100);
+        }
+    }
+}
+
+// The messages shown since the last look: the lock waits and the server's absence noted, any
+// other said as an error.
+bool othersSince(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, bool *locked,
+                 bool *away)
+{
+    const auto shown = script.messages();
+    QStringList others;
+    for (; seen < shown.size(); ++seen) {
+        if (isLockWait(shown[seen].prompt))
+            *locked = true;
+        else if (isServerAway(shown[seen].prompt))
+            *away = true;
+        else
+            others << shown[seen].prompt;
+    }
+    if (*away && !g_away) {
+        say(QStringLiteral("lost %1").arg(kind));
+        g_away = true;
+    }
+    if (!others.isEmpty())
+        say(QStringLiteral("error %1 %2").arg(kind, others.join(QLatin1String(" | "))));
+    return !others.isEmpty();
+}
+
+void saveDocument(forms::testing::DialogScript &script, std::size_t &seen, const QString &kind, int k,
+                  const std::function<void()> &enter, const std::function<bool()> &save,
+                  const std::function<long long()> &entry)
+{
+    // Entered again while the server was away for a read of it.
+    for (;;) {
+        enter();
+        bool lockedInEntry = false, awayInEntry = false;
+        if (othersSince(script, seen, kind, &lockedInEntry, &awayInEntry))
+            return;
+        if (lockedInEntry)
+            say(QStringLiteral("locked %1 entry").arg(kind));
+        if (!awayInEntry)
+            break;
+        waitForServer();
+    }
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        say(QStringLiteral("begin %1").arg(kind));
+        QElapsedTimer clock;
+        clock.start();
+        const bool saved = save();
+        const double ms = clock.nsecsElapsed() / 1e6;
+        bool locked = false, away = false;
+        if (othersSince(script, seen, kind, &locked, &away))
+            return;
+        if (saved) {
+            g_away = false;
+            say(QStringLiteral("saved %1 %2 %3 %4").arg(kind).arg(entry()).arg(ms, 0, 'f', 3).arg(k));
+            return;
+        }
+        if (away) {
+            waitForServer();
+            continue;
+        }
+        if (!locked) {
+            say(QStringLiteral("error %1 not saved, nothing said").arg(kind));
+            return;
+        }
+        say(QStringLiteral("locked %1").arg(kind));
+        // As a clerk would: a moment, then SAVE again.
+        QThread::msleep(unsigned(5 + QRandomGenerator::global()->bounded(30)));
+    }
+    say(QStringLiteral("error %1 still locked after 200 tries").arg(kind));
+}
+
+} // namespace
+
+int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
+{
+    run::resetRunState();
+    sys::setSleepScale(0);
+    sys::setProgramFolder(company.base + QStringLiteral("/Program"));
+    run::ProgramPath = company.base + QStringLiteral("/Program");
+    run::BasePath = company.base;
+    schema::openCompanyConnection(run::CompanyConnection(), company.company, company.user);
+    if (busyMs > 0)
+        run::CompanyConnection().setBusyTimeout(busyMs);
+    run::CompanyCode = 3;
+    run::LoginUserId = 1 + desk;   // each desk's documents carry its user
+    run::CurrentRoleId = 2;
+    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
+    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
+    run::YearCode = QStringLiteral("12/13");
+    run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
+    run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
+    {
+        forms::testing::DialogScript script;   // every message box of the desk, answered by its default
+        std::size_t seen = 0;
+        frmInvoice &invoice = forms::Default<frmInvoice>();
+        // The shared goods inward screen is the one that can stop in the middle of a save.
+        auto *stopping = new StoppingInward;
+        stopping->stopAt = stopAt;
+        forms::defaultSlot<frmGINEntry>() = stopping;
+        forms::FormRegistry::add(stopping);
+        frmGINEntry &inward = forms::Default<frmGINEntry>();
+        frmPurchase &bill = forms::Default<frmPurchase>();
+        frmRecptIssueEnt &receipt = forms::Default<frmRecptIssueEnt>();
+        invoice.show();
+        inward.show();
+        bill.show();
+        receipt.show();
+        for (int k = 0; k < count; ++k) {
+            saveDocument(script, seen, QStringLiteral("invoice"), k, [&] { enterInvoice(invoice, desk, k); }, [&] { return invoice.saverecord(); },
+                         [&] { return (long long)rt::Val(invoice.txtentryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("inward"), k, [&] { enterInward(inward, desk, k); }, [&] { return inward.saverecord(); },
+                         [&] { return (long long)inward.EntryNo; });
+            saveDocument(script, seen, QStringLiteral("bill"), k, [&] { enterBill(bill, desk, k); }, [&] { return bill.saverecord(); },
+                         [&] { return (long long)rt::Val(bill.txtEntryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { enterReceipt(receipt, desk, k); }, [&] { return receipt.saverecord(); },
+                         [&] { return (long long)receipt.ShownVoucher->entryNo; });
+        }
+    }
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}
+
+} // namespace load
