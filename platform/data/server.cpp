@@ -195,6 +195,24 @@ QString searchPathOf(const QString &connectionText)
     return m.hasMatch() ? m.captured(2).toLower() : QString();
 }
 
+// Where the quote opened at `at` closes (a doubled quote stays inside); the text's size when never.
+qsizetype closingQuote(const QString &sql, qsizetype at)
+{
+    const QChar q = sql.at(at);
+    qsizetype j = at + 1;
+    while (j < sql.size()) {
+        if (sql.at(j) == q) {
+            if (j + 1 < sql.size() && sql.at(j + 1) == q) {
+                j += 2;
+                continue;
+            }
+            break;
+        }
+        ++j;
+    }
+    return j;
+}
+
 // The word at `from` (blanks skipped), in upper case; `end` is where it stops.
 QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
 {
@@ -281,34 +299,14 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             i = end;
         } else if (c == QLatin1Char('"')) {
             // Names are the schema's in lower case, as unquoted names are; a check's name keeps its case.
-            qsizetype j = i + 1;
-            while (j < size) {
-                if (sql.at(j) == c) {
-                    if (j + 1 < size && sql.at(j + 1) == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
+            const qsizetype j = closingQuote(sql, i);
             const QString quoted = sql.mid(i, qMin(j + 1, size) - i);
             out += quoted.startsWith(QLatin1String("\"ck_")) ? quoted : quoted.toLower();
             i = j + 1;
             prevChar = c;
             lastWord.clear();
         } else if (c == QLatin1Char('\'')) {
-            qsizetype j = i + 1;
-            while (j < size) {
-                if (sql.at(j) == c) {
-                    if (j + 1 < size && sql.at(j + 1) == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
+            const qsizetype j = closingQuote(sql, i);
             out += sql.mid(i, qMin(j + 1, size) - i);
             i = j + 1;
             prevChar = c;
@@ -421,15 +419,7 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             }
             else if (word.compare(QLatin1String("is"), Qt::CaseInsensitive) == 0) {
                 // a IS b and a IS NOT b compare with Null as a value, as a file does.
-                auto nextWord = [&](qsizetype from, qsizetype *end) {
-                    while (from < size && sql.at(from).isSpace())
-                        ++from;
-                    qsizetype e = from;
-                    while (e < size && isWordChar(sql.at(e)))
-                        ++e;
-                    *end = e;
-                    return sql.mid(from, e - from).toUpper();
-                };
+                auto nextWord = [&](qsizetype from, qsizetype *end) { return wordAt(sql, from, end); };
                 qsizetype e1 = 0, e2 = 0;
                 const QString next = nextWord(i, &e1);
                 const bool negated = next == QLatin1String("NOT");
