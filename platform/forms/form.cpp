@@ -418,6 +418,7 @@ void Form::place(bool fresh, bool modal)
     QSize extra;          // the frame around the form
     int step = 0;         // one title bar
     std::vector<QPoint> taken;
+    bool centred = modal || holdsMainArea();
     if (m_sub) {
         QMdiArea *area = m_sub->mdiArea();
         if (!area) return;
@@ -434,8 +435,12 @@ void Form::place(bool fresh, bool modal)
             QWidget *main = g_mdi ? g_mdi->window() : nullptr;
             QScreen *screen = main ? main->screen() : this->screen();
             const QRect desk = screen ? screen->availableGeometry() : QRect();
-            room = main && main->isVisible() && !main->isMinimized() ? main->geometry().intersected(desk) : desk;
+            const bool inMain = main && main->isVisible() && !main->isMinimized();
+            room = inMain ? main->geometry().intersected(desk) : desk;
             if (room.isEmpty()) room = desk;
+            // Before the main window is up (the login, the company and year lists) a window has the
+            // whole screen to itself and opens in its middle, as a desktop program's first window does.
+            if (!inMain) centred = true;
             // A frame like the main window's, once the desktop has given it one.
             const QWidget *framed = isVisible() ? static_cast<QWidget *>(this) : main;
             if (framed && framed->isVisible()) extra = framed->frameGeometry().size() - framed->geometry().size();
@@ -463,7 +468,7 @@ void Form::place(bool fresh, bool modal)
     QSize wanted = fitTo(room.size());
     QPoint at;
     QSize size;
-    if (modal || holdsMainArea()) {
+    if (centred) {
         size = wanted.boundedTo(room.size());
         at = fresh ? room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2)
                    : window->frameGeometry().topLeft();

@@ -205,6 +205,23 @@ TEST_F(PlacementTest, AWindowOfItsOwnOpensInsideTheMainWindowAndAModalOneInItsMi
     EXPECT_LE(qAbs(shown.center().y() - mainRect.center().y()), 1);
 }
 
+// The login and the company list open before the main window: in the middle of the screen, not
+// in its corner.
+TEST_F(PlacementTest, AWindowOfItsOwnBeforeTheMainWindowIsUpOpensInTheScreensMiddle)
+{
+    main->hide();
+    settle();
+    frmSmall &own = Default<frmSmall>();
+    own.setMdiChild(false);
+    own.Show();
+    settle();
+    const QRect desk = own.screen()->availableGeometry();
+    EXPECT_TRUE(desk.contains(own.frameGeometry()));
+    // Within the frame the desktop adds, which is not known before the first show.
+    EXPECT_LE(qAbs(own.frameGeometry().center().x() - desk.center().x()), 4);
+    EXPECT_LE(qAbs(own.frameGeometry().center().y() - desk.center().y()), 4);
+}
+
 TEST_F(PlacementTest, AWindowIsOpaqueInItsBackColourNotTheAreasBackground)
 {
     area->setBackground(QColor(0x13, 0x45, 0x8B));
