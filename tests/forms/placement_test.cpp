@@ -257,6 +257,25 @@ TEST_F(PlacementTest, AWindowOpenedBeforeTheAreaGrewTakesTheRoomItGetsThen)
     f.Unload();
     settle();
 
+    // Shown while the area has no size at all yet: placed whole once it has.
+    area->setMaximumSize(0, 0);
+    main->resize(1000, 700);
+    settle();
+    ASSERT_TRUE(room().isEmpty());
+    Form &h = Default<frmSmall>();
+    h.Show();
+    settle();
+    area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    main->resize(1200, 850);
+    settle();
+    ASSERT_NE(h.subWindow(), nullptr);
+    EXPECT_DOUBLE_EQ(h.contentScale(), 1.0);
+    EXPECT_GE(h.subWindow()->width(), 300);
+    EXPECT_GE(h.subWindow()->height(), 200);
+    EXPECT_TRUE(room().contains(h.subWindow()->geometry()));
+    h.Unload();
+    settle();
+
     // Sized by hand while the area was small: left as the user made it.
     main->resize(200, 150);
     settle();
