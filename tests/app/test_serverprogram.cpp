@@ -158,6 +158,9 @@ TEST_F(ServerProgramTest, TheFirstStartMakesTheDatabasesOnTheServer)
 {
     dialogs->onModal([](forms::Form &f) {
         auto &d = static_cast<frmFirstStart &>(f);
+        // It says where it looked: the server, not the program folder.
+        EXPECT_TRUE(d.lblInfo->Caption().startsWith(QStringLiteral("No user database was found on the database server. ")))
+            << d.lblInfo->Caption().toStdString();
         d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
         d.txtPassword->setText(QStringLiteral("Kestrel-42"));
         d.txtConfirm->setText(QStringLiteral("Kestrel-42"));
