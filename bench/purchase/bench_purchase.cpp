@@ -191,18 +191,7 @@ void BM_SupplierOrderFindListRaw(benchmark::State &state)
                    "d.PONO=h.PONo) and h.PoDate>=? and h.PoDate<=? order by h.PONUMBER desc, h.entryno desc");
     for (auto _ : state) {
         list.text(1, "2012-04-01").text(2, "2013-03-31");
-        std::vector<std::string> rows;
-        while (list.row()) {
-            std::string row;
-            for (int c = 0; c < 6; ++c) {
-                const char *t = list.columnText(c);
-                row += t ? reinterpret_cast<const char *>(t) : "";
-                row += '\t';
-            }
-            rows.push_back(std::move(row));
-        }
-        list.done();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(benchraw::listRows(list, 6));
     }
 }
 BENCHMARK(BM_SupplierOrderFindListRaw)->Unit(benchmark::kMillisecond);

@@ -230,18 +230,7 @@ void BM_SalesOrderFindListRaw(benchmark::State &state)
                    "order by h.PoDate desc, h.entryno desc");
     for (auto _ : state) {
         list.text(1, "EI").integer(2, 3).text(3, "2012-04-01").text(4, "2013-03-31");
-        std::vector<std::string> rows;
-        while (list.row()) {
-            std::string row;
-            for (int c = 0; c < 7; ++c) {
-                const char *t = list.columnText(c);
-                row += t ? reinterpret_cast<const char *>(t) : "";
-                row += '\t';
-            }
-            rows.push_back(std::move(row));
-        }
-        list.done();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(benchraw::listRows(list, 7));
     }
 }
 BENCHMARK(BM_SalesOrderFindListRaw)->Unit(benchmark::kMillisecond);
