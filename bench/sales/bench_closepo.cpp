@@ -4,6 +4,7 @@
 // giving the same rows on raw SQLite (target: within twice the raw time).
 
 #include "bench/rawsqlite.h"
+#include "bench/year.h"
 #include "platform/reports/engine.h"
 #include "platform/reports/reporttemplate.h"
 #include "sales/orderclosing.h"
@@ -28,12 +29,8 @@ using benchraw::Statement;
 
 void fill(sqlite3 *w)
 {
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
-    for (int p = 1; p <= Customers; ++p)
-        party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description) VALUES (?, ?, ?)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).run();
+    benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer"});
+    benchyear::items(w, {.count = Items, .units = 0});
     Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'EI', ?, ?, ?)");
     Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) "
                       "VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N')");

@@ -5,6 +5,7 @@
 #include "platform/data/recordset.h"
 #include "platform/data/schemaloader.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/busyhook.h"
 #include "tests/support/serverdb.h"
 
 #include <QTemporaryDir>
@@ -376,32 +377,6 @@ TEST_F(EngineTest, RecordsetAddsUpdatesAndDeletesRowsOfOneTable)
     rs.AddNew();
     EXPECT_EQ(errorNumber([&] { rs.setValue("UnitName", "KILOGRAM"); }), rt::err::FieldTooSmall);
 }
-
-// The program's busy-wait hook, taken away again when the test ends.
-class HookTold {
-public:
-    HookTold()
-    {
-        data::setBusyWaitHook([this](bool waiting) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_told.emplace_back(std::this_thread::get_id(), waiting);
-        });
-    }
-    ~HookTold() { data::setBusyWaitHook({}); }
-    std::vector<bool> on(std::thread::id thread)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<bool> out;
-        for (const auto &[id, waiting] : m_told)
-            if (id == thread)
-                out.push_back(waiting);
-        return out;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::pair<std::thread::id, bool>> m_told;
-};
 
 TEST_F(EngineTest, SaveMeetingAnotherDesksSaveWaitsThenGivesUpWithNothingWritten)
 {
