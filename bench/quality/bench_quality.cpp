@@ -169,8 +169,9 @@ void BM_InspectionRegisterRaw(benchmark::State &state)
                           "LEFT JOIN ClientMaster c ON c.ClientCode = h.clientcode "
                           "WHERE h.Gindate >= '2012-04-01' AND h.Gindate <= '2013-03-31' AND h.clientcode = 3 "
                           "AND h.entrytype = 'INRM'");
+    // Every cell read, as the register reads each into its rows.
     for (auto _ : state)
-        if (s.rows() != Inspections)
+        if (s.texts() != Inspections)
             state.SkipWithError("not every inspection of the year read");
 }
 BENCHMARK(BM_InspectionRegisterRaw)->Unit(benchmark::kMillisecond);
