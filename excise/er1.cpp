@@ -182,8 +182,8 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
                        "MIN(COALESCE(h.chlnno, 0)) AS firstno, MIN(COALESCE(h.cenper, 0)), MAX(COALESCE(h.cenper, 0)), "
                        "MIN(COALESCE(h.eduper, 0)), MAX(COALESCE(h.eduper, 0)), MIN(COALESCE(h.hedper, 0)), MAX(COALESCE(h.hedper, 0)) "
                        "FROM InvHead h WHERE %3 AND h.chlndt >= ?1 AND h.chlndt < ?2 "
-                       "GROUP BY h.chptcode, h.CT, %4 ORDER BY h.chptcode, h.CT, %4 DESC")
-            .arg(rate, docKind, documents, er1 ? rate : docKind);
+                       "GROUP BY h.chptcode, h.CT, %4 ORDER BY h.chptcode, h.CT, %4%5")
+            .arg(rate, docKind, documents, er1 ? rate : docKind, er1 ? QString() : QStringLiteral(" DESC"));
 
     // The duty rows print only the rates' values (a missing rate as 0).
     struct Group {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <csignal>
+#include <ctime>
 #include <unistd.h>
 
 namespace data {
@@ -678,11 +679,23 @@ void setSlowStatementHook(double thresholdMs, SlowStatementHook hook)
 
 namespace detail {
 
+namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 StatementClock::StatementClock(const QString &sql)
 {
     if (slowStatements().hook) {
         m_sql = &sql;
         m_start = std::chrono::steady_clock::now();
+        m_cpuStart = threadCpuMs();
     }
 }
 
@@ -694,7 +707,7 @@ StatementClock::~StatementClock()
     const SlowStatements &slow = slowStatements();
     if (slow.hook && ms >= slow.thresholdMs) {
         try {
-            slow.hook(*m_sql, ms);
+            slow.hook(*m_sql, ms, threadCpuMs() - m_cpuStart);
         } catch (...) {
             // a measurement must not change the statement's result
         }

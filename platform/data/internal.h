@@ -27,6 +27,7 @@ public:
 private:
     const QString *m_sql = nullptr; // null: no hook
     std::chrono::steady_clock::time_point m_start;
+    double m_cpuStart = 0;
 };
 
 // The Access-like declared types, as the layer converts values for them.

@@ -72,9 +72,10 @@ TEST_F(ConnectionTest, SlowStatementHookIsToldOfTheStatementsPastItsLimit)
     db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first'), (2, 'second')"));
     std::vector<QString> told;
     std::vector<double> times;
-    data::setSlowStatementHook(0, [&](const QString &sql, double ms) {
+    data::setSlowStatementHook(0, [&](const QString &sql, double ms, double cpuMs) {
         told.push_back(sql);
         times.push_back(ms);
+        times.push_back(cpuMs);
     });
     db.execute(QStringLiteral("UPDATE Item SET note = ? WHERE code = ?"), {QStringLiteral("x"), 1});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Item")).toDouble(), 2);
@@ -88,7 +89,7 @@ TEST_F(ConnectionTest, SlowStatementHookIsToldOfTheStatementsPastItsLimit)
     EXPECT_TRUE(std::all_of(times.begin(), times.end(), [](double ms) { return ms >= 0; }));
 
     told.clear();
-    data::setSlowStatementHook(60000, [&](const QString &sql, double) { told.push_back(sql); });
+    data::setSlowStatementHook(60000, [&](const QString &sql, double, double) { told.push_back(sql); });
     db.execute(QStringLiteral("DELETE FROM Item WHERE code = 2"));
     data::setSlowStatementHook(0, {});
     db.execute(QStringLiteral("DELETE FROM Item WHERE code = 1"));
