@@ -159,8 +159,9 @@ TEST_F(InOutRegisterTest, EachLinesAnswersAreSoughtNotReadForEveryLine)
     jobwork::FillInOut(db(), june(), true, rt::Date::fromYmd(2010, 6, 30));
     data::setSlowStatementHook(0, {});
     ASSERT_EQ(fills.size(), 2u);
-    for (const QString &sql : fills) {
-        data::Recordset plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    const std::size_t parameters[] = {8, 10};
+    for (std::size_t f = 0; f < fills.size(); ++f) {
+        data::Recordset plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + fills[f], data::Params(parameters[f], rt::Variant::null()));
         for (; !plan.EOF(); plan.MoveNext()) {
             const QString step = plan.value(3).toString();
             EXPECT_FALSE(step.startsWith(QLatin1String("SCAN")) && step.endsWith(QLatin1String("LEFT-JOIN"))) << step.toStdString();
