@@ -242,7 +242,8 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
 BENCHMARK(BM_SavePurchaseBillRaw)->Unit(benchmark::kMillisecond);
 
 // The saved bill's unbilled quantities: the shared routine over the notes it quotes, beside the
-// one query on the raw API (target: within twice the raw time).
+// one query on the raw API (target: within twice the raw time). Each in a transaction of its own,
+// as a save runs it: one commit each, not one for each statement.
 void BM_PurchaseBillUnbilled(benchmark::State &state)
 {
     company();
@@ -250,8 +251,11 @@ void BM_PurchaseBillUnbilled(benchmark::State &state)
     for (const int n : savedNotes())
         notes.push_back(n);
     data::Connection &cn = run::CompanyConnection();
-    for (auto _ : state)
+    for (auto _ : state) {
+        data::Transaction tx(cn);
         purchase::RecomputeUnbilled(cn, notes);
+        tx.commit();
+    }
     if (cn.scalar(QStringLiteral("select PURCHASEBAL from GINdetl where entryno=? and POSRNO=1"), {notes.front()})
             .toDoubleOr(-1) != 8)
         state.SkipWithError("the unbilled quantity is not the accepted less the billed");
@@ -267,8 +271,11 @@ void BM_PurchaseBillUnbilledRaw(benchmark::State &state)
                            "d.POSRNO=g.POSRNO AND d.productcode=g.materialcode), 0) FROM GINHead n WHERE "
                            "n.entryno=g.entryno AND n.Ginno=g.ginno AND g.entryno IN (SELECT exEntrynoi FROM InvDtl "
                            "WHERE ENTRYNO=?)");
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         unbilled.integer(1, SavedBill).run();
+        benchraw::exec(db, "COMMIT");
+    }
 }
 BENCHMARK(BM_PurchaseBillUnbilledRaw)->Unit(benchmark::kMillisecond);
 

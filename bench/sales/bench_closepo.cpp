@@ -117,7 +117,12 @@ void BM_ClosePORecomputeRaw(benchmark::State &state)
                      "UPDATE PODetail AS d SET BalQty=round(d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM "
                      "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
                      "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-                     "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO), 4) "
+                     "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
+                     "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate "
+                     "AND e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS "
+                     "(SELECT 1 FROM POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN "
+                     "('EI','LI') AND (n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND "
+                     "n.PoDate<=v.chlndt)), 4) "
                      "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))");
         // Nothing left: closed.
         benchraw::exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "

@@ -141,7 +141,6 @@ BENCHMARK(BM_InvoiceSave)->Unit(benchmark::kMillisecond);
 void BM_InvoiceSaveRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
     Statement entry(db, "select max(ENTRYNO) from InvHead");
     Statement number(db, "select max(chlnno) from InvHead where chlndt>='2012-04-01' and chlndt<='2013-03-31' and "
                          "entrytype='Invoice' and PENDINGNEXTYEAR='REG'");
@@ -174,7 +173,7 @@ void BM_InvoiceSaveRaw(benchmark::State &state)
                               "where invno=? and InvEntryNo=?), 0) where ENTRYNO=?");
     const std::string order = quotedOrder(), customerName = "Party " + std::to_string(Customer);
     for (auto _ : state) {
-        begin.run();
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         const long long e = (long long)entry.number() + 1, n = (long long)number.number() + 1;
         const long long customer = (long long)party.text(1, customerName).number();
         benchmark::DoNotOptimize(cumulative.integer(1, n).number());
@@ -200,7 +199,7 @@ void BM_InvoiceSaveRaw(benchmark::State &state)
         posting.integer(1, e).integer(2, n).integer(3, 1).integer(4, customer).real(5, 2000).real(6, 0).run();
         posting.integer(1, e).integer(2, n).integer(3, 2).integer(4, sales).real(5, 0).real(6, 2000).run();
         outstanding.integer(1, n).integer(2, e).integer(3, e).run();
-        commit.run();
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_InvoiceSaveRaw)->Unit(benchmark::kMillisecond);

@@ -147,7 +147,7 @@ void BM_SaveSalesOrderRaw(benchmark::State &state)
                             "AND (PoDate>? OR (PoDate=? AND entryno>?))");
     Statement quoted(db, "SELECT DISTINCT d.sno, d.productcode FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
                          "h.chlnno=d.chlnno WHERE d.pono=? AND h.partycode=? AND h.invtype IN ('EI','LI') AND "
-                         "(? IS NULL OR h.chlndt>=?) AND (? IS NULL OR h.chlndt<?) AND EXISTS (SELECT 1 FROM PODetail l "
+                         "(CAST(? AS TEXT) IS NULL OR h.chlndt>=?) AND (CAST(? AS TEXT) IS NULL OR h.chlndt<?) AND EXISTS (SELECT 1 FROM PODetail l "
                          "WHERE l.entryno=? AND l.SRNO=d.sno AND l.productcode=d.productcode) ORDER BY d.sno");
     Statement headNow(db, "select PONo, CustCode from POHeader where entryno=?");
     Statement head(db, "update POHeader set potype=?,CustCode=?,PONo=?,PoDate=?,amendmentno=?,drawingPer=?,"
@@ -161,7 +161,7 @@ void BM_SaveSalesOrderRaw(benchmark::State &state)
     Statement lineNow(db, "SELECT productcode, quantity FROM PODetail WHERE entryno=? AND PONO=? AND SRNO=? ORDER BY rowid");
     Statement dispatched(db, "SELECT ifnull(sum(d.Quantity),0) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
                              "h.chlnno=d.chlnno WHERE d.pono=? AND h.partycode=? AND h.invtype IN ('EI','LI') AND "
-                             "(? IS NULL OR h.chlndt>=?) AND (? IS NULL OR h.chlndt<?) AND d.productcode=? AND d.sno=?");
+                             "(CAST(? AS TEXT) IS NULL OR h.chlndt>=?) AND (CAST(? AS TEXT) IS NULL OR h.chlndt<?) AND d.productcode=? AND d.sno=?");
     Statement balance(db, "UPDATE PODetail SET rem=?, BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?");
 
     struct Line {

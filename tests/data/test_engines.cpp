@@ -157,6 +157,39 @@ TEST_F(EngineTest, FailedStatementInsideATransactionUndoesItselfAlone)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+// Each statement of a save is undone alone when it fails, wherever the program's own savepoints
+// fall between them: one rolled back to takes only what came after it.
+TEST_F(EngineTest, AFailedStatementAndTheProgramsSavepointsUndoOnlyTheirOwn)
+{
+    const auto refused = [&] {
+        EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (99, 5)")); }),
+                  rt::err::DataTypeMismatch);
+    };
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+        db.execute(QStringLiteral("SAVEPOINT step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        db.execute(QStringLiteral("ROLLBACK TO step"));
+        db.execute(QStringLiteral("RELEASE step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+        refused();
+        db.execute(QStringLiteral("SAVEPOINT step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
+        refused();
+        db.execute(QStringLiteral("RELEASE step"));
+        db.execute(QStringLiteral("SAVEPOINT step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (5)"));
+        db.execute(QStringLiteral("ROLLBACK TO step"));
+        db.execute(QStringLiteral("RELEASE step"));
+        refused();
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (6)"));
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1"}, {"3"}, {"4"}, {"6"}}));
+}
+
 // A parameter both selected (DISTINCT types it there) and compared with a number column, inside a save and on its own.
 TEST_F(EngineTest, AParameterSelectedAndComparedIsOneValue)
 {
