@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -28,15 +29,37 @@ struct Clearance {
     double qty = 0, assessable = 0, returned = 0;
 };
 
-void writeClearance(data::Connection &cn, std::int32_t entry, std::int64_t heading, const QString &ct, double opbal,
+// Rows of one work table gathered and written by one statement at the end.
+class Rows {
+public:
+    Rows(QString table, QString columns, int width) : m_table(std::move(table)), m_columns(std::move(columns)), m_width(width) {}
+    void add(const data::Params &row) { m_values.insert(m_values.end(), row.begin(), row.end()); }
+    void write(data::Connection &cn)
+    {
+        const QString one = QLatin1Char('(') + QStringList(m_width, QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        const std::size_t perStatement = std::size_t(m_width) * 100;
+        for (std::size_t at = 0; at < m_values.size(); at += perStatement) {
+            const std::size_t end = std::min(m_values.size(), at + perStatement);
+            const data::Params part(m_values.begin() + std::ptrdiff_t(at), m_values.begin() + std::ptrdiff_t(end));
+            const QString rows = QStringList(int(part.size()) / m_width, one).join(QStringLiteral(", "));
+            cn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(m_table, m_columns, rows), part);
+        }
+        m_values.clear();
+    }
+
+private:
+    QString m_table, m_columns;
+    int m_width;
+    data::Params m_values;
+};
+
+void writeClearance(Rows &out, std::int32_t entry, std::int64_t heading, const QString &ct, double opbal,
                     const rt::Variant &qtym, double qtyc, double clbal, double assessable)
 {
     // Only a row with an opening, a production or a clearance is kept.
     if (!(opbal > 0 || clbal > 0 || qtyc > 0))
         return;
-    cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl1 (EntryNo, chptcode, qtym, qtyc, opbal, clbal, assablevalue, invtype) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {entry, rt::Variant(double(heading)), qtym, qtyc, opbal, clbal, assessable, ct.trimmed()});
+    out.add({entry, rt::Variant(double(heading)), qtym, qtyc, opbal, clbal, assessable, ct.trimmed()});
 }
 
 
@@ -138,58 +161,142 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
     cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl2"));
     cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl1"));
 
-    // One pass over the month's documents, grouped by heading, clearance type and (ER-1) rate:
-    // the quantities of their lines, whether the group has a line at all, the assessable value,
-    // the duty of the excise invoices, and the first excise invoice (by number, then entry)
-    // whose rates the duty rows print. Its rates are read back by the entry number that ends its
-    // key: a grouped read gives no column of a chosen row on a server.
+    // One pass over the month's documents, grouped by heading, clearance type, (ER-1) rate and
+    // (ER-6) kind: the excise invoices, the other clearances and the returns apart, so that each
+    // document is classed once and every sum takes no condition. Each group gives the quantities
+    // of its documents' lines, the assessable value, the duty, the number of the first invoice
+    // (by number, then entry) and the lowest and highest of each rate the duty rows print. The
+    // clearance type groups without letter case by its column's own collation (a COLLATE written
+    // here doubled the statement's time on a file). Every document of the ER-1 is an invoice.
+    enum { Returned = 0, Cleared = 1, Invoice = 2 };
     const QString invoice = QStringLiteral("h.entrytype = 'Invoice' AND h.invtype = 'EI'");
-    const QString cleared = er1 ? invoice : QStringLiteral("h.invtype IN ('EI', 'SupPurchase')");
+    const QString docKind = er1 ? QStringLiteral("2")
+                                : QStringLiteral("CASE WHEN %1 THEN 2 WHEN h.invtype IN ('EI', 'SupPurchase') THEN 1 ELSE 0 END")
+                                      .arg(invoice);
+    const QString rate = er1 ? QStringLiteral("h.cenper") : QStringLiteral("0");
+    const QString documents = er1 ? invoice : QStringLiteral("h.invtype IN ('EI', 'SupPurchase', 'Purchaserejection')");
     const QString sql =
-        QStringLiteral("WITH docs AS MATERIALIZED (SELECT h.chptcode, h.CT, h.cenper, h.eduper, h.hedper, "
-                       "h.assamt, h.cenvat, h.edamt, h.hedamt, %1 AS cleared, h.invtype = 'Purchaserejection' AS returned, "
-                       "%2 AS invoice, (SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO) AS qty, "
-                       "CASE WHEN %2 THEN printf('%020.6f %012d', h.chlnno, h.ENTRYNO) END AS firstkey "
-                       "FROM InvHead h WHERE %3 AND h.chlndt >= ?1 AND h.chlndt < ?2), "
-                       "sums AS (SELECT chptcode, CT COLLATE NOCASE AS CT, %4 AS rate, SUM(CASE WHEN cleared THEN qty END) AS qty, "
-                       "COUNT(CASE WHEN cleared THEN qty END) AS lines, SUM(CASE WHEN cleared THEN assamt END) AS assamt, "
-                       "SUM(CASE WHEN returned THEN qty END) AS returned, SUM(CASE WHEN invoice THEN cenvat END) AS cenvat, "
-                       "SUM(CASE WHEN invoice THEN edamt END) AS edamt, SUM(CASE WHEN invoice THEN hedamt END) AS hedamt, "
-                       "MIN(firstkey) AS firstkey FROM docs GROUP BY chptcode, CT COLLATE NOCASE%5) "
-                       "SELECT s.chptcode, s.CT, s.rate, s.qty, s.lines, s.assamt, s.returned, s.cenvat, s.edamt, s.hedamt, "
-                       "s.firstkey, f.cenper, f.eduper, f.hedper FROM sums s "
-                       "LEFT JOIN InvHead f ON f.ENTRYNO = CAST(substr(s.firstkey, length(s.firstkey) - 11) AS BIGINT) "
-                       "ORDER BY s.chptcode, s.CT COLLATE NOCASE, s.rate")
-            .arg(cleared, invoice, er1 ? invoice : QStringLiteral("h.invtype IN ('EI', 'SupPurchase', 'Purchaserejection')"),
-                 er1 ? QStringLiteral("cenper") : QStringLiteral("0"), er1 ? QStringLiteral(", cenper") : QString());
+        QStringLiteral("SELECT h.chptcode, h.CT, %1 AS rate, %2 AS kind, "
+                       "SUM((SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO)) AS qty, SUM(h.assamt) AS assamt, "
+                       "SUM(h.cenvat) AS cenvat, SUM(h.edamt) AS edamt, SUM(h.hedamt) AS hedamt, COUNT(*) AS documents, "
+                       "MIN(COALESCE(h.chlnno, 0)) AS firstno, MIN(COALESCE(h.cenper, 0)), MAX(COALESCE(h.cenper, 0)), "
+                       "MIN(COALESCE(h.eduper, 0)), MAX(COALESCE(h.eduper, 0)), MIN(COALESCE(h.hedper, 0)), MAX(COALESCE(h.hedper, 0)) "
+                       "FROM InvHead h WHERE %3 AND h.chlndt >= ?1 AND h.chlndt < ?2 "
+                       "GROUP BY h.chptcode, h.CT, %4 ORDER BY h.chptcode, h.CT, %4%5")
+            .arg(rate, docKind, documents, er1 ? rate : docKind, er1 ? QString() : QStringLiteral(" DESC"));
 
+    // The duty rows print only the rates' values (a missing rate as 0).
     struct Group {
         double rate = 0;
         Clearance c;
         bool hasLine = false;
         double cenvat = 0, edamt = 0, hedamt = 0;
-        QString first;                      // the first excise invoice's key, empty for none
-        rt::Variant cenper, eduper, hedper; // that invoice's rates
+        bool hasInvoice = false;            // an excise invoice is among the documents
+        double firstNo = 0, firstEntry = 0; // the first of them by number, then entry
+        bool ratesKnown = false;            // every invoice of the group has the same rates
+        bool entryKnown = false;
+        double rates[3] = {};               // the first invoice's rates (Cenvat, cess, higher cess)
     };
     std::map<std::int64_t, std::vector<Group>> groups;
     {
         data::Recordset rs(cn, sql, window(m));
+        std::int64_t lastHeading = 0;
         for (; !rs.EOF(); rs.MoveNext()) {
             if (rs.value(0).isNull())
                 continue;
-            Group g;
-            g.rate = number(rs.value(2));
-            g.c = {rs.value(1).isNull() ? QString() : rs.value(1).toString(), number(rs.value(3)), number(rs.value(5)),
-                   number(rs.value(6))};
-            g.hasLine = number(rs.value(4)) > 0;
-            g.cenvat = number(rs.value(7));
-            g.edamt = number(rs.value(8));
-            g.hedamt = number(rs.value(9));
-            g.first = rs.value(10).isNull() ? QString() : rs.value(10).toString();
-            g.cenper = rs.value(11);
-            g.eduper = rs.value(12);
-            g.hedper = rs.value(13);
-            groups[std::int64_t(rs.value(0).toDouble())].push_back(g);
+            const std::int64_t heading = std::int64_t(rs.value(0).toDouble());
+            const QString ct = rs.value(1).isNull() ? QString() : rs.value(1).toString();
+            const double r = number(rs.value(2));
+            std::vector<Group> &list = groups[heading];
+            // The kinds of one type and rate are one group.
+            if (list.empty() || heading != lastHeading || list.back().c.ct.compare(ct, Qt::CaseInsensitive) != 0
+                || list.back().rate != r) {
+                Group g;
+                g.rate = r;
+                g.c.ct = ct;
+                list.push_back(g);
+            }
+            lastHeading = heading;
+            Group &g = list.back();
+            const int kind = int(number(rs.value(3)));
+            if (kind == Returned) {
+                g.c.returned = number(rs.value(4));
+                continue;
+            }
+            // The clearances' figures: one kind's sums, or the invoices' and the others' added.
+            g.c.qty += number(rs.value(4));
+            g.hasLine = g.hasLine || !rs.value(4).isNull();
+            g.c.assessable += number(rs.value(5));
+            if (kind != Invoice)
+                continue;
+            g.cenvat = number(rs.value(6));
+            g.edamt = number(rs.value(7));
+            g.hedamt = number(rs.value(8));
+            g.hasInvoice = number(rs.value(9)) > 0;
+            g.firstNo = number(rs.value(10));
+            g.ratesKnown = true;
+            for (int i = 0; i < 3; ++i) {
+                g.rates[i] = number(rs.value(11 + 2 * i));
+                g.ratesKnown = g.ratesKnown && g.rates[i] == number(rs.value(12 + 2 * i));
+            }
+        }
+    }
+
+    // Groups whose duty rows are added together (ER-1: of one rate; ER-6: the heading's).
+    const auto oneDutyRow = [&](const Group &a, const Group &b) { return !er1 || a.rate == b.rate; };
+    const auto sameRates = [](const Group &a, const Group &b) {
+        return std::equal(std::begin(a.rates), std::end(a.rates), std::begin(b.rates));
+    };
+    // The first invoice's entry is read only where the rates depend on it: a group whose invoices
+    // differ in their rates, or two groups of one duty row with the same first number and
+    // different rates.
+    std::vector<std::pair<std::int64_t, Group *>> unknown;
+    for (auto &[heading, list] : groups) {
+        for (Group &g : list) {
+            if (!g.hasInvoice)
+                continue;
+            bool needed = !g.ratesKnown;
+            for (const Group &other : list)
+                needed = needed || (&other != &g && other.hasInvoice && oneDutyRow(g, other) && other.firstNo == g.firstNo
+                                    && !(g.ratesKnown && other.ratesKnown && sameRates(g, other)));
+            if (needed)
+                unknown.emplace_back(heading, &g);
+        }
+    }
+    if (!unknown.empty()) {
+        std::vector<double> firstNumbers;
+        for (const auto &u : unknown)
+            firstNumbers.push_back(u.second->firstNo);
+        std::sort(firstNumbers.begin(), firstNumbers.end());
+        firstNumbers.erase(std::unique(firstNumbers.begin(), firstNumbers.end()), firstNumbers.end());
+        data::Params params = window(m);
+        QStringList marks;
+        for (double n : firstNumbers) {
+            // A whole number goes as one, as the column holds it.
+            params.push_back(std::floor(n) == n && std::fabs(n) < 9e15 ? rt::Variant(std::int64_t(n)) : rt::Variant(n));
+            marks << QStringLiteral("?%1").arg(params.size());
+        }
+        data::Recordset rs(cn, QStringLiteral("SELECT h.chptcode, h.CT, %1, COALESCE(h.chlnno, 0), COALESCE(h.ENTRYNO, 0), h.cenper, "
+                                              "h.eduper, h.hedper FROM InvHead h WHERE %2 AND h.chlndt >= ?1 AND h.chlndt < ?2 "
+                                              "AND COALESCE(h.chlnno, 0) IN (%3)")
+                                   .arg(rate, invoice, marks.join(QStringLiteral(", "))),
+                           params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            if (rs.value(0).isNull())
+                continue;
+            const std::int64_t heading = std::int64_t(rs.value(0).toDouble());
+            const QString ct = rs.value(1).isNull() ? QString() : rs.value(1).toString();
+            const double r = number(rs.value(2)), no = number(rs.value(3)), entry = number(rs.value(4));
+            for (auto &[ofHeading, g] : unknown) {
+                if (ofHeading != heading || g->firstNo != no || g->rate != r || g->c.ct.compare(ct, Qt::CaseInsensitive) != 0)
+                    continue;
+                if (!g->entryKnown || entry < g->firstEntry) {
+                    g->entryKnown = true;
+                    g->firstEntry = entry;
+                    for (int i = 0; i < 3; ++i)
+                        g->rates[i] = number(rs.value(5 + i));
+                }
+            }
         }
     }
 
@@ -198,8 +305,9 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
     if (er1) {
         {
             data::Recordset rs(cn, QStringLiteral("SELECT p.chptcode, SUM(o.QTY) FROM OPDSAPRODUCT o JOIN ProductMaster p "
-                                                  "ON p.ProductCode = o.Productcode WHERE date(o.ENTRYdt) = ?1 GROUP BY p.chptcode"),
-                               {rt::Variant(m.first)});
+                                                  "ON p.ProductCode = o.Productcode WHERE o.ENTRYdt >= ?1 AND o.ENTRYdt < ?2 "
+                                                  "GROUP BY p.chptcode"),
+                               {rt::Variant(m.first), rt::Variant(dayAfter(m.first))});
             for (; !rs.EOF(); rs.MoveNext())
                 if (!rs.value(0).isNull())
                     openings[std::int64_t(rs.value(0).toDouble())] = number(rs.value(1));
@@ -212,6 +320,10 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
                 production[std::int64_t(rs.value(0).toDouble())] = number(rs.value(1));
     }
 
+    Rows clearances(QStringLiteral("temp.tmperdetl1"),
+                    QStringLiteral("EntryNo, chptcode, qtym, qtyc, opbal, clbal, assablevalue, invtype"), 8);
+    Rows duty(QStringLiteral("temp.tmperdetl2"),
+              QStringLiteral("entryno, chptcode, cenvatpay, edpay, hedpay, cenvatrate, edrate, hedrate, frmDate"), 9);
     data::Recordset headings(cn, QStringLiteral("SELECT ChptCode, EXCISE FROM ChptMast ORDER BY ChptCode"));
     for (; !headings.EOF(); headings.MoveNext()) {
         if (headings.value(0).isNull())
@@ -245,22 +357,22 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
             const double opening = openings.count(heading) ? openings[heading] : 0;
             const double made = production.count(heading) ? production[heading] : 0;
             for (const Clearance &c : types)
-                writeClearance(cn, entry, heading, c.ct, opening, c.qty, c.qty, made, c.assessable);
+                writeClearance(clearances, entry, heading, c.ct, opening, c.qty, c.qty, made, c.assessable);
         } else {
             for (const Group &g : list) {
                 if (!(er1 ? g.hasLine : typeHasLine(g.c.ct)))
                     continue;
-                writeClearance(cn, entry, heading, g.c.ct, 0, rt::Variant::null(), er1 ? g.c.qty : g.c.qty - g.c.returned, g.c.qty,
-                               g.c.assessable);
+                writeClearance(clearances, entry, heading, g.c.ct, 0, rt::Variant::null(), er1 ? g.c.qty : g.c.qty - g.c.returned,
+                               g.c.qty, g.c.assessable);
             }
         }
 
         // The duty rows: ER-1 one per non-zero rate, ER-6 one for the heading.
         std::vector<Group> duties;
         for (const Group &g : list) {
-            if (g.first.isEmpty() || (er1 && g.rate == 0))
+            if (!g.hasInvoice || (er1 && g.rate == 0))
                 continue;
-            auto same = std::find_if(duties.begin(), duties.end(), [&](const Group &d) { return !er1 || d.rate == g.rate; });
+            auto same = std::find_if(duties.begin(), duties.end(), [&](const Group &d) { return oneDutyRow(d, g); });
             if (same == duties.end()) {
                 duties.push_back(g);
                 continue;
@@ -268,24 +380,23 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
             same->cenvat += g.cenvat;
             same->edamt += g.edamt;
             same->hedamt += g.hedamt;
-            if (g.first < same->first) {
-                same->first = g.first;
-                same->cenper = g.cenper;
-                same->eduper = g.eduper;
-                same->hedper = g.hedper;
+            if (g.firstNo < same->firstNo || (g.firstNo == same->firstNo && g.firstEntry < same->firstEntry)) {
+                same->firstNo = g.firstNo;
+                same->firstEntry = g.firstEntry;
+                std::copy(std::begin(g.rates), std::end(g.rates), std::begin(same->rates));
             }
         }
         std::sort(duties.begin(), duties.end(), [](const Group &a, const Group &b) { return a.rate < b.rate; });
         for (const Group &d : duties) {
             if (!(d.cenvat > 0))
                 continue;
-            cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl2 (entryno, chptcode, cenvatpay, edpay, hedpay, cenvatrate, edrate, "
-                                      "hedrate, frmDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {entry, rt::Variant(double(heading)), d.cenvat, d.edamt, d.hedamt,
-                        er1 ? rateText(rt::Variant(d.rate)) : rateText(d.cenper), rateText(d.eduper), rateText(d.hedper),
-                        rt::Variant(m.first)});
+            duty.add({entry, rt::Variant(double(heading)), d.cenvat, d.edamt, d.hedamt,
+                      rateText(rt::Variant(er1 ? d.rate : d.rates[0])), rateText(rt::Variant(d.rates[1])),
+                      rateText(rt::Variant(d.rates[2])), rt::Variant(m.first)});
         }
     }
+    clearances.write(cn);
+    duty.write(cn);
 }
 
 // ---- Step 5: duty totals -----------------------------------------------------------------------

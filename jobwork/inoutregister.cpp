@@ -55,32 +55,37 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
                        "WHERE h.entrytype='Outward' AND h.invtype='CO' AND h.clientcode=?1 AND ") +
         inPeriod("h.chlndt") +
         QStringLiteral(" AND (?4=0 OR h.partycode=?5) AND (?6=0 OR d.productcode=?7) AND (?8=0 OR d.rem='N')");
-    auto returned = [](const char *number, const char *date) {
-        return QStringLiteral("CASE WHEN g.sr IS NULL THEN NULL ELSE ") + label(number, date) + QStringLiteral(" END");
-    };
     // Each challan line numbered in challan date and number order; the returns naming it with the
-    // accepted quantity so far.
+    // accepted quantity so far. A line's own row (kind 0) goes with its returns (kind 1) into one
+    // list numbered per line, and is written alone when no return names it: joining the lines to
+    // their numbered returns afterwards read every return for each line on a file without
+    // statistics. The returns are found from the inward heads (`+c.p` keeps the party from
+    // leading the search into the lines).
+    const auto returned = [](const char *number, const char *date) {
+        return QStringLiteral("CASE WHEN kind=0 THEN NULL ELSE ") + label(number, date) + QStringLiteral(" END");
+    };
     const QString sql =
         kColumns +
         QStringLiteral("WITH c AS (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
         challanLines +
-        QStringLiteral("), g AS (SELECT c.sr AS sr, n.chlnno AS gc, n.chlndt AS gcd, n.Ginno AS gn, n.Gindate AS gd, "
-                       "n.billno AS b, n.billdate AS bd, n.remark AS rm, l.outchlnno AS oc, ifnull(l.inwqty,0) AS iq, "
-                       "ifnull(l.okqty,0) AS ok, ifnull(l.rejectedqty,0) AS rj, "
-                       "sum(ifnull(l.okqty,0)) OVER (PARTITION BY c.sr ORDER BY n.Gindate, n.Ginno, l.srno, l.rowid "
-                       "ROWS UNBOUNDED PRECEDING) AS run, "
-                       "row_number() OVER (PARTITION BY c.sr ORDER BY n.Gindate, n.Ginno, l.srno, l.rowid) AS k "
+        QStringLiteral("), g AS (SELECT c.*, 0 AS kind, NULL AS gc, NULL AS gcd, NULL AS gn, NULL AS gd, NULL AS b, NULL AS bd, "
+                       "NULL AS rm, NULL AS oc, NULL AS iq, NULL AS ok, NULL AS rj, NULL AS o1, NULL AS o2, NULL AS o3, NULL AS o4 "
+                       "FROM c UNION ALL "
+                       "SELECT c.*, 1, n.chlnno, n.chlndt, n.Ginno, n.Gindate, n.billno, n.billdate, n.remark, l.outchlnno, "
+                       "ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), n.Gindate, n.Ginno, l.srno, l.rowid "
                        "FROM c JOIN GINdetl l ON l.outchlnno=c.n AND l.materialcode=c.i AND l.outentryno=c.e AND "
                        "l.OUTdate=c.dt AND l.POSRNO=c.s "
                        "JOIN GINHead n ON n.entryno=l.entryno AND n.Ginno=l.ginno "
-                       "WHERE n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p) "
-                       "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, "
-                       "CASE WHEN g.sr IS NULL THEN ifnull(c.q,0) ELSE round(ifnull(c.q,0)-g.run, 6) END, ?1, ") +
-        returned("g.gc", "g.gcd") + QStringLiteral(", ") + returned("g.gn", "g.gd") + QStringLiteral(", ") +
-        returned("g.b", "g.bd") +
-        QStringLiteral(", g.oc, NULL, g.iq, g.ok, g.rj, g.rm FROM c LEFT JOIN g ON g.sr=c.sr ORDER BY c.sr, g.k");
+                       "WHERE n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=+c.p), "
+                       "w AS (SELECT g.*, sum(ifnull(ok,0)) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4 "
+                       "ROWS UNBOUNDED PRECEDING) AS run, "
+                       "row_number() OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4) AS k, "
+                       "count(*) OVER (PARTITION BY sr) AS m FROM g) "
+                       "SELECT sr, e, n, p, dt, i, q, CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0)-run, 6) END, ?1, ") +
+        returned("gc", "gcd") + QStringLiteral(", ") + returned("gn", "gd") + QStringLiteral(", ") + returned("b", "bd") +
+        QStringLiteral(", oc, NULL, iq, ok, rj, rm FROM w WHERE kind=1 OR m=1 ORDER BY sr, k");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
@@ -114,7 +119,9 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         "CASE WHEN h.chlnno=CAST(h.chlnno AS INTEGER) THEN CAST(CAST(h.chlnno AS INTEGER) AS TEXT) "
         "ELSE CAST(h.chlnno AS TEXT) END");
     // Every receipt line numbered in receipt date and number order; what answers it, dispatches
-    // before production, with the balance after each.
+    // before production, with the balance after each. As in the 57F4 register, a line's own row
+    // (kind 0) is numbered with what answers it and written alone when nothing does, and the
+    // answers are not sought through the party (`+r.p`).
     const QString sql =
         kColumns +
         QStringLiteral("WITH r AS (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
@@ -124,30 +131,32 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "trim(ifnull(d.billnoi,'')) AS c, d.billdatei AS cd, d.chlndti AS rd, ") +
         label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
         QStringLiteral("), x AS ("
-                       "SELECT r.sr AS sr, 1 AS kind, r.n AS ref, ") +
-        label("xh.chlnno", "xh.chlndt") + QStringLiteral(" AS a2, ") + label("xh.billno", "xh.BillDate") +
-        QStringLiteral(" AS a4, xh.remark AS a1, ifnull(xd.Quantity,0) AS sent, ifnull(xd.Quantity,0) AS taken, "
-                       "xh.chlndt AS o1, xh.chlnno AS o2, xh.ENTRYNO AS o3, xd.srno AS o4, xd.rowid AS o5 "
+                       "SELECT r.sr AS sr, r.e AS e, r.n AS n, r.p AS p, r.dt AS dt, r.i AS i, r.q AS q, r.a3 AS a3, r.cd AS cd, "
+                       "0 AS kind, NULL AS ref, NULL AS a2, NULL AS a4, NULL AS a1, NULL AS sent, 0 AS taken, NULL AS o1, "
+                       "NULL AS o2, NULL AS o3, NULL AS o4, NULL AS o5 FROM r "
+                       "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
+        label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
+        QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
+                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
                        "FROM r JOIN InvDtl xd ON xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND "
                        "xd.challanno=r.c "
                        "JOIN InvHead xh ON xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno "
-                       "WHERE xh.partycode=r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
+                       "WHERE xh.partycode=+r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
         inPeriod("xh.chlndt") +
-        QStringLiteral(" UNION ALL SELECT r.sr, 2, w.bno, ") + label("w.bno", "w.EntryDate") +
+        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, w.bno, ") + label("w.bno", "w.EntryDate") +
         QStringLiteral(", NULL, NULL, NULL, ifnull(wd.productqty,0), w.EntryDate, w.EntryNO, 0, wd.srno, wd.rowid "
-                       "FROM r JOIN wipHeader w ON trim(ifnull(w.mcno,''))=r.c AND w.partycode=r.p AND w.clientcode=?1 AND ") +
+                       "FROM r JOIN wipHeader w ON trim(ifnull(w.mcno,''))=r.c AND w.partycode=+r.p AND w.clientcode=?1 AND ") +
         inPeriod("w.EntryDate") +
         QStringLiteral(" JOIN wipDetail wd ON wd.entryno=w.EntryNO AND wd.MaterialProdCode=r.i), "
                        "y AS (SELECT x.*, sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5 "
                        "ROWS UNBOUNDED PRECEDING) AS run, "
-                       "row_number() OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5) AS k FROM x), "
-                       "b AS (SELECT r.*, y.sr AS ysr, y.k AS k, y.ref AS ref, y.a2 AS ya2, y.a4 AS ya4, y.a1 AS ya1, "
-                       "y.sent AS sent, y.taken AS taken, "
-                       "CASE WHEN y.sr IS NULL THEN ifnull(r.q,0) ELSE round(ifnull(r.q,0)-y.run, 6) END AS bal "
-                       "FROM r LEFT JOIN y ON y.sr=r.sr) "
-                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, ya2, a3, ya4, ref, "
+                       "row_number() OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5) AS k, "
+                       "count(*) OVER (PARTITION BY sr) AS m FROM x), "
+                       "b AS (SELECT y.*, CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0)-run, 6) END AS bal "
+                       "FROM y WHERE kind<>0 OR m=1) "
+                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, a2, a3, a4, ref, "
                        "CASE WHEN bal<>0 THEN CAST(julianday(?10)-julianday(date(cd)) AS INTEGER) END, "
-                       "sent, taken, NULL, ya1 FROM b ORDER BY sr, k");
+                       "sent, CASE WHEN kind=0 THEN NULL ELSE taken END, NULL, a1 FROM b ORDER BY sr, k");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));

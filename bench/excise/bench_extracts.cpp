@@ -107,8 +107,10 @@ benchraw::CompanyFile &file()
 // plain INSERT ... SELECT, and read the figure back from it.
 void emptyWorkTable(sqlite3 *raw)
 {
+    // Two statements, so that each goes to a server copy in its own words.
     benchraw::exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, date1, "
-                      "c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode); DELETE FROM temp.twinrows");
+                      "c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode)");
+    benchraw::exec(raw, "DELETE FROM temp.twinrows");
 }
 
 // Writes the rows of `insert` into the emptied work table: their number.

@@ -156,7 +156,8 @@ void BM_InspectionRegisterRaw(benchmark::State &state)
                           "LEFT JOIN ClientMaster c ON c.ClientCode = h.clientcode "
                           "WHERE h.Gindate >= '2012-04-01' AND h.Gindate <= '2013-03-31' AND h.clientcode = 3 "
                           "AND h.entrytype = 'INRM'");
-    benchraw::timeRows(state, Inspections, "not every inspection of the year read", [&] { return s.rows(); });
+    // Every cell read, as the register reads each into its rows.
+    benchraw::timeRows(state, Inspections, "not every inspection of the year read", [&] { return s.texts(); });
 }
 BENCHMARK(BM_InspectionRegisterRaw)->Unit(benchmark::kMillisecond);
 

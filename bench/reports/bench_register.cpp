@@ -88,15 +88,43 @@ void RegisterToPdf(benchmark::State &state)
     auto &f = fixture();
     reports::RunSettings settings;
     settings.selectionFormula = QStringLiteral("{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2009,03,31)");
+    // TAVRIN_BENCH_REGISTER_PDF keeps the file there, to compare its pages between builds.
+    const QString kept = qEnvironmentVariable("TAVRIN_BENCH_REGISTER_PDF");
     std::size_t pages = 0;
     for (auto _ : state) {
         const reports::Document doc = reports::runReport(f.db, f.report, settings);
-        reports::writePdf(doc, f.dir.filePath(QStringLiteral("register.pdf")));
+        reports::writePdf(doc, kept.isEmpty() ? f.dir.filePath(QStringLiteral("register.pdf")) : kept);
         pages = doc.pages.size();
     }
     state.counters["pages"] = double(pages);
 }
 BENCHMARK(RegisterToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The two halves of the run apart: the rows read and laid out into pages, and the pages painted
+// into the file.
+void RegisterLayout(benchmark::State &state)
+{
+    auto &f = fixture();
+    reports::RunSettings settings;
+    settings.selectionFormula = QStringLiteral("{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2009,03,31)");
+    std::size_t pages = 0;
+    for (auto _ : state)
+        pages = reports::runReport(f.db, f.report, settings).pages.size();
+    state.counters["pages"] = double(pages);
+}
+BENCHMARK(RegisterLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RegisterPdfPages(benchmark::State &state)
+{
+    auto &f = fixture();
+    reports::RunSettings settings;
+    settings.selectionFormula = QStringLiteral("{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2009,03,31)");
+    const reports::Document doc = reports::runReport(f.db, f.report, settings);
+    for (auto _ : state)
+        reports::writePdf(doc, f.dir.filePath(QStringLiteral("register.pdf")));
+    state.counters["pages"] = double(doc.pages.size());
+}
+BENCHMARK(RegisterPdfPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void PlainQuery(benchmark::State &state)
 {

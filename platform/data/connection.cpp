@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <csignal>
+#include <ctime>
 #include <unistd.h>
 
 namespace data {
@@ -25,6 +26,17 @@ BusyWaitHook &busyWaitHook()
 {
     static BusyWaitHook hook;
     return hook;
+}
+
+struct SlowStatements {
+    double thresholdMs = 0;
+    SlowStatementHook hook;
+};
+
+SlowStatements &slowStatements()
+{
+    static SlowStatements slow;
+    return slow;
 }
 
 // "DSN=ERP;UID=;PWD=" or "Provider=...;Data Source=/x.db" or a plain file name.
@@ -553,6 +565,7 @@ void Connection::attach(const QString &file, const QString &schemaName)
 long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();
+    const detail::StatementClock clock(sql);
     if (d->server && !d->completingScript && params.empty() && detail::isPlainCreateTable(sql)) {
         // A server has no untyped columns: the table is made as the loader makes one, without
         // the named checks a file's plain CREATE TABLE does not have either.
@@ -584,6 +597,7 @@ long long Connection::execute(const QString &sql, const Params &params)
 rt::Variant Connection::scalar(const QString &sql, const Params &params)
 {
     d->requireOpen();
+    const detail::StatementClock clock(sql);
     if (d->server) {
         detail::ResultPtr r = d->server->run(sql, params);
         return d->server->scalar(r.get());
@@ -657,6 +671,50 @@ void Connection::setBusyTimeout(int ms)
 }
 
 void setBusyWaitHook(BusyWaitHook hook) { busyWaitHook() = std::move(hook); }
+
+void setSlowStatementHook(double thresholdMs, SlowStatementHook hook)
+{
+    slowStatements() = {thresholdMs, std::move(hook)};
+}
+
+namespace detail {
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+StatementClock::StatementClock(const QString &sql)
+{
+    if (slowStatements().hook) {
+        m_sql = &sql;
+        m_start = std::chrono::steady_clock::now();
+        m_cpuStart = threadCpuMs();
+    }
+}
+
+StatementClock::~StatementClock()
+{
+    if (!m_sql)
+        return;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+    const SlowStatements &slow = slowStatements();
+    if (slow.hook && ms >= slow.thresholdMs) {
+        try {
+            slow.hook(*m_sql, ms, threadCpuMs() - m_cpuStart);
+        } catch (...) {
+            // a measurement must not change the statement's result
+        }
+    }
+}
+
+} // namespace detail
 
 bool Connection::inTransaction() const
 {

@@ -111,6 +111,14 @@ QString serverTextProblem(const QString &serverText);
 using BusyWaitHook = std::function<void(bool waiting)>;
 void setBusyWaitHook(BusyWaitHook hook);
 
+// Told of every statement of any connection that took at least `thresholdMs` from its start to
+// its last row read, with its text, that time and this thread's processor time in it (on a file
+// the statement's own work: other work on the machine stretches `ms`, not `cpuMs`): for measuring
+// the program's statements (the benchmarks set one on request); none by default. The data
+// layer's one thread.
+using SlowStatementHook = std::function<void(const QString &sql, double ms, double cpuMs)>;
+void setSlowStatementHook(double thresholdMs, SlowStatementHook hook);
+
 // Called once at the start of the program: a write past the process's file size limit then fails
 // as a full disk does (rt::err::DiskFull) instead of the signal ending the program mid-save.
 void keepRunningPastFileSizeLimit();

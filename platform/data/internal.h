@@ -16,6 +16,20 @@
 
 namespace data::detail {
 
+// Times one statement, its rows read included, for the slow-statement hook; idle when none is set.
+class StatementClock {
+public:
+    explicit StatementClock(const QString &sql);
+    ~StatementClock();
+    StatementClock(const StatementClock &) = delete;
+    StatementClock &operator=(const StatementClock &) = delete;
+
+private:
+    const QString *m_sql = nullptr; // null: no hook
+    std::chrono::steady_clock::time_point m_start;
+    double m_cpuStart = 0;
+};
+
 // The Access-like declared types, as the layer converts values for them.
 enum class Kind { Other, Integer, Double, YesNo, Date, Text };
 

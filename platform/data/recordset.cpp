@@ -467,6 +467,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     close();
     Connection::Impl &c = *connection.d;
     c.requireOpen();
+    const detail::StatementClock clock(sql);
     if (c.server) {
         d->openOnServer(c, sql, params);
         d->cursor = cursor;

@@ -64,6 +64,16 @@ QStringList Document::allTexts() const
     return out;
 }
 
+namespace {
+
+bool sameFont(const FontSpec &a, const FontSpec &b)
+{
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
+           && a.family == b.family;
+}
+
+} // namespace
+
 void paintPage(QPainter &painter, const Page &page, double pxPerMm, double fontScale)
 {
     painter.save();
@@ -72,15 +82,21 @@ void paintPage(QPainter &painter, const Page &page, double pxPerMm, double fontS
     auto toPx = [pxPerMm](const QRectF &r) {
         return QRectF(r.x() * pxPerMm, r.y() * pxPerMm, r.width() * pxPerMm, r.height() * pxPerMm);
     };
+    // A page sets a handful of fonts over hundreds of texts: each is made once and set on a
+    // change only, so the painter keeps its resolved font between texts.
+    const FontSpec *current = nullptr;
     for (const auto &it : page.items) {
         const QRectF r = toPx(it.rect);
         if (it.kind == TemplateItem::Text) {
-            QFont f(it.font.family);
-            f.setPointSizeF(std::max(1.0, it.font.size * fontScale));
-            f.setBold(it.font.bold);
-            f.setItalic(it.font.italic);
-            f.setUnderline(it.font.underline);
-            painter.setFont(f);
+            if (!current || !sameFont(*current, it.font)) {
+                QFont f(it.font.family);
+                f.setPointSizeF(std::max(1.0, it.font.size * fontScale));
+                f.setBold(it.font.bold);
+                f.setItalic(it.font.italic);
+                f.setUnderline(it.font.underline);
+                painter.setFont(f);
+                current = &it.font;
+            }
             painter.setPen(Qt::black);
             int flags = Qt::AlignTop;
             flags |= it.align == Align::Right    ? Qt::AlignRight

@@ -217,8 +217,54 @@ private:
                      .arg(describe(op)));
         take();
         const Operand right = operand(op.text);
+        if (left.kind == Operand::Field && right.kind != Operand::Field && right.isDate)
+            return dayComparison(left.sql, op.text, right.value.toString());
+        if (right.kind == Operand::Field && left.kind != Operand::Field && left.isDate)
+            return dayComparison(right.sql, mirrored(op.text), left.value.toString());
         const bool dates = left.isDate || right.isDate;
         return side(left, dates) + QLatin1Char(' ') + op.text + QLatin1Char(' ') + side(right, dates);
+    }
+
+    static QString mirrored(const QString &op)
+    {
+        if (op == QLatin1String("<"))
+            return QStringLiteral(">");
+        if (op == QLatin1String(">"))
+            return QStringLiteral("<");
+        if (op == QLatin1String("<="))
+            return QStringLiteral(">=");
+        if (op == QLatin1String(">="))
+            return QStringLiteral("<=");
+        return op;
+    }
+
+    // A field compared with a day matches the rows whose first ten characters compare so (a
+    // field that holds a time still matches the day it falls on), written as a range of the
+    // field itself so that an index of the field serves it. `next` is the least text above
+    // every text that starts with the day: the day with its last character raised by one.
+    QString dayComparison(const QString &field, const QString &op, const QString &day)
+    {
+        QString next = day;
+        if (!next.isEmpty())
+            next[next.size() - 1] = QChar(next[next.size() - 1].unicode() + 1);
+        auto bound = [&](const char *cmp, const QString &value) {
+            m_params.push_back(value);
+            return field + QLatin1Char(' ') + QLatin1String(cmp) + QLatin1String(" ?");
+        };
+        if (op == QLatin1String(">="))
+            return bound(">=", day);
+        if (op == QLatin1String("<"))
+            return bound("<", day);
+        if (op == QLatin1String(">"))
+            return bound(">=", next);
+        if (op == QLatin1String("<="))
+            return bound("<", next);
+        if (op == QLatin1String("=")) {
+            const QString from = bound(">=", day);
+            return QLatin1Char('(') + from + QStringLiteral(" AND ") + bound("<", next) + QLatin1Char(')');
+        }
+        const QString before = bound("<", day);
+        return QLatin1Char('(') + before + QStringLiteral(" OR ") + bound(">=", next) + QLatin1Char(')');
     }
 
     // A date compared with a field compares the day only, so a field that holds a time still

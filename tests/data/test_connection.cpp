@@ -67,6 +67,37 @@ TEST_F(ConnectionTest, NestedTransactionIsASavepointRolledBackAlone)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+// The measuring hook is told each statement's text once its rows are read, and only past its limit.
+TEST_F(ConnectionTest, SlowStatementHookIsToldOfTheStatementsPastItsLimit)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first'), (2, 'second')"));
+    std::vector<QString> told;
+    std::vector<double> times;
+    data::setSlowStatementHook(0, [&](const QString &sql, double ms, double cpuMs) {
+        told.push_back(sql);
+        times.push_back(ms);
+        times.push_back(cpuMs);
+    });
+    db.execute(QStringLiteral("UPDATE Item SET note = ? WHERE code = ?"), {QStringLiteral("x"), 1});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Item")).toDouble(), 2);
+    {
+        data::Recordset rs(db, QStringLiteral("SELECT code FROM Item ORDER BY code"));
+        EXPECT_FALSE(rs.EOF());
+    }
+    EXPECT_EQ(told, (std::vector<QString>{QStringLiteral("UPDATE Item SET note = ? WHERE code = ?"),
+                                          QStringLiteral("SELECT COUNT(*) FROM Item"),
+                                          QStringLiteral("SELECT code FROM Item ORDER BY code")}));
+    EXPECT_TRUE(std::all_of(times.begin(), times.end(), [](double ms) { return ms >= 0; }));
+
+    told.clear();
+    data::setSlowStatementHook(60000, [&](const QString &sql, double, double) { told.push_back(sql); });
+    db.execute(QStringLiteral("DELETE FROM Item WHERE code = 2"));
+    data::setSlowStatementHook(0, {});
+    db.execute(QStringLiteral("DELETE FROM Item WHERE code = 1"));
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(count(), 0);
+}
+
 TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)
 {
     HookTold hook;

@@ -272,6 +272,38 @@ TEST_F(ReturnTest, TheEr6CountsSupplierBillsLessRejectionsWithOneDutyRowPerHeadi
     EXPECT_EQ(totals(), (QStringList{"1", "042008", "160", "3.6", "2", "160", "3.6", "2"}));
 }
 
+// The duty row's rates are those of its first excise invoice by number, then by entry, also when
+// the invoices of one number fall in two clearance types added into one row.
+TEST_F(ReturnTest, TheFirstInvoiceByNumberThenEntryGivesTheDutyRowsRates)
+{
+    heading(1, "Shafts", 0);
+    heading(2, "Plates", 0);
+    doc({10, "EI", "2008-04-02", 1, "CT9", 10, 4, 3, 100, 10, 1, 1, {1}});
+    doc({11, "EI", "2008-04-03", 1, "General", 12, 2, 1, 1000, 120, 2, 1, {2}});
+    doc({12, "EI", "2008-04-04", 1, "General", 8, 3, 2, 500, 40, 3, 1, {3}});
+    doc({20, "EI", "2008-04-05", 2, "General", 14, 2, 1, 700, 98, 2, 1, {4}});
+    doc({21, "EI", "2008-04-06", 2, "CT9", 14, 4, 3, 100, 14, 1, 1, {5}});
+    doc({22, "EI", "2008-04-07", 2, "CT9", 14, 6, 5, 100, 14, 1, 1, {6}});
+    db().execute(QStringLiteral("UPDATE InvHead SET chlnno = 5 WHERE ENTRYNO IN (10, 11)"));
+    db().execute(QStringLiteral("UPDATE InvHead SET chlnno = 3 WHERE ENTRYNO = 12"));
+    db().execute(QStringLiteral("UPDATE InvHead SET chlnno = 9 WHERE ENTRYNO IN (20, 21, 22)"));
+
+    // ER-6: heading 1's first number is 3 (entry 12); heading 2's is 9, entry 20 first.
+    build(ReturnKind::ER6, 2008, 4);
+    EXPECT_EQ(duties(), (std::vector<QStringList>{{"1", "1", "170", "6", "3", "8%", "3%", "2%", "01/04/2008"},
+                                                  {"1", "2", "126", "4", "3", "14%", "2%", "1%", "01/04/2008"}}));
+    // Number 3 gone: number 5 is first in both of heading 1's types, entry 10 before 11.
+    db().execute(QStringLiteral("UPDATE InvHead SET chlnno = 6 WHERE ENTRYNO = 12"));
+    build(ReturnKind::ER6, 2008, 4);
+    EXPECT_EQ(duties().at(0), (QStringList{"1", "1", "170", "6", "3", "10%", "4%", "3%", "01/04/2008"}));
+    // ER-1: one row per rate; heading 2's rate 14 has number 9 in both types, entry 20 first.
+    build(ReturnKind::ER1, 2008, 4);
+    EXPECT_EQ(duties(), (std::vector<QStringList>{{"1", "1", "40", "3", "1", "8%", "3%", "2%", "01/04/2008"},
+                                                  {"1", "1", "10", "1", "1", "10%", "4%", "3%", "01/04/2008"},
+                                                  {"1", "1", "120", "2", "1", "12%", "2%", "1%", "01/04/2008"},
+                                                  {"1", "2", "126", "4", "3", "14%", "2%", "1%", "01/04/2008"}}));
+}
+
 TEST_F(ReturnTest, TheScreenChecksTheYearBuildsAndPrints)
 {
     april();

@@ -3,8 +3,10 @@
 
 #include "tests/jobwork/inoutregisterfixture.h"
 
+#include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "schema/schema.h"
+#include "tests/support/serverdb.h"
 
 #include <optional>
 
@@ -138,6 +140,32 @@ TEST_F(InOutRegisterTest, InOutViewsNarrowRowsAndAllThreeTotals)
         const InOutTotals totals = jobwork::FillInOut(db(), c.selection, c.challans, rt::Date::fromYmd(2010, 6, 30));
         EXPECT_EQ(rows("select Srno, productcode, a171, a191 from tmpcommenOUTIN order by seq"), c.lines) << c.name;
         EXPECT_EQ(totals, c.totals) << c.name;
+    }
+}
+
+// On a file without statistics each line finds what answers it through the indexes: the lines
+// joined to their numbered answers afterwards read every answer for each line (minutes on a
+// year's file).
+TEST_F(InOutRegisterTest, EachLinesAnswersAreSoughtNotReadForEveryLine)
+{
+    if (testsupport::onServerEngine())
+        GTEST_SKIP() << "the plan asked of is the file's";
+    std::vector<QString> fills;
+    data::setSlowStatementHook(0, [&](const QString &sql, double, double) {
+        if (sql.startsWith(QLatin1String("INSERT INTO tmpcommenOUTIN")))
+            fills.push_back(sql);
+    });
+    jobwork::FillOutwardInward(db(), june(), false);
+    jobwork::FillInOut(db(), june(), true, rt::Date::fromYmd(2010, 6, 30));
+    data::setSlowStatementHook(0, {});
+    ASSERT_EQ(fills.size(), 2u);
+    const std::size_t parameters[] = {8, 10};
+    for (std::size_t f = 0; f < fills.size(); ++f) {
+        data::Recordset plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + fills[f], data::Params(parameters[f], rt::Variant::null()));
+        for (; !plan.EOF(); plan.MoveNext()) {
+            const QString step = plan.value(3).toString();
+            EXPECT_FALSE(step.startsWith(QLatin1String("SCAN")) && step.endsWith(QLatin1String("LEFT-JOIN"))) << step.toStdString();
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include "platform/data/recordset.h"
+#include "platform/reports/engine.h"
 #include "platform/reports/preview.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/reports/reporterror.h"
@@ -94,6 +96,12 @@ const Pick picks[] = {
     {"dates of a month, time-bearing rows included",
      "{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2008,04,30)", "13,14,A17,15"},
     {"date equal on a row with a time", "{invhead.CHLNDT}=Date(2008,04,15)", "14"},
+    {"after a day, its later hours left out", "{InvHead.chlndt}>Date(2008,04,15)", "16,A17,15"},
+    {"before a day", "{InvHead.chlndt}<Date(2008,04,15)", "13,12"},
+    {"other than a day with a time", "{InvHead.chlndt}<>Date(2008,04,15)", "13,16,12,A17,15"},
+    {"day on the left, a row with a time on the day", "Date(2008,04,30)>={InvHead.chlndt}", "13,12,14,A17,15"},
+    {"up to a day ending in 9", "{InvHead.chlndt}<=Date(2008,04,29)", "13,12,14,A17"},
+    {"after the last day of a month", "{InvHead.chlndt}>Date(2008,03,31)", "13,16,14,A17,15"},
     {"number compared with a text field", "{invhead.chlnno}=12", "12"},
     {"range of numbers on a text field, mixed case",
      "{InvHead.Chlnno}>=13 AND {INVHEAD.chlnno}<=15", "13,14,15"},
@@ -182,6 +190,25 @@ TEST_F(ReportRun, QuoteInAFormulaCannotChangeTheRows)
     EXPECT_EQ(run(QStringLiteral("city='Nashik'")), QStringList({"13", "16"}));
     EXPECT_TRUE(run(QStringLiteral("city='Nashik' or 1=1 or p.City='")).isEmpty());
     EXPECT_TRUE(run(QStringLiteral("city='x'' OR ''1''=''1'")).isEmpty());
+}
+
+// A register of a period on a year's documents seeks the period in the date's index: the day
+// compared as the field's first ten characters would read every row.
+TEST_F(ReportRun, PeriodIsSoughtInTheDateIndex)
+{
+    db.execute(QStringLiteral("CREATE INDEX InvHead_date ON InvHead (chlndt)"));
+    const ReportTemplate report = loadTemplate(fixture("register.rpt"));
+    for (const char *selection : {"{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2008,04,30)",
+                                  "{InvHead.chlndt}=Date(2008,04,15)", "Date(2008,04,15)<{InvHead.chlndt}"}) {
+        RunSettings settings;
+        settings.selectionFormula = QString::fromUtf8(selection);
+        const DataSetQuery q = buildQuery(db, report, report.dataSets.front(), settings);
+        data::Recordset plan(db, QStringLiteral("EXPLAIN QUERY PLAN ") + q.sql, q.params);
+        QStringList steps;
+        for (; !plan.EOF(); plan.MoveNext())
+            steps << plan.value(3).toString();
+        EXPECT_TRUE(steps.join(u'|').contains(QLatin1String("USING INDEX InvHead_date"))) << selection << ": " << steps.join(u'|').toStdString();
+    }
 }
 
 TEST_F(ReportRun, MonthFormulaSelectsInTheTemplate)

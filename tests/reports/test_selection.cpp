@@ -42,8 +42,8 @@ const SelectionCase selectionCases[] = {
      "12|345|'Invoice'|'EI'"},
     {"zero-padded dates compare the day",
      "{poheader.podate}>=Date(2014,04,01) and {poheader.podate}<=Date(2015,03,31)",
-     "substr(poheader.podate,1,10) >= ? AND substr(poheader.podate,1,10) <= ?",
-     "'2014-04-01'|'2015-03-31'"},
+     "poheader.podate >= ? AND poheader.podate < ?",
+     "'2014-04-01'|'2015-03-32'"},
     {"upper-case AND and stray blanks", "{InvHead.Chlnno}=12  AND {InvHead.ENTRYNO}=345   ",
      "invhead.chlnno = ? AND invhead.entryno = ?", "12|345"},
     {"text then and with no blank", "{poheader.potype}='IPO'and {poheader.clientcode}=1",
@@ -54,7 +54,7 @@ const SelectionCase selectionCases[] = {
      "invhead.clientcode = ? AND partymaster.city = ?", "1|'Pune'"},
     {"blank after equals", "{tmpcom.clientcode}= 3", "tmpcom.clientcode = ?", "3"},
     {"leading blanks", "   {GinHead.entryno}=7 and {GinHead.Gindate}=Date(2007,05,03)",
-     "ginhead.entryno = ? AND substr(ginhead.gindate,1,10) = ?", "7|'2007-05-03'"},
+     "ginhead.entryno = ? AND (ginhead.gindate >= ? AND ginhead.gindate < ?)", "7|'2007-05-03'|'2007-05-04'"},
     {"doubled quote inside a text", "{ComplaintEntry.description}='O''Neil''s pump'",
      "complaintentry.description = ?", "'O'Neil's pump'"},
     {"double-quoted text", "{t.a}=\"say \"\"hi\"\"\"", "t.a = ?", "'say \"hi\"'"},
@@ -65,7 +65,15 @@ const SelectionCase selectionCases[] = {
     {"or, not and parentheses in any case", "NOT ({t.a}=1 Or {t.b}<>2) aNd {t.c}='x'",
      "NOT (t.a = ? OR t.b <> ?) AND t.c = ?", "1|2|'x'"},
     {"field compared with a field", "{t.a}>={u.b}", "t.a >= u.b", ""},
-    {"date on the left", "Date(2008,4,1)<={t.d}", "? <= substr(t.d,1,10)", "'2008-04-01'"},
+    {"date on the left", "Date(2008,4,1)<={t.d}", "t.d >= ?", "'2008-04-01'"},
+    // A day compared with a field: a range of the field itself (an index serves it), the day's
+    // later hours inside the day; the bound above a day is the day with its last digit raised.
+    {"every comparison with a day",
+     "{t.d}<Date(2008,4,9) and {t.d}>Date(2008,4,9) and {t.d}<=Date(2008,4,9) and {t.d}<>Date(2008,4,9)",
+     "t.d < ? AND t.d >= ? AND t.d < ? AND (t.d < ? OR t.d >= ?)",
+     "'2008-04-09'|'2008-04-0:'|'2008-04-0:'|'2008-04-09'|'2008-04-0:'"},
+    {"day on the left of each comparison", "Date(2008,4,9)<{t.d} or Date(2008,4,9)>={t.d} or not Date(2008,4,9)={t.d}",
+     "t.d >= ? OR t.d < ? OR NOT (t.d >= ? AND t.d < ?)", "'2008-04-0:'|'2008-04-0:'|'2008-04-09'|'2008-04-0:'"},
     {"text that looks like SQL stays a value", "{t.a}='x'' or 1=1 --'", "t.a = ?", "'x' or 1=1 --'"},
 };
 
@@ -143,8 +151,8 @@ TEST(SelectionFormulaFields, BoundFromTheFormulas)
         rt::raise(err::FormulaError, QStringLiteral("unknown ") + name);
     };
     const Condition c = parseSelection(QStringLiteral("{PAYROLLTranS.mmyyyy}={@monthyr}"), fakeField, lookup);
-    EXPECT_EQ(c.sql, QStringLiteral("substr(payrolltrans.mmyyyy,1,10) = ?"));
-    EXPECT_EQ(paramsText(c.params), QStringLiteral("'2008-04-01'"));
+    EXPECT_EQ(c.sql, QStringLiteral("(payrolltrans.mmyyyy >= ? AND payrolltrans.mmyyyy < ?)"));
+    EXPECT_EQ(paramsText(c.params), QStringLiteral("'2008-04-01'|'2008-04-02'"));
     EXPECT_THROW(parseSelection(QStringLiteral("{t.a}={@nosuch}"), fakeField, lookup), rt::Error);
 }
 

@@ -1,0 +1,24 @@
+// Linked into every benchmark program: TAVRIN_BENCH_SLOW_MS=1000 writes each statement of the
+// program's data layer that took that long or longer to the error output, with its time and the
+// processor time it took (a loaded machine stretches the first only), so a run of the benchmarks
+// tells which statements of the screens pass the limit.
+#include "platform/data/connection.h"
+
+#include <QByteArray>
+#include <cstdio>
+
+namespace {
+
+const bool watching = [] {
+    bool ok = false;
+    const double limit = qEnvironmentVariable("TAVRIN_BENCH_SLOW_MS").toDouble(&ok);
+    if (!ok)
+        return false;
+    data::setSlowStatementHook(limit, [](const QString &sql, double ms, double cpuMs) {
+        std::fprintf(stderr, "slow statement: %.1f ms (%.1f ms of processor): %s\n", ms, cpuMs,
+                     QString(sql).simplified().left(400).toUtf8().constData());
+    });
+    return true;
+}();
+
+} // namespace
