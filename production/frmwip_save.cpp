@@ -170,7 +170,7 @@ void FRMWIP::fillGrid()
 
 void FRMWIP::findListChoose()
 {
-    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0}, [this](const QString &key) {
+    chooseFromList({.keyColumn = 0}, [this](const QString &key) {
         const auto entryNo = std::int32_t(NumericValue(key));
         txtEntNo->setText(QString::number(entryNo));
         return showrecord(entryNo);

@@ -178,7 +178,7 @@ void FrmIssueSlip::findListChoose()
     const entry::FindChoice choice{.keyColumn = 3,
                                    .toolbar = entry::ChoiceToolbar::NoView,
                                    .first = [this] { txtEntryno->setText(QString()); }};
-    entry::chooseFound(*MSFlexGrid2, Frame3, Command1, choice, [this](const QString &key) {
+    chooseFromList(choice, [this](const QString &key) {
         EntryNumber = std::int32_t(NumericValue(key));
         showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {EntryNumber});
         txtEntryno->setText(QString::number(EntryNumber));

@@ -202,7 +202,7 @@ void frmtransferstock::fillGrid()
 
 void frmtransferstock::findListChoose()
 {
-    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0}, [this](const QString &key) {
+    chooseFromList({.keyColumn = 0}, [this](const QString &key) {
         const std::int32_t entryNo = std::int32_t(NumericValue(key));
         txtEntNo->setText(QString::number(entryNo));
         showrecord(entryNo);
