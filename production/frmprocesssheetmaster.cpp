@@ -165,56 +165,29 @@ std::optional<QString> FRMPROCESSSHEETMASTER::removeDocument(data::Connection &c
 
 void FRMPROCESSSHEETMASTER::toolbarView()
 {
-    cleartext();
-    if (lookup(QStringLiteral("select p.partno, p.Description, h.EntryNO, h.EntryDate from PROCESSSHEETHEAD h "
-                              "join PRODUCTMASTER p on p.productcode = h.PRODUCTCODE"),
-               {{QStringLiteral("Item Name"), 4000},
-                {QStringLiteral("Description"), 6000},
-                {QStringLiteral("entry no"), 1800},
-                {QStringLiteral("entry date"), 2500}}))
-        showrecord(int(rt::Val(run::HelpResult.value(2))));
-    showViewState();
+    findAndShow(QStringLiteral("select p.partno, p.Description, h.EntryNO, h.EntryDate from PROCESSSHEETHEAD h "
+                               "join PRODUCTMASTER p on p.productcode = h.PRODUCTCODE"),
+                {{QStringLiteral("Item Name"), 4000},
+                 {QStringLiteral("Description"), 6000},
+                 {QStringLiteral("entry no"), 1800},
+                 {QStringLiteral("entry date"), 2500}});
 }
 
-bool FRMPROCESSSHEETMASTER::showrecord(int entryNo)
+void FRMPROCESSSHEETMASTER::showHead(const entry::Record &head) { showItemAndParty(head, *partno1, *txtItemDesc, *txtpartyname); }
+
+QString FRMPROCESSSHEETMASTER::linesStatement() const
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        const auto heads = entry::readRecords(cn, QStringLiteral("select * from PROCESSSHEETHEAD where EntryNO = ?"), {entryNo});
-        if (heads.empty())
-            return false;
-        const entry::Record &h = heads.front();
-        ShownEntryNo = entryNo;
-        if (!h[QStringLiteral("EntryDate")].isNull())
-            dtpEntDt->setValue(h[QStringLiteral("EntryDate")]);
-        txtEntNo->setText(QString::number(entryNo));
-        txtremark->setText(rt::Trim(text(h[QStringLiteral("txtremark")])));
-        const rt::Variant item = h[QStringLiteral("PRODUCTCODE")], party = h[QStringLiteral("partycode")];
-        partno1->setText(GetTextValue(QStringLiteral("select PartNo from ProductMaster where productcode = ?"),
-                                      QStringLiteral("PartNo"), {item}));
-        txtItemDesc->setText(GetTextValue(QStringLiteral("select Description from ProductMaster where productcode = ?"),
-                                          QStringLiteral("Description"), {item}));
-        txtpartyname->setText(GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode = ?"),
-                                           QStringLiteral("partyname"), {party}));
-        // Names by code, so a renamed process or machine shows on every sheet.
-        data::Recordset rs(cn,
-                           QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME, d.CHECKPOINT from PROCESSSHEETDTL d "
-                                          "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
-                                          "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
-                                          "where d.entryno = ? order by d.srno"),
-                           {entryNo});
-        fa->setRows(1);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const int r = fa->Rows();
-            fa->setRows(r + 1);
-            fa->setTextMatrix(r, SrNoCol, text(rs.value(0)));
-            fa->setTextMatrix(r, ProcessCol, text(rs.value(1)));
-            fa->setTextMatrix(r, MachineCol, text(rs.value(2)));
-            fa->setTextMatrix(r, CheckPointCol, rt::Trim(text(rs.value(3))));
-        }
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    // Names by code, so a renamed process or machine shows on every sheet.
+    return QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME, d.CHECKPOINT from PROCESSSHEETDTL d "
+                          "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
+                          "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
+                          "where d.entryno = ? order by d.srno");
+}
+
+void FRMPROCESSSHEETMASTER::showLine(int row, const data::Recordset &line)
+{
+    fa->setTextMatrix(row, SrNoCol, text(line.value(0)));
+    fa->setTextMatrix(row, ProcessCol, text(line.value(1)));
+    fa->setTextMatrix(row, MachineCol, text(line.value(2)));
+    fa->setTextMatrix(row, CheckPointCol, rt::Trim(text(line.value(3))));
 }
