@@ -135,14 +135,8 @@ void FRMCRMENTRY::cellButtonClicked(int row, int col)
 
 bool FRMCRMENTRY::validate()
 {
-    if (partno1->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), partno1);
-    if (txtpartyname->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select PARTY Name From List"), txtpartyname);
-    if (!firstRowFilled(ProcessCol))
+    if (!stepsChecked(*partno1, *txtpartyname, ProcessCol, MachineCol))
         return false;
-    if (!GridColumnFilled(*fa, ProcessCol, MachineCol))
-        return entry::refuseEntry(QStringLiteral("Please Enter MACHINE NAME"), fa);
     if (!GridColumnFilled(*fa, ProcessCol, EmployeeCol))
         return entry::refuseEntry(QStringLiteral("Please Enter EMP NAME"), fa);
     if (!GridColumnFilled(*fa, ProcessCol, CheckCol))
@@ -161,17 +155,11 @@ bool FRMCRMENTRY::saverecord()
             entryNo = production::nextEntryNumber(cn, headTable());
         else
             formerSchedule = whole(cn.scalar(QStringLiteral("SELECT scheduleno FROM CRMHEAD WHERE EntryNO = ?"), {entryNo}));
-        entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
-                        {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
-                         {"PRODUCTCODE", production::itemByPartAndDescription(cn, partno1->Text(), txtItemDesc->Text())},
-                         {"partycode", production::partyByName(cn, txtpartyname->Text())},
-                         {"scheduleqty", rt::Val(TXTSCHEDULEQTY->Text())},
-                         {"clientcode", run::CompanyCode},
-                         {"usercode", run::LoginUserId},
-                         {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))},
-                         {"BATCHNO", rt::Val(txtbatchno->Text())},
-                         {"scheduleno", scheduleNo}},
-                        adding);
+        entry::Fields head = routeHead(cn, *partno1, *txtItemDesc, *txtpartyname);
+        head.insert(head.end(), {{"scheduleqty", rt::Val(TXTSCHEDULEQTY->Text())},
+                                 {"BATCHNO", rt::Val(txtbatchno->Text())},
+                                 {"scheduleno", scheduleNo}});
+        entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo}, head, adding);
         // The line this entry names closes; one it named before reopens unless another names it.
         production::markScheduleLines(cn, scheduleNo);
         if (formerSchedule != 0 && formerSchedule != scheduleNo)

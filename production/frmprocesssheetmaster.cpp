@@ -103,14 +103,8 @@ void FRMPROCESSSHEETMASTER::cellButtonClicked(int row, int col)
 
 bool FRMPROCESSSHEETMASTER::validate()
 {
-    if (partno1->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), partno1);
-    if (txtpartyname->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select PARTY Name From List"), txtpartyname);
-    if (!firstRowFilled(ProcessCol))
+    if (!stepsChecked(*partno1, *txtpartyname, ProcessCol, MachineCol))
         return false;
-    if (!GridColumnFilled(*fa, ProcessCol, MachineCol))
-        return entry::refuseEntry(QStringLiteral("Please Enter MACHINE NAME"), fa);
     // A step needs its process as much as its machine.
     if (!GridColumnFilled(*fa, MachineCol, ProcessCol))
         return entry::refuseEntry(QStringLiteral("Please Enter PROCESS  NAME"), fa);
@@ -126,13 +120,7 @@ bool FRMPROCESSSHEETMASTER::saverecord()
         if (asNew)
             entryNo = production::nextEntryNumber(cn, headTable());
         entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
-                        {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
-                         {"PRODUCTCODE", production::itemByPartAndDescription(cn, partno1->Text(), txtItemDesc->Text())},
-                         {"partycode", production::partyByName(cn, txtpartyname->Text())},
-                         {"clientcode", run::CompanyCode},
-                         {"usercode", run::LoginUserId},
-                         {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))}},
-                        asNew);
+                        routeHead(cn, *partno1, *txtItemDesc, *txtpartyname), asNew);
         cn.execute(QStringLiteral("DELETE FROM PROCESSSHEETDTL WHERE entryno = ?"), {entryNo});
         return entryNo;
     });

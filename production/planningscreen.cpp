@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "production/bills.h"
 #include "production/planning.h"
 #include "state/runstate.h"
 
@@ -186,6 +187,30 @@ bool PlanningScreen::firstRowFilled(int col)
     forms::MsgBox(QStringLiteral("Fill One of PartNumber In List"));
     fa->SetFocus();
     return false;
+}
+
+bool PlanningScreen::stepsChecked(forms::TextBox &partNo, forms::TextBox &party, int processCol, int machineCol)
+{
+    if (partNo.Text().isEmpty())
+        return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), &partNo);
+    if (party.Text().isEmpty())
+        return entry::refuseEntry(QStringLiteral("Please Select PARTY Name From List"), &party);
+    if (!firstRowFilled(processCol))
+        return false;
+    if (!GridColumnFilled(*fa, processCol, machineCol))
+        return entry::refuseEntry(QStringLiteral("Please Enter MACHINE NAME"), fa);
+    return true;
+}
+
+entry::Fields PlanningScreen::routeHead(data::Connection &cn, const forms::TextBox &partNo,
+                                        const forms::TextBox &description, const forms::TextBox &party) const
+{
+    return {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
+            {"PRODUCTCODE", production::itemByPartAndDescription(cn, partNo.Text(), description.Text())},
+            {"partycode", production::partyByName(cn, party.Text())},
+            {"clientcode", run::CompanyCode},
+            {"usercode", run::LoginUserId},
+            {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))}};
 }
 
 void PlanningScreen::fillLines(data::Recordset &rows, const std::function<void(int row)> &show)

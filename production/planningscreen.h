@@ -87,6 +87,12 @@ protected:
     // Rows whose `col` is not empty, or whose `other` is not empty.
     std::vector<int> filledRows(int col, int other) const;
     bool firstRowFilled(int col);
+    // The checks of a route of steps for an item and a party: the item and the party chosen, the
+    // first row's process given and every process with its machine.
+    bool stepsChecked(forms::TextBox &partNo, forms::TextBox &party, int processCol, int machineCol);
+    // The head's fields every route document writes: date, item, party, company, user, remark.
+    entry::Fields routeHead(data::Connection &connection, const forms::TextBox &partNo,
+                            const forms::TextBox &description, const forms::TextBox &party) const;
     // The grid holds the heading row and one row per row of `rows`, each put in by `show`.
     void fillLines(data::Recordset &rows, const std::function<void(int row)> &show);
     // The head's item (PRODUCTCODE: part number and description) and party (partycode) by name.
