@@ -71,12 +71,13 @@ forms::Frame *FindFrameScreen::makeFindFrame(forms::Frame *&slot, const QString 
     return slot;
 }
 
-void FindFrameScreen::makeFindButtons(const char *close, double searchLeft, double closeLeft, double top, double width)
+void FindFrameScreen::makeFindButtons(const char *close, double searchLeft, double closeLeft, double top, double width,
+                                      double height)
 {
     for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, close}}) {
         forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), m_findFrame);
         button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? searchLeft : closeLeft, top, width, 400);
+        button->Move(index == 6 ? searchLeft : closeLeft, top, width, height);
         button->Click = [this, i = index] { Command1_Click(i); };
     }
 }

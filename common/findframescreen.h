@@ -74,7 +74,8 @@ protected:
         return slot;
     }
     // Toolbar buttons 6 "SEARCH" and 7 (`close`) in the find frame, each `width` wide.
-    void makeFindButtons(const char *close, double searchLeft, double closeLeft, double top = 220, double width = 1150);
+    void makeFindButtons(const char *close, double searchLeft, double closeLeft, double top = 220, double width = 1150,
+                         double height = 400);
     // The list MSFlexGrid2 in the find frame at (120, top), no fixed column, its format and the
     // columns' widths in order.
     grid::FindGrid *makeFindList(grid::FindGrid *&slot, double width, double height, const QString &format,
