@@ -1,6 +1,7 @@
 #include "accounts/frmfinalaccounts.h"
 
 #include "accounts/finalprint.h"
+#include "accounts/ledgeropen.h"
 #include "accounts/trialbalance.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -223,21 +224,7 @@ void FinalAccountsScreen::grid_KeyDownEdit(grid::FlexGrid *g, int Row, int Col, 
         forms::MsgBox(QStringLiteral("Check backside windows"), forms::vbOKOnly);
         return;
     }
-    run::PeriodFromDate = dtpfrom->date();
-    run::PeriodToDate = dtpto->date();
-    run::WorkItemCode = int(rt::Val(key));
-    // The stock statement's load takes the handed-on period while this is set.
-    run::WorkLookupPartyCode = run::WorkItemCode;
-    forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
-    if (!stock)
-        return;
-    ShowInMainWindow(*stock);
-    if (auto *option = stock->findChild<forms::OptionButton *>(QStringLiteral("optparydtl")))
-        option->setValue(true);
-    if (auto *name = stock->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
-        name->setText(GetTextValue(QStringLiteral("select * from partymaster where partycode=?"),
-                                   QStringLiteral("partyname"), {run::WorkItemCode}));
-    QMetaObject::invokeMethod(stock, "ledgerdtl", Qt::DirectConnection);
+    accounts::openLedgerOf(int(rt::Val(key)), dtpfrom->date(), dtpto->date());
 }
 
 // ---- the profit and loss account

@@ -1,6 +1,7 @@
 #include "accounts/frmtrialbal.h"
 
 #include "accounts/finalprint.h"
+#include "accounts/ledgeropen.h"
 #include "accounts/trialbalance.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -182,19 +183,7 @@ void frmtrialbal::fa_KeyDownEdit(int Row, int Col, int &KeyCode)
     const QString key = rt::Trim(fa->TextMatrix(Row, 0));
     if (key.isEmpty())
         return;
-    run::WorkItemCode = int(rt::Val(key));
-    // The stock statement's load takes the handed-on period while this is set.
-    run::WorkLookupPartyCode = run::WorkItemCode;
-    forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
-    if (!stock)
-        return;
-    ShowInMainWindow(*stock);
-    if (auto *option = stock->findChild<forms::OptionButton *>(QStringLiteral("optparydtl")))
-        option->setValue(true);
-    if (auto *name = stock->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
-        name->setText(GetTextValue(QStringLiteral("select * from partymaster where partycode=?"),
-                                   QStringLiteral("partyname"), {run::WorkItemCode}));
-    QMetaObject::invokeMethod(stock, "ledgerdtl", Qt::DirectConnection);
+    accounts::openLedgerOf(int(rt::Val(key)), run::PeriodFromDate, run::PeriodToDate);
 }
 
 void frmtrialbal::fa_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool &Cancel)
