@@ -6,7 +6,9 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
+#include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
 FindFrameScreen::FindFrameScreen(const QString &className) : EntryScreen(className) {}
@@ -198,6 +200,50 @@ void FindFrameScreen::readyForNext()
 void FindFrameScreen::chooseFromList(const entry::FindChoice &choice, const std::function<bool(const QString &key)> &show)
 {
     entry::chooseFound(*m_findList, m_findFrame, Command1, choice, show);
+}
+
+// ---- Checks ----------------------------------------------------------------------------------
+
+bool FindFrameScreen::slipChecked(forms::DTPicker &date, grid::FlexGrid &grid, int descriptionCol, int qtyCol)
+{
+    if (date.date().datePart() > rt::Today())
+        return entry::refuseEntry(QStringLiteral("Please Enter Start Date Less Than Current Date"), &date);
+    if (grid.Rows() <= grid.FixedRows() || grid.TextMatrix(1, descriptionCol).isEmpty())
+        return entry::refuseEntry(QStringLiteral("You have select one of the item in the list "), &grid);
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, descriptionCol).isEmpty())
+            continue;
+        if (NumericValue(grid.TextMatrix(r, qtyCol)) <= 0) {
+            grid.setRow(r);
+            return entry::refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), &grid);
+        }
+    }
+    return true;
+}
+
+// ---- Delete and print --------------------------------------------------------------------------
+
+bool FindFrameScreen::deleteDocument(const std::function<std::optional<QString>(data::Connection &)> &remove)
+{
+    return deleteEntry(
+        [&remove](data::Connection &cn) -> std::optional<QString> {
+            if (run::CurrentRoleId == 1)
+                return entry::noDeleteRightsText();
+            return remove(cn);
+        },
+        QString());
+}
+
+void FindFrameScreen::previewReport(const QString &reportFile, const QString &title, const QString &selection)
+{
+    try {
+        ClearReportFormulas();
+        if (forms::MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
+            return;
+        entry::printReport(reportFile, title, selection);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
 }
 
 // ---- Lookups and lists ------------------------------------------------------------------------

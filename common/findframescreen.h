@@ -17,6 +17,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class FindFrameScreen : public EntryScreen {
@@ -113,6 +114,23 @@ protected:
     void readyForNext();
     // The find list's choice: the record of the key in column `choice.keyColumn` shown by `show`.
     void chooseFromList(const entry::FindChoice &choice, const std::function<bool(const QString &key)> &show);
+
+    // ---- Checks ----
+
+    // The checks of a slip of items: its date not after today, a first line with an item, and a
+    // quantity above 0 on every line with one (that line becomes current). Each refusal says what
+    // to enter and takes the focus there.
+    static bool slipChecked(forms::DTPicker &date, grid::FlexGrid &grid, int descriptionCol, int qtyCol);
+
+    // ---- Delete and print ----
+
+    // DELETE of the record shown: role 1 deletes nothing; otherwise `remove` runs inside the
+    // write (a text it answers says why the record stays) and nothing is said once it went. True
+    // when it went.
+    bool deleteDocument(const std::function<std::optional<QString>(data::Connection &)> &remove);
+    // PRINT: the report formulas cleared, then on "Take Preview?" Yes the report of `selection`;
+    // an error is said.
+    static void previewReport(const QString &reportFile, const QString &title, const QString &selection);
 
     // ---- Lookups and lists ----
 

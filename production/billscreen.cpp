@@ -216,8 +216,6 @@ void BillScreen::toolbarView()
 void BillScreen::toolbarDelete()
 {
     deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
-        if (run::CurrentRoleId == 1)
-            return entry::noDeleteRightsText();
         const int entryNo = int(NumericValue(txtEntNo->Text()));
         if (std::optional<QString> kept = keepsEntry(cn, entryNo))
             return kept;

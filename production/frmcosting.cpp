@@ -330,8 +330,6 @@ void FRMcosting::toolbarEdit()
 void FRMcosting::toolbarDelete()
 {
     deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
-        if (run::CurrentRoleId == 1)
-            return entry::noDeleteRightsText();
         if (!costing::deleteSheet(cn, std::int32_t(NumericValue(txtEntNo->Text()))))
             return QStringLiteral("Entry No. %1 Is Not A Costing Sheet.").arg(rt::Trim(txtEntNo->Text()));
         return std::nullopt;

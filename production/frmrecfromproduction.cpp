@@ -171,18 +171,8 @@ bool FRMRECFROMPRODUCTION::validate()
     try {
         if (TXTCHLNNO->Text().isEmpty())
             return entry::refuseEntry(QStringLiteral("Please Enter the no"), TXTCHLNNO);
-        if (DtpDate->date().datePart() > rt::Today())
-            return entry::refuseEntry(QStringLiteral("Please Enter Start Date Less Than Current Date"), DtpDate);
-        if (fa->Rows() <= fa->FixedRows() || fa->TextMatrix(1, ColDescription).isEmpty())
-            return entry::refuseEntry(QStringLiteral("You have select one of the item in the list "), fa);
-        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-            if (fa->TextMatrix(r, ColDescription).isEmpty())
-                continue;
-            if (NumericValue(fa->TextMatrix(r, ColQty)) <= 0) {
-                fa->setRow(r);
-                return entry::refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
-            }
-        }
+        if (!slipChecked(*DtpDate, *fa, ColDescription, ColQty))
+            return false;
         // The batch series is shared with the production entries, which keep whole numbers.
         const QString batch = rt::Trim(TXTCHLNNO->Text());
         if (!rt::IsNumeric(rt::Variant(batch)) || NumericValue(batch) != std::floor(NumericValue(batch)))
@@ -361,19 +351,15 @@ void FRMRECFROMPRODUCTION::toolbarDelete()
     const std::int32_t entryNo = m_entry;
     if (m_added || entryNo == 0)
         return;
-    const bool gone = deleteEntry(
-        [&](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
-                return entry::noDeleteRightsText();
-            data::Recordset row(cn, QStringLiteral("select h.productcode from wipHeader h where h.EntryNO=? and ") + IsReceipt,
-                                {entryNo});
-            if (row.EOF())
-                return QStringLiteral("Entry No. %1 Is Not A Receipt From Production").arg(entryNo);
-            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {row.value(0)});
-            cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {entryNo});
-            return std::nullopt;
-        },
-        QString());
+    const bool gone = deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        data::Recordset row(cn, QStringLiteral("select h.productcode from wipHeader h where h.EntryNO=? and ") + IsReceipt,
+                            {entryNo});
+        if (row.EOF())
+            return QStringLiteral("Entry No. %1 Is Not A Receipt From Production").arg(entryNo);
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {row.value(0)});
+        cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {entryNo});
+        return std::nullopt;
+    });
     if (gone) {
         m_entry = 0;
         enabletext(false);

@@ -102,7 +102,7 @@ bool ProductFindScreen::saveAndClear()
 void ProductFindScreen::deleteNamed(const std::function<std::optional<QString>(data::Connection &)> &remove)
 {
     try {
-        deleteEntry(remove, QString());
+        deleteDocument(remove);
     } catch (const rt::Error &e) {
         if (e.number() == RelatedRecordError)
             forms::MsgBox(entry::relatedRecordText(), forms::vbInformation);

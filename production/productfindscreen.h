@@ -52,7 +52,7 @@ protected:
     // emptied and an edit goes back to browsing; true when an addition was saved (the screen
     // stays in entry for the next one).
     bool saveAndClear();
-    // DELETE through deleteEntry, `remove` inside its write; a document still naming the entry
-    // is said as a related record.
+    // DELETE through deleteDocument; a document still naming the entry is said as a related
+    // record.
     void deleteNamed(const std::function<std::optional<QString>(data::Connection &)> &remove);
 };

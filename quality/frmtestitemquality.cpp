@@ -280,15 +280,11 @@ void frmTESTITEMQUALITY::toolbarDelete()
     const std::int32_t entryNo = m_shown;
     if (entryNo == 0)
         return;
-    deleteEntry(
-        [entryNo](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
-                return entry::noDeleteRightsText();
-            cn.execute(QStringLiteral("delete from TESTHEAD where EntryNO=?"), {entryNo});
-            cn.execute(QStringLiteral("delete from TESTDTL where entryno=?"), {entryNo});
-            return std::nullopt;
-        },
-        QString());
+    deleteDocument([entryNo](data::Connection &cn) -> std::optional<QString> {
+        cn.execute(QStringLiteral("delete from TESTHEAD where EntryNO=?"), {entryNo});
+        cn.execute(QStringLiteral("delete from TESTDTL where entryno=?"), {entryNo});
+        return std::nullopt;
+    });
 }
 
 void frmTESTITEMQUALITY::toolbarView() { openFindFrame(false, false); }
