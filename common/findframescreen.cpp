@@ -250,18 +250,12 @@ void FindFrameScreen::previewReport(const QString &reportFile, const QString &ti
 
 bool FindFrameScreen::pick(const QString &sql, const std::vector<HelpColumn> &columns)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(sql, columns);
-    return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
+    return PickFromHelp(sql, columns);
 }
 
 bool FindFrameScreen::pickForLine(grid::FlexGrid &grid, const QString &sql, const std::vector<HelpColumn> &columns)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(sql, columns);
-    if (grid.isEditing())
-        grid.cancelEdit();
-    return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
+    return PickFromHelpForLine(grid, sql, columns);
 }
 
 QString FindFrameScreen::columnList(const QString &sql)

@@ -269,9 +269,7 @@ void PlanningScreen::findAndShow(const QString &sql, const std::vector<HelpColum
 
 bool PlanningScreen::lookup(const QString &sql, const std::vector<HelpColumn> &columns)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(sql, columns);
-    return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
+    return PickFromHelp(sql, columns);
 }
 
 // ---- Toolbar ------------------------------------------------------------------------------------
