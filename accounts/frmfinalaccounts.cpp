@@ -100,14 +100,9 @@ void FinalAccountsScreen::Form_Load()
     try {
         const bool pl = m_statement == accounts::FinalStatement::ProfitAndLoss;
         PrepareForm(*this);
-        const QString company = GetTextValue(QStringLiteral("select * from clientmaster where clientcode=?"),
-                                             QStringLiteral("Name"), {run::CompanyCode});
-        Label1->setCaption((pl ? QStringLiteral("Profit & Loss A/c") : QStringLiteral("Balance Sheet")) +
-                           QStringLiteral("\r\n") + company + QStringLiteral("\r\n") + Caption());
+        showTitleAndYear(pl ? QStringLiteral("Profit & Loss A/c") : QStringLiteral("Balance Sheet"));
         fa->setColHidden(0, true);
         fa1->setColHidden(0, true);
-        dtpfrom->setValue(rt::Variant(run::YearStartDate));
-        dtpto->setValue(rt::Variant(run::YearEndDate));
         if (!pl)
             run::CompanyConnection().execute(QStringLiteral("delete from tmpcommen"));
         fillGriddtl();
@@ -115,8 +110,6 @@ void FinalAccountsScreen::Form_Load()
         ShowErrorMessage(e);
     }
 }
-
-void FinalAccountsScreen::Form_Resize() { ResizeFormControls(*this); }
 
 accounts::FinalOptions FinalAccountsScreen::options() const
 {
@@ -176,31 +169,12 @@ void FinalAccountsScreen::fillGriddtlsave()
 
 void FinalAccountsScreen::Command1_Click()
 {
-    try {
-        run::CompanyConnection().execute(QStringLiteral("delete from tmpcommen"));
-        fillGriddtl();
-        if (forms::MsgBox(QStringLiteral("Are You Sure Preview  ?"), forms::vbYesNo) == forms::vbYes)
-            fillGriddtlsave();
-        afterRefresh();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    rebuildAndPreview([this] { fillGriddtl(); }, [this] { fillGriddtlsave(); }, [this] { afterRefresh(); });
 }
 
 void FinalAccountsScreen::grid_KeyDown(grid::FlexGrid *g, int &KeyCode)
 {
-    try {
-        if (KeyCode == forms::vbKeyEscape &&
-            forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
-            KeyCode = 0;
-            Unload();
-            return;
-        }
-        grid_KeyDownEdit(g, g->Row(), 1, KeyCode);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-    KeyCode = 0;
+    statementKey(*g, KeyCode, [this, g](int row, int &k) { grid_KeyDownEdit(g, row, 1, k); });
 }
 
 void FinalAccountsScreen::grid_KeyDownEdit(grid::FlexGrid *g, int Row, int Col, int &KeyCode)

@@ -70,18 +70,12 @@ void frmtrialbal::Form_Load()
 {
     try {
         PrepareForm(*this);
-        const QString company = GetTextValue(QStringLiteral("select * from clientmaster where clientcode=?"),
-                                             QStringLiteral("Name"), {run::CompanyCode});
-        Label1->setCaption(QStringLiteral("Balance Sheet\r\n") + company + QStringLiteral("\r\n") + Caption());
-        dtpfrom->setValue(rt::Variant(run::YearStartDate));
-        dtpto->setValue(rt::Variant(run::YearEndDate));
+        showTitleAndYear(QStringLiteral("Balance Sheet"));
         fillGriddtl();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
-
-void frmtrialbal::Form_Resize() { ResizeFormControls(*this); }
 
 void frmtrialbal::sizeColumns()
 {
@@ -145,30 +139,12 @@ void frmtrialbal::fillGriddtlsave()
 
 void frmtrialbal::Command1_Click()
 {
-    try {
-        run::CompanyConnection().execute(QStringLiteral("delete from tmpcommen"));
-        fillGriddtl();
-        if (forms::MsgBox(QStringLiteral("Are You Sure Preview  ?"), forms::vbYesNo) == forms::vbYes)
-            fillGriddtlsave();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    rebuildAndPreview([this] { fillGriddtl(); }, [this] { fillGriddtlsave(); });
 }
 
 void frmtrialbal::fa_KeyDown(int &KeyCode)
 {
-    try {
-        if (KeyCode == forms::vbKeyEscape &&
-            forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
-            KeyCode = 0;
-            Unload();
-            return;
-        }
-        fa_KeyDownEdit(fa->Row(), 1, KeyCode);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-    KeyCode = 0;
+    statementKey(*fa, KeyCode, [this](int row, int &k) { fa_KeyDownEdit(row, 1, k); });
 }
 
 void frmtrialbal::fa_KeyDownEdit(int Row, int Col, int &KeyCode)

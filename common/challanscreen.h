@@ -13,7 +13,7 @@
 #include "common/documents.h"
 #include "common/entryscreen.h"
 #include "common/frmfind.h"
-#include "common/gridhelpers.h"
+#include "common/linegrid.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"

@@ -1,6 +1,7 @@
 #include "common/findframescreen.h"
 
 #include "common/dataaccess.h"
+#include "common/pickhelp.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"

@@ -1,7 +1,8 @@
 #pragma once
 // FindFrameScreen: the shape of the documents whose VIEW opens a find frame over the entry (the
 // production entry, the receipt from production, the issue slip, the stock transfer, the test
-// plan and the inspections). The entry lives in one frame, enabled while a record is typed; the
+// plan, the inspections and, through ProductFindScreen, the bills of material, the item
+// conversions and the costing sheets). The entry lives in one frame, enabled while a record is typed; the
 // find frame holds the criteria, SEARCH (6), the closing button (7) and the list MSFlexGrid2,
 // whose choice shows a record. ADD, EDIT, VIEW, CANCEL, the frame's buttons and the steps after a
 // save act alike on all of them; each screen keeps its own controls, lookups, checks, writes and
@@ -10,11 +11,13 @@
 
 #include "common/entryscreen.h"
 #include "common/frmfind.h"
+#include "common/linegrid.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -24,6 +27,9 @@ class FindFrameScreen : public EntryScreen {
     Q_OBJECT
 public:
     explicit FindFrameScreen(const QString &className);
+
+    // The line grids' background: the system's tool-tip colour.
+    static constexpr std::uint32_t TooltipBack = 0x80000018u;
 
     // The entry frame enabled or not.
     virtual void enabletext(bool on);

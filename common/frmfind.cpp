@@ -1,4 +1,5 @@
 #include "common/frmfind.h"
+#include "common/pickhelp.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"

@@ -126,13 +126,3 @@ private:
 
 // The one lookup window, made on first use without loading it (ShowHelp loads it afresh).
 FrmFind &FrmFindWindow();
-
-namespace grid {
-class FlexGrid;
-}
-
-// The lookup window on `sql` with nothing chosen before it: true when a row was chosen
-// (run::HelpResult holds it).
-bool PickFromHelp(const QString &sql, const std::vector<HelpColumn> &columns);
-// The same for a cell of a grid's line: the cell's edit is given up whatever was chosen.
-bool PickFromHelpForLine(grid::FlexGrid &grid, const QString &sql, const std::vector<HelpColumn> &columns);

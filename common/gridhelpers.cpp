@@ -1,4 +1,5 @@
 #include "common/gridhelpers.h"
+#include "common/linegrid.h"
 
 #include "common/inpututils.h"
 #include "common/screens.h"

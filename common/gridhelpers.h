@@ -9,8 +9,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <vector>
 
 namespace forms {
 class Control;
@@ -53,21 +51,6 @@ void DragFloatingBox(forms::Control &box, double x, double y);
 // An entry screen's line grid laid out: the columns, one heading row of the captions over one
 // empty line, no fixed column, the columns' widths, and editable by keys and mouse.
 void SetLineGridHeadings(grid::FlexGrid &grid, int columns, const char *const *captions, const double *widths);
-
-// An entry screen's line grid: one heading row of the captions, no fixed column, two rows,
-// edited by keyboard and mouse; the columns' widths, the hidden ones, the part number and
-// description aligned left. `back` colours it when given; `resizable` lets the user size the
-// columns.
-struct LineGridDesign {
-    int columns = 0;
-    const char *const *captions = nullptr;
-    const double *widths = nullptr;
-    std::vector<int> hidden = {};
-    int partNo = 0, description = 0;
-    std::optional<std::uint32_t> back = std::nullopt;
-    bool resizable = true;
-};
-void DesignLineGrid(grid::FlexGrid &grid, const LineGridDesign &design);
 
 // An entry screen's line grid: Delete asks "Delete Selected Item" and takes the current line away
 // (the last one leaves the heading row only).

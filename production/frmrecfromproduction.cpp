@@ -23,7 +23,6 @@ namespace {
 
 constexpr double DesignWidth = 15200;
 constexpr double DesignHeight = 9600;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
 
 constexpr double GridWidths[FRMRECFROMPRODUCTION::GridColumns] = {4830, 3900, 630, 1980, 1335, 630, 15, 1725};
 const char *const GridCaptions[FRMRECFROMPRODUCTION::GridColumns] = {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr double DesignWidth = 15200;
 constexpr double DesignHeight = 10400;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
 
 constexpr double GridWidths[FRMWIP::GridColumns] = {645,  1995, 2430, 585, 1020, 1440, 825, 1470,
                                                     1200, 1110, 615,  1080, 1890, 1080, 1080};

@@ -4,6 +4,7 @@
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/pickhelp.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"

@@ -22,7 +22,6 @@ namespace {
 
 constexpr double DesignWidth = 13600;
 constexpr double DesignHeight = 9600;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
 constexpr int CtrlS = 19;
 
 constexpr double GridWidths[FrmIssueSlip::GridColumns] = {2910, 2880, 630, 810, 915, 195, 15, 2985};

@@ -22,7 +22,6 @@ namespace {
 
 constexpr double DesignWidth = 13600;
 constexpr double DesignHeight = 9800;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
 
 constexpr double GridWidths[frmtransferstock::GridColumns] = {645, 1995, 2430, 585, 825,  1575, 825, 915,
                                                               525, 765,  1080, 1080, 1080, 1080, 1080};

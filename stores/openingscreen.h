@@ -3,7 +3,7 @@
 // hidden progress bar of a fill or a save, and the editable grid of the openings below them,
 // sorted up or down by "a" or "d". Each screen lays out its own row of controls between them.
 
-#include "common/frmfind.h"
+#include "common/pickhelp.h"
 #include "platform/data/connection.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
