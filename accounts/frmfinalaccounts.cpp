@@ -185,12 +185,9 @@ void FinalAccountsScreen::grid_KeyDownEdit(grid::FlexGrid *g, int Row, int Col, 
     const QString key = rt::Trim(g->TextMatrix(Row, 0));
     if (key.isEmpty()) {
         // A stock row: the stock summary.
-        forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
+        forms::Form *stock = accounts::openStatementOn("optsummary");
         if (!stock)
             return;
-        ShowInMainWindow(*stock);
-        if (auto *option = stock->findChild<forms::OptionButton *>(QStringLiteral("optsummary")))
-            option->setValue(true);
         if (!QMetaObject::invokeMethod(stock, "summery", Qt::DirectConnection)) {
             forms::MsgBox(QStringLiteral("The stock summary is not available yet"), forms::vbOKOnly);
             return;

@@ -12,6 +12,17 @@
 
 namespace accounts {
 
+forms::Form *openStatementOn(const char *option)
+{
+    forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
+    if (!stock)
+        return nullptr;
+    ShowInMainWindow(*stock);
+    if (auto *button = stock->findChild<forms::OptionButton *>(QString::fromLatin1(option)))
+        button->setValue(true);
+    return stock;
+}
+
 void openLedgerOf(int accountCode, const rt::Date &from, const rt::Date &to)
 {
     run::PeriodFromDate = from;
@@ -19,12 +30,9 @@ void openLedgerOf(int accountCode, const rt::Date &from, const rt::Date &to)
     run::WorkItemCode = accountCode;
     // The stock statement's load takes the handed-on period while this is set.
     run::WorkLookupPartyCode = run::WorkItemCode;
-    forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
+    forms::Form *stock = openStatementOn("optparydtl");
     if (!stock)
         return;
-    ShowInMainWindow(*stock);
-    if (auto *option = stock->findChild<forms::OptionButton *>(QStringLiteral("optparydtl")))
-        option->setValue(true);
     if (auto *name = stock->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
         name->setText(GetTextValue(QStringLiteral("select * from partymaster where partycode=?"),
                                    QStringLiteral("partyname"), {run::WorkItemCode}));

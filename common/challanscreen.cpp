@@ -1,6 +1,7 @@
 #include "common/challanscreen.h"
 
 #include "common/dataaccess.h"
+#include "common/findframescreen.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -44,17 +45,7 @@ void ChallanScreen::ADDCLICK()
     }
 }
 
-void ChallanScreen::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        m_findFrame->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void ChallanScreen::CANCELCLICK() { FindFrameScreen::browseFindClosed(*this, m_findFrame); }
 
 // ---- Design -----------------------------------------------------------------------------------
 

@@ -24,17 +24,19 @@ void FindFrameScreen::Form_Resize() { ResizeFormControls(*this); }
 
 void FindFrameScreen::ADDCLICK() { entry::showEntry(Command1); }
 
-void FindFrameScreen::CANCELCLICK()
+void FindFrameScreen::browseFindClosed(EntryScreen &screen, forms::Control *findFrame)
 {
     try {
-        entry::showBrowse(Command1, {1, 2});
-        m_findFrame->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
+        entry::showBrowse(screen.Command1, {1, 2});
+        findFrame->setEnabled(false);
+        screen.cleartext();
+        screen.AddMode = screen.EditMode = false;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
+
+void FindFrameScreen::CANCELCLICK() { browseFindClosed(*this, m_findFrame); }
 
 // ---- Design -----------------------------------------------------------------------------------
 

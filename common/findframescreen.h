@@ -39,6 +39,9 @@ public:
     virtual bool saverecord() = 0;
 
     void Form_Resize() override;
+    // Browsing with EDIT and DELETE closed, `findFrame` disabled, the entry emptied and the modes
+    // off; an error is said. CANCELCLICK of the screens with a find frame, on this base or not.
+    static void browseFindClosed(EntryScreen &screen, forms::Control *findFrame);
     // The toolbar to entry.
     void ADDCLICK() override;
     // Browsing with EDIT and DELETE closed, the find frame disabled, the entry emptied and the
