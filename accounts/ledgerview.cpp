@@ -9,10 +9,14 @@ namespace accounts {
 namespace {
 
 // The counter-ledger is line 2 of the line's own document for its line 1, else line 1; the
-// cheque number is the voucher's when the line is a receipt's or a payment's.
+// cheque number is the voucher's when the line is a receipt's or a payment's. The rows' keys are
+// given (the next after the table's last, as the table would number them): a server numbering
+// the rows itself reads the table again for every row.
 #define LEDGER_ROWS(amountColumn, side)                                                                     \
-    "insert into tmpcommenLEDGER (srno, Date1, a1, a4, " amountColumn ", Type, EntryNo) "                 \
-    "select ?4 + row_number() over (order by coalesce(a.chlnno, 0), a.chlndate, a.rowid) - 1, a.chlndate, " \
+    "insert into tmpcommenLEDGER (seq, srno, Date1, a1, a4, " amountColumn ", Type, EntryNo) "            \
+    "select (select coalesce(max(seq), 0) from tmpcommenLEDGER) "                                           \
+    "+ row_number() over (order by coalesce(a.chlnno, 0), a.chlndate, a.rowid), "                           \
+    "?4 + row_number() over (order by coalesce(a.chlnno, 0), a.chlndate, a.rowid) - 1, a.chlndate, "       \
     "a.type || '/' || coalesce(a.chlnno, 0) || case when a.type in ('Payment', 'Receipt') then '  ' || "    \
     "case when trim(coalesce(h.chqno, '')) <> '' then 'cheque no- ' || h.chqno else '' end || ' ' else '' end, " \
     "(select p.partyname from account c join PartyMaster p on p.partycode = c.ledgercode "                 \

@@ -2,6 +2,7 @@
 
 #include "state/passwords.h"
 #include "app/startup.h"
+#include "state/settings.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -17,8 +18,11 @@ void frmFirstStart::CreateControls()
     make(lblInfo, QStringLiteral("lblInfo"));
     lblInfo->Move(240, 120, 5800, 700);
     lblInfo->setWordWrap(true);
-    lblInfo->setCaption(QStringLiteral("No user database was found in the program folder. Name your company and set "
-                                       "the password of the administrator ADMIN; it is asked for at every login."));
+    // With DatabaseServer set the databases are looked for, and made, on the server.
+    lblInfo->setCaption(QStringLiteral("No user database was found %1. Name your company and set the password of the "
+                                       "administrator ADMIN; it is asked for at every login.")
+                            .arg(app::settings::DatabaseServer().isEmpty() ? QStringLiteral("in the program folder")
+                                                                           : QStringLiteral("on the database server")));
     const struct {
         Label *&label;
         TextBox *&box;

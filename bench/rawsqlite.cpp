@@ -4,6 +4,7 @@
 #include "state/runstate.h"
 
 #include <QFile>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 
@@ -22,6 +23,26 @@ std::string isoDay(int firstYear, int dayOfYear)
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, calendarMonth, day + 1);
     return text;
+}
+
+LedgerMonths::LedgerMonths(sqlite3 *db)
+    : m_months(db, "select substr(chlndate, 1, 7), sum(DR), sum(CR) from account where ledgercode = ?1 and "
+                   "chlndate >= '2012-04-01' and chlndate < '2013-04-01' group by 1"),
+      m_before(db, "select (select ifnull(sum(opvalue), 0) from opledger where PARTYCODE = ?1 and "
+                   "entrydt < '2012-04-01') + (select ifnull(sum(DR), 0) - ifnull(sum(CR), 0) from account where "
+                   "ledgercode = ?1 and chlndate < '2012-04-01')"),
+      m_openings(db, "select substr(entrydt, 1, 7), sum(opvalue) from opledger where PARTYCODE = ?1 and "
+                     "entrydt >= '2012-04-01' and entrydt < '2013-04-01' group by 1")
+{
+}
+
+void LedgerMonths::read(int ledger)
+{
+    m_months.integer(1, ledger);
+    benchmark::DoNotOptimize(m_months.rows());
+    benchmark::DoNotOptimize(m_before.integer(1, ledger).number());
+    m_openings.integer(1, ledger);
+    benchmark::DoNotOptimize(m_openings.rows());
 }
 
 bool analyzedFiles() { return qgetenv("TAVRIN_BENCH_STATISTICS") == "analyzed"; }

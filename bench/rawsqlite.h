@@ -70,6 +70,17 @@ struct Statement {
     double columnNumber(int column) { return q.number(column); }
 };
 
+// A ledger's months of the year 2012-13 as plain queries, with its balance brought forward: what
+// a register's month grid reads of one ledger.
+class LedgerMonths {
+public:
+    explicit LedgerMonths(sqlite3 *db);
+    void read(int ledger);
+
+private:
+    Statement m_months, m_before, m_openings;
+};
+
 // The day `dayOfYear` (0 for 01/04) of the financial year that starts on 01/04 of `firstYear`,
 // as "YYYY-MM-DD".
 std::string isoDay(int firstYear, int dayOfYear);

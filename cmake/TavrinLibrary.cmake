@@ -68,16 +68,23 @@ function(tavrin_write_layers file)
   file(WRITE ${file} "${out}")
 endfunction()
 
+# tavrin_test_extra(VAR): the sources every test and demo program adds in this build (the
+# sanitizers' options in a sanitizer build).
+function(tavrin_test_extra var)
+  set(extra)
+  if(TAVRIN_SANITIZE)
+    set(extra ${CMAKE_SOURCE_DIR}/cmake/asan_options.cpp)
+  endif()
+  set(${var} ${extra} PARENT_SCOPE)
+endfunction()
+
 # add_tavrin_test(NAME [GUI] [SERVER] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest,
 # headless. SERVER runs its cases a second time on the test server (names "server:..."), with
 # TAVRIN_ENGINE=server (TAVRIN_SERVER_EVERY=ON: every program, to see which meet a difference). Sanitizer builds link cmake/asan_options.cpp (stack-use-after-return on;
 # GUI tests without leak checks).
 function(add_tavrin_test name)
   cmake_parse_arguments(ARG "GUI;SERVER" "" "SOURCES;DEPENDS" ${ARGN})
-  set(extra)
-  if(TAVRIN_SANITIZE)
-    set(extra ${CMAKE_SOURCE_DIR}/cmake/asan_options.cpp)
-  endif()
+  tavrin_test_extra(extra)
   add_executable(${name} ${ARG_SOURCES} ${extra})
   if(ARG_GUI)
     target_compile_definitions(${name} PRIVATE TAVRIN_GUI_TEST)

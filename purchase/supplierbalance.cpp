@@ -26,10 +26,6 @@ void RecomputeSupplierLines(data::Connection &cn, std::int32_t entryNo, const st
 {
     if (lineNos.empty())
         return;
-    data::Recordset head(cn, QStringLiteral("SELECT PONo, PoDate, CustCode FROM POHeader WHERE entryno=? AND potype='IPO'"),
-                         {entryNo});
-    if (head.EOF())
-        return;
     QStringList serials;
     for (const double lineNo : lineNos)
         serials << rt::CStr(lineNo);
@@ -37,22 +33,27 @@ void RecomputeSupplierLines(data::Connection &cn, std::int32_t entryNo, const st
     const bool challans = counted == Received::BySetting && challansCount(cn);
     // The lines' received quantities, each matched by its item and serial on the order's number,
     // date and supplier; a difference of sums carries the floating remainder, so four decimals.
+    // The order's head is joined in the statement, not read before it: a round trip less on a
+    // server for each order a document quotes.
     const QString received =
         challans ? QStringLiteral("SELECT ifnull(sum(d.quantity),0) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO "
-                                  "AND h.chlnno=d.chlnno WHERE h.entrytype='Outward' AND h.PARTYCODE=?1 AND "
-                                  "d.Productcode=PODetail.productcode AND d.pono=?2 AND d.POSRNO=PODetail.SRNO AND "
-                                  "d.podate=?3")
+                                  "AND h.chlnno=d.chlnno WHERE h.entrytype='Outward' AND h.PARTYCODE=o.CustCode AND "
+                                  "d.Productcode=PODetail.productcode AND d.pono=o.PONo AND d.POSRNO=PODetail.SRNO AND "
+                                  "d.podate=o.PoDate")
                  : QStringLiteral("SELECT ifnull(sum(d.okqty),0) FROM GINdetl d JOIN GINHead h ON h.entryno=d.entryno "
-                                  "AND h.Ginno=d.ginno WHERE h.entrytype='AgPO' AND h.supCode=?1 AND "
-                                  "d.materialcode=PODetail.productcode AND d.pono=?2 AND d.POSRNO=PODetail.SRNO AND "
-                                  "d.podate=?3");
-    const data::Params params{head.value(2), head.value(0), head.value(1), entryNo, listed};
+                                  "AND h.Ginno=d.ginno WHERE h.entrytype='AgPO' AND h.supCode=o.CustCode AND "
+                                  "d.materialcode=PODetail.productcode AND d.pono=o.PONo AND d.POSRNO=PODetail.SRNO AND "
+                                  "d.podate=o.PoDate");
+    const data::Params params{entryNo, listed};
     cn.execute(QStringLiteral("UPDATE PODetail SET BalQty=round(ifnull(quantity,0) - (") + received +
-                   QStringLiteral("), 4) WHERE entryno=?4 AND PONO=?2 AND SRNO IN (SELECT value FROM json_each(?5))"),
+                   QStringLiteral("), 4) FROM (SELECT PONo, PoDate, CustCode FROM POHeader WHERE entryno=?1 AND "
+                                  "potype='IPO' ORDER BY rowid LIMIT 1) o WHERE PODetail.entryno=?1 AND "
+                                  "PODetail.PONO=o.PONo AND PODetail.SRNO IN (SELECT value FROM json_each(?2))"),
                params);
     cn.execute(QStringLiteral("UPDATE PODetail SET rem=CASE WHEN BalQty>0 THEN 'N' ELSE 'Y' END WHERE entryno=?1 AND "
-                              "SRNO IN (SELECT value FROM json_each(?2))"),
-               {entryNo, listed});
+                              "SRNO IN (SELECT value FROM json_each(?2)) AND EXISTS (SELECT 1 FROM POHeader WHERE "
+                              "entryno=?1 AND potype='IPO')"),
+               params);
 }
 
 std::vector<QuotedLine> QuotedSupplierLines(data::Connection &cn, std::int32_t entryNo)

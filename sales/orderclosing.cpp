@@ -45,16 +45,16 @@ void CloseOrderLines(data::Connection &connection, const std::vector<ClosingLine
 
 void RecomputeCustomerOrderLines(data::Connection &connection)
 {
+    // One statement over the figures' view for every line, not a write per line: on a server
+    // each write is a round trip of its own. The balance is rounded as FiguresOf rounds it (what
+    // was dispatched to four decimals, then the difference), and named once: a file would work
+    // out the view's sum again for each use. A line with nothing left is closed after.
     data::Transaction tx(connection);
-    for (const OrderLineFigures &line : CustomerLineFigures(connection)) {
-        if (line.figures.balance == 0)
-            connection.execute(QStringLiteral("UPDATE PODetail SET rem='Y', BalQty=0 WHERE entryno=? AND SRNO=? AND "
-                                              "productcode=?"),
-                               {line.entryNo, line.lineNo, line.item});
-        else
-            connection.execute(QStringLiteral("UPDATE PODetail SET BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?"),
-                               {line.figures.balance, line.entryNo, line.lineNo, line.item});
-    }
+    connection.execute(QStringLiteral(
+        "UPDATE PODetail SET BalQty=f.balance FROM (SELECT lineid, round(ifnull(ordered, 0) - round(dispatched, 4), 4) "
+        "AS balance FROM POLineFigures) f WHERE PODetail.rowid=f.lineid"));
+    connection.execute(QStringLiteral(
+        "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND rowid IN (SELECT lineid FROM POLineFigures)"));
     tx.commit();
 }
 

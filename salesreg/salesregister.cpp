@@ -236,23 +236,26 @@ std::vector<Print> salesRegisterPrints(const Choice &c)
 namespace {
 
 // One statement: each bill's value row, its ledgers of the kinds on one side in stored order, then
-// its gross row.
-QString ledgerSplitSql(const QString &accountKinds, const QString &side)
+// its gross row, each from the bills read once (lbl) with the head's figures its rows show.
+QString ledgerSplitSql(const QString &accountKinds, const QString &side, const QString &order)
 {
+    // The rows' keys are given in the rows' order, as the table would number them: a server
+    // numbering them itself reads the table again for each row, past every row deleted before.
     return QStringLiteral(
-               "insert into tmpcommen (EntryNo, Type, a301, a1) "
-               "select n, t, v, l from ("
-               " select h.chlndt as d, h.chlnno as c, h.EntryNo as e, 0 as k, 0 as r, h.chlnno as n, 'ASS.VALUE' as t,"
-               "  h.assamt as v, lbl.l as l"
-               "  from InvHead h join lbl on lbl.e = h.EntryNo"
-               " union all select h.chlndt, h.chlnno, h.EntryNo, 1, a.rowid, a.CHLNNO, ifnull(trim(p.PARTYNAME), ''),"
+               "insert into tmpcommen (seq, EntryNo, Type, a301, a1) "
+               "select (select coalesce(max(seq), 0) from tmpcommen) + row_number() over (order by %3), "
+               "n, t, v, l from ("
+               " select lbl.d as d, lbl.c as c, lbl.e as e, 0 as k, 0 as r, lbl.c as n, 'ASS.VALUE' as t,"
+               "  lbl.ass as v, lbl.l as l"
+               "  from lbl"
+               " union all select lbl.d, lbl.c, lbl.e, 1, a.rowid, a.CHLNNO, ifnull(trim(p.PARTYNAME), ''),"
                "  a.%2, lbl.l"
-               "  from InvHead h join lbl on lbl.e = h.EntryNo"
-               "  join account a on a.ENTRYNO = h.EntryNo and a.CHLNNO = h.chlnno and a.TYPE in (%1) and a.%2 <> 0"
+               "  from lbl"
+               "  join account a on a.ENTRYNO = lbl.e and a.CHLNNO = lbl.c and a.TYPE in (%1) and a.%2 <> 0"
                "  left join PartyMaster p on p.PARTYCODE = a.LEDGERCODE"
-               " union all select h.chlndt, h.chlnno, h.EntryNo, 2, 0, h.chlnno, 'U GROSS AMT', h.netamt, lbl.l"
-               "  from InvHead h join lbl on lbl.e = h.EntryNo)")
-        .arg(accountKinds, side);
+               " union all select lbl.d, lbl.c, lbl.e, 2, 0, lbl.c, 'U GROSS AMT', lbl.net, lbl.l"
+               "  from lbl) x order by %3")
+        .arg(accountKinds, side, order);
 }
 
 } // namespace
@@ -262,14 +265,15 @@ int writeLedgerSplit(data::Connection &connection, const QString &billFilter, co
 {
     // The bills with their labels: number, two blanks, date, two blanks, party.
     const QString bills =
-        QStringLiteral("with lbl as (select h.EntryNo as e, h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || "
+        QStringLiteral("with lbl as (select h.EntryNo as e, h.chlndt as d, h.chlnno as c, h.assamt as ass, "
+                       "h.netamt as net, h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || "
                        "'  ' || ifnull(trim(p.PARTYNAME), '') as l from InvHead h "
                        "left join PartyMaster p on p.PARTYCODE = h.PARTYCODE where ") +
         billFilter + QStringLiteral(") ");
     data::Transaction tx(connection);
     connection.execute(QStringLiteral("delete from tmpcommen"));
     const long long rows =
-        connection.execute(bills + ledgerSplitSql(accountKinds, side) + QStringLiteral(" order by ") + order, params);
+        connection.execute(bills + ledgerSplitSql(accountKinds, side, order), params);
     tx.commit();
     return int(rows);
 }

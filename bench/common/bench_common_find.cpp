@@ -2,6 +2,7 @@
 // a keystroke in the search box to the narrowed list painted. Targets: under 150 ms to open,
 // under 50 ms per keystroke.
 
+#include "bench/screenbench.h"
 #include "state/runstate.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -23,8 +24,6 @@ const QString PartySql = QStringLiteral("select partyname, partycode, city from 
 const std::vector<HelpColumn> PartyColumns = {{QStringLiteral("Party Name"), 4000},
                                               {QStringLiteral("Code"), 1000},
                                               {QStringLiteral("City"), 2000}};
-
-using Clock = std::chrono::steady_clock;
 
 QString randomName(QRandomGenerator &random)
 {
@@ -87,27 +86,11 @@ void withLookup(const std::function<void(FrmFind &)> &act)
     FrmFindWindow().ShowHelp(PartySql, PartyColumns);
 }
 
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
 void BM_LookupOpen(benchmark::State &state)
 {
     company();
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        double took = 0;
-        forms::testing::DialogScript script;
-        script.onModal([&](forms::Form &form) {
-            auto &find = static_cast<FrmFind &>(form);
-            QCoreApplication::processEvents();
-            find.Form_Activate();
-            benchmark::DoNotOptimize(find.grab());
-            took = seconds(start);
-            if (find.lstHELP->ItemCount() != Parties) state.SkipWithError("not every party listed");
-            find.Unload();
-        });
-        FrmFindWindow().ShowHelp(PartySql, PartyColumns);
-        state.SetIterationTime(took);
-    }
+    if (benchraw::timeLookup(state, [] { FrmFindWindow().ShowHelp(PartySql, PartyColumns); }) != Parties)
+        state.SkipWithError("not every party listed");
 }
 BENCHMARK(BM_LookupOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -162,14 +145,4 @@ BENCHMARK(BM_LookupSortColumn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -5,7 +5,7 @@
 // customers and items) beside the same query on the raw API (target within twice its time).
 // Run headless: QT_QPA_PLATFORM=offscreen.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "complaints/frmcomplententry.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
@@ -180,14 +180,4 @@ BENCHMARK(BM_ComplaintReportRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -3,7 +3,7 @@
 // query (target: under 200 ms); the messages of the 1,000 vouchers built without a post, beside
 // plain SQL reading the same rows (target: within twice the raw time).
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "export/exportvoucher.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
@@ -53,14 +53,9 @@ void fill(sqlite3 *w)
     }
 }
 
-struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2013.db"), 2012, fill};
-    sqlite3 *raw = file.raw;
-};
-
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
     return c;
 }
 
@@ -145,14 +140,4 @@ BENCHMARK(BM_VoucherMessagesRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

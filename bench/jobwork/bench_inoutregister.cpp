@@ -7,7 +7,8 @@
 // - 57F4: 5,000 outward challans of 4 lines (20,000), each line answered by four inward lines
 //   (80,000 on 20,000 inward notes).
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "jobwork/inoutregister.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
@@ -34,9 +35,7 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, J) VALUES ('N', 'Y')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
-    for (int p = 1; p <= Parties; ++p)
-        party.integer(1, p).text(2, "Party " + std::to_string(p)).run();
+    benchyear::parties(w, {.count = Parties, .type = "Customer"});
 
     Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode, billno, "
                       "BillDate, remark) VALUES (?, ?, ?, ?, ?, ?, 3, ?, ?, 'lot')");
@@ -92,14 +91,9 @@ void fill(sqlite3 *w)
     }
 }
 
-struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
-    sqlite3 *raw = file.raw;
-};
-
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2011.db"), 2010, fill);
     return c;
 }
 
@@ -217,14 +211,4 @@ BENCHMARK(BM_OutwardInwardRegisterRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

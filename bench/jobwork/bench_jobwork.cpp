@@ -8,7 +8,8 @@
 #include "jobwork/annexured.h"
 #include "jobwork/frmdeliverychallan.h"
 #include "jobwork/frmmaterialreceipt.h"
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
@@ -42,18 +43,12 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, invno, C, J, multiitems) VALUES ('N', 'N', 'Y', 'Y', 'Y')");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
-    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchyear::units(w, {"NOS"});
+    benchyear::clerk(w);
     benchraw::exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning'), (2, 'Plating')");
     {
-        Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
-        for (int p = 1; p <= Customers; ++p)
-            party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
-        Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) "
-                          "VALUES (?, ?, ?, 1, ?)");
-        for (int i = 1; i <= Items; ++i)
-            item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i))
-                .real(4, 10 + i).run();
+        benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer", .city = "Pune"});
+        benchyear::items(w, {.count = Items, .rate = 10, .ratePlusCode = true});
 
         Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
                           "challandt, clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 3, 1)");
@@ -112,14 +107,9 @@ void fill(sqlite3 *w)
     }
 }
 
-struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
-    sqlite3 *raw = file.raw;
-};
-
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2011.db"), 2010, fill);
     return c;
 }
 
@@ -127,26 +117,17 @@ Company &company()
 frmMaterialReceipt &editedReceipt()
 {
     company();
-    frmMaterialReceipt &f = forms::Default<frmMaterialReceipt>();
-    static bool opened = false;
-    if (!opened) {
-        f.txtentryno->setText(QString::number(SavedEntry));   // as the find list sets it
-        f.showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {SavedEntry});
-        f.Command1_Click(1);
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<frmMaterialReceipt>(
+        [](frmMaterialReceipt &f) {
+            f.txtentryno->setText(QString::number(SavedEntry));   // as the find list sets it
+            f.showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {SavedEntry});
+        });
 }
 
 void BM_SaveMaterialReceipt(benchmark::State &state)
 {
     frmMaterialReceipt &f = editedReceipt();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 2)
         state.SkipWithError("the receipt's lines were not shown");
 }
@@ -233,26 +214,17 @@ BENCHMARK(BM_SaveMaterialReceiptRaw)->Unit(benchmark::kMillisecond);
 FRMDELIVERYCHALLAN &editedChallan()
 {
     company();
-    FRMDELIVERYCHALLAN &f = forms::Default<FRMDELIVERYCHALLAN>();
-    static bool opened = false;
-    if (!opened) {
-        f.txtentryno->setText(QString::number(SavedChallan));
-        f.showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {SavedChallan});
-        f.Command1_Click(1);
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<FRMDELIVERYCHALLAN>(
+        [](FRMDELIVERYCHALLAN &f) {
+            f.txtentryno->setText(QString::number(SavedChallan));
+            f.showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {SavedChallan});
+        });
 }
 
 void BM_SaveDeliveryChallan(benchmark::State &state)
 {
     FRMDELIVERYCHALLAN &f = editedChallan();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 2)
         state.SkipWithError("the challan's lines were not shown");
 }
@@ -298,14 +270,4 @@ BENCHMARK(BM_AnnexureDRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -3,7 +3,7 @@
 // employee (the row with its department, designation, branch and bank names), each beside one
 // plain SELECT of the same rows on the raw SQLite API. Targets: each under 200 ms.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "common/frmfind.h"
 #include "payroll/frmempmst.h"
 #include "platform/data/connection.h"
@@ -23,8 +23,6 @@ namespace {
 constexpr int Employees = 5000;
 constexpr int OfCompany = 2000;
 constexpr int Company = 3;
-
-using Clock = std::chrono::steady_clock;
 
 struct Company3 {
     QTemporaryDir dir;
@@ -96,31 +94,13 @@ int ofCompany(int n)
     return 5 * k + k % 2;
 }
 
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
 // VIEW: the lookup of the company's employees up and painted, then closed.
 void BM_EmployeeView(benchmark::State &state)
 {
     company();
     frmEmpMst &f = forms::Default<frmEmpMst>();
     f.Show();
-    int listed = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        double took = 0;
-        forms::testing::DialogScript script;
-        script.onModal([&](forms::Form &form) {
-            auto &find = static_cast<FrmFind &>(form);
-            QCoreApplication::processEvents();
-            find.Form_Activate();
-            benchmark::DoNotOptimize(find.grab());
-            took = seconds(start);
-            listed = find.lstHELP->ItemCount();
-            find.Unload();
-        });
-        f.CmdMenu[1]->raiseClick();
-        state.SetIterationTime(took);
-    }
+    const int listed = benchraw::timeLookup(state, [&] { f.CmdMenu[1]->raiseClick(); });
     if (listed != OfCompany)
         state.SkipWithError("not every employee of the company listed");
     state.counters["listed"] = listed;

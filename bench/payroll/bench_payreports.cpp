@@ -11,7 +11,7 @@
 #include "platform/reports/engine.h"
 #include "platform/reports/reporttemplate.h"
 #include "state/runstate.h"
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -123,14 +123,4 @@ BENCHMARK(BM_EmpSalaryFillRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

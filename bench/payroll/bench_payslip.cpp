@@ -4,7 +4,7 @@
 // within twice the raw statement. And VIEW's list of the month's slips (the lookup window opened
 // and painted over the slips joined with their employees) beside the plain SELECT, under 200 ms.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "common/frmfind.h"
 #include "payroll/frmpayslipentry.h"
 #include "payroll/payslip.h"
@@ -25,8 +25,6 @@ namespace {
 constexpr int Employees = 2000;
 constexpr int Company = 3;
 const rt::Date Month = rt::Date::fromYmd(2009, 4, 1);
-
-using Clock = std::chrono::steady_clock;
 
 struct Company3 {
     QTemporaryDir dir;
@@ -102,8 +100,6 @@ Company3 &company()
     return c;
 }
 
-double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
-
 void BM_PaySlipMonth(benchmark::State &state)
 {
     Company3 &c = company();
@@ -156,23 +152,7 @@ void BM_PaySlipView(benchmark::State &state)
     company();
     frmPaySlipEntry &f = forms::Default<frmPaySlipEntry>();
     f.Show();
-    int listed = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        double took = 0;
-        forms::testing::DialogScript script;
-        script.onModal([&](forms::Form &form) {
-            auto &find = static_cast<FrmFind &>(form);
-            QCoreApplication::processEvents();
-            find.Form_Activate();
-            benchmark::DoNotOptimize(find.grab());
-            took = seconds(start);
-            listed = find.lstHELP->ItemCount();
-            find.Unload();
-        });
-        f.CmdMenu[1]->raiseClick();
-        state.SetIterationTime(took);
-    }
+    const int listed = benchraw::timeLookup(state, [&] { f.CmdMenu[1]->raiseClick(); });
     state.counters["listed"] = listed;
 }
 BENCHMARK(BM_PaySlipView)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 // the same rows, and the period cost summary's figures beside the same sums in plain SQL.
 // Target: each within 2x of its twin. Run headless.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "platform/forms/form.h"
 #include "production/costing.h"
 #include "state/runstate.h"
@@ -201,14 +201,4 @@ BENCHMARK(BM_CostSummaryRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

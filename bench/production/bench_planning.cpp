@@ -4,7 +4,7 @@
 // 10 ms), and the chart of the year built (CRMCHART and the slot numbers written) beside one plain
 // query giving the same chart rows (target within 2x). Run headless: QT_QPA_PLATFORM=offscreen.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/form.h"
@@ -197,14 +197,4 @@ BENCHMARK(BM_ChartBuildRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -6,7 +6,7 @@
 // opening on the product's bill, painted, beside the query that reads its rows with their part
 // numbers (target under 200 ms). Run headless: QT_QPA_PLATFORM=offscreen.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
 #include "production/explosion.h"
@@ -211,14 +211,4 @@ BENCHMARK(BM_BomOutlineOpenRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -5,7 +5,7 @@
 // re-exploded for a keystroke in the quantity (target < 10 ms); the production entry screen's
 // find list of 20,000 entries (target < 200 ms). Run headless.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 #include "platform/forms/form.h"
 #include "production/frmwip.h"
 #include "production/wipentry.h"
@@ -230,14 +230,4 @@ BENCHMARK(BM_WipSaveRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -4,7 +4,8 @@
 // one query each (target: within twice the raw time); the open order-line lookup and the find
 // list of the year's notes (targets: under 200 ms each).
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/testing.h"
@@ -55,15 +56,10 @@ std::vector<std::pair<int, int>> savedOrderLines()
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, A, chkwithoutpo, C) VALUES ('N', 'Y', 'N', 'Y')");
-    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchyear::clerk(w);
     {
-        Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Supplier')");
-        for (int p = 1; p <= Suppliers; ++p)
-            party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
-        Statement product(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) "
-                             "VALUES (?, ?, ?, 1, 10)");
-        for (int i = 1; i <= Items; ++i)
-            product.integer(1, i).text(2, "R-" + std::to_string(i)).text(3, "Material " + std::to_string(i)).run();
+        benchyear::parties(w, {.count = Suppliers, .name = "Supplier ", .type = "Supplier"});
+        benchyear::items(w, {.count = Items, .part = "R-", .description = "Material ", .rate = 10});
         Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
                           "poactive) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 'Y')");
         Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
@@ -124,26 +120,17 @@ benchraw::CompanyFile &company()
 frmGINEntry &editedNote()
 {
     company();
-    frmGINEntry &f = forms::Default<frmGINEntry>();
-    static bool opened = false;
-    if (!opened) {
-        f.EntryNo = SavedNote;
-        f.showrecord(QStringLiteral("select * from GINHead where entryno=? and EntryType='AgPO'"), {SavedNote});
-        f.Command1_Click(1);
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<frmGINEntry>(
+        [](frmGINEntry &f) {
+            f.EntryNo = SavedNote;
+            f.showrecord(QStringLiteral("select * from GINHead where entryno=? and EntryType='AgPO'"), {SavedNote});
+        });
 }
 
 void BM_SaveGoodsInwardNote(benchmark::State &state)
 {
     frmGINEntry &f = editedNote();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
 }
 BENCHMARK(BM_SaveGoodsInwardNote)->Unit(benchmark::kMillisecond);
 
@@ -242,14 +229,4 @@ BENCHMARK(BM_GoodsInwardFindList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -4,7 +4,8 @@
 // time), and the find list of the year filled on the screen, beside its one query (target: under
 // 200 ms).
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "purchase/frmpoissue.h"
@@ -34,96 +35,58 @@ constexpr int SavedEntry = Orders + 1;   // the 50-line order the save writes ag
 constexpr int SavedLines = 50;
 constexpr int SavedSupplier = 7;
 
-struct Company {
-    QTemporaryDir dir;
-    QString file;
-    sqlite3 *raw = nullptr;
+std::string orderNumber(int entry) { return std::to_string(entry); }
+std::string orderDate(int entry) { return isoDay(entry == SavedEntry ? 10 : entry * 365 / Orders); }
+int supplier(int entry) { return entry == SavedEntry ? SavedSupplier : 1 + entry % Suppliers; }
+int item(int entry, int srno) { return 1 + (entry * 8 + srno) % Items; }
 
-    Company()
+void fill(sqlite3 *w)
+{
+    benchraw::exec(w, "INSERT INTO Utility (E, CHKTALLY, chkduplicateposave) VALUES ('N', 'Y', 'N')");
+    benchyear::clerk(w);
+    benchyear::taxLedger(w, 900, "Purchase VAT 12.5%", "PurchaseDuties & Taxes", 12.5);
     {
-        file = dir.filePath(QStringLiteral("ERPdata2013.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(file);
-        fill();
-        schema::openCompanyConnection(run::CompanyConnection(), file, user);
-        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(raw, 10000);
-        run::CompanyCode = 3;
-        run::LoginUserId = 1;
-        run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
-        run::YearCode = QStringLiteral("12/13");
-    }
-    ~Company() { sqlite3_close(raw); }
+        benchyear::parties(w, {.count = Suppliers, .name = "Supplier ", .type = "Supplier", .city = "Pune"});
+        benchyear::numberedUnits(w, 5);
+        benchyear::items(w, {.count = Items, .part = "R-", .description = "Material ", .units = 5, .rate = 10,
+                             .ratePlusCode = true, .type = "Raw Material"});
 
-    static std::string number(int entry) { return std::to_string(entry); }
-    static std::string orderDate(int entry) { return isoDay(entry == SavedEntry ? 10 : entry * 365 / Orders); }
-    static int supplier(int entry) { return entry == SavedEntry ? SavedSupplier : 1 + entry % Suppliers; }
-    static int item(int entry, int srno) { return 1 + (entry * 8 + srno) % Items; }
+        Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
+                          "usercode, TotalAmt) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 1, 0)");
+        Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
+                          "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
+        auto order = [&](int entry, int lines) {
+            head.integer(1, entry).integer(2, supplier(entry)).text(3, orderNumber(entry)).integer(4, entry)
+                .text(5, orderDate(entry)).run();
+            for (int s = 1; s <= lines; ++s)
+                line.integer(1, entry).text(2, orderNumber(entry)).text(3, orderNumber(entry)).integer(4, s)
+                    .integer(5, supplier(entry)).integer(6, item(entry, s)).run();
+        };
+        for (int o = 1; o <= Orders; ++o)
+            order(o, LinesPerOrder);
+        order(SavedEntry, SavedLines);
 
-    // Written through the raw API: the generator is not what is measured.
-    void fill()
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        benchraw::exec(w, "INSERT INTO Utility (E, CHKTALLY, chkduplicateposave) VALUES ('N', 'Y', 'N')");
-        benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
-        benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
-                        "VALUES (900, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)");
-        {
-            Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Supplier', 'Pune')");
-            for (int p = 1; p <= Suppliers; ++p)
-                party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
-            Statement unit(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (?, ?)");
-            for (int u = 1; u <= 5; ++u)
-                unit.integer(1, u).text(2, "UNIT" + std::to_string(u)).run();
-            Statement product(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
-                                 "VALUES (?, ?, ?, ?, ?, 'Raw Material')");
-            for (int i = 1; i <= Items; ++i)
-                product.integer(1, i).text(2, "R-" + std::to_string(i)).text(3, "Material " + std::to_string(i))
-                    .integer(4, 1 + i % 5).real(5, 10 + i).run();
-
-            Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
-                              "usercode, TotalAmt) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 1, 0)");
-            Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                              "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
-            auto order = [&](int entry, int lines) {
-                head.integer(1, entry).integer(2, supplier(entry)).text(3, number(entry)).integer(4, entry)
-                    .text(5, orderDate(entry)).run();
-                for (int s = 1; s <= lines; ++s)
-                    line.integer(1, entry).text(2, number(entry)).text(3, number(entry)).integer(4, s)
-                        .integer(5, supplier(entry)).integer(6, item(entry, s)).run();
-            };
-            for (int o = 1; o <= Orders; ++o)
-                order(o, LinesPerOrder);
-            order(SavedEntry, SavedLines);
-
-            Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
-                              "VALUES (?, ?, ?, ?, 'AgPO', 3)");
-            Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
-                                  "okqty) VALUES (?, ?, ?, ?, ?, ?, ?, 7, 7)");
-            for (int n = 1; n <= Notes; ++n) {
-                // Most receive against an order of the year; every 250th against the saved order.
-                const int entry = n % 250 == 0 ? SavedEntry : 1 + (n * 7919) % Orders;
-                note.integer(1, n).integer(2, n).text(3, isoDay(200)).integer(4, supplier(entry)).run();
-                for (int s = 1; s <= LinesPerNote; ++s) {
-                    const int srno = entry == SavedEntry ? 1 + (n / 250 * 4 + s) % SavedLines : s;
-                    noteLine.integer(1, n).integer(2, n).integer(3, s).integer(4, item(entry, srno)).text(5, number(entry))
-                        .text(6, orderDate(entry)).integer(7, srno).run();
-                }
+        Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
+                          "VALUES (?, ?, ?, ?, 'AgPO', 3)");
+        Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
+                              "okqty) VALUES (?, ?, ?, ?, ?, ?, ?, 7, 7)");
+        for (int n = 1; n <= Notes; ++n) {
+            // Most receive against an order of the year; every 250th against the saved order.
+            const int entry = n % 250 == 0 ? SavedEntry : 1 + (n * 7919) % Orders;
+            note.integer(1, n).integer(2, n).text(3, isoDay(200)).integer(4, supplier(entry)).run();
+            for (int s = 1; s <= LinesPerNote; ++s) {
+                const int srno = entry == SavedEntry ? 1 + (n / 250 * 4 + s) % SavedLines : s;
+                noteLine.integer(1, n).integer(2, n).integer(3, s).integer(4, item(entry, srno))
+                    .text(5, orderNumber(entry)).text(6, orderDate(entry)).integer(7, srno).run();
             }
         }
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
     }
-};
+}
 
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    run::YearCode = QStringLiteral("12/13");
     return c;
 }
 
@@ -131,25 +94,16 @@ Company &company()
 frmPOIssue &editedOrder()
 {
     company();
-    frmPOIssue &f = forms::Default<frmPOIssue>();
-    static bool opened = false;
-    if (!opened) {
-        f.showrecord(QStringLiteral("select * from POHeader where entryno=?"), {SavedEntry});
-        f.Command1_Click(1);
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<frmPOIssue>(
+        [](frmPOIssue &f) {
+            f.showrecord(QStringLiteral("select * from POHeader where entryno=?"), {SavedEntry});
+        });
 }
 
 void BM_SaveSupplierOrder(benchmark::State &state)
 {
     frmPOIssue &f = editedOrder();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
     state.counters["open"] = run::CompanyConnection()
                                  .scalar(QStringLiteral("select count(*) from PODetail where entryno=? and rem='N'"),
                                          {SavedEntry})
@@ -185,7 +139,7 @@ void BM_SaveSupplierOrderRaw(benchmark::State &state)
         if (!f.fa->TextMatrix(r, frmPOIssue::ColPartNo).isEmpty())
             lines.emplace_back(f.fa->TextMatrix(r, frmPOIssue::ColPartNo).toStdString(),
                                f.fa->TextMatrix(r, frmPOIssue::ColDescription).toStdString());
-    const std::string number = Company::number(SavedEntry), date = Company::orderDate(SavedEntry);
+    const std::string number = orderNumber(SavedEntry), date = orderDate(SavedEntry);
 
     for (auto _ : state) {
         partyByName.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
@@ -237,32 +191,11 @@ void BM_SupplierOrderFindListRaw(benchmark::State &state)
                    "d.PONO=h.PONo) and h.PoDate>=? and h.PoDate<=? order by h.PONUMBER desc, h.entryno desc");
     for (auto _ : state) {
         list.text(1, "2012-04-01").text(2, "2013-03-31");
-        std::vector<std::string> rows;
-        while (list.row()) {
-            std::string row;
-            for (int c = 0; c < 6; ++c) {
-                const char *t = list.columnText(c);
-                row += t ? reinterpret_cast<const char *>(t) : "";
-                row += '\t';
-            }
-            rows.push_back(std::move(row));
-        }
-        list.done();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(benchraw::listRows(list, 6));
     }
 }
 BENCHMARK(BM_SupplierOrderFindListRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -4,7 +4,8 @@
 // and the save of that bill with its unbilled quantities and postings (target: within twice the
 // same write on the raw SQLite API, the unbilled quantities by one query), each beside its raw twin.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "common/frmfind.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
@@ -51,16 +52,10 @@ int item(int note, int srno) { return 1 + (note * 5 + srno) % Items; }
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, M, C, invno) VALUES ('N', 'N', 'N', 'Y')");
-    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
-    benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) VALUES "
-                    "(900, 'Purchase VAT 12.5%', 'PurchaseDuties & Taxes', 12.5)");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Supplier')");
-    for (int p = 1; p <= Suppliers; ++p)
-        party.integer(1, p).text(2, "Supplier " + std::to_string(p)).run();
-    Statement product(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) "
-                         "VALUES (?, ?, ?, 1, 10)");
-    for (int i = 1; i <= Items; ++i)
-        product.integer(1, i).text(2, "R-" + std::to_string(i)).text(3, "Material " + std::to_string(i)).run();
+    benchyear::clerk(w);
+    benchyear::taxLedger(w, 900, "Purchase VAT 12.5%", "PurchaseDuties & Taxes", 12.5);
+    benchyear::parties(w, {.count = Suppliers, .name = "Supplier ", .type = "Supplier"});
+    benchyear::items(w, {.count = Items, .part = "R-", .description = "Material ", .rate = 10});
     Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, chlndt, supCode, pono, entrytype, "
                       "clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, '', 'AgPO', 3, 1)");
     Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, POSRNO, inwqty, okqty, Rate, REM, "
@@ -112,13 +107,7 @@ benchraw::CompanyFile &company()
 void BM_PurchaseScreenOpen(benchmark::State &state)
 {
     company();
-    forms::testing::DialogScript script;
-    for (auto _ : state) {
-        frmPurchase &f = forms::Default<frmPurchase>();
-        f.Unload();
-    }
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeOpening<frmPurchase>(state);
 }
 BENCHMARK(BM_PurchaseScreenOpen)->Unit(benchmark::kMillisecond);
 
@@ -174,25 +163,16 @@ BENCHMARK(BM_GoodsInwardLineLookupRaw)->Unit(benchmark::kMillisecond);
 frmPurchase &editedBill()
 {
     company();
-    frmPurchase &f = forms::Default<frmPurchase>();
-    static bool opened = false;
-    if (!opened) {
-        f.showrecord(SavedBill);
-        f.Command1_Click(1);
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<frmPurchase>(
+        [](frmPurchase &f) {
+            f.showrecord(SavedBill);
+        });
 }
 
 void BM_SavePurchaseBill(benchmark::State &state)
 {
     frmPurchase &f = editedBill();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
 }
 BENCHMARK(BM_SavePurchaseBill)->Unit(benchmark::kMillisecond);
 
@@ -242,7 +222,8 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
 BENCHMARK(BM_SavePurchaseBillRaw)->Unit(benchmark::kMillisecond);
 
 // The saved bill's unbilled quantities: the shared routine over the notes it quotes, beside the
-// one query on the raw API (target: within twice the raw time).
+// one query on the raw API (target: within twice the raw time). Each in a transaction of its own,
+// as a save runs it: one commit each, not one for each statement.
 void BM_PurchaseBillUnbilled(benchmark::State &state)
 {
     company();
@@ -250,8 +231,11 @@ void BM_PurchaseBillUnbilled(benchmark::State &state)
     for (const int n : savedNotes())
         notes.push_back(n);
     data::Connection &cn = run::CompanyConnection();
-    for (auto _ : state)
+    for (auto _ : state) {
+        data::Transaction tx(cn);
         purchase::RecomputeUnbilled(cn, notes);
+        tx.commit();
+    }
     if (cn.scalar(QStringLiteral("select PURCHASEBAL from GINdetl where entryno=? and POSRNO=1"), {notes.front()})
             .toDoubleOr(-1) != 8)
         state.SkipWithError("the unbilled quantity is not the accepted less the billed");
@@ -267,8 +251,11 @@ void BM_PurchaseBillUnbilledRaw(benchmark::State &state)
                            "d.POSRNO=g.POSRNO AND d.productcode=g.materialcode), 0) FROM GINHead n WHERE "
                            "n.entryno=g.entryno AND n.Ginno=g.ginno AND g.entryno IN (SELECT exEntrynoi FROM InvDtl "
                            "WHERE ENTRYNO=?)");
-    for (auto _ : state)
+    for (auto _ : state) {
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         unbilled.integer(1, SavedBill).run();
+        benchraw::exec(db, "COMMIT");
+    }
 }
 BENCHMARK(BM_PurchaseBillUnbilledRaw)->Unit(benchmark::kMillisecond);
 
@@ -329,14 +316,4 @@ BENCHMARK(BM_ShowPurchaseBillRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -13,7 +13,8 @@
 #include "purchasereg/rptrawmartialpurchasereg.h"
 #include "state/runstate.h"
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -36,14 +37,10 @@ constexpr int PurchaseLedger = 1, TaxLedger = 2;
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) VALUES (?, ?, ?, ?, ?)");
-    for (int p = 1; p <= Suppliers; ++p)
-        party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, p <= 2 ? "Other" : "Supplier")
-            .integer(4, p <= 2 ? 7 : 15).text(5, "City " + std::to_string(p % 40)).rows();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, 100)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    benchyear::units(w, {"NOS"});
+    benchyear::parties(w, {.count = Suppliers, .type = "Supplier", .city = "City ", .cities = 40, .group = 15,
+                           .ledgers = 2, .ledgerGroup = 7});
+    benchyear::items(w, {.count = Items, .rate = 100});
     Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
                       "purchasetype, TAXCODE, billno, BillDate, assamt, cenvat, vatamt, netamt) "
                       "VALUES (?, ?, ?, 'Purchase', 'SupPurchase', 3, ?, 'Cenvat', 2, ?, ?, ?, ?, ?, ?)");
@@ -226,8 +223,9 @@ void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
                      "a301 DOUBLE, a1 TEXT)");
     Statement empty(db, "delete from split");
     Statement insert(db,
-                     "insert into split (EntryNo, Type, a301, a1) "
-                     "select n, t, v, l from (select h.chlnno n, h.ENTRYNO e, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
+                     "insert into split (seq, EntryNo, Type, a301, a1) "
+                     "select (select coalesce(max(seq), 0) from split) + row_number() over (order by n, e, k, r), "
+                     "n, t, v, l from (select h.chlnno n, h.ENTRYNO e, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
                      " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') l "
                      " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.invtype = 'SupPurchase' "
@@ -241,7 +239,7 @@ void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
                      " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') "
                      " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.invtype = 'SupPurchase') "
-                     "order by n, e, k, r");
+                     "x order by n, e, k, r");
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
         empty.run();
@@ -266,8 +264,7 @@ void BM_PurchaseFillGridmonth(benchmark::State &state)
         f.fillGridmonth();
     }
     state.counters["debit"] = debit;   // the months' rounded purchases, beside the raw unrounded sum
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::failOnMessage(state, script);
 }
 BENCHMARK(BM_PurchaseFillGridmonth)->Unit(benchmark::kMillisecond);
 
@@ -278,23 +275,14 @@ void BM_PurchaseFillGridmonthRaw(benchmark::State &state)
     sqlite3 *db = company().raw;
     Statement purchases(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
                             "entrytype = 'Purchase' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
-    Statement ledger(db, "select substr(chlndate, 1, 7), sum(DR), sum(CR) from account where ledgercode = ?1 and "
-                         "chlndate >= '2012-04-01' and chlndate < '2013-04-01' group by 1");
-    Statement before(db, "select (select ifnull(sum(opvalue), 0) from opledger where PARTYCODE = ?1 and entrydt < '2012-04-01') + "
-                         "(select ifnull(sum(DR), 0) - ifnull(sum(CR), 0) from account where ledgercode = ?1 and chlndate < '2012-04-01')");
-    Statement openings(db, "select substr(entrydt, 1, 7), sum(opvalue) from opledger where PARTYCODE = ?1 and "
-                           "entrydt >= '2012-04-01' and entrydt < '2013-04-01' group by 1");
+    benchraw::LedgerMonths ledger(db);
     double debit = 0;
     for (auto _ : state) {
         debit = 0;
         while (purchases.row())
             debit += purchases.columnNumber(1);
         purchases.done();
-        ledger.integer(1, PurchaseLedger);
-        benchmark::DoNotOptimize(ledger.rows());
-        benchmark::DoNotOptimize(before.integer(1, PurchaseLedger).number());
-        openings.integer(1, PurchaseLedger);
-        benchmark::DoNotOptimize(openings.rows());
+        ledger.read(PurchaseLedger);
     }
     state.counters["debit"] = debit;
 }
@@ -303,26 +291,10 @@ BENCHMARK(BM_PurchaseFillGridmonthRaw)->Unit(benchmark::kMillisecond);
 void BM_PurchaseRegisterOpen(benchmark::State &state)
 {
     company();
-    forms::testing::DialogScript script;
-    for (auto _ : state) {
-        rptRawMartialPurchasereg &f = forms::Default<rptRawMartialPurchasereg>();
-        f.Unload();
-    }
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeOpening<rptRawMartialPurchasereg>(state);
 }
 BENCHMARK(BM_PurchaseRegisterOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -5,7 +5,8 @@
 // inward inspection register of the year, each beside one plain query on raw SQLite.
 // Run headless.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/form.h"
 #include "platform/reports/engine.h"
@@ -26,14 +27,8 @@ benchraw::CompanyFile &year()
 {
     static benchraw::CompanyFile file(QStringLiteral("ERPdata2013.db"), 2012, [](sqlite3 *w) {
         benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
-        benchraw::Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) "
-                                    "VALUES (?1, 'PART-' || ?1, 'Item ' || ?1, 1)");
-        for (int i = 1; i <= Items; ++i)
-            item.integer(1, i).run();
-        benchraw::Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) "
-                                     "VALUES (?1, 'Supplier ' || ?1, 'Supplier')");
-        for (int p = 1; p <= Parties; ++p)
-            party.integer(1, p).run();
+        benchyear::items(w, {.count = Items, .part = "PART-"});
+        benchyear::parties(w, {.count = Parties, .name = "Supplier ", .type = "Supplier"});
         benchraw::Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, supCode, pono, entrytype, "
                                     "clientcode) VALUES (?1, ?1, ?1, ?2, ?3, 'PO-' || ?1, 'AgPO', 3)");
         benchraw::Statement line(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, pendingqi, REM) "
@@ -73,9 +68,8 @@ int readAll(const QString &sql)
 void BM_PendingLines(benchmark::State &state)
 {
     year();
-    for (auto _ : state)
-        if (readAll(quality::pendingLinesStatement(3)) != Waiting)
-            state.SkipWithError("not every waiting line read");
+    benchraw::timeRows(state, Waiting, "not every waiting line read",
+                       [] { return readAll(quality::pendingLinesStatement(3)); });
     state.SetLabel("target < 200 ms");
 }
 BENCHMARK(BM_PendingLines)->Unit(benchmark::kMillisecond);
@@ -88,18 +82,15 @@ void BM_PendingLinesRaw(benchmark::State &state)
                           "JOIN GINdetl d ON d.entryno = h.entryno JOIN PartyMaster y ON y.partycode = h.supCode "
                           "JOIN ProductMaster p ON p.ProductCode = d.materialcode "
                           "WHERE h.clientcode = 3 AND h.entrytype NOT IN ('INRM', 'INFG') AND d.REM = 'Y'");
-    for (auto _ : state)
-        if (s.rows() != Waiting)
-            state.SkipWithError("not every waiting line read");
+    benchraw::timeRows(state, Waiting, "not every waiting line read", [&] { return s.rows(); });
 }
 BENCHMARK(BM_PendingLinesRaw)->Unit(benchmark::kMillisecond);
 
 void BM_PendingBatches(benchmark::State &state)
 {
     year();
-    for (auto _ : state)
-        if (readAll(quality::pendingBatchesStatement()) != Batches / 3)
-            state.SkipWithError("not every waiting batch read");
+    benchraw::timeRows(state, Batches / 3, "not every waiting batch read",
+                       [] { return readAll(quality::pendingBatchesStatement()); });
     state.SetLabel("target < 200 ms");
 }
 BENCHMARK(BM_PendingBatches)->Unit(benchmark::kMillisecond);
@@ -109,9 +100,7 @@ void BM_PendingBatchesRaw(benchmark::State &state)
     benchraw::Statement s(year().raw, "SELECT h.bno, h.EntryDate, p.PartNo, p.Description, h.productqty, p.ProductCode "
                                       "FROM wipHeader h JOIN ProductMaster p ON p.ProductCode = h.productcode "
                                       "WHERE h.rem = 'Y'");
-    for (auto _ : state)
-        if (s.rows() != Batches / 3)
-            state.SkipWithError("not every waiting batch read");
+    benchraw::timeRows(state, Batches / 3, "not every waiting batch read", [&] { return s.rows(); });
 }
 BENCHMARK(BM_PendingBatchesRaw)->Unit(benchmark::kMillisecond);
 
@@ -135,9 +124,7 @@ void BM_InspectionFindListRaw(benchmark::State &state)
                           "SELECT h.entryno, h.Ginno, h.Gindate, y.partyname, h.billno, h.billdate FROM GINHead h "
                           "LEFT JOIN PartyMaster y ON y.partycode = h.supCode WHERE h.entrytype = 'INRM' AND h.clientcode = 3 "
                           "AND h.Gindate >= '2012-04-01' AND h.Gindate <= '2013-03-31' ORDER BY h.Ginno DESC");
-    for (auto _ : state)
-        if (s.rows() != Inspections)
-            state.SkipWithError("not every inspection read");
+    benchraw::timeRows(state, Inspections, "not every inspection read", [&] { return s.rows(); });
 }
 BENCHMARK(BM_InspectionFindListRaw)->Unit(benchmark::kMillisecond);
 
@@ -169,22 +156,10 @@ void BM_InspectionRegisterRaw(benchmark::State &state)
                           "LEFT JOIN ClientMaster c ON c.ClientCode = h.clientcode "
                           "WHERE h.Gindate >= '2012-04-01' AND h.Gindate <= '2013-03-31' AND h.clientcode = 3 "
                           "AND h.entrytype = 'INRM'");
-    for (auto _ : state)
-        if (s.rows() != Inspections)
-            state.SkipWithError("not every inspection of the year read");
+    benchraw::timeRows(state, Inspections, "not every inspection of the year read", [&] { return s.rows(); });
 }
 BENCHMARK(BM_InspectionRegisterRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -4,6 +4,7 @@
 // giving the same rows on raw SQLite (target: within twice the raw time).
 
 #include "bench/rawsqlite.h"
+#include "bench/year.h"
 #include "platform/reports/engine.h"
 #include "platform/reports/reporttemplate.h"
 #include "sales/orderclosing.h"
@@ -28,12 +29,8 @@ using benchraw::Statement;
 
 void fill(sqlite3 *w)
 {
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
-    for (int p = 1; p <= Customers; ++p)
-        party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description) VALUES (?, ?, ?)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).run();
+    benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer"});
+    benchyear::items(w, {.count = Items, .units = 0});
     Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'EI', ?, ?, ?)");
     Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) "
                       "VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N')");
@@ -117,7 +114,12 @@ void BM_ClosePORecomputeRaw(benchmark::State &state)
                      "UPDATE PODetail AS d SET BalQty=round(d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM "
                      "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
                      "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-                     "AND v.chlndt>=h.PoDate AND l.productcode=d.productcode AND l.sno=d.SRNO), 4) "
+                     "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
+                     "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate "
+                     "AND e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS "
+                     "(SELECT 1 FROM POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN "
+                     "('EI','LI') AND (n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND "
+                     "n.PoDate<=v.chlndt)), 4) "
                      "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))");
         // Nothing left: closed.
         benchraw::exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "

@@ -11,7 +11,7 @@
 #include "sales/frminvoice.h"
 #include "state/runstate.h"
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -87,8 +87,7 @@ void BM_InvoiceOpen(benchmark::State &state)
     forms::testing::DialogScript script;
     for (auto _ : state)
         f.Form_Load();
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::failOnMessage(state, script);
 }
 BENCHMARK(BM_InvoiceOpen)->Unit(benchmark::kMillisecond);
 
@@ -149,8 +148,7 @@ void BM_InvoiceLineCommit(benchmark::State &state)
         f.fa->setTextMatrix(1, frmInvoice::ColQty, QStringLiteral("3"));
         f.lineEdited(1, frmInvoice::ColQty);
     }
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::failOnMessage(state, script);
     state.counters["total"] = f.txtTotal->Text().toDouble();
 }
 BENCHMARK(BM_InvoiceLineCommit)->Unit(benchmark::kMillisecond);
@@ -204,14 +202,4 @@ BENCHMARK(BM_InvoiceVehiclePickRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -8,7 +8,8 @@
 #include "sales/frminvoice.h"
 #include "state/runstate.h"
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -36,14 +37,12 @@ constexpr int Quoted = 5;
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, K, invno, B) VALUES ('N', 'N', 'Y', 'N')");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, ?)");
-    for (int p = 1; p <= Parties; ++p)
-        party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, "Customer").rows();
-    party.integer(1, SalesLedger).text(2, "Sales Account").text(3, "Sales").rows();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, 100)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    benchyear::units(w, {"NOS", "KG"});
+    benchyear::parties(w, {.count = Parties, .type = "Customer"});
+    Statement(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, 'Sales Account', 'Sales')")
+        .integer(1, SalesLedger)
+        .run();
+    benchyear::items(w, {.count = Items, .rate = 100});
     Statement order(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'EI', ?, ?, '2012-04-02')");
     Statement orderLine(w, "INSERT INTO PODetail (entryno, PONO, SRNO, custcode, productcode, quantity, BalQty, rem) "
                            "VALUES (?, ?, ?, ?, ?, 1000, 1000, 'N')");
@@ -130,8 +129,7 @@ void BM_InvoiceSave(benchmark::State &state)
         f.EditMode = false;
         saved += f.saverecord() ? 1 : 0;
     }
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::failOnMessage(state, script);
     state.counters["saved"] = saved;
 }
 BENCHMARK(BM_InvoiceSave)->Unit(benchmark::kMillisecond);
@@ -141,7 +139,6 @@ BENCHMARK(BM_InvoiceSave)->Unit(benchmark::kMillisecond);
 void BM_InvoiceSaveRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement begin(db, "BEGIN IMMEDIATE"), commit(db, "COMMIT");
     Statement entry(db, "select max(ENTRYNO) from InvHead");
     Statement number(db, "select max(chlnno) from InvHead where chlndt>='2012-04-01' and chlndt<='2013-03-31' and "
                          "entrytype='Invoice' and PENDINGNEXTYEAR='REG'");
@@ -174,7 +171,7 @@ void BM_InvoiceSaveRaw(benchmark::State &state)
                               "where invno=? and InvEntryNo=?), 0) where ENTRYNO=?");
     const std::string order = quotedOrder(), customerName = "Party " + std::to_string(Customer);
     for (auto _ : state) {
-        begin.run();
+        benchraw::exec(db, "BEGIN IMMEDIATE");
         const long long e = (long long)entry.number() + 1, n = (long long)number.number() + 1;
         const long long customer = (long long)party.text(1, customerName).number();
         benchmark::DoNotOptimize(cumulative.integer(1, n).number());
@@ -200,7 +197,7 @@ void BM_InvoiceSaveRaw(benchmark::State &state)
         posting.integer(1, e).integer(2, n).integer(3, 1).integer(4, customer).real(5, 2000).real(6, 0).run();
         posting.integer(1, e).integer(2, n).integer(3, 2).integer(4, sales).real(5, 0).real(6, 2000).run();
         outstanding.integer(1, n).integer(2, e).integer(3, e).run();
-        commit.run();
+        benchraw::exec(db, "COMMIT");
     }
 }
 BENCHMARK(BM_InvoiceSaveRaw)->Unit(benchmark::kMillisecond);
@@ -262,14 +259,4 @@ BENCHMARK(BM_InvoiceShowRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -7,7 +7,8 @@
 #include "sales/frminvoice.h"
 #include "state/runstate.h"
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -29,14 +30,10 @@ constexpr int Measured = 7;   // the customer billed
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, ckhTirvelErp) VALUES ('N', 'Y')");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
-    for (int p = 1; p <= Customers; ++p)
-        party.integer(1, p).text(2, "Customer " + std::to_string(p)).rows();
-    party.integer(1, 100).text(2, "VAT 12.5%").rows();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode) VALUES (?, ?, ?, 1)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    benchyear::units(w, {"NOS"});
+    benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer"});
+    benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (100, 'VAT 12.5%', 'Customer')");
+    benchyear::items(w, {.count = Items});
     Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode) "
                       "VALUES (?, ?, ?, 'DC', 'SUBCDC', ?, 3)");
     Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, sno, productcode, Quantity, BalQty, UnitCode, Rate, "
@@ -102,15 +99,4 @@ BENCHMARK(BM_MonthlyFillRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    run::CompanyCode = 3;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

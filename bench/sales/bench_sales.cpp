@@ -3,7 +3,8 @@
 // SQLite API in one transaction (target: within twice the raw time), and the find list of the
 // year filled on the screen, beside its one query (target: under 200 ms).
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "sales/frmpo.h"
@@ -35,21 +36,12 @@ using benchraw::isoDay;
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
-    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
-    benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, TAXRATE) "
-                    "VALUES (900, 'VAT 12.5%', 'SalesDuties & Taxes', 12.5)");
+    benchyear::clerk(w);
+    benchyear::taxLedger(w, 900, "VAT 12.5%", "SalesDuties & Taxes", 12.5);
     {
-        Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')");
-        for (int p = 1; p <= Customers; ++p)
-            party.integer(1, p).text(2, "Customer " + std::to_string(p)).run();
-        Statement unit(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (?, ?)");
-        for (int u = 1; u <= 5; ++u)
-            unit.integer(1, u).text(2, "UNIT" + std::to_string(u)).run();
-        Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
-                          "VALUES (?, ?, ?, ?, ?, 'Finish goods')");
-        for (int i = 1; i <= Items; ++i)
-            item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i))
-                .integer(4, 1 + i % 5).real(5, 10 + i).run();
+        benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer", .city = "Pune"});
+        benchyear::numberedUnits(w, 5);
+        benchyear::items(w, {.count = Items, .units = 5, .rate = 10, .ratePlusCode = true, .type = "Finish goods"});
 
         Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, amendmentno, clientcode, "
                           "usercode, TotalAmt, Filltype) VALUES (?, 'EI', ?, ?, ?, ?, 3, 1, 0, 'FB')");
@@ -87,17 +79,10 @@ void fill(sqlite3 *w)
     }
 }
 
-struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2013.db"), 2012, fill};
-    sqlite3 *raw = file.raw;
-    Company() {
-        run::YearCode = QStringLiteral("12/13");
-    }
-};
-
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
+    run::YearCode = QStringLiteral("12/13");
     return c;
 }
 
@@ -105,27 +90,20 @@ Company &company()
 frmPO &editedOrder()
 {
     company();
-    frmPO &f = forms::Default<frmPO>();
-    static bool opened = false;
-    if (!opened) {
-        f.txtentryno->setText(QString::number(SavedEntry));   // as the find list sets it
-        f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype='EI'"), {SavedEntry});
-        f.Command1_Click(1);
-        f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<frmPO>(
+        [](frmPO &f) {
+            f.txtentryno->setText(QString::number(SavedEntry));   // as the find list sets it
+            f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype='EI'"), {SavedEntry});
+        },
+        [](frmPO &f) {
+            f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+        });
 }
 
 void BM_SaveSalesOrder(benchmark::State &state)
 {
     frmPO &f = editedOrder();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
 }
 BENCHMARK(BM_SaveSalesOrder)->Unit(benchmark::kMillisecond);
 
@@ -147,7 +125,7 @@ void BM_SaveSalesOrderRaw(benchmark::State &state)
                             "AND (PoDate>? OR (PoDate=? AND entryno>?))");
     Statement quoted(db, "SELECT DISTINCT d.sno, d.productcode FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
                          "h.chlnno=d.chlnno WHERE d.pono=? AND h.partycode=? AND h.invtype IN ('EI','LI') AND "
-                         "(? IS NULL OR h.chlndt>=?) AND (? IS NULL OR h.chlndt<?) AND EXISTS (SELECT 1 FROM PODetail l "
+                         "(CAST(? AS TEXT) IS NULL OR h.chlndt>=?) AND (CAST(? AS TEXT) IS NULL OR h.chlndt<?) AND EXISTS (SELECT 1 FROM PODetail l "
                          "WHERE l.entryno=? AND l.SRNO=d.sno AND l.productcode=d.productcode) ORDER BY d.sno");
     Statement headNow(db, "select PONo, CustCode from POHeader where entryno=?");
     Statement head(db, "update POHeader set potype=?,CustCode=?,PONo=?,PoDate=?,amendmentno=?,drawingPer=?,"
@@ -161,7 +139,7 @@ void BM_SaveSalesOrderRaw(benchmark::State &state)
     Statement lineNow(db, "SELECT productcode, quantity FROM PODetail WHERE entryno=? AND PONO=? AND SRNO=? ORDER BY rowid");
     Statement dispatched(db, "SELECT ifnull(sum(d.Quantity),0) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
                              "h.chlnno=d.chlnno WHERE d.pono=? AND h.partycode=? AND h.invtype IN ('EI','LI') AND "
-                             "(? IS NULL OR h.chlndt>=?) AND (? IS NULL OR h.chlndt<?) AND d.productcode=? AND d.sno=?");
+                             "(CAST(? AS TEXT) IS NULL OR h.chlndt>=?) AND (CAST(? AS TEXT) IS NULL OR h.chlndt<?) AND d.productcode=? AND d.sno=?");
     Statement balance(db, "UPDATE PODetail SET rem=?, BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?");
 
     struct Line {
@@ -252,32 +230,11 @@ void BM_SalesOrderFindListRaw(benchmark::State &state)
                    "order by h.PoDate desc, h.entryno desc");
     for (auto _ : state) {
         list.text(1, "EI").integer(2, 3).text(3, "2012-04-01").text(4, "2013-03-31");
-        std::vector<std::string> rows;
-        while (list.row()) {
-            std::string row;
-            for (int c = 0; c < 7; ++c) {
-                const char *t = list.columnText(c);
-                row += t ? reinterpret_cast<const char *>(t) : "";
-                row += '\t';
-            }
-            rows.push_back(std::move(row));
-        }
-        list.done();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(benchraw::listRows(list, 7));
     }
 }
 BENCHMARK(BM_SalesOrderFindListRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -12,7 +12,8 @@
 #include "salesreg/salesregister.h"
 #include "state/runstate.h"
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -35,14 +36,10 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2012, dayOfYear); }
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, K, requno, Multiitems) VALUES ('N', 'N', 1, 'Y')");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) VALUES (?, ?, ?, ?, ?)");
-    for (int p = 1; p <= Parties; ++p)
-        party.integer(1, p).text(2, "Party " + std::to_string(p)).text(3, p <= 2 ? "Other" : "Customer")
-            .integer(4, p <= 2 ? 6 : 14).text(5, "City " + std::to_string(p % 40)).rows();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, 100)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
+    benchyear::units(w, {"NOS"});
+    benchyear::parties(w, {.count = Parties, .type = "Customer", .city = "City ", .cities = 40, .group = 14,
+                           .ledgers = 2, .ledgerGroup = 6});
+    benchyear::items(w, {.count = Items, .rate = 100});
     Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, assamt, "
                       "vatamt, netamt) VALUES (?, ?, ?, 'Invoice', ?, 3, ?, ?, ?, ?)");
     Statement line(w, "INSERT INTO InvDtl (EntryNo, chlnno, productcode, quantity, amount) VALUES (?, ?, ?, 2, ?)");
@@ -146,8 +143,9 @@ void BM_LedgerSplitRaw(benchmark::State &state)
                      "a301 DOUBLE, a1 TEXT)");
     Statement empty(db, "delete from split");
     Statement insert(db,
-                     "insert into split (EntryNo, Type, a301, a1) "
-                     "select n, t, v, l from (select h.chlndt d, h.chlnno n, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
+                     "insert into split (seq, EntryNo, Type, a301, a1) "
+                     "select (select coalesce(max(seq), 0) from split) + row_number() over (order by d, n, k, r), "
+                     "n, t, v, l from (select h.chlndt d, h.chlnno n, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
                      " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') l "
                      " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.entrytype = 'Invoice' "
@@ -161,7 +159,7 @@ void BM_LedgerSplitRaw(benchmark::State &state)
                      " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') "
                      " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.entrytype = 'Invoice') "
-                     "order by d, n, k, r");
+                     "x order by d, n, k, r");
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
         empty.run();
@@ -186,8 +184,7 @@ void BM_FillGridmonth(benchmark::State &state)
         f.fillGridmonth();
     }
     state.counters["credit"] = credit;   // the months' rounded sales, beside the raw unrounded sum
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::failOnMessage(state, script);
 }
 BENCHMARK(BM_FillGridmonth)->Unit(benchmark::kMillisecond);
 
@@ -198,23 +195,14 @@ void BM_FillGridmonthRaw(benchmark::State &state)
     sqlite3 *db = company().raw;
     Statement sales(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
                         "entrytype = 'Invoice' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
-    Statement ledger(db, "select substr(chlndate, 1, 7), sum(DR), sum(CR) from account where ledgercode = ?1 and "
-                         "chlndate >= '2012-04-01' and chlndate < '2013-04-01' group by 1");
-    Statement before(db, "select (select ifnull(sum(opvalue), 0) from opledger where PARTYCODE = ?1 and entrydt < '2012-04-01') + "
-                         "(select ifnull(sum(DR), 0) - ifnull(sum(CR), 0) from account where ledgercode = ?1 and chlndate < '2012-04-01')");
-    Statement openings(db, "select substr(entrydt, 1, 7), sum(opvalue) from opledger where PARTYCODE = ?1 and "
-                           "entrydt >= '2012-04-01' and entrydt < '2013-04-01' group by 1");
+    benchraw::LedgerMonths ledger(db);
     double credit = 0;
     for (auto _ : state) {
         credit = 0;
         while (sales.row())
             credit += sales.columnNumber(1);
         sales.done();
-        ledger.integer(1, SalesLedger);
-        benchmark::DoNotOptimize(ledger.rows());
-        benchmark::DoNotOptimize(before.integer(1, SalesLedger).number());
-        openings.integer(1, SalesLedger);
-        benchmark::DoNotOptimize(openings.rows());
+        ledger.read(SalesLedger);
     }
     state.counters["credit"] = credit;
 }
@@ -223,26 +211,10 @@ BENCHMARK(BM_FillGridmonthRaw)->Unit(benchmark::kMillisecond);
 void BM_SalesRegisterOpen(benchmark::State &state)
 {
     company();
-    forms::testing::DialogScript script;
-    for (auto _ : state) {
-        rptSalesReg &f = forms::Default<rptSalesReg>();
-        f.Unload();
-    }
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeOpening<rptSalesReg>(state);
 }
 BENCHMARK(BM_SalesRegisterOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

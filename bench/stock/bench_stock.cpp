@@ -8,7 +8,8 @@
 // its time.
 
 #include "accounts/frminventryitem.h"
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/forms/testing.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/system/system.h"
@@ -36,9 +37,7 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, D, K, J, chkdbselection) VALUES ('N', 'N', 'N', 'Y', 'N')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Customer')");
-    for (int p = 1; p <= Parties; ++p)
-        party.integer(1, p).text(2, "Party " + std::to_string(p)).run();
+    benchyear::parties(w, {.count = Parties, .type = "Customer"});
     Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode, rate, wom) VALUES (?, ?, ?, 1, 12, 1)");
     Statement partyOpening(w, "INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (?, ?, '2010-04-01', 40)");
     Statement opening(w, "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY, opvalue) VALUES (?, '2010-04-01', 100, 1200)");
@@ -84,14 +83,9 @@ void fill(sqlite3 *w)
     }
 }
 
-struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
-    sqlite3 *raw = file.raw;
-};
-
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2011.db"), 2010, fill);
     return c;
 }
 
@@ -177,7 +171,7 @@ select * from (
 
 void BM_ItemMovementRaw(benchmark::State &state)
 {
-    Company &c = company();
+    benchraw::CompanyFile &c = company();
     Statement s(c.raw, RawMovement);
     int rows = 0;
     for (auto _ : state) {
@@ -265,7 +259,7 @@ select p.PartNo, p.Description, coalesce(o.q,0), coalesce(t.r,0), coalesce(t.i,0
 
 void BM_StockSummaryRaw(benchmark::State &state)
 {
-    Company &c = company();
+    benchraw::CompanyFile &c = company();
     Statement s(c.raw, RawSummary.c_str());
     readSummaryRows(state, s, [&] { s.text(1, "2010-04-01").text(2, "2011-03-31"); });
 }
@@ -322,7 +316,7 @@ select coalesce(p.PartNo,''), coalesce(p.Description,''), coalesce(o.OPQTY,0), c
 
 void BM_VendorSummaryRaw(benchmark::State &state)
 {
-    Company &c = company();
+    benchraw::CompanyFile &c = company();
     Statement s(c.raw, RawVendorSummary);
     readSummaryRows(state, s, [&] { s.integer(1, Vendor).text(2, "2010-04-01").text(3, "2011-03-31"); });
 }
@@ -330,14 +324,4 @@ BENCHMARK(BM_VendorSummaryRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

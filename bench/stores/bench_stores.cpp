@@ -12,7 +12,8 @@
 #include "stores/frmopening.h"
 #include "stores/frmopeningparty.h"
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -35,10 +36,8 @@ constexpr int Measured = 7;
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, D, K, chkdbselection) VALUES ('N', 'Y', 'N', 'N')");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, city) VALUES (?, ?, 'Pune')");
-    for (int p = 1; p <= Parties; ++p)
-        party.integer(1, p).text(2, "Party " + std::to_string(p)).rows();
+    benchyear::units(w, {"NOS", "KG"});
+    benchyear::parties(w, {.count = Parties, .city = "Pune"});
     Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, partycode, rate) "
                       "VALUES (?, ?, ?, 1, ?, 10)");
     Statement opening(w, "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY, opvalue) VALUES (?, '2012-04-01', 1000, 5)");
@@ -301,14 +300,4 @@ BENCHMARK(BM_StoresPartyOpeningFillRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -4,7 +4,8 @@
 // purchase balances (target: under 20 ms), and Annexure IV over the year (within 2x of one plain
 // query giving the same rows), each beside its twin on the raw SQLite API.
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
@@ -35,14 +36,10 @@ std::string isoDay(int dayOfYear) { return benchraw::isoDay(2010, dayOfYear); }
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, invno, nochlninv, C) VALUES ('N', 'N', 'Y', 'Y')");
-    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (?, ?, 'Sub Contractor')");
-    for (int p = 1; p <= Parties; ++p)
-        party.integer(1, p).text(2, "Works " + std::to_string(p)).run();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, ?)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).real(4, 10 + i).run();
+    benchyear::clerk(w);
+    benchyear::units(w, {"NOS"});
+    benchyear::parties(w, {.count = Parties, .name = "Works ", .type = "Sub Contractor"});
+    benchyear::items(w, {.count = Items, .rate = 10, .ratePlusCode = true});
 
     Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode, "
                       "usercode, processcode) VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, 3, 1, 1)");
@@ -78,14 +75,9 @@ void fill(sqlite3 *w)
     }
 }
 
-struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
-    sqlite3 *raw = file.raw;
-};
-
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2011.db"), 2010, fill);
     return c;
 }
 
@@ -93,25 +85,16 @@ Company &company()
 frmInwMain &editedNote()
 {
     company();
-    frmInwMain &f = forms::Default<frmInwMain>();
-    static bool opened = false;
-    if (!opened) {
-        f.showrecord(SavedNote);
-        f.Command1_Click(1);
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<frmInwMain>(
+        [](frmInwMain &f) {
+            f.showrecord(SavedNote);
+        });
 }
 
 void BM_SaveInwardNote(benchmark::State &state)
 {
     frmInwMain &f = editedNote();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 1)
         state.SkipWithError("the note's lines were not shown");
 }
@@ -234,14 +217,4 @@ BENCHMARK(BM_AnnexureIVRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

@@ -5,7 +5,8 @@
 // and the outward register of the year through the report control's data read, beside one plain
 // query giving the same rows (target: within 2x).
 
-#include "bench/rawsqlite.h"
+#include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
@@ -40,17 +41,13 @@ std::string orderNo(int order) { return "W-" + std::to_string(order); }
 void fill(sqlite3 *w)
 {
     benchraw::exec(w, "INSERT INTO Utility (E, invno, CHKTALLY) VALUES ('N', 'N', 'N')");
-    benchraw::exec(w, "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
+    benchyear::clerk(w);
     benchraw::exec(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning')");
-    benchraw::exec(w, "INSERT INTO UnitMaster (UnitCode, unitname) VALUES (1, 'NOS')");
+    benchyear::units(w, {"NOS"});
     benchraw::exec(w, "INSERT INTO AccountHead (acno, ACName) VALUES (1, 'Purchase')");
-    Statement party(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city, creditdays) "
-                       "VALUES (?, ?, 'Sub Contractor', 'Pune', 30)");
-    for (int p = 1; p <= Parties; ++p)
-        party.integer(1, p).text(2, "Works " + std::to_string(p)).run();
-    Statement item(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate) VALUES (?, ?, ?, 1, ?)");
-    for (int i = 1; i <= Items; ++i)
-        item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).real(4, 10 + i).run();
+    benchyear::parties(w, {.count = Parties, .name = "Works ", .type = "Sub Contractor", .city = "Pune",
+                           .creditDays = 30});
+    benchyear::items(w, {.count = Items, .rate = 10, .ratePlusCode = true});
 
     // The orders: order o of party 1 + o % Parties, its lines serials 1 to 4; the saved challan's
     // party has order 0 of 50 lines.
@@ -103,14 +100,9 @@ void fill(sqlite3 *w)
     }
 }
 
-struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2011.db"), 2010, fill};
-    sqlite3 *raw = file.raw;
-};
-
-Company &company()
+benchraw::CompanyFile &company()
 {
-    static Company c;
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2011.db"), 2010, fill);
     return c;
 }
 
@@ -118,25 +110,16 @@ Company &company()
 frm57A4 &editedChallan()
 {
     company();
-    frm57A4 &f = forms::Default<frm57A4>();
-    static bool opened = false;
-    if (!opened) {
-        f.showrecord(SavedEntry);
-        f.Command1_Click(1);
-        opened = true;
-    }
-    return f;
+    return benchraw::editing<frm57A4>(
+        [](frm57A4 &f) {
+            f.showrecord(SavedEntry);
+        });
 }
 
 void BM_SaveOutwardChallan(benchmark::State &state)
 {
     frm57A4 &f = editedChallan();
-    forms::testing::DialogScript script;
-    for (auto _ : state)
-        if (!f.saverecord())
-            break;
-    if (!script.messages().empty())
-        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+    benchraw::timeScreen(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 1)
         state.SkipWithError("the challan's lines were not shown");
 }
@@ -260,14 +243,4 @@ BENCHMARK(BM_OutwardRegisterRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    forms::FormRegistry::resetAll();
-    run::resetRunState();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

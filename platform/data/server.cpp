@@ -552,6 +552,9 @@ void Server::setUpSession()
     exec("SET client_encoding = 'UTF8'");
     exec("SET datestyle = 'ISO, YMD'");
     exec("SET extra_float_digits = 1"); // the shortest text that reads back as the same double
+    // A screen's statements run in milliseconds; compiling one (a correlated subquery's row
+    // estimate crosses the server's threshold) costs tens of them each time it runs.
+    exec("SET jit = off");
     setBusyTimeout(m_busyTimeoutMs);
     // The schema's functions before the server's own of the same names (round, now, format).
     exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"
@@ -573,6 +576,7 @@ void Server::reconnect()
     m_outerSavepoint.clear();
     m_open = false;
     m_lost = false;
+    m_heldStatementSavepoint = false;
     setUpSession();
 }
 
@@ -819,6 +823,7 @@ void Server::begin()
     }
     m_writeLocked = true;
     m_outerSavepoint.clear();
+    m_heldStatementSavepoint = false;
     m_owner.endWait();
 }
 
@@ -843,11 +848,20 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
     }
     if (keyword == QLatin1String("END"))
         text = QStringLiteral("COMMIT");
+    // A savepoint named by the program comes after the last statement's, which goes first: a
+    // later release of that one would take the program's with it. Every other word ends it.
+    if (m_heldStatementSavepoint && keyword == QLatin1String("SAVEPOINT") && inTransaction())
+        text = QStringLiteral("RELEASE tavrin_statement; ") + text;
+    m_heldStatementSavepoint = false;
     ResultPtr r = exec(text.toUtf8().constData());
     if (keyword == QLatin1String("ROLLBACK") && text.contains(QLatin1String(" TO "), Qt::CaseInsensitive))
         return r; // the transaction stays open, as on a file
     if (keyword == QLatin1String("ROLLBACK") || keyword == QLatin1String("COMMIT") || text == QLatin1String("COMMIT")) {
-        m_relations.clear();
+        // What the cache knows of the tables holds past a commit (a change of columns empties it
+        // when made); a rollback may undo such a change. Read again after every save, the
+        // catalogue cost a save a round trip and milliseconds for each table it read.
+        if (keyword == QLatin1String("ROLLBACK"))
+            m_relations.clear();
         m_writeLocked = false;
         m_outerSavepoint.clear();
     }
@@ -1021,14 +1035,17 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
             lockForWrite(); // a deferred transaction's first write, as a file takes its write lock then
             m_writeLocked = true;
         }
-        exec("SAVEPOINT tavrin_statement");
+        // The last statement's savepoint is released with this one's taken: one round trip.
+        exec(m_heldStatementSavepoint ? "RELEASE tavrin_statement; SAVEPOINT tavrin_statement"
+                                      : "SAVEPOINT tavrin_statement");
+        m_heldStatementSavepoint = false;
     } else if (write) {
         begin();
     }
     try {
         ResultPtr r = runOne(sql, params, false);
         if (open)
-            exec("RELEASE tavrin_statement");
+            m_heldStatementSavepoint = true; // released with the next statement's, or by the end
         else if (write)
             exec("COMMIT");
         if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER")) {

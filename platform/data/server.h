@@ -115,6 +115,9 @@ private:
     int m_busyTimeoutMs = 10000;
     bool m_open = false;  // a transaction opened by BEGIN (or a savepoint) and not yet ended
     bool m_lost = false;  // the server dropped the connection; not yet connected again
+    // The last statement of the open transaction succeeded under its savepoint, not yet
+    // released: the next statement's savepoint releases it in the same round trip.
+    bool m_heldStatementSavepoint = false;
 };
 
 } // namespace data::detail

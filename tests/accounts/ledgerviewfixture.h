@@ -23,8 +23,7 @@ protected:
         const QDir source(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports"));
         for (const QString &file : source.entryList(QDir::Files))
             QFile::copy(source.filePath(file), folder->path(QStringLiteral("Reports/") + file));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        useReportControl(report);
     }
     void TearDown() override
     {

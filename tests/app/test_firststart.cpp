@@ -21,6 +21,8 @@ TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePas
 {
     dialogs->onModal([](forms::Form &f) {
         auto &d = static_cast<frmFirstStart &>(f);
+        EXPECT_TRUE(d.lblInfo->Caption().startsWith(QStringLiteral("No user database was found in the program folder. ")))
+            << d.lblInfo->Caption().toStdString();
         d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
         d.txtPassword->setText(QStringLiteral("Kestrel-42"));
         d.txtConfirm->setText(QStringLiteral("kestrel-42"));

@@ -19,8 +19,13 @@
 #include "tests/app/serverfixture.h"
 #include "tests/support/serverdb.h"
 
+#include "app/backup.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace shelltest;
 
@@ -158,6 +163,9 @@ TEST_F(ServerProgramTest, TheFirstStartMakesTheDatabasesOnTheServer)
 {
     dialogs->onModal([](forms::Form &f) {
         auto &d = static_cast<frmFirstStart &>(f);
+        // It says where it looked: the server, not the program folder.
+        EXPECT_TRUE(d.lblInfo->Caption().startsWith(QStringLiteral("No user database was found on the database server. ")))
+            << d.lblInfo->Caption().toStdString();
         d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
         d.txtPassword->setText(QStringLiteral("Kestrel-42"));
         d.txtConfirm->setText(QStringLiteral("Kestrel-42"));
@@ -206,6 +214,126 @@ TEST_F(ServerProgramTest, AFirstStartThatFailsLeavesNothingOnTheServer)
     EXPECT_NE(testsupport::errorNumber([] { app::CreateFirstStartFiles(QString(60, QLatin1Char('X')), QStringLiteral("pw")); }),
               0);
     EXPECT_EQ(schemasMade(), (QStringList{QStringLiteral("erpdata%1").arg(endYear)}));
+}
+
+// The firm's server as docs/administration.md sets it up: the login tavrin with a password
+// (scram-sha-256) over TCP on 127.0.0.1, the database prepared by the superuser, and on the desk
+// the password in the login's password file, never in tavrin.ini.
+class GuideServerTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        if (!testsupport::onServerEngine())
+            GTEST_SKIP() << "starts a server of its own: runs in the server copy of this program";
+        ASSERT_TRUE(dir.isValid());
+        state = dir.filePath(QStringLiteral("pg.state"));
+        ASSERT_EQ(QProcess::execute(QStringLiteral(TAVRIN_SOURCE_DIR "/tests/server/pgserver"),
+                                    {QStringLiteral("start-password"), state}),
+                  0);
+        QFile f(state);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        desk = lines.value(2);
+        password = lines.value(3);
+        port = QRegularExpression(QStringLiteral("port=(\\d+)")).match(desk).captured(1);
+        ASSERT_FALSE(port.isEmpty()) << desk.toStdString();
+        oldPassFile = qgetenv("PGPASSFILE");
+        oldPassword = qgetenv("PGPASSWORD");
+        qunsetenv("PGPASSWORD");
+    }
+    void TearDown() override
+    {
+        ShellTest::TearDown();
+        restore("PGPASSFILE", oldPassFile);
+        restore("PGPASSWORD", oldPassword);
+        if (!state.isEmpty())
+            QProcess::execute(QStringLiteral(TAVRIN_SOURCE_DIR "/tests/server/pgserver"), {QStringLiteral("stop"), state});
+    }
+    static void restore(const char *name, const QByteArray &value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    // The guide's line in the desk's password file, readable by its owner alone.
+    void passwordFile(const QString &pw)
+    {
+        const QString path = dir.filePath(QStringLiteral("pgpass"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("127.0.0.1:%1:tavrin:tavrin:%2\n").arg(port, pw).toUtf8());
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qputenv("PGPASSFILE", path.toUtf8());
+    }
+    void writeSetting()
+    {
+        QFile ini(programFile(QStringLiteral("tavrin.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[settings]\nDatabaseServer=\"%1\"\n").arg(desk).toUtf8());
+    }
+
+    QTemporaryDir dir;
+    QString state, desk, password, port;
+    QByteArray oldPassFile, oldPassword;
+};
+
+TEST_F(GuideServerTest, ADeskLogsInOverTcpWithItsPasswordFileAndTheFirstStartAndBackupRunThere)
+{
+    writeSetting();
+    EXPECT_EQ(app::serverSettingProblem(), QString());
+
+    // A password file with another password: the server refuses, said once, nothing made.
+    passwordFile(QStringLiteral("not-the-password"));
+    StartUp();
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_TRUE(dialogs->messages()[0].prompt.startsWith(QStringLiteral("The database server refused the login:")))
+        << dialogs->messages()[0].prompt.toStdString();
+    EXPECT_FALSE(dialogs->messages()[0].prompt.contains(QStringLiteral("not-the-password")));
+    EXPECT_EQ(endRuns, 1);
+
+    // The right one: the first start makes the databases there and the login lets ADMIN in.
+    passwordFile(password);
+    dialogs->clear();
+    endRuns = 0;
+    dialogs->onModal([](forms::Form &f) {
+        auto &d = static_cast<frmFirstStart &>(f);
+        d.txtCompany->setText(QStringLiteral("Acme Tools"));
+        d.txtPassword->setText(QStringLiteral("Open Sesame"));
+        d.txtConfirm->setText(QStringLiteral("Open Sesame"));
+        d.cmdOK->raiseClick();
+    });
+    StartUp();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    EXPECT_EQ(endRuns, 0);
+    const int endYear = app::financialYearStart(rt::Today()).year() + 1;
+    data::Connection c;
+    c.open(desk);
+    EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT current_user, inet_server_addr()::text")),
+              (std::vector<QStringList>{{"tavrin", "127.0.0.1/32"}}));
+    EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT Name FROM login.ClientMaster")),
+              (std::vector<QStringList>{{"ACME TOOLS"}}));
+    frmLogin *login = forms::DefaultIfCreated<frmLogin>();
+    ASSERT_NE(login, nullptr);
+    login->cmbUserName->setText(QStringLiteral("ADMIN"));
+    login->txtPassword->setText(QStringLiteral("Open Sesame"));
+    login->cmdOK->raiseClick();
+    EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+
+    // pg_dump takes the same password file.
+    const QString folder = dir.filePath(QStringLiteral("backup"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(backup::dumpServerDatabases(app::databaseServer(), folder), 2);
+    for (const QString &name : {QStringLiteral("login.sql"), QStringLiteral("erpdata%1.sql").arg(endYear),
+                                QStringLiteral("server-library.sql")})
+        EXPECT_GT(QFileInfo(folder + QLatin1Char('/') + name).size(), 0) << name.toStdString();
+
+    // The password is in the password file only.
+    QFile ini(programFile(QStringLiteral("tavrin.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(ini.readAll().contains(password.toUtf8()));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "quality/frminspectionrpt.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,25 +40,13 @@ void settle(int ms)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("cc");
-
-    QTemporaryDir dir;
-    for (const char *sub : {"Program", "Reports", "pictures"})
-        QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    const QDir templates(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports"));
-    for (const QString &f : templates.entryList(QDir::Files))
-        QFile::copy(templates.filePath(f), dir.filePath(QStringLiteral("Reports/") + f));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    sys::setSleepScale(0);
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("cc"), .firstYear = 2012,
+                                             .module = QStringLiteral("QUALITY"), .reports = {QStringLiteral("*")},
+                                             .sleeps = false});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
+    reports::ReportControl &report = desk.report;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E) VALUES ('N');"
         "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'TAVRIN ENGINEERING PVT. LTD.', 'MIDC Bhosari, Pune');"
@@ -77,25 +66,7 @@ int main(int argc, char **argv)
         "'Face cracks on two flanges', 'Forging lap', 'Replaced the lot', 'Ramesh Patil', 'G-14');"
         "INSERT INTO InvHead (ENTRYNO, chlnno, entrytype, invtype, partycode) VALUES (1, 41, 'Invoice', 'EI', 10);"
         "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity) VALUES (1, 41, 1, 100, 40);"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
-    run::CurrentModuleName = QStringLiteral("QUALITY");
-    run::YearCaption = QStringLiteral("2012-2013");
-
-    QMainWindow main;
-    main.setWindowTitle(QStringLiteral("TAVRIN ENGINEERING            2012-2013"));
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
-    reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([&db] { return &db; });
-    run::MainReportControl = &report;
+    desk.main.setWindowTitle(QStringLiteral("TAVRIN ENGINEERING            2012-2013"));
     forms::testing::DialogScript script;
     auto shot = [&](const char *name) {
         settle(250);

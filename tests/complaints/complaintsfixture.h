@@ -49,12 +49,8 @@ protected:
                      "(4, 12, 'Purchase', 'SupPurchase', 12, 3)");
         db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity) VALUES "
                      "(4, 12, 1, 101, 999), (1, 12, 1, 102, 25), (1, 12, 2, 100, 30)");
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *file : {"rptComplaintReport.rpt", "RptEnquiryEntry.rpt", "rptcustomerfeedback.rpt"})
-            EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(file),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(file))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"rptComplaintReport.rpt", "RptEnquiryEntry.rpt", "rptcustomerfeedback.rpt"});
+        useReportControl(report);
     }
     void TearDown() override
     {

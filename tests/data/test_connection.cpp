@@ -3,6 +3,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/internal.h"
 #include "platform/data/recordset.h"
+#include "tests/support/busyhook.h"
 #include "tests/support/serverdb.h"
 
 #include <QFile>
@@ -65,38 +66,6 @@ TEST_F(ConnectionTest, NestedTransactionIsASavepointRolledBackAlone)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
-
-// The program's busy-wait hook, taken away again when the test ends.
-class HookTold {
-public:
-    HookTold()
-    {
-        data::setBusyWaitHook([this](bool waiting) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_told.emplace_back(std::this_thread::get_id(), waiting);
-        });
-    }
-    ~HookTold() { data::setBusyWaitHook({}); }
-    // What the hook was told on one thread, in order.
-    std::vector<bool> on(std::thread::id thread)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<bool> out;
-        for (const auto &[id, waiting] : m_told)
-            if (id == thread)
-                out.push_back(waiting);
-        return out;
-    }
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_told.clear();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::pair<std::thread::id, bool>> m_told;
-};
 
 TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)
 {

@@ -5,6 +5,7 @@
 #include "platform/data/recordset.h"
 #include "platform/data/schemaloader.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/busyhook.h"
 #include "tests/support/serverdb.h"
 
 #include <QTemporaryDir>
@@ -155,6 +156,39 @@ TEST_F(EngineTest, FailedStatementInsideATransactionUndoesItselfAlone)
     }
     EXPECT_FALSE(db.inTransaction());
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
+}
+
+// Each statement of a save is undone alone when it fails, wherever the program's own savepoints
+// fall between them: one rolled back to takes only what came after it.
+TEST_F(EngineTest, AFailedStatementAndTheProgramsSavepointsUndoOnlyTheirOwn)
+{
+    const auto refused = [&] {
+        EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (99, 5)")); }),
+                  rt::err::DataTypeMismatch);
+    };
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+        db.execute(QStringLiteral("SAVEPOINT step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        db.execute(QStringLiteral("ROLLBACK TO step"));
+        db.execute(QStringLiteral("RELEASE step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+        refused();
+        db.execute(QStringLiteral("SAVEPOINT step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
+        refused();
+        db.execute(QStringLiteral("RELEASE step"));
+        db.execute(QStringLiteral("SAVEPOINT step"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (5)"));
+        db.execute(QStringLiteral("ROLLBACK TO step"));
+        db.execute(QStringLiteral("RELEASE step"));
+        refused();
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (6)"));
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1"}, {"3"}, {"4"}, {"6"}}));
 }
 
 // A parameter both selected (DISTINCT types it there) and compared with a number column, inside a save and on its own.
@@ -343,32 +377,6 @@ TEST_F(EngineTest, RecordsetAddsUpdatesAndDeletesRowsOfOneTable)
     rs.AddNew();
     EXPECT_EQ(errorNumber([&] { rs.setValue("UnitName", "KILOGRAM"); }), rt::err::FieldTooSmall);
 }
-
-// The program's busy-wait hook, taken away again when the test ends.
-class HookTold {
-public:
-    HookTold()
-    {
-        data::setBusyWaitHook([this](bool waiting) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_told.emplace_back(std::this_thread::get_id(), waiting);
-        });
-    }
-    ~HookTold() { data::setBusyWaitHook({}); }
-    std::vector<bool> on(std::thread::id thread)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<bool> out;
-        for (const auto &[id, waiting] : m_told)
-            if (id == thread)
-                out.push_back(waiting);
-        return out;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::pair<std::thread::id, bool>> m_told;
-};
 
 TEST_F(EngineTest, SaveMeetingAnotherDesksSaveWaitsThenGivesUpWithNothingWritten)
 {

@@ -14,6 +14,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/system/system.h"
 #include "state/runstate.h"
+#include "tests/excise/excisemonthfixture.h"
 #include "tests/support/screentest.h"
 
 #include <QDir>
@@ -31,37 +32,13 @@ inline excise::ReturnMonth monthOf(int year, int m)
     return *excise::returnMonth(excise::returnMonthText(day(year, m, 1)), day(year, m, 1));
 }
 
-class ReturnTest : public testsupport::ScreenTest {
+class ReturnTest : public ExciseMonthTest {
 protected:
-    ReturnTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .signedIn = testsupport::SignedInUser{.role = 2, .yearStart = month::YearStart}})
-    {
-    }
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        sys::setSleepScale(0);
-        run::YearEndDate = month::YearEnd;
-        clearScreenRegistry();
-        registerExciseScreens();
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"rptER1.rpt", "newRepoEr11.rpt", "rptER6.rpt", "rptare1.rpt", "rptar3a.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
-    }
-    void TearDown() override
-    {
-        run::MainReportControl = nullptr;
-        for (reports::PreviewWindow *w : reports::PreviewWindow::openWindows())
-            delete w;
-        closeScreens();
-        clearScreenRegistry();
-        ScreenTest::TearDown();
-        sys::setSleepScale(1);
+        ExciseMonthTest::SetUp();
+        copyTemplates({"rptER1.rpt", "newRepoEr11.rpt", "rptER6.rpt", "rptare1.rpt", "rptar3a.rpt"});
+        useReportControl(report);
     }
     void april()
     {
@@ -126,7 +103,6 @@ protected:
                       challan ? rt::Variant(challan) : rt::Variant::null()});
     }
     RPTER1 &er1Screen() { return screen<RPTER1>(); }
-    reports::ReportControl report;
 };
 
 } // namespace returnfixture

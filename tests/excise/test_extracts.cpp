@@ -16,6 +16,7 @@
 #include "platform/system/system.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/excise/excisemonthfixture.h"
 #include "tests/support/screentest.h"
 
 #include <QDir>
@@ -29,39 +30,15 @@ rt::Date day(int y, int m, int d) { return rt::Date::fromYmd(y, m, d); }
 
 const rt::Date April1 = day(2008, 4, 1), April30 = day(2008, 4, 30), May1 = day(2008, 5, 1), May31 = day(2008, 5, 31);
 
-class ExtractTest : public testsupport::ScreenTest {
+class ExtractTest : public ExciseMonthTest {
 protected:
-    ExtractTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .signedIn = testsupport::SignedInUser{.role = 2, .yearStart = month::YearStart}})
-    {
-    }
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        sys::setSleepScale(0);
-        run::YearEndDate = month::YearEnd;
-        clearScreenRegistry();
-        registerExciseScreens();
+        ExciseMonthTest::SetUp();
         month::write(db());
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"RepoPLAReg.rpt", "rptPLA.rpt", "RPTPLAReg.rpt", "RPTCAPPART1.rpt", "CrptCapitalGoodsReg.rpt",
-                                 "CrptCapitalGoodsP2.rpt", "rptservicetaxreg.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
-    }
-    void TearDown() override
-    {
-        run::MainReportControl = nullptr;
-        for (reports::PreviewWindow *w : reports::PreviewWindow::openWindows())
-            delete w;
-        closeScreens();
-        clearScreenRegistry();
-        ScreenTest::TearDown();
-        sys::setSleepScale(1);
+        copyTemplates({"RepoPLAReg.rpt", "rptPLA.rpt", "RPTPLAReg.rpt", "RPTCAPPART1.rpt", "CrptCapitalGoodsReg.rpt",
+                       "CrptCapitalGoodsP2.rpt", "rptservicetaxreg.rpt"});
+        useReportControl(report);
     }
     template <class F> void previewOf(F &f, rt::Date from, rt::Date to, forms::CommandButton *button)
     {
@@ -98,7 +75,6 @@ protected:
         return rows(QStringLiteral("SELECT %1 FROM tmpcom ORDER BY seq").arg(QLatin1String(columns)));
     }
     double number(const QString &sql) { return value(sql).toDouble(); }
-    reports::ReportControl report;
 };
 
 // ---- PLA register by date -----------------------------------------------------------------------

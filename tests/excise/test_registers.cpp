@@ -16,6 +16,7 @@
 #include "platform/system/system.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/excise/excisemonthfixture.h"
 #include "tests/support/screentest.h"
 
 #include <QDir>
@@ -30,38 +31,14 @@ rt::Date day(int y, int m, int d) { return rt::Date::fromYmd(y, m, d); }
 
 const rt::Date April1 = day(2008, 4, 1), April30 = day(2008, 4, 30), May1 = day(2008, 5, 1), May31 = day(2008, 5, 31);
 
-class RegisterTest : public testsupport::ScreenTest {
+class RegisterTest : public ExciseMonthTest {
 protected:
-    RegisterTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .signedIn = testsupport::SignedInUser{.role = 2, .yearStart = month::YearStart}})
-    {
-    }
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        sys::setSleepScale(0);
-        run::YearEndDate = month::YearEnd;
-        clearScreenRegistry();
-        registerExciseScreens();
+        ExciseMonthTest::SetUp();
         month::write(db());
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"rptRG-23PART-1.rpt", "CommbinedAccountofInputs1.rpt", "RepoPLARegister.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
-    }
-    void TearDown() override
-    {
-        run::MainReportControl = nullptr;
-        for (reports::PreviewWindow *w : reports::PreviewWindow::openWindows())
-            delete w;
-        closeScreens();
-        clearScreenRegistry();
-        ScreenTest::TearDown();
-        sys::setSleepScale(1);
+        copyTemplates({"rptRG-23PART-1.rpt", "CommbinedAccountofInputs1.rpt", "RepoPLARegister.rpt"});
+        useReportControl(report);
     }
 
     std::vector<QStringList> part1Rows()
@@ -104,7 +81,6 @@ protected:
         f.dtTo->setValue(rt::Variant(to));
         f.cmdOk->raiseClick();
     }
-    reports::ReportControl report;
 };
 
 TEST_F(RegisterTest, PartOneListsEachLineOfTheInputsAccountWithItsBalances)
@@ -422,10 +398,9 @@ protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
-        for (const char *name : {"RptCenvatRegisterZorb.rpt", "RepoCenvatCreditRegister.rpt", "RepoCenvatCreditRegisterDtl.rpt",
-                                 "RepoPlaCreditRegister.rpt", "RepoCenvatDebitRegister.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+        copyTemplates({"RptCenvatRegisterZorb.rpt", "RepoCenvatCreditRegister.rpt",
+                       "RepoCenvatCreditRegisterDtl.rpt", "RepoPlaCreditRegister.rpt",
+                       "RepoCenvatDebitRegister.rpt"});
     }
     template <class F> void previewOf(F &f, rt::Date from, rt::Date to)
     {

@@ -16,6 +16,7 @@
 #include "platform/system/system.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/excise/excisemonthfixture.h"
 #include "tests/support/screentest.h"
 
 #include <QDir>
@@ -31,39 +32,15 @@ rt::Date day(int y, int m, int d) { return rt::Date::fromYmd(y, m, d); }
 const rt::Date April1 = day(2008, 4, 1), April30 = day(2008, 4, 30), May1 = day(2008, 5, 1), May31 = day(2008, 5, 31);
 const QString N = QStringLiteral("<null>");
 
-class DsaTest : public testsupport::ScreenTest {
+class DsaTest : public ExciseMonthTest {
 protected:
-    DsaTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .signedIn = testsupport::SignedInUser{.role = 2, .yearStart = month::YearStart}})
-    {
-    }
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        sys::setSleepScale(0);
-        run::YearEndDate = month::YearEnd;
-        clearScreenRegistry();
-        registerExciseScreens();
+        ExciseMonthTest::SetUp();
         month::write(db());
         month::writeDailyStock(db());
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"RptDSA.rpt", "RptDSANIL.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
-    }
-    void TearDown() override
-    {
-        run::MainReportControl = nullptr;
-        for (reports::PreviewWindow *w : reports::PreviewWindow::openWindows())
-            delete w;
-        closeScreens();
-        clearScreenRegistry();
-        ScreenTest::TearDown();
-        sys::setSleepScale(1);
+        copyTemplates({"RptDSA.rpt", "RptDSANIL.rpt"});
+        useReportControl(report);
     }
 
     excise::DsaResult fill(DsaKey by, int code, rt::Date from, rt::Date to, bool nil = false)
@@ -118,7 +95,6 @@ protected:
             }
         FAIL() << text.toStdString();
     }
-    reports::ReportControl report;
 };
 
 TEST_F(DsaTest, AprilByHeadingRunsDayByDayAndItsClosingOpensMay)

@@ -10,6 +10,7 @@
 #include "platform/system/system.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,25 +24,14 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dc");
-
-    QTemporaryDir dir;
-    for (const char *sub : {"Program", "pictures", "Reports"})
-        QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    for (const char *t : {"rptdc.rpt", "rptAnnexureD.rpt"})
-        QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(t),
-                    dir.filePath(QStringLiteral("Reports/") + QString::fromLatin1(t)));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    sys::setSleepScale(0);
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("dc"), .firstYear = 2010,
+                                             .module = QStringLiteral("STORE MODULE"),
+                                             .reports = {QStringLiteral("rptdc.rpt"), QStringLiteral("rptAnnexureD.rpt")},
+                                             .sleeps = false});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
+    reports::ReportControl &report = desk.report;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E, A, stopscreen, J, multiitems, invno) VALUES ('N', 'Y', 'N', 'Y', 'Y', 'Y');"
         "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2);"
@@ -60,26 +50,8 @@ int main(int argc, char **argv)
         "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, clientcode) VALUES "
         "(2, 1, '2010-06-20', 'Invoice', 'LI', 10, '1', 3);"
         "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity) VALUES (2, 1, 1, 100, 70)"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2010, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
     run::MonthStartDate = rt::Date::fromYmd(2010, 6, 1);
     run::MonthEndDate = rt::Date::fromYmd(2010, 6, 30);
-    run::CurrentModuleName = QStringLiteral("STORE MODULE");
-    run::YearCaption = QStringLiteral("2010-2011");
-
-    QMainWindow main;
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
-    reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([&db] { return &db; });
-    run::MainReportControl = &report;
 
     forms::testing::DialogScript script;
     FRMDELIVERYCHALLAN &dc = forms::Default<FRMDELIVERYCHALLAN>();

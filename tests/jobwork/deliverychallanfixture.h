@@ -105,11 +105,7 @@ protected:
     }
     void setCell(int row, int col, const QString &text)
     {
-        D &f = dc();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(dc().fa, row, col, text);
     }
     // A receipt line picked, its quantity typed and its process chosen.
     void line(int row, const QString &search, const QString &quantity)

@@ -8,6 +8,7 @@
 #include "platform/system/system.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,21 +22,11 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("mr");
-
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Program"));
-    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("mr"), .firstYear = 2010,
+                                             .module = QStringLiteral("LABOUR CHARGES")});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E, A, stopscreen, chkmrwithoutpo) VALUES ('N', 'Y', 'N', 'Y');"
         "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2);"
@@ -48,24 +39,8 @@ int main(int argc, char **argv)
         "usercode, dono, vehno) VALUES "
         "(1, 1, '2010-06-03', 'Material Receipt', 'MR', 10, 'AE/311', '2010-06-02', 3, 1, '4', 'MH14 AB 221'), "
         "(2, 2, '2010-06-11', 'Material Receipt', 'MR', 11, 'BF-88', '2010-06-10', 3, 1, '0', 'MH12 C 9')"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2010, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
     run::MonthStartDate = rt::Date::fromYmd(2010, 6, 1);
     run::MonthEndDate = rt::Date::fromYmd(2010, 6, 30);
-    run::CurrentModuleName = QStringLiteral("LABOUR CHARGES");
-    run::YearCaption = QStringLiteral("2010-2011");
-
-    QMainWindow main;
-    main.setWindowTitle(QStringLiteral("TAVRIN ENGINEERING            2010-2011            :      Tavrin Software"));
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
 
     forms::testing::DialogScript script;
     frmMaterialReceipt &mr = forms::Default<frmMaterialReceipt>();

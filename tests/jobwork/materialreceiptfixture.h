@@ -7,6 +7,7 @@
 #include "jobwork/frmmaterialreceipt.h"
 #include "platform/forms/constants.h"
 #include "state/runstate.h"
+#include "tests/support/meanwhile.h"
 #include "tests/support/screentest.h"
 
 #include <QTest>
@@ -14,31 +15,12 @@
 #include <functional>
 #include <memory>
 
-// Runs `meanwhile` once, when the message box of `prompt` comes up: what another desk does while
-// this desk reads its question.
-class MeanwhileScript : public forms::testing::DialogScript {
-public:
-    QString prompt;
-    std::function<void()> meanwhile;
-    int msgBox(const forms::MsgBoxRequest &request) override
-    {
-        if (meanwhile && request.prompt == prompt) {
-            auto act = std::move(meanwhile);
-            meanwhile = nullptr;
-            act();
-        }
-        return DialogScript::msgBox(request);
-    }
-};
+using testsupport::MeanwhileScript;
 
 class MaterialReceiptTest : public testsupport::ScreenTest {
 protected:
     MaterialReceiptTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
-                                                            .yearStart = rt::Date::fromYmd(2010, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2010))
     {
     }
 
@@ -48,7 +30,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
         run::MonthStartDate = rt::Date::fromYmd(2010, 6, 1);
         run::MonthEndDate = rt::Date::fromYmd(2010, 6, 30);
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
@@ -64,11 +45,6 @@ protected:
                      "(1, 'LI-77', 1, 10, 101, 40, 12), (1, 'LI-77', 2, 10, 102, 15, 3)");
         db().execute("INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2)");
         setting("chkmrwithoutpo", "Y");
-    }
-
-    void setting(const char *column, const char *value)
-    {
-        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
     }
 
     // The screen the helpers drive: the default instance, or another desk's window.
@@ -92,19 +68,12 @@ protected:
     // The item of a line through the cell button's lookup, searched by part number.
     void pickItem(int row, const QString &description)
     {
-        frmMaterialReceipt &f = mr();
-        f.fa->Select(row, frmMaterialReceipt::ColPartNo);
-        pickInLookup(description);
-        f.fa->cellButton()->click();
+        pickInCell(mr().fa, row, frmMaterialReceipt::ColPartNo, description);
     }
     // A cell typed and left, as the user's edit ends.
     void setCell(int row, int col, const QString &text)
     {
-        frmMaterialReceipt &f = mr();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(mr().fa, row, col, text);
     }
     void addLine(int row, const QString &description, const QString &quantity)
     {

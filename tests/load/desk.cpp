@@ -289,6 +289,10 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         inward.show();
         bill.show();
         receipt.show();
+        say(QStringLiteral("ready"));
+        char go[16];
+        if (!std::fgets(go, sizeof go, stdin))
+            return 3;   // the parent went away before the start
         for (int k = 0; k < count; ++k) {
             saveDocument(script, seen, QStringLiteral("invoice"), k, [&] { enterInvoice(invoice, desk, k); }, [&] { return invoice.saverecord(); },
                          [&] { return (long long)rt::Val(invoice.txtentryno->Text()); });
@@ -303,6 +307,23 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
     forms::FormRegistry::resetAll();
     run::resetRunState();
     return 0;
+}
+
+int deskMain(const QStringList &args)
+{
+    const auto valueOf = [&](const char *name) {
+        const int i = int(args.indexOf(QString::fromLatin1(name)));
+        return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+    };
+    try {
+        return runDesk({valueOf("--base"), valueOf("--company"), valueOf("--user")}, valueOf("--desk").toInt(),
+                       valueOf("--count").toInt(), valueOf("--busy-ms").toInt(), valueOf("--stop-at").toInt());
+    } catch (const rt::Error &e) {
+        say(QStringLiteral("error desk ") + e.description());
+    } catch (const std::exception &e) {
+        say(QStringLiteral("error desk ") + QString::fromUtf8(e.what()));
+    }
+    return 2;
 }
 
 } // namespace load

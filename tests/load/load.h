@@ -1,9 +1,17 @@
 #pragma once
 // The load test's two halves: the parent that makes one company, starts the desks and checks the
-// books afterwards, and the desk that saves documents through the screens.
+// books afterwards, and the desk that saves documents through the screens. The load test and the
+// desks' benchmark both run them; each program starts its desks as processes of itself, so its
+// main hands `--desk` on to `deskMain`.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace load {
 
@@ -56,6 +64,64 @@ inline bool isServerAway(const QString &prompt)
 // ("saved KIND ENTRY MS K", "locked KIND", "error KIND TEXT", "lost KIND"). Returns the exit code.
 // busyMs: how long a statement waits for another desk's lock (0: the program's own wait).
 // stopAt: the goods inward note (from 1) whose save stops in the middle, to be killed there.
+// Before the first save a desk says "ready" and waits for a line on its input, so the desks start
+// saving together once every one has opened its screens.
 int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt = 0);
+// A desk run from a program's command line (`--desk N --count K --base ... --company ... --user ...
+// --busy-ms MS --stop-at K`); the exit code.
+int deskMain(const QStringList &args);
+
+// A company made for a run in a temporary folder: the folder, the files of the company and its
+// user database, seeded with the masters the desks share. With `server`, the connection text of a
+// server database whose user and company schemas are made already, the schemas there are seeded
+// instead.
+struct MadeCompany {
+    QTemporaryDir dir;
+    Company company;
+};
+std::unique_ptr<MadeCompany> makeCompany(const QString &server = {});
+
+// What a run of desks is told.
+struct Run {
+    int desks = 8;
+    int count = 3;
+    QString fault;         // "kill": desk 0 killed in the middle of its second note's save;
+                           // "restart": the server of `restartState` restarted in the middle of saves
+    QString restartState;  // the state file of the test server to restart
+    int busyMs = 0;        // the desks' lock wait; 0: the program's own
+    std::function<void(const QString &)> say;   // where the run's own lines go (stdout when unset)
+};
+
+// What one desk said.
+struct DeskReport {
+    int desk = 0;
+    QMap<QString, std::vector<long long>> saved;   // kind -> entries
+    QMap<QString, std::vector<int>> savedK;        // kind -> the k of each saved document
+    std::vector<double> times;                     // ms per save
+    QStringList errors;
+    int locked = 0;
+    std::size_t begun = 0;                         // saves begun
+    bool ready = false;                            // opened its screens
+    bool killed = false;
+    bool inside = false;                           // stopped in the middle of a save
+    int lost = 0;                                  // times it said the server was away
+    int exitCode = 0;
+};
+
+// Starts the desks as processes of this program, lets them save together once all are ready and
+// waits for them; `seconds` is the time from that start to the last desk's end.
+std::vector<DeskReport> runDesks(const Company &company, const Run &run, double *seconds);
+
+// The books checked whole against what the desks said: each fault found said through `run.say`,
+// then one summary line; true when none.
+bool check(const Company &company, const Run &run, const std::vector<DeskReport> &reports, bool onServer);
+
+// The saves of a run: how many, and the 95th percentile of their times in ms.
+struct Figures {
+    int documents = 0;
+    double perSecond = 0;
+    double p95Ms = 0;
+};
+Figures figuresOf(const std::vector<DeskReport> &reports, double seconds);
 
 } // namespace load

@@ -1,7 +1,8 @@
 // The load test: N desks (separate processes of this program) save invoices and goods inward
 // notes on one company, on a database file or on the test server; afterwards the books are
-// checked whole. Faults: a desk killed in the middle of a save. Figures: saves per second and
-// the 95th-percentile save time with 1, 4 and 8 desks.
+// checked whole. Faults: a desk killed in the middle of a save, the server restarted in the middle
+// of saves. Figures: saves per second and the 95th-percentile save time with 1, 4 and 8 desks
+// (the benchmark bench_desks gives them from an optimised build).
 //
 //   tavrin_loadtest [--engine file|server] [--desks N] [--count K] [--fault kill|restart] [--figures]
 //                   [--busy-ms MS]   (a short lock wait makes the desks meet "currently locked")
@@ -10,38 +11,22 @@
 
 #include "tests/load/load.h"
 
-#include "accounts/ledgerbalance.h"
-#include "common/stockonhand.h"
-#include "platform/data/connection.h"
-#include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
-#include "schema/schema.h"
 #include "tests/support/serverdb.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QElapsedTimer>
-#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <memory>
-#include <vector>
+#include <stdexcept>
 
 namespace {
 
 struct Options {
     bool server = false;
-    int desks = 8;
-    int count = 3;
-    QString fault;
+    load::Run run;
     bool figures = false;
-    int busyMs = 0;   // the desks' lock wait; 0: the program's own
-
 };
 
 void out(const QString &line)
@@ -50,367 +35,20 @@ void out(const QString &line)
     std::fflush(stdout);
 }
 
-// What one desk said.
-struct DeskReport {
-    int desk = 0;
-    QMap<QString, std::vector<long long>> saved;   // kind -> entries
-    QMap<QString, std::vector<int>> savedK;        // kind -> the k of each saved document
-    std::vector<double> times;                     // ms per save
-    QStringList errors;
-    int locked = 0;
-    std::size_t begun = 0;                         // saves begun
-    bool killed = false;
-    bool inside = false;                           // stopped in the middle of a save
-    int lost = 0;                                  // times it said the server was away
-    int exitCode = 0;
-};
-
-// One company made for the run: the folder and its databases (on the server, a database of its own).
-struct MadeCompany {
-    QTemporaryDir dir;
+// The run's company; on the server in a database of its own, copied from the test server's
+// template that holds the schemas already.
+struct TestCompany {
     std::unique_ptr<testsupport::ServerDatabase> server;
-    load::Company company;
+    std::unique_ptr<load::MadeCompany> made;
 };
 
-void seed(data::Connection &db)
+TestCompany makeCompany(bool server)
 {
-    db.execute(QStringLiteral("INSERT INTO Utility (E, invno, C, D, A, chkwithoutpo, CHKTALLY, M, chkchallannoitemwise) "
-                              "VALUES ('N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'Y', 'Y')"));
-    db.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, city, groupcode) VALUES "
-                              "(1, 'Cash', 'Ledger', 'Pune', 13), (10, 'Acme Engineering', 'Customer', 'Pune', 14), "
-                              "(11, 'Bharat Forge', 'Customer', 'Satara', 14), (20, 'Steel Traders', 'Supplier', 'Nasik', 15), "
-                              "(21, 'Metal Mart', 'Supplier', 'Mumbai', 15), (70, 'Sales Account', 'Ledger', 'Pune', 6), "
-                              "(71, 'Purchase A/c', 'Ledger', 'Pune', 7)"));
-    db.execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KG')"));
-    db.execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
-                              "VALUES (100, 'FL-100', 'Flange 100 NB', 1, 200, 'Finish'), "
-                              "(200, 'RM-10', 'MS Round 10 mm', 2, 12.5, 'Raw Material'), "
-                              "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material')"));
-    db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2012-04-01', ?)"),
-               {load::FlangeOpening});
-    db.execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
-                              "'MIDC Bhosari', 'Pune')"));
-    for (int u = 1; u <= 64; ++u)
-        db.execute(QStringLiteral("INSERT INTO UserMaster (UID, UName, RoleID) VALUES (?, ?, 2)"),
-                   {u, QStringLiteral("DESK%1").arg(u)});
-    // The supplier order the notes are received against, released.
-    db.execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
-                              "TotalAmt, poactive) VALUES (678, 'IPO', 20, '45', 45, '2012-06-15', 3, 12500, 'Y')"));
-    db.execute(QStringLiteral("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                              "rem, unitcode, Rate, amount) VALUES (678, '45', '45', 1, 20, 200, 1000, 1000, 'N', 2, 12.5, "
-                              "12500)"));
-}
-
-std::unique_ptr<MadeCompany> makeCompany(bool server)
-{
-    auto made = std::make_unique<MadeCompany>();
-    if (!made->dir.isValid())
-        throw std::runtime_error("cannot make a temporary folder");
-    const QString base = made->dir.path();
-    QDir(base).mkpath(QStringLiteral("Program"));
-    made->company.base = base;
-    // The pictures the screens show, as an installation has them.
-    QDir(base).mkpath(QStringLiteral("pictures"));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &file : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(file), base + QStringLiteral("/pictures/") + file);
-    if (server) {
-        made->server = std::make_unique<testsupport::ServerDatabase>(testsupport::ServerDatabase::madeTemplate());
-        made->company.company = data::serverLocation(made->server->connectionText(), base + QStringLiteral("/ERPdata.db"));
-        made->company.user = data::serverLocation(made->server->connectionText(), base + QStringLiteral("/login.db"));
-    } else {
-        made->company.company = base + QStringLiteral("/ERPdata.db");
-        made->company.user = base + QStringLiteral("/login.db");
-        schema::createUserDatabase(made->company.user);
-        schema::createCompanyDatabase(made->company.company);
-    }
-    data::Connection db;
-    schema::openCompanyConnection(db, made->company.company, made->company.user);
-    seed(db);
-    return made;
-}
-
-void readLines(QProcess &p, DeskReport &r, QByteArray &pending)
-{
-    pending += p.readAllStandardOutput();
-    int nl;
-    while ((nl = pending.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(pending.left(nl));
-        pending.remove(0, nl + 1);
-        const QStringList w = line.split(QLatin1Char(' '));
-        if (w.value(0) == QLatin1String("saved") && w.size() >= 5) {
-            r.saved[w[1]].push_back(w[2].toLongLong());
-            r.savedK[w[1]].push_back(w[4].toInt());
-            r.times.push_back(w[3].toDouble());
-        } else if (w.value(0) == QLatin1String("lost")) {
-            ++r.lost;
-        } else if (w.value(0) == QLatin1String("inside")) {
-            r.inside = true;
-        } else if (w.value(0) == QLatin1String("begin")) {
-            ++r.begun;
-        } else if (w.value(0) == QLatin1String("locked")) {
-            ++r.locked;
-        } else if (w.value(0) == QLatin1String("error")) {
-            r.errors << line;
-        }
-    }
-}
-
-// Starts the desks, waits for them; with the kill fault, desk 0 is killed once it is in the
-// middle of its second save.
-std::vector<DeskReport> runDesks(const load::Company &c, const Options &o, double *seconds)
-{
-    std::vector<std::unique_ptr<QProcess>> procs;
-    std::vector<DeskReport> reports(std::size_t(o.desks));
-    std::vector<QByteArray> pending(std::size_t(o.desks));
-    QElapsedTimer clock;
-    clock.start();
-    for (int d = 0; d < o.desks; ++d) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--desk"), QString::number(d), QStringLiteral("--count"), QString::number(o.count),
-                  QStringLiteral("--base"), c.base, QStringLiteral("--company"), c.company, QStringLiteral("--user"),
-                  c.user, QStringLiteral("--busy-ms"), QString::number(o.busyMs), QStringLiteral("--stop-at"),
-                  QString::number(d == 0 && o.fault == QLatin1String("kill") ? 2 : 0)});
-        reports[std::size_t(d)].desk = d;
-        procs.push_back(std::move(p));
-    }
-    bool killDone = o.fault != QLatin1String("kill");
-    bool restarted = o.fault != QLatin1String("restart");
-    for (;;) {
-        bool running = false;
-        for (int d = 0; d < o.desks; ++d) {
-            QProcess &p = *procs[std::size_t(d)];
-            if (p.state() != QProcess::NotRunning)
-                running = true;
-            p.waitForReadyRead(2);
-            readLines(p, reports[std::size_t(d)], pending[std::size_t(d)]);
-        }
-        // Desk 0 killed in the middle of its second note's save: head and lines written, not committed.
-        if (!killDone && reports[0].inside) {
-            ::kill(pid_t(procs[0]->processId()), SIGKILL);
-            reports[0].killed = true;
-            killDone = true;
-        }
-        // The server restarted once the desks have saved a document each, while they go on.
-        if (!restarted) {
-            std::size_t saved = 0;
-            for (const DeskReport &r : reports)
-                saved += r.times.size();
-            if (saved >= std::size_t(o.desks)) {
-                const QString state = qEnvironmentVariable("TAVRIN_SERVER_STATE", QStringLiteral(TAVRIN_SERVER_STATE_FILE));
-                const int rc = QProcess::execute(QStringLiteral(TAVRIN_SOURCE_DIR "/tests/server/pgserver"),
-                                                 {QStringLiteral("restart"), state});
-                out(QStringLiteral("server restarted after %1 documents (%2)").arg(saved).arg(rc));
-                restarted = true;
-            }
-        }
-        if (!running)
-            break;
-    }
-    *seconds = clock.nsecsElapsed() / 1e9;
-    for (int d = 0; d < o.desks; ++d) {
-        QProcess &p = *procs[std::size_t(d)];
-        p.waitForFinished(-1);
-        readLines(p, reports[std::size_t(d)], pending[std::size_t(d)]);
-        reports[std::size_t(d)].exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-    return reports;
-}
-
-// The checks over the books; each fault found is printed; true when none.
-bool check(const load::Company &c, const Options &o, const std::vector<DeskReport> &reports)
-{
-    data::Connection db;
-    schema::openCompanyConnection(db, c.company, c.user);
-    int faults = 0;
-    const auto fault = [&](const QString &what) {
-        out(QStringLiteral("FAULT: ") + what);
-        ++faults;
-    };
-    const auto rowsOf = [&](const QString &sql, const data::Params &params = {}) {
-        QStringList rows;
-        for (data::Recordset rs(db, sql, params); !rs.EOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                cells << rs.value(i).toStringOr();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
-    };
-    const auto none = [&](const QString &what, const QString &sql) {
-        const QStringList found = rowsOf(sql);
-        if (!found.isEmpty())
-            fault(what + QStringLiteral(": ") + found.mid(0, 5).join(QStringLiteral("; ")));
-    };
-
-    // No desk met an error but the lock wait; every desk not killed ended well.
-    for (const DeskReport &r : reports) {
-        for (const QString &e : r.errors)
-            fault(QStringLiteral("desk %1 said: %2").arg(r.desk).arg(e));
-        if (!r.killed && r.exitCode != 0)
-            fault(QStringLiteral("desk %1 ended with %2").arg(r.desk).arg(r.exitCode));
-        if (r.killed && r.saved.value(QStringLiteral("inward")).size() != 1)
-            fault(QStringLiteral("desk %1 was killed in its second note's save, yet saved %2")
-                      .arg(r.desk).arg(r.saved.value(QStringLiteral("inward")).size()));
-        if (!r.killed)
-            for (const QString &kind : load::kinds())
-                if (int(r.saved.value(kind).size()) != o.count)
-                    fault(QStringLiteral("desk %1 saved %2 %3s of %4").arg(r.desk).arg(r.saved.value(kind).size())
-                              .arg(kind).arg(o.count));
-    }
-
-    // Every number once in its series; every entry once.
-    none(QStringLiteral("an invoice number taken twice"),
-         QStringLiteral("select chlnno, count(*) from InvHead where entrytype='Invoice' group by chlnno having count(*)>1"));
-    none(QStringLiteral("an entry number taken twice"),
-         QStringLiteral("select ENTRYNO, count(*) from InvHead group by ENTRYNO having count(*)>1"));
-    none(QStringLiteral("a goods inward number taken twice"),
-         QStringLiteral("select Ginno, count(*) from GINHead where entrytype='AgPO' group by Ginno having count(*)>1"));
-    none(QStringLiteral("a bill number taken twice"),
-         QStringLiteral("select chlnno, count(*) from InvHead where invtype='SupPurchase' group by chlnno having count(*)>1"));
-    none(QStringLiteral("a receipt number taken twice"),
-         QStringLiteral("select receiptno, count(*) from PayRecHeader where entrytype='R' group by receiptno "
-                        "having count(*)>1"));
-    none(QStringLiteral("a voucher entry taken twice"),
-         QStringLiteral("select EntryNo, count(*) from PayRecHeader group by EntryNo having count(*)>1"));
-    none(QStringLiteral("a goods inward entry taken twice"),
-         QStringLiteral("select entryno, count(*) from GINHead group by entryno having count(*)>1"));
-
-    // The documents stored are the ones the desks saved, each desk's under its user.
-    for (const DeskReport &r : reports) {
-        const int user = 1 + r.desk;
-        const QStringList invoices = rowsOf(QStringLiteral("select ENTRYNO from InvHead where entrytype='Invoice' and "
-                                                           "usercode=? order by ENTRYNO"), {user});
-        const QStringList notes = rowsOf(QStringLiteral("select entryno from GINHead where usercode=? order by entryno"),
-                                         {user});
-        const QStringList bills = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='SupPurchase' and "
-                                                        "usercode=? order by ENTRYNO"), {user});
-        const QStringList receipts = rowsOf(QStringLiteral("select EntryNo from PayRecHeader where usercode=? order by "
-                                                           "EntryNo"), {user});
-        const auto said = [&](const QString &kind) {
-            std::vector<long long> e = r.saved.value(kind);
-            std::sort(e.begin(), e.end());
-            QStringList t;
-            for (long long v : e)
-                t << QString::number(v);
-            return t;
-        };
-        if (invoices != said(QStringLiteral("invoice")))
-            fault(QStringLiteral("desk %1: invoices stored %2, saved %3").arg(r.desk)
-                      .arg(invoices.join(','), said(QStringLiteral("invoice")).join(',')));
-        if (bills != said(QStringLiteral("bill")))
-            fault(QStringLiteral("desk %1: bills stored %2, saved %3").arg(r.desk)
-                      .arg(bills.join(','), said(QStringLiteral("bill")).join(',')));
-        if (receipts != said(QStringLiteral("receipt")))
-            fault(QStringLiteral("desk %1: receipts stored %2, saved %3").arg(r.desk)
-                      .arg(receipts.join(','), said(QStringLiteral("receipt")).join(',')));
-        if (notes != said(QStringLiteral("inward")))
-            fault(QStringLiteral("desk %1: notes stored %2, saved %3").arg(r.desk)
-                      .arg(notes.join(','), said(QStringLiteral("inward")).join(',')));
-    }
-
-    // Every document whole: its line, and the invoice its two postings, balanced.
-    none(QStringLiteral("an invoice without its line"),
-         QStringLiteral("select h.ENTRYNO from InvHead h where h.entrytype='Invoice' and (select count(*) from InvDtl d "
-                        "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
-    none(QStringLiteral("an invoice without its postings"),
-         QStringLiteral("select h.ENTRYNO from InvHead h where h.entrytype='Invoice' and (select count(*) from account a "
-                        "where a.EntryNo=h.ENTRYNO and a.chlnno=h.chlnno and a.type=h.invtype) <> 2"));
-    none(QStringLiteral("an invoice whose postings are not its net"),
-         QStringLiteral("select h.ENTRYNO from InvHead h where h.entrytype='Invoice' and abs(h.netamt - (select "
-                        "sum(a.DR) from account a where a.EntryNo=h.ENTRYNO and a.chlnno=h.chlnno and "
-                        "a.type=h.invtype)) > 0.005"));
-    none(QStringLiteral("a bill without its line"),
-         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype='SupPurchase' and (select count(*) from InvDtl d "
-                        "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
-    none(QStringLiteral("a bill without its postings"),
-         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype='SupPurchase' and abs(h.netamt - (select "
-                        "sum(a.CR) from account a where a.EntryNo=h.ENTRYNO and a.chlnno=h.chlnno and "
-                        "a.type='SupPurchase')) > 0.005"));
-    none(QStringLiteral("a receipt without its line or postings"),
-         QStringLiteral("select h.EntryNo from PayRecHeader h where (select count(*) from PayRecDtl d where "
-                        "d.EntryNo=h.EntryNo) <> 1 or abs(h.totalamt - (select sum(a.DR) from account a where "
-                        "a.EntryNo=h.EntryNo and a.chlnno=h.receiptno and a.type='Receipt')) > 0.005"));
-    none(QStringLiteral("a goods inward note without its line"),
-         QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
-    none(QStringLiteral("lines without their head"),
-         QStringLiteral("select d.ENTRYNO from InvDtl d where not exists (select 1 from InvHead h where h.ENTRYNO=d.ENTRYNO) "
-                        "union all select d.entryno from GINdetl d where not exists (select 1 from GINHead h where "
-                        "h.entryno=d.entryno) union all select a.EntryNo from account a where a.type<>'Receipt' and not "
-                        "exists (select 1 from InvHead h where h.ENTRYNO=a.EntryNo) union all select a.EntryNo from "
-                        "account a where a.type='Receipt' and not exists (select 1 from PayRecHeader h where "
-                        "h.EntryNo=a.EntryNo) union all select d.EntryNo from PayRecDtl d where not exists (select 1 "
-                        "from PayRecHeader h where h.EntryNo=d.EntryNo)"));
-    none(QStringLiteral("a document's ledger lines out of balance"),
-         QStringLiteral("select type, EntryNo, chlnno, sum(DR) - sum(CR) from account group by type, EntryNo, chlnno "
-                        "having abs(sum(DR) - sum(CR)) > 0.005"));
-
-    // Balances and stock as the documents say: the desks' own figures against the shared queries.
-    QMap<int, double> owed;   // ledger -> debit balance from what the desks saved
-    double flangesSold = 0, barsReceived = 0;
-    for (const DeskReport &r : reports) {
-        for (int k : r.savedK.value(QStringLiteral("invoice"))) {
-            const double q = load::invoiceQuantity(r.desk, k);
-            owed[load::customerOf(r.desk)] += q * load::FlangeRate;
-            owed[load::SalesLedger] -= q * load::FlangeRate;
-            flangesSold += q;
-        }
-        for (int k : r.savedK.value(QStringLiteral("inward")))
-            barsReceived += load::inwardQuantity(r.desk, k);
-        for (int k : r.savedK.value(QStringLiteral("bill"))) {
-            const double amount = load::billQuantity(r.desk, k) * load::Round20Rate;
-            owed[load::supplierOf(r.desk)] -= amount;
-            owed[load::PurchaseLedger] += amount;
-        }
-        for (int k : r.savedK.value(QStringLiteral("receipt"))) {
-            owed[load::customerOf(r.desk)] -= load::receiptAmount(r.desk, k);
-            owed[load::Cash] += load::receiptAmount(r.desk, k);
-        }
-    }
-    const rt::Date yearEnd = rt::Date::fromYmd(2013, 3, 31);
-    for (int ledger : {load::Acme, load::Bharat, load::SalesLedger, load::Steel, load::Metal, load::PurchaseLedger,
-                       load::Cash}) {
-        const double balance = accounts::ledgerBalanceAt(db, ledger, yearEnd);
-        if (std::abs(balance - owed.value(ledger)) > 0.005)
-            fault(QStringLiteral("ledger %1 stands at %2, the documents say %3").arg(ledger).arg(balance)
-                      .arg(owed.value(ledger)));
-    }
-    const auto stockFault = [&](int item, double expected, const QString &linesSql) {
-        const double onHand = stock::onHand(db, item, yearEnd);
-        const double lines = db.scalar(linesSql).toDoubleOr(0);
-        if (std::abs(onHand - expected) > 1e-6 || std::abs(lines - std::abs(expected - (item == load::Flange ? load::FlangeOpening : 0))) > 1e-6)
-            fault(QStringLiteral("item %1: on hand %2, lines %3, the desks' documents say %4").arg(item).arg(onHand)
-                      .arg(lines).arg(expected));
-    };
-    stockFault(load::Flange, load::FlangeOpening - flangesSold,
-               QStringLiteral("select ifnull(sum(d.Quantity), 0) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO "
-                              "where h.entrytype='Invoice' and d.productcode=100"));
-    stockFault(load::Round10, barsReceived,
-               QStringLiteral("select ifnull(sum(okqty), 0) from GINdetl where materialcode=200"));
-    // With the notes counting the receipts (D "Y"), a bill moves no stock.
-    stockFault(load::Round20, 0, QStringLiteral("select 0"));
-
-    int saved = 0, locked = 0;
-    for (const DeskReport &r : reports) {
-        for (const auto &e : r.saved)
-            saved += int(e.size());
-        locked += r.locked;
-    }
-    out(QStringLiteral("%1 desks on %2: %3 documents saved, %4 lock waits met and saved again, %5 faults")
-            .arg(o.desks).arg(o.server ? QStringLiteral("the server") : QStringLiteral("one file")).arg(saved).arg(locked)
-            .arg(faults));
-    return faults == 0;
-}
-
-double percentile95(std::vector<double> t)
-{
-    if (t.empty())
-        return 0;
-    std::sort(t.begin(), t.end());
-    const std::size_t i = std::size_t(std::ceil(0.95 * double(t.size()))) - 1;
-    return t[std::min(i, t.size() - 1)];
+    TestCompany c;
+    if (server)
+        c.server = std::make_unique<testsupport::ServerDatabase>(testsupport::ServerDatabase::madeTemplate());
+    c.made = load::makeCompany(server ? c.server->connectionText() : QString());
+    return c;
 }
 
 // A test server of the run's own (the restart would end the sessions of every other test on a
@@ -428,41 +66,38 @@ struct OwnServer {
     ~OwnServer() { QProcess::execute(QStringLiteral(TAVRIN_SOURCE_DIR "/tests/server/pgserver"), {QStringLiteral("stop"), state}); }
 };
 
-int runParent(const Options &o)
+int runParent(Options o)
 {
     std::unique_ptr<OwnServer> own;
-    if (o.fault == QLatin1String("restart"))
+    if (o.run.fault == QLatin1String("restart")) {
         own = std::make_unique<OwnServer>();
+        o.run.restartState = own->state;
+    }
     if (o.figures) {
         bool ok = true;
         for (int desks : {1, 4, 8}) {
-            Options f = o;
+            load::Run f = o.run;
             f.desks = desks;
-            auto made = makeCompany(o.server);
+            TestCompany c = makeCompany(o.server);
             double seconds = 0;
-            const auto reports = runDesks(made->company, f, &seconds);
-            std::vector<double> times;
-            int saved = 0;
-            for (const DeskReport &r : reports) {
-                times.insert(times.end(), r.times.begin(), r.times.end());
-                saved += int(r.times.size());
-            }
-            ok = check(made->company, f, reports) && ok;
+            const auto reports = load::runDesks(c.made->company, f, &seconds);
+            ok = load::check(c.made->company, f, reports, o.server) && ok;
+            const load::Figures figures = load::figuresOf(reports, seconds);
             out(QStringLiteral("figures %1 desks=%2 documents=%3 per_second=%4 p95_ms=%5")
-                    .arg(o.server ? QStringLiteral("server") : QStringLiteral("file")).arg(desks).arg(saved)
-                    .arg(saved / seconds, 0, 'f', 1).arg(percentile95(times), 0, 'f', 1));
+                    .arg(o.server ? QStringLiteral("server") : QStringLiteral("file")).arg(desks).arg(figures.documents)
+                    .arg(figures.perSecond, 0, 'f', 1).arg(figures.p95Ms, 0, 'f', 1));
         }
         return ok ? 0 : 1;
     }
-    auto made = makeCompany(o.server);
+    TestCompany c = makeCompany(o.server);
     if (qEnvironmentVariableIsSet("TAVRIN_LOAD_KEEP")) {   // the company left for a look afterwards
-        made->dir.setAutoRemove(false);
-        out(QStringLiteral("company kept in ") + made->company.base);
+        c.made->dir.setAutoRemove(false);
+        out(QStringLiteral("company kept in ") + c.made->company.base);
     }
     double seconds = 0;
-    const auto reports = runDesks(made->company, o, &seconds);
-    bool ok = check(made->company, o, reports);
-    if (o.fault == QLatin1String("kill")) {
+    const auto reports = load::runDesks(c.made->company, o.run, &seconds);
+    bool ok = load::check(c.made->company, o.run, reports, o.server);
+    if (o.run.fault == QLatin1String("kill")) {
         if (!reports[0].killed) {
             out(QStringLiteral("FAULT: desk 0 was not killed"));
             ok = false;
@@ -471,9 +106,9 @@ int runParent(const Options &o)
                     .arg(reports[0].times.size()));
         }
     }
-    if (o.fault == QLatin1String("restart")) {
+    if (o.run.fault == QLatin1String("restart")) {
         int said = 0;
-        for (const DeskReport &r : reports) {
+        for (const load::DeskReport &r : reports) {
             if (r.lost > 1) {
                 out(QStringLiteral("FAULT: desk %1 said %2 times that the server was away").arg(r.desk).arg(r.lost));
                 ok = false;
@@ -497,25 +132,24 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--desk")))
+        return load::deskMain(args);
     const auto valueOf = [&](const char *name) {
         const int i = int(args.indexOf(QString::fromLatin1(name)));
         return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
     };
     try {
-        if (args.contains(QStringLiteral("--desk")))
-            return load::runDesk({valueOf("--base"), valueOf("--company"), valueOf("--user")}, valueOf("--desk").toInt(),
-                                 valueOf("--count").toInt(), valueOf("--busy-ms").toInt(), valueOf("--stop-at").toInt());
         Options o;
         o.server = valueOf("--engine") == QLatin1String("server") ||
                    (valueOf("--engine").isEmpty() && testsupport::onServerEngine());
         if (!valueOf("--desks").isEmpty())
-            o.desks = valueOf("--desks").toInt();
+            o.run.desks = valueOf("--desks").toInt();
         if (!valueOf("--count").isEmpty())
-            o.count = valueOf("--count").toInt();
-        o.fault = valueOf("--fault");
-        if (o.fault == QLatin1String("restart") && !o.server)
+            o.run.count = valueOf("--count").toInt();
+        o.run.fault = valueOf("--fault");
+        if (o.run.fault == QLatin1String("restart") && !o.server)
             throw std::runtime_error("the restart fault needs the server engine");
-        o.busyMs = valueOf("--busy-ms").toInt();
+        o.run.busyMs = valueOf("--busy-ms").toInt();
         o.figures = args.contains(QStringLiteral("--figures"));
         return runParent(o);
     } catch (const rt::Error &e) {

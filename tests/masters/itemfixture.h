@@ -50,12 +50,8 @@ protected:
     // The report templates of an installation, and a report control as the main window's.
     void installReports()
     {
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"RepoProductMaster.rpt", "rptUnitMaster.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"RepoProductMaster.rpt", "rptUnitMaster.rpt"});
+        useReportControl(report);
     }
 
     reports::ReportControl report;

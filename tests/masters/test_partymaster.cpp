@@ -326,12 +326,9 @@ TEST_F(PartyScreenTest, ArrowsWalkTheChainBothWays)
 
 TEST_F(PartyScreenTest, PrintListsEveryParty)
 {
-    QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptCustomerMaster.rpt"),
-                            folder->path(QStringLiteral("Reports/rptCustomerMaster.rpt"))));
+    copyTemplates({"rptCustomerMaster.rpt"});
     reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([this] { return &db(); });
-    run::MainReportControl = &report;
+    useReportControl(report);
     addParty(1, QStringLiteral("Acme Tools"));
     addParty(2, QStringLiteral("Beta Steel"), 0);   // no group: still listed
     frmpartyMaster &f = screen();

@@ -530,8 +530,7 @@ TEST_F(EmpMstTest, PreviewListsTheCompanysEmployees)
     QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/EmployeeMst.rpt"),
                 folder->path(QStringLiteral("Reports/EmployeeMst.rpt")));
     reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([this] { return &db(); });
-    run::MainReportControl = &report;
+    useReportControl(report);
     report.setFormulas(3, QStringLiteral("x='left over'"));
     frmEmpMst &f = emp();
     f.CmdMenu[4]->raiseClick();

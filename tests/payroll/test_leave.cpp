@@ -186,8 +186,7 @@ TEST_F(LeaveTest, CompaniesKeepTheirOwnApplicationsAndThePrintShowsTheSavedOne)
     QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RptLeaveApplication.rpt"),
                 folder->path(QStringLiteral("Reports/RptLeaveApplication.rpt")));
     reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([this] { return &db(); });
-    run::MainReportControl = &report;
+    useReportControl(report);
 
     addApplication(4, 1, 7, "other company");
     frmLeaveAppln &f = leave();

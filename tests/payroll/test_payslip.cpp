@@ -384,8 +384,7 @@ TEST_F(PaySlipTest, PreviewPrintsAStoredSlipOnly)
     QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RPTPaySlip.rpt"),
                 folder->path(QStringLiteral("Reports/RPTPaySlip.rpt")));
     reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([this] { return &db(); });
-    run::MainReportControl = &report;
+    useReportControl(report);
 
     frmPaySlipEntry &f = slipScreen();
     startSlip(f);

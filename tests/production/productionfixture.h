@@ -43,12 +43,8 @@ protected:
             "(4, 'M-1', 'Motor', 1, 1, 500), (5, 'S-1', 'Steel Rod', 2, 1.25, 60), (6, 'W-1', 'Washer', 1, 4, 1), "
             "(7, 'X-1', 'Loose', 9, 1, 1)"));
         run::CurrentCompanyName = QStringLiteral("Tavrin Engineering");
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"rptbom.rpt", "rptbomall.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"rptbom.rpt", "rptbomall.rpt"});
+        useReportControl(report);
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 
 #include "production/frmbom.h"
 #include "tests/production/productionfixture.h"
+#include "tests/support/meanwhile.h"
 
 #include <functional>
 #include <memory>
@@ -12,22 +13,7 @@ using forms::vbNo;
 using forms::vbOK;
 using forms::vbYes;
 
-// Runs `meanwhile` once, when the message box of `prompt` comes up: what another desk does while
-// this desk reads its question.
-class MeanwhileScript : public forms::testing::DialogScript {
-public:
-    QString prompt;
-    std::function<void()> meanwhile;
-    int msgBox(const forms::MsgBoxRequest &request) override
-    {
-        if (meanwhile && request.prompt == prompt) {
-            auto act = std::move(meanwhile);
-            meanwhile = nullptr;
-            act();
-        }
-        return DialogScript::msgBox(request);
-    }
-};
+using testsupport::MeanwhileScript;
 
 class BomDesksTest : public ProductionTest {
 protected:

@@ -15,9 +15,7 @@ protected:
     void SetUp() override
     {
         PlanningTest::SetUp();
-        for (const char *name : {"RPTCHART.rpt", "RPTCHARTDTL.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+        copyTemplates({"RPTCHART.rpt", "RPTCHARTDTL.rpt"});
     }
     // The chart of June 2008.
     int build(data::Connection *cn = nullptr)

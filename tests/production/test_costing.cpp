@@ -29,9 +29,7 @@ public:
     void SetUp() override
     {
         ProductionTest::SetUp();
-        for (const char *name : {"rptwipday.rpt", "Crptbomreport.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+        copyTemplates({"rptwipday.rpt", "Crptbomreport.rpt"});
         db().execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Tavrin Forgings', 'Pune')"));
     }
 

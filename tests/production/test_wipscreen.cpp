@@ -35,10 +35,6 @@ protected:
         ProductionTest::TearDown();
     }
     W &wip() { return screen<W>(); }
-    void setting(const char *column, const rt::Variant &v)
-    {
-        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {v});
-    }
     // ADD, the type, the product picked through its box, the process and the date.
     void start(const QString &product = QStringLiteral("FAN-1"), const QString &type = QStringLiteral("WIP"))
     {

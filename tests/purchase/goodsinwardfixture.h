@@ -42,11 +42,7 @@ protected:
     }
     void setCell(int row, int col, const QString &text)
     {
-        frmGINEntry &f = gin();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(gin().fa, row, col, text);
     }
     void receive(int row, const QString &partNo, const QString &received, const QString &rejected = QString())
     {

@@ -9,6 +9,7 @@
 #include "purchase/frmpurchase.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,22 +23,13 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("bill");
-    QTemporaryDir dir;
-    for (const char *sub : {"Program", "Reports", "pictures"})
-        QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptpurchaseentry.rpt"),
-                dir.filePath(QStringLiteral("Reports/rptpurchaseentry.rpt")));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("bill"), .firstYear = 2012,
+                                             .module = QStringLiteral("PURCHASE"),
+                                             .reports = {QStringLiteral("rptpurchaseentry.rpt")},
+                                             .previewsInDesk = true});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E, M, stopscreen) VALUES ('N', 'N', 'N');"
         "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2);"
@@ -59,27 +51,8 @@ int main(int argc, char **argv)
         "VALUES (500, 7, 7, '2012-06-20', 'DC-7', '2012-06-19', 20, '45', '2012-06-15', 'AgPO', 3);"
         "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, POSRNO, okqty, PURCHASEBAL, Rate, REM, unitcode) VALUES "
         "(500, 7, 1, 200, 1, 400, 400, 62.5, 'N', 2), (500, 7, 2, 201, 2, 250, 250, 64, 'N', 2)"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
-    run::CurrentModuleName = QStringLiteral("PURCHASE");
     run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
     run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
-    run::YearCaption = QStringLiteral("2012-2013");
-
-    QMainWindow main;
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
-    reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([&db] { return &db; });
-    reports::ReportControl::setPreviewHost([mdi](QWidget *w) { mdi->addSubWindow(w)->show(); });
-    run::MainReportControl = &report;
 
     forms::testing::DialogScript script;
     frmPurchase &f = forms::Default<frmPurchase>();

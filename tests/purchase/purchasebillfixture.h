@@ -76,11 +76,7 @@ protected:
     }
     void setCell(int row, int col, const QString &text)
     {
-        frmPurchase &f = bill();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(bill().fa, row, col, text);
     }
     void reopen()
     {

@@ -19,11 +19,7 @@
 class SubContractTest : public testsupport::ScreenTest {
 protected:
     SubContractTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
-                                                            .yearStart = rt::Date::fromYmd(2014, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2014))
     {
     }
 
@@ -32,7 +28,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        run::YearEndDate = rt::Date::fromYmd(2015, 3, 31);
         run::YearCode = QStringLiteral("14/15");
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
                      "(30, 'Ravi Engineering Works', 'Sub Contractor', 'Bhosari'), "
@@ -78,11 +73,7 @@ protected:
     }
     void setCell(int row, int col, const QString &text)
     {
-        FrmSubContractPo &f = wo();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(wo().fa, row, col, text);
     }
     // A line typed cell by cell: part number and description, then the rest as committed edits.
     void typeLine(int row, const QString &part, const QString &description, const QString &quantity,
@@ -146,11 +137,8 @@ protected:
 
     void installReports()
     {
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RepoSuppPO.rpt"),
-                                folder->path(QStringLiteral("Reports/RepoSuppPO.rpt"))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"RepoSuppPO.rpt"});
+        useReportControl(report);
     }
 
     reports::ReportControl report;

@@ -12,6 +12,7 @@
 #include "purchase/frmpoissue.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,24 +26,14 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("po");
-
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Program"));
-    QDir(dir.path()).mkpath(QStringLiteral("Reports"));
-    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RepoIssuePO.rpt"),
-                dir.filePath(QStringLiteral("Reports/RepoIssuePO.rpt")));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("po"), .firstYear = 2012,
+                                             .module = QStringLiteral("PURCHASE"),
+                                             .reports = {QStringLiteral("RepoIssuePO.rpt")}, .previewsInDesk = true});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
+    QMdiArea *mdi = desk.mdi;
+    reports::ReportControl &report = desk.report;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E, A, G, stopscreen, requno) VALUES ('N', 'N', 'Y', 'Y', 1);"
         "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2), (3, 'MANAGER', 2);"
@@ -59,29 +50,9 @@ int main(int argc, char **argv)
         "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, usercode, poactive) VALUES "
         "(1, 'IPO', 21, '7', 7, '2012-05-03', 3, 3, 'Y'), (2, 'IPO', 20, '8', 8, '2012-05-20', 3, 1, NULL);"
         "INSERT INTO PODetail (entryno, PONO, SRNO, productcode, quantity) VALUES (1, '7', 1, 200, 5), (2, '8', 1, 201, 9)"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
     run::YearCode = QStringLiteral("12/13");
-    run::CurrentModuleName = QStringLiteral("PURCHASE");
     run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
     run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
-    run::YearCaption = QStringLiteral("2012-2013");
-
-    QMainWindow main;
-    main.setWindowTitle(QStringLiteral("TAVRIN ENGINEERING            2012-2013            :      Tavrin Software"));
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
-    reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([&db] { return &db; });
-    reports::ReportControl::setPreviewHost([mdi](QWidget *w) { mdi->addSubWindow(w)->show(); });
-    run::MainReportControl = &report;
 
     forms::testing::DialogScript script;
     frmPOIssue &po = forms::Default<frmPOIssue>();

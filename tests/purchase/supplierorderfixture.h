@@ -21,11 +21,7 @@
 class SupplierOrderTest : public testsupport::ScreenTest {
 protected:
     SupplierOrderTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
-                                                            .yearStart = rt::Date::fromYmd(2012, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2012))
     {
     }
 
@@ -34,7 +30,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
         run::YearCode = QStringLiteral("12/13");
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
                      "(10, 'Acme Engineering', 'Customer', 'Pune'), (20, 'Steel Traders', 'Supplier', 'Nasik'), "
@@ -55,11 +50,6 @@ protected:
     {
         run::MainReportControl = nullptr;
         ScreenTest::TearDown();
-    }
-
-    void setting(const char *column, const rt::Variant &value)
-    {
-        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
     }
 
     frmPOIssue &po() { return screen<frmPOIssue>(); }
@@ -84,18 +74,11 @@ protected:
     }
     void pickItem(int row, const QString &description)
     {
-        frmPOIssue &f = po();
-        f.fa->Select(row, frmPOIssue::ColPartNo);
-        pickInLookup(description);
-        f.fa->cellButton()->click();
+        pickInCell(po().fa, row, frmPOIssue::ColPartNo, description);
     }
     void setCell(int row, int col, const QString &text)
     {
-        frmPOIssue &f = po();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(po().fa, row, col, text);
     }
     void addLine(int row, const QString &description, const QString &quantity)
     {
@@ -160,11 +143,8 @@ protected:
 
     void installReports()
     {
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RepoIssuePO.rpt"),
-                                folder->path(QStringLiteral("Reports/RepoIssuePO.rpt"))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"RepoIssuePO.rpt"});
+        useReportControl(report);
     }
 
     reports::ReportControl report;

@@ -200,11 +200,8 @@ TEST_F(GoodsInwardTest, TheFindListNarrowsByNumberSupplierAndDates)
 
 TEST_F(GoodsInwardTest, ThePrintsSelectTheNoteShown)
 {
-    QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RptGin1.rpt"),
-                            folder->path(QStringLiteral("Reports/RptGin1.rpt"))));
-    reports::ReportControl::setConnectionSource([this] { return &db(); });
-    run::MainReportControl = &report;
+    copyTemplates({"RptGin1.rpt"});
+    useReportControl(report);
     run::ReportPassword = QStringLiteral("secret");
     db().execute("INSERT INTO ClientMaster (ClientCode, Name) VALUES (3, 'TAVRIN ENGINEERING')");
 

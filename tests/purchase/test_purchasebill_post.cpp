@@ -100,11 +100,8 @@ protected:
     QString unbilled(int posrno) { return value("select printf('%g', PURCHASEBAL) from GINdetl where entryno=500 and POSRNO=?", {posrno}); }
     void installReport()
     {
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptpurchaseentry.rpt"),
-                                folder->path(QStringLiteral("Reports/rptpurchaseentry.rpt"))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"rptpurchaseentry.rpt"});
+        useReportControl(report);
     }
 };
 

@@ -36,11 +36,8 @@ protected:
                      "(11, 'Bharat Forge', 'Customer', 'Satara', 'Road 4', 3), "
                      "(12, 'Other Company Buyer', 'Customer', 'Nasik', '', 4)");
         db().execute("INSERT INTO GradeMst (GradeNo, GradeName) VALUES (1, 'SS 304'), (2, 'MS IS 2062'), (5, 'SS 316')");
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RptInspectionReport.rpt"),
-                                folder->path(QStringLiteral("Reports/RptInspectionReport.rpt"))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"RptInspectionReport.rpt"});
+        useReportControl(report);
     }
     void TearDown() override
     {

@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         QualityTest::SetUp();
-        for (const char *name : {"RptINRM.rpt", "RptINFG.rpt"})
-            EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+        copyTemplates({"RptINRM.rpt", "RptINFG.rpt"});
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, clientcode) VALUES "
                      "(20, 'Steel House', 'Supplier', 3)");
         db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES "

@@ -11,9 +11,7 @@ protected:
     void SetUp() override
     {
         QualityTest::SetUp();
-        for (const char *name : {"Repoinspectionrm.rpt", "Repoinspectionfg.rpt"})
-            EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+        copyTemplates({"Repoinspectionrm.rpt", "Repoinspectionfg.rpt"});
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, clientcode) VALUES "
                      "(42, 'Steel House', 'Supplier', 3)");
         db().execute("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'Nos')");

@@ -11,8 +11,7 @@ protected:
     void SetUp() override
     {
         QualityTest::SetUp();
-        EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptTestMaster.rpt"),
-                                folder->path(QStringLiteral("Reports/rptTestMaster.rpt"))));
+        copyTemplates({"rptTestMaster.rpt"});
     }
     frmtest &tm() { return screen<frmtest>(); }
     void add(const QString &name, const QString &desc = QString())

@@ -8,6 +8,7 @@
 #include "sales/frminvoice.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,21 +22,11 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("inv");
-
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Program"));
-    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("inv"), .firstYear = 2012,
+                                             .module = QStringLiteral("SALES")});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E, coneedtl, discreq, discper, packreq, packper, freightreq, chkOrlavi, "
         "ckhwithoutpoinvoice) VALUES ('N', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', 'Y');"
@@ -53,23 +44,9 @@ int main(int argc, char **argv)
         "INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES (1, '7307', 'Flanges', 10, 2, 1);"
         "INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, chptcode) VALUES "
         "(100, 'FL-100', 'Weld neck flange 100 NB', 1, 200, 1), (101, 'FL-150', 'Slip-on flange 150 NB', 1, 50, 1);"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
     run::MonthStartDate = rt::Date::fromYmd(2013, 3, 1);
     run::MonthEndDate = rt::Date::fromYmd(2013, 3, 31);
-    run::CurrentModuleName = QStringLiteral("SALES");
     run::YearCaption = QStringLiteral(":-01/04/2012 To 31/03/2013)");
-
-    QMainWindow main;
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
 
     forms::testing::DialogScript script;
     frmInvoice &f = forms::Default<frmInvoice>();

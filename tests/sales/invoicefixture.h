@@ -17,11 +17,7 @@
 class InvoiceTest : public testsupport::ScreenTest {
 protected:
     InvoiceTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
-                                                            .yearStart = rt::Date::fromYmd(2008, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2008))
     {
     }
 
@@ -31,7 +27,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
         run::MonthStartDate = rt::Date::fromYmd(2008, 6, 1);
         run::MonthEndDate = rt::Date::fromYmd(2008, 6, 30);
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
@@ -50,10 +45,6 @@ protected:
         db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2008-04-01', 50)");
     }
 
-    void setting(const char *column, const QString &value)
-    {
-        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
-    }
     void settings(std::initializer_list<std::pair<const char *, const char *>> values)
     {
         for (const auto &[c, v] : values)
@@ -98,11 +89,7 @@ protected:
     }
     void setCell(int row, int col, const QString &text)
     {
-        frmInvoice &f = inv();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(inv().fa, row, col, text);
     }
     // An open customer order line.
     void order(int entry, const char *number, int customer, const char *kind, int srno, int item, double quantity,

@@ -11,6 +11,7 @@
 #include "sales/frmpo.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,24 +25,15 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("po");
-
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Program"));
-    QDir(dir.path()).mkpath(QStringLiteral("Reports"));
-    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RepoIssuePOcust.rpt"),
-                dir.filePath(QStringLiteral("Reports/RepoIssuePOcust.rpt")));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("po"), .firstYear = 2012,
+                                             .module = QStringLiteral("SALES"),
+                                             .reports = {QStringLiteral("RepoIssuePOcust.rpt")},
+                                             .previewsInDesk = true});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
+    QMdiArea *mdi = desk.mdi;
+    reports::ReportControl &report = desk.report;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E, A, stopscreen) VALUES ('N', 'Y', 'N');"
         "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2), (3, 'MANAGER', 2);"
@@ -57,27 +49,7 @@ int main(int argc, char **argv)
         "(101, 'FL-150', 'Slip-on flange 150 NB', 1, 350, 'Finish goods');"
         "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, amendmentno, clientcode, usercode, poactive) VALUES "
         "(1, 'EI', 11, 'BF/118', '2012-05-03', 1, 3, 3, 'Y'), (2, 'EI', 10, 'AE-4471', '2012-05-20', 2, 3, 1, NULL)"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
     run::YearCode = QStringLiteral("12/13");
-    run::CurrentModuleName = QStringLiteral("SALES");
-    run::YearCaption = QStringLiteral("2012-2013");
-
-    QMainWindow main;
-    main.setWindowTitle(QStringLiteral("TAVRIN ENGINEERING            2012-2013            :      Tavrin Software"));
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
-    reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([&db] { return &db; });
-    reports::ReportControl::setPreviewHost([mdi](QWidget *w) { mdi->addSubWindow(w)->show(); });
-    run::MainReportControl = &report;
 
     forms::testing::DialogScript script;
     frmPO &po = forms::Default<frmPO>();

@@ -19,11 +19,7 @@
 class SalesOrderTest : public testsupport::ScreenTest {
 protected:
     SalesOrderTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
-                                                            .yearStart = rt::Date::fromYmd(2012, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2012))
     {
     }
 
@@ -33,7 +29,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
         run::YearCode = QStringLiteral("12/13");
         run::CurrentCompanyName = QStringLiteral("Tavrin Engineering");
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
@@ -57,11 +52,6 @@ protected:
         ScreenTest::TearDown();
     }
 
-    void setting(const char *column, const char *value)
-    {
-        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
-    }
-
     frmPO &po() { return screen<frmPO>(); }
 
     // ADD, then the customer through the lookup and the order's number and date.
@@ -77,19 +67,12 @@ protected:
     // The item of a line through the cell button's lookup, searched by description.
     void pickItem(int row, const QString &description)
     {
-        frmPO &f = po();
-        f.fa->Select(row, frmPO::ColItemCode);
-        pickInLookup(description);
-        f.fa->cellButton()->click();
+        pickInCell(po().fa, row, frmPO::ColItemCode, description);
     }
     // A cell typed and left, as the user's edit ends.
     void setCell(int row, int col, const QString &text)
     {
-        frmPO &f = po();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(po().fa, row, col, text);
     }
     // A line: the item picked, then its quantity.
     void addLine(int row, const QString &description, const QString &quantity)
@@ -117,11 +100,8 @@ protected:
     // The report templates of an installation, and a report control as the main window's.
     void installReports()
     {
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/RepoIssuePOcust.rpt"),
-                                folder->path(QStringLiteral("Reports/RepoIssuePOcust.rpt"))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"RepoIssuePOcust.rpt"});
+        useReportControl(report);
     }
 
     reports::ReportControl report;

@@ -44,11 +44,8 @@ protected:
         run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
         run::MonthStartDate = rt::Date::fromYmd(2008, 4, 1);
         run::MonthEndDate = rt::Date::fromYmd(2008, 4, 30);
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *file : {"rptInvoicelaser1.rpt", "rtpenvelope.rpt", "rptchaqueprint.rpt",
-                                 "CustPoVsDispatchReport.rpt", "RepoPORegdatewise.rpt"})
-            EXPECT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(file),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(file))));
+        copyTemplates({"rptInvoicelaser1.rpt", "rtpenvelope.rpt", "rptchaqueprint.rpt", "CustPoVsDispatchReport.rpt",
+                       "RepoPORegdatewise.rpt"});
         reports::ReportControl::setConnectionSource([this] { return &db(); });
         reports::ReportControl::setPreviewHost([this](QWidget *w) {
             auto *preview = static_cast<reports::PreviewWindow *>(w);

@@ -39,10 +39,7 @@ protected:
                      "(67, 'Tcs on Sales', NULL, 13, 2), (70, 'Sales Account', NULL, NULL, 1)");
         db().execute("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
                      "'MIDC Bhosari', 'Pune')");
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *name : {"rptInvoicelaser1.rpt", "rptInvoicelaserli.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))));
+        copyTemplates({"rptInvoicelaser1.rpt", "rptInvoicelaserli.rpt"});
         reports::ReportControl::setConnectionSource([this] { return &db(); });
         reports::ReportControl::setPreviewHost([this](QWidget *w) {
             printed.push_back({report.ReportFileName().section(QLatin1Char('\\'), -1), report.Formulas(1),

@@ -7,6 +7,7 @@
 #include "salesreg/rptsalesreg.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,21 +21,11 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("reg");
-
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Program"));
-    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("reg"), .firstYear = 2012,
+                                             .module = QStringLiteral("SALES")});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
     db.executeScript(QStringLiteral("INSERT INTO Utility (E) VALUES ('N');"
                                     "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES "
                                     "(10, 'Acme Engineering Works', 'Customer', 'Pune');"));
@@ -44,24 +35,10 @@ int main(int argc, char **argv)
                                       "partycode, netamt) VALUES (?, ?, date('2012-04-01', ?, ?), 'Invoice', 'EI', 3, 10, ?)"),
                        {m * 10 + d, m * 10 + d, QStringLiteral("+%1 months").arg(m), QStringLiteral("+%1 days").arg(d * 5),
                         12500.0 * (d + m % 5)});
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2012, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2013, 3, 31);
     run::MonthStartDate = rt::Date::fromYmd(2012, 6, 1);
     run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
-    run::CurrentModuleName = QStringLiteral("SALES");
     run::YearCaption = QStringLiteral(":-01/04/2012 To 31/03/2013)");
     run::RegisterType = QStringLiteral("Excise");
-
-    QMainWindow main;
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
 
     forms::testing::DialogScript script;
     rptSalesReg &f = forms::Default<rptSalesReg>();

@@ -11,6 +11,7 @@
 #include "stores/frmopening.h"
 #include "stores/frmopeningparty.h"
 #include "stores/frmtransferstock.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,21 +27,11 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("st");
-
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("Program"));
-    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("st"), .firstYear = 2010,
+                                             .module = QStringLiteral("STORE")});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E) VALUES ('N');"
         "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2);"
@@ -56,22 +47,6 @@ int main(int argc, char **argv)
         "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY, opvalue) VALUES (100, '2010-04-01', 250, 625);"
         "INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (100, 10, '2010-04-01', 12), "
         "(101, 11, '2010-04-01', 30)"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2010, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
-    run::CurrentModuleName = QStringLiteral("STORE");
-    run::YearCaption = QStringLiteral("2010-2011");
-
-    QMainWindow main;
-    main.setWindowTitle(QStringLiteral("TAVRIN ENGINEERING            2010-2011            :      Tavrin Software"));
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
     forms::testing::DialogScript script;
 
     std::vector<std::pair<QString, std::function<forms::Form &()>>> shots = {

@@ -14,11 +14,7 @@
 class StoresTest : public testsupport::ScreenTest {
 protected:
     StoresTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
-                                                            .yearStart = rt::Date::fromYmd(2010, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2010))
     {
     }
 
@@ -27,7 +23,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
         db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, chptcode, rate) VALUES "
                      "(100, 'SH-1', 'Shaft 40 mm', 1, 7, 2.5), (101, 'FL-2', 'Flange 2 in', 2, 8, 80), "
                      "(102, 'BU-3', 'Bush 25', 1, 0, 7)");
@@ -35,11 +30,6 @@ protected:
         db().execute("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (1, 'Turning'), (2, 'Plating')");
         db().execute("INSERT INTO PAYROLLEmpMast (clientcode, empno, empname) VALUES (3, 1, 'Ravi'), (4, 2, 'Anil')");
         db().execute("INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2), (2, 'CHECKER', 2)");
-    }
-
-    void setting(const char *column, const rt::Variant &value)
-    {
-        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
     }
 
     // A cell typed and left, as the user's edit ends.

@@ -196,9 +196,7 @@ TEST_F(TransferTest, TheListTheShownTransferItsEditPrintAndDelete)
     EXPECT_EQ(f.cmbcustname->Text(), "FL-2");
     EXPECT_EQ(f.fa->TextMatrix(1, T::ColPartNo), "BU-3");
     EXPECT_EQ(f.fa->TextMatrix(1, T::ColQty), "5");
-    QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptwip1.rpt"),
-                            folder->path(QStringLiteral("Reports/rptwip1.rpt"))));
+    copyTemplates({"rptwip1.rpt"});
     reports::ReportControl::setConnectionSource([this] { return &db(); });
     dialogs->answer(forms::vbYes);
     f.Command1[4]->raiseClick();

@@ -9,6 +9,7 @@
 #include "platform/system/system.h"
 #include "state/runstate.h"
 #include "subcontract/frm57a4.h"
+#include "tests/support/meanwhile.h"
 #include "tests/support/screentest.h"
 
 #include <QDir>
@@ -17,31 +18,12 @@
 #include <QToolButton>
 #include <functional>
 
-// Runs `meanwhile` once, when the message box of `prompt` comes up: what another desk does while
-// this desk reads its question.
-class MeanwhileScript : public forms::testing::DialogScript {
-public:
-    QString prompt;
-    std::function<void()> meanwhile;
-    int msgBox(const forms::MsgBoxRequest &request) override
-    {
-        if (meanwhile && request.prompt == prompt) {
-            auto act = std::move(meanwhile);
-            meanwhile = nullptr;
-            act();
-        }
-        return DialogScript::msgBox(request);
-    }
-};
+using testsupport::MeanwhileScript;
 
 class ChallanTest : public testsupport::ScreenTest {
 protected:
     ChallanTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .user = 1, .role = 2,
-                                                            .yearStart = rt::Date::fromYmd(2010, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2010))
     {
     }
 
@@ -53,7 +35,6 @@ protected:
     {
         ScreenTest::SetUp();
         sys::setSleepScale(0);   // the pause before each print
-        run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
         run::MonthStartDate = rt::Date::fromYmd(2010, 4, 1);
         run::MonthEndDate = rt::Date::fromYmd(2010, 4, 30);
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city, creditdays) VALUES "
@@ -79,12 +60,6 @@ protected:
         sys::setSleepScale(1);
     }
 
-    void setting(const char *column, const QVariant &value)
-    {
-        db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)),
-                     {rt::Variant(value.toString())});
-    }
-
     // The screen the helpers drive: the default instance, or another desk's window.
     R &ch() { return desk ? *desk : screen<R>(); }
     R *desk = nullptr;
@@ -102,18 +77,11 @@ protected:
     }
     void pickItem(int row, const QString &search)
     {
-        R &f = ch();
-        f.fa->Select(row, R::ColPartNo);
-        pickInLookup(search);
-        f.fa->cellButton()->click();
+        pickInCell(ch().fa, row, R::ColPartNo, search);
     }
     void setCell(int row, int col, const QString &text)
     {
-        R &f = ch();
-        f.fa->Select(row, col);
-        ASSERT_TRUE(f.fa->EditCell());
-        f.fa->setEditText(text);
-        ASSERT_TRUE(f.fa->commitEdit());
+        editCell(ch().fa, row, col, text);
     }
     void addLine(int row, const QString &search, const QString &quantity, const QString &process = QStringLiteral("Turning"))
     {
@@ -184,11 +152,8 @@ protected:
     }
     void installReport()
     {
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/Rpt57F4Challan.rpt"),
-                                folder->path(QStringLiteral("Reports/Rpt57F4Challan.rpt"))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"Rpt57F4Challan.rpt"});
+        useReportControl(report);
     }
     reports::ReportControl report;
 };

@@ -10,6 +10,7 @@
 #include "state/runstate.h"
 #include "subcontract/frminwmain.h"
 #include "subcontract/rptannexure.h"
+#include "tests/support/demodesk.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,24 +24,13 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    const QString prefix = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("inw");
-
-    QTemporaryDir dir;
-    for (const char *sub : {"Program", "pictures", "Reports"})
-        QDir(dir.path()).mkpath(QString::fromLatin1(sub));
-    const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-    for (const QString &f : pictures.entryList(QDir::Files))
-        QFile::copy(pictures.filePath(f), dir.filePath(QStringLiteral("pictures/") + f));
-    QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/annexure5.rpt"),
-                dir.filePath(QStringLiteral("Reports/annexure5.rpt")));
-    sys::setProgramFolder(dir.filePath(QStringLiteral("Program")));
-    sys::setSleepScale(0);
-    run::BasePath = dir.path();
-    const QString company = dir.filePath(QStringLiteral("ERPdata.db")), user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    data::Connection &db = run::CompanyConnection();
-    schema::openCompanyConnection(db, company, user);
+    testsupport::DemoDesk desk(argc, argv, {.prefix = QStringLiteral("inw"), .firstYear = 2010,
+                                             .module = QStringLiteral("57F4 MODULE"),
+                                             .reports = {QStringLiteral("annexure5.rpt")}, .sleeps = false});
+    const QString &prefix = desk.prefix;
+    data::Connection &db = desk.db;
+    QMainWindow &main = desk.main;
+    reports::ReportControl &report = desk.report;
     db.executeScript(QStringLiteral(
         "INSERT INTO Utility (E, nochlninv, C, G, invno) VALUES ('N', 'Y', 'N', 'Y', 'N');"
         "INSERT INTO UserMaster (UID, UName, RoleID) VALUES (1, 'CLERK', 2);"
@@ -60,26 +50,8 @@ int main(int argc, char **argv)
         "txtGateEntryno, Billable) VALUES (1, 1, 1, '2010-06-10', 'PW/55', 20, 'Inward', 3, 1, 1, 0);"
         "INSERT INTO GINdetl (entryno, ginno, srno, outchlnno, materialcode, inwqty, okqty, outentryno, POSRNO, OUTdate, "
         "STOCKEFFECT, REM) VALUES (1, 1, 0, 7, 100, 40, 40, 1, 1, '2010-06-03', 'Y', 'N');"));
-    run::CompanyCode = 3;
-    run::LoginUserId = 1;
-    run::CurrentRoleId = 2;
-    run::YearStartDate = rt::Date::fromYmd(2010, 4, 1);
-    run::YearEndDate = rt::Date::fromYmd(2011, 3, 31);
     run::MonthStartDate = rt::Date::fromYmd(2010, 6, 1);
     run::MonthEndDate = rt::Date::fromYmd(2010, 6, 30);
-    run::CurrentModuleName = QStringLiteral("57F4 MODULE");
-    run::YearCaption = QStringLiteral("2010-2011");
-
-    QMainWindow main;
-    auto *mdi = new QMdiArea;
-    mdi->setBackground(QColor(0x5A, 0x6E, 0x8C));
-    main.setCentralWidget(mdi);
-    main.resize(1280, 1000);
-    forms::setMainMdiArea(mdi);
-    main.show();
-    reports::ReportControl report;
-    reports::ReportControl::setConnectionSource([&db] { return &db; });
-    run::MainReportControl = &report;
 
     forms::testing::DialogScript script;
     frmInwMain &f = forms::Default<frmInwMain>();

@@ -49,11 +49,8 @@ TEST_F(AnnexureTest, EachChallanLineBesideWhatCameBackInThePeriod)
 
 TEST_F(AnnexureTest, PreviewPrintsThePeriodOnItsTemplate)
 {
-    QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/annexure5.rpt"),
-                            folder->path(QStringLiteral("Reports/annexure5.rpt"))));
-    reports::ReportControl::setConnectionSource([this] { return &db(); });
-    run::MainReportControl = &report;
+    copyTemplates({"annexure5.rpt"});
+    useReportControl(report);
     rptannexure &f = screen<rptannexure>();
     EXPECT_EQ(f.Caption(), "Annexure");
     EXPECT_GE(f.Combo1->ListCount(), 3);

@@ -12,11 +12,8 @@ protected:
     void SetUp() override
     {
         ChallanTest::SetUp();
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/Repo57register.rpt"),
-                                folder->path(QStringLiteral("Reports/Repo57register.rpt"))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"Repo57register.rpt"});
+        useReportControl(report);
     }
     rptChallanReg &reg() { return screen<rptChallanReg>(); }
     void pickParty(const QString &search)

@@ -23,12 +23,8 @@ protected:
         db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity) VALUES (1, 10, 2, 2, 101, 3)");
         storedChallan(2, 11, "2010-04-06", Kiran);
         storedChallan(3, 12, "2010-04-07", Precision, 9, 5, Bush);   // another company's
-        QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-        for (const char *file : {"RptPAckingSlip.rpt", "RptPackingSlipDtl.rpt"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(file),
-                                    folder->path(QStringLiteral("Reports/") + QString::fromLatin1(file))));
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
-        run::MainReportControl = &report;
+        copyTemplates({"RptPAckingSlip.rpt", "RptPackingSlipDtl.rpt"});
+        useReportControl(report);
         db().execute("INSERT INTO ClientMaster (ClientCode, Name) VALUES (3, 'TAVRIN ENGINEERING')");
     }
     P &pk() { return packDesk ? *packDesk : screen<P>(); }

@@ -52,6 +52,8 @@ void ScreenTest::SetUp()
         run::LoginUserId = m_setup.signedIn->user;
         run::CurrentRoleId = m_setup.signedIn->role;
         run::YearStartDate = m_setup.signedIn->yearStart;
+        if (m_setup.signedIn->yearEnd)
+            run::YearEndDate = *m_setup.signedIn->yearEnd;
         run::BasePath = folder->basePath();
     }
     copyPictures(*folder, m_setup.pictures);
@@ -122,5 +124,25 @@ void ScreenTest::pickInLookup(const QString &typed, QString *searchSeen, QString
 
 void ScreenTest::type(forms::Control *c, const QString &text) { QTest::keyClicks(c->inner(), text); }
 void ScreenTest::press(forms::Control *c, Qt::Key key) { QTest::keyClick(c->inner(), key); }
+
+void ScreenTest::copyTemplates(std::initializer_list<const char *> names)
+{
+    QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
+    for (const char *name : names)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name),
+                                folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name))))
+            << name;
+}
+
+void ScreenTest::useReportControl(reports::ReportControl &report)
+{
+    reports::ReportControl::setConnectionSource([this] { return &db(); });
+    run::MainReportControl = &report;
+}
+
+void ScreenTest::setting(const char *column, const rt::Variant &value)
+{
+    db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
+}
 
 } // namespace testsupport

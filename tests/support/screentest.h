@@ -7,6 +7,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
+#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/variant.h"
 #include "tests/forms/guiapp.h"
 #include "tests/support/programfolder.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -31,6 +33,7 @@ struct SignedInUser {
     int user = 1;
     int role = 1;
     rt::Date yearStart = rt::Date::fromYmd(2008, 4, 1);
+    std::optional<rt::Date> yearEnd = std::nullopt;
 };
 
 // The pictures of an installation copied into BasePath/pictures.
@@ -43,6 +46,19 @@ struct ScreenSetup {
     bool programFolder = false;           // ProgramPath, BasePath and App.Path on the folder
     std::optional<SignedInUser> signedIn = std::nullopt; // with BasePath on the folder
 };
+
+// A clerk (user 1, role 2) of company 3 signed in to the financial year from 01/04 of
+// `firstYear`, on a program folder with the installation's pictures and the settings row: the desk
+// an entry screen's tests run on.
+inline ScreenSetup clerkDesk(int firstYear)
+{
+    return {.utilityRow = true,
+            .pictures = Pictures::All,
+            .programFolder = true,
+            .signedIn = SignedInUser{.company = 3, .user = 1, .role = 2,
+                                     .yearStart = rt::Date::fromYmd(firstYear, 4, 1),
+                                     .yearEnd = rt::Date::fromYmd(firstYear + 1, 3, 31)}};
+}
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -77,6 +93,30 @@ protected:
 
     static void type(forms::Control *c, const QString &text);
     static void press(forms::Control *c, Qt::Key key);
+    // A grid's cell typed and left, as the user's edit ends.
+    template <class Grid>
+    static void editCell(Grid *grid, int row, int col, const QString &text)
+    {
+        grid->Select(row, col);
+        ASSERT_TRUE(grid->EditCell());
+        grid->setEditText(text);
+        ASSERT_TRUE(grid->commitEdit());
+    }
+    // A cell's lookup: the cell chosen, its button pressed and the first row the search for
+    // `search` finds picked.
+    template <class Grid>
+    void pickInCell(Grid *grid, int row, int col, const QString &search)
+    {
+        grid->Select(row, col);
+        pickInLookup(search);
+        grid->cellButton()->click();
+    }
+    // One column of the settings row, as the settings screen leaves it.
+    void setting(const char *column, const rt::Variant &value);
+    // The source tree's report templates of these names in BasePath/Reports.
+    void copyTemplates(std::initializer_list<const char *> names);
+    // `report` as the main window's report control, reading through the test's connection.
+    void useReportControl(reports::ReportControl &report);
 
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<forms::testing::DialogScript> dialogs;

@@ -44,8 +44,19 @@ ServerDatabase::ServerDatabase(const QString &from)
     data::Connection admin;
     admin.open(serverAdminText());
     admin.execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_name));
-    admin.execute(from.isEmpty() ? QStringLiteral("CREATE DATABASE %1").arg(m_name)
-                                 : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, from));
+    const QString create = from.isEmpty() ? QStringLiteral("CREATE DATABASE %1").arg(m_name)
+                                          : QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, from);
+    // A copy meets a session still on its template (the server's autovacuum, which the server
+    // waits five seconds for) now and then on a loaded machine: tried again a few times.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            admin.execute(create);
+            return;
+        } catch (const rt::Error &) {
+            if (from.isEmpty() || attempt == 5) throw;
+            ::usleep(500 * 1000);
+        }
+    }
 }
 
 QString ServerDatabase::madeTemplate()
@@ -65,6 +76,9 @@ QString ServerDatabase::madeTemplate()
                 schema::createUserDatabase(data::serverLocation(text, QStringLiteral("login.db")));
                 schema::createCompanyDatabase(data::serverLocation(text, QStringLiteral("ERPdata.db")));
                 admin.execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, made));
+                // A copy fails while any session is on its template, the server's own autovacuum
+                // too (a freshly made database is analysed soon after): no session may join it.
+                admin.execute(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS false").arg(made));
             }
         } catch (...) {
             admin.execute(QStringLiteral("SELECT pg_advisory_unlock(7501)"));

@@ -1,0 +1,141 @@
+#pragma once
+// What the benchmarks of a screen share: an act of the screen timed with every message box
+// answered (one that comes up fails the benchmark with its text), a find list's rows read as a
+// list shows them, and the program's main.
+
+#include "bench/rawsqlite.h"
+#include "common/frmfind.h"
+#include "platform/forms/form.h"
+#include "platform/forms/testing.h"
+#include "state/runstate.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace benchraw {
+
+// The benchmark fails with the text of the first message box the script answered.
+inline void failOnMessage(benchmark::State &state, const forms::testing::DialogScript &script)
+{
+    if (!script.messages().empty())
+        state.SkipWithError(script.messages().front().prompt.toStdString().c_str());
+}
+
+// `act` each iteration, the message boxes answered; an act that returns false (a save refused)
+// ends the loop.
+template <class Act>
+void timeScreen(benchmark::State &state, Act act)
+{
+    forms::testing::DialogScript script;
+    for (auto _ : state) {
+        if constexpr (std::is_same_v<std::invoke_result_t<Act>, bool>) {
+            if (!act())
+                break;
+        } else {
+            act();
+        }
+    }
+    failOnMessage(state, script);
+}
+
+// The opening of screen T, load and unload, each iteration.
+template <class T>
+void timeOpening(benchmark::State &state)
+{
+    timeScreen(state, [] { forms::Default<T>().Unload(); });
+}
+
+// Screen T as a clerk leaves it before SAVE: `show` puts the stored document on it, EDIT is
+// pressed and `after` types what the clerk changes, on the first call only.
+template <class T, class Show, class After>
+T &editing(Show show, After after)
+{
+    T &f = forms::Default<T>();
+    static bool opened = false;
+    if (!opened) {
+        show(f);
+        f.Command1_Click(1);
+        after(f);
+        opened = true;
+    }
+    return f;
+}
+template <class T, class Show>
+T &editing(Show show)
+{
+    return editing<T>(show, [](T &) {});
+}
+
+// The lookup window that `open` brings up, timed (manual time) from the press until it is up and
+// painted, then closed, each iteration; the rows it listed the last time.
+template <class Open>
+int timeLookup(benchmark::State &state, Open open)
+{
+    using Clock = std::chrono::steady_clock;
+    int listed = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        double took = 0;
+        forms::testing::DialogScript script;
+        script.onModal([&](forms::Form &form) {
+            auto &find = static_cast<FrmFind &>(form);
+            QCoreApplication::processEvents();
+            find.Form_Activate();
+            benchmark::DoNotOptimize(find.grab());
+            took = std::chrono::duration<double>(Clock::now() - start).count();
+            listed = find.lstHELP->ItemCount();
+            find.Unload();
+        });
+        open();
+        state.SetIterationTime(took);
+    }
+    return listed;
+}
+
+// `read` each iteration; the benchmark fails, saying `what`, when it gives other than `expected`
+// rows.
+template <class Read>
+void timeRows(benchmark::State &state, int expected, const char *what, Read read)
+{
+    for (auto _ : state)
+        if (read() != expected)
+            state.SkipWithError(what);
+}
+
+// Every row of a list's statement, its first `columns` cells joined as a list row holds them.
+inline std::vector<std::string> listRows(Statement &list, int columns)
+{
+    std::vector<std::string> rows;
+    while (list.row()) {
+        std::string row;
+        for (int c = 0; c < columns; ++c) {
+            const char *t = list.columnText(c);
+            row += t ? t : "";
+            row += '\t';
+        }
+        rows.push_back(std::move(row));
+    }
+    list.done();
+    return rows;
+}
+
+// The main of a screen's benchmark program: offscreen, then the run state and screens gone.
+inline int runBenchmarks(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return 0;
+}
+
+} // namespace benchraw
