@@ -6,6 +6,7 @@
 #include "platform/data/recordset.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/dialogs.h"
+#include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
@@ -178,3 +179,20 @@ QString AccountRegister::formulaDate(const rt::Date &d)
 }
 
 QString AccountRegister::titleDate(const rt::Date &d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")); }
+
+void AccountRegister::previewVoucherBook(QStringList conditions, const char *templateName)
+{
+    if (partyChosen())
+        conditions << QStringLiteral("{payrecheader.custcode}=") + rt::Trim(txtCustCode->Text());
+    // The company of the voucher: the bank a voucher names may be missing.
+    conditions << QStringLiteral("{payrecheader.clientcode}=") + QString::number(run::CompanyCode);
+
+    reports::ReportControl &report = *run::MainReportControl;
+    report.setDiscardSavedData(true);
+    report.setReportTitle(QStringLiteral("Bank Statment From Date ") + titleDate(dtpfrom->date()) + QStringLiteral(" To ") +
+                          titleDate(dtpto->date()));
+    report.setSelectionFormula(joinConditions(conditions));
+    report.setReportFileName(templateFile(templateName));
+    report.setWindowTitle(QStringLiteral("Bank Statment"));
+    report.setAction(1);
+}

@@ -64,6 +64,10 @@ protected:
     bool partyChosen() const;
     QString templateFile(const char *name) const;
     static QString joinConditions(const QStringList &conditions);
+    // The bank and cash books: the vouchers of `conditions` (each a condition on PayRecHeader),
+    // narrowed to the party chosen and the company, by the template, under the bank statement's
+    // title for the period.
+    void previewVoucherBook(QStringList conditions, const char *templateName);
 
     Layout m_layout;
 };

@@ -1,5 +1,6 @@
 #include "accounts/frmbankmast.h"
 
+#include "common/cmdmenuscreen.h"
 #include "common/dataaccess.h"
 #include "common/entryscreen.h"
 #include "common/framework.h"
@@ -81,36 +82,11 @@ void FrmBankMast::cleartext()
         box->setText(QString());
 }
 
-void FrmBankMast::ADDCLICK()
-{
-    try {
-        cleartext();
-        entry::showEntry(CmdMenu);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void FrmBankMast::ADDCLICK() { cmdmenu::showAdding(CmdMenu, [this] { cleartext(); }); }
 
-void FrmBankMast::EDITCLICK()
-{
-    try {
-        cleartext();
-        entry::showEntry(CmdMenu);
-        CmdMenu[3]->setEnabled(true);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void FrmBankMast::EDITCLICK() { cmdmenu::showEditing(CmdMenu, [this] { cleartext(); }); }
 
-void FrmBankMast::SaveClick()
-{
-    try {
-        cleartext();
-        entry::showBrowse(CmdMenu, {2, 3, 4});
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void FrmBankMast::SaveClick() { cmdmenu::showSaved(CmdMenu, [this] { cleartext(); }); }
 
 void FrmBankMast::CANCELCLICK()
 {

@@ -1,6 +1,7 @@
 #include "accounts/frmfinalaccounts.h"
 
 #include "accounts/finalprint.h"
+#include "accounts/ledgeropen.h"
 #include "accounts/trialbalance.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -99,14 +100,9 @@ void FinalAccountsScreen::Form_Load()
     try {
         const bool pl = m_statement == accounts::FinalStatement::ProfitAndLoss;
         PrepareForm(*this);
-        const QString company = GetTextValue(QStringLiteral("select * from clientmaster where clientcode=?"),
-                                             QStringLiteral("Name"), {run::CompanyCode});
-        Label1->setCaption((pl ? QStringLiteral("Profit & Loss A/c") : QStringLiteral("Balance Sheet")) +
-                           QStringLiteral("\r\n") + company + QStringLiteral("\r\n") + Caption());
+        showTitleAndYear(pl ? QStringLiteral("Profit & Loss A/c") : QStringLiteral("Balance Sheet"));
         fa->setColHidden(0, true);
         fa1->setColHidden(0, true);
-        dtpfrom->setValue(rt::Variant(run::YearStartDate));
-        dtpto->setValue(rt::Variant(run::YearEndDate));
         if (!pl)
             run::CompanyConnection().execute(QStringLiteral("delete from tmpcommen"));
         fillGriddtl();
@@ -114,8 +110,6 @@ void FinalAccountsScreen::Form_Load()
         ShowErrorMessage(e);
     }
 }
-
-void FinalAccountsScreen::Form_Resize() { ResizeFormControls(*this); }
 
 accounts::FinalOptions FinalAccountsScreen::options() const
 {
@@ -175,31 +169,12 @@ void FinalAccountsScreen::fillGriddtlsave()
 
 void FinalAccountsScreen::Command1_Click()
 {
-    try {
-        run::CompanyConnection().execute(QStringLiteral("delete from tmpcommen"));
-        fillGriddtl();
-        if (forms::MsgBox(QStringLiteral("Are You Sure Preview  ?"), forms::vbYesNo) == forms::vbYes)
-            fillGriddtlsave();
-        afterRefresh();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    rebuildAndPreview([this] { fillGriddtl(); }, [this] { fillGriddtlsave(); }, [this] { afterRefresh(); });
 }
 
 void FinalAccountsScreen::grid_KeyDown(grid::FlexGrid *g, int &KeyCode)
 {
-    try {
-        if (KeyCode == forms::vbKeyEscape &&
-            forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
-            KeyCode = 0;
-            Unload();
-            return;
-        }
-        grid_KeyDownEdit(g, g->Row(), 1, KeyCode);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-    KeyCode = 0;
+    statementKey(*g, KeyCode, [this, g](int row, int &k) { grid_KeyDownEdit(g, row, 1, k); });
 }
 
 void FinalAccountsScreen::grid_KeyDownEdit(grid::FlexGrid *g, int Row, int Col, int &KeyCode)
@@ -210,12 +185,9 @@ void FinalAccountsScreen::grid_KeyDownEdit(grid::FlexGrid *g, int Row, int Col, 
     const QString key = rt::Trim(g->TextMatrix(Row, 0));
     if (key.isEmpty()) {
         // A stock row: the stock summary.
-        forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
+        forms::Form *stock = accounts::openStatementOn("optsummary");
         if (!stock)
             return;
-        ShowInMainWindow(*stock);
-        if (auto *option = stock->findChild<forms::OptionButton *>(QStringLiteral("optsummary")))
-            option->setValue(true);
         if (!QMetaObject::invokeMethod(stock, "summery", Qt::DirectConnection)) {
             forms::MsgBox(QStringLiteral("The stock summary is not available yet"), forms::vbOKOnly);
             return;
@@ -223,21 +195,7 @@ void FinalAccountsScreen::grid_KeyDownEdit(grid::FlexGrid *g, int Row, int Col, 
         forms::MsgBox(QStringLiteral("Check backside windows"), forms::vbOKOnly);
         return;
     }
-    run::PeriodFromDate = dtpfrom->date();
-    run::PeriodToDate = dtpto->date();
-    run::WorkItemCode = int(rt::Val(key));
-    // The stock statement's load takes the handed-on period while this is set.
-    run::WorkLookupPartyCode = run::WorkItemCode;
-    forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
-    if (!stock)
-        return;
-    ShowInMainWindow(*stock);
-    if (auto *option = stock->findChild<forms::OptionButton *>(QStringLiteral("optparydtl")))
-        option->setValue(true);
-    if (auto *name = stock->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
-        name->setText(GetTextValue(QStringLiteral("select * from partymaster where partycode=?"),
-                                   QStringLiteral("partyname"), {run::WorkItemCode}));
-    QMetaObject::invokeMethod(stock, "ledgerdtl", Qt::DirectConnection);
+    accounts::openLedgerOf(int(rt::Val(key)), dtpfrom->date(), dtpto->date());
 }
 
 // ---- the profit and loss account

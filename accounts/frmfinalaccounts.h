@@ -26,7 +26,6 @@ public:
     forms::TextBox *txtpurchase = nullptr, *txtsales = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
     void Command1_Click();
     virtual void fillGriddtl();
     void fillGriddtlsave();

@@ -676,26 +676,30 @@ void frminventryitem::ledgerdtl()
         showClosing(rt::Val(txtrecvalue->Text()) + signedOpening - rt::Val(txtissuvalue->Text()));
         progress(50);
 
-        if (run::ItemDetailMode && askPreview()) {
-            reports::ReportControl &report = *run::MainReportControl;
-            report.setDiscardSavedData(true);
-            report.setSelectionFormula(QString());
-            ClearReportFormulas();
-            report.setFormulas(0, QStringLiteral("x='From ") + dmy(dtfrom->date()) + QStringLiteral(" To ") +
-                                      dmy(run::PeriodToDate) + QStringLiteral("               '"));
-            report.setFormulas(1, QStringLiteral("y=' Party Name-   ") + txtdata->Text() +
-                                      QStringLiteral("        '         "));
-            report.setFormulas(2, QStringLiteral("issuetoal=") + txtissuvalue->Text() + QStringLiteral(" "));
-            report.setFormulas(3, QStringLiteral("rectotal=") + txtrecvalue->Text() + QStringLiteral(" "));
-            report.setFormulas(4, QStringLiteral("drop=") + txtdroping->Text() + QStringLiteral(" "));
-            report.setFormulas(5, QStringLiteral("crop=") + txtcroping->Text() + QStringLiteral(" "));
-            report.setFormulas(6, QStringLiteral("drclos=") + txtdrclosing->Text() + QStringLiteral(" "));
-            report.setFormulas(7, QStringLiteral("crclos=") + txtbalvalue->Text() + QStringLiteral(" "));
-            runPrint(QStringLiteral("Ledger Stock Register"));
-        }
+        if (run::ItemDetailMode && askPreview())
+            printLedger(QStringLiteral("Ledger Stock Register"), {{2, "issuetoal", txtissuvalue},
+                                                                  {3, "rectotal", txtrecvalue},
+                                                                  {4, "drop", txtdroping},
+                                                                  {5, "crop", txtcroping},
+                                                                  {6, "drclos", txtdrclosing},
+                                                                  {7, "crclos", txtbalvalue}});
     }
     endView();
     fa->AutoSize(0, 17);
+}
+
+void frminventryitem::printLedger(const QString &windowTitle, std::initializer_list<LedgerFormula> totals)
+{
+    reports::ReportControl &report = *run::MainReportControl;
+    report.setDiscardSavedData(true);
+    report.setSelectionFormula(QString());
+    ClearReportFormulas();
+    report.setFormulas(0, QStringLiteral("x='From ") + dmy(dtfrom->date()) + QStringLiteral(" To ") +
+                              dmy(run::PeriodToDate) + QStringLiteral("               '"));
+    report.setFormulas(1, QStringLiteral("y=' Party Name-   ") + txtdata->Text() + QStringLiteral("        '         "));
+    for (const LedgerFormula &f : totals)
+        report.setFormulas(f.index, QString::fromLatin1(f.name) + QLatin1Char('=') + f.box->Text() + QLatin1Char(' '));
+    runPrint(windowTitle);
 }
 
 void frminventryitem::ledgerdtlgroup()
@@ -727,24 +731,14 @@ void frminventryitem::ledgerdtlgroup()
         progress(50);
         StockGridDrillDown(4, 1, 'D');
 
-        if (run::ItemDetailMode && askPreview()) {
-            reports::ReportControl &report = *run::MainReportControl;
-            report.setDiscardSavedData(true);
-            report.setSelectionFormula(QString());
-            ClearReportFormulas();
-            report.setFormulas(0, QStringLiteral("x='From ") + dmy(dtfrom->date()) + QStringLiteral(" To ") +
-                                      dmy(run::PeriodToDate) + QStringLiteral("               '"));
-            report.setFormulas(1, QStringLiteral("y=' Party Name-   ") + txtdata->Text() +
-                                      QStringLiteral("        '         "));
-            report.setFormulas(3, QStringLiteral("issuetoal=") + txtissuvalue->Text() + QStringLiteral(" "));
-            report.setFormulas(4, QStringLiteral("rectotal=") + txtrecvalue->Text() + QStringLiteral(" "));
-            report.setFormulas(5, QStringLiteral("CLCENVAT1=") + txtbalvalue->Text() + QStringLiteral(" "));
-            report.setFormulas(2, QStringLiteral("CLCENVAT=") + txtdroping->Text() + QStringLiteral(" "));
-            report.setFormulas(6, QStringLiteral("clcess=") + txtcroping->Text() + QStringLiteral(" "));
-            // The closing also prints when it is a debit.
-            report.setFormulas(7, QStringLiteral("drclos=") + txtdrclosing->Text() + QStringLiteral(" "));
-            runPrint(QStringLiteral("Stock Register"));
-        }
+        // The closing also prints when it is a debit.
+        if (run::ItemDetailMode && askPreview())
+            printLedger(QStringLiteral("Stock Register"), {{3, "issuetoal", txtissuvalue},
+                                                           {4, "rectotal", txtrecvalue},
+                                                           {5, "CLCENVAT1", txtbalvalue},
+                                                           {2, "CLCENVAT", txtdroping},
+                                                           {6, "clcess", txtcroping},
+                                                           {7, "drclos", txtdrclosing}});
     }
     endView();
 }

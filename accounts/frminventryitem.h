@@ -95,4 +95,13 @@ private:
     void showClosing(double closing);
     bool askPreview();
     void runPrint(const QString &windowTitle);
+    // A formula of a ledger's print: its index, and the box whose text follows `name` and "=".
+    struct LedgerFormula {
+        int index;
+        const char *name;
+        forms::TextBox *box;
+    };
+    // The ledger print of the party in txtdata for the period, its totals in the formulas given
+    // (set in list order), in a window of the title.
+    void printLedger(const QString &windowTitle, std::initializer_list<LedgerFormula> totals);
 };

@@ -1,6 +1,7 @@
 #include "accounts/frmtrialbal.h"
 
 #include "accounts/finalprint.h"
+#include "accounts/ledgeropen.h"
 #include "accounts/trialbalance.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -69,18 +70,12 @@ void frmtrialbal::Form_Load()
 {
     try {
         PrepareForm(*this);
-        const QString company = GetTextValue(QStringLiteral("select * from clientmaster where clientcode=?"),
-                                             QStringLiteral("Name"), {run::CompanyCode});
-        Label1->setCaption(QStringLiteral("Balance Sheet\r\n") + company + QStringLiteral("\r\n") + Caption());
-        dtpfrom->setValue(rt::Variant(run::YearStartDate));
-        dtpto->setValue(rt::Variant(run::YearEndDate));
+        showTitleAndYear(QStringLiteral("Balance Sheet"));
         fillGriddtl();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
-
-void frmtrialbal::Form_Resize() { ResizeFormControls(*this); }
 
 void frmtrialbal::sizeColumns()
 {
@@ -144,30 +139,12 @@ void frmtrialbal::fillGriddtlsave()
 
 void frmtrialbal::Command1_Click()
 {
-    try {
-        run::CompanyConnection().execute(QStringLiteral("delete from tmpcommen"));
-        fillGriddtl();
-        if (forms::MsgBox(QStringLiteral("Are You Sure Preview  ?"), forms::vbYesNo) == forms::vbYes)
-            fillGriddtlsave();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    rebuildAndPreview([this] { fillGriddtl(); }, [this] { fillGriddtlsave(); });
 }
 
 void frmtrialbal::fa_KeyDown(int &KeyCode)
 {
-    try {
-        if (KeyCode == forms::vbKeyEscape &&
-            forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
-            KeyCode = 0;
-            Unload();
-            return;
-        }
-        fa_KeyDownEdit(fa->Row(), 1, KeyCode);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-    KeyCode = 0;
+    statementKey(*fa, KeyCode, [this](int row, int &k) { fa_KeyDownEdit(row, 1, k); });
 }
 
 void frmtrialbal::fa_KeyDownEdit(int Row, int Col, int &KeyCode)
@@ -182,19 +159,7 @@ void frmtrialbal::fa_KeyDownEdit(int Row, int Col, int &KeyCode)
     const QString key = rt::Trim(fa->TextMatrix(Row, 0));
     if (key.isEmpty())
         return;
-    run::WorkItemCode = int(rt::Val(key));
-    // The stock statement's load takes the handed-on period while this is set.
-    run::WorkLookupPartyCode = run::WorkItemCode;
-    forms::Form *stock = openScreen(QStringLiteral("frminventryitem"));
-    if (!stock)
-        return;
-    ShowInMainWindow(*stock);
-    if (auto *option = stock->findChild<forms::OptionButton *>(QStringLiteral("optparydtl")))
-        option->setValue(true);
-    if (auto *name = stock->findChild<forms::TextBox *>(QStringLiteral("txtdata")))
-        name->setText(GetTextValue(QStringLiteral("select * from partymaster where partycode=?"),
-                                   QStringLiteral("partyname"), {run::WorkItemCode}));
-    QMetaObject::invokeMethod(stock, "ledgerdtl", Qt::DirectConnection);
+    accounts::openLedgerOf(int(rt::Val(key)), run::PeriodFromDate, run::PeriodToDate);
 }
 
 void frmtrialbal::fa_BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool &Cancel)

@@ -24,7 +24,6 @@ public:
     forms::ProgressBar *ProgressBar1 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
     void Command1_Click();
     void fillGriddtl();
     void fillGriddtlsave();

@@ -1,6 +1,55 @@
 #include "accounts/statementscreen.h"
 
+#include "common/dataaccess.h"
+#include "common/framework.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "state/runstate.h"
+
 StatementScreen::StatementScreen(const QString &name) : forms::Form(name) { setMdiChild(true); }
+
+void StatementScreen::Form_Resize() { ResizeFormControls(*this); }
+
+void StatementScreen::showTitleAndYear(const QString &name)
+{
+    const QString company = GetTextValue(QStringLiteral("select * from clientmaster where clientcode=?"),
+                                         QStringLiteral("Name"), {run::CompanyCode});
+    Label1->setCaption(name + QStringLiteral("\r\n") + company + QStringLiteral("\r\n") + Caption());
+    dtpfrom->setValue(rt::Variant(run::YearStartDate));
+    dtpto->setValue(rt::Variant(run::YearEndDate));
+}
+
+void StatementScreen::rebuildAndPreview(const std::function<void()> &build, const std::function<void()> &print,
+                                        const std::function<void()> &then)
+{
+    try {
+        run::CompanyConnection().execute(QStringLiteral("delete from tmpcommen"));
+        build();
+        if (forms::MsgBox(QStringLiteral("Are You Sure Preview  ?"), forms::vbYesNo) == forms::vbYes)
+            print();
+        if (then)
+            then();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+}
+
+void StatementScreen::statementKey(grid::FlexGrid &grid, int &KeyCode, const std::function<void(int row, int &KeyCode)> &drill)
+{
+    try {
+        if (KeyCode == forms::vbKeyEscape &&
+            forms::MsgBox(QStringLiteral("Exit Current Entry..."), forms::vbYesNo) == forms::vbYes) {
+            KeyCode = 0;
+            Unload();
+            return;
+        }
+        drill(grid.Row(), KeyCode);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    KeyCode = 0;
+}
 
 void StatementScreen::makeTitleAndPeriod(const QString &commandCaption, int commandLeft, int commandWidth)
 {

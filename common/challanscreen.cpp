@@ -1,6 +1,7 @@
 #include "common/challanscreen.h"
 
 #include "common/dataaccess.h"
+#include "common/findframescreen.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -44,17 +45,7 @@ void ChallanScreen::ADDCLICK()
     }
 }
 
-void ChallanScreen::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        m_findFrame->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
+void ChallanScreen::CANCELCLICK() { FindFrameScreen::browseFindClosed(*this, m_findFrame); }
 
 // ---- Design -----------------------------------------------------------------------------------
 
@@ -66,26 +57,7 @@ void ChallanScreen::designWindow(const QString &caption, double width, double he
                 {.step = 1210, .width = 1150});
 }
 
-void ChallanScreen::designLineGrid(grid::FlexGrid &grid, const LineGrid &design)
-{
-    grid.setCols(design.columns);
-    grid.setFixedRows(1);
-    grid.setFixedCols(0);
-    grid.setRows(2);
-    grid.setEditable(grid::flexEDKbdMouse);
-    if (design.resizable)
-        grid.setAllowUserResizing(1);
-    if (design.back)
-        grid.setBackColor(*design.back);
-    for (int c = 0; c < design.columns; ++c) {
-        grid.setTextMatrix(0, c, QString::fromLatin1(design.captions[c]));
-        grid.setColWidth(c, design.widths[c]);
-    }
-    for (int c : design.hidden)
-        grid.setColHidden(c, true);
-    grid.setColAlignment(design.partNo, grid::flexAlignLeftCenter);
-    grid.setColAlignment(design.description, grid::flexAlignLeftCenter);
-}
+void ChallanScreen::designLineGrid(grid::FlexGrid &grid, const LineGrid &design) { DesignLineGrid(grid, design); }
 
 void ChallanScreen::designFloatingBox(forms::TextBox &box, int maxLength, double left, double top)
 {

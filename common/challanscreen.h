@@ -13,6 +13,7 @@
 #include "common/documents.h"
 #include "common/entryscreen.h"
 #include "common/frmfind.h"
+#include "common/linegrid.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -67,15 +68,7 @@ protected:
     // The line grid: one heading row, no fixed column, two rows, edited by keyboard and mouse;
     // the captions and widths of its columns, the hidden ones, the part number and description
     // aligned left. `back` colours it when given; `resizable` lets the user size the columns.
-    struct LineGrid {
-        int columns = 0;
-        const char *const *captions = nullptr;
-        const double *widths = nullptr;
-        std::vector<int> hidden = {};
-        int partNo = 0, description = 0;
-        std::optional<std::uint32_t> back = std::nullopt;
-        bool resizable = true;
-    };
+    using LineGrid = LineGridDesign;
     void designLineGrid(grid::FlexGrid &grid, const LineGrid &design);
     // The floating multi-line box over the grid (a size, a drawing number): hidden, 4500 x 1500.
     void designFloatingBox(forms::TextBox &box, int maxLength, double left, double top);

@@ -17,36 +17,46 @@ void CmdMenuScreen::makeCmdMenu(double width, const std::vector<entry::Button> &
     CmdMenu[3]->setEnabled(false);
 }
 
-void CmdMenuScreen::ADDCLICK()
+namespace cmdmenu {
+
+void showAdding(const entry::Buttons &menu, const std::function<void()> &clear)
 {
     try {
-        cleartext();
-        entry::showEntry(CmdMenu);
+        clear();
+        entry::showEntry(menu);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void CmdMenuScreen::EDITCLICK()
+void showEditing(const entry::Buttons &menu, const std::function<void()> &clear)
 {
     try {
-        cleartext();
-        entry::showEntry(CmdMenu);
-        CmdMenu[3]->setEnabled(true);
+        clear();
+        entry::showEntry(menu);
+        menu[3]->setEnabled(true);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
 
-void CmdMenuScreen::SaveClick()
+void showSaved(const entry::Buttons &menu, const std::function<void()> &clear)
 {
     try {
-        cleartext();
-        entry::showBrowse(CmdMenu, {2, 3, 4});
+        clear();
+        entry::showBrowse(menu, {2, 3, 4});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
+
+} // namespace cmdmenu
+
+void CmdMenuScreen::ADDCLICK() { cmdmenu::showAdding(CmdMenu, [this] { cleartext(); }); }
+
+void CmdMenuScreen::EDITCLICK() { cmdmenu::showEditing(CmdMenu, [this] { cleartext(); }); }
+
+void CmdMenuScreen::SaveClick() { cmdmenu::showSaved(CmdMenu, [this] { cleartext(); }); }
 
 void CmdMenuScreen::CANCELCLICK() { browse({3}, Frame1); }
 

@@ -9,6 +9,16 @@
 #include "common/frmfind.h"
 #include "platform/forms/controls.h"
 
+#include <functional>
+
+// The switches of a CmdMenu toolbar on any screen: each empties the boxes through `clear` first;
+// an error is said.
+namespace cmdmenu {
+void showAdding(const entry::Buttons &menu, const std::function<void()> &clear);    // ADDCLICK
+void showEditing(const entry::Buttons &menu, const std::function<void()> &clear);   // EDITCLICK
+void showSaved(const entry::Buttons &menu, const std::function<void()> &clear);     // SaveClick
+} // namespace cmdmenu
+
 class CmdMenuScreen : public EntryScreen {
     Q_OBJECT
 public:

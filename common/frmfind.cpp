@@ -1,10 +1,12 @@
 #include "common/frmfind.h"
+#include "common/pickhelp.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "platform/data/recordset.h"
+#include "platform/grid/flexgrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -99,6 +101,21 @@ const std::vector<QStringList> *LookupRows::page(int number)
 }
 
 // ---- FrmFind
+
+bool PickFromHelp(const QString &sql, const std::vector<HelpColumn> &columns)
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(sql, columns);
+    return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
+}
+
+bool PickFromHelpForLine(grid::FlexGrid &grid, const QString &sql, const std::vector<HelpColumn> &columns)
+{
+    const bool chosen = PickFromHelp(sql, columns);
+    if (grid.isEditing())
+        grid.cancelEdit();
+    return chosen;
+}
 
 FrmFind &FrmFindWindow()
 {

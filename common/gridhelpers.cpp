@@ -1,4 +1,5 @@
 #include "common/gridhelpers.h"
+#include "common/linegrid.h"
 
 #include "common/inpututils.h"
 #include "common/screens.h"
@@ -202,6 +203,19 @@ void SetLineGridHeadings(grid::FlexGrid &grid, int columns, const char *const *c
         grid.setTextMatrix(0, c, QString::fromLatin1(captions[c]));
         grid.setColWidth(c, widths[c]);
     }
+}
+
+void DesignLineGrid(grid::FlexGrid &grid, const LineGridDesign &design)
+{
+    SetLineGridHeadings(grid, design.columns, design.captions, design.widths);
+    if (design.resizable)
+        grid.setAllowUserResizing(1);
+    if (design.back)
+        grid.setBackColor(*design.back);
+    for (int c : design.hidden)
+        grid.setColHidden(c, true);
+    grid.setColAlignment(design.partNo, grid::flexAlignLeftCenter);
+    grid.setColAlignment(design.description, grid::flexAlignLeftCenter);
 }
 
 void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose)

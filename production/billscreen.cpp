@@ -12,17 +12,15 @@
 
 namespace {
 
-constexpr int RelatedRecordError = -2147217900;
-
 QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 QString number(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v.toDouble()); }
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 QString picked(int i) { return run::HelpResult.value(i); }
 
 } // namespace
 
-BillScreen::BillScreen(const QString &className, int gridColumns) : EntryScreen(className), m_gridColumns(gridColumns)
+BillScreen::BillScreen(const QString &className, int gridColumns)
+    : ProductFindScreen(className), m_gridColumns(gridColumns)
 {
 }
 
@@ -32,18 +30,13 @@ void BillScreen::makeBillControls(const QString &heading, const std::vector<doub
     makeToolbar(15600, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}});
     makeHeading(lblHeading, QStringLiteral("lblHeading"), heading, 120, 800, 6000);
 
-    makeEntryFrame(frmMain, QStringLiteral("frmMain"), 15360, 8900, 1250);
+    makeEntry(frmMain, QStringLiteral("frmMain"), 15360, 8900, 1250);
     make(frmHeader, QStringLiteral("frmHeader"), frmMain)->Move(120, 120, 15120, 1300);
     caption(QStringLiteral("Entry No."), frmHeader, 2500, 260, 940);
     make(txtEntNo, QStringLiteral("txtEntNo"), frmHeader)->Move(3500, 240, 1300, 315);
     caption(QStringLiteral("Entry Date"), frmHeader, 5000, 260, 1040);
     make(dtpEntDt, QStringLiteral("dtpEntDt"), frmHeader)->Move(6100, 240, 1600, 315);
-    caption(QStringLiteral("Product No"), frmHeader, 240, HeaderRow2 + 20, 1150);
-    make(cmbcustname, QStringLiteral("cmbcustname"), frmHeader)->Move(1450, HeaderRow2, 3000, 315);
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader)->Move(4480, HeaderRow2, 400, 315);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    caption(QStringLiteral("Item Description"), frmHeader, 5000, HeaderRow2 + 20, 1540);
-    make(txtItemDesc, QStringLiteral("txtItemDesc"), frmHeader)->Move(6600, HeaderRow2, 5000, 315);
+    makeProductRow(frmHeader, HeaderRow2);
 
     make(frmDetail, QStringLiteral("frmDetail"), frmMain)->Move(120, 1500, 15120, 7250);
     make(fa, QStringLiteral("fa"), frmDetail)->Move(120, 240, 14880, 5650);
@@ -61,35 +54,11 @@ void BillScreen::makeBillControls(const QString &heading, const std::vector<doub
     fa->setColEditable(ProductcodeCol, false);
     fa->KeyPress = [this](int &k) { fa_KeyPress(k); };
     fa->KeyPressEdit = [this](int r, int c, int &k) { fa_KeyPressEdit(r, c, k); };
-    fa->KeyDown = [this](int &k, int s) { fa_KeyDown(k, s); };
+    fa->KeyDown = [this](int &k, int) { deleteLineOnKey(*fa, k); };
     fa->AfterEdit = [this](int r, int c) { fa_AfterEdit(r, c); };
     fa->CellButtonClick = [this](int r, int c) { fa_CellButtonClick(r, c); };
 
-    // The find frame lies over the entry area while it is shown.
-    make(Frame1, QStringLiteral("Frame1"))->Move(120, 1250, 15360, 8900);
-    Frame1->setBackColor(0x8000000Fu);   // opaque: the entry area lies beneath it
-    caption(QStringLiteral("Product No"), Frame1, 240, 300, 1050);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1)->Move(1350, 280, 3000, 315);
-    make(cmdfilterCustname, QStringLiteral("cmdfilterCustname"), Frame1)->Move(4380, 280, 400, 315);
-    cmdfilterCustname->setCaption(QStringLiteral("..."));
-    caption(QStringLiteral("From BOM Date"), Frame1, 4900, 300, 1500);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1)->Move(6450, 280, 1600, 315);
-    caption(QStringLiteral("TO BOM Date"), Frame1, 8200, 300, 1350);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1)->Move(9600, 280, 1600, 315);
-    make(Command1, 6, QStringLiteral("Command1"), Frame1)->Move(11350, 200, 1100, 450);
-    Command1[6]->setCaption(QStringLiteral("SEARCH"));
-    Command1[6]->Click = [this] { Command1_Click(6); };
-    make(Command1, 7, QStringLiteral("Command1"), Frame1)->Move(12550, 200, 1100, 450);
-    Command1[7]->setCaption(QStringLiteral("CLOSE"));
-    Command1[7]->Click = [this] { Command1_Click(7); };
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1)->Move(120, 800, 15120, 7950);
-    MSFlexGrid2->DblClick = [this] { MSFlexGrid2_DblClick(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            MSFlexGrid2_DblClick();
-    };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    cmdfilterCustname->Click = [this] { lookupFilter(); };
+    makeProductFind(8900, 7950);
 }
 
 void BillScreen::Form_Load()
@@ -109,10 +78,6 @@ void BillScreen::Form_Load()
     }
 }
 
-void BillScreen::Form_Resize() { ResizeFormControls(*this); }
-
-void BillScreen::enabletext(bool on) { frmMain->setEnabled(on); }
-
 void BillScreen::clearLines()
 {
     fa->setRows(1);
@@ -126,23 +91,9 @@ void BillScreen::cleartext()
     clearLines();
 }
 
-void BillScreen::CANCELCLICK()
-{
-    browse({1, 2}, nullptr);
-    Frame1->setEnabled(false);
-    AddMode = false;
-    EditMode = false;
-}
-
 void BillScreen::FillGirdCombo()
 {
-    OpenSharedRecordset(QStringLiteral("select distinct unitname from UnitMaster"));
-    QString list = QStringLiteral("None");
-    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext()) {
-        const rt::Variant name = rs.value(0);
-        list += QLatin1Char('|') + (name.isNull() ? QString() : name.toString());
-    }
-    fa->setColComboList(UnitCol, list + QLatin1Char('|'));
+    fa->setColComboList(UnitCol, unitList());
 }
 
 // ---- Checks ---------------------------------------------------------------------------------------
@@ -183,31 +134,12 @@ std::vector<int> BillScreen::writtenRows() const
 
 bool BillScreen::lookupProduct(const QString &sql, const std::vector<HelpColumn> &columns)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(sql, columns);
-    if (!chosen())
+    if (!pick(sql, columns))
         return false;
     cmbcustname->setText(rt::Trim(picked(0)));
     txtItemDesc->setText(rt::Trim(picked(1)));
     ProductCode = rt::CLng(rt::Variant(picked(2)));
     return true;
-}
-
-void BillScreen::lookupFilter()
-{
-    try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description, productcode, UnitCode from ProductMaster"),
-                                 {{QStringLiteral("Part No"), 5000},
-                                  {QStringLiteral("Description"), 3000},
-                                  {QStringLiteral("Unit"), 1000}});
-        if (!chosen())
-            return;
-        cmbcname->setText(picked(0));
-        FilterItemCode = rt::CLng(rt::Variant(picked(2)));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
 }
 
 // ---- The line grid -----------------------------------------------------------------------------------
@@ -233,9 +165,7 @@ bool BillScreen::heldByAnotherLine(int row) const
 
 void BillScreen::pickItem(int row)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(pickerSql(), pickerColumns());
-    if (chosen())
+    if (pick(pickerSql(), pickerColumns()))
         pickedItem(row);
     if (heldByAnotherLine(row)) {
         forms::MsgBox(QStringLiteral("Already Entered This Item.."));
@@ -268,19 +198,6 @@ void BillScreen::fa_AfterEdit(int Row, int Col)
 
 void BillScreen::fa_KeyPress(int &KeyAscii) { GridEnterNavigation(*fa, std::int16_t(KeyAscii)); }
 
-void BillScreen::fa_KeyDown(int &KeyCode, int Shift)
-{
-    (void)Shift;
-    if (KeyCode != forms::vbKeyDelete || fa->Row() < 1)
-        return;
-    if (forms::MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
-        return;
-    fa->RemoveItem(fa->Row());
-    // The last line gone, an empty one is left to type in.
-    if (fa->Rows() < 2)
-        fa->setRows(2);
-}
-
 // ---- Toolbar -------------------------------------------------------------------------------------------
 
 void BillScreen::toolbarView()
@@ -296,63 +213,16 @@ void BillScreen::toolbarView()
     entry::showCancel(Command1);
 }
 
-void BillScreen::toolbarCancel()
-{
-    cleartext();
-    AddMode = false;
-    EditMode = false;
-    enabletext(false);
-    Frame1->setVisible(false);
-    CANCELCLICK();
-}
-
-void BillScreen::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame1->setVisible(false);
-}
-
 void BillScreen::toolbarDelete()
 {
-    try {
-        deleteEntry(
-            [this](data::Connection &cn) -> std::optional<QString> {
-                if (run::CurrentRoleId == 1)
-                    return entry::noDeleteRightsText();
-                const int entryNo = int(NumericValue(txtEntNo->Text()));
-                if (std::optional<QString> kept = keepsEntry(cn, entryNo))
-                    return kept;
-                cn.execute(QStringLiteral("DELETE FROM BOMHeader WHERE EntryNO = ?"), {entryNo});
-                cn.execute(QStringLiteral("DELETE FROM BOMDetail WHERE entryno = ?"), {entryNo});
-                return std::nullopt;
-            },
-            QString());
-    } catch (const rt::Error &e) {
-        if (e.number() == RelatedRecordError)
-            forms::MsgBox(entry::relatedRecordText(), forms::vbInformation);
-        else
-            ShowErrorMessage(e);
-    }
-}
-
-void BillScreen::MSFlexGrid2_DblClick()
-{
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (row < 1 || MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
-            return;
-        Frame1->setVisible(false);
-        const QString number = MSFlexGrid2->TextMatrix(row, 0);
-        txtEntNo->setText(number);
-        showrecord(int(NumericValue(number)));
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
+        const int entryNo = int(NumericValue(txtEntNo->Text()));
+        if (std::optional<QString> kept = keepsEntry(cn, entryNo))
+            return kept;
+        cn.execute(QStringLiteral("DELETE FROM BOMHeader WHERE EntryNO = ?"), {entryNo});
+        cn.execute(QStringLiteral("DELETE FROM BOMDetail WHERE entryno = ?"), {entryNo});
+        return std::nullopt;
+    });
 }
 
 // ---- Showing -------------------------------------------------------------------------------------------

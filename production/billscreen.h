@@ -8,8 +8,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT", 5 "EXIT"/"CANCEL";
 // on the find frame 6 "SEARCH" and 7 "CLOSE".
 
-#include "common/entryscreen.h"
-#include "common/frmfind.h"
+#include "production/productfindscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -17,46 +16,25 @@
 #include <optional>
 #include <vector>
 
-class BillScreen : public EntryScreen {
+class BillScreen : public ProductFindScreen {
     Q_OBJECT
 public:
     enum Column { SrNoCol = 0, ItemSizeCol = 1, DescriptionCol = 2, UnitCol = 3, QtyCol = 4, ProductcodeCol = 5 };
 
     forms::Label *lblHeading = nullptr;
 
-    // The entry area, enabled only while an entry is added or edited.
-    forms::Frame *frmMain = nullptr;
     forms::Frame *frmHeader = nullptr;
-    forms::TextBox *txtEntNo = nullptr;
     forms::DTPicker *dtpEntDt = nullptr;
-    forms::TextBox *cmbcustname = nullptr;          // the product's part number, put there by the lookup
-    forms::CommandButton *cmdcustname = nullptr;
-    forms::TextBox *txtItemDesc = nullptr;
     forms::Frame *frmDetail = nullptr;
     grid::FlexGrid *fa = nullptr;
 
-    // The find frame, shown by VIEW.
-    forms::Frame *Frame1 = nullptr;
-    forms::ComboBox *cmbcname = nullptr;            // the item the list is narrowed to
-    forms::CommandButton *cmdfilterCustname = nullptr;
-    forms::DTPicker *DTPicker2 = nullptr;           // "From BOM Date"
-    forms::DTPicker *DTPicker3 = nullptr;           // "TO BOM Date"
-    grid::FindGrid *MSFlexGrid2 = nullptr;
-
     // Screen state, besides AddMode and EditMode.
     int ProductCode = 0;       // the entry's product: set by the product lookup and by a shown entry
-    int FilterItemCode = 0;    // set by the find frame's lookup only
     int ShownEntryNo = 0;      // the entry shown, the one an edit writes
 
     void Form_Load() override;
-    void Form_Resize() override;
-    void enabletext(bool on);
     void cleartext() override;
-    void CANCELCLICK() override;
     void FillGirdCombo();
-    virtual void fillGrid() = 0;
-    // Shows the entry of the number; false when there is none (the screen stays as it is).
-    virtual bool showrecord(int entryNo) = 0;
 
     // The grid back to its heading row and one empty line.
     void clearLines();
@@ -102,8 +80,6 @@ protected:
     // The product lookup of the header, with the screen's columns: the product box takes the
     // part number, the description box the description. True when a product was chosen.
     bool lookupProduct(const QString &sql, const std::vector<HelpColumn> &columns);
-    // The find frame's item lookup.
-    void lookupFilter();
     // The line becomes numbered and gets an empty line below when it is the last.
     void appendAfter(int row);
 
@@ -121,12 +97,7 @@ protected:
 
     // The toolbar's actions shared by both screens.
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void toolbarDelete() override;
-
-    // The list's row chosen (double click or Enter).
-    void MSFlexGrid2_DblClick();
 
     virtual void fa_KeyPress(int &KeyAscii);
     virtual void fa_KeyPressEdit(int Row, int Col, int &KeyAscii)
@@ -138,7 +109,6 @@ protected:
 
 private:
     void fa_AfterEdit(int Row, int Col);
-    void fa_KeyDown(int &KeyCode, int Shift);
     void fa_CellButtonClick(int Row, int Col);
     void pickItem(int row);
     bool heldByAnotherLine(int row) const;

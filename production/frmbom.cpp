@@ -152,11 +152,7 @@ void FRMBOM::cleartext()
 
 void FRMBOM::toolbarAdd()
 {
-    enabletext(true);
-    AddMode = true;
-    EditMode = false;
-    cleartext();
-    ADDCLICK();
+    beginEntry(true);
     txtEntNo->setText(QString::number(production::nextBillNumber(run::CompanyConnection())));
     CMBWIPTYPE->setText(QStringLiteral("With Material"));
     cmbcustname->SetFocus();
@@ -172,14 +168,6 @@ void FRMBOM::toolbarSave()
     enabletext(false);
     CANCELCLICK();
     cleartext();
-}
-
-void FRMBOM::toolbarEdit()
-{
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
 }
 
 void FRMBOM::toolbarPrint() { printbom(); }

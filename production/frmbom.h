@@ -26,7 +26,7 @@ public:
     forms::TextBox *txtsize1 = nullptr;       // the summary of the lines
 
     bool validate() override;
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(int entryNo) override;
     void fillGrid() override;
     void calTotal();
@@ -44,7 +44,6 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarPrint() override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;

@@ -69,38 +69,20 @@ bool FRMconversion::converted(data::Connection &connection) const
 
 void FRMconversion::toolbarAdd()
 {
-    enabletext(true);
-    AddMode = true;
-    EditMode = false;
+    beginEntry(true);
     cmdcustname->SetFocus();
-    cleartext();
-    ADDCLICK();
     txtEntNo->setText(QString::number(production::nextBillNumber(run::CompanyConnection())));
 }
 
 void FRMconversion::toolbarSave()
 {
-    entry::SaveTexts texts = entry::documentTexts();
-    texts.question = QStringLiteral("Save Current Record .....");
-    const bool editing = EditMode;
-    if (saveEntry([this] { return saverecord(); }, texts) != entry::Saved::Yes)
-        return;
-    cleartext();
-    if (editing) {
-        CANCELCLICK();
-        enabletext(false);
-        return;
-    }
-    // Ready for the next conversion.
-    cmbcustname->SetFocus();
+    if (saveAndClear())
+        cmbcustname->SetFocus();   // ready for the next conversion
 }
 
 void FRMconversion::toolbarEdit()
 {
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
+    FindFrameScreen::toolbarEdit();
     cmbcustname->SetFocus();
 }
 

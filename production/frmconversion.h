@@ -18,7 +18,7 @@ public:
     forms::CommandButton *cmdnewitem = nullptr;   // "New Item"
 
     bool validate() override;
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(int entryNo) override;
     void fillGrid() override;
 

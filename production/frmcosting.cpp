@@ -14,10 +14,8 @@
 
 namespace {
 
-constexpr int RelatedRecordError = -2147217900;
 
 QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 QString picked(int i) { return run::HelpResult.value(i); }
 QString literal(const rt::Date &d)
 {
@@ -26,7 +24,7 @@ QString literal(const rt::Date &d)
 
 } // namespace
 
-FRMcosting::FRMcosting() : EntryScreen(QStringLiteral("FRMcosting")) {}
+FRMcosting::FRMcosting() : ProductFindScreen(QStringLiteral("FRMcosting")) {}
 
 void FRMcosting::CreateControls()
 {
@@ -34,7 +32,7 @@ void FRMcosting::CreateControls()
     makeToolbar(15600, {{0, "ADD"}, {1, "EDIT"}, {2, "DELETE"}, {3, "VIEW"}, {4, "PRINT"}, {5, "EXIT"}});
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("Production costing"), 120, 800, 6000);
 
-    makeEntryFrame(frmMain, QStringLiteral("frmMain"), 15360, 9400, 1250);
+    makeEntry(frmMain, QStringLiteral("frmMain"), 15360, 9400, 1250);
     make(frmHeader, QStringLiteral("frmHeader"), frmMain)->Move(120, 120, 15120, 1700);
     caption(QStringLiteral("Entry No."), frmHeader, 240, 260, 1000);
     make(txtEntNo, QStringLiteral("txtEntNo"), frmHeader)->Move(1450, 240, 1300, 315);
@@ -49,12 +47,7 @@ void FRMcosting::CreateControls()
     CmbbomType->AddItem(QStringLiteral("With BOM"));
     CmbbomType->AddItem(QStringLiteral("Without BOM"));
 
-    caption(QStringLiteral("Product No"), frmHeader, 240, 700, 1150);
-    make(cmbcustname, QStringLiteral("cmbcustname"), frmHeader)->Move(1450, 680, 3000, 315);
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader)->Move(4480, 680, 400, 315);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    caption(QStringLiteral("Item Description"), frmHeader, 5000, 700, 1540);
-    make(txtItemDesc, QStringLiteral("txtItemDesc"), frmHeader)->Move(6600, 680, 5000, 315);
+    makeProductRow(frmHeader, 680);
     caption(QStringLiteral("Product Qty"), frmHeader, 11900, 700, 1200);
     make(TXTQTY, QStringLiteral("TXTQTY"), frmHeader)->Move(13150, 680, 1400, 315);
     caption(QStringLiteral("Machine"), frmHeader, 240, 1160, 1150);
@@ -64,17 +57,10 @@ void FRMcosting::CreateControls()
 
     make(frmDetail, QStringLiteral("frmDetail"), frmMain)->Move(120, 1900, 15120, 7400);
     make(fa, QStringLiteral("fa"), frmDetail)->Move(120, 240, 14880, 3900);
-    fa->setCols(12);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setEditable(grid::flexEDKbdMouse);
     const char *captions[] = {"Sr.No.", "Item Size", "Description", "Unit", "Bom Qty", "Consumes Qty",
                               "Productcode", "Stock", "Rate ", "Amount", "", ""};
     const double widths[] = {645, 2400, 3600, 1200, 1200, 1400, 75, 135, 1300, 1500, 600, 600};
-    for (int c = 0; c < 12; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(captions[c]));
-        fa->setColWidth(c, widths[c]);
-    }
+    SetLineGridHeadings(*fa, 12, captions, widths);
     for (int c = UnitCol; c <= ProductcodeCol; ++c)
         fa->setColFormat(c, QStringLiteral("####.###"));
     fa->setColEditable(SrNoCol, false);
@@ -98,24 +84,7 @@ void FRMcosting::CreateControls()
     caption(QStringLiteral("TATAL AMOUNT"), frmDetail, 10000, 6700, 1400);
     make(TXTTOTAL, QStringLiteral("TXTTOTAL"), frmDetail)->Move(11450, 6680, 1800, 315);
 
-    // The find frame lies over the entry area while it is shown.
-    make(Frame1, QStringLiteral("Frame1"))->Move(120, 1250, 15360, 9400);
-    Frame1->setBackColor(0x8000000Fu);
-    caption(QStringLiteral("Product No"), Frame1, 240, 300, 1050);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1)->Move(1350, 280, 3000, 315);
-    make(cmdfilterCustname, QStringLiteral("cmdfilterCustname"), Frame1)->Move(4380, 280, 400, 315);
-    cmdfilterCustname->setCaption(QStringLiteral("..."));
-    caption(QStringLiteral("From BOM Date"), Frame1, 4900, 300, 1500);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1)->Move(6450, 280, 1600, 315);
-    caption(QStringLiteral("TO BOM Date"), Frame1, 8200, 300, 1350);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1)->Move(9600, 280, 1600, 315);
-    make(Command1, 6, QStringLiteral("Command1"), Frame1)->Move(11350, 200, 1100, 450);
-    Command1[6]->setCaption(QStringLiteral("SEARCH"));
-    Command1[6]->Click = [this] { Command1_Click(6); };
-    make(Command1, 7, QStringLiteral("Command1"), Frame1)->Move(12550, 200, 1100, 450);
-    Command1[7]->setCaption(QStringLiteral("CLOSE"));
-    Command1[7]->Click = [this] { Command1_Click(7); };
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1)->Move(120, 800, 15120, 8400);
+    makeProductFind(9400, 8400);
     MSFlexGrid2->setFormatString(QStringLiteral("Entry no |< Product No |< Item Description"));
     const double listWidths[] = {500, 1300, 3500};
     for (int c = 0; c < 3; ++c)
@@ -126,7 +95,6 @@ void FRMcosting::CreateControls()
     cmbcname->KeyPress = [](int &k) { k = 0; };
     machine->KeyPress = [this](int &k) { lookupProcess(k); };
     cmdcustname->Click = [this] { lookupProduct(); };
-    cmdfilterCustname->Click = [this] { lookupFilter(); };
     fa->CellButtonClick = [this](int r, int c) {
         if (c == ItemSizeCol)
             materialButton(r);
@@ -144,24 +112,10 @@ void FRMcosting::CreateControls()
                 ShowErrorMessage(e);
             }
         };
-    fa->KeyDown = [this](int &k, int) {
-        if (k != forms::vbKeyDelete || fa->Row() < 1)
-            return;
-        if (forms::MsgBox(QStringLiteral("Delete Selected Item"), forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
-            return;
-        fa->RemoveItem(fa->Row());
-        if (fa->Rows() < 2)
-            fa->setRows(2);
-    };
+    fa->KeyDown = [this](int &k, int) { deleteLineOnKey(*fa, k); };
     fa->KeyPress = [this](int &k) { GridEnterNavigation(*fa, std::int16_t(k)); };
     for (forms::TextBox *t : {TXTAMT, TXTAMTFA, TXTTOTAL})
         t->Change = [this] { followTotal(); };
-    MSFlexGrid2->DblClick = [this] { MSFlexGrid2_DblClick(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            MSFlexGrid2_DblClick();
-    };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
 }
 
 void FRMcosting::Form_Load()
@@ -185,10 +139,6 @@ void FRMcosting::Form_Load()
     }
 }
 
-void FRMcosting::Form_Resize() { ResizeFormControls(*this); }
-
-void FRMcosting::enabletext(bool on) { frmMain->setEnabled(on); }
-
 void FRMcosting::cleartext()
 {
     ClearTextBoxes(*this);
@@ -200,21 +150,9 @@ void FRMcosting::cleartext()
     }
 }
 
-void FRMcosting::CANCELCLICK()
-{
-    browse({1, 2}, nullptr);
-    Frame1->setEnabled(false);
-    AddMode = false;
-    EditMode = false;
-}
-
 void FRMcosting::FillGirdCombo()
 {
-    OpenSharedRecordset(QStringLiteral("select distinct unitname from UnitMaster"));
-    QString list = QStringLiteral("None|");
-    for (data::Recordset &rs = *run::SharedRecordset; !rs.EOF(); rs.MoveNext())
-        list += text(rs.value(0)) + QLatin1Char('|');
-    fa->setColComboList(UnitCol, list);
+    fa->setColComboList(UnitCol, unitList());
 }
 
 void FRMcosting::followTotal()
@@ -255,15 +193,13 @@ void FRMcosting::appendAfter(grid::FlexGrid &g, int row)
 void FRMcosting::lookupProduct()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("select p.PartNo, p.Description, p.UnitCode, p.ProductCode from ProductMaster p "
-                           "join wipHeader h on h.productcode = p.ProductCode where h.clientcode = %1 "
-                           "and h.entrydate >= %2 and h.entrydate <= %3")
-                .arg(run::CompanyCode)
-                .arg(literal(DTPicker1->date()), literal(DTPicker4->date())),
-            {{QStringLiteral("Part No"), 5000}, {QStringLiteral("Description"), 3000}, {QString(), 0}, {QString(), 0}});
-        if (!chosen())
+        if (!pick(
+                QStringLiteral("select p.PartNo, p.Description, p.UnitCode, p.ProductCode from ProductMaster p "
+                               "join wipHeader h on h.productcode = p.ProductCode where h.clientcode = %1 "
+                               "and h.entrydate >= %2 and h.entrydate <= %3")
+                    .arg(run::CompanyCode)
+                    .arg(literal(DTPicker1->date()), literal(DTPicker4->date())),
+                {{QStringLiteral("Part No"), 5000}, {QStringLiteral("Description"), 3000}, {QString(), 0}, {QString(), 0}}))
             return;
         cmbcustname->setText(rt::Trim(picked(0)));
         txtItemDesc->setText(rt::Trim(picked(1)));
@@ -276,32 +212,13 @@ void FRMcosting::lookupProduct()
     }
 }
 
-void FRMcosting::lookupFilter()
-{
-    try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description, productcode, UnitCode from ProductMaster"),
-                                 {{QStringLiteral("Part No"), 5000},
-                                  {QStringLiteral("Description"), 3000},
-                                  {QStringLiteral("Unit"), 1000}});
-        if (!chosen())
-            return;
-        cmbcname->setText(picked(0));
-        FilterItemCode = rt::CLng(rt::Variant(picked(2)));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
 void FRMcosting::lookupProcess(int &KeyAscii)
 {
     try {
         RememberKeyChar(std::int16_t(KeyAscii));
         KeyAscii = 0;
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select ProcessName from ProcessMaster"),
-                                 {{QStringLiteral("Process Name "), 5000}});
-        if (chosen())
+        if (pick(QStringLiteral("select ProcessName from ProcessMaster"),
+                 {{QStringLiteral("Process Name "), 5000}}))
             machine->setText(picked(0));
     } catch (const rt::Error &e) {
         KeyAscii = 0;
@@ -353,14 +270,12 @@ void FRMcosting::putLine(const costing::SheetLine &l, const QString &stock, cons
 void FRMcosting::materialButton(int row)
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select p.PartNo, p.Description, u.UnitName, p.ProductCode from "
-                                                "ProductMaster p join UnitMaster u on u.UnitCode = p.UnitCode"),
-                                 {{QStringLiteral("Part Number "), 3000},
-                                  {QStringLiteral("Description"), 2000},
-                                  {QStringLiteral("UnitName"), 2000},
-                                  {QStringLiteral("Rate"), 1000}});
-        if (chosen())
+        if (pick(QStringLiteral("select p.PartNo, p.Description, u.UnitName, p.ProductCode from "
+                                "ProductMaster p join UnitMaster u on u.UnitCode = p.UnitCode"),
+                 {{QStringLiteral("Part Number "), 3000},
+                  {QStringLiteral("Description"), 2000},
+                  {QStringLiteral("UnitName"), 2000},
+                  {QStringLiteral("Rate"), 1000}}))
             bomdtl1(rt::CLng(rt::Variant(picked(3))));
         if (fa->Rows() == row + 1)
             fa->AddItem(QString());
@@ -372,13 +287,11 @@ void FRMcosting::materialButton(int row)
 void FRMcosting::costButton(int row)
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select CostHead, Descp, amt, CostNo from CostheadTbl"),
-                                 {{QStringLiteral("Part Number "), 3000},
-                                  {QStringLiteral("Description"), 2000},
-                                  {QStringLiteral("UnitName"), 2000},
-                                  {QStringLiteral("Rate"), 1000}});
-        if (chosen()) {
+        if (pick(QStringLiteral("select CostHead, Descp, amt, CostNo from CostheadTbl"),
+                 {{QStringLiteral("Part Number "), 3000},
+                  {QStringLiteral("Description"), 2000},
+                  {QStringLiteral("UnitName"), 2000},
+                  {QStringLiteral("Rate"), 1000}})) {
             fa1->setTextMatrix(row, CostDescriptionCol, picked(0));
             fa1->setTextMatrix(row, CostAmountCol, picked(2));
         }
@@ -394,28 +307,15 @@ void FRMcosting::costButton(int row)
 
 void FRMcosting::toolbarAdd()
 {
-    enabletext(true);
-    EditMode = false;
-    AddMode = true;
+    beginEntry(true);
     cmdcustname->SetFocus();
-    cleartext();
-    ADDCLICK();
     txtEntNo->setText(QString::number(costing::nextSheetNumber(run::CompanyConnection())));
 }
 
 void FRMcosting::toolbarSave()
 {
-    entry::SaveTexts texts = entry::documentTexts();
-    texts.question = QStringLiteral("Save Current Record .....");
-    const bool editing = EditMode;
-    if (saveEntry([this] { return saverecord(); }, texts) != entry::Saved::Yes)
+    if (!saveAndClear())
         return;
-    cleartext();
-    if (editing) {
-        CANCELCLICK();
-        enabletext(false);
-        return;
-    }
     // Ready for the next sheet: "ADD" starts it.
     Command1[0]->setCaption(QStringLiteral("ADD"));
     cmbcustname->SetFocus();
@@ -423,31 +323,17 @@ void FRMcosting::toolbarSave()
 
 void FRMcosting::toolbarEdit()
 {
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
+    FindFrameScreen::toolbarEdit();
     cmbcustname->SetFocus();
 }
 
 void FRMcosting::toolbarDelete()
 {
-    try {
-        deleteEntry(
-            [this](data::Connection &cn) -> std::optional<QString> {
-                if (run::CurrentRoleId == 1)
-                    return entry::noDeleteRightsText();
-                if (!costing::deleteSheet(cn, std::int32_t(NumericValue(txtEntNo->Text()))))
-                    return QStringLiteral("Entry No. %1 Is Not A Costing Sheet.").arg(rt::Trim(txtEntNo->Text()));
-                return std::nullopt;
-            },
-            QString());
-    } catch (const rt::Error &e) {
-        if (e.number() == RelatedRecordError)
-            forms::MsgBox(entry::relatedRecordText(), forms::vbInformation);
-        else
-            ShowErrorMessage(e);
-    }
+    deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
+        if (!costing::deleteSheet(cn, std::int32_t(NumericValue(txtEntNo->Text()))))
+            return QStringLiteral("Entry No. %1 Is Not A Costing Sheet.").arg(rt::Trim(txtEntNo->Text()));
+        return std::nullopt;
+    });
 }
 
 void FRMcosting::toolbarView()
@@ -459,24 +345,6 @@ void FRMcosting::toolbarView()
     for (int i : {0, 3, 4})
         Command1[i]->setEnabled(false);
     entry::showCancel(Command1);
-}
-
-void FRMcosting::toolbarCancel()
-{
-    cleartext();
-    EditMode = false;
-    AddMode = false;
-    enabletext(false);
-    Frame1->setVisible(false);
-    CANCELCLICK();
-}
-
-void FRMcosting::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame1->setVisible(false);
 }
 
 // ---- Checks, save and show ---------------------------------------------------------------------------
@@ -586,24 +454,6 @@ void FRMcosting::fillGrid()
             MSFlexGrid2->setTextMatrix(r, 1, text(rs.value(1)));
             MSFlexGrid2->setTextMatrix(r, 2, text(rs.value(2)));
         }
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
-void FRMcosting::MSFlexGrid2_DblClick()
-{
-    try {
-        const int row = MSFlexGrid2->Row();
-        if (row < 1 || MSFlexGrid2->TextMatrix(row, MSFlexGrid2->Col()).isEmpty())
-            return;
-        Frame1->setVisible(false);
-        const QString number = MSFlexGrid2->TextMatrix(row, 0);
-        txtEntNo->setText(number);
-        showrecord(std::int32_t(NumericValue(number)));
-        Command1[1]->setEnabled(true);
-        Command1[2]->setEnabled(true);
-        Command1[3]->setCaption(QStringLiteral("VIEW"));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

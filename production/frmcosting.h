@@ -7,8 +7,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (no action),
 // 5 "EXIT"/"CANCEL"; on the find frame 6 "SEARCH" and 7 "CLOSE".
 
-#include "common/entryscreen.h"
-#include "common/frmfind.h"
+#include "production/productfindscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -16,7 +15,7 @@
 
 #include <cstdint>
 
-class FRMcosting : public EntryScreen {
+class FRMcosting : public ProductFindScreen {
     Q_OBJECT
 public:
     enum Column {
@@ -28,13 +27,8 @@ public:
     FRMcosting();
 
     forms::Label *lblHeading = nullptr;
-    forms::Frame *frmMain = nullptr;
     forms::Frame *frmHeader = nullptr;
-    forms::TextBox *cmbcustname = nullptr;       // "Product No": from the lookup only
-    forms::CommandButton *cmdcustname = nullptr;
-    forms::TextBox *txtItemDesc = nullptr;       // "Item Description"
     forms::TextBox *TXTQTY = nullptr;            // "Product Qty"
-    forms::TextBox *txtEntNo = nullptr;          // "Entry No."
     forms::DTPicker *dtpEntDt = nullptr;         // "Entry Date"
     forms::DTPicker *DTPicker1 = nullptr;        // "FROM Date"
     forms::DTPicker *DTPicker4 = nullptr;        // "TO Date"
@@ -50,27 +44,16 @@ public:
     forms::TextBox *TXTAMTFA = nullptr;
     forms::TextBox *TXTTOTAL = nullptr;
 
-    forms::Frame *Frame1 = nullptr;
-    forms::ComboBox *cmbcname = nullptr;
-    forms::CommandButton *cmdfilterCustname = nullptr;
-    forms::DTPicker *DTPicker2 = nullptr;        // "From BOM Date"
-    forms::DTPicker *DTPicker3 = nullptr;        // "TO BOM Date"
-    grid::FindGrid *MSFlexGrid2 = nullptr;
-
     std::int32_t ProductCode = 0;      // the sheet's product
-    std::int32_t FilterItemCode = 0;   // the find frame's product
 
     void CreateControls() override;
     void Form_Load() override;
-    void Form_Resize() override;
 
     bool validate() override;
     void cleartext() override;
-    void CANCELCLICK() override;
-    void enabletext(bool on);
-    bool saverecord();
-    bool showrecord(std::int32_t entryNo);
-    void fillGrid();
+    bool saverecord() override;
+    bool showrecord(std::int32_t entryNo) override;
+    void fillGrid() override;
     void calTotal();
     void bomdtl();
     void bomdtl1(std::int32_t material);
@@ -82,12 +65,9 @@ protected:
     void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
 
 private:
     void lookupProduct();
-    void lookupFilter();
     void lookupProcess(int &KeyAscii);
     void materialButton(int row);
     void costButton(int row);
@@ -95,6 +75,5 @@ private:
     // A line at the end of the material grid, its stock and amount as they are to show.
     void putLine(const costing::SheetLine &l, const QString &stock, const QString &amount);
     void followTotal();
-    void MSFlexGrid2_DblClick();
     bool m_totalling = false;
 };

@@ -104,17 +104,12 @@ void FRMCRMENTRY::LoadProcessSteps()
                                       "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
                                       "where d.entryno = ? order by d.srno"),
                        {sheet});
-    fa->setRows(1);
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const int r = fa->Rows();
-        fa->setRows(r + 1);
-        fa->setTextMatrix(r, SrNoCol, number(rs.value(0)));
-        fa->setTextMatrix(r, ProcessCol, text(rs.value(1)));
-        fa->setTextMatrix(r, MachineCol, text(rs.value(2)));
+    fillLines(rs, [&](int r) {
+        showStep(r, rs);
         for (int c : {BalQtyCol, AccQtyCol, RejCol, ReworkCol})
             fa->setTextMatrix(r, c, QStringLiteral("0"));
         fa->setTextMatrix(r, CheckCol, QStringLiteral("No"));
-    }
+    });
 }
 
 void FRMCRMENTRY::afterCellEdit(int row)
@@ -140,14 +135,8 @@ void FRMCRMENTRY::cellButtonClicked(int row, int col)
 
 bool FRMCRMENTRY::validate()
 {
-    if (partno1->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), partno1);
-    if (txtpartyname->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select PARTY Name From List"), txtpartyname);
-    if (!firstRowFilled(ProcessCol))
+    if (!stepsChecked(*partno1, *txtpartyname, ProcessCol, MachineCol))
         return false;
-    if (!GridColumnFilled(*fa, ProcessCol, MachineCol))
-        return entry::refuseEntry(QStringLiteral("Please Enter MACHINE NAME"), fa);
     if (!GridColumnFilled(*fa, ProcessCol, EmployeeCol))
         return entry::refuseEntry(QStringLiteral("Please Enter EMP NAME"), fa);
     if (!GridColumnFilled(*fa, ProcessCol, CheckCol))
@@ -166,17 +155,11 @@ bool FRMCRMENTRY::saverecord()
             entryNo = production::nextEntryNumber(cn, headTable());
         else
             formerSchedule = whole(cn.scalar(QStringLiteral("SELECT scheduleno FROM CRMHEAD WHERE EntryNO = ?"), {entryNo}));
-        entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
-                        {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
-                         {"PRODUCTCODE", production::itemByPartAndDescription(cn, partno1->Text(), txtItemDesc->Text())},
-                         {"partycode", production::partyByName(cn, txtpartyname->Text())},
-                         {"scheduleqty", rt::Val(TXTSCHEDULEQTY->Text())},
-                         {"clientcode", run::CompanyCode},
-                         {"usercode", run::LoginUserId},
-                         {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))},
-                         {"BATCHNO", rt::Val(txtbatchno->Text())},
-                         {"scheduleno", scheduleNo}},
-                        adding);
+        entry::Fields head = routeHead(cn, *partno1, *txtItemDesc, *txtpartyname);
+        head.insert(head.end(), {{"scheduleqty", rt::Val(TXTSCHEDULEQTY->Text())},
+                                 {"BATCHNO", rt::Val(txtbatchno->Text())},
+                                 {"scheduleno", scheduleNo}});
+        entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo}, head, adding);
         // The line this entry names closes; one it named before reopens unless another names it.
         production::markScheduleLines(cn, scheduleNo);
         if (formerSchedule != 0 && formerSchedule != scheduleNo)
@@ -230,72 +213,53 @@ std::optional<QString> FRMCRMENTRY::removeDocument(data::Connection &connection,
 
 void FRMCRMENTRY::toolbarView()
 {
-    cleartext();
-    if (lookup(QStringLiteral("select p.PartNo, p.Description, h.EntryNO, h.EntryDate, m.partyname, h.scheduleqty, "
-                              "h.PRODUCTCODE, h.partycode, h.scheduleno from CRMHEAD h "
-                              "join ProductMaster p on p.productcode = h.PRODUCTCODE "
-                              "join PartyMaster m on m.partycode = h.partycode"),
-               {{QStringLiteral("Item Name"), 2500},
-                {QStringLiteral("Description"), 5000},
-                {QStringLiteral("entry no"), 1200},
-                {QStringLiteral("entry date"), 1800},
-                {QStringLiteral("PARTY NAME"), 3500},
-                {QStringLiteral(" QTY"), 1500},
-                {QStringLiteral("PROCODE"), 0},
-                {QStringLiteral("PARTYCODE"), 0},
-                {QStringLiteral("Schedule"), 1500}}))
-        showrecord(int(rt::Val(run::HelpResult.value(2))));
-    showViewState();
+    findAndShow(QStringLiteral("select p.PartNo, p.Description, h.EntryNO, h.EntryDate, m.partyname, h.scheduleqty, "
+                               "h.PRODUCTCODE, h.partycode, h.scheduleno from CRMHEAD h "
+                               "join ProductMaster p on p.productcode = h.PRODUCTCODE "
+                               "join PartyMaster m on m.partycode = h.partycode"),
+                {{QStringLiteral("Item Name"), 2500},
+                 {QStringLiteral("Description"), 5000},
+                 {QStringLiteral("entry no"), 1200},
+                 {QStringLiteral("entry date"), 1800},
+                 {QStringLiteral("PARTY NAME"), 3500},
+                 {QStringLiteral(" QTY"), 1500},
+                 {QStringLiteral("PROCODE"), 0},
+                 {QStringLiteral("PARTYCODE"), 0},
+                 {QStringLiteral("Schedule"), 1500}});
 }
 
-bool FRMCRMENTRY::showrecord(int entryNo)
+void FRMCRMENTRY::showHead(const entry::Record &head)
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        const auto heads = entry::readRecords(cn, QStringLiteral("select * from CRMHEAD where EntryNO = ?"), {entryNo});
-        if (heads.empty())
-            return false;
-        const entry::Record &h = heads.front();
-        ShownEntryNo = entryNo;
-        txtEntNo->setText(QString::number(entryNo));
-        if (!h[QStringLiteral("EntryDate")].isNull())
-            dtpEntDt->setValue(h[QStringLiteral("EntryDate")]);
-        const rt::Variant item = h[QStringLiteral("PRODUCTCODE")], party = h[QStringLiteral("partycode")];
-        partno1->setText(GetTextValue(QStringLiteral("select PartNo from ProductMaster where productcode = ?"),
-                                      QStringLiteral("PartNo"), {item}));
-        txtItemDesc->setText(GetTextValue(QStringLiteral("select Description from ProductMaster where productcode = ?"),
-                                          QStringLiteral("Description"), {item}));
-        txtpartyname->setText(GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode = ?"),
-                                           QStringLiteral("partyname"), {party}));
-        txtremark->setText(rt::Trim(text(h[QStringLiteral("txtremark")])));
-        TXTSCHEDULEQTY->setText(rt::Trim(number(h[QStringLiteral("scheduleqty")])));
-        txtbatchno->setText(number(h[QStringLiteral("BATCHNO")]));
-        txtscheduleno->setText(number(h[QStringLiteral("scheduleno")]));
-        data::Recordset rs(cn,
-                           QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME, d.BALQTY, d.ACCQTY, d.REJQTY, "
-                                          "d.REWORK, d.CHECKPOINT, e.EmpName, d.ENTRYDT, d.REMARK from CRMDTL d "
-                                          "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
-                                          "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
-                                          "left join PAYROLLEmpMast e on e.EmpNo = d.EMPCODE "
-                                          "where d.entryno = ? order by d.srno"),
-                           {entryNo});
-        fa->setRows(1);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const int r = fa->Rows();
-            fa->setRows(r + 1);
-            fa->setTextMatrix(r, SrNoCol, number(rs.value(0)));
-            fa->setTextMatrix(r, ProcessCol, text(rs.value(1)));
-            fa->setTextMatrix(r, MachineCol, text(rs.value(2)));
-            for (int c = BalQtyCol; c <= ReworkCol; ++c)
-                fa->setTextMatrix(r, c, number(rs.value(c)));
-            fa->setTextMatrix(r, CheckCol, rt::Trim(text(rs.value(7))));
-            fa->setTextMatrix(r, EmployeeCol, text(rs.value(8)));
-            fa->setTextMatrix(r, EntryDateCol, production::dateCell(rs.value(9)));
-            fa->setTextMatrix(r, RemarkCol, rt::Trim(text(rs.value(10))));
-        }
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    showItemAndParty(head, *partno1, *txtItemDesc, *txtpartyname);
+    TXTSCHEDULEQTY->setText(rt::Trim(number(head[QStringLiteral("scheduleqty")])));
+    txtbatchno->setText(number(head[QStringLiteral("BATCHNO")]));
+    txtscheduleno->setText(number(head[QStringLiteral("scheduleno")]));
+}
+
+QString FRMCRMENTRY::linesStatement() const
+{
+    return QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME, d.BALQTY, d.ACCQTY, d.REJQTY, "
+                          "d.REWORK, d.CHECKPOINT, e.EmpName, d.ENTRYDT, d.REMARK from CRMDTL d "
+                          "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
+                          "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
+                          "left join PAYROLLEmpMast e on e.EmpNo = d.EMPCODE "
+                          "where d.entryno = ? order by d.srno");
+}
+
+void FRMCRMENTRY::showStep(int row, const data::Recordset &step)
+{
+    fa->setTextMatrix(row, SrNoCol, number(step.value(0)));
+    fa->setTextMatrix(row, ProcessCol, text(step.value(1)));
+    fa->setTextMatrix(row, MachineCol, text(step.value(2)));
+}
+
+void FRMCRMENTRY::showLine(int row, const data::Recordset &line)
+{
+    showStep(row, line);
+    for (int c = BalQtyCol; c <= ReworkCol; ++c)
+        fa->setTextMatrix(row, c, number(line.value(c)));
+    fa->setTextMatrix(row, CheckCol, rt::Trim(text(line.value(7))));
+    fa->setTextMatrix(row, EmployeeCol, text(line.value(8)));
+    fa->setTextMatrix(row, EntryDateCol, production::dateCell(line.value(9)));
+    fa->setTextMatrix(row, RemarkCol, rt::Trim(text(line.value(10))));
 }

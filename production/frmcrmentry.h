@@ -31,7 +31,6 @@ public:
     void Form_Load() override;
     bool validate() override;
     bool saverecord() override;
-    bool showrecord(int entryNo);
     void FillGirdCombo();
     void LoadProcessSteps();
 
@@ -43,8 +42,13 @@ protected:
     void cellButtonClicked(int row, int col) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void toolbarView() override;
+    void showHead(const entry::Record &head) override;
+    QString linesStatement() const override;
+    void showLine(int row, const data::Recordset &line) override;
     void afterAdd() override { partno1->SetFocus(); }
 
 private:
     void partno1_KeyPress(int &KeyAscii);
+    // A step's number, process and machine, as the sheet and the entry show them.
+    void showStep(int row, const data::Recordset &step);
 };

@@ -103,14 +103,8 @@ void FRMPROCESSSHEETMASTER::cellButtonClicked(int row, int col)
 
 bool FRMPROCESSSHEETMASTER::validate()
 {
-    if (partno1->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), partno1);
-    if (txtpartyname->Text().isEmpty())
-        return entry::refuseEntry(QStringLiteral("Please Select PARTY Name From List"), txtpartyname);
-    if (!firstRowFilled(ProcessCol))
+    if (!stepsChecked(*partno1, *txtpartyname, ProcessCol, MachineCol))
         return false;
-    if (!GridColumnFilled(*fa, ProcessCol, MachineCol))
-        return entry::refuseEntry(QStringLiteral("Please Enter MACHINE NAME"), fa);
     // A step needs its process as much as its machine.
     if (!GridColumnFilled(*fa, MachineCol, ProcessCol))
         return entry::refuseEntry(QStringLiteral("Please Enter PROCESS  NAME"), fa);
@@ -126,13 +120,7 @@ bool FRMPROCESSSHEETMASTER::saverecord()
         if (asNew)
             entryNo = production::nextEntryNumber(cn, headTable());
         entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
-                        {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
-                         {"PRODUCTCODE", production::itemByPartAndDescription(cn, partno1->Text(), txtItemDesc->Text())},
-                         {"partycode", production::partyByName(cn, txtpartyname->Text())},
-                         {"clientcode", run::CompanyCode},
-                         {"usercode", run::LoginUserId},
-                         {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))}},
-                        asNew);
+                        routeHead(cn, *partno1, *txtItemDesc, *txtpartyname), asNew);
         cn.execute(QStringLiteral("DELETE FROM PROCESSSHEETDTL WHERE entryno = ?"), {entryNo});
         return entryNo;
     });
@@ -165,56 +153,29 @@ std::optional<QString> FRMPROCESSSHEETMASTER::removeDocument(data::Connection &c
 
 void FRMPROCESSSHEETMASTER::toolbarView()
 {
-    cleartext();
-    if (lookup(QStringLiteral("select p.partno, p.Description, h.EntryNO, h.EntryDate from PROCESSSHEETHEAD h "
-                              "join PRODUCTMASTER p on p.productcode = h.PRODUCTCODE"),
-               {{QStringLiteral("Item Name"), 4000},
-                {QStringLiteral("Description"), 6000},
-                {QStringLiteral("entry no"), 1800},
-                {QStringLiteral("entry date"), 2500}}))
-        showrecord(int(rt::Val(run::HelpResult.value(2))));
-    showViewState();
+    findAndShow(QStringLiteral("select p.partno, p.Description, h.EntryNO, h.EntryDate from PROCESSSHEETHEAD h "
+                               "join PRODUCTMASTER p on p.productcode = h.PRODUCTCODE"),
+                {{QStringLiteral("Item Name"), 4000},
+                 {QStringLiteral("Description"), 6000},
+                 {QStringLiteral("entry no"), 1800},
+                 {QStringLiteral("entry date"), 2500}});
 }
 
-bool FRMPROCESSSHEETMASTER::showrecord(int entryNo)
+void FRMPROCESSSHEETMASTER::showHead(const entry::Record &head) { showItemAndParty(head, *partno1, *txtItemDesc, *txtpartyname); }
+
+QString FRMPROCESSSHEETMASTER::linesStatement() const
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        const auto heads = entry::readRecords(cn, QStringLiteral("select * from PROCESSSHEETHEAD where EntryNO = ?"), {entryNo});
-        if (heads.empty())
-            return false;
-        const entry::Record &h = heads.front();
-        ShownEntryNo = entryNo;
-        if (!h[QStringLiteral("EntryDate")].isNull())
-            dtpEntDt->setValue(h[QStringLiteral("EntryDate")]);
-        txtEntNo->setText(QString::number(entryNo));
-        txtremark->setText(rt::Trim(text(h[QStringLiteral("txtremark")])));
-        const rt::Variant item = h[QStringLiteral("PRODUCTCODE")], party = h[QStringLiteral("partycode")];
-        partno1->setText(GetTextValue(QStringLiteral("select PartNo from ProductMaster where productcode = ?"),
-                                      QStringLiteral("PartNo"), {item}));
-        txtItemDesc->setText(GetTextValue(QStringLiteral("select Description from ProductMaster where productcode = ?"),
-                                          QStringLiteral("Description"), {item}));
-        txtpartyname->setText(GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode = ?"),
-                                           QStringLiteral("partyname"), {party}));
-        // Names by code, so a renamed process or machine shows on every sheet.
-        data::Recordset rs(cn,
-                           QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME, d.CHECKPOINT from PROCESSSHEETDTL d "
-                                          "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
-                                          "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
-                                          "where d.entryno = ? order by d.srno"),
-                           {entryNo});
-        fa->setRows(1);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const int r = fa->Rows();
-            fa->setRows(r + 1);
-            fa->setTextMatrix(r, SrNoCol, text(rs.value(0)));
-            fa->setTextMatrix(r, ProcessCol, text(rs.value(1)));
-            fa->setTextMatrix(r, MachineCol, text(rs.value(2)));
-            fa->setTextMatrix(r, CheckPointCol, rt::Trim(text(rs.value(3))));
-        }
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    // Names by code, so a renamed process or machine shows on every sheet.
+    return QStringLiteral("select d.srno, p.ProcessName, m.MACHINENAME, d.CHECKPOINT from PROCESSSHEETDTL d "
+                          "left join ProcessMaster p on p.ProcessCode = d.PROCESSCODE "
+                          "left join MACHINEmaster m on m.MACHINECode = d.MACHINECode "
+                          "where d.entryno = ? order by d.srno");
+}
+
+void FRMPROCESSSHEETMASTER::showLine(int row, const data::Recordset &line)
+{
+    fa->setTextMatrix(row, SrNoCol, text(line.value(0)));
+    fa->setTextMatrix(row, ProcessCol, text(line.value(1)));
+    fa->setTextMatrix(row, MachineCol, text(line.value(2)));
+    fa->setTextMatrix(row, CheckPointCol, rt::Trim(text(line.value(3))));
 }

@@ -20,7 +20,6 @@ public:
     void cleartext() override;
     bool validate() override;
     bool saverecord() override;
-    bool showrecord(int entryNo);
 
 protected:
     QString headTable() const override { return QStringLiteral("PROCESSSHEETHEAD"); }
@@ -28,6 +27,9 @@ protected:
     void cellButtonClicked(int row, int col) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void toolbarView() override;
+    void showHead(const entry::Record &head) override;
+    QString linesStatement() const override;
+    void showLine(int row, const data::Recordset &line) override;
     void afterAdd() override { partno1->SetFocus(); }
 
 private:

@@ -23,13 +23,10 @@ namespace {
 
 constexpr double DesignWidth = 15200;
 constexpr double DesignHeight = 9600;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
 
 constexpr double GridWidths[FRMRECFROMPRODUCTION::GridColumns] = {4830, 3900, 630, 1980, 1335, 630, 15, 1725};
 const char *const GridCaptions[FRMRECFROMPRODUCTION::GridColumns] = {
     "Item Code", "Description", "Unit", "Process", "Qty", "Product Code", "Tariff No", "Emp. Name"};
-
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
 
@@ -40,92 +37,55 @@ const QString IsReceipt = QStringLiteral(
 
 } // namespace
 
-FRMRECFROMPRODUCTION::FRMRECFROMPRODUCTION() : EntryScreen(QStringLiteral("FRMRECFROMPRODUCTION")) {}
+FRMRECFROMPRODUCTION::FRMRECFROMPRODUCTION() : FindFrameScreen(QStringLiteral("FRMRECFROMPRODUCTION")) {}
 
 void FRMRECFROMPRODUCTION::CreateControls()
 {
-    setCaption(QStringLiteral("Receipt From Production"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeDocumentToolbar(DesignWidth);
-    makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("REC FROM PRODUCTION"), 120, 780, 5000);
+    designWindow(QStringLiteral("Receipt From Production"), DesignWidth, DesignHeight, Label1,
+                 QStringLiteral("REC FROM PRODUCTION"), 5000);
 
-    make(frmDetail, QStringLiteral("frmDetail"));
-    frmDetail->Move(120, 1140, DesignWidth - 240, 8200);
-    make(txtEntryno, QStringLiteral("txtEntryno"), frmDetail);
-    txtEntryno->Move(120, 200, 900, 330);
+    makeEntry(frmDetail, QStringLiteral("frmDetail"), DesignWidth - 240, 8200);
+    labelledBox(txtEntryno, frmDetail, "txtEntryno", QString(), 70, 200, 900, 0);
     txtEntryno->setLocked(true);
-    caption(QStringLiteral("Batch  No."), frmDetail, 1300, 240, 1000);
-    make(TXTCHLNNO, QStringLiteral("TXTCHLNNO"), frmDetail);
-    TXTCHLNNO->Move(2350, 200, 1300, 330);
-    caption(QStringLiteral("Date"), frmDetail, 4000, 240, 600);
-    make(DtpDate, QStringLiteral("DtpDate"), frmDetail);
-    DtpDate->Move(4650, 200, 1600, 330);
-    caption(QStringLiteral("Particulars"), frmDetail, 6600, 240, 1100);
-    make(txtREMARK, QStringLiteral("txtREMARK"), frmDetail);
-    txtREMARK->Move(7750, 200, 6800, 330);
+    labelledBox(TXTCHLNNO, frmDetail, "TXTCHLNNO", QStringLiteral("Batch  No."), 1300, 200, 1300, 1000);
+    labelledBox(DtpDate, frmDetail, "DtpDate", QStringLiteral("Date"), 4000, 200, 1600, 600);
+    labelledBox(txtREMARK, frmDetail, "txtREMARK", QStringLiteral("Particulars"), 6600, 200, 6800, 1100);
 
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 700, DesignWidth - 480, 7300);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    fa->setBackColor(TooltipBack);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
-    fa->setColAlignment(ColItem, grid::flexAlignLeftCenter);
-    fa->setColAlignment(ColDescription, grid::flexAlignLeftCenter);
+    DesignLineGrid(*fa, {.columns = GridColumns,
+                         .captions = GridCaptions,
+                         .widths = GridWidths,
+                         .partNo = ColItem,
+                         .description = ColDescription,
+                         .back = TooltipBack,
+                         .resizable = false});
 
-    make(Frame3, QStringLiteral("Frame3"));
-    Frame3->Move(120, 1140, DesignWidth - 240, 8200);
-    Frame3->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame3->setVisible(false);
-    caption(QStringLiteral("From Date"), Frame3, 120, 290, 1000);
-    make(DTPicker1, QStringLiteral("DTPicker1"), Frame3);
-    DTPicker1->Move(1150, 250, 1600, 330);
-    caption(QStringLiteral("To Date"), Frame3, 3000, 290, 900);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame3);
-    DTPicker2->Move(3950, 250, 1600, 330);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "Close"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 5900 : 7150, 220, 1150, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
+    makeFindFrame(Frame3, QStringLiteral("Frame3"), DesignWidth - 240, 8200);
+    findCriterion(DTPicker1, "DTPicker1", "From Date", 120, 1000, 1150, 1600);
+    findCriterion(DTPicker2, "DTPicker2", "To Date", 3000, 900, 3950, 1600);
+    makeFindButtons("Close", 5900, 7150);
     make(Label13, QStringLiteral("Label13"), Frame3);
     Label13->Move(8600, 290, 3000, 285);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
-    MSFlexGrid2->Move(120, 800, DesignWidth - 480, 7200);
-    MSFlexGrid2->setFixedCols(0);
-    MSFlexGrid2->setFormatString(QStringLiteral("ENTRY No.|< Batch No.|< Date         |< Part  no               "
-                                                "|< Discription                    |< Qty  |< User Name    "));
+    makeFindList(MSFlexGrid2, DesignWidth - 480, 7200,
+                 QStringLiteral("ENTRY No.|< Batch No.|< Date         |< Part  no               "
+                                "|< Discription                    |< Qty  |< User Name    "));
 
-    fa->CellButtonClick = [this](int r, int) { itemPick(r); };
+    attachItemGrid(*fa, ColItem, ColDescription, [this](int r) { itemPick(r); },
+                   [this](int r, int) { appendLineIfLast(*fa, r); }, false);
+    // Enter moves along the grid even while a cell is edited; Ctrl+S saves.
     fa->KeyPressEdit = [this](int, int c, int &k) {
         GridEnterNavigation(*fa, std::int16_t(k));
         if (c == ColItem || c == ColDescription)
             k = 0;
     };
-    fa->AfterEdit = [this](int r, int) {
-        if (r == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
-    };
-    AttachLineGridBehaviour(*fa);
     fa->KeyPress = [this](int &k) {
         if (k == 19) {   // Ctrl+S
             k = 0;
             Command1_Click(0);
         }
     };
-    MSFlexGrid2->Click = [this] { MSFlexGrid2->setAllowUserResizing(1); };
-    MSFlexGrid2->DblClick = [this] { findListChoose(); };
-    MSFlexGrid2->KeyPress = [this](int &k) {
-        if (k == forms::vbKeyReturn)
-            findListChoose();
-    };
+    attachFindList([this] { findListChoose(); }, false);
 }
 
 void FRMRECFROMPRODUCTION::Form_Load()
@@ -144,8 +104,6 @@ void FRMRECFROMPRODUCTION::Form_Load()
     }
 }
 
-void FRMRECFROMPRODUCTION::Form_Resize() { ResizeFormControls(*this); }
-
 void FRMRECFROMPRODUCTION::Form_KeyPress(int &KeyAscii)
 {
     if (KeyAscii == forms::vbKeyReturn)
@@ -155,22 +113,13 @@ void FRMRECFROMPRODUCTION::Form_KeyPress(int &KeyAscii)
 void FRMRECFROMPRODUCTION::FillGirdCombo()
 {
     try {
-        const auto list = [](const QString &sql) {
-            QString text;
-            data::Recordset rs(run::CompanyConnection(), sql);
-            for (; !rs.EOF(); rs.MoveNext())
-                text += rs.value(0).toStringOr() + QLatin1Char('|');
-            return text;
-        };
-        fa->setColComboList(ColUnit, list(QStringLiteral("select UnitName from UnitMaster")));
-        fa->setColComboList(ColProcess, list(QStringLiteral("select ProcessName from ProcessMaster")));
-        fa->setColComboList(ColEmployee, list(QStringLiteral("select EmpName from PAYROLLEmpMast order by EmpName")));
+        fa->setColComboList(ColUnit, columnList(QStringLiteral("select UnitName from UnitMaster")));
+        fa->setColComboList(ColProcess, columnList(QStringLiteral("select ProcessName from ProcessMaster")));
+        fa->setColComboList(ColEmployee, columnList(QStringLiteral("select EmpName from PAYROLLEmpMast order by EmpName")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
-
-void FRMRECFROMPRODUCTION::enabletext(bool on) { frmDetail->setEnabled(on); }
 
 void FRMRECFROMPRODUCTION::cleartext()
 {
@@ -181,35 +130,19 @@ void FRMRECFROMPRODUCTION::cleartext()
     fa->setRows(fa->FixedRows() + 1);
 }
 
-void FRMRECFROMPRODUCTION::ADDCLICK() { entry::showEntry(Command1); }
-
-void FRMRECFROMPRODUCTION::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
 void FRMRECFROMPRODUCTION::itemPick(int row)
 {
     try {
-        run::HelpResult.clear();
         data::Connection &cn = run::CompanyConnection();
         stock::fillItemStock(cn, DtpDate->date().datePart());
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("select p.PartNo, p.Description, p.Unitcode, p.ProductCode, s.stock from ProductMaster p "
-                           "left join tmpItemStock s on s.ProductCode=p.ProductCode"),
-            {{QStringLiteral("Part No"), 3000},
-             {QStringLiteral("Description"), 6000},
-             {QStringLiteral("Unit"), 0},
-             {QStringLiteral("productcode"), 0},
-             {QStringLiteral("Stock"), 2000}});
-        if (fa->isEditing())
-            fa->cancelEdit();
-        if (!chosen())
+        if (!pickForLine(*fa,
+                         QStringLiteral("select p.PartNo, p.Description, p.Unitcode, p.ProductCode, s.stock from ProductMaster p "
+                                        "left join tmpItemStock s on s.ProductCode=p.ProductCode"),
+                         {{QStringLiteral("Part No"), 3000},
+                          {QStringLiteral("Description"), 6000},
+                          {QStringLiteral("Unit"), 0},
+                          {QStringLiteral("productcode"), 0},
+                          {QStringLiteral("Stock"), 2000}}))
             return;
         fa->setTextMatrix(row, ColItem, run::HelpResult.value(0));
         fa->setTextMatrix(row, ColDescription, run::HelpResult.value(1));
@@ -226,8 +159,7 @@ void FRMRECFROMPRODUCTION::itemPick(int row)
             }
         }
         GridEnterNavigation(*fa, forms::vbKeyReturn);
-        if (row == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -238,18 +170,8 @@ bool FRMRECFROMPRODUCTION::validate()
     try {
         if (TXTCHLNNO->Text().isEmpty())
             return entry::refuseEntry(QStringLiteral("Please Enter the no"), TXTCHLNNO);
-        if (DtpDate->date().datePart() > rt::Today())
-            return entry::refuseEntry(QStringLiteral("Please Enter Start Date Less Than Current Date"), DtpDate);
-        if (fa->Rows() <= fa->FixedRows() || fa->TextMatrix(1, ColDescription).isEmpty())
-            return entry::refuseEntry(QStringLiteral("You have select one of the item in the list "), fa);
-        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-            if (fa->TextMatrix(r, ColDescription).isEmpty())
-                continue;
-            if (NumericValue(fa->TextMatrix(r, ColQty)) <= 0) {
-                fa->setRow(r);
-                return entry::refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
-            }
-        }
+        if (!slipChecked(*DtpDate, *fa, ColDescription, ColQty))
+            return false;
         // The batch series is shared with the production entries, which keep whole numbers.
         const QString batch = rt::Trim(TXTCHLNNO->Text());
         if (!rt::IsNumeric(rt::Variant(batch)) || NumericValue(batch) != std::floor(NumericValue(batch)))
@@ -382,7 +304,7 @@ void FRMRECFROMPRODUCTION::findListChoose()
                                        TXTCHLNNO->setText(QString());
                                        fa->setRows(fa->FixedRows());
                                    }};
-    entry::chooseFound(*MSFlexGrid2, Frame3, Command1, choice, [this](const QString &key) {
+    chooseFromList(choice, [this](const QString &key) {
         m_entry = std::int32_t(NumericValue(key));
         m_added = false;
         showrecord(m_entry);
@@ -395,13 +317,9 @@ void FRMRECFROMPRODUCTION::findListChoose()
 
 void FRMRECFROMPRODUCTION::toolbarAdd()
 {
-    enabletext(true);
     m_added = true;
-    AddMode = true;
-    EditMode = false;
     m_time = rt::Variant();
-    cleartext();
-    ADDCLICK();
+    beginEntry(true);
     data::Connection &cn = run::CompanyConnection();
     // Receipts and production entries draw from one series of each.
     m_entry = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
@@ -413,11 +331,7 @@ void FRMRECFROMPRODUCTION::toolbarAdd()
 
 void FRMRECFROMPRODUCTION::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Current Entry..."),
-                                            .saved = QStringLiteral("Record Updated Successfully"),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
+    if (saveDocument(QStringLiteral("Save Current Entry...")) != entry::Saved::Yes)
         return;   // a refusal or a failure keeps what was typed
     cleartext();
     CANCELCLICK();
@@ -427,11 +341,8 @@ void FRMRECFROMPRODUCTION::toolbarSave()
 
 void FRMRECFROMPRODUCTION::toolbarEdit()
 {
-    enabletext(true);
     m_added = false;
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
+    FindFrameScreen::toolbarEdit();
 }
 
 void FRMRECFROMPRODUCTION::toolbarDelete()
@@ -439,19 +350,15 @@ void FRMRECFROMPRODUCTION::toolbarDelete()
     const std::int32_t entryNo = m_entry;
     if (m_added || entryNo == 0)
         return;
-    const bool gone = deleteEntry(
-        [&](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
-                return entry::noDeleteRightsText();
-            data::Recordset row(cn, QStringLiteral("select h.productcode from wipHeader h where h.EntryNO=? and ") + IsReceipt,
-                                {entryNo});
-            if (row.EOF())
-                return QStringLiteral("Entry No. %1 Is Not A Receipt From Production").arg(entryNo);
-            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {row.value(0)});
-            cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {entryNo});
-            return std::nullopt;
-        },
-        QString());
+    const bool gone = deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        data::Recordset row(cn, QStringLiteral("select h.productcode from wipHeader h where h.EntryNO=? and ") + IsReceipt,
+                            {entryNo});
+        if (row.EOF())
+            return QStringLiteral("Entry No. %1 Is Not A Receipt From Production").arg(entryNo);
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {row.value(0)});
+        cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {entryNo});
+        return std::nullopt;
+    });
     if (gone) {
         m_entry = 0;
         enabletext(false);
@@ -462,28 +369,19 @@ void FRMRECFROMPRODUCTION::toolbarView()
 {
     DTPicker1->setValue(rt::Variant(run::MonthStartDate));
     DTPicker2->setValue(rt::Variant(run::MonthEndDate));
-    Frame3->setEnabled(true);
-    Frame3->setVisible(true);
-    cleartext();
-    Command1[3]->setEnabled(false);
-    Command1[0]->setEnabled(false);
-    Command1[4]->setEnabled(false);
-    entry::showCancel(Command1);
-    fillGrid();
+    openFindFrame(false, true);
 }
 
 void FRMRECFROMPRODUCTION::toolbarCancel()
 {
-    cleartext();
     m_added = false;
     m_entry = 0;
-    enabletext(false);
-    Frame3->setVisible(false);
-    CANCELCLICK();
+    FindFrameScreen::toolbarCancel();
 }
 
 void FRMRECFROMPRODUCTION::toolbarOther(int Index)
 {
+    // The frame's Close does nothing here: the list stays until CANCEL.
     if (Index == 6)
         fillGrid();
 }

@@ -6,7 +6,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (no action),
 // 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "Close".
 
-#include "common/entryscreen.h"
+#include "common/findframescreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -14,7 +14,7 @@
 #include <QString>
 #include <cstdint>
 
-class FRMRECFROMPRODUCTION : public EntryScreen {
+class FRMRECFROMPRODUCTION : public FindFrameScreen {
     Q_OBJECT
 public:
     FRMRECFROMPRODUCTION();
@@ -39,18 +39,14 @@ public:
     forms::Label *Label13 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
     void Form_KeyPress(int &KeyAscii) override;
 
     bool validate() override;
     void cleartext() override;
-    void enabletext(bool on);
-    void ADDCLICK() override;
-    void CANCELCLICK() override;
     void FillGirdCombo();
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(std::int32_t entryNo);
-    void fillGrid();
+    void fillGrid() override;
     void itemPick(int row);
     void findListChoose();
 

@@ -128,56 +128,34 @@ std::optional<QString> frmSchedule::removeDocument(data::Connection &connection,
 
 void frmSchedule::toolbarView()
 {
-    cleartext();
-    if (lookup(QStringLiteral("select p.PartNo, p.Description, h.EntryNO, h.EntryDate, m.partyname from ScheduleDTL d "
-                              "join ScheduleHEAD h on h.EntryNO = d.entryno "
-                              "join ProductMaster p on p.productcode = d.PRODUCTCODE "
-                              "join PartyMaster m on m.partycode = d.partycode"),
-               {{QStringLiteral("Item Name"), 2500},
-                {QStringLiteral("Description"), 5000},
-                {QStringLiteral("entry no"), 1200},
-                {QStringLiteral("entry date"), 1800},
-                {QStringLiteral("PARTY NAME"), 4500}}))
-        showrecord(int(rt::Val(run::HelpResult.value(2))));
-    showViewState();
+    findAndShow(QStringLiteral("select p.PartNo, p.Description, h.EntryNO, h.EntryDate, m.partyname from ScheduleDTL d "
+                               "join ScheduleHEAD h on h.EntryNO = d.entryno "
+                               "join ProductMaster p on p.productcode = d.PRODUCTCODE "
+                               "join PartyMaster m on m.partycode = d.partycode"),
+                {{QStringLiteral("Item Name"), 2500},
+                 {QStringLiteral("Description"), 5000},
+                 {QStringLiteral("entry no"), 1200},
+                 {QStringLiteral("entry date"), 1800},
+                 {QStringLiteral("PARTY NAME"), 4500}});
 }
 
-bool frmSchedule::showrecord(int entryNo)
+QString frmSchedule::linesStatement() const
 {
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        const auto heads = entry::readRecords(cn, QStringLiteral("select * from ScheduleHEAD where EntryNO = ?"), {entryNo});
-        if (heads.empty())
-            return false;
-        const entry::Record &h = heads.front();
-        ShownEntryNo = entryNo;
-        if (!h[QStringLiteral("EntryDate")].isNull())
-            dtpEntDt->setValue(h[QStringLiteral("EntryDate")]);
-        txtEntNo->setText(QString::number(entryNo));
-        txtremark->setText(rt::Trim(text(h[QStringLiteral("txtremark")])));
-        data::Recordset rs(cn,
-                           QStringLiteral("select d.srno, p.PartNo, p.Description, d.QTY, m.partyname, d.STARTDT, d.ENDDT, "
-                                          "d.txtremark from ScheduleDTL d "
-                                          "left join ProductMaster p on p.productcode = d.PRODUCTCODE "
-                                          "left join PartyMaster m on m.partycode = d.partycode "
-                                          "where d.entryno = ? order by d.srno"),
-                           {entryNo});
-        fa->setRows(1);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const int r = fa->Rows();
-            fa->setRows(r + 1);
-            fa->setTextMatrix(r, SrNoCol, text(rs.value(0)));
-            fa->setTextMatrix(r, ItemCol, rt::Trim(text(rs.value(1))));
-            fa->setTextMatrix(r, DescriptionCol, rt::Trim(text(rs.value(2))));
-            fa->setTextMatrix(r, QtyCol, rs.value(3).isNull() ? QString() : rt::CStr(rs.value(3)));
-            fa->setTextMatrix(r, PartyCol, text(rs.value(4)));
-            fa->setTextMatrix(r, StartCol, production::dateCell(rs.value(5)));
-            fa->setTextMatrix(r, EndCol, production::dateCell(rs.value(6)));
-            fa->setTextMatrix(r, RemarkCol, rt::Trim(text(rs.value(7))));
-        }
-        return true;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-        return false;
-    }
+    return QStringLiteral("select d.srno, p.PartNo, p.Description, d.QTY, m.partyname, d.STARTDT, d.ENDDT, "
+                          "d.txtremark from ScheduleDTL d "
+                          "left join ProductMaster p on p.productcode = d.PRODUCTCODE "
+                          "left join PartyMaster m on m.partycode = d.partycode "
+                          "where d.entryno = ? order by d.srno");
+}
+
+void frmSchedule::showLine(int row, const data::Recordset &line)
+{
+    fa->setTextMatrix(row, SrNoCol, text(line.value(0)));
+    fa->setTextMatrix(row, ItemCol, rt::Trim(text(line.value(1))));
+    fa->setTextMatrix(row, DescriptionCol, rt::Trim(text(line.value(2))));
+    fa->setTextMatrix(row, QtyCol, line.value(3).isNull() ? QString() : rt::CStr(line.value(3)));
+    fa->setTextMatrix(row, PartyCol, text(line.value(4)));
+    fa->setTextMatrix(row, StartCol, production::dateCell(line.value(5)));
+    fa->setTextMatrix(row, EndCol, production::dateCell(line.value(6)));
+    fa->setTextMatrix(row, RemarkCol, rt::Trim(text(line.value(7))));
 }

@@ -17,7 +17,6 @@ public:
     void CreateControls() override;
     bool validate() override;
     bool saverecord() override;
-    bool showrecord(int entryNo);
 
 protected:
     QString headTable() const override { return QStringLiteral("ScheduleHEAD"); }
@@ -26,5 +25,7 @@ protected:
     void cellButtonClicked(int row, int col) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void toolbarView() override;
+    QString linesStatement() const override;
+    void showLine(int row, const data::Recordset &line) override;
     void afterAdd() override { dtpEntDt->SetFocus(); }
 };

@@ -19,7 +19,6 @@ namespace {
 
 constexpr double DesignWidth = 15200;
 constexpr double DesignHeight = 10400;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
 
 constexpr double GridWidths[FRMWIP::GridColumns] = {645,  1995, 2430, 585, 1020, 1440, 825, 1470,
                                                     1200, 1110, 615,  1080, 1890, 1080, 1080};
@@ -27,21 +26,15 @@ const char *const GridCaptions[FRMWIP::GridColumns] = {
     "Sr.No.", "Item Size", "Description", "Unit", "Bom Qty", "Consumes", "Productcode", "Stock", "Rate ",
     "Amount", "SCRAP", "SCRAP QTY", "Party Name", "", ""};
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
 } // namespace
 
-FRMWIP::FRMWIP() : EntryScreen(QStringLiteral("FRMWIP")) {}
+FRMWIP::FRMWIP() : FindFrameScreen(QStringLiteral("FRMWIP")) {}
 
 void FRMWIP::CreateControls()
 {
-    setCaption(QStringLiteral("WIP & Manufacture"));
-    setDesignSize(DesignWidth, DesignHeight);
+    designWindow(QStringLiteral("WIP & Manufacture"), DesignWidth, DesignHeight, Label1, QStringLiteral("WIP"), 3000);
     KeyPreview = false;
-    makeDocumentToolbar(DesignWidth);
-    makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("WIP"), 120, 780, 3000);
-    make(frmMain, QStringLiteral("frmMain"));
-    frmMain->Move(120, 1140, DesignWidth - 240, 9100);
+    makeEntry(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9100);
     buildHeader();
     buildDetail();
     buildFind();
@@ -54,9 +47,7 @@ void FRMWIP::buildHeader()
     frmHeader->Move(60, 60, DesignWidth - 360, 2450);
     auto box = [this](auto *&slot, const char *name, const char *label, double left, double top, double width,
                       double labelWidth) {
-        caption(QString::fromLatin1(label), frmHeader, left, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), frmHeader);
-        slot->Move(left + labelWidth + 50, top, width, 330);
+        labelledBox(slot, frmHeader, name, QString::fromLatin1(label), left, top, width, labelWidth);
     };
     box(CmbbomType, "CmbbomType", "Type", 120, 150, 2300, 600);
     for (const QString &t : production::wipEntryTypes())
@@ -95,68 +86,37 @@ void FRMWIP::buildDetail()
     frmDetail->Move(60, 2560, DesignWidth - 360, 6450);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(60, 120, DesignWidth - 480, 4900);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    fa->setAllowUserResizing(1);
-    fa->setBackColor(TooltipBack);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
-    for (int c : {ColSrNo, ColProdCode, ColScrap, ColScrapQty})
-        fa->setColHidden(c, true);
-    fa->setColAlignment(ColPartNo, grid::flexAlignLeftCenter);
-    fa->setColAlignment(ColDescription, grid::flexAlignLeftCenter);
+    DesignLineGrid(*fa, {.columns = GridColumns,
+                         .captions = GridCaptions,
+                         .widths = GridWidths,
+                         .hidden = {ColSrNo, ColProdCode, ColScrap, ColScrapQty},
+                         .partNo = ColPartNo,
+                         .description = ColDescription,
+                         .back = TooltipBack});
     fa->setColFormat(ColBomQty, QStringLiteral("####.###"));
     fa->setColFormat(ColConsumes, QStringLiteral("####.###"));
     auto box = [this](auto *&slot, const char *name, const char *label, double left, double top, double width,
                       double labelWidth) {
-        if (label)
-            caption(QString::fromLatin1(label), frmDetail, left, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), frmDetail);
-        slot->Move(left + labelWidth + 50, top, width, 330);
+        labelledBox(slot, frmDetail, name, QString::fromLatin1(label), left, top, width, labelWidth);
     };
     box(txtrate, "txtrate", "Product Rate", 120, 5150, 1400, 1200);
     box(TXTAMT, "TXTAMT", "Product value", 3100, 5150, 1600, 1300);
     box(reason, "reason", "Remark", 6300, 5150, 7000, 800);
-    box(txtsize1, "txtsize1", nullptr, 120, 5650, DesignWidth - 900, 0);
+    box(txtsize1, "txtsize1", "", 120, 5650, DesignWidth - 900, 0);
 }
 
 void FRMWIP::buildFind()
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, DesignWidth - 240, 9100);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
-    caption(QStringLiteral("Product No"), Frame1, 120, 290, 1100);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
-    cmbcname->Move(1250, 250, 2400, 330);
-    make(cmdfilterCustname, QStringLiteral("cmdfilterCustname"), Frame1);
-    cmdfilterCustname->setCaption(QStringLiteral("..."));
-    cmdfilterCustname->Move(3700, 250, 350, 330);
-    caption(QStringLiteral("From Date"), Frame1, 4300, 290, 1000);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
-    DTPicker2->Move(5350, 250, 1600, 330);
-    caption(QStringLiteral("TO Date"), Frame1, 7200, 290, 900);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
-    DTPicker3->Move(8150, 250, 1600, 330);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10200 : 11450, 220, 1150, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 800, DesignWidth - 480, 8100);
-    MSFlexGrid2->setFixedCols(0);
-    MSFlexGrid2->setFormatString(QStringLiteral("Entry|< Part No       |< Description                     |< Date  |< Qty  "
-                                                "|<Batch|< Child Item name |<User Name"));
-    const double widths[] = {500, 3000, 4500, 1200, 800, 800, 4500, 3000};
-    for (int c = 0; c < 8; ++c)
-        MSFlexGrid2->setColWidth(c, widths[c]);
+    makeFindFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 9100);
+    findCriterion(cmbcname, "cmbcname", "Product No", 120, 1100, 1250, 2400);
+    lookupButton(cmdfilterCustname, "cmdfilterCustname", Frame1, 3700, 250);
+    findCriterion(DTPicker2, "DTPicker2", "From Date", 4300, 1000, 5350, 1600);
+    findCriterion(DTPicker3, "DTPicker3", "TO Date", 7200, 900, 8150, 1600);
+    makeFindButtons("CLOSE", 10200, 11450);
+    makeFindList(MSFlexGrid2, DesignWidth - 480, 8100,
+                 QStringLiteral("Entry|< Part No       |< Description                     |< Date  |< Qty  "
+                                "|<Batch|< Child Item name |<User Name"),
+                 {500, 3000, 4500, 1200, 800, 800, 4500, 3000});
 }
 
 void FRMWIP::attachKeys()
@@ -242,15 +202,9 @@ void FRMWIP::attachKeys()
     };
     dtpEntDt->Change = [this] { m_base.reset(); };
 
-    fa->CellButtonClick = [this](int r, int) { itemPick(r); };
-    fa->KeyPressEdit = [this](int, int c, int &k) {
-        if (c == ColPartNo || c == ColDescription)
-            k = 0;
-    };
-    fa->AfterEdit = [this](int r, int c) { gridAfterEdit(r, c); };
-    AttachLineGridBehaviour(*fa);
-    fa->KeyPress = [this](int &k) { GridEnterNavigation(*fa, std::int16_t(k)); };
-    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
+    attachItemGrid(*fa, ColPartNo, ColDescription, [this](int r) { itemPick(r); },
+                   [this](int r, int c) { gridAfterEdit(r, c); });
+    attachFindList([this] { findListChoose(); });
 }
 
 QString FRMWIP::setting(const char *column) const { return UtilitySetting(column); }
@@ -279,10 +233,7 @@ void FRMWIP::Form_Load()
         m_sepwi = setting("sepwi") == QLatin1String("Y");
         if (run::DrillDownNumber != 0 && run::DrillDownType == QLatin1String("WIP")) {
             cleartext();
-            enabletext(true);
-            EditMode = true;
-            AddMode = false;
-            ADDCLICK();
+            beginEntry(false);
             const auto entryNo = std::int32_t(run::DrillDownNumber);
             txtEntNo->setText(QString::number(entryNo));
             showrecord(entryNo);
@@ -293,8 +244,6 @@ void FRMWIP::Form_Load()
     }
 }
 
-void FRMWIP::Form_Resize() { ResizeFormControls(*this); }
-
 void FRMWIP::Form_KeyPress(int &KeyAscii)
 {
     (void)KeyAscii;
@@ -304,22 +253,13 @@ void FRMWIP::Form_KeyPress(int &KeyAscii)
 void FRMWIP::FillGirdCombo()
 {
     try {
-        QString units = QStringLiteral("None|");
-        data::Recordset u(run::CompanyConnection(), QStringLiteral("select distinct UnitName from UnitMaster"));
-        for (; !u.EOF(); u.MoveNext())
-            units += u.value(0).toStringOr() + QLatin1Char('|');
-        fa->setColComboList(ColUnit, units);
-        QString parties = QStringLiteral("None|");
-        data::Recordset p(run::CompanyConnection(), QStringLiteral("select partyname from PartyMaster order by partyname"));
-        for (; !p.EOF(); p.MoveNext())
-            parties += p.value(0).toStringOr() + QLatin1Char('|');
-        fa->setColComboList(ColParty, parties);
+        fa->setColComboList(ColUnit, unitList());
+        fa->setColComboList(ColParty, QStringLiteral("None|") +
+                                          columnList(QStringLiteral("select partyname from PartyMaster order by partyname")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
-
-void FRMWIP::enabletext(bool on) { frmMain->setEnabled(on); }
 
 void FRMWIP::cutGridBack()
 {
@@ -347,20 +287,6 @@ void FRMWIP::cleartext()
     m_shownEntry = 0;
     m_base.reset();
     m_showing = false;
-}
-
-void FRMWIP::ADDCLICK() { entry::showEntry(Command1); }
-
-void FRMWIP::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
 }
 
 // ---- The explosion ------------------------------------------------------------------------------
@@ -443,22 +369,20 @@ void FRMWIP::rateChanged()
 
 void FRMWIP::productLookup()
 {
-    run::HelpResult.clear();
     if (billType()) {
         // Every product with each of its bills; item conversions are no bills to make a batch by.
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("select p.PartNo, p.Description, p.UnitCode, p.ProductCode, b.txtstep, b.EntryNO, b.txtsize1, "
-                           "b.txtstep from ProductMaster p join BOMHeader b on b.partycode=p.ProductCode "
-                           "where b.type is null or b.type<>'conversion' collate nocase"),
-            {{QStringLiteral("Part No"), 3000},
-             {QStringLiteral("Description"), 5000},
-             {QStringLiteral("Unit"), 0},
-             {QStringLiteral("Code"), 0},
-             {QStringLiteral("stp"), 500},
-             {QStringLiteral("Entry"), 0},
-             {QStringLiteral("Child Item"), 5000},
-             {QStringLiteral("extra"), 1000}});
-        if (!chosen()) {
+        if (!pick(
+                QStringLiteral("select p.PartNo, p.Description, p.UnitCode, p.ProductCode, b.txtstep, b.EntryNO, b.txtsize1, "
+                               "b.txtstep from ProductMaster p join BOMHeader b on b.partycode=p.ProductCode "
+                               "where b.type is null or b.type<>'conversion' collate nocase"),
+                {{QStringLiteral("Part No"), 3000},
+                 {QStringLiteral("Description"), 5000},
+                 {QStringLiteral("Unit"), 0},
+                 {QStringLiteral("Code"), 0},
+                 {QStringLiteral("stp"), 500},
+                 {QStringLiteral("Entry"), 0},
+                 {QStringLiteral("Child Item"), 5000},
+                 {QStringLiteral("extra"), 1000}})) {
             cutGridBack();
             return;
         }
@@ -473,12 +397,11 @@ void FRMWIP::productLookup()
         bomdtl(true);
         return;
     }
-    FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description, UnitCode, ProductCode from ProductMaster"),
-                             {{QStringLiteral("Part No"), 5000},
-                              {QStringLiteral("Description"), 3000},
-                              {QStringLiteral("Unit"), 0},
-                              {QStringLiteral("Code"), 0}});
-    if (!chosen())
+    if (!pick(QStringLiteral("select PartNo, Description, UnitCode, ProductCode from ProductMaster"),
+              {{QStringLiteral("Part No"), 5000},
+               {QStringLiteral("Description"), 3000},
+               {QStringLiteral("Unit"), 0},
+               {QStringLiteral("Code"), 0}}))
         return;
     cmbcustname->setText(rt::Trim(run::HelpResult.value(0)));
     txtItemDesc->setText(rt::Trim(run::HelpResult.value(1)));
@@ -490,22 +413,18 @@ void FRMWIP::productLookup()
 
 void FRMWIP::processLookup()
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(QStringLiteral("SELECT ProcessName, ProcessCode from ProcessMaster"),
-                             {{QStringLiteral("Process Name "), 6200}, {QStringLiteral("Process code "), 1200}});
-    if (chosen())
+    if (pick(QStringLiteral("SELECT ProcessName, ProcessCode from ProcessMaster"),
+             {{QStringLiteral("Process Name "), 6200}, {QStringLiteral("Process code "), 1200}}))
         machine->setText(rt::Trim(run::HelpResult.value(0)));
 }
 
 void FRMWIP::filterLookup()
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description, ProductCode, UnitCode from ProductMaster"),
-                             {{QStringLiteral("Part No"), 5000},
-                              {QStringLiteral("Description"), 3000},
-                              {QStringLiteral("Code"), 1000},
-                              {QStringLiteral("Unit"), 0}});
-    if (!chosen())
+    if (!pick(QStringLiteral("select PartNo, Description, ProductCode, UnitCode from ProductMaster"),
+              {{QStringLiteral("Part No"), 5000},
+               {QStringLiteral("Description"), 3000},
+               {QStringLiteral("Code"), 1000},
+               {QStringLiteral("Unit"), 0}}))
         return;
     cmbcname->setText(rt::Trim(run::HelpResult.value(0)));
     FilterCode = std::int32_t(NumericValue(run::HelpResult.value(2)));
@@ -521,68 +440,62 @@ std::int32_t FRMWIP::partyCode() const
 
 void FRMWIP::partyLookup()
 {
-    run::HelpResult.clear();
     const bool customers = setting("chkallparty") == QLatin1String("N");
-    FrmFindWindow().ShowHelp(QStringLiteral("select partyName, Partycode, city from PartyMaster") +
-                                 (customers ? QStringLiteral(" where partytype='Customer'") : QString()),
-                             {{QStringLiteral("Party Name"), 5000},
-                              {QStringLiteral("Party Code"), 0},
-                              {QStringLiteral("City"), 3000}});
-    if (chosen())
+    if (pick(QStringLiteral("select partyName, Partycode, city from PartyMaster") +
+             (customers ? QStringLiteral(" where partytype='Customer'") : QString()),
+         {{QStringLiteral("Party Name"), 5000},
+          {QStringLiteral("Party Code"), 0},
+          {QStringLiteral("City"), 3000}}))
         txtpartyname->setText(rt::Trim(run::HelpResult.value(0)));
 }
 
 void FRMWIP::orderLookup()
 {
-    run::HelpResult.clear();
     // The party's code is a number the screen found, never typed text.
-    FrmFindWindow().ShowHelp(
-        QStringLiteral("select d.pono1, p.PartNo, p.Description, d.RATE, h.podate, h.drawingPer, d.quantity, p.unitcode, "
-                       "d.BALQTY, h.OANO from PODetail d join POHeader h on h.entryno=d.entryno "
-                       "join ProductMaster p on p.ProductCode=d.productcode "
-                       "where d.custcode=%1 and h.potype='EI' and d.rem='N'")
-            .arg(partyCode()),
-        {{QStringLiteral("Po No"), 1500},
-         {QStringLiteral("Part No"), 1700},
-         {QStringLiteral("Description"), 3000},
-         {QStringLiteral("Po Rate"), 1000},
-         {QStringLiteral("PO Date"), 1400},
-         {QStringLiteral("Qty"), 0},
-         {QStringLiteral("PO Qty"), 2000},
-         {QStringLiteral("Bal Qty"), 0},
-         {QStringLiteral("Bal Qty"), 2000},
-         {QString(), 0}});
-    if (chosen())
+    if (pick(
+            QStringLiteral("select d.pono1, p.PartNo, p.Description, d.RATE, h.podate, h.drawingPer, d.quantity, p.unitcode, "
+                           "d.BALQTY, h.OANO from PODetail d join POHeader h on h.entryno=d.entryno "
+                           "join ProductMaster p on p.ProductCode=d.productcode "
+                           "where d.custcode=%1 and h.potype='EI' and d.rem='N'")
+                .arg(partyCode()),
+            {{QStringLiteral("Po No"), 1500},
+             {QStringLiteral("Part No"), 1700},
+             {QStringLiteral("Description"), 3000},
+             {QStringLiteral("Po Rate"), 1000},
+             {QStringLiteral("PO Date"), 1400},
+             {QStringLiteral("Qty"), 0},
+             {QStringLiteral("PO Qty"), 2000},
+             {QStringLiteral("Bal Qty"), 0},
+             {QStringLiteral("Bal Qty"), 2000},
+             {QString(), 0}}))
         txtpono->setText(run::HelpResult.value(0));
 }
 
 void FRMWIP::challanLookup()
 {
-    run::HelpResult.clear();
     data::Connection &cn = run::CompanyConnection();
     stock::fillItemStock(cn, dtpEntDt->date().datePart());
-    FrmFindWindow().ShowHelp(
-        QStringLiteral("select p.partno, p.Description, p.unitcode, d.rate, p.chptcode, d.quantity, h.POno, h.PoDate, "
-                       "p.ProductCode, d.balqty, h.chlnno, h.challanno, s.stock from InvHead h "
-                       "join InvDtl d on d.entryno=h.entryno and d.chlnno=h.chlnno "
-                       "join ProductMaster p on p.ProductCode=d.productcode "
-                       "left join tmpItemStock s on s.ProductCode=p.ProductCode "
-                       "where h.invtype='MR' and h.partycode=%1 and d.balqty>0")
-            .arg(partyCode()),
-        {{QStringLiteral("Part No"), 2000},
-         {QStringLiteral("Description"), 3500},
-         {QStringLiteral("Unitcode"), 0},
-         {QStringLiteral("Rate"), 800},
-         {QStringLiteral("chpt"), 0},
-         {QStringLiteral("QTY"), 1000},
-         {QStringLiteral("PO No"), 1500},
-         {QStringLiteral("PO Date"), 1300},
-         {QStringLiteral("PRODUCTCODE"), 0},
-         {QStringLiteral(" Bal"), 1000},
-         {QStringLiteral("Gin no"), 1000},
-         {QStringLiteral("challan no"), 1500},
-         {QStringLiteral("STOCK"), 1000}});
-    if (!chosen())
+    if (!pick(
+            QStringLiteral("select p.partno, p.Description, p.unitcode, d.rate, p.chptcode, d.quantity, h.POno, h.PoDate, "
+                           "p.ProductCode, d.balqty, h.chlnno, h.challanno, s.stock from InvHead h "
+                           "join InvDtl d on d.entryno=h.entryno and d.chlnno=h.chlnno "
+                           "join ProductMaster p on p.ProductCode=d.productcode "
+                           "left join tmpItemStock s on s.ProductCode=p.ProductCode "
+                           "where h.invtype='MR' and h.partycode=%1 and d.balqty>0")
+                .arg(partyCode()),
+            {{QStringLiteral("Part No"), 2000},
+             {QStringLiteral("Description"), 3500},
+             {QStringLiteral("Unitcode"), 0},
+             {QStringLiteral("Rate"), 800},
+             {QStringLiteral("chpt"), 0},
+             {QStringLiteral("QTY"), 1000},
+             {QStringLiteral("PO No"), 1500},
+             {QStringLiteral("PO Date"), 1300},
+             {QStringLiteral("PRODUCTCODE"), 0},
+             {QStringLiteral(" Bal"), 1000},
+             {QStringLiteral("Gin no"), 1000},
+             {QStringLiteral("challan no"), 1500},
+             {QStringLiteral("STOCK"), 1000}}))
         return;
     txtchallanno->setText(run::HelpResult.value(11));
     // The batch is numbered like the invoice that will bill it.
@@ -595,21 +508,18 @@ void FRMWIP::challanLookup()
 void FRMWIP::itemPick(int row)
 {
     try {
-        run::HelpResult.clear();
         data::Connection &cn = run::CompanyConnection();
         stock::fillItemStock(cn, dtpEntDt->date().datePart());
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("select p.PartNo, p.Description, p.UnitCode, p.ProductCode, p.rate, s.stock from ProductMaster p "
-                           "left join tmpItemStock s on s.ProductCode=p.ProductCode"),
-            {{QStringLiteral("Part Number "), 3000},
-             {QStringLiteral("Description"), 5000},
-             {QStringLiteral("UnitName"), 0},
-             {QStringLiteral("PRODUCODE"), 0},
-             {QStringLiteral("Rate"), 1000},
-             {QStringLiteral("STOCK"), 2000}});
-        if (fa->isEditing())
-            fa->cancelEdit();
-        if (chosen()) {
+        if (pickForLine(
+                *fa,
+                QStringLiteral("select p.PartNo, p.Description, p.UnitCode, p.ProductCode, p.rate, s.stock from ProductMaster p "
+                               "left join tmpItemStock s on s.ProductCode=p.ProductCode"),
+                {{QStringLiteral("Part Number "), 3000},
+                 {QStringLiteral("Description"), 5000},
+                 {QStringLiteral("UnitName"), 0},
+                 {QStringLiteral("PRODUCODE"), 0},
+                 {QStringLiteral("Rate"), 1000},
+                 {QStringLiteral("STOCK"), 2000}})) {
             fa->setTextMatrix(row, ColPartNo, rt::Trim(run::HelpResult.value(0)));
             fa->setTextMatrix(row, ColDescription, rt::Trim(run::HelpResult.value(1)));
             fa->setTextMatrix(row, ColUnit,
@@ -621,8 +531,7 @@ void FRMWIP::itemPick(int row)
             if (billType() && ProductCode != 0)
                 bomdtl();
         }
-        if (fa->Rows() == row + 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -641,8 +550,7 @@ void FRMWIP::gridAfterEdit(int row, int col)
                                            NumericValue(fa->TextMatrix(row, ColConsumes))));
             }
         }
-        if (row == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -652,13 +560,8 @@ void FRMWIP::gridAfterEdit(int row, int col)
 
 void FRMWIP::toolbarAdd()
 {
-    enabletext(true);
-    AddMode = true;
-    EditMode = false;
+    beginEntry(true);
     cmbcustname->SetFocus();
-    cleartext();
-    ADDCLICK();
-    enabletext(true);
     cmbshift->setText(QStringLiteral("I"));
     CMBPRODUCTIONTYPE->setText(QStringLiteral("With Material"));
     CmbbomType->setText(QStringLiteral("WIP"));
@@ -669,64 +572,23 @@ void FRMWIP::toolbarAdd()
 
 void FRMWIP::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Current Record ....."),
-                                            .saved = QStringLiteral("Record Updated Successfully"),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
+    if (saveDocument(QStringLiteral("Save Current Record .....")) != entry::Saved::Yes)
         return;   // a refusal or a failure keeps what was typed, with no print
     printWip();
-    enabletext(false);
-    cleartext();
-    if (EditMode) {
-        CANCELCLICK();
-        enabletext(false);
-    } else {
-        // The next batch may be started at once.
-        Command1[0]->setCaption(QStringLiteral("ADD"));
-        Command1[0]->setPicture(entry::picturePath("DWNLOAD.GIF"));
-    }
+    readyForNext();
 }
 
 void FRMWIP::toolbarEdit()
 {
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
     m_base.reset();   // the stock of a changed entry counts its own lines back
-    ADDCLICK();
+    FindFrameScreen::toolbarEdit();
 }
 
 void FRMWIP::toolbarView()
 {
-    Frame1->setEnabled(true);
-    Frame1->setVisible(true);
-    MSFlexGrid2->setRows(MSFlexGrid2->FixedRows());
-    cleartext();
-    Command1[3]->setEnabled(false);
-    Command1[0]->setEnabled(false);
-    Command1[4]->setEnabled(true);
-    entry::showCancel(Command1);
     DTPicker2->setValue(rt::Variant(run::MonthStartDate));
     DTPicker3->setValue(rt::Variant(run::MonthEndDate));
-    fillGrid();
+    openFindFrame(true, true);
 }
 
 void FRMWIP::toolbarPrint() { printWip(); }
-
-void FRMWIP::toolbarCancel()
-{
-    cleartext();
-    AddMode = EditMode = false;
-    enabletext(false);
-    Frame1->setVisible(false);
-    CANCELCLICK();
-}
-
-void FRMWIP::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame1->setVisible(false);
-}

@@ -8,7 +8,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (rptwip1.rpt),
 // 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "CLOSE".
 
-#include "common/entryscreen.h"
+#include "common/findframescreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/keychain.h"
@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <optional>
 
-class FRMWIP : public EntryScreen {
+class FRMWIP : public FindFrameScreen {
     Q_OBJECT
 public:
     FRMWIP();
@@ -67,18 +67,14 @@ public:
     std::int32_t FilterCode = 0;
 
     void Form_Load() override;
-    void Form_Resize() override;
     void Form_KeyPress(int &KeyAscii) override;
 
     bool validate() override;
     void cleartext() override;
-    void enabletext(bool on);
-    void ADDCLICK() override;
-    void CANCELCLICK() override;
     void FillGirdCombo();
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(std::int32_t entryNo);
-    void fillGrid();
+    void fillGrid() override;
     void printWip();
 
     // The bill's lines for the quantity in the box. `readStock`: the bill and the stock on hand
@@ -106,8 +102,6 @@ protected:
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
 
 private:
     void buildHeader();

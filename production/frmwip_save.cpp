@@ -170,7 +170,7 @@ void FRMWIP::fillGrid()
 
 void FRMWIP::findListChoose()
 {
-    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0}, [this](const QString &key) {
+    chooseFromList({.keyColumn = 0}, [this](const QString &key) {
         const auto entryNo = std::int32_t(NumericValue(key));
         txtEntNo->setText(QString::number(entryNo));
         return showrecord(entryNo);
@@ -183,26 +183,15 @@ void FRMWIP::toolbarDelete()
     const std::int32_t entryNo = m_shownEntry;
     if (entryNo == 0)
         return;
-    deleteEntry(
-        [&](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
-                return entry::noDeleteRightsText();
-            if (!production::deleteWipEntry(cn, entryNo))
-                return QStringLiteral("Entry No. %1 Is Not A Production Entry").arg(entryNo);
-            return std::nullopt;
-        },
-        QString());
+    deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        if (!production::deleteWipEntry(cn, entryNo))
+            return QStringLiteral("Entry No. %1 Is Not A Production Entry").arg(entryNo);
+        return std::nullopt;
+    });
 }
 
 void FRMWIP::printWip()
 {
-    try {
-        ClearReportFormulas();
-        if (MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
-            return;
-        entry::printReport(QStringLiteral("rptwip1.rpt"), QStringLiteral("Invoice"),
-                           QStringLiteral("{wipHeader.entryno}=") + rt::CStr(NumericValue(txtEntNo->Text())));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    previewReport(QStringLiteral("rptwip1.rpt"), QStringLiteral("Invoice"),
+                  QStringLiteral("{wipHeader.entryno}=") + rt::CStr(NumericValue(txtEntNo->Text())));
 }

@@ -4,10 +4,13 @@
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/pickhelp.h"
 #include "common/screens.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "production/bills.h"
 #include "production/planning.h"
 #include "state/runstate.h"
 
@@ -187,11 +190,87 @@ bool PlanningScreen::firstRowFilled(int col)
     return false;
 }
 
+bool PlanningScreen::stepsChecked(forms::TextBox &partNo, forms::TextBox &party, int processCol, int machineCol)
+{
+    if (partNo.Text().isEmpty())
+        return entry::refuseEntry(QStringLiteral("Please Select Product Name From List"), &partNo);
+    if (party.Text().isEmpty())
+        return entry::refuseEntry(QStringLiteral("Please Select PARTY Name From List"), &party);
+    if (!firstRowFilled(processCol))
+        return false;
+    if (!GridColumnFilled(*fa, processCol, machineCol))
+        return entry::refuseEntry(QStringLiteral("Please Enter MACHINE NAME"), fa);
+    return true;
+}
+
+entry::Fields PlanningScreen::routeHead(data::Connection &cn, const forms::TextBox &partNo,
+                                        const forms::TextBox &description, const forms::TextBox &party) const
+{
+    return {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
+            {"PRODUCTCODE", production::itemByPartAndDescription(cn, partNo.Text(), description.Text())},
+            {"partycode", production::partyByName(cn, party.Text())},
+            {"clientcode", run::CompanyCode},
+            {"usercode", run::LoginUserId},
+            {"txtremark", rt::Variant(rt::Trim(txtremark->Text()))}};
+}
+
+void PlanningScreen::fillLines(data::Recordset &rows, const std::function<void(int row)> &show)
+{
+    fa->setRows(1);
+    for (; !rows.EOF(); rows.MoveNext()) {
+        const int r = fa->Rows();
+        fa->setRows(r + 1);
+        show(r);
+    }
+}
+
+void PlanningScreen::showItemAndParty(const entry::Record &head, forms::TextBox &partNo, forms::TextBox &description,
+                                      forms::TextBox &party)
+{
+    const rt::Variant item = head[QStringLiteral("PRODUCTCODE")], code = head[QStringLiteral("partycode")];
+    partNo.setText(GetTextValue(QStringLiteral("select PartNo from ProductMaster where productcode = ?"),
+                                QStringLiteral("PartNo"), {item}));
+    description.setText(GetTextValue(QStringLiteral("select Description from ProductMaster where productcode = ?"),
+                                     QStringLiteral("Description"), {item}));
+    party.setText(GetTextValue(QStringLiteral("select partyname from PartyMaster where partycode = ?"),
+                               QStringLiteral("partyname"), {code}));
+}
+
+bool PlanningScreen::showrecord(int entryNo)
+{
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        const auto heads = entry::readRecords(cn, QStringLiteral("select * from %1 where EntryNO = ?").arg(headTable()), {entryNo});
+        if (heads.empty())
+            return false;
+        const entry::Record &h = heads.front();
+        ShownEntryNo = entryNo;
+        if (!h[QStringLiteral("EntryDate")].isNull())
+            dtpEntDt->setValue(h[QStringLiteral("EntryDate")]);
+        txtEntNo->setText(QString::number(entryNo));
+        const rt::Variant remark = h[QStringLiteral("txtremark")];
+        txtremark->setText(rt::Trim(remark.isNull() ? QString() : remark.toString()));
+        showHead(h);
+        data::Recordset rs(cn, linesStatement(), {entryNo});
+        fillLines(rs, [&](int r) { showLine(r, rs); });
+        return true;
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+void PlanningScreen::findAndShow(const QString &sql, const std::vector<HelpColumn> &columns)
+{
+    cleartext();
+    if (lookup(sql, columns))
+        showrecord(int(rt::Val(run::HelpResult.value(2))));
+    showViewState();
+}
+
 bool PlanningScreen::lookup(const QString &sql, const std::vector<HelpColumn> &columns)
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(sql, columns);
-    return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty();
+    return PickFromHelp(sql, columns);
 }
 
 // ---- Toolbar ------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     void cleartext() override;
     void CANCELCLICK() override;
     virtual void calTotal() {}
+    // The stored document in the screen: its head (number, date, remark and the screen's own
+    // fields), then its lines. False when there is none; an error is said.
+    bool showrecord(int entryNo);
 
 protected:
     struct GridColumn {
@@ -65,6 +69,11 @@ protected:
     virtual bool typingDiscarded(int col) const { (void)col; return false; }
     virtual void afterCellEdit(int row) { (void)row; }
     virtual void cellButtonClicked(int row, int col) { (void)row; (void)col; }
+    // What showrecord shows beyond the number, the date and the remark.
+    virtual void showHead(const entry::Record &head) { (void)head; }
+    // The lines' statement (one "?": the entry number) and the cells of each line it gives.
+    virtual QString linesStatement() const = 0;
+    virtual void showLine(int row, const data::Recordset &line) = 0;
 
     // ---- Shared steps ----
     // The view state after a find: ADD disabled; EDIT, DELETE, VIEW and PRINT enabled; CANCEL.
@@ -78,6 +87,20 @@ protected:
     // Rows whose `col` is not empty, or whose `other` is not empty.
     std::vector<int> filledRows(int col, int other) const;
     bool firstRowFilled(int col);
+    // The checks of a route of steps for an item and a party: the item and the party chosen, the
+    // first row's process given and every process with its machine.
+    bool stepsChecked(forms::TextBox &partNo, forms::TextBox &party, int processCol, int machineCol);
+    // The head's fields every route document writes: date, item, party, company, user, remark.
+    entry::Fields routeHead(data::Connection &connection, const forms::TextBox &partNo,
+                            const forms::TextBox &description, const forms::TextBox &party) const;
+    // The grid holds the heading row and one row per row of `rows`, each put in by `show`.
+    void fillLines(data::Recordset &rows, const std::function<void(int row)> &show);
+    // The head's item (PRODUCTCODE: part number and description) and party (partycode) by name.
+    static void showItemAndParty(const entry::Record &head, forms::TextBox &partNo, forms::TextBox &description,
+                                 forms::TextBox &party);
+    // VIEW: the lookup of the stored documents on `sql` (the entry number in its third column),
+    // the one chosen shown, then the view state.
+    void findAndShow(const QString &sql, const std::vector<HelpColumn> &columns);
     // A lookup window: true when a row was chosen (run::HelpResult holds it).
     static bool lookup(const QString &sql, const std::vector<HelpColumn> &columns);
 

@@ -24,18 +24,14 @@ constexpr double GridWidths[frmTESTITEMQUALITY::GridColumns] = {1035, 2820, 4500
 const char *const GridCaptions[frmTESTITEMQUALITY::GridColumns] = {"Test ", "Test method", "specification",
                                                                    "Unit", "Qty", "Productcode"};
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
 } // namespace
 
-frmTESTITEMQUALITY::frmTESTITEMQUALITY() : EntryScreen(QStringLiteral("frmTESTITEMQUALITY")) {}
+frmTESTITEMQUALITY::frmTESTITEMQUALITY() : FindFrameScreen(QStringLiteral("frmTESTITEMQUALITY")) {}
 
 void frmTESTITEMQUALITY::CreateControls()
 {
-    setCaption(QStringLiteral("TEST ITEM -QUALITY MASTER"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeDocumentToolbar(DesignWidth);
-    makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("TEST ITEM -QUALITY MASTER"), 120, 780, 5000);
+    designWindow(QStringLiteral("TEST ITEM -QUALITY MASTER"), DesignWidth, DesignHeight, Label1,
+                 QStringLiteral("TEST ITEM -QUALITY MASTER"), 5000);
     caption(QStringLiteral("Type"), nullptr, 8600, 820, 600);
     make(CmbbomType, QStringLiteral("CmbbomType"));
     CmbbomType->Move(9250, 780, 2600, 315);
@@ -44,23 +40,13 @@ void frmTESTITEMQUALITY::CreateControls()
     CmbbomType->setText(QStringLiteral("FINISHED GOODS"));
     CmbbomType->setVisible(false);
 
-    make(frmMain, QStringLiteral("frmMain"));
-    frmMain->Move(120, 1200, DesignWidth - 240, 7200);
-    caption(QStringLiteral("Entry No."), frmMain, 120, 260, 1000);
-    make(txtEntNo, QStringLiteral("txtEntNo"), frmMain);
-    txtEntNo->Move(1150, 220, 1200, 330);
-    txtEntNo->setMaxLength(20);
+    makeEntry(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 7200, 1200);
+    captioned(txtEntNo, "txtEntNo", frmMain, "Entry No.", {120, 260, 1000}, {1150, 220, 1200, 330}, 20);
     txtEntNo->setLocked(true);
-    caption(QStringLiteral("Item Size"), frmMain, 2600, 260, 1000);
-    make(cmbcustname, QStringLiteral("cmbcustname"), frmMain);
-    cmbcustname->Move(3650, 220, 2600, 330);
+    labelledBox(cmbcustname, frmMain, "cmbcustname", QStringLiteral("Item Size"), 2600, 220, 2600, 1000);
     cmbcustname->setEnabled(false);
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmMain);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6300, 220, 350, 330);
-    caption(QStringLiteral("Item Description"), frmMain, 6850, 260, 1500);
-    make(txtItemDesc, QStringLiteral("txtItemDesc"), frmMain);
-    txtItemDesc->Move(8400, 220, 4300, 330);
+    lookupButton(cmdcustname, "cmdcustname", frmMain, 6300, 220);
+    labelledBox(txtItemDesc, frmMain, "txtItemDesc", QStringLiteral("Item Description"), 6850, 220, 4300, 1500);
     make(dtpEntDt, QStringLiteral("dtpEntDt"), frmMain);
     dtpEntDt->Move(120, 600, 1600, 330);
     dtpEntDt->setVisible(false);
@@ -72,45 +58,22 @@ void frmTESTITEMQUALITY::CreateControls()
     fa->setColFormat(ColQty, QStringLiteral("####.###"));
     fa->setColFormat(ColCode, QStringLiteral("#,###.##"));
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1200, DesignWidth - 240, 7200);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
-    caption(QStringLiteral("From BOM Date"), Frame1, 120, 290, 1400);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
-    DTPicker2->Move(1550, 250, 1600, 330);
-    caption(QStringLiteral("TO BOM Date"), Frame1, 3400, 290, 1300);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
-    DTPicker3->Move(4750, 250, 1600, 330);
-    caption(QStringLiteral("Product No"), Frame1, 6600, 290, 1100);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
-    cmbcname->Move(7750, 250, 2000, 330);
-    make(cmdfilterCustname, QStringLiteral("cmdfilterCustname"), Frame1);
-    cmdfilterCustname->setCaption(QStringLiteral("..."));
-    cmdfilterCustname->Move(9800, 250, 350, 330);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10300 : 11550, 220, 1150, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 800, DesignWidth - 480, 6200);
-    MSFlexGrid2->setFixedCols(0);
-    MSFlexGrid2->setFormatString(QStringLiteral("Entry no |< Product No |< Item Description"));
-    const double widths[] = {500, 3300, 3500};
-    for (int c = 0; c < 3; ++c)
-        MSFlexGrid2->setColWidth(c, widths[c]);
+    makeFindFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 7200, 1200);
+    findCriterion(DTPicker2, "DTPicker2", "From BOM Date", 120, 1400, 1550, 1600);
+    findCriterion(DTPicker3, "DTPicker3", "TO BOM Date", 3400, 1300, 4750, 1600);
+    findCriterion(cmbcname, "cmbcname", "Product No", 6600, 1100, 7750, 2000);
+    lookupButton(cmdfilterCustname, "cmdfilterCustname", Frame1, 9800, 250);
+    makeFindButtons("CLOSE", 10300, 11550);
+    makeFindList(MSFlexGrid2, DesignWidth - 480, 6200, QStringLiteral("Entry no |< Product No |< Item Description"),
+                 {500, 3300, 3500});
 
     const auto itemLookup = [this](bool filter) {
         try {
-            run::HelpResult.clear();
-            FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description, ProductCode, UnitCode from ProductMaster"),
-                                     {{QStringLiteral("Part No"), 5000},
-                                      {QStringLiteral("Description"), 3000},
-                                      {QStringLiteral("Unit"), 1000},
-                                      {QString(), 0}});
-            if (!chosen())
+            if (!pick(QStringLiteral("select PartNo, Description, ProductCode, UnitCode from ProductMaster"),
+                      {{QStringLiteral("Part No"), 5000},
+                       {QStringLiteral("Description"), 3000},
+                       {QStringLiteral("Unit"), 1000},
+                       {QString(), 0}}))
                 return;
             const auto code = std::int32_t(NumericValue(run::HelpResult.value(2)));
             if (filter) {
@@ -128,13 +91,10 @@ void frmTESTITEMQUALITY::CreateControls()
     cmdcustname->Click = [itemLookup] { itemLookup(false); };
     cmdfilterCustname->Click = [itemLookup] { itemLookup(true); };
     fa->CellButtonClick = [this](int r, int c) { testPick(r, c); };
-    fa->AfterEdit = [this](int r, int) {
-        if (r == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
-    };
+    fa->AfterEdit = [this](int r, int) { appendLineIfLast(*fa, r); };
     AttachDeleteLineKey(*fa);
     fa->KeyPress = [this](int &k) { GridEnterNavigation(*fa, std::int16_t(k)); };
-    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
+    attachFindList([this] { findListChoose(); });
 }
 
 void frmTESTITEMQUALITY::Form_Load()
@@ -147,20 +107,12 @@ void frmTESTITEMQUALITY::Form_Load()
         DTPicker3->setValue(rt::Variant(run::YearEndDate));
         fa->setColComboList(ColTest, QStringLiteral("..."));
         fa->setColComboList(ColMethod, QStringLiteral("..."));
-        QString units = QStringLiteral("None|");
-        data::Recordset rs(run::CompanyConnection(), QStringLiteral("select distinct UnitName from UnitMaster"));
-        for (; !rs.EOF(); rs.MoveNext())
-            units += rs.value(0).toStringOr() + QLatin1Char('|');
-        fa->setColComboList(ColUnit, units);
+        fa->setColComboList(ColUnit, unitList());
         entry::showBrowse(Command1, {1, 2});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
 }
-
-void frmTESTITEMQUALITY::Form_Resize() { ResizeFormControls(*this); }
-
-void frmTESTITEMQUALITY::enabletext(bool on) { frmMain->setEnabled(on); }
 
 void frmTESTITEMQUALITY::cleartext()
 {
@@ -172,36 +124,22 @@ void frmTESTITEMQUALITY::cleartext()
     fa->setRows(fa->FixedRows() + 1);
 }
 
-void frmTESTITEMQUALITY::ADDCLICK() { entry::showEntry(Command1); }
-
 void frmTESTITEMQUALITY::CANCELCLICK()
 {
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-        m_shown = 0;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    FindFrameScreen::CANCELCLICK();
+    m_shown = 0;
 }
 
 void frmTESTITEMQUALITY::testPick(int row, int col)
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select testname, \"desc\", desc1, EntryNo from testmaster"),
-                                 {{QStringLiteral("test name"), 3000},
-                                  {QStringLiteral("Description"), 2000},
-                                  {QStringLiteral("Description"), 2000},
-                                  {QStringLiteral("entryno"), 1000}});
-        if (fa->isEditing())
-            fa->cancelEdit();
-        if (chosen())
+        if (pickForLine(*fa, QStringLiteral("select testname, \"desc\", desc1, EntryNo from testmaster"),
+                        {{QStringLiteral("test name"), 3000},
+                         {QStringLiteral("Description"), 2000},
+                         {QStringLiteral("Description"), 2000},
+                         {QStringLiteral("entryno"), 1000}}))
             fa->setTextMatrix(row, col, run::HelpResult.value(0));
-        if (row == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -313,7 +251,7 @@ void frmTESTITEMQUALITY::fillGrid()
 
 void frmTESTITEMQUALITY::findListChoose()
 {
-    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0}, [this](const QString &key) {
+    chooseFromList({.keyColumn = 0}, [this](const QString &key) {
         const auto entryNo = std::int32_t(NumericValue(key));
         txtEntNo->setText(QString::number(entryNo));
         return showrecord(entryNo);
@@ -322,22 +260,14 @@ void frmTESTITEMQUALITY::findListChoose()
 
 void frmTESTITEMQUALITY::toolbarAdd()
 {
-    enabletext(true);
-    AddMode = true;
-    EditMode = false;
-    cleartext();
-    ADDCLICK();
+    beginEntry(true);
     txtEntNo->setText(QString::number(GetNextNumber(QStringLiteral("select max(EntryNO) from TESTHEAD"))));
 }
 
 void frmTESTITEMQUALITY::toolbarSave()
 {
     const bool editing = EditMode;
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Current Record ....."),
-                                            .saved = QStringLiteral("Record Updated Successfully"),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
+    if (saveDocument(QStringLiteral("Save Current Record .....")) != entry::Saved::Yes)
         return;   // a refusal or a failure keeps what was typed
     CANCELCLICK();
     cleartext();
@@ -345,55 +275,16 @@ void frmTESTITEMQUALITY::toolbarSave()
         enabletext(false);
 }
 
-void frmTESTITEMQUALITY::toolbarEdit()
-{
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
-}
-
 void frmTESTITEMQUALITY::toolbarDelete()
 {
     const std::int32_t entryNo = m_shown;
     if (entryNo == 0)
         return;
-    deleteEntry(
-        [entryNo](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
-                return entry::noDeleteRightsText();
-            cn.execute(QStringLiteral("delete from TESTHEAD where EntryNO=?"), {entryNo});
-            cn.execute(QStringLiteral("delete from TESTDTL where entryno=?"), {entryNo});
-            return std::nullopt;
-        },
-        QString());
+    deleteDocument([entryNo](data::Connection &cn) -> std::optional<QString> {
+        cn.execute(QStringLiteral("delete from TESTHEAD where EntryNO=?"), {entryNo});
+        cn.execute(QStringLiteral("delete from TESTDTL where entryno=?"), {entryNo});
+        return std::nullopt;
+    });
 }
 
-void frmTESTITEMQUALITY::toolbarView()
-{
-    Frame1->setEnabled(true);
-    Frame1->setVisible(true);
-    MSFlexGrid2->setRows(MSFlexGrid2->FixedRows());
-    cleartext();
-    Command1[3]->setEnabled(false);
-    Command1[0]->setEnabled(false);
-    Command1[4]->setEnabled(false);
-    entry::showCancel(Command1);
-}
-
-void frmTESTITEMQUALITY::toolbarCancel()
-{
-    cleartext();
-    AddMode = EditMode = false;
-    enabletext(false);
-    Frame1->setVisible(false);
-    CANCELCLICK();
-}
-
-void frmTESTITEMQUALITY::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame1->setVisible(false);
-}
+void frmTESTITEMQUALITY::toolbarView() { openFindFrame(false, false); }

@@ -5,14 +5,14 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT" (no action),
 // 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "CLOSE".
 
-#include "common/entryscreen.h"
+#include "common/findframescreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
 
 #include <cstdint>
 
-class frmTESTITEMQUALITY : public EntryScreen {
+class frmTESTITEMQUALITY : public FindFrameScreen {
     Q_OBJECT
 public:
     frmTESTITEMQUALITY();
@@ -41,15 +41,12 @@ public:
     std::int32_t FilterCode = 0;
 
     void Form_Load() override;
-    void Form_Resize() override;
     bool validate() override;
     void cleartext() override;
-    void enabletext(bool on);
-    void ADDCLICK() override;
     void CANCELCLICK() override;
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(std::int32_t entryNo);
-    void fillGrid();
+    void fillGrid() override;
     void findListChoose();
     void testPick(int row, int col);
 
@@ -57,11 +54,8 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
 
 private:

@@ -26,31 +26,23 @@ const char *const GridCaptions[InspectionScreen::GridColumns] = {
     "TEST", "TEST METHOD", "SRECIFICATION", "RESULTS", "REMARK", "REMARK 1", "Ok Qty", "Bal Qty", "", "Heat No",
     "Prv Bal Qty", "Prod Code", "Amount"};
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
 
 } // namespace
 
-InspectionScreen::InspectionScreen(const QString &className, const QString &kind) : EntryScreen(className), m_kind(kind) {}
+InspectionScreen::InspectionScreen(const QString &className, const QString &kind)
+    : FindFrameScreen(className), m_kind(kind)
+{
+}
 
 void InspectionScreen::CreateControls()
 {
     const bool rm = inward();
     const QString heading = rm ? QStringLiteral("INWARD GOODS INSPECTION") : QStringLiteral("FINISHED GOODS INSPECTION");
-    setCaption(heading);
-    setDesignSize(DesignWidth, DesignHeight);
-    makeDocumentToolbar(DesignWidth);
-    makeHeading(Label1, QStringLiteral("Label1"), heading, 120, 780, 6000);
-    make(frmMain, QStringLiteral("frmMain"));
-    frmMain->Move(120, 1140, DesignWidth - 240, 8100);
+    designWindow(heading, DesignWidth, DesignHeight, Label1, heading, 6000);
+    makeEntry(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 8100);
     auto box = [this](auto *&slot, const char *name, const QString &label, double left, double top, double width,
-                      double labelWidth) {
-        forms::Label *l = caption(label, frmMain, left, top + 40, labelWidth);
-        make(slot, QString::fromLatin1(name), frmMain);
-        slot->Move(left + labelWidth + 50, top, width, 330);
-        return l;
-    };
+                      double labelWidth) { return labelledBox(slot, frmMain, name, label, left, top, width, labelWidth); };
     std::vector<forms::Control *> inwardOnly;
     inwardOnly.push_back(box(cmbCustName, "cmbCustName", QStringLiteral("Supplier"), 120, 150, 4200, 1000));
     inwardOnly.push_back(cmbCustName);
@@ -88,58 +80,28 @@ void InspectionScreen::CreateControls()
 
     make(fa, QStringLiteral("fa"), frmMain);
     fa->Move(120, 2450, DesignWidth - 480, 5000);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-        if (c > (rm ? ColRemark1 : ColRemark))
-            fa->setColHidden(c, true);
-    }
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
+    for (int c = (rm ? ColRemark1 : ColRemark) + 1; c < GridColumns; ++c)
+        fa->setColHidden(c, true);
     caption(QStringLiteral("Total"), frmMain, 9000, 7600, 700);
     make(txtTotal, QStringLiteral("txtTotal"), frmMain);
     txtTotal->Move(9750, 7560, 1800, 330);
     txtTotal->setLocked(true);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1140, DesignWidth - 240, 8100);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
-    caption(QStringLiteral("Name"), Frame1, 120, 290, 600);
-    make(cmbcname, QStringLiteral("cmbcname"), Frame1);
-    cmbcname->Move(750, 250, 3500, 330);
-    caption(rm ? QStringLiteral("Qi No") : QStringLiteral("GIRN No"), Frame1, 4400, 290, 800);
-    make(Combo3, QStringLiteral("Combo3"), Frame1);
-    Combo3->Move(5250, 250, 1100, 330);
-    caption(QStringLiteral("From GIN Date"), Frame1, 6500, 290, 1300);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame1);
-    DTPicker2->Move(7850, 250, 1500, 330);
-    caption(QStringLiteral("TO Date"), Frame1, 9500, 290, 800);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame1);
-    DTPicker3->Move(10350, 250, 1500, 330);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 12000 : 13100, 220, 1050, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 800, DesignWidth - 480, 7100);
-    MSFlexGrid2->setFixedCols(0);
-    if (rm) {
-        MSFlexGrid2->setFormatString(QStringLiteral("entryno|<GIN NO |< GIN date  |< CUSTOMER NAME |< QI NO |< QI DATE"));
-        const double widths[] = {0, 2500, 1300, 4000, 1500, 1000};
-        for (int c = 0; c < 6; ++c)
-            MSFlexGrid2->setColWidth(c, widths[c]);
-    } else {
-        MSFlexGrid2->setFormatString(QStringLiteral("entryno|<Batch NO |< Batch date  |< ITEM NAME |< DESCRIPTION |"));
-        const double widths[] = {1000, 2500, 1300, 2000, 3500, 1000};
-        for (int c = 0; c < 6; ++c)
-            MSFlexGrid2->setColWidth(c, widths[c]);
-    }
+    makeFindFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 8100);
+    findCriterion(cmbcname, "cmbcname", "Name", 120, 600, 750, 3500);
+    findCriterion(Combo3, "Combo3", rm ? "Qi No" : "GIRN No", 4400, 800, 5250, 1100);
+    findCriterion(DTPicker2, "DTPicker2", "From GIN Date", 6500, 1300, 7850, 1500);
+    findCriterion(DTPicker3, "DTPicker3", "TO Date", 9500, 800, 10350, 1500);
+    makeFindButtons("CLOSE", 12000, 13100, 220, 1050);
+    if (rm)
+        makeFindList(MSFlexGrid2, DesignWidth - 480, 7100,
+                     QStringLiteral("entryno|<GIN NO |< GIN date  |< CUSTOMER NAME |< QI NO |< QI DATE"),
+                     {0, 2500, 1300, 4000, 1500, 1000});
+    else
+        makeFindList(MSFlexGrid2, DesignWidth - 480, 7100,
+                     QStringLiteral("entryno|<Batch NO |< Batch date  |< ITEM NAME |< DESCRIPTION |"),
+                     {1000, 2500, 1300, 2000, 3500, 1000});
 
     CommandButton1->Click = [this] {
         try {
@@ -166,12 +128,9 @@ void InspectionScreen::CreateControls()
             ShowErrorMessage(e);
         }
     };
-    fa->AfterEdit = [this](int r, int) {
-        if (r == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
-    };
+    fa->AfterEdit = [this](int r, int) { appendLineIfLast(*fa, r); };
     AttachDeleteLineKey(*fa);
-    AttachFindListKeys(*MSFlexGrid2, [this] { findListChoose(); });
+    attachFindList([this] { findListChoose(); });
 }
 
 void InspectionScreen::Form_Load()
@@ -196,10 +155,6 @@ void InspectionScreen::Form_Load()
     }
 }
 
-void InspectionScreen::Form_Resize() { ResizeFormControls(*this); }
-
-void InspectionScreen::enabletext(bool on) { frmMain->setEnabled(on); }
-
 void InspectionScreen::cleartext()
 {
     for (forms::TextBox *b : {txtentryno, txtqino, txtginno, txtPO, txtChallnNo, txtTotal})
@@ -222,15 +177,8 @@ void InspectionScreen::ADDCLICK()
 
 void InspectionScreen::CANCELCLICK()
 {
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        Frame1->setEnabled(false);
-        cleartext();
-        AddMode = EditMode = false;
-        m_shown = 0;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    FindFrameScreen::CANCELCLICK();
+    m_shown = 0;
 }
 
 void InspectionScreen::loadPlan(std::int32_t item)
@@ -384,8 +332,7 @@ void InspectionScreen::fillGrid()
 
 void InspectionScreen::findListChoose()
 {
-    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0},
-                       [this](const QString &key) { return showrecord(std::int32_t(NumericValue(key))); });
+    chooseFromList({.keyColumn = 0}, [this](const QString &key) { return showrecord(std::int32_t(NumericValue(key))); });
 }
 
 void InspectionScreen::printgin()
@@ -408,11 +355,7 @@ void InspectionScreen::printgin()
 
 void InspectionScreen::toolbarAdd()
 {
-    enabletext(true);
-    AddMode = true;
-    EditMode = false;
-    cleartext();
-    ADDCLICK();
+    beginEntry(true);
     m_shown = 0;
     data::Connection &cn = run::CompanyConnection();
     txtentryno->setText(QString::number(GetNextNumber(QStringLiteral("select max(entryno) from GINHead"))));
@@ -429,25 +372,13 @@ void InspectionScreen::toolbarAdd()
 
 void InspectionScreen::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Current Entry..."),
-                                            .saved = QStringLiteral("Record Updated Successfully"),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
+    if (saveDocument(QStringLiteral("Save Current Entry...")) != entry::Saved::Yes)
         return;   // a refusal or a failure keeps what was typed
     ClearReportFormulas();
     printgin();
     cleartext();
     CANCELCLICK();
     enabletext(false);
-}
-
-void InspectionScreen::toolbarEdit()
-{
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
 }
 
 void InspectionScreen::toolbarDelete()
@@ -469,36 +400,9 @@ void InspectionScreen::toolbarDelete()
         QString());
 }
 
-void InspectionScreen::toolbarView()
-{
-    Frame1->setEnabled(true);
-    Frame1->setVisible(true);
-    MSFlexGrid2->setRows(MSFlexGrid2->FixedRows());
-    cleartext();
-    Command1[3]->setEnabled(false);
-    Command1[0]->setEnabled(false);
-    Command1[4]->setEnabled(true);
-    entry::showCancel(Command1);
-    fillGrid();
-}
+void InspectionScreen::toolbarView() { openFindFrame(true, true); }
 
 void InspectionScreen::toolbarPrint() { printgin(); }
-
-void InspectionScreen::toolbarCancel()
-{
-    cleartext();
-    enabletext(false);
-    Frame1->setVisible(false);
-    CANCELCLICK();
-}
-
-void InspectionScreen::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame1->setVisible(false);
-}
 
 // ---- The two screens ------------------------------------------------------------------------------
 
@@ -509,24 +413,21 @@ FRMINWARDGOODSINSPECTION::FRMINWARDGOODSINSPECTION()
 
 void FRMINWARDGOODSINSPECTION::pendingLookup()
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(
-        quality::pendingLinesStatement(run::CompanyCode),
-        {{QStringLiteral("gin no"), 800},
-         {QStringLiteral("gin Date"), 1500},
-         {QStringLiteral("party name"), 3000},
-         {QStringLiteral("part no"), 2000},
-         {QStringLiteral("description"), 2520},
-         {QStringLiteral("challan no"), 1000},
-         {QStringLiteral("challan date"), 0},
-         {QStringLiteral("challan date"), 0},
-         {QStringLiteral("TYPE"), 0},
-         {QStringLiteral("TYPE"), 0},
-         {QStringLiteral("TYPE"), 0},
-         {QStringLiteral("TYPE"), 0},
-         {QStringLiteral("Bal qty"), 1110},
-         {QStringLiteral("line"), 0}});
-    if (!chosen())
+    if (!pick(quality::pendingLinesStatement(run::CompanyCode),
+              {{QStringLiteral("gin no"), 800},
+               {QStringLiteral("gin Date"), 1500},
+               {QStringLiteral("party name"), 3000},
+               {QStringLiteral("part no"), 2000},
+               {QStringLiteral("description"), 2520},
+               {QStringLiteral("challan no"), 1000},
+               {QStringLiteral("challan date"), 0},
+               {QStringLiteral("challan date"), 0},
+               {QStringLiteral("TYPE"), 0},
+               {QStringLiteral("TYPE"), 0},
+               {QStringLiteral("TYPE"), 0},
+               {QStringLiteral("TYPE"), 0},
+               {QStringLiteral("Bal qty"), 1110},
+               {QStringLiteral("line"), 0}}))
         return;
     const QStringList &h = run::HelpResult;
     const auto date = [](forms::DTPicker *d, const QString &text) {
@@ -555,15 +456,13 @@ FRMFINISHEDGOODSINSPECTION::FRMFINISHEDGOODSINSPECTION()
 
 void FRMFINISHEDGOODSINSPECTION::pendingLookup()
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(quality::pendingBatchesStatement(),
-                             {{QStringLiteral("Batch no"), 800},
-                              {QStringLiteral("Batch Date"), 1500},
-                              {QStringLiteral("Part no"), 2500},
-                              {QStringLiteral("Description"), 4500},
-                              {QStringLiteral("qty"), 1000},
-                              {QString(), 0}});
-    if (!chosen())
+    if (!pick(quality::pendingBatchesStatement(),
+              {{QStringLiteral("Batch no"), 800},
+               {QStringLiteral("Batch Date"), 1500},
+               {QStringLiteral("Part no"), 2500},
+               {QStringLiteral("Description"), 4500},
+               {QStringLiteral("qty"), 1000},
+               {QString(), 0}}))
         return;
     const QStringList &h = run::HelpResult;
     txtginno->setText(h.value(0));

@@ -7,7 +7,7 @@
 // Toolbar Command1: 0 "ADD"/"SAVE", 1 "EDIT", 2 "DELETE", 3 "VIEW", 4 "PRINT", 5 "EXIT"/"CANCEL";
 // in the find frame 6 "SEARCH" and 7 "CLOSE".
 
-#include "common/entryscreen.h"
+#include "common/findframescreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-class InspectionScreen : public EntryScreen {
+class InspectionScreen : public FindFrameScreen {
     Q_OBJECT
 public:
     InspectionScreen(const QString &className, const QString &kind);
@@ -52,15 +52,13 @@ public:
     grid::FindGrid *MSFlexGrid2 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
     bool validate() override;
     void cleartext() override;
-    void enabletext(bool on);
     void ADDCLICK() override;
     void CANCELCLICK() override;
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(std::int32_t entryNo);
-    void fillGrid();
+    void fillGrid() override;
     void findListChoose();
     void printgin();
     // The pending list: a goods-inward line or a batch picked, its item's plan in the grid.
@@ -73,12 +71,9 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
 
     // The item's test plan in the grid.
     void loadPlan(std::int32_t item);

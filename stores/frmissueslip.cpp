@@ -22,7 +22,6 @@ namespace {
 
 constexpr double DesignWidth = 13600;
 constexpr double DesignHeight = 9600;
-constexpr std::uint32_t TooltipBack = 0x80000018u;
 constexpr int CtrlS = 19;
 
 constexpr double GridWidths[FrmIssueSlip::GridColumns] = {2910, 2880, 630, 810, 915, 195, 15, 2985};
@@ -33,18 +32,13 @@ const char *const GridCaptions[FrmIssueSlip::GridColumns] = {"Item Code", "Descr
 const QString kSlipCondition =
     QStringLiteral("entrytype='IssueSlip' and invtype='IS' and clientcode=?");
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
 } // namespace
 
-FrmIssueSlip::FrmIssueSlip() : EntryScreen(QStringLiteral("FrmIssueSlip")) {}
+FrmIssueSlip::FrmIssueSlip() : FindFrameScreen(QStringLiteral("FrmIssueSlip")) {}
 
 void FrmIssueSlip::CreateControls()
 {
-    setCaption(QStringLiteral("Issue Slip"));
-    setDesignSize(DesignWidth, DesignHeight);
-    makeDocumentToolbar(DesignWidth);
-    makeHeading(Label1, QStringLiteral("Label1"), QStringLiteral("ISSUE SLIP"), 120, 780, 4000);
+    designWindow(QStringLiteral("Issue Slip"), DesignWidth, DesignHeight, Label1, QStringLiteral("ISSUE SLIP"), 4000);
     buildHeader();
     buildDetail();
     buildFind();
@@ -77,26 +71,15 @@ void FrmIssueSlip::buildDetail()
     frmDetail->Move(120, 2100, DesignWidth - 240, 7300);
     make(fa, QStringLiteral("fa"), frmDetail);
     fa->Move(120, 240, DesignWidth - 480, 6900);
-    fa->setCols(GridColumns);
-    fa->setFixedRows(1);
-    fa->setFixedCols(0);
-    fa->setRows(2);
-    fa->setEditable(grid::flexEDKbdMouse);
+    SetLineGridHeadings(*fa, GridColumns, GridCaptions, GridWidths);
     fa->setBackColor(TooltipBack);
-    for (int c = 0; c < GridColumns; ++c) {
-        fa->setTextMatrix(0, c, QString::fromLatin1(GridCaptions[c]));
-        fa->setColWidth(c, GridWidths[c]);
-    }
     fa->setColHidden(ColProdCode, true);
     fa->setColHidden(ColTariff, true);
 }
 
 void FrmIssueSlip::buildFind()
 {
-    make(Frame3, QStringLiteral("Frame3"));
-    Frame3->Move(120, 1140, DesignWidth - 240, 8300);
-    Frame3->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame3->setVisible(false);
+    makeFindFrame(Frame3, QStringLiteral("Frame3"), DesignWidth - 240, 8300);
     auto criterion = [this](auto *&slot, const char *name, const char *label, double left, double top) {
         caption(QString::fromLatin1(label), Frame3, left, top + 40, 1500);
         make(slot, QString::fromLatin1(name), Frame3);
@@ -109,18 +92,11 @@ void FrmIssueSlip::buildFind()
     criterion(cmbsuppliername, "cmbsuppliername", "Name", 120, 730);
     cmbsuppliername->Move(1670, 730, 4800, 330);
     criterion(txtbill, "txtbill", "Bill No", 6680, 730);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "Close"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 9960 : 11300, 700, 1200, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
+    makeFindButtons("Close", 9960, 11300, 700, 1200);
     make(Label13, QStringLiteral("Label13"), Frame3);
     Label13->Move(120, 1220, 4000, 285);
     Label13->setCaption(QStringLiteral("Records Found : 0"));
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
-    MSFlexGrid2->Move(120, 1560, DesignWidth - 480, 6600);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindList(MSFlexGrid2, DesignWidth - 480, 6600, QString(), {}, 1560);
     MSFlexGrid2->setCols(7);
     MSFlexGrid2->setRows(1);
     const char *const heads[] = {"Issue No", "Date", "Particular", "Entry No", "User Name", "", ""};
@@ -174,10 +150,7 @@ void FrmIssueSlip::Form_Load()
         FillGirdCombo();
         if (run::DrillDownNumber != 0 && run::DrillDownType == QLatin1String("IS")) {
             cleartext();
-            enabletext(true);
-            EditMode = true;
-            AddMode = false;
-            ADDCLICK();
+            beginEntry(false);
             EntryNumber = std::int32_t(run::DrillDownNumber);
             txtEntryno->setText(QString::number(EntryNumber));
             showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {EntryNumber});
@@ -187,8 +160,6 @@ void FrmIssueSlip::Form_Load()
         ShowErrorMessage(e);
     }
 }
-
-void FrmIssueSlip::Form_Resize() { ResizeFormControls(*this); }
 
 void FrmIssueSlip::Form_KeyPress(int &KeyAscii)
 {
@@ -213,32 +184,12 @@ void FrmIssueSlip::cleartext()
     fa->setRows(fa->FixedRows() + 1);
 }
 
-void FrmIssueSlip::ADDCLICK() { entry::showEntry(Command1); }
-
-void FrmIssueSlip::CANCELCLICK()
-{
-    try {
-        entry::showBrowse(Command1, {1, 2});
-        cleartext();
-        AddMode = EditMode = false;
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-}
-
 void FrmIssueSlip::FillGirdCombo()
 {
     try {
-        const auto list = [](const QString &sql) {
-            QString text;
-            data::Recordset rs(run::CompanyConnection(), sql);
-            for (; !rs.EOF(); rs.MoveNext())
-                text += rs.value(0).toStringOr() + QLatin1Char('|');
-            return text;
-        };
-        fa->setColComboList(ColEmployee, list(QStringLiteral("select EmpName from PAYROLLEmpMast order by EmpName")));
-        fa->setColComboList(ColUnit, list(QStringLiteral("select UnitName from UnitMaster")));
-        fa->setColComboList(ColProcess, list(QStringLiteral("select ProcessName from ProcessMaster")));
+        fa->setColComboList(ColEmployee, columnList(QStringLiteral("select EmpName from PAYROLLEmpMast order by EmpName")));
+        fa->setColComboList(ColUnit, columnList(QStringLiteral("select UnitName from UnitMaster")));
+        fa->setColComboList(ColProcess, columnList(QStringLiteral("select ProcessName from ProcessMaster")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -256,23 +207,19 @@ std::int32_t FrmIssueSlip::itemOfRow(int row) const
 void FrmIssueSlip::itemPick(int row)
 {
     try {
-        run::HelpResult.clear();
         // The stock column: what the documents leave on hand at the slip's date.
         const rt::Date asOf = DtpDate->date().datePart();
         data::Connection &cn = run::CompanyConnection();
         stock::fillItemStock(cn, asOf);
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("select p.PartNo, p.Description, p.Unitcode, p.ProductCode, p.chptcode, s.stock "
-                           "from ProductMaster p left join tmpItemStock s on s.ProductCode=p.ProductCode"),
-            {{QStringLiteral("Part No"), 3000},
-             {QStringLiteral("Description"), 5000},
-             {QStringLiteral("Unit"), 0},
-             {QStringLiteral("PROD"), 0},
-             {QStringLiteral("CHPT"), 0},
-             {QStringLiteral("STOCK"), 1000}});
-        if (fa->isEditing())
-            fa->cancelEdit();
-        if (chosen()) {
+        if (pickForLine(*fa,
+                        QStringLiteral("select p.PartNo, p.Description, p.Unitcode, p.ProductCode, p.chptcode, s.stock "
+                                       "from ProductMaster p left join tmpItemStock s on s.ProductCode=p.ProductCode"),
+                        {{QStringLiteral("Part No"), 3000},
+                         {QStringLiteral("Description"), 5000},
+                         {QStringLiteral("Unit"), 0},
+                         {QStringLiteral("PROD"), 0},
+                         {QStringLiteral("CHPT"), 0},
+                         {QStringLiteral("STOCK"), 1000}})) {
             fa->setTextMatrix(row, ColPartNo, run::HelpResult.value(0));
             fa->setTextMatrix(row, ColDescription, run::HelpResult.value(1));
             fa->setTextMatrix(row, ColUnit,
@@ -282,8 +229,7 @@ void FrmIssueSlip::itemPick(int row)
             fa->setTextMatrix(row, ColTariff, run::HelpResult.value(4));
         }
         GridEnterNavigation(*fa, forms::vbKeyReturn);
-        if (row == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -292,8 +238,7 @@ void FrmIssueSlip::itemPick(int row)
 void FrmIssueSlip::gridAfterEdit(int row)
 {
     try {
-        if (row == fa->Rows() - 1)
-            fa->setRows(fa->Rows() + 1);
+        appendLineIfLast(*fa, row);
         const std::int32_t item = itemOfRow(row);
         if (!AddMode)
             return;
@@ -344,11 +289,7 @@ void FrmIssueSlip::gridKeyPress(int &KeyAscii)
 
 void FrmIssueSlip::toolbarAdd()
 {
-    enabletext(true);
-    AddMode = true;
-    EditMode = false;
-    cleartext();
-    ADDCLICK();
+    beginEntry(true);
     data::Connection &cn = run::CompanyConnection();
     EntryNumber = documents::NextEntryNumber(cn);
     txtEntryno->setText(QString::number(EntryNumber));
@@ -367,14 +308,6 @@ void FrmIssueSlip::toolbarSave()
     enabletext(false);
 }
 
-void FrmIssueSlip::toolbarEdit()
-{
-    enabletext(true);
-    EditMode = true;
-    AddMode = false;
-    ADDCLICK();
-}
-
 void FrmIssueSlip::toolbarView()
 {
     try {
@@ -384,29 +317,5 @@ void FrmIssueSlip::toolbarView()
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
-    Frame3->setEnabled(true);
-    Frame3->setVisible(true);
-    cleartext();
-    Command1[3]->setEnabled(false);
-    Command1[0]->setEnabled(false);
-    Command1[4]->setEnabled(false);
-    entry::showCancel(Command1);
-    fillGrid();
-}
-
-void FrmIssueSlip::toolbarCancel()
-{
-    cleartext();
-    AddMode = EditMode = false;
-    enabletext(false);
-    Frame3->setVisible(false);
-    CANCELCLICK();
-}
-
-void FrmIssueSlip::toolbarOther(int Index)
-{
-    if (Index == 6)
-        fillGrid();
-    else if (Index == 7)
-        Frame3->setVisible(false);
+    openFindFrame(false, true);
 }

@@ -7,7 +7,7 @@
 // not printed), 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "Close". A save writes head,
 // lines and usage marks in one transaction, its numbers taken inside it.
 
-#include "common/entryscreen.h"
+#include "common/findframescreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -15,7 +15,7 @@
 #include <QString>
 #include <cstdint>
 
-class FrmIssueSlip : public EntryScreen {
+class FrmIssueSlip : public FindFrameScreen {
     Q_OBJECT
 public:
     FrmIssueSlip();
@@ -45,17 +45,14 @@ public:
     forms::Label *Label13 = nullptr;
 
     void Form_Load() override;
-    void Form_Resize() override;
     void Form_KeyPress(int &KeyAscii) override;
 
-    void enabletext(bool on);
+    void enabletext(bool on) override;
     void cleartext() override;
-    void ADDCLICK() override;
-    void CANCELCLICK() override;
     bool validate() override;
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(const QString &query, const data::Params &params);
-    void fillGrid();
+    void fillGrid() override;
     void FillGirdCombo();
 
     void itemPick(int row);
@@ -69,11 +66,8 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;
 

@@ -23,19 +23,8 @@ bool FrmIssueSlip::validate()
     try {
         if (txtCustName->Text().isEmpty())
             return entry::refuseEntry(QStringLiteral("Please Enter the name"), txtCustName);
-        if (DtpDate->date().datePart() > rt::Today())
-            return entry::refuseEntry(QStringLiteral("Please Enter Start Date Less Than Current Date"), DtpDate);
-        if (fa->Rows() <= fa->FixedRows() || fa->TextMatrix(1, ColDescription).isEmpty())
-            return entry::refuseEntry(QStringLiteral("You have select one of the item in the list "), fa);
-        // A row with a description and no quantity above 0 becomes the current row.
-        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-            if (fa->TextMatrix(r, ColDescription).isEmpty())
-                continue;
-            if (NumericValue(fa->TextMatrix(r, ColQty)) <= 0) {
-                fa->setRow(r);
-                return entry::refuseEntry(QStringLiteral("Please Enter Quantity More Than Zero"), fa);
-            }
-        }
+        if (!slipChecked(*DtpDate, *fa, ColDescription, ColQty))
+            return false;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
         return false;
@@ -178,7 +167,7 @@ void FrmIssueSlip::findListChoose()
     const entry::FindChoice choice{.keyColumn = 3,
                                    .toolbar = entry::ChoiceToolbar::NoView,
                                    .first = [this] { txtEntryno->setText(QString()); }};
-    entry::chooseFound(*MSFlexGrid2, Frame3, Command1, choice, [this](const QString &key) {
+    chooseFromList(choice, [this](const QString &key) {
         EntryNumber = std::int32_t(NumericValue(key));
         showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {EntryNumber});
         txtEntryno->setText(QString::number(EntryNumber));
@@ -192,16 +181,12 @@ void FrmIssueSlip::toolbarDelete()
 {
     const std::int32_t entryNo = std::int32_t(NumericValue(txtEntryno->Text()));
     const double number = NumericValue(txtChlnno->Text());
-    deleteEntry(
-        [&](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
-                return entry::noDeleteRightsText();
-            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode in "
-                                      "(select productcode from InvDtl where ENTRYNO=? and chlnno=?)"),
-                       {entryNo, number});
-            cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=? and chlnno=?"), {entryNo, number});
-            cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number});
-            return std::nullopt;
-        },
-        QString());
+    deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode in "
+                                  "(select productcode from InvDtl where ENTRYNO=? and chlnno=?)"),
+                   {entryNo, number});
+        cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=? and chlnno=?"), {entryNo, number});
+        cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number});
+        return std::nullopt;
+    });
 }

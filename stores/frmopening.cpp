@@ -23,8 +23,6 @@ const char *const GridCaptions[frmopening::GridColumns] = {"sr no",  "item size"
                                                            "group",  "rate",       "OP.QTY",      "PARTY NAME",
                                                            "tarrif no", "OP.Value", "",           ""};
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
-
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
 
 // A cell that must read as a number: empty (0) or a whole number text.
@@ -121,13 +119,7 @@ void frmopening::fillGrid()
             cells << QString() << QString();
             rows << cells.join(QLatin1Char('\t'));
         }
-        fa->setRedraw(false);
-        ProgressBar1->setVisible(true);
-        for (const QString &row : rows)
-            fa->AddItem(row);
-        step(int(rows.size()));
-        fa->setRedraw(true);
-        ProgressBar1->setVisible(false);
+        showRows(rows);
     } catch (const rt::Error &e) {
         fa->setRedraw(true);
         ShowErrorMessage(e);
@@ -163,11 +155,7 @@ void frmopening::cellLookup(int row, int col)
         return;
     }
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QString::fromLatin1(lookup->sql), lookup->columns);
-        if (fa->isEditing())
-            fa->cancelEdit();
-        if (chosen())
+        if (pickForCell(*fa, QString::fromLatin1(lookup->sql), lookup->columns))
             fa->setTextMatrix(row, col, run::HelpResult.value(0));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -190,12 +178,7 @@ bool frmopening::saveGrid()
             }
         }
     }
-    std::optional<rt::Error> failure;
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        data::Transaction transaction(cn);
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setValue(1);
+    return writeRows([&](data::Connection &cn) {
         // The month in the picker when SAVE is pressed: figures filled for one month can be
         // stored as another's.
         const rt::Variant month(pickedMonth());
@@ -235,16 +218,5 @@ bool frmopening::saveGrid()
                      NumericValue(fa->TextMatrix(r, ColRate)), qty, value, item});
             }
         }
-        step(fa->Rows() - fa->FixedRows());
-        transaction.commit();
-    } catch (const rt::Error &e) {
-        failure = e;
-    }
-    ProgressBar1->setVisible(false);
-    if (failure) {
-        ShowErrorMessage(*failure);
-        return false;
-    }
-    MsgBox(QStringLiteral("OK saved"));
-    return true;
+    }, QStringLiteral("OK saved"));
 }

@@ -22,7 +22,6 @@ const char *const GridCaptions[frmopeningparty::GridColumns] = {"sr no",  "item 
                                                                 "REC QTY", "ISSUE QTY ", "OP QTY",    "PARTY NAME",
                                                                 "DATE",    "OP VALUE"};
 
-bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v); }
 
@@ -96,12 +95,7 @@ void frmopeningparty::fillGrid()
                                 date,                      plain(rs.value(4))}
                         .join(QLatin1Char('\t'));
         }
-        fa->setRedraw(false);
-        for (const QString &row : rows)
-            fa->AddItem(row);
-        step(int(rows.size()));
-        fa->setRedraw(true);
-        ProgressBar1->setVisible(false);
+        showRows(rows);
     } catch (const rt::Error &e) {
         fa->setRedraw(true);
         ShowErrorMessage(e);
@@ -111,24 +105,17 @@ void frmopeningparty::fillGrid()
 void frmopeningparty::cellLookup(int row, int col)
 {
     try {
-        run::HelpResult.clear();
         if (col == ColPartNo) {
-            FrmFindWindow().ShowHelp(QStringLiteral("select PartNo, Description from ProductMaster"),
-                                     {{QStringLiteral("Item code"), 4000}, {QStringLiteral("Description"), 6000}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (chosen()) {
+            if (pickForCell(*fa, QStringLiteral("select PartNo, Description from ProductMaster"),
+                            {{QStringLiteral("Item code"), 4000}, {QStringLiteral("Description"), 6000}})) {
                 fa->setTextMatrix(row, ColPartNo, rt::Trim(run::HelpResult.value(0)));
                 fa->setTextMatrix(row, ColDescription, run::HelpResult.value(1));
             }
         } else if (col == ColParty) {
-            FrmFindWindow().ShowHelp(QStringLiteral("select partyname, partycode, city from PartyMaster"),
-                                     {{QStringLiteral("Party Name"), 6000},
-                                      {QStringLiteral("Party Code"), 0},
-                                      {QStringLiteral("City"), 3000}});
-            if (fa->isEditing())
-                fa->cancelEdit();
-            if (chosen())
+            if (pickForCell(*fa, QStringLiteral("select partyname, partycode, city from PartyMaster"),
+                            {{QStringLiteral("Party Name"), 6000},
+                             {QStringLiteral("Party Code"), 0},
+                             {QStringLiteral("City"), 3000}}))
                 fa->setTextMatrix(row, ColParty, rt::Trim(run::HelpResult.value(0)));
         } else {
             return;
@@ -150,12 +137,7 @@ void frmopeningparty::gridAfterEdit(int row)
 
 bool frmopeningparty::saveGrid()
 {
-    std::optional<rt::Error> failure;
-    try {
-        data::Connection &cn = run::CompanyConnection();
-        data::Transaction transaction(cn);
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setValue(1);
+    return writeRows([&](data::Connection &cn) {
         const rt::Variant yearStart(run::YearStartDate.datePart());
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
             if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty()) {
@@ -175,18 +157,7 @@ bool frmopeningparty::saveGrid()
                             NumericValue(fa->TextMatrix(r, ColValue))});
             }
         }
-        step(fa->Rows() - fa->FixedRows());
-        transaction.commit();
-    } catch (const rt::Error &e) {
-        failure = e;
-    }
-    ProgressBar1->setVisible(false);
-    if (failure) {
-        ShowErrorMessage(*failure);
-        return false;
-    }
-    MsgBox(QStringLiteral("OK saved"));
-    return true;
+    }, QStringLiteral("OK saved"));
 }
 
 void frmopeningparty::openingToClosing()

@@ -7,7 +7,7 @@
 // 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "CLOSE". A save writes head, lines and
 // usage marks in one transaction, its numbers taken inside it.
 
-#include "common/entryscreen.h"
+#include "common/findframescreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -15,7 +15,7 @@
 #include <QString>
 #include <cstdint>
 
-class frmtransferstock : public EntryScreen {
+class frmtransferstock : public FindFrameScreen {
     Q_OBJECT
 public:
     frmtransferstock();
@@ -55,18 +55,14 @@ public:
     std::int32_t FilterCode = 0;
 
     void Form_Load() override;
-    void Form_Resize() override;
 
     void calTotal();
-    void enabletext(bool on);
     void cleartext() override;
-    void ADDCLICK() override;
-    void CANCELCLICK() override;
     bool validate() override;
     void FillGirdCombo();
-    bool saverecord();
+    bool saverecord() override;
     bool showrecord(std::int32_t entryNo);
-    void fillGrid();
+    void fillGrid() override;
     void printTransfer();
 
     void senderLookup();
@@ -80,12 +76,9 @@ protected:
     void CreateControls() override;
     void toolbarAdd() override;
     void toolbarSave() override;
-    void toolbarEdit() override;
     void toolbarDelete() override;
     void toolbarView() override;
     void toolbarPrint() override;
-    void toolbarCancel() override;
-    void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
 
 private:

@@ -202,7 +202,7 @@ void frmtransferstock::fillGrid()
 
 void frmtransferstock::findListChoose()
 {
-    entry::chooseFound(*MSFlexGrid2, Frame1, Command1, {.keyColumn = 0}, [this](const QString &key) {
+    chooseFromList({.keyColumn = 0}, [this](const QString &key) {
         const std::int32_t entryNo = std::int32_t(NumericValue(key));
         txtEntNo->setText(QString::number(entryNo));
         showrecord(entryNo);
@@ -213,26 +213,15 @@ void frmtransferstock::findListChoose()
 void frmtransferstock::toolbarDelete()
 {
     const std::int32_t entryNo = std::int32_t(NumericValue(txtEntNo->Text()));
-    deleteEntry(
-        [&](data::Connection &cn) -> std::optional<QString> {
-            if (run::CurrentRoleId == 1)
-                return entry::noDeleteRightsText();
-            cn.execute(QStringLiteral("delete from wipHeader where entryno=?"), {entryNo});
-            cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
-            return std::nullopt;
-        },
-        QString());
+    deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        cn.execute(QStringLiteral("delete from wipHeader where entryno=?"), {entryNo});
+        cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
+        return std::nullopt;
+    });
 }
 
 void frmtransferstock::printTransfer()
 {
-    try {
-        ClearReportFormulas();
-        if (MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
-            return;
-        entry::printReport(QStringLiteral("rptwip1.rpt"), QStringLiteral("Invoice"),
-                           QStringLiteral("{wipHeader.entryno}=") + rt::CStr(NumericValue(txtEntNo->Text())));
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    previewReport(QStringLiteral("rptwip1.rpt"), QStringLiteral("Invoice"),
+                  QStringLiteral("{wipHeader.entryno}=") + rt::CStr(NumericValue(txtEntNo->Text())));
 }

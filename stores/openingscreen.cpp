@@ -1,9 +1,14 @@
 #include "stores/openingscreen.h"
 
+#include "common/dataaccess.h"
 #include "common/framework.h"
+#include "platform/forms/dialogs.h"
+#include "platform/runtime/error.h"
+#include "state/runstate.h"
 #include "common/gridhelpers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr int ProgressStop = 900;
@@ -48,6 +53,45 @@ void OpeningScreen::makeGrid(int columns, const char *const *captions, const dou
         else if (k == 'd' || k == 'D')
             fa->Sort(grid::flexSortGenericDescending);
     };
+}
+
+void OpeningScreen::showRows(const QStringList &rows)
+{
+    fa->setRedraw(false);
+    ProgressBar1->setVisible(true);
+    for (const QString &row : rows)
+        fa->AddItem(row);
+    step(int(rows.size()));
+    fa->setRedraw(true);
+    ProgressBar1->setVisible(false);
+}
+
+bool OpeningScreen::writeRows(const std::function<void(data::Connection &)> &write, const QString &saved)
+{
+    std::optional<rt::Error> failure;
+    try {
+        data::Connection &cn = run::CompanyConnection();
+        data::Transaction transaction(cn);
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setValue(1);
+        write(cn);
+        step(fa->Rows() - fa->FixedRows());
+        transaction.commit();
+    } catch (const rt::Error &e) {
+        failure = e;
+    }
+    ProgressBar1->setVisible(false);
+    if (failure) {
+        ShowErrorMessage(*failure);
+        return false;
+    }
+    forms::MsgBox(saved);
+    return true;
+}
+
+bool OpeningScreen::pickForCell(grid::FlexGrid &grid, const QString &sql, const std::vector<HelpColumn> &columns)
+{
+    return PickFromHelpForLine(grid, sql, columns);
 }
 
 void OpeningScreen::step(int lines)

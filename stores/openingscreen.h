@@ -3,14 +3,18 @@
 // hidden progress bar of a fill or a save, and the editable grid of the openings below them,
 // sorted up or down by "a" or "d". Each screen lays out its own row of controls between them.
 
+#include "common/pickhelp.h"
+#include "platform/data/connection.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class OpeningScreen : public forms::Form {
     Q_OBJECT
@@ -40,4 +44,11 @@ protected:
     void makeGrid(int columns, const char *const *captions, const double *widths);
     // The bar moved on by one a line, stopping at 900.
     void step(int lines);
+    // The rows filled in (tab-separated cells) below the heading row, the bar shown meanwhile.
+    void showRows(const QStringList &rows);
+    // SAVE: `write` writes the grid's rows in one transaction, the bar shown meanwhile; then
+    // `saved` is said, or the error once the write is rolled back. True when committed.
+    bool writeRows(const std::function<void(data::Connection &)> &write, const QString &saved);
+    // The lookup of a grid cell: the cell's edit given up; true when a row was chosen.
+    static bool pickForCell(grid::FlexGrid &grid, const QString &sql, const std::vector<HelpColumn> &columns);
 };
