@@ -83,6 +83,40 @@ Oid typeOfValue(const rt::Variant &v)
     }
 }
 
+// Whether a value sent as `text` reads as the parameter's type on the server, as it would be
+// compared or written on a file; a Null fits every type.
+bool fitsType(Oid type, const rt::Variant &v, const char *text)
+{
+    if (!text)
+        return true;
+    switch (type) {
+    case kInt8:
+    case kInt4:
+    case kInt2: {
+        const QByteArray t = QByteArray(text).trimmed();
+        qsizetype i = t.startsWith('-') || t.startsWith('+') ? 1 : 0;
+        if (i >= t.size())
+            return false;
+        for (; i < t.size(); ++i)
+            if (t.at(i) < '0' || t.at(i) > '9')
+                return false;
+        return true;
+    }
+    case kFloat4:
+    case kFloat8:
+    case kNumeric: {
+        const std::size_t kind = v.storage().index();
+        if (kind != 8 && kind != 7)
+            return true; // a number
+        bool ok = false;
+        QByteArray(text).toDouble(&ok);
+        return ok;
+    }
+    case kBool: return v.storage().index() == 9;
+    default: return true; // texts and what the server reads from a text
+    }
+}
+
 // The parameter a failed prepare could not type (inconsistent or undetermined), or 0.
 int untypedParameter(const PGresult *r)
 {
@@ -1134,12 +1168,19 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
                 exec("RELEASE tavrin_prepare");
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
+            if (wanted > 0) {
+                ResultPtr d(PQdescribePrepared(m_conn, p.name.constData()));
+                if (d && PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnparams(d.get()) == wanted)
+                    for (int k = 0; k < wanted; ++k)
+                        p.types.push_back(PQparamtype(d.get(), k));
+            }
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;
         }
         if (int(params.size()) != entry->params)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(entry->params).arg(params.size()));
-        if (!PQsendQueryPrepared(m_conn, entry->name.constData(), int(params.size()), texts.pointers.data(), nullptr,
+        const QByteArray &name = statementFor(*entry, sql, params, texts.pointers);
+        if (!PQsendQueryPrepared(m_conn, name.constData(), int(params.size()), texts.pointers.data(), nullptr,
                                  nullptr, 0))
             raise(nullptr, sql);
     } else {
@@ -1157,6 +1198,62 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         raise(r.get(), sql);
     m_owner.endWait();
     return r;
+}
+
+Oid Server::citextType()
+{
+    if (!m_citext) {
+        ResultPtr r(PQexec(m_conn, "SELECT coalesce(to_regtype('citext')::oid, 25)"));
+        m_citext = r && PQresultStatus(r.get()) == PGRES_TUPLES_OK ? Oid(std::strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10)) : 25;
+    }
+    return m_citext;
+}
+
+// A file compares and writes whatever kind of value a parameter is given; a prepared statement
+// keeps the types the server took at its first preparing. A value its type cannot read (a word or
+// a fraction in a whole number's place, a word in a number's) runs the text prepared again with
+// that parameter typed by its value: a fraction double precision, a word citext (compared with a
+// number as text, as a file compares a text with one). The other parameters keep their types.
+const QByteArray &Server::statementFor(Prepared &entry, const QString &sql, const Params &params,
+                                       const std::vector<const char *> &texts)
+{
+    if (entry.types.size() != params.size())
+        return entry.name;
+    QByteArray signature;
+    for (size_t k = 0; k < params.size(); ++k) {
+        if (fitsType(entry.types[k], params[k], texts[k]))
+            continue;
+        if (signature.isEmpty())
+            signature.fill('.', qsizetype(params.size()));
+        const std::size_t kind = params[k].storage().index();
+        signature[qsizetype(k)] = kind == 7 || kind == 8 ? 't' : 'f';
+    }
+    if (signature.isEmpty())
+        return entry.name;
+    for (const auto &[typed, name] : entry.variants)
+        if (typed == signature)
+            return name;
+    std::vector<Oid> types = entry.types;
+    for (size_t k = 0; k < types.size(); ++k)
+        if (signature.at(qsizetype(k)) == 't')
+            types[k] = citextType();
+        else if (signature.at(qsizetype(k)) == 'f')
+            types[k] = kFloat8;
+    int wanted = 0;
+    const QByteArray text = serverStatementText(conflictText(sql), &wanted, &m_aliases).toUtf8();
+    const QByteArray name = "tv" + QByteArray::number(++m_preparedSeq);
+    const bool guarded = PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+    if (guarded)
+        exec("SAVEPOINT tavrin_prepare");
+    ResultPtr r(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
+    const bool ok = r && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+    if (guarded)
+        exec(ok ? "RELEASE tavrin_prepare" : "ROLLBACK TO tavrin_prepare; RELEASE tavrin_prepare");
+    // Types the text cannot take either: the statement's own, which says the value is no match.
+    if (!ok)
+        return entry.name;
+    entry.variants.emplace_back(signature, name);
+    return entry.variants.back().second;
 }
 
 // A file's INSERT OR REPLACE puts the new row in place of the one with the same key; the server
