@@ -586,6 +586,9 @@ void Server::setUpSession()
     exec("SET client_encoding = 'UTF8'");
     exec("SET datestyle = 'ISO, YMD'");
     exec("SET extra_float_digits = 1"); // the shortest text that reads back as the same double
+    // A statement whose rows call the library's functions is costed far above the server's JIT
+    // threshold, and its compiling took seconds more than the statement itself on a year's rows.
+    exec("SET jit = off");
     setBusyTimeout(m_busyTimeoutMs);
     // The schema's functions before the server's own of the same names (round, now, format).
     exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"

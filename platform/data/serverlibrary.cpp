@@ -62,6 +62,16 @@ const char *const kLibrary[] = {
         PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);
         RETURN NEW;
     END $$)sql",
+    // The largest rowid (or key) of a table as an INSERT starts, which each row's numbering counts on
+    // from (a statement trigger of each table the loader makes).
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_start() RETURNS trigger LANGUAGE plpgsql AS $$
+    DECLARE
+        top bigint;
+    BEGIN
+        EXECUTE format('SELECT coalesce(max(%I), 0) FROM %s', TG_ARGV[0], TG_RELID::regclass) INTO top;
+        PERFORM set_config('tavrin.rowid_' || TG_RELID, top::text, false);
+        RETURN NULL;
+    END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION last_insert_rowid() RETURNS bigint LANGUAGE sql STABLE AS $$
         SELECT coalesce(nullif(current_setting('tavrin.last_rowid', true), ''), '0')::bigint $$)sql",
 
@@ -517,7 +527,7 @@ const char *const kLibrary[] = {
         out := replace(out, 'dd', to_char(ts, 'DD'));
         RETURN out;
     END $$)sql",
-    R"sql(CREATE OR REPLACE FUNCTION format(v double precision, mask text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_format_number(v double precision, mask text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
         m text := lower(trim(mask));
         decimals int;
@@ -544,6 +554,12 @@ const char *const kLibrary[] = {
         IF m ~ '^#' AND body ~ '^0(\.|$)' AND m !~ '0\.' AND m !~ '^0' THEN body := substr(body, 2); END IF;
         RETURN CASE WHEN r < 0 THEN '-' ELSE '' END || body;
     END $$)sql",
+    // A mask of zeros ("0.00", the statements' rounding of an amount) is the same figure from one
+    // to_char, which the server writes into the statement when the mask is a constant.
+    R"sql(CREATE OR REPLACE FUNCTION format(v double precision, mask text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN mask IN ('0', '0.0', '0.00', '0.000', '0.0000')
+                    THEN to_char(pg_catalog.round(v::numeric, greatest(length(mask) - 2, 0)), 'FM99999999999999999' || mask)
+                    ELSE tavrin_format_number(v, mask) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION now() RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION datetime(t text) RETURNS text LANGUAGE sql STABLE AS $$

@@ -213,6 +213,37 @@ TEST_F(EngineTest, TheLastInsertedRowidIsTheKeyGivenOrTaken)
     t.commit();
 }
 
+// Rows are numbered from the largest as each INSERT starts, one more for each row it writes; after
+// a DELETE in the same save the numbering goes on from the rows that are left, as on a file.
+TEST_F(EngineTest, RowsAreNumberedOnFromTheLargestAsEachInsertStarts)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM Item WHERE code >= 2"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (7), (8)"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) SELECT code + 10 FROM Item WHERE code > 1 ORDER BY code"));
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT rowid, code FROM Item ORDER BY rowid")),
+              (std::vector<QStringList>{{"1", "1"}, {"2", "7"}, {"3", "8"}, {"4", "17"}, {"5", "18"}}));
+    // A key given goes on from itself; a key left out after it, from the largest.
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (10, 'kg')"));
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('m'), ('l')"));
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (NULL, 'a'), (30, 'b'), (NULL, 'c')"));
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) SELECT 'x' || UnitCode FROM Unit WHERE UnitCode < 12 ORDER BY UnitCode"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"10", "kg"}, {"11", "m"}, {"12", "l"}, {"13", "a"}, {"30", "b"}, {"31", "c"},
+                                        {"32", "x10"}, {"33", "x11"}}));
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM Unit WHERE UnitCode > 12"));
+        db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('z')"));
+        t.commit();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT UnitCode FROM Unit WHERE UnitName = 'z'")).toLong(), 13);
+}
+
 TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
 {
     db.execute(QStringLiteral("SAVEPOINT build"));
