@@ -393,6 +393,7 @@ void Connection::open(const QString &connectionText, bool create)
         // A database an earlier build made gains the functions this build's statements call.
         try {
             installServerLibrary(*this);
+            d->server->analyzeWhereNeverAnalysed();
         } catch (...) {
             d->server.reset();
             d->file.clear();

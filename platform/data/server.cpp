@@ -712,6 +712,27 @@ bool Server::checkIntegrity()
     return true;
 }
 
+void Server::analyzeWhereNeverAnalysed()
+{
+    const QByteArray schema = targetSchema().toUtf8();
+    const char *values[] = {schema.constData()};
+    // A table of a few rows plans well without; one the login does not own cannot be analysed.
+    ResultPtr r(PQexecParams(m_conn,
+                             "SELECT format('%I.%I', s.schemaname, s.relname) FROM pg_stat_user_tables s "
+                             "JOIN pg_class c ON c.oid = s.relid WHERE s.schemaname = $1 AND s.last_analyze IS NULL "
+                             "AND s.last_autoanalyze IS NULL AND (s.n_live_tup >= 1000 OR c.reltuples >= 1000 "
+                             "OR pg_relation_size(c.oid) >= 131072) "
+                             "AND pg_has_role(c.relowner, 'USAGE')",
+                             1, nullptr, values, nullptr, nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0)
+        return;
+    // Never waits behind another desk's change to a table's definition.
+    ResultPtr(PQexec(m_conn, "SET lock_timeout = 100"));
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        ResultPtr(PQexec(m_conn, (QByteArray("ANALYZE ") + PQgetvalue(r.get(), i, 0)).constData()));
+    setBusyTimeout(m_busyTimeoutMs);
+}
+
 // Waits for the answer to what was sent, telling the busy hook when a statement that may wait
 // for another desk's lock has not answered at once. The last result is kept, and the first
 // failure wins.

@@ -64,6 +64,9 @@ public:
     bool isReadOnly(const QString &schemaName);
     // True once the server answers and the connection's schema exists.
     bool checkIntegrity();
+    // Statistics for the schema's tables of some size that have never had them (a database just
+    // made or filled), as a file gets them from its upkeep at close; what cannot be had is left.
+    void analyzeWhereNeverAnalysed();
 
     const ServerRelation *relation(Oid table);
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
