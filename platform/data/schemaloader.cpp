@@ -340,7 +340,7 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
         const QString key = alias.isEmpty() ? QStringLiteral("rowid") : Connection::quoteName(alias);
         out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $tavrin$\n"
                               "DECLARE\n"
-                              "    top bigint := current_setting('tavrin.rowid_' || TG_RELID, true)::bigint;\n"
+                              "    top bigint := nullif(current_setting('tavrin.rowid_' || TG_RELID, true), '')::bigint;\n"
                               "BEGIN\n"
                               "    IF top IS NULL THEN\n"
                               "        EXECUTE format('SELECT coalesce(max(%I), 0) FROM %s', %4, TG_RELID::regclass) INTO top;\n"
