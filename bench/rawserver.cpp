@@ -71,6 +71,7 @@ PGconn *connect(const std::string &text)
     if (PQstatus(c) != CONNECTION_OK)
         throw std::runtime_error(std::string("bench server: ") + PQerrorMessage(c));
     PQsetNoticeProcessor(c, [](void *, const char *) {}, nullptr);
+    PQclear(PQexec(c, "SET jit = off")); // as the program's connections run
     return c;
 }
 
@@ -190,22 +191,27 @@ int exec(sqlite3 *file, const char *sql)
     PGconn *pg = serverTwinOf(file);
     if (!pg)
         return sqlite3_exec(file, sql, nullptr, nullptr, nullptr);
-    QString text = QString::fromUtf8(sql).trimmed();
-    if (text.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive))
-        text = QStringLiteral("BEGIN");
-    int params = 0;
-    // A table made as the loader makes one is in the server's words already.
-    const bool table = text.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)
-                       && text.contains(QLatin1String(" TABLE "), Qt::CaseInsensitive);
-    const std::string server = (table ? data::completeServerScript(text)
-                                      : data::detail::serverStatementText(text, &params, &aliases())).toStdString();
-    PGresult *r = PQexec(pg, server.c_str());
-    const ExecStatusType status = PQresultStatus(r);
-    PQclear(r);
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
-        return SQLITE_OK;
-    std::fprintf(stderr, "bench server refused %s: %s", server.c_str(), PQerrorMessage(pg));
-    return SQLITE_ERROR;
+    // Each statement of a script in its own server form (a table made as the loader makes one,
+    // the others with the connection's names: temp., usr.).
+    for (const QString &statement : data::detail::splitStatements(QString::fromUtf8(sql))) {
+        QString text = statement.trimmed();
+        if (text.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive))
+            text = QStringLiteral("BEGIN");
+        int params = 0;
+        // A table made as the loader makes one is in the server's words already.
+        const bool table = text.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)
+                           && text.contains(QLatin1String(" TABLE "), Qt::CaseInsensitive);
+        const std::string server = (table ? data::completeServerScript(text)
+                                          : data::detail::serverStatementText(text, &params, &aliases())).toStdString();
+        PGresult *r = PQexec(pg, server.c_str());
+        const ExecStatusType status = PQresultStatus(r);
+        PQclear(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "bench server refused %s: %s", server.c_str(), PQerrorMessage(pg));
+            return SQLITE_ERROR;
+        }
+    }
+    return SQLITE_OK;
 }
 
 void setServerTwin(sqlite3 *file, PGconn *server)
@@ -348,6 +354,8 @@ bool Query::next()
         m_result = PQexecPrepared(m_pg, m_name.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0);
         check(m_pg, m_result, m_name);
         m_row = -1;
+        const char *changed = PQcmdTuples(m_result);
+        m_changes = changed && *changed ? std::atoll(changed) : 0;
     }
     if (++m_row < PQntuples(m_result))
         return true;
@@ -370,6 +378,8 @@ double Query::number(int column)
     const char *t = text(column);
     return t ? std::strtod(t, nullptr) : 0;
 }
+
+long long Query::changes() const { return m_s ? sqlite3_changes(sqlite3_db_handle(m_s)) : m_changes; }
 
 int Query::columns() const { return m_s ? sqlite3_column_count(m_s) : (m_result ? PQnfields(m_result) : 0); }
 

@@ -60,6 +60,8 @@ public:
     const char *text(int column);
     double number(int column);
     int columns() const;
+    // The rows the statement's last run wrote.
+    long long changes() const;
     // Every row with each column read as text; the rows counted.
     int texts();
 
@@ -71,6 +73,7 @@ private:
     std::set<int> m_nulls;
     PGresult *m_result = nullptr;
     int m_row = -1;
+    long long m_changes = 0;
 };
 
 } // namespace benchraw

@@ -65,6 +65,8 @@ struct Statement {
         q.done();
         return v;
     }
+    // The rows its last run wrote, on either engine.
+    long long changes() const { return q.changes(); }
     // A column of the row `row()` stands on.
     const char *columnText(int column) { return q.text(column); }
     double columnNumber(int column) { return q.number(column); }

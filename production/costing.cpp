@@ -303,11 +303,14 @@ long long buildProductionReport(data::Connection &connection, int company, const
     connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?2 "
                                       "AND EntryDate < ?3"),
                        {company, day(from), dayAfter(to)});
-    // The latest rate of an item on an invoice or bill of a kind: the document entered last.
+    // The latest rate of each item on an invoice or bill of a kind: the document entered last, its
+    // first line of the item. Taken once for every item, not looked up again for each line (a
+    // server without statistics walked the documents backwards for each of a year's lines).
     const QString latest = QStringLiteral(
-        "(SELECT i.rate FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno "
-        "WHERE v.entrytype = '%1' COLLATE NOCASE AND v.invtype = '%2' COLLATE NOCASE AND i.productcode = %3 "
-        "ORDER BY v.entryno DESC, i.rowid LIMIT 1)");
+        "%1 AS MATERIALIZED (SELECT r.item, r.rate FROM (SELECT i.productcode AS item, i.rate AS rate, "
+        "row_number() OVER (PARTITION BY i.productcode ORDER BY v.entryno DESC, i.rowid) AS n "
+        "FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno "
+        "WHERE v.entrytype = '%2' COLLATE NOCASE AND v.invtype = '%3' COLLATE NOCASE) r WHERE r.n = 1)");
     // The entry's sales value, tonnage and heat treatment stand on its first material line, so a
     // running total counts them once. Amounts to two decimals (tonnage three) as Format rounds a
     // printed figure: on the decimal digits, a half away from zero.
@@ -315,23 +318,26 @@ long long buildProductionReport(data::Connection &connection, int company, const
         QStringLiteral(
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
             "TONNAGE, RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
-            "WITH src AS (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, "
+            "WITH %3, %4, %5, "
+            "src AS (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, "
             "h.machine AS machine, h.shift AS shift, coalesce(p.weight, 0) AS netwt, coalesce(p.txtcut, 0) AS grwt, "
             "coalesce(h.productqty, 0) AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
             "row_number() OVER (PARTITION BY h.rowid ORDER BY d.srno, d.rowid) AS line, h.rowid AS hrow, "
             "coalesce(p.rate, 0) AS itemrate, coalesce(p.DSAPageNo, 0) AS licost, coalesce(p.chptcode57, 0) AS htrate, "
-            "coalesce(m.rate, 0) AS materialrate "
+            "coalesce(m.rate, 0) AS materialrate, ei.rate AS eirate, li.rate AS lirate, sp.rate AS sprate "
             "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO "
             "LEFT JOIN ProductMaster p ON p.ProductCode = h.productcode "
             "LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode "
+            "LEFT JOIN ei ON ei.item = h.productcode LEFT JOIN li ON li.item = h.productcode "
+            "LEFT JOIN sp ON sp.item = d.MaterialProdCode "
             "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 AND %1%2), "
             "path AS (SELECT s.*, (s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
             "priced AS (SELECT x.*, "
-            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(%3, 0) * x.qty), '0.00') AS REAL), 0), "
-            "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) ELSE coalesce(nullif(CAST(format((coalesce(%4, 0) * x.qty), '0.00') AS REAL), 0), "
+            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.eirate, 0) * x.qty), '0.00') AS REAL), 0), "
+            "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) ELSE coalesce(nullif(CAST(format((coalesce(x.lirate, 0) * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.licost * x.qty), '0.00') AS REAL)) END AS sales, "
-            "CASE WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(%5, 0) * x.grwt * x.qty), '0.00') AS REAL), 0), "
+            "CASE WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.sprate, 0) * x.grwt * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL)) ELSE 0 END AS rm, "
             "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
             "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "
@@ -339,9 +345,9 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "sum(sales - rm - ht) OVER (ORDER BY day, entryno, hrow, line ROWS UNBOUNDED PRECEDING), material, entryno, ?1 "
             "FROM priced ORDER BY day, entryno, hrow, line")
             .arg(ProductionTypes, process ? QStringLiteral(" AND h.machine = ?4") : QString(),
-                 QString(latest).arg(QStringLiteral("Invoice"), QStringLiteral("EI"), QStringLiteral("x.product")),
-                 QString(latest).arg(QStringLiteral("Invoice"), QStringLiteral("LI"), QStringLiteral("x.product")),
-                 QString(latest).arg(QStringLiteral("Purchase"), QStringLiteral("SupPurchase"), QStringLiteral("x.material")));
+                 QString(latest).arg(QStringLiteral("ei"), QStringLiteral("Invoice"), QStringLiteral("EI")),
+                 QString(latest).arg(QStringLiteral("li"), QStringLiteral("Invoice"), QStringLiteral("LI")),
+                 QString(latest).arg(QStringLiteral("sp"), QStringLiteral("Purchase"), QStringLiteral("SupPurchase")));
     const long long rows = connection.execute(sql, params);
     transaction.commit();
     return rows;

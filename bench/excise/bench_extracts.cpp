@@ -11,6 +11,7 @@
 #include "state/runstate.h"
 
 #include <benchmark/benchmark.h>
+#include <set>
 
 namespace {
 
@@ -107,9 +108,11 @@ benchraw::CompanyFile &file()
 // plain INSERT ... SELECT, and read the figure back from it.
 void emptyWorkTable(sqlite3 *raw)
 {
-    // Two statements, so that each goes to a server copy in its own words.
-    benchraw::exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, date1, "
-                      "c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode)");
+    // Made once per handle (on the server a table's making is more than a look at the catalogue).
+    static std::set<sqlite3 *> made;
+    if (made.insert(raw).second)
+        benchraw::exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, "
+                          "date1, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode)");
     benchraw::exec(raw, "DELETE FROM temp.twinrows");
 }
 
@@ -118,7 +121,7 @@ int writeRows(sqlite3 *raw, benchraw::Statement &insert)
 {
     emptyWorkTable(raw);
     insert.run();
-    return int(sqlite3_changes(raw));
+    return int(insert.changes());
 }
 
 // The raw twins read every row of their query and keep a figure of it.

@@ -91,31 +91,36 @@ void BM_ProductionReportRaw(benchmark::State &state)
             y.raw,
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, TONNAGE, "
             "RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
+            "WITH "
+            "ei AS MATERIALIZED (SELECT r.item, r.rate FROM (SELECT i.productcode AS item, i.rate AS rate, row_number() OVER (PARTITION BY "
+            "i.productcode ORDER BY v.entryno DESC, i.rowid) AS n FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND "
+            "v.CHLNNO = i.chlnno WHERE v.entrytype = 'Invoice' AND v.invtype = 'EI') r WHERE r.n = 1), "
+            "li AS MATERIALIZED (SELECT r.item, r.rate FROM (SELECT i.productcode AS item, i.rate AS rate, row_number() OVER (PARTITION BY "
+            "i.productcode ORDER BY v.entryno DESC, i.rowid) AS n FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND "
+            "v.CHLNNO = i.chlnno WHERE v.entrytype = 'Invoice' AND v.invtype = 'LI') r WHERE r.n = 1), "
+            "sp AS MATERIALIZED (SELECT r.item, r.rate FROM (SELECT i.productcode AS item, i.rate AS rate, row_number() OVER (PARTITION BY "
+            "i.productcode ORDER BY v.entryno DESC, i.rowid) AS n FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND "
+            "v.CHLNNO = i.chlnno WHERE v.entrytype = 'Purchase' AND v.invtype = 'SupPurchase') r WHERE r.n = 1) "
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
             "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line), material, entryno, 3 FROM ("
             "SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, h.machine, h.shift, "
             "p.weight AS netwt, p.txtcut AS grwt, h.productqty AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
             "d.srno AS line, CASE WHEN d.srno = 1 THEN round(p.weight * h.productqty / 1000, 3) ELSE 0 END AS tonnage, "
-            "CASE WHEN d.srno > 1 THEN 0 WHEN h.productionincharge = 'Labour Charge' THEN round(coalesce((SELECT i.rate "
-            "FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno WHERE v.entrytype = 'Invoice' "
-            "AND v.invtype = 'LI' AND i.productcode = h.productcode ORDER BY v.entryno DESC LIMIT 1), p.DSAPageNo) * "
-            "h.productqty, 2) ELSE round(coalesce((SELECT i.rate FROM InvDtl i JOIN InvHead v ON v.entryno = i.entryno "
-            "AND v.CHLNNO = i.chlnno WHERE v.entrytype = 'Invoice' AND v.invtype = 'EI' AND i.productcode = h.productcode "
-            "ORDER BY v.entryno DESC LIMIT 1), p.rate) * h.productqty, 2) END AS sales, "
-            "CASE WHEN h.productionincharge = 'Labour Charge' THEN 0 ELSE round(coalesce((SELECT i.rate FROM InvDtl i "
-            "JOIN InvHead v ON v.entryno = i.entryno AND v.CHLNNO = i.chlnno WHERE v.entrytype = 'Purchase' "
-            "AND v.invtype = 'SupPurchase' AND i.productcode = d.MaterialProdCode ORDER BY v.entryno DESC LIMIT 1), m.rate) "
+            "CASE WHEN d.srno > 1 THEN 0 WHEN h.productionincharge = 'Labour Charge' THEN round(coalesce(li.rate, p.DSAPageNo) * "
+            "h.productqty, 2) ELSE round(coalesce(ei.rate, p.rate) * h.productqty, 2) END AS sales, "
+            "CASE WHEN h.productionincharge = 'Labour Charge' THEN 0 ELSE round(coalesce(sp.rate, m.rate) "
             "* p.txtcut * h.productqty, 2) END AS rm, "
             "CASE WHEN d.srno = 1 THEN round(p.chptcode57 * p.weight * h.productqty, 2) ELSE 0 END AS ht "
             "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO JOIN ProductMaster p ON p.ProductCode = h.productcode "
-            "JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode "
+            "JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode LEFT JOIN ei ON ei.item = h.productcode "
+            "LEFT JOIN li ON li.item = h.productcode LEFT JOIN sp ON sp.item = d.MaterialProdCode "
             "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP') "
             "ORDER BY day, entryno, line");
         for (auto _ : state) {
             benchraw::exec(y.raw, "BEGIN IMMEDIATE");
             benchraw::exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING");
             s.run();
-            if (sqlite3_changes(y.raw) != Entries * Lines)
+            if (s.changes() != Entries * Lines)
                 state.SkipWithError("not every line written");
             benchraw::exec(y.raw, "COMMIT");
         }
@@ -147,7 +152,7 @@ void BM_BomReportRaw(benchmark::State &state)
             "EntryDate, EntryNO) AS k FROM wipHeader WHERE clientcode = 3 AND EntryDate >= '2012-04-01' "
             "AND EntryDate < '2013-04-01') "
             "INSERT INTO rawcommen (srno, Date1, a4, a101, a5, a111, a121, CMPNAME, Address, EntryDate, EntryDate1) "
-            "SELECT CASE WHEN sub = 0 THEN 1 + sum(sub > 0) OVER (ORDER BY k, sub) END, day, a4, a101, a5, a111, a121, "
+            "SELECT CASE WHEN sub = 0 THEN 1 + sum(CASE WHEN sub > 0 THEN 1 ELSE 0 END) OVER (ORDER BY k, sub) END, day, a4, a101, a5, a111, a121, "
             "c.Name, c.Address, '2012-04-01', '2013-03-31' FROM ("
             "SELECT e.k, 0 AS sub, e.EntryDate AS day, p.PartNo || char(13, 10) || p.Description AS a4, e.productqty AS a101, "
             "NULL AS a5, NULL AS a111, NULL AS a121 FROM e LEFT JOIN ProductMaster p ON p.ProductCode = e.productcode "
@@ -158,7 +163,7 @@ void BM_BomReportRaw(benchmark::State &state)
         for (auto _ : state) {
             benchraw::exec(y.raw, "DELETE FROM rawcommen");
             s.run();
-            if (sqlite3_changes(y.raw) != Entries * (Lines + 1))
+            if (s.changes() != Entries * (Lines + 1))
                 state.SkipWithError("not every row written");
         }
     }

@@ -166,7 +166,7 @@ void BM_LedgerSplitRaw(benchmark::State &state)
         insert.run();
         benchraw::exec(db, "COMMIT");
     }
-    state.counters["rows"] = double(sqlite3_changes(db));
+    state.counters["rows"] = double(insert.changes());
 }
 BENCHMARK(BM_LedgerSplitRaw)->Unit(benchmark::kMillisecond);
 

@@ -207,7 +207,7 @@ void BM_AnnexureIVRaw(benchmark::State &state)
         benchraw::exec(db, "begin");
         clear.run();
         annexure.integer(1, 3).text(2, "2010-04-01").text(3, "2011-03-31").run();
-        rows = sqlite3_changes(db);
+        rows = int(annexure.changes());
         benchraw::exec(db, "commit");
     }
     if (rows != Challans * LinesEach + SavedLines)

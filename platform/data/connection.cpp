@@ -402,6 +402,15 @@ void Connection::open(const QString &connectionText, bool create)
         d->server = std::make_unique<detail::Server>(*d, fileOrConnectionText);
         d->server->setBusyTimeout(d->busyTimeoutMs);
         d->file = fileOrConnectionText;
+        // A database an earlier build made gains the functions this build's statements call.
+        try {
+            installServerLibrary(*this);
+            d->server->analyzeWhereNeverAnalysed();
+        } catch (...) {
+            d->server.reset();
+            d->file.clear();
+            throw;
+        }
         return;
     }
     const QString file = fileOfConnectionText(fileOrConnectionText);

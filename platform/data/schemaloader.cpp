@@ -329,26 +329,34 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
         QString bare = table.section(QLatin1Char('.'), -1);
         bare.remove(QLatin1Char('"'));
         const QString trigger = Connection::quoteName(QStringLiteral("rowid_") + bare.toLower());
-        // The table's own numbering function: static statements whose plans the server keeps, with
-        // the table found where it was made (a TEMP table's in the connection's own schema).
+        // The table's own numbering function: the largest at the start of each INSERT (a statement
+        // trigger reads it once, as the file's rows then stand) and one more for each row after it,
+        // so a statement writing thousands of rows does not look for the largest again for each
+        // (after a DELETE in the same transaction that look walked every row deleted). The body
+        // names no table, so it reads the same wherever the table's schema is named or renamed.
+        (void)schemaOf;
         const bool temp = createTable.match(body).capturedLength(1) > 0;
         const QString function = (temp ? QStringLiteral("pg_temp.") : QString()) + trigger;
         const QString key = alias.isEmpty() ? QStringLiteral("rowid") : Connection::quoteName(alias);
-        // The function's body is no statement the connection reads: an attached name ("usr.")
-        // is written as the schema it stands for.
-        QString bodyTable = table;
-        if (schemaOf && table.contains(QLatin1Char('.')))
-            bodyTable = Connection::quoteName(schemaOf(table.section(QLatin1Char('.'), 0, 0).remove(QLatin1Char('"'))))
-                        + QLatin1Char('.') + table.section(QLatin1Char('.'), 1);
-        out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql %2AS $tavrin$\n"
+        out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $tavrin$\n"
+                              "DECLARE\n"
+                              "    top bigint := nullif(current_setting('tavrin.rowid_' || TG_RELID, true), '')::bigint;\n"
                               "BEGIN\n"
-                              "    IF NEW.%3 IS NULL THEN NEW.%3 := (SELECT coalesce(max(%3), 0) + 1 FROM %4); END IF;\n"
-                              "%5"
+                              "    IF top IS NULL THEN\n"
+                              "        EXECUTE format('SELECT coalesce(max(%I), 0) FROM %s', %4, TG_RELID::regclass) INTO top;\n"
+                              "    END IF;\n"
+                              "    IF NEW.%2 IS NULL THEN NEW.%2 := top + 1; END IF;\n"
+                              "    IF NEW.%2 > top THEN PERFORM set_config('tavrin.rowid_' || TG_RELID, NEW.%2::text, false); END IF;\n"
+                              "%3"
                               "    PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);\n"
                               "    RETURN NEW;\n"
                               "END $tavrin$;\n")
-                   .arg(function, temp ? QString() : QStringLiteral("SET search_path FROM CURRENT "), key, bodyTable,
-                        alias.isEmpty() ? QString() : QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key));
+                   .arg(function, key, alias.isEmpty() ? QString() : QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key),
+                        Connection::quote(alias.isEmpty() ? QStringLiteral("rowid") : alias));
+        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH STATEMENT "
+                              "EXECUTE FUNCTION public.tavrin_rowid_start(%3);\n")
+                   .arg(Connection::quoteName(QStringLiteral("rowid_start_") + bare.toLower()), table,
+                        Connection::quote(alias.isEmpty() ? QStringLiteral("rowid") : alias));
         out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %3();\n")
                    .arg(trigger, table, function);
         // The table's name as declared, which a file gives as the table of each column read.

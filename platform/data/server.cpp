@@ -83,6 +83,40 @@ Oid typeOfValue(const rt::Variant &v)
     }
 }
 
+// Whether a value sent as `text` reads as the parameter's type on the server, as it would be
+// compared or written on a file; a Null fits every type.
+bool fitsType(Oid type, const rt::Variant &v, const char *text)
+{
+    if (!text)
+        return true;
+    switch (type) {
+    case kInt8:
+    case kInt4:
+    case kInt2: {
+        const QByteArray t = QByteArray(text).trimmed();
+        qsizetype i = t.startsWith('-') || t.startsWith('+') ? 1 : 0;
+        if (i >= t.size())
+            return false;
+        for (; i < t.size(); ++i)
+            if (t.at(i) < '0' || t.at(i) > '9')
+                return false;
+        return true;
+    }
+    case kFloat4:
+    case kFloat8:
+    case kNumeric: {
+        const std::size_t kind = v.storage().index();
+        if (kind != 8 && kind != 7)
+            return true; // a number
+        bool ok = false;
+        QByteArray(text).toDouble(&ok);
+        return ok;
+    }
+    case kBool: return v.storage().index() == 9;
+    default: return true; // texts and what the server reads from a text
+    }
+}
+
 // The parameter a failed prepare could not type (inconsistent or undetermined), or 0.
 int untypedParameter(const PGresult *r)
 {
@@ -552,8 +586,8 @@ void Server::setUpSession()
     exec("SET client_encoding = 'UTF8'");
     exec("SET datestyle = 'ISO, YMD'");
     exec("SET extra_float_digits = 1"); // the shortest text that reads back as the same double
-    // A screen's statements run in milliseconds; compiling one (a correlated subquery's row
-    // estimate crosses the server's threshold) costs tens of them each time it runs.
+    // A statement whose rows call the library's functions is costed far above the server's JIT
+    // threshold, and its compiling took seconds more than the statement itself on a year's rows.
     exec("SET jit = off");
     setBusyTimeout(m_busyTimeoutMs);
     // The schema's functions before the server's own of the same names (round, now, format).
@@ -677,6 +711,27 @@ bool Server::checkIntegrity()
     if (PQntuples(r.get()) == 0)
         throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(targetSchema()));
     return true;
+}
+
+void Server::analyzeWhereNeverAnalysed()
+{
+    const QByteArray schema = targetSchema().toUtf8();
+    const char *values[] = {schema.constData()};
+    // A table of a few rows plans well without; one the login does not own cannot be analysed.
+    ResultPtr r(PQexecParams(m_conn,
+                             "SELECT format('%I.%I', s.schemaname, s.relname) FROM pg_stat_user_tables s "
+                             "JOIN pg_class c ON c.oid = s.relid WHERE s.schemaname = $1 AND s.last_analyze IS NULL "
+                             "AND s.last_autoanalyze IS NULL AND (s.n_live_tup >= 1000 OR c.reltuples >= 1000 "
+                             "OR pg_relation_size(c.oid) >= 131072) "
+                             "AND pg_has_role(c.relowner, 'USAGE')",
+                             1, nullptr, values, nullptr, nullptr, 0));
+    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK || PQntuples(r.get()) == 0)
+        return;
+    // Never waits behind another desk's change to a table's definition.
+    ResultPtr(PQexec(m_conn, "SET lock_timeout = 100"));
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        ResultPtr(PQexec(m_conn, (QByteArray("ANALYZE ") + PQgetvalue(r.get(), i, 0)).constData()));
+    setBusyTimeout(m_busyTimeoutMs);
 }
 
 // Waits for the answer to what was sent, telling the busy hook when a statement that may wait
@@ -1151,12 +1206,19 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
                 exec("RELEASE tavrin_prepare");
             if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
                 raise(r.get(), sql);
+            if (wanted > 0) {
+                ResultPtr d(PQdescribePrepared(m_conn, p.name.constData()));
+                if (d && PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnparams(d.get()) == wanted)
+                    for (int k = 0; k < wanted; ++k)
+                        p.types.push_back(PQparamtype(d.get(), k));
+            }
             entry = &m_prepared.emplace(sql, std::move(p)).first->second;
         }
         if (int(params.size()) != entry->params)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(entry->params).arg(params.size()));
-        if (!PQsendQueryPrepared(m_conn, entry->name.constData(), int(params.size()), texts.pointers.data(), nullptr,
+        const QByteArray &name = statementFor(*entry, sql, params, texts.pointers);
+        if (!PQsendQueryPrepared(m_conn, name.constData(), int(params.size()), texts.pointers.data(), nullptr,
                                  nullptr, 0))
             raise(nullptr, sql);
     } else {
@@ -1174,6 +1236,62 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         raise(r.get(), sql);
     m_owner.endWait();
     return r;
+}
+
+Oid Server::citextType()
+{
+    if (!m_citext) {
+        ResultPtr r(PQexec(m_conn, "SELECT coalesce(to_regtype('citext')::oid, 25)"));
+        m_citext = r && PQresultStatus(r.get()) == PGRES_TUPLES_OK ? Oid(std::strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10)) : 25;
+    }
+    return m_citext;
+}
+
+// A file compares and writes whatever kind of value a parameter is given; a prepared statement
+// keeps the types the server took at its first preparing. A value its type cannot read (a word or
+// a fraction in a whole number's place, a word in a number's) runs the text prepared again with
+// that parameter typed by its value: a fraction double precision, a word citext (compared with a
+// number as text, as a file compares a text with one). The other parameters keep their types.
+const QByteArray &Server::statementFor(Prepared &entry, const QString &sql, const Params &params,
+                                       const std::vector<const char *> &texts)
+{
+    if (entry.types.size() != params.size())
+        return entry.name;
+    QByteArray signature;
+    for (size_t k = 0; k < params.size(); ++k) {
+        if (fitsType(entry.types[k], params[k], texts[k]))
+            continue;
+        if (signature.isEmpty())
+            signature.fill('.', qsizetype(params.size()));
+        const std::size_t kind = params[k].storage().index();
+        signature[qsizetype(k)] = kind == 7 || kind == 8 ? 't' : 'f';
+    }
+    if (signature.isEmpty())
+        return entry.name;
+    for (const auto &[typed, name] : entry.variants)
+        if (typed == signature)
+            return name;
+    std::vector<Oid> types = entry.types;
+    for (size_t k = 0; k < types.size(); ++k)
+        if (signature.at(qsizetype(k)) == 't')
+            types[k] = citextType();
+        else if (signature.at(qsizetype(k)) == 'f')
+            types[k] = kFloat8;
+    int wanted = 0;
+    const QByteArray text = serverStatementText(conflictText(sql), &wanted, &m_aliases).toUtf8();
+    const QByteArray name = "tv" + QByteArray::number(++m_preparedSeq);
+    const bool guarded = PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+    if (guarded)
+        exec("SAVEPOINT tavrin_prepare");
+    ResultPtr r(PQprepare(m_conn, name.constData(), text.constData(), int(types.size()), types.data()));
+    const bool ok = r && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+    if (guarded)
+        exec(ok ? "RELEASE tavrin_prepare" : "ROLLBACK TO tavrin_prepare; RELEASE tavrin_prepare");
+    // Types the text cannot take either: the statement's own, which says the value is no match.
+    if (!ok)
+        return entry.name;
+    entry.variants.emplace_back(signature, name);
+    return entry.variants.back().second;
 }
 
 // A file's INSERT OR REPLACE puts the new row in place of the one with the same key; the server

@@ -64,6 +64,9 @@ public:
     bool isReadOnly(const QString &schemaName);
     // True once the server answers and the connection's schema exists.
     bool checkIntegrity();
+    // Statistics for the schema's tables of some size that have never had them (a database just
+    // made or filled), as a file gets them from its upkeep at close; what cannot be had is left.
+    void analyzeWhereNeverAnalysed();
 
     const ServerRelation *relation(Oid table);
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
@@ -80,7 +83,16 @@ private:
     struct Prepared {
         QByteArray name;
         int params = 0;
+        std::vector<Oid> types; // the server's type of each parameter, as it took them from the text
+        // The same text prepared again for values that the types above cannot take (a word where
+        // a number was bound first, a fraction in a whole number's place): by the types given.
+        std::vector<std::pair<QByteArray, QByteArray>> variants; // types' signature, statement name
     };
+    // The name of the statement to run `entry` with these values: its own, or a variant typed
+    // from the values that do not fit its types.
+    const QByteArray &statementFor(Prepared &entry, const QString &sql, const Params &params,
+                                   const std::vector<const char *> &texts);
+    Oid citextType();
     ResultPtr runStatement(const QString &sql, const Params &params);
     // A connection the server dropped: once outside a transaction it connects again (raising when
     // the server is still away); inside one, the transaction went with it and says so.
@@ -106,6 +118,7 @@ private:
     PGconn *m_conn = nullptr;
     std::unordered_map<QString, Prepared> m_prepared;
     int m_preparedSeq = 0;
+    Oid m_citext = 0;
     std::unordered_map<Oid, std::unique_ptr<ServerRelation>> m_relations;
     QStringList m_lockSchemas; // the connection's own schema first
     bool m_writeLocked = false;  // the open transaction holds the write lock

@@ -3,12 +3,16 @@
 // the dialect's functions with the run time's results.
 
 #include "platform/data/schemaloader.h"
+#include "platform/runtime/error.h"
+
+#include <QCryptographicHash>
 
 namespace data {
 
 namespace {
 
-// Written once per database; CREATE OR REPLACE so a newer program brings its newer functions.
+// Brought up to date at each opening of a database whose library an earlier build made (CREATE OR
+// REPLACE, so what leans on the functions stays).
 const char *const kLibrary[] = {
     "CREATE EXTENSION IF NOT EXISTS citext",
     R"sql(DO $$ BEGIN
@@ -57,6 +61,16 @@ const char *const kLibrary[] = {
         -- last_insert_rowid() of the connection, as a file keeps it
         PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);
         RETURN NEW;
+    END $$)sql",
+    // The largest rowid (or key) of a table as an INSERT starts, which each row's numbering counts on
+    // from (a statement trigger of each table the loader makes).
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_start() RETURNS trigger LANGUAGE plpgsql AS $$
+    DECLARE
+        top bigint;
+    BEGIN
+        EXECUTE format('SELECT coalesce(max(%I), 0) FROM %s', TG_ARGV[0], TG_RELID::regclass) INTO top;
+        PERFORM set_config('tavrin.rowid_' || TG_RELID, top::text, false);
+        RETURN NULL;
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION last_insert_rowid() RETURNS bigint LANGUAGE sql STABLE AS $$
         SELECT coalesce(nullif(current_setting('tavrin.last_rowid', true), ''), '0')::bigint $$)sql",
@@ -513,7 +527,7 @@ const char *const kLibrary[] = {
         out := replace(out, 'dd', to_char(ts, 'DD'));
         RETURN out;
     END $$)sql",
-    R"sql(CREATE OR REPLACE FUNCTION format(v double precision, mask text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_format_number(v double precision, mask text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
         m text := lower(trim(mask));
         decimals int;
@@ -540,29 +554,99 @@ const char *const kLibrary[] = {
         IF m ~ '^#' AND body ~ '^0(\.|$)' AND m !~ '0\.' AND m !~ '^0' THEN body := substr(body, 2); END IF;
         RETURN CASE WHEN r < 0 THEN '-' ELSE '' END || body;
     END $$)sql",
+    // A mask of zeros ("0.00", the statements' rounding of an amount) is the same figure from one
+    // to_char, which the server writes into the statement when the mask is a constant.
+    R"sql(CREATE OR REPLACE FUNCTION format(v double precision, mask text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN mask IN ('0', '0.0', '0.00', '0.000', '0.0000')
+                    THEN to_char(pg_catalog.round(v::numeric, greatest(length(mask) - 2, 0)), 'FM99999999999999999' || mask)
+                    ELSE tavrin_format_number(v, mask) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION now() RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION datetime(t text) RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(tavrin_timestamp(t), 'YYYY-MM-DD HH24:MI:SS') $$)sql",
 };
 
+// The library's generation: raise it when a function changes in a way an older build's statements
+// would notice. A change of the text alone (a function added) is seen by the text's digest as well.
+constexpr int kLibraryGeneration = 2;
+
+QString libraryVersion()
+{
+    static const QString version = [] {
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        for (const char *statement : kLibrary)
+            digest.addData(QByteArrayView(statement));
+        return QString::number(kLibraryGeneration) + QLatin1Char(' ')
+               + QString::fromLatin1(digest.result().toHex().left(16));
+    }();
+    return version;
+}
+
+// The version stands in the comment of a function of its own, so one read of the catalogue says
+// whether the database holds this build's library (Null when it holds none, or one made before).
+QString versionStatements()
+{
+    const QString v = libraryVersion();
+    return QStringLiteral("CREATE OR REPLACE FUNCTION tavrin_library_version() RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT '%1'::text $$;\n"
+                          "COMMENT ON FUNCTION tavrin_library_version() IS '%1'")
+        .arg(v);
+}
+
+// Whether a database whose library is `stored` needs this build's: none or an earlier generation,
+// or the same generation with another text. A later generation (a newer build's) is left alone.
+bool needsLibrary(const rt::Variant &stored)
+{
+    if (stored.isNull())
+        return true;
+    const QString text = stored.toString();
+    const int generation = text.section(QLatin1Char(' '), 0, 0).toInt();
+    if (generation != kLibraryGeneration)
+        return generation < kLibraryGeneration;
+    return text != libraryVersion();
+}
+
+const QString kStoredVersion = QStringLiteral(
+    "SELECT obj_description(to_regprocedure('public.tavrin_library_version()'), 'pg_proc')");
+
 } // namespace
 
 void installServerLibrary(Connection &connection)
 {
-    if (!connection.scalar(QStringLiteral("SELECT to_regproc('tavrin_rowid')::text")).isNull())
+    if (!needsLibrary(connection.scalar(kStoredVersion)))
         return;
-    // Into public, which every schema's search path ends with.
-    const QString path = connection.scalar(QStringLiteral("SELECT current_setting('search_path')")).toString();
-    connection.execute(QStringLiteral("SELECT set_config('search_path', 'public, pg_catalog', false)"));
+    // A login that may not make functions in public (or a read-only session) works with the
+    // library the database has.
+    if (!connection.scalar(QStringLiteral("SELECT has_schema_privilege('public', 'CREATE') AND "
+                                          "current_setting('transaction_read_only') = 'off'")).toBool()) {
+        if (connection.scalar(QStringLiteral("SELECT to_regproc('public.tavrin_rowid')::text")).isNull())
+            throw rt::Error(-2147467259, QStringLiteral("The database server's library of functions is not "
+                                                        "installed, and this login may not install it."));
+        return;
+    }
+    // One desk at a time brings it up to date; a desk that waited finds it done. CREATE OR REPLACE
+    // keeps what the tables, views and indexes made with the older functions lean on.
+    connection.execute(QStringLiteral("SAVEPOINT tavrin_library"));
     try {
-        for (const char *statement : kLibrary)
-            connection.execute(QString::fromUtf8(statement));
+        connection.execute(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('tavrin:library'))"));
+        if (needsLibrary(connection.scalar(kStoredVersion))) {
+            // Into public, which every schema's search path ends with; the path as it was for the
+            // rest of a caller's transaction (a failure takes the setting back with the savepoint).
+            const rt::Variant path = connection.scalar(QStringLiteral("SELECT current_setting('search_path')"));
+            connection.execute(QStringLiteral("SELECT set_config('search_path', 'public, pg_catalog', true)"));
+            for (const char *statement : kLibrary)
+                connection.execute(QString::fromUtf8(statement));
+            connection.executeScript(versionStatements());
+            connection.execute(QStringLiteral("SELECT set_config('search_path', ?, true)"), {path});
+        }
     } catch (...) {
-        connection.execute(QStringLiteral("SELECT set_config('search_path', ?, false)"), {path});
+        try {
+            connection.execute(QStringLiteral("ROLLBACK TO tavrin_library"));
+            connection.execute(QStringLiteral("RELEASE tavrin_library"));
+        } catch (...) {
+        }
         throw;
     }
-    connection.execute(QStringLiteral("SELECT set_config('search_path', ?, false)"), {path});
+    connection.execute(QStringLiteral("RELEASE tavrin_library"));
 }
 
 QString serverLibraryScript()
@@ -570,6 +654,7 @@ QString serverLibraryScript()
     QString script = QStringLiteral("SET search_path = public, pg_catalog;\n\n");
     for (const char *statement : kLibrary)
         script += QString::fromUtf8(statement) + QStringLiteral(";\n\n");
+    script += versionStatements() + QStringLiteral(";\n\n");
     return script;
 }
 

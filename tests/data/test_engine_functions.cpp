@@ -148,6 +148,10 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"format(-0.125, '0.00')", {}, "-0.13"},
         {"format(2.675, '#,##0.00')", {}, "2.68"},
         {"format(-0.001, '0.00')", {}, "0.00"},
+        {"format(2.5, '0')", {}, "3"},
+        {"format(-1.0005, '0.000')", {}, "-1.001"},
+        {"format(0.04, '0.0')", {}, "0.0"},
+        {"format(?, '0.0000')", {12.34565}, "12.3457"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);

@@ -247,6 +247,37 @@ TEST_F(EngineTest, TheLastInsertedRowidIsTheKeyGivenOrTaken)
     t.commit();
 }
 
+// Rows are numbered from the largest as each INSERT starts, one more for each row it writes; after
+// a DELETE in the same save the numbering goes on from the rows that are left, as on a file.
+TEST_F(EngineTest, RowsAreNumberedOnFromTheLargestAsEachInsertStarts)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM Item WHERE code >= 2"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (7), (8)"));
+        db.execute(QStringLiteral("INSERT INTO Item (code) SELECT code + 10 FROM Item WHERE code > 1 ORDER BY code"));
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT rowid, code FROM Item ORDER BY rowid")),
+              (std::vector<QStringList>{{"1", "1"}, {"2", "7"}, {"3", "8"}, {"4", "17"}, {"5", "18"}}));
+    // A key given goes on from itself; a key left out after it, from the largest.
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (10, 'kg')"));
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('m'), ('l')"));
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (NULL, 'a'), (30, 'b'), (NULL, 'c')"));
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitName) SELECT 'x' || UnitCode FROM Unit WHERE UnitCode < 12 ORDER BY UnitCode"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"10", "kg"}, {"11", "m"}, {"12", "l"}, {"13", "a"}, {"30", "b"}, {"31", "c"},
+                                        {"32", "x10"}, {"33", "x11"}}));
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM Unit WHERE UnitCode > 12"));
+        db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('z')"));
+        t.commit();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT UnitCode FROM Unit WHERE UnitName = 'z'")).toLong(), 13);
+}
+
 TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
 {
     db.execute(QStringLiteral("SAVEPOINT build"));
@@ -587,6 +618,64 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
               (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}, {"5", "y"}, {"6", "z"}}));
 }
 
+// One statement text bound again and again with values of other kinds (a word where a number was
+// bound first, a fraction in a whole number's place, Null) reads each time as a file reads it.
+TEST_F(EngineTest, AStatementBoundAgainWithOtherKindsOfValueReadsAsOnAFile)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty) VALUES (1, 'Bolt', 2.5), (2, NULL, NULL), (3, 'Nut', 4)"));
+    struct Bind {
+        data::Params params;
+        std::vector<QStringList> expected;
+    };
+    struct Case {
+        const char *name;
+        const char *sql;
+        std::vector<Bind> binds; // in this order, on one prepared statement
+    } cases[] = {
+        {"a whole number column", "SELECT count(*) FROM Item WHERE code = ?",
+         {{{3}, {{"1"}}}, {{"abc"}, {{"0"}}}, {{2.5}, {{"0"}}}, {{"3"}, {{"1"}}}, {{Variant::null()}, {{"0"}}},
+          {{3.0}, {{"1"}}}, {{" 3 "}, {{"1"}}}}},
+        {"a number column", "SELECT count(*) FROM Item WHERE qty >= ?",
+         {{{2.5}, {{"2"}}}, {{"3"}, {{"1"}}}, {{3}, {{"1"}}}, {{"abc"}, {{"0"}}}, {{"2.5"}, {{"2"}}}}},
+        {"a parameter only tested for Null, a number first", "SELECT count(*) FROM Item WHERE ? IS NULL",
+         {{{5}, {{"0"}}}, {{"abc"}, {{"0"}}}, {{Variant::null()}, {{"3"}}}, {{2.5}, {{"0"}}}}},
+        {"the same beside a number, Null first", "SELECT count(*) FROM Item WHERE (? IS NULL OR code >= ?)",
+         {{{Variant::null(), 2}, {{"3"}}}, {{"x", 2}, {{"2"}}}, {{1, 2}, {{"2"}}}, {{"x", 2.5}, {{"1"}}},
+          {{"x", "abc"}, {{"0"}}}}},
+        {"a text column", "SELECT name FROM Item WHERE name = ?",
+         {{{"nut"}, {{"Nut"}}}, {{5}, {}}, {{Variant::null()}, {}}, {{"BOLT"}, {{"Bolt"}}}}},
+        {"a parameter selected and compared", "SELECT ?1, name FROM Item WHERE code = ?1",
+         {{{3}, {{"3", "Nut"}}}, {{"3"}, {{"3", "Nut"}}}, {{"x"}, {}}, {{1}, {{"1", "Bolt"}}}}},
+    };
+    const auto runAll = [&](data::Connection &on) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            for (const Bind &b : c.binds) {
+                SCOPED_TRACE(testing::PrintToString(b.expected));
+                try {
+                    EXPECT_EQ(testsupport::rows(on, QString::fromUtf8(c.sql), b.params), b.expected);
+                } catch (const rt::Error &e) {
+                    ADD_FAILURE() << e.description().toStdString();
+                }
+            }
+        }
+    };
+    runAll(db);
+    {
+        // Inside a save the same (prepared anew on another connection): the save goes on and writes.
+        data::Connection desk;
+        openSecond(desk);
+        data::Transaction t(desk);
+        runAll(desk);
+        desk.execute(QStringLiteral("UPDATE Item SET qty = ? WHERE code = ?"), {"7", 1});
+        desk.execute(QStringLiteral("UPDATE Item SET qty = ? WHERE code = ?"), {7.5, "2"});
+        desk.execute(QStringLiteral("UPDATE Item SET qty = ? WHERE code = ?"), {Variant::null(), 3.0});
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, qty FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1", "7"}, {"2", "7.5"}, {"3", "<null>"}}));
+}
+
 // A table or column a statement names that is not there is named as the statement spells it.
 TEST_F(EngineTest, AMissingTableOrColumnIsNamedAsTheStatementSpellsIt)
 {
@@ -691,6 +780,58 @@ TEST_F(EngineTest, ALostServerConnectionComesBackOutsideASaveAndFailsTheSaveInsi
         t.commit();
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"4"}}));
+}
+
+// A server database whose functions an earlier build made gains this build's at the next opening,
+// from whichever desks open it at once; a later build's library is left as it is.
+TEST_F(EngineTest, AnEarlierBuildsLibraryIsBroughtUpToDateAtTheNextOpening)
+{
+    if (!onServerEngine())
+        GTEST_SKIP() << "a database file carries no library of functions";
+    const QString version = db.scalar(QStringLiteral("SELECT tavrin_library_version()")).toString();
+    ASSERT_FALSE(version.isEmpty());
+    const auto datetimeOnAnotherDesk = [&] {
+        data::Connection c;
+        openSecond(c);
+        return c.scalar(QStringLiteral("SELECT datetime('2026-12-27')")).toString();
+    };
+    struct Earlier {
+        const char *name;
+        const char *made; // what the earlier build left
+    } earlier[] = {
+        {"a library from before its version was kept", "DROP FUNCTION public.tavrin_library_version()"},
+        {"an earlier generation", "COMMENT ON FUNCTION public.tavrin_library_version() IS '1 0123456789abcdef'"},
+        {"the same generation with another text", "COMMENT ON FUNCTION public.tavrin_library_version() IS '%1'"},
+    };
+    for (const Earlier &e : earlier) {
+        SCOPED_TRACE(e.name);
+        db.execute(QStringLiteral("DROP FUNCTION public.datetime(text)"));
+        const QString generation = version.section(QLatin1Char(' '), 0, 0);
+        db.execute(QString::fromUtf8(e.made).arg(generation + QStringLiteral(" 0000000000000000")));
+        constexpr int kDesks = 4;
+        std::vector<QString> seen(kDesks);
+        std::vector<QString> failed(kDesks);
+        std::vector<std::thread> desks;
+        for (int d = 0; d < kDesks; ++d)
+            desks.emplace_back([&, d] {
+                try {
+                    seen[size_t(d)] = datetimeOnAnotherDesk();
+                } catch (const rt::Error &error) {
+                    failed[size_t(d)] = error.description();
+                }
+            });
+        for (auto &t : desks)
+            t.join();
+        for (int d = 0; d < kDesks; ++d) {
+            EXPECT_EQ(failed[size_t(d)], QString());
+            EXPECT_EQ(seen[size_t(d)], QStringLiteral("2026-12-27 00:00:00"));
+        }
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT tavrin_library_version()")).toString(), version);
+    }
+    // A later build's library stays: this build does not take its functions back.
+    db.execute(QStringLiteral("DROP FUNCTION public.datetime(text)"));
+    db.execute(QStringLiteral("COMMENT ON FUNCTION public.tavrin_library_version() IS '999 0000000000000000'"));
+    EXPECT_THROW(datetimeOnAnotherDesk(), rt::Error);
 }
 
 } // namespace
