@@ -109,15 +109,8 @@ void frmGINEntry::buildFind()
     }
     captioned(DTPicker1, "DTPicker1", Frame1, "From Date", {6700, 300, 1000}, {7750, 260, 1500, 330});
     captioned(DTPicker2, "DTPicker2", Frame1, "To Date", {10000, 300, 900}, {11000, 260, 1500, 330});
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(13350, index == 6 ? 240 : 720, 1150, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindButtons(Frame1, 7, "CLOSE", {13350, 240, 1150, 420}, 0, 480);
+    makeFindGrid(MSFlexGrid2, Frame1, {120, 1300, DesignWidth - 480, 7950}, 0);
 }
 
 void frmGINEntry::Form_Load()
@@ -235,18 +228,9 @@ void frmGINEntry::toolbarAdd()
 
 void frmGINEntry::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
-        printNote(PrintFrom::Save);
-    } catch (const rt::Error &e) {
-        // The note is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
-    enabletext(false);
+    if (saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(),
+                       [this] { printNote(PrintFrom::Save); }) == entry::Saved::Yes)
+        enabletext(false);
 }
 
 void frmGINEntry::toolbarEdit()

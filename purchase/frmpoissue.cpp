@@ -29,17 +29,8 @@ frmPOIssue::frmPOIssue() : OrderScreen(QStringLiteral("frmPOIssue")) {}
 
 void frmPOIssue::CreateControls()
 {
-    setCaption(QStringLiteral("Issue Purchase Order"));
-    setDesignSize(DesignWidth, DesignHeight);
-
-    makeDocumentToolbar(DesignWidth);
-    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
-    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
-    cmdtermCondition->Move(7600, 60, 2200, 600);
-    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("SUPPLIER PURCHASE ORDER ENTRY"), 120, 800,
-                7000);
-
-    makeEntryFrame(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
+    designOrderWindow(QStringLiteral("Issue Purchase Order"), DesignWidth, DesignHeight,
+                      QStringLiteral("SUPPLIER PURCHASE ORDER ENTRY"), QStringLiteral("frmMain"));
     buildHeader();
     buildDetail();
     buildFind();
@@ -165,10 +156,7 @@ void frmPOIssue::buildTerms()
 
 void frmPOIssue::buildFind()
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1200, DesignWidth - 240, 9480);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
+    makeFindFrame(1200, DesignWidth);
     captioned(cmbcname, "cmbcname", Frame1, "Supplier Name", {120, 300, 1400}, {1550, 260, 3700, 330});
     captioned(Combo3, "Combo3", Frame1, "PO No", {5400, 300, 700}, {6100, 260, 1800, 330});
     captioned(DTPicker2, "DTPicker2", Frame1, "FROM PO Date", {8050, 300, 1300}, {9400, 260, 1500, 330});
@@ -176,12 +164,10 @@ void frmPOIssue::buildFind()
     // Either date may be left out of the search.
     DTPicker2->setCheckBox(true);
     DTPicker3->setCheckBox(true);
-    makeFindButtons(Frame1, 7, 9400, 740);
+    makeFindButtons(Frame1, 7, "CLOSE", {9400, 740, 1200, 420}, 1300, 0);
     cmbcname->setBackColor(0xFFFFFFu);
     Combo3->setBackColor(0xFFFFFFu);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindList(DesignWidth);
 }
 
 void frmPOIssue::Form_Load()
@@ -279,19 +265,11 @@ void frmPOIssue::toolbarAdd()
 
 void frmPOIssue::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
-        if (MsgBox(QStringLiteral("Preview Purchase Order..."), forms::vbYesNo) == forms::vbYes)
-            printPO();
-    } catch (const rt::Error &e) {
-        // The order is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
-    enabletext(false);
+    if (saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(), [this] {
+            if (MsgBox(QStringLiteral("Preview Purchase Order..."), forms::vbYesNo) == forms::vbYes)
+                printPO();
+        }) == entry::Saved::Yes)
+        enabletext(false);
 }
 
 void frmPOIssue::toolbarEdit()

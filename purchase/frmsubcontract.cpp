@@ -38,16 +38,8 @@ double FrmSubContractPo::lineAmount(double quantity, double kg, double rate)
 
 void FrmSubContractPo::CreateControls()
 {
-    setCaption(QStringLiteral("Sub Contractor Work Order"));
-    setDesignSize(DesignWidth, DesignHeight);
-
-    makeDocumentToolbar(DesignWidth);
-    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
-    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
-    cmdtermCondition->Move(7600, 60, 2200, 600);
-    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("WORK ORDER ENTRY"), 120, 800, 7000);
-
-    makeEntryFrame(frmMain, QStringLiteral("frmPOIssue"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
+    designOrderWindow(QStringLiteral("Sub Contractor Work Order"), DesignWidth, DesignHeight,
+                      QStringLiteral("WORK ORDER ENTRY"), QStringLiteral("frmPOIssue"));
     buildHeader();
     buildDetail();
     buildFind();
@@ -145,20 +137,15 @@ void FrmSubContractPo::buildTerms()
 
 void FrmSubContractPo::buildFind()
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1200, DesignWidth - 240, 9480);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
+    makeFindFrame(1200, DesignWidth);
     captioned(cmbcname, "cmbcname", Frame1, "Sub-Contractor  Name", {120, 300, 2000}, {2150, 260, 3700, 330});
     cmbcname->setBackColor(0xFFFFFFu);
     captioned(Combo3, "Combo3", Frame1, "Work Order No", {6000, 300, 1400}, {7450, 260, 1500, 330});
     Combo3->setBackColor(0xFFFFFFu);
     captioned(DTPicker2, "DTPicker2", Frame1, "From PO Date", {9100, 300, 1300}, {10450, 260, 1500, 330});
     captioned(DTPicker3, "DTPicker3", Frame1, "TO PO Date", {12050, 300, 1100}, {13200, 260, 1500, 330});
-    makeFindButtons(Frame1, 7, 10450, 740);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindButtons(Frame1, 7, "CLOSE", {10450, 740, 1200, 420}, 1300, 0);
+    makeFindList(DesignWidth);
 }
 
 void FrmSubContractPo::attachEvents()
@@ -285,18 +272,10 @@ void FrmSubContractPo::toolbarAdd()
 
 void FrmSubContractPo::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
+    saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(), [this] {
         if (MsgBox(QStringLiteral("Preview Purchase Order..."), forms::vbYesNo) == forms::vbYes)
             printPO();
-    } catch (const rt::Error &e) {
-        // The work order is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
+    });
 }
 
 void FrmSubContractPo::toolbarEdit()

@@ -113,12 +113,9 @@ void frmInvoice::buildItemFrame()
     make(framConsgn, QStringLiteral("framConsgn"), f);
     framConsgn->setBorderStyle(0);
     framConsgn->Move(60, 1080, 10000, 420);
-    caption(QStringLiteral("Consignee Name"), framConsgn, 60, 60, 1500);
-    make(txtconsineename, QStringLiteral("txtconsineename"), framConsgn);
-    txtconsineename->Move(1560, 20, 3000, 330);
-    caption(QStringLiteral("Consignee Address"), framConsgn, 4700, 60, 1700);
-    make(txtconsingneeaddr, QStringLiteral("txtconsingneeaddr"), framConsgn);
-    txtconsingneeaddr->Move(6400, 20, 3000, 330);
+    captioned(txtconsineename, "txtconsineename", framConsgn, "Consignee Name", {60, 60, 1500}, {1560, 20, 3000, 330});
+    captioned(txtconsingneeaddr, "txtconsingneeaddr", framConsgn, "Consignee Address", {4700, 60, 1700},
+              {6400, 20, 3000, 330});
     make(cmdcongn, QStringLiteral("cmdcongn"), framConsgn);
     cmdcongn->setCaption(QStringLiteral("..."));
     cmdcongn->Move(9450, 20, 450, 330);
@@ -205,9 +202,7 @@ void frmInvoice::buildCalcFrame()
     make(cmdtariffhead, QStringLiteral("cmdtariffhead"), f);
     cmdtariffhead->setCaption(QStringLiteral("..."));
     cmdtariffhead->Move(8950, 600, 450, 330);
-    caption(QStringLiteral("Credit days"), f, 4800, 1040, 1800);
-    make(txtnoofbox, QStringLiteral("txtnoofbox"), f);
-    txtnoofbox->Move(6600, 1000, 900, 330);
+    captioned(txtnoofbox, "txtnoofbox", f, "Credit days", {4800, 1040, 1800}, {6600, 1000, 900, 330});
     txtnoofbox->setMaxLength(5);
     make(dtpcrday, QStringLiteral("dtpcrday"), f);
     dtpcrday->Move(7600, 1000, 1800, 330);
@@ -249,33 +244,14 @@ void frmInvoice::buildFind()
     Frame3->Move(60, BodyTop, DesignWidth - 120, BodyHeight);
     Frame3->setBackColor(0x8000000Fu);   // it stands over the two frames
     Frame3->setVisible(false);
-    caption(QStringLiteral("From Invoice No"), Frame3, 120, 300, 1500);
-    make(Combo2, QStringLiteral("Combo2"), Frame3);
-    Combo2->Move(1650, 260, 1300, 330);
-    caption(QStringLiteral("To"), Frame3, 3050, 300, 400);
-    make(Combo3, QStringLiteral("Combo3"), Frame3);
-    Combo3->Move(3450, 260, 1300, 330);
-    caption(QStringLiteral("From Date"), Frame3, 5000, 300, 1000);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame3);
-    DTPicker2->Move(6000, 260, 1500, 330);
-    caption(QStringLiteral("To Date"), Frame3, 7700, 300, 800);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame3);
-    DTPicker3->Move(8500, 260, 1500, 330);
-    caption(QStringLiteral("Customer"), Frame3, 120, 760, 1500);
-    make(cmbcust, QStringLiteral("cmbcust"), Frame3);
-    cmbcust->Move(1650, 720, 4000, 330);
-    caption(QStringLiteral("PO No."), Frame3, 5800, 760, 800);
-    make(cmbpono, QStringLiteral("cmbpono"), Frame3);
-    cmbpono->Move(6600, 720, 2000, 330);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{8, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10400 : 11700, 700, 1200, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7900);
-    MSFlexGrid2->setFixedCols(0);
+    captioned(Combo2, "Combo2", Frame3, "From Invoice No", {120, 300, 1500}, {1650, 260, 1300, 330});
+    captioned(Combo3, "Combo3", Frame3, "To", {3050, 300, 400}, {3450, 260, 1300, 330});
+    captioned(DTPicker2, "DTPicker2", Frame3, "From Date", {5000, 300, 1000}, {6000, 260, 1500, 330});
+    captioned(DTPicker3, "DTPicker3", Frame3, "To Date", {7700, 300, 800}, {8500, 260, 1500, 330});
+    captioned(cmbcust, "cmbcust", Frame3, "Customer", {120, 760, 1500}, {1650, 720, 4000, 330});
+    captioned(cmbpono, "cmbpono", Frame3, "PO No.", {5800, 760, 800}, {6600, 720, 2000, 330});
+    makeFindButtons(Frame3, 8, "CLOSE", {10400, 700, 1200, 420}, 1300, 0);
+    makeFindGrid(MSFlexGrid2, Frame3, {120, 1300, DesignWidth - 480, 7900}, 0);
 }
 
 void frmInvoice::buildGrids()

@@ -193,25 +193,15 @@ void frmPO::buildTerms()
 
 void frmPO::buildFind(double top)
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, top, DesignWidth - 240, 9480);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the bands
-    Frame1->setVisible(false);
+    makeFindFrame(top, DesignWidth);
     captioned(Combo3, "Combo3", Frame1, "PO No", {120, 300, 700}, {850, 260, 2200, 330});
     captioned(cmbcname, "cmbcname", Frame1, "Customer Name", {3250, 300, 1500}, {4800, 260, 3700, 330});
     captioned(DTPicker4, "DTPicker4", Frame1, "From Date", {8700, 300, 1000}, {9700, 260, 1500, 330});
     captioned(DTPicker1, "DTPicker1", Frame1, "To Date", {11350, 300, 800}, {12150, 260, 1500, 330});
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 8700 : 10000, 740, 1200, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
+    makeFindButtons(Frame1, 7, "CLOSE", {8700, 740, 1200, 420}, 1300, 0);
     Combo3->setBackColor(0xFFFFFFu);
     cmbcname->setBackColor(0xFFFFFFu);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindList(DesignWidth);
 }
 
 void frmPO::attachKeys()
@@ -378,18 +368,9 @@ void frmPO::toolbarAdd()
 
 void frmPO::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
-        printPO();
-    } catch (const rt::Error &e) {
-        // The order is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
-    enabletext(false);
+    if (saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(), [this] { printPO(); }) ==
+        entry::Saved::Yes)
+        enabletext(false);
 }
 
 void frmPO::toolbarEdit()

@@ -134,9 +134,7 @@ void frmInwMain::buildLines()
     txtremark->setMultiLine(true);
     txtremark->setMaxLength(800);
     txtremark->Move(1050, 6120, 8000, 900);
-    caption(QStringLiteral("Total"), Frame3, 10500, 6160, 800);
-    make(lblAmount, QStringLiteral("lblAmount"), Frame3);
-    lblAmount->Move(11400, 6160, 1800, 285);
+    captioned(lblAmount, "lblAmount", Frame3, "Total", {10500, 6160, 800}, {11400, 6160, 1800, 285});
 }
 
 void frmInwMain::buildConversion()
@@ -157,9 +155,7 @@ void frmInwMain::buildConversion()
     }
     for (int c = 6; c < BomColumns; ++c)
         fa1->setColHidden(c, true);
-    caption(QStringLiteral("total Qty"), FrmDetails, 120, 3900, 1000);
-    make(txtbomtotal, QStringLiteral("txtbomtotal"), FrmDetails);
-    txtbomtotal->Move(1150, 3860, 1500, 330);
+    captioned(txtbomtotal, "txtbomtotal", FrmDetails, "total Qty", {120, 3900, 1000}, {1150, 3860, 1500, 330});
     make(Command2, QStringLiteral("Command2"), FrmDetails);
     Command2->setCaption(QStringLiteral("SAVE"));
     Command2->Move(9600, 3820, 1300, 420);
