@@ -134,14 +134,8 @@ std::vector<accounts::StoredPosting> storedBillPostings(data::Connection &cn)
         d.goodsLedger = nameOfCode(cn, h.value(18));
         d.tdsLedger = nameOfCode(cn, h.value(19));
         d.lines = sales::storedLineLedgers(cn, entryNo, number);
-        const auto lines = sales::rebuiltLines(cn, p.document.key, d.goodsLedger,
-                                               [&](const std::vector<PostingLine> &own, bool balancing) {
-                                                   BillDocument probe = d;
-                                                   probe.own = own;
-                                                   if (!balancing)
-                                                       probe.goodsLedger.clear();
-                                                   return billLedgerLines(probe, ledgers);
-                                               });
+        const auto lines =
+            sales::rebuiltLines(cn, p.document.key, d, &BillDocument::goodsLedger, ledgers, &billLedgerLines);
         if (!lines)
             continue;   // nothing known balances it: its stored lines stay as they are
         p.lines = sales::writerLines(*lines);

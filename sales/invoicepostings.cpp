@@ -231,14 +231,8 @@ std::vector<accounts::StoredPosting> storedInvoicePostings(data::Connection &cn)
         d.salesLedger = nameOfCode(cn, h.value(16));
         d.perLineVat = perLineVat;
         d.lines = storedLineLedgers(cn, entryNo, invoiceNo);
-        const auto lines = rebuiltLines(cn, p.document.key, d.salesLedger,
-                                        [&](const std::vector<PostingLine> &own, bool balancing) {
-                                            InvoiceDocument probe = d;
-                                            probe.own = own;
-                                            if (!balancing)
-                                                probe.salesLedger.clear();
-                                            return invoiceLedgerLines(probe, ledgers);
-                                        });
+        const auto lines =
+            rebuiltLines(cn, p.document.key, d, &InvoiceDocument::salesLedger, ledgers, &invoiceLedgerLines);
         if (!lines)
             continue;   // nothing known balances it: its stored lines stay as they are
         p.lines = writerLines(*lines);

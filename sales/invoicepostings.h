@@ -88,6 +88,22 @@ std::vector<PostingLine> invoiceLedgerLines(const InvoiceDocument &document, con
 std::optional<std::vector<PostingLine>>
 rebuiltLines(data::Connection &cn, const accounts::DocumentKey &key, const QString &balancingLedger,
              const std::function<std::vector<PostingLine>(const std::vector<PostingLine> &own, bool balancing)> &build);
+// The same for a document whose lines `build` makes, its `own` lines set and its `balancing`
+// ledger named or not.
+template <class Document, class Ledgers>
+std::optional<std::vector<PostingLine>> rebuiltLines(data::Connection &cn, const accounts::DocumentKey &key,
+                                                     const Document &document, QString Document::*balancing,
+                                                     const Ledgers &ledgers,
+                                                     std::vector<PostingLine> (*build)(const Document &, const Ledgers &))
+{
+    return rebuiltLines(cn, key, document.*balancing, [&](const std::vector<PostingLine> &own, bool withBalancing) {
+        Document probe = document;
+        probe.own = own;
+        if (!withBalancing)
+            (probe.*balancing).clear();
+        return build(probe, ledgers);
+    });
+}
 
 extern const char *const InvoiceFamily;   // "invoices"
 // Every stored invoice, its lines built again from its head and lines; the user's own lines
