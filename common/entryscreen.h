@@ -356,6 +356,15 @@ protected:
         slot->setFixedCols(fixedCols);
         return slot;
     }
+    // A control that bears its own caption (a button, a check box, an option, a frame) at `at`.
+    template <class Titled>
+    Titled *titled(Titled *&slot, const char *name, forms::Control *container, const char *text, const Spot &at)
+    {
+        make(slot, QString::fromLatin1(name), container);
+        slot->setCaption(QString::fromUtf8(text));
+        slot->Move(at.left, at.top, at.width, at.height);
+        return slot;
+    }
     // Every field's keys go to the two handlers (Enter and the arrows along the screen's own
     // chain), and the field is white on black while it has the focus.
     void attachChain(const std::vector<forms::Control *> &fields,

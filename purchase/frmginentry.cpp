@@ -32,9 +32,7 @@ void frmGINEntry::CreateControls()
     setCaption(QStringLiteral("GRIN Entry"));
     setDesignSize(DesignWidth, DesignHeight);
     makeDocumentToolbar(DesignWidth);
-    make(Command2, QStringLiteral("Command2"), Picture1);
-    Command2->setCaption(QStringLiteral("Print"));
-    Command2->Move(7600, 60, 1300, 600);
+    titled(Command2, "Command2", Picture1, "Print", {7600, 60, 1300, 600});
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("SUPP. GRIN ENTRY"), 120, 800, 7000);
     makeEntryFrame(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
     buildHeader();
@@ -48,16 +46,12 @@ void frmGINEntry::buildHeader()
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(60, 60, DesignWidth - 360, 1500);
     captioned(cmbCustName, "cmbCustName", frmHeader, "Supplier Name", {120, 300, 1400}, {1550, 260, 4300, 330});
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
-    cmdcustname->setCaption(QStringLiteral("Click"));
-    cmdcustname->Move(5900, 250, 800, 350);
+    titled(cmdcustname, "cmdcustname", frmHeader, "Click", {5900, 250, 800, 350});
     captioned(txtginno, "txtginno", frmHeader, "GIN No.", {6900, 300, 900}, {7850, 260, 1400, 330}, 10);
     captioned(dtpgindt, "dtpgindt", frmHeader, "GIN Date", {9450, 300, 900}, {10400, 260, 1500, 330});
 
     captioned(txtPO, "txtPO", frmHeader, "PO No.", {120, 860, 1400}, {1550, 820, 2400, 330}, 50);
-    make(cmdpoNo, QStringLiteral("cmdpoNo"), frmHeader);
-    cmdpoNo->setCaption(QStringLiteral("Click"));
-    cmdpoNo->Move(4000, 810, 800, 350);
+    titled(cmdpoNo, "cmdpoNo", frmHeader, "Click", {4000, 810, 800, 350});
     captioned(dtppodt, "dtppodt", frmHeader, "PO Date", {4950, 860, 900}, {5900, 820, 1500, 330});
     captioned(txtChallnNo, "txtChallnNo", frmHeader, "Challan No.", {7600, 860, 1200}, {8850, 820, 2000, 330}, 50);
     captioned(dtpchallndt, "dtpchallndt", frmHeader, "Challan Date", {11000, 860, 1300}, {12350, 820, 1500, 330});

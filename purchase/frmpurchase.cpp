@@ -42,12 +42,8 @@ void frmPurchase::CreateControls()
     setDesignSize(DesignWidth, DesignHeight);
     makeDocumentToolbar(DesignWidth);
     Picture1->Move(0, AreaTop + AreaHeight + 80, DesignWidth, 720);
-    make(Command6, QStringLiteral("Command6"), Picture1);
-    Command6->setCaption(QStringLiteral("PREV"));
-    Command6->Move(11600, 60, 1150, 600);
-    make(Command5, QStringLiteral("Command5"), Picture1);
-    Command5->setCaption(QStringLiteral("NEXT"));
-    Command5->Move(12810, 60, 1150, 600);
+    titled(Command6, "Command6", Picture1, "PREV", {11600, 60, 1150, 600});
+    titled(Command5, "Command5", Picture1, "NEXT", {12810, 60, 1150, 600});
     buildTop();
     buildItemPage();
     buildCalcPage();
@@ -103,9 +99,7 @@ void frmPurchase::buildItemPage()
     make(cmbSup, QStringLiteral("cmbSup"), Frameitem);
     cmbSup->Move(120, 420, 4300, 330);
     cmbSup->setVisible(false);
-    make(cmdcustname, QStringLiteral("cmdcustname"), Frameitem);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(4480, 410, 500, 350);
+    titled(cmdcustname, "cmdcustname", Frameitem, "...", {4480, 410, 500, 350});
     // The entry number lies behind the purchase number: the user never sees it.
     make(txtEntryno, QStringLiteral("txtEntryno"), Frameitem);
     txtEntryno->Move(5100, 420, 1200, 330);
@@ -114,12 +108,8 @@ void frmPurchase::buildItemPage()
     captioned(dtpEntDt, "dtpEntDt", Frameitem, " Date", {6450, 120, 1500}, {6450, 420, 1500, 330});
     captioned(dtpbilldate, "dtpbilldate", Frameitem, "Bill Date", {11550, 120, 1500}, {11550, 420, 1500, 330});
     captioned(dtpPODate, "dtpPODate", Frameitem, "PO Date", {2250, 840, 1500}, {2250, 1140, 1500, 330});
-    make(cmdClick, QStringLiteral("cmdClick"), Frameitem);
-    cmdClick->setCaption(QStringLiteral("Select GIN "));
-    cmdClick->Move(6250, 1120, 1500, 380);
-    make(Command3, QStringLiteral("Command3"), Frameitem);
-    Command3->setCaption(QStringLiteral("Click"));
-    Command3->Move(7900, 1120, 800, 380);
+    titled(cmdClick, "cmdClick", Frameitem, "Select GIN ", {6250, 1120, 1500, 380});
+    titled(Command3, "Command3", Frameitem, "Click", {7900, 1120, 800, 380});
     make(cmbTax1, QStringLiteral("cmbTax1"), Frameitem);
     cmbTax1->Move(8800, 1140, 4200, 330);
 
@@ -201,9 +191,7 @@ void frmPurchase::buildCalcPage()
     faac->debitTotalBox = txtdr;
     captioned(txtremark, "txtremark", Framecal, "Remark", {120, 7900, 900}, {1050, 7860, 8400, 330});
 
-    make(CheckBox1, QStringLiteral("CheckBox1"), Framecal);
-    CheckBox1->setCaption(QStringLiteral("Add Duty SubTotal ( if Party Dealer)"));
-    CheckBox1->Move(9700, 3440, 5000, 330);
+    titled(CheckBox1, "CheckBox1", Framecal, "Add Duty SubTotal ( if Party Dealer)", {9700, 3440, 5000, 330});
     struct Amount {
         forms::TextBox **box;
         const char *name, *caption;
@@ -222,9 +210,7 @@ void frmPurchase::buildCalcPage()
     }
     txtsubtotal->setLocked(true);
     txtGrandTotal->setLocked(true);
-    make(Frame2, QStringLiteral("Frame2"), Framecal);
-    Frame2->setCaption(QStringLiteral("TDS"));
-    Frame2->Move(9700, 6600, 5100, 800);
+    titled(Frame2, "Frame2", Framecal, "TDS", {9700, 6600, 5100, 800});
     make(txtTcsRate, QStringLiteral("txtTcsRate"), Frame2);
     txtTcsRate->Move(150, 300, 1000, 330);
     make(txtTcsAmount, QStringLiteral("txtTcsAmount"), Frame2);
@@ -256,9 +242,7 @@ void frmPurchase::buildFind()
     captioned(txtveh, "txtveh", Frame3, "Vehicle No", {9000, 740, 1100}, {10150, 700, 1800, 330});
     makeFindButtons(Frame3, 7, "Close", {12500, 180, 1400, 420}, 0, 480);
     makeFindGrid(MSFlexGrid2, Frame3, {120, 1250, DesignWidth - 480, AreaHeight - 1800}, 0);
-    make(Label13, QStringLiteral("Label13"), Frame3);
-    Label13->setCaption(QStringLiteral("Records Found : 0"));
-    Label13->Move(120, AreaHeight - 460, 4000, 300);
+    titled(Label13, "Label13", Frame3, "Records Found : 0", {120, AreaHeight - 460, 4000, 300});
 }
 
 // ---- Load ---------------------------------------------------------------------------------------

@@ -37,12 +37,8 @@ void frmInvoice::CreateControls()
     setDesignSize(DesignWidth, DesignHeight);
     makeDocumentToolbar(DesignWidth);
     Picture1->Move(0, DesignHeight - 780, DesignWidth, 720);
-    make(Command4, QStringLiteral("Command4"), Picture1);
-    Command4->setCaption(QStringLiteral("PREV"));
-    Command4->Move(7600, 60, 1100, 600);
-    make(Command5, QStringLiteral("Command5"), Picture1);
-    Command5->setCaption(QStringLiteral("NEXT"));
-    Command5->Move(8760, 60, 1100, 600);
+    titled(Command4, "Command4", Picture1, "PREV", {7600, 60, 1100, 600});
+    titled(Command5, "Command5", Picture1, "NEXT", {8760, 60, 1100, 600});
     buildTop();
     buildItemFrame();
     buildCalcFrame();
@@ -116,12 +112,8 @@ void frmInvoice::buildItemFrame()
     captioned(txtconsineename, "txtconsineename", framConsgn, "Consignee Name", {60, 60, 1500}, {1560, 20, 3000, 330});
     captioned(txtconsingneeaddr, "txtconsingneeaddr", framConsgn, "Consignee Address", {4700, 60, 1700},
               {6400, 20, 3000, 330});
-    make(cmdcongn, QStringLiteral("cmdcongn"), framConsgn);
-    cmdcongn->setCaption(QStringLiteral("..."));
-    cmdcongn->Move(9450, 20, 450, 330);
-    make(chkbomornot, QStringLiteral("chkbomornot"), f);
-    chkbomornot->setCaption(QStringLiteral("Ref.MR Challan  "));
-    chkbomornot->Move(10200, 1100, 1800, 300);
+    titled(cmdcongn, "cmdcongn", framConsgn, "...", {9450, 20, 450, 330});
+    titled(chkbomornot, "chkbomornot", f, "Ref.MR Challan  ", {10200, 1100, 1800, 300});
     box(txtvehno, "txtvehno", "Vehicle No.", 12100, 1100, 1100, 1800, 100);
     make(cmbTax1, QStringLiteral("cmbTax1"), f);
     cmbTax1->setVisible(false);
@@ -199,9 +191,7 @@ void frmInvoice::buildCalcFrame()
     detail(txtmot, "txtmot", "LR No", 200, 100);
     detail(txttariffhead, "txttariffhead", "tariffhead", 600, 50);
     txttariffhead->Move(6600, 600, 2300, 330);
-    make(cmdtariffhead, QStringLiteral("cmdtariffhead"), f);
-    cmdtariffhead->setCaption(QStringLiteral("..."));
-    cmdtariffhead->Move(8950, 600, 450, 330);
+    titled(cmdtariffhead, "cmdtariffhead", f, "...", {8950, 600, 450, 330});
     captioned(txtnoofbox, "txtnoofbox", f, "Credit days", {4800, 1040, 1800}, {6600, 1000, 900, 330});
     txtnoofbox->setMaxLength(5);
     make(dtpcrday, QStringLiteral("dtpcrday"), f);
@@ -213,9 +203,7 @@ void frmInvoice::buildCalcFrame()
     detail(txtpackig1, "txtpackig1", "Gross wt", 3000, 255);
     detail(txtpackig3, "txtpackig3", "Extra Details 3", 3400, 255);
 
-    make(FrameKind, QStringLiteral("FrameKind"), f);
-    FrameKind->setCaption(QStringLiteral("Invoice Type"));
-    FrameKind->Move(9700, 160, 5200, 1300);
+    titled(FrameKind, "FrameKind", f, "Invoice Type", {9700, 160, 5200, 1300});
     make(CMBCT, QStringLiteral("CMBCT"), FrameKind);
     CMBCT->Move(120, 300, 1800, 330);
     CMBCT->setStyle(forms::vbComboDropdownList);
@@ -297,12 +285,8 @@ void frmInvoice::buildGrids()
     }
     for (int c : {0, 5, 6})
         fa1->setColHidden(c, true);
-    make(cmdDetailSave, QStringLiteral("cmdDetailSave"), FrmDetails);
-    cmdDetailSave->setCaption(QStringLiteral("SAVE"));
-    cmdDetailSave->Move(9900, 4050, 1200, 420);
-    make(cmdDetailClose, QStringLiteral("cmdDetailClose"), FrmDetails);
-    cmdDetailClose->setCaption(QStringLiteral("Close"));
-    cmdDetailClose->Move(11200, 4050, 1200, 420);
+    titled(cmdDetailSave, "cmdDetailSave", FrmDetails, "SAVE", {9900, 4050, 1200, 420});
+    titled(cmdDetailClose, "cmdDetailClose", FrmDetails, "Close", {11200, 4050, 1200, 420});
 
     make(faac, QStringLiteral("faac"), Framecal);
     faac->Move(120, 5600, DesignWidth - 360, 3200);

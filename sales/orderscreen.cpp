@@ -117,6 +117,15 @@ double OrderScreen::buildTermsFrame(double left, double top, double width, doubl
     return y;
 }
 
+int OrderScreen::arrowStep(int KeyCode)
+{
+    if (KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight)
+        return 1;
+    if (KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft)
+        return -1;
+    return 0;
+}
+
 void OrderScreen::designOrderWindow(const QString &caption, double width, double height, const QString &heading,
                                     const QString &frameName)
 {

@@ -131,6 +131,8 @@ protected:
     void addFindFilters(QString &sql, data::Params &params, const QString &partyColumn, const QString &numberColumn,
                         const std::function<double(const QString &name)> &partyCode) const;
 
+    // Down or Right: 1, Up or Left: -1, another key 0.
+    static int arrowStep(int KeyCode);
     // A key in a pick box: kept as the lookup's first search character (Ctrl+S is none), dropped
     // from the box; the lookup, then the focus to `next`, and Ctrl+S saves afterwards when `saves`.
     void pickBoxKey(int &KeyAscii, const std::function<void()> &lookup, forms::Control *next, bool saves);

@@ -46,9 +46,7 @@ void FrmOutwardPacking::CreateControls()
         slot->Move(left + labelWidth + 60, top, width, 330);
     };
     box(cmbCustName, "cmbCustName", "Sub Contractor Name", 120, 1800, 3800, 200);
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmInfo);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(5900, 200, 450, 330);
+    titled(cmdcustname, "cmdcustname", frmInfo, "...", {5900, 200, 450, 330});
     cmdcustname->Click = [this] { partyPick(); };
     box(txtEntryno, "txtEntryno", "Entryno", 6600, 800, 1000, 200);
     box(DtpDate, "DtpDate", "Date", 8600, 500, 1600, 200);
