@@ -79,23 +79,17 @@ forms::Frame *ChallanScreen::makeFindFrame(forms::Frame *&slot, const QString &n
 
 void ChallanScreen::makeFindButtons(const char *cancel, double top, bool searchShown, bool cancelShown)
 {
-    for (const auto &[index, label, shown] :
-         {std::tuple{6, "SEARCH", searchShown}, std::tuple{7, cancel, cancelShown}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), m_findFrame);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10560 : 12000, top, 1200, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-        if (!shown)
-            button->setVisible(false);
-    }
+    EntryScreen::makeFindButtons(m_findFrame, 7, cancel, {10560, top, 1200, 400}, 1440, 0);
+    if (!searchShown)
+        Command1[6]->setVisible(false);
+    if (!cancelShown)
+        Command1[7]->setVisible(false);
 }
 
 grid::FindGrid *ChallanScreen::makeFindList(grid::FindGrid *&slot, double top, double width, double height,
                                             int fixedCols, const QString &format)
 {
-    make(slot, QStringLiteral("MSFlexGrid2"), m_findFrame);
-    slot->Move(120, top, width, height);
-    slot->setFixedCols(fixedCols);
+    makeFindGrid(slot, m_findFrame, {120, top, width, height}, fixedCols);
     slot->setFormatString(format);
     m_findList = slot;
     return slot;

@@ -529,6 +529,18 @@ forms::Label *EntryScreen::caption(const QString &text, forms::Control *containe
     return label;
 }
 
+void EntryScreen::makeFindButtons(forms::Frame *frame, int closeIndex, const char *close, const Spot &search,
+                                  double dx, double dy)
+{
+    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{closeIndex, close}}) {
+        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), frame);
+        button->setCaption(QString::fromLatin1(label));
+        const bool closing = index != 6;
+        button->Move(search.left + (closing ? dx : 0), search.top + (closing ? dy : 0), search.width, search.height);
+        button->Click = [this, i = index] { Command1_Click(i); };
+    }
+}
+
 void EntryScreen::attachChain(const std::vector<forms::Control *> &fields,
                               const std::function<void(forms::Control *, int &)> &keyPress,
                               const std::function<void(forms::Control *, int &)> &keyDown)
@@ -616,6 +628,22 @@ entry::Saved EntryScreen::saveThenBrowse(const std::function<bool()> &save, cons
         cleartext();
         CANCELCLICK();
     }
+    return outcome;
+}
+
+entry::Saved EntryScreen::saveThenBrowse(const std::function<bool()> &save, const entry::SaveTexts &texts,
+                                         const std::function<void()> &then)
+{
+    const entry::Saved outcome = saveEntry(save, texts);
+    if (outcome != entry::Saved::Yes)
+        return outcome;   // a refusal or a failure keeps the entry as it was typed
+    try {
+        then();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    cleartext();
+    CANCELCLICK();
     return outcome;
 }
 

@@ -343,6 +343,28 @@ protected:
         }
         return slot;
     }
+    // A find frame's buttons: toolbar button 6 "SEARCH" at `search`, and its closing button
+    // (`closeIndex`, captioned `close`) `dx` to the right of it and `dy` below, the same size.
+    void makeFindButtons(forms::Frame *frame, int closeIndex, const char *close, const Spot &search, double dx,
+                         double dy);
+    // A find frame's list MSFlexGrid2 at `at` with `fixedCols` fixed columns.
+    template <class Grid>
+    Grid *makeFindGrid(Grid *&slot, forms::Frame *frame, const Spot &at, int fixedCols)
+    {
+        make(slot, QStringLiteral("MSFlexGrid2"), frame);
+        slot->Move(at.left, at.top, at.width, at.height);
+        slot->setFixedCols(fixedCols);
+        return slot;
+    }
+    // A control that bears its own caption (a button, a check box, an option, a frame) at `at`.
+    template <class Titled>
+    Titled *titled(Titled *&slot, const char *name, forms::Control *container, const char *text, const Spot &at)
+    {
+        make(slot, QString::fromLatin1(name), container);
+        slot->setCaption(QString::fromUtf8(text));
+        slot->Move(at.left, at.top, at.width, at.height);
+        return slot;
+    }
     // Every field's keys go to the two handlers (Enter and the arrows along the screen's own
     // chain), and the field is white on black while it has the focus.
     void attachChain(const std::vector<forms::Control *> &fields,
@@ -385,6 +407,11 @@ protected:
     entry::Saved saveEntry(const std::function<bool()> &save, const entry::SaveTexts &texts = {});
     // SAVE as most screens have it: saveEntry, and once saved cleartext and CANCELCLICK.
     entry::Saved saveThenBrowse(const std::function<bool()> &save, const entry::SaveTexts &texts = {});
+    // The same for a document that prints once saved: `then` (the print) runs between the save
+    // and the return to browsing; its error is said, and the saved entry still closes, so it is
+    // never saved twice.
+    entry::Saved saveThenBrowse(const std::function<bool()> &save, const entry::SaveTexts &texts,
+                                const std::function<void()> &then);
 
     // The body of a save procedure: `write` writes the head and answers its key (the code or
     // number it took, inside the write), then writeLines writes the lines under that key; one

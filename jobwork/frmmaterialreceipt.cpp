@@ -69,9 +69,7 @@ void frmMaterialReceipt::buildHeader()
     txtchallanno->setMaxLength(20);
     txtdono->setMaxLength(15);
     // Never shown: it carries a loaded receipt's billable flag through an edit.
-    make(Check1, QStringLiteral("Check1"), frmHeader);
-    Check1->setCaption(QStringLiteral("Billable"));
-    Check1->Move(12700, 1000, 1200, 250);
+    titled(Check1, "Check1", frmHeader, "Billable", {12700, 1000, 1200, 250});
     Check1->setVisible(false);
     make(txtentryno, QStringLiteral("txtentryno"), frmHeader);
     txtentryno->setVisible(false);

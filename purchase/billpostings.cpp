@@ -4,7 +4,6 @@
 #include "platform/runtime/functions.h"
 
 #include <map>
-#include <set>
 
 namespace purchase {
 
@@ -134,31 +133,12 @@ std::vector<accounts::StoredPosting> storedBillPostings(data::Connection &cn)
         d.taxLedger = nameOfCode(cn, h.value(17));
         d.goodsLedger = nameOfCode(cn, h.value(18));
         d.tdsLedger = nameOfCode(cn, h.value(19));
-        for (data::Recordset l(cn, QStringLiteral("select TAXCODE, taxamt from InvDtl where ENTRYNO=? and chlnno=? "
-                                                  "order by srno, rowid"),
-                               {entryNo, number});
-             !l.EOF(); l.MoveNext()) {
-            const QString name = nameOfCode(cn, l.value(0));
-            d.lines.push_back({name, amountOf(l.value(1)), !name.isEmpty()});
-        }
-        // The user's lines: the stored ones on ledgers this bill does not generate.
-        BillDocument probe = d;
-        probe.goodsLedger.clear();
-        std::set<QString> generatedLedgers;
-        for (const PostingLine &l : billLedgerLines(probe, ledgers))
-            generatedLedgers.insert(rt::Trim(l.ledger));
-        for (const accounts::StoredLine &s : accounts::readLedgerLines(cn, p.document.key))
-            if (!generatedLedgers.count(rt::Trim(s.ledgerName)))
-                probe.own.push_back({s.debit != 0 ? QStringLiteral("BY") : QStringLiteral("TO"), s.ledgerName,
-                                     Dec::fromDouble(s.debit), Dec::fromDouble(s.credit), s.srno - 1});
-        // They stand when they balance the bill; else the goods ledger takes the difference alone.
-        if (!sales::balanced(billLedgerLines(probe, ledgers)))
-            std::erase_if(probe.own, [&](const PostingLine &l) { return rt::Trim(l.ledger) == d.goodsLedger; });
-        d.own = probe.own;
-        const std::vector<PostingLine> lines = billLedgerLines(d, ledgers);
-        if (!sales::balanced(lines))
+        d.lines = sales::storedLineLedgers(cn, entryNo, number);
+        const auto lines =
+            sales::rebuiltLines(cn, p.document.key, d, &BillDocument::goodsLedger, ledgers, &billLedgerLines);
+        if (!lines)
             continue;   // nothing known balances it: its stored lines stay as they are
-        p.lines = sales::writerLines(lines);
+        p.lines = sales::writerLines(*lines);
         out.push_back(std::move(p));
     }
     return out;

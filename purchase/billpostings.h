@@ -29,11 +29,7 @@ struct BillDocument {
     Dec grandTotal, tds;                        // the supplier is credited with their difference
     Dec cenvat, edcess, hedcess, discount, freight, cvd, packing, extra, vat;
     QString taxLedger;
-    struct LineTax {
-        QString ledger;                         // empty, "None" or a name no ledger has: no tax
-        Dec amount;
-        bool isLedger = false;
-    };
+    using LineTax = sales::LineLedger;
     std::vector<LineTax> lines;                 // in line order
     std::vector<PostingLine> own;               // the user's lines (the goods' ledger)
     QString goodsLedger;                        // balances the lines when named (the ledger rebuild)

@@ -32,9 +32,7 @@ void frmGINEntry::CreateControls()
     setCaption(QStringLiteral("GRIN Entry"));
     setDesignSize(DesignWidth, DesignHeight);
     makeDocumentToolbar(DesignWidth);
-    make(Command2, QStringLiteral("Command2"), Picture1);
-    Command2->setCaption(QStringLiteral("Print"));
-    Command2->Move(7600, 60, 1300, 600);
+    titled(Command2, "Command2", Picture1, "Print", {7600, 60, 1300, 600});
     makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("SUPP. GRIN ENTRY"), 120, 800, 7000);
     makeEntryFrame(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
     buildHeader();
@@ -48,16 +46,12 @@ void frmGINEntry::buildHeader()
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(60, 60, DesignWidth - 360, 1500);
     captioned(cmbCustName, "cmbCustName", frmHeader, "Supplier Name", {120, 300, 1400}, {1550, 260, 4300, 330});
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
-    cmdcustname->setCaption(QStringLiteral("Click"));
-    cmdcustname->Move(5900, 250, 800, 350);
+    titled(cmdcustname, "cmdcustname", frmHeader, "Click", {5900, 250, 800, 350});
     captioned(txtginno, "txtginno", frmHeader, "GIN No.", {6900, 300, 900}, {7850, 260, 1400, 330}, 10);
     captioned(dtpgindt, "dtpgindt", frmHeader, "GIN Date", {9450, 300, 900}, {10400, 260, 1500, 330});
 
     captioned(txtPO, "txtPO", frmHeader, "PO No.", {120, 860, 1400}, {1550, 820, 2400, 330}, 50);
-    make(cmdpoNo, QStringLiteral("cmdpoNo"), frmHeader);
-    cmdpoNo->setCaption(QStringLiteral("Click"));
-    cmdpoNo->Move(4000, 810, 800, 350);
+    titled(cmdpoNo, "cmdpoNo", frmHeader, "Click", {4000, 810, 800, 350});
     captioned(dtppodt, "dtppodt", frmHeader, "PO Date", {4950, 860, 900}, {5900, 820, 1500, 330});
     captioned(txtChallnNo, "txtChallnNo", frmHeader, "Challan No.", {7600, 860, 1200}, {8850, 820, 2000, 330}, 50);
     captioned(dtpchallndt, "dtpchallndt", frmHeader, "Challan Date", {11000, 860, 1300}, {12350, 820, 1500, 330});
@@ -109,15 +103,8 @@ void frmGINEntry::buildFind()
     }
     captioned(DTPicker1, "DTPicker1", Frame1, "From Date", {6700, 300, 1000}, {7750, 260, 1500, 330});
     captioned(DTPicker2, "DTPicker2", Frame1, "To Date", {10000, 300, 900}, {11000, 260, 1500, 330});
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(13350, index == 6 ? 240 : 720, 1150, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindButtons(Frame1, 7, "CLOSE", {13350, 240, 1150, 420}, 0, 480);
+    makeFindGrid(MSFlexGrid2, Frame1, {120, 1300, DesignWidth - 480, 7950}, 0);
 }
 
 void frmGINEntry::Form_Load()
@@ -235,18 +222,9 @@ void frmGINEntry::toolbarAdd()
 
 void frmGINEntry::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
-        printNote(PrintFrom::Save);
-    } catch (const rt::Error &e) {
-        // The note is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
-    enabletext(false);
+    if (saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(),
+                       [this] { printNote(PrintFrom::Save); }) == entry::Saved::Yes)
+        enabletext(false);
 }
 
 void frmGINEntry::toolbarEdit()

@@ -29,17 +29,8 @@ frmPOIssue::frmPOIssue() : OrderScreen(QStringLiteral("frmPOIssue")) {}
 
 void frmPOIssue::CreateControls()
 {
-    setCaption(QStringLiteral("Issue Purchase Order"));
-    setDesignSize(DesignWidth, DesignHeight);
-
-    makeDocumentToolbar(DesignWidth);
-    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
-    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
-    cmdtermCondition->Move(7600, 60, 2200, 600);
-    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("SUPPLIER PURCHASE ORDER ENTRY"), 120, 800,
-                7000);
-
-    makeEntryFrame(frmMain, QStringLiteral("frmMain"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
+    designOrderWindow(QStringLiteral("Issue Purchase Order"), DesignWidth, DesignHeight,
+                      QStringLiteral("SUPPLIER PURCHASE ORDER ENTRY"), QStringLiteral("frmMain"));
     buildHeader();
     buildDetail();
     buildFind();
@@ -52,9 +43,7 @@ void frmPOIssue::buildHeader()
     frmHeader->Move(60, 60, DesignWidth - 360, 2900);
 
     captioned(cmbcustname, "cmbcustname", frmHeader, "Name", {120, 300, 900}, {1100, 260, 4300, 330});
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
-    cmdcustname->setCaption(QStringLiteral("Enter..."));
-    cmdcustname->Move(5450, 250, 900, 350);
+    titled(cmdcustname, "cmdcustname", frmHeader, "Enter...", {5450, 250, 900, 350});
     captioned(txtPO, "txtPO", frmHeader, "PO No.", {6550, 300, 800}, {7400, 260, 1800, 330}, 50);
     captioned(DTPCust, "DTPCust", frmHeader, "PO Date", {9350, 300, 800}, {10200, 260, 1500, 330});
     make(txtEntryno, QStringLiteral("txtEntryno"), frmHeader);
@@ -73,28 +62,16 @@ void frmPOIssue::buildHeader()
     txtprojname->Move(10250, 1180, 2500, 330);
     txtprojname->setMaxLength(255);
 
-    make(Frame2, QStringLiteral("Frame2"), frmHeader);
-    Frame2->setCaption(QStringLiteral("Requisation No"));
-    Frame2->Move(120, 1640, 3300, 700);
-    make(cmdRequ, QStringLiteral("cmdRequ"), Frame2);
-    cmdRequ->setCaption(QStringLiteral("..."));
-    cmdRequ->Move(120, 260, 500, 330);
+    titled(Frame2, "Frame2", frmHeader, "Requisation No", {120, 1640, 3300, 700});
+    titled(cmdRequ, "cmdRequ", Frame2, "...", {120, 260, 500, 330});
     make(txtrequno, QStringLiteral("txtrequno"), Frame2);
     txtrequno->Move(700, 260, 2400, 330);
     txtrequno->setLocked(true);
 
-    make(cmdNewCust, QStringLiteral("cmdNewCust"), frmHeader);
-    cmdNewCust->setCaption(QStringLiteral("Party Master"));
-    cmdNewCust->Move(3600, 1800, 1300, 400);
-    make(cmdNewunit, QStringLiteral("cmdNewunit"), frmHeader);
-    cmdNewunit->setCaption(QStringLiteral("Unit Master"));
-    cmdNewunit->Move(5000, 1800, 1300, 400);
-    make(cmdnewitem, QStringLiteral("cmdnewitem"), frmHeader);
-    cmdnewitem->setCaption(QStringLiteral("Item Master"));
-    cmdnewitem->Move(6400, 1800, 1300, 400);
-    make(cmdnewgrade, QStringLiteral("cmdnewgrade"), frmHeader);
-    cmdnewgrade->setCaption(QStringLiteral("Grade Master"));
-    cmdnewgrade->Move(7800, 1800, 1300, 400);
+    titled(cmdNewCust, "cmdNewCust", frmHeader, "Party Master", {3600, 1800, 1300, 400});
+    titled(cmdNewunit, "cmdNewunit", frmHeader, "Unit Master", {5000, 1800, 1300, 400});
+    titled(cmdnewitem, "cmdnewitem", frmHeader, "Item Master", {6400, 1800, 1300, 400});
+    titled(cmdnewgrade, "cmdnewgrade", frmHeader, "Grade Master", {7800, 1800, 1300, 400});
 
     make(Framelogine, QStringLiteral("Framelogine"), frmHeader);
     Framelogine->Move(12900, 160, 1900, 2600);
@@ -102,12 +79,8 @@ void frmPOIssue::buildHeader()
     captioned(txtPassword, "txtPassword", Framelogine, "Passward", {100, 900, 1600}, {100, 1180, 1700, 330});
     txtPassword->setPasswordChar(QStringLiteral("*"));
     txtPassword->setMaxLength(PasswordMaxLength);
-    make(Command5, QStringLiteral("Command5"), Framelogine);
-    Command5->setCaption(QStringLiteral("OK"));
-    Command5->Move(100, 1640, 800, 380);
-    make(CheckBox1, QStringLiteral("CheckBox1"), Framelogine);
-    CheckBox1->setCaption(QStringLiteral("Check"));
-    CheckBox1->Move(1000, 1680, 850, 300);
+    titled(Command5, "Command5", Framelogine, "OK", {100, 1640, 800, 380});
+    titled(CheckBox1, "CheckBox1", Framelogine, "Check", {1000, 1680, 850, 300});
     CheckBox1->setEnabled(false);
 }
 
@@ -152,23 +125,14 @@ void frmPOIssue::buildTerms()
     make(txtvat, QStringLiteral("txtvat"), FRMTERM);
     txtvat->Move(5900, 380 + 2 * 460, 1000, 330);
     txtvat->setLocked(true);
-    make(Option1, QStringLiteral("Option1"), FRMTERM);
-    Option1->setCaption(QStringLiteral("VAT"));
-    Option1->Move(7000, 380 + 2 * 460, 750, 300);
-    make(Option2, QStringLiteral("Option2"), FRMTERM);
-    Option2->setCaption(QStringLiteral("CST"));
-    Option2->Move(7750, 380 + 2 * 460, 750, 300);
-    make(Command2, QStringLiteral("Command2"), FRMTERM);
-    Command2->setCaption(QStringLiteral("&OK"));
-    Command2->Move(7300, y, 1200, 400);
+    titled(Option1, "Option1", FRMTERM, "VAT", {7000, 380 + 2 * 460, 750, 300});
+    titled(Option2, "Option2", FRMTERM, "CST", {7750, 380 + 2 * 460, 750, 300});
+    titled(Command2, "Command2", FRMTERM, "&OK", {7300, y, 1200, 400});
 }
 
 void frmPOIssue::buildFind()
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1200, DesignWidth - 240, 9480);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
+    makeFindFrame(1200, DesignWidth);
     captioned(cmbcname, "cmbcname", Frame1, "Supplier Name", {120, 300, 1400}, {1550, 260, 3700, 330});
     captioned(Combo3, "Combo3", Frame1, "PO No", {5400, 300, 700}, {6100, 260, 1800, 330});
     captioned(DTPicker2, "DTPicker2", Frame1, "FROM PO Date", {8050, 300, 1300}, {9400, 260, 1500, 330});
@@ -176,12 +140,10 @@ void frmPOIssue::buildFind()
     // Either date may be left out of the search.
     DTPicker2->setCheckBox(true);
     DTPicker3->setCheckBox(true);
-    makeFindButtons(Frame1, 7, 9400, 740);
+    makeFindButtons(Frame1, 7, "CLOSE", {9400, 740, 1200, 420}, 1300, 0);
     cmbcname->setBackColor(0xFFFFFFu);
     Combo3->setBackColor(0xFFFFFFu);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindList(DesignWidth);
 }
 
 void frmPOIssue::Form_Load()
@@ -279,19 +241,11 @@ void frmPOIssue::toolbarAdd()
 
 void frmPOIssue::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
-        if (MsgBox(QStringLiteral("Preview Purchase Order..."), forms::vbYesNo) == forms::vbYes)
-            printPO();
-    } catch (const rt::Error &e) {
-        // The order is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
-    enabletext(false);
+    if (saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(), [this] {
+            if (MsgBox(QStringLiteral("Preview Purchase Order..."), forms::vbYesNo) == forms::vbYes)
+                printPO();
+        }) == entry::Saved::Yes)
+        enabletext(false);
 }
 
 void frmPOIssue::toolbarEdit()

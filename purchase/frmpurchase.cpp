@@ -42,12 +42,8 @@ void frmPurchase::CreateControls()
     setDesignSize(DesignWidth, DesignHeight);
     makeDocumentToolbar(DesignWidth);
     Picture1->Move(0, AreaTop + AreaHeight + 80, DesignWidth, 720);
-    make(Command6, QStringLiteral("Command6"), Picture1);
-    Command6->setCaption(QStringLiteral("PREV"));
-    Command6->Move(11600, 60, 1150, 600);
-    make(Command5, QStringLiteral("Command5"), Picture1);
-    Command5->setCaption(QStringLiteral("NEXT"));
-    Command5->Move(12810, 60, 1150, 600);
+    titled(Command6, "Command6", Picture1, "PREV", {11600, 60, 1150, 600});
+    titled(Command5, "Command5", Picture1, "NEXT", {12810, 60, 1150, 600});
     buildTop();
     buildItemPage();
     buildCalcPage();
@@ -74,9 +70,7 @@ void frmPurchase::buildTop()
     make(Framevouchertype, QStringLiteral("Framevouchertype"));
     Framevouchertype->Move(8700, 40, 4000, 600);
     Framevouchertype->setBorderStyle(0);
-    caption(QStringLiteral("Voucher Type"), Framevouchertype, 60, 160, 1300);
-    make(cmbvtype, QStringLiteral("cmbvtype"), Framevouchertype);
-    cmbvtype->Move(1400, 120, 2500, 330);
+    captioned(cmbvtype, "cmbvtype", Framevouchertype, "Voucher Type", {60, 160, 1300}, {1400, 120, 2500, 330});
     make(Command2, QStringLiteral("Command2"));
     Command2->setCaption(QStringLiteral("Other Calculation"));
     Command2->Move(12900, 100, 2300, 450);
@@ -105,29 +99,17 @@ void frmPurchase::buildItemPage()
     make(cmbSup, QStringLiteral("cmbSup"), Frameitem);
     cmbSup->Move(120, 420, 4300, 330);
     cmbSup->setVisible(false);
-    make(cmdcustname, QStringLiteral("cmdcustname"), Frameitem);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(4480, 410, 500, 350);
+    titled(cmdcustname, "cmdcustname", Frameitem, "...", {4480, 410, 500, 350});
     // The entry number lies behind the purchase number: the user never sees it.
     make(txtEntryno, QStringLiteral("txtEntryno"), Frameitem);
     txtEntryno->Move(5100, 420, 1200, 330);
     txtEntryno->setEnabled(false);
     txtEntryno->setVisible(false);
-    caption(QStringLiteral(" Date"), Frameitem, 6450, 120, 1500);
-    make(dtpEntDt, QStringLiteral("dtpEntDt"), Frameitem);
-    dtpEntDt->Move(6450, 420, 1500, 330);
-    caption(QStringLiteral("Bill Date"), Frameitem, 11550, 120, 1500);
-    make(dtpbilldate, QStringLiteral("dtpbilldate"), Frameitem);
-    dtpbilldate->Move(11550, 420, 1500, 330);
-    caption(QStringLiteral("PO Date"), Frameitem, 2250, 840, 1500);
-    make(dtpPODate, QStringLiteral("dtpPODate"), Frameitem);
-    dtpPODate->Move(2250, 1140, 1500, 330);
-    make(cmdClick, QStringLiteral("cmdClick"), Frameitem);
-    cmdClick->setCaption(QStringLiteral("Select GIN "));
-    cmdClick->Move(6250, 1120, 1500, 380);
-    make(Command3, QStringLiteral("Command3"), Frameitem);
-    Command3->setCaption(QStringLiteral("Click"));
-    Command3->Move(7900, 1120, 800, 380);
+    captioned(dtpEntDt, "dtpEntDt", Frameitem, " Date", {6450, 120, 1500}, {6450, 420, 1500, 330});
+    captioned(dtpbilldate, "dtpbilldate", Frameitem, "Bill Date", {11550, 120, 1500}, {11550, 420, 1500, 330});
+    captioned(dtpPODate, "dtpPODate", Frameitem, "PO Date", {2250, 840, 1500}, {2250, 1140, 1500, 330});
+    titled(cmdClick, "cmdClick", Frameitem, "Select GIN ", {6250, 1120, 1500, 380});
+    titled(Command3, "Command3", Frameitem, "Click", {7900, 1120, 800, 380});
     make(cmbTax1, QStringLiteral("cmbTax1"), Frameitem);
     cmbTax1->Move(8800, 1140, 4200, 330);
 
@@ -204,18 +186,12 @@ void frmPurchase::buildCalcPage()
     faac->setColHidden(accounts::AccountGrid::MarkerCol, false);   // "TO" and "BY" stand in view
     for (int c = 0; c < 4; ++c)
         faac->setTextMatrix(0, c, QString::fromLatin1(c == 1 ? "Particulars" : c == 2 ? "Debit" : c == 3 ? "Credit" : ""));
-    caption(QStringLiteral("Debit Total"), Framecal, 4700, 7420, 1400);
-    make(txtdr, QStringLiteral("txtdr"), Framecal);
-    txtdr->Move(6100, 7400, 1500, 330);
+    captioned(txtdr, "txtdr", Framecal, "Debit Total", {4700, 7420, 1400}, {6100, 7400, 1500, 330});
     txtdr->setLocked(true);
     faac->debitTotalBox = txtdr;
-    caption(QStringLiteral("Remark"), Framecal, 120, 7900, 900);
-    make(txtremark, QStringLiteral("txtremark"), Framecal);
-    txtremark->Move(1050, 7860, 8400, 330);
+    captioned(txtremark, "txtremark", Framecal, "Remark", {120, 7900, 900}, {1050, 7860, 8400, 330});
 
-    make(CheckBox1, QStringLiteral("CheckBox1"), Framecal);
-    CheckBox1->setCaption(QStringLiteral("Add Duty SubTotal ( if Party Dealer)"));
-    CheckBox1->Move(9700, 3440, 5000, 330);
+    titled(CheckBox1, "CheckBox1", Framecal, "Add Duty SubTotal ( if Party Dealer)", {9700, 3440, 5000, 330});
     struct Amount {
         forms::TextBox **box;
         const char *name, *caption;
@@ -234,9 +210,7 @@ void frmPurchase::buildCalcPage()
     }
     txtsubtotal->setLocked(true);
     txtGrandTotal->setLocked(true);
-    make(Frame2, QStringLiteral("Frame2"), Framecal);
-    Frame2->setCaption(QStringLiteral("TDS"));
-    Frame2->Move(9700, 6600, 5100, 800);
+    titled(Frame2, "Frame2", Framecal, "TDS", {9700, 6600, 5100, 800});
     make(txtTcsRate, QStringLiteral("txtTcsRate"), Frame2);
     txtTcsRate->Move(150, 300, 1000, 330);
     make(txtTcsAmount, QStringLiteral("txtTcsAmount"), Frame2);
@@ -249,12 +223,8 @@ void frmPurchase::buildFind()
     Frame3->Move(120, AreaTop, DesignWidth - 240, AreaHeight);
     Frame3->setBackColor(0x8000000Fu);   // it stands over the pages
     Frame3->setVisible(false);
-    caption(QStringLiteral("From Date"), Frame3, 120, 260, 1200);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame3);
-    DTPicker3->Move(1350, 220, 1500, 330);
-    caption(QStringLiteral("To Date"), Frame3, 3050, 260, 900);
-    make(DTPicker4, QStringLiteral("DTPicker4"), Frame3);
-    DTPicker4->Move(3950, 220, 1500, 330);
+    captioned(DTPicker3, "DTPicker3", Frame3, "From Date", {120, 260, 1200}, {1350, 220, 1500, 330});
+    captioned(DTPicker4, "DTPicker4", Frame3, "To Date", {3050, 260, 900}, {3950, 220, 1500, 330});
     struct Box {
         forms::ComboBox **box;
         const char *name, *caption;
@@ -269,21 +239,10 @@ void frmPurchase::buildFind()
         make(*b.box, QString::fromLatin1(b.name), Frame3);
         (*b.box)->Move(b.left + (b.left == 120 ? 1230 : 1450), b.top, b.width, 330);
     }
-    caption(QStringLiteral("Vehicle No"), Frame3, 9000, 740, 1100);
-    make(txtveh, QStringLiteral("txtveh"), Frame3);
-    txtveh->Move(10150, 700, 1800, 330);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "Close"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(12500, index == 6 ? 180 : 660, 1400, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
-    MSFlexGrid2->Move(120, 1250, DesignWidth - 480, AreaHeight - 1800);
-    MSFlexGrid2->setFixedCols(0);
-    make(Label13, QStringLiteral("Label13"), Frame3);
-    Label13->setCaption(QStringLiteral("Records Found : 0"));
-    Label13->Move(120, AreaHeight - 460, 4000, 300);
+    captioned(txtveh, "txtveh", Frame3, "Vehicle No", {9000, 740, 1100}, {10150, 700, 1800, 330});
+    makeFindButtons(Frame3, 7, "Close", {12500, 180, 1400, 420}, 0, 480);
+    makeFindGrid(MSFlexGrid2, Frame3, {120, 1250, DesignWidth - 480, AreaHeight - 1800}, 0);
+    titled(Label13, "Label13", Frame3, "Records Found : 0", {120, AreaHeight - 460, 4000, 300});
 }
 
 // ---- Load ---------------------------------------------------------------------------------------

@@ -151,6 +151,8 @@ public:
     void selectGin();                    // "Select GIN "
     void ginLineLookup(int &KeyAscii);   // a key in txtginno
     QString ginLinesQuery() const;       // the supplier's open goods inward lines, any year
+    // A goods inward note chosen (note, challan, its date, order): into the heading.
+    void showGinChosen(const QStringList &chosen);
     void voucherTypeLookup();
     void taxLedgerLookup(int KeyAscii);
     void ledgerBoxLookup(bool allLedgers);

@@ -11,6 +11,7 @@
 #include "purchase/billpostings.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "sales/ledgergrid.h"
 #include "sales/ordergrid.h"
 #include "state/runstate.h"
 
@@ -49,23 +50,11 @@ purchase::BillDocument frmPurchase::ledgerDocument(data::Connection &cn) const
     d.extra = amount(txtextra);
     d.vat = amount(txtTaxAmt);
     d.taxLedger = cmbTax->Text();
-    for (int r = 1; r < fa->Rows(); ++r) {
-        const QString name = rt::Trim(fa->TextMatrix(r, ColTaxName));
-        d.lines.push_back({name, Dec::fromText(fa->TextMatrix(r, ColTaxAmt)),
-                           !name.isEmpty() && accounts::ledgerCodeOfName(cn, name) != 0});
-    }
+    d.lines = sales::gridLineLedgers(cn, *fa, ColTaxName, ColTaxAmt);
     return d;
 }
 
-std::vector<sales::PostingLine> frmPurchase::shownLedgerLines() const
-{
-    std::vector<sales::PostingLine> shown;
-    for (int r = 1; r < faac->Rows(); ++r)
-        shown.push_back({faac->TextMatrix(r, AccountGrid::MarkerCol), faac->TextMatrix(r, AccountGrid::ParticularsCol),
-                         Dec::fromText(faac->TextMatrix(r, AccountGrid::DebitCol)),
-                         Dec::fromText(faac->TextMatrix(r, AccountGrid::CreditCol))});
-    return shown;
-}
+std::vector<sales::PostingLine> frmPurchase::shownLedgerLines() const { return sales::gridLedgerLines(*faac); }
 
 std::vector<sales::PostingLine> frmPurchase::ownLedgerLines(data::Connection &cn) const
 {
@@ -87,14 +76,7 @@ void frmPurchase::SAVEfillaccountgridnew()
         faac->setRows(1);
         recompute(purchase::BillInput::Extra);   // the net amount afresh
         data::Connection &cn = run::CompanyConnection();
-        for (const sales::PostingLine &l : purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn))) {
-            const int r = faac->Rows();
-            faac->setRows(r + 1);
-            faac->setTextMatrix(r, AccountGrid::MarkerCol, l.mark);
-            faac->setTextMatrix(r, AccountGrid::ParticularsCol, l.ledger);
-            faac->setTextMatrix(r, AccountGrid::DebitCol, l.debit.plain());
-            faac->setTextMatrix(r, AccountGrid::CreditCol, l.credit.plain());
-        }
+        sales::showLedgerLines(*faac, purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -105,10 +87,7 @@ void frmPurchase::calTotalfacc() { faac->calTotalfacc(); }
 void frmPurchase::remarkEnter()
 {
     SAVEfillaccountgridnew();
-    faac->AddItem(QStringLiteral("TO"), 2);
-    faac->SetFocus();
-    faac->Select(2, AccountGrid::ParticularsCol);
-    txtdr->setText(QStringLiteral("0"));
+    sales::openOwnLine(*faac, *txtdr);
 }
 
 void frmPurchase::attachLedgerGrid()

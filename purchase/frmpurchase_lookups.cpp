@@ -21,6 +21,14 @@ namespace {
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 QString result(int i) { return run::HelpResult.value(i); }
 
+// The lookup window on `sql`, nothing chosen before it opens; true when a row was chosen.
+bool lookUp(const QString &sql, const std::vector<HelpColumn> &columns)
+{
+    run::HelpResult.clear();
+    FrmFindWindow().ShowHelp(sql, columns);
+    return chosen();
+}
+
 // A date the lookup window gave back as text; null when it is none.
 rt::Variant dateOf(const QString &text)
 {
@@ -47,6 +55,21 @@ const std::vector<HelpColumn> kLedgerColumns = {{QStringLiteral("Ledger Name"), 
                                                 {QStringLiteral("group Name"), 3000}};
 
 const QString kVehicles = QStringLiteral("select distinct vehno from InvHead");
+const std::vector<HelpColumn> kVehicleColumns = {{QStringLiteral("Vehicle No"), 5000}};
+
+// The supplier and the dealer: name, code, city, address and whether excise applies.
+const std::vector<HelpColumn> kSupplierColumns = {{QStringLiteral("Party Name"), 5000},
+                                                  {QStringLiteral("Party Code"), 0},
+                                                  {QStringLiteral("City"), 3000},
+                                                  {QStringLiteral("Address"), 3000},
+                                                  {QString(), 0}};
+QString supplierList(bool allParties)
+{
+    QString sql = QStringLiteral("select partyname, partycode, city, Address, exapp from PartyMaster");
+    if (!allParties)
+        sql += QStringLiteral(" where partytype='Supplier'");
+    return sql;
+}
 
 } // namespace
 
@@ -66,16 +89,7 @@ void frmPurchase::attachLookups()
 void frmPurchase::supplierLookup(bool byKey)
 {
     try {
-        run::HelpResult.clear();
-        QString sql = QStringLiteral("select partyname, partycode, city, Address, exapp from PartyMaster");
-        if (!AllPartiesInLookups)
-            sql += QStringLiteral(" where partytype='Supplier'");
-        FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
-                                       {QStringLiteral("Party Code"), 0},
-                                       {QStringLiteral("City"), 3000},
-                                       {QStringLiteral("Address"), 3000},
-                                       {QString(), 0}});
-        if (chosen()) {
+        if (lookUp(supplierList(AllPartiesInLookups), kSupplierColumns)) {
             txtCustName->setText(result(0));
             run::WorkLookupPartyCode = std::int32_t(rt::Val(result(1)));
             const QString excise = result(4);
@@ -120,11 +134,7 @@ void frmPurchase::selectGin()
         if (!chosen())
             return;
         const QStringList h = run::HelpResult;
-        txtginno->setText(h.value(0));
-        txtbillno->setText(h.value(1));
-        if (const rt::Variant d = dateOf(h.value(2)); !d.isNull())
-            dtpbilldate->setValue(d);
-        txtpono->setText(h.value(3));
+        showGinChosen(h);
         // The order's tax ledger comes with the note.
         const rt::Variant orderDate = dateOf(h.value(4));
         const double ledger = GetNumberValue(QStringLiteral("select oano from POHeader where pono=? and potype='IPO' and "
@@ -137,6 +147,15 @@ void frmPurchase::selectGin()
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
+}
+
+void frmPurchase::showGinChosen(const QStringList &h)
+{
+    txtginno->setText(h.value(0));
+    txtbillno->setText(h.value(1));
+    if (const rt::Variant d = dateOf(h.value(2)); !d.isNull())
+        dtpbilldate->setValue(d);
+    txtpono->setText(h.value(3));
 }
 
 void frmPurchase::ginLineLookup(int &KeyAscii)
@@ -152,20 +171,20 @@ void frmPurchase::ginLineLookup(int &KeyAscii)
             return;
         }
         KeyAscii = 0;
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(
-            ginLinesQuery(),
-            {{QStringLiteral("GIN No"), 1200}, {QStringLiteral("Challan No"), 1800}, {QStringLiteral("Challan Date"), 1500},
-             {QStringLiteral("PO No"), 1000}, {QStringLiteral("PO Date"), 1500}, {QStringLiteral("entno"), 0},
-             {QStringLiteral("Discription"), 3500}, {QStringLiteral("part No"), 2500}, {QStringLiteral("RATE"), 1000},
-             {QStringLiteral("QTY"), 1000}, {QStringLiteral("Type"), 1400}, {QStringLiteral("Pending"), 1500}});
-        if (chosen()) {
+        if (lookUp(ginLinesQuery(), {{QStringLiteral("GIN No"), 1200},
+                                     {QStringLiteral("Challan No"), 1800},
+                                     {QStringLiteral("Challan Date"), 1500},
+                                     {QStringLiteral("PO No"), 1000},
+                                     {QStringLiteral("PO Date"), 1500},
+                                     {QStringLiteral("entno"), 0},
+                                     {QStringLiteral("Discription"), 3500},
+                                     {QStringLiteral("part No"), 2500},
+                                     {QStringLiteral("RATE"), 1000},
+                                     {QStringLiteral("QTY"), 1000},
+                                     {QStringLiteral("Type"), 1400},
+                                     {QStringLiteral("Pending"), 1500}})) {
             const QStringList h = run::HelpResult;
-            txtginno->setText(h.value(0));
-            txtbillno->setText(h.value(1));
-            if (const rt::Variant d = dateOf(h.value(2)); !d.isNull())
-                dtpbilldate->setValue(d);
-            txtpono->setText(h.value(3));
+            showGinChosen(h);
             if (const rt::Variant d = dateOf(h.value(4)); !txtpono->Text().isEmpty() && !d.isNull())
                 dtpPODate->setValue(d);
         }
@@ -188,10 +207,8 @@ QString frmPurchase::ginLinesQuery() const
 void frmPurchase::voucherTypeLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select acname, acno from AccountHead"),
-                                 {{QStringLiteral("Voucher Name"), 5000}, {QStringLiteral(" Code"), 0}});
-        if (chosen()) {
+        if (lookUp(QStringLiteral("select acname, acno from AccountHead"),
+                   {{QStringLiteral("Voucher Name"), 5000}, {QStringLiteral(" Code"), 0}})) {
             TXTCHLNNO->setText(QString::number(
                 GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and chlndt<=? and "
                                              "PENDINGNEXTYEAR='REG' and acno=? and") + BillFilter,
@@ -210,12 +227,11 @@ void frmPurchase::voucherTypeLookup()
 void frmPurchase::taxLedgerLookup(int KeyAscii)
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select partyname, TAXRATE, partyname from PartyMaster where "
-                                                "partytype='PurchaseDuties & Taxes'"),
-                                 {{QStringLiteral("TAX NAME"), 5000}, {QStringLiteral("RATE"), 4000},
-                                  {QStringLiteral("TAX NAME"), 4000}});
-        if (chosen())
+        if (lookUp(QStringLiteral("select partyname, TAXRATE, partyname from PartyMaster where "
+                                  "partytype='PurchaseDuties & Taxes'"),
+                   {{QStringLiteral("TAX NAME"), 5000},
+                    {QStringLiteral("RATE"), 4000},
+                    {QStringLiteral("TAX NAME"), 4000}}))
             cmbTax->setText(result(0));
         recompute(purchase::BillInput::TaxLedger);
         SAVEfillaccountgridnew();
@@ -239,9 +255,7 @@ QString frmPurchase::ledgerLookupSql(bool allLedgers) const
 void frmPurchase::ledgerBoxLookup(bool allLedgers)
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(ledgerLookupSql(allLedgers), kLedgerColumns);
-        if (chosen())
+        if (lookUp(ledgerLookupSql(allLedgers), kLedgerColumns))
             cmbTax1->setText(result(0));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -251,11 +265,10 @@ void frmPurchase::ledgerBoxLookup(bool allLedgers)
 void frmPurchase::tariffLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select TarrifNo, ChptName, ChptCode from ChptMast"),
-                                 {{QStringLiteral("Tariff Number"), 2000}, {QStringLiteral("Tariff Name"), 4500},
-                                  {QStringLiteral("chptno"), 0}});
-        if (chosen())
+        if (lookUp(QStringLiteral("select TarrifNo, ChptName, ChptCode from ChptMast"),
+                   {{QStringLiteral("Tariff Number"), 2000},
+                    {QStringLiteral("Tariff Name"), 4500},
+                    {QStringLiteral("chptno"), 0}}))
             txttariffhead->setText(result(0));
         txtExEntryNo->SetFocus();
     } catch (const rt::Error &e) {
@@ -268,7 +281,7 @@ void frmPurchase::vehicleLookup()
     try {
         run::HelpResult.clear();
         run::HelpSearchText.clear();
-        FrmFindWindow().ShowHelp(kVehicles, {{QStringLiteral("Vehicle No"), 5000}});
+        FrmFindWindow().ShowHelp(kVehicles, kVehicleColumns);
         // A vehicle not used before is typed into the lookup's search box.
         txtbuyername->setText(chosen() ? result(0) : run::HelpSearchText);
         fa->Select(1, ColDescription);
@@ -281,16 +294,7 @@ void frmPurchase::vehicleLookup()
 void frmPurchase::dealerLookup()
 {
     try {
-        run::HelpResult.clear();
-        QString sql = QStringLiteral("select partyname, partycode, city, Address, exapp from PartyMaster");
-        if (!AllPartiesInLookups)
-            sql += QStringLiteral(" where partytype='Supplier'");
-        FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
-                                       {QStringLiteral("Party Code"), 0},
-                                       {QStringLiteral("City"), 3000},
-                                       {QStringLiteral("Address"), 3000},
-                                       {QString(), 0}});
-        if (chosen()) {
+        if (lookUp(supplierList(AllPartiesInLookups), kSupplierColumns)) {
             txtcustname1->setText(result(0));
             DealerLedgerCode = std::int32_t(rt::Val(result(1)));
         }
@@ -303,11 +307,10 @@ void frmPurchase::dealerLookup()
 void frmPurchase::findSupplierLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select partyname, partycode, city from PartyMaster"),
-                                 {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0},
-                                  {QStringLiteral("City"), 3000}});
-        if (chosen())
+        if (lookUp(QStringLiteral("select partyname, partycode, city from PartyMaster"),
+                   {{QStringLiteral("Party Name"), 5000},
+                    {QStringLiteral("Party Code"), 0},
+                    {QStringLiteral("City"), 3000}}))
             cmbsuppliername->setText(result(0));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -317,9 +320,7 @@ void frmPurchase::findSupplierLookup()
 void frmPurchase::findVehicleLookup()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(kVehicles, {{QStringLiteral("Vehicle No"), 5000}});
-        if (chosen())
+        if (lookUp(kVehicles, kVehicleColumns))
             txtveh->setText(result(0));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

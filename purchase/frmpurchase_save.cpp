@@ -292,23 +292,20 @@ bool frmPurchase::saverecord()
 
 void frmPurchase::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QStringLiteral("Save Current Entry..."),
-                                            .saved = QString(),
-                                            .failed = QStringLiteral("Unable To Update Record")});
+    const entry::Saved outcome = saveThenBrowse(
+        [this] { return saverecord(); },
+        {.question = QStringLiteral("Save Current Entry..."),
+         .saved = QString(),
+         .failed = QStringLiteral("Unable To Update Record")},
+        [this] {
+            MsgBox(QStringLiteral("Challan No :    ") + rt::CStr(value(TXTCHLNNO)) +
+                       QStringLiteral("       &     BILL No :    ") + rt::CStr(value(txtbillno)) +
+                       QStringLiteral("     Updated Successfully"),
+                   forms::vbInformation);
+            printPurchase();
+        });
     if (outcome != entry::Saved::Yes)
         return;   // a refusal or a failure keeps the bill as typed
-    MsgBox(QStringLiteral("Challan No :    ") + rt::CStr(value(TXTCHLNNO)) + QStringLiteral("       &     BILL No :    ") +
-               rt::CStr(value(txtbillno)) + QStringLiteral("     Updated Successfully"),
-           forms::vbInformation);
-    try {
-        printPurchase();
-    } catch (const rt::Error &e) {
-        // The bill is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
     enabletext(false);
     Command1[0]->SetFocus();
 }

@@ -38,16 +38,8 @@ double FrmSubContractPo::lineAmount(double quantity, double kg, double rate)
 
 void FrmSubContractPo::CreateControls()
 {
-    setCaption(QStringLiteral("Sub Contractor Work Order"));
-    setDesignSize(DesignWidth, DesignHeight);
-
-    makeDocumentToolbar(DesignWidth);
-    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
-    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
-    cmdtermCondition->Move(7600, 60, 2200, 600);
-    makeHeading(lblHeading, QStringLiteral("lblHeading"), QStringLiteral("WORK ORDER ENTRY"), 120, 800, 7000);
-
-    makeEntryFrame(frmMain, QStringLiteral("frmPOIssue"), DesignWidth - 240, 9480, 1200)->setBorderStyle(0);
+    designOrderWindow(QStringLiteral("Sub Contractor Work Order"), DesignWidth, DesignHeight,
+                      QStringLiteral("WORK ORDER ENTRY"), QStringLiteral("frmPOIssue"));
     buildHeader();
     buildDetail();
     buildFind();
@@ -60,9 +52,7 @@ void FrmSubContractPo::buildHeader()
     frmHeader->Move(60, 60, DesignWidth - 360, 2500);
 
     captioned(cmbcustName, "cmbcustName", frmHeader, "Sub Contractor  Name", {120, 300, 2000}, {2150, 260, 4300, 330});
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(6500, 250, 500, 350);
+    titled(cmdcustname, "cmdcustname", frmHeader, "...", {6500, 250, 500, 350});
     captioned(txtPO, "txtPO", frmHeader, "Work Order No", {7200, 300, 1400}, {8650, 260, 1500, 330}, 50);
     captioned(DTPCust, "DTPCust", frmHeader, "WO Date", {10300, 300, 800}, {11150, 260, 1500, 330});
     make(txtentryno, QStringLiteral("txtentryno"), frmHeader);
@@ -71,9 +61,7 @@ void FrmSubContractPo::buildHeader()
 
     captioned(cmbcust, "cmbcust", frmHeader, "Customer Name", {120, 760, 2000}, {2150, 720, 4850, 330});
     captioned(cmbPo, "cmbPo", frmHeader, "PO NO.", {7200, 760, 1400}, {8650, 720, 1500, 330});
-    make(cmdPO, QStringLiteral("cmdPO"), frmHeader);
-    cmdPO->setCaption(QStringLiteral("..."));
-    cmdPO->Move(10200, 710, 500, 350);
+    titled(cmdPO, "cmdPO", frmHeader, "...", {10200, 710, 500, 350});
     captioned(txtammdno, "txtammdno", frmHeader, "AMMD No", {10900, 760, 900}, {11850, 720, 1850, 330}, 20);
 
     captioned(txtProjNo, "txtProjNo", frmHeader, "Project No.", {120, 1220, 2000}, {2150, 1180, 1500, 330}, 100);
@@ -86,13 +74,9 @@ void FrmSubContractPo::buildHeader()
     captioned(txtyourRef, "txtyourRef", frmHeader, "Your Ref.", {10300, 1680, 1500}, {11850, 1640, 2850, 330}, 100);
 
     // The requisition: its number is never kept on a work order, so the frame stays hidden.
-    make(Frame2, QStringLiteral("Frame2"), frmHeader);
-    Frame2->setCaption(QStringLiteral("Requisation No"));
-    Frame2->Move(120, 2000, 3300, 700);
+    titled(Frame2, "Frame2", frmHeader, "Requisation No", {120, 2000, 3300, 700});
     Frame2->setVisible(false);
-    make(cmdRequ, QStringLiteral("cmdRequ"), Frame2);
-    cmdRequ->setCaption(QStringLiteral("..."));
-    cmdRequ->Move(120, 260, 500, 330);
+    titled(cmdRequ, "cmdRequ", Frame2, "...", {120, 260, 500, 330});
     make(txtrequno, QStringLiteral("txtrequno"), Frame2);
     txtrequno->Move(700, 260, 2400, 330);
     txtrequno->setLocked(true);
@@ -131,34 +115,23 @@ void FrmSubContractPo::buildTerms()
                                       {&txtremark, "txtremark", "Remark", 2000},
                                       {&txtother, "txtother", "Other", 255}});
     // The tax: VAT or CST and its rate.
-    make(Option1, QStringLiteral("Option1"), FRMTERM);
-    Option1->setCaption(QStringLiteral("VAT"));
-    Option1->Move(200, 380 + 2 * 460, 1000, 300);
-    make(Option2, QStringLiteral("Option2"), FRMTERM);
-    Option2->setCaption(QStringLiteral("CST"));
-    Option2->Move(1300, 380 + 2 * 460, 1000, 300);
+    titled(Option1, "Option1", FRMTERM, "VAT", {200, 380 + 2 * 460, 1000, 300});
+    titled(Option2, "Option2", FRMTERM, "CST", {1300, 380 + 2 * 460, 1000, 300});
     txtvat->Move(2800, 380 + 2 * 460, 1500, 330);
-    make(Command2, QStringLiteral("Command2"), FRMTERM);
-    Command2->setCaption(QStringLiteral("&OK"));
-    Command2->Move(7300, y, 1200, 400);
+    titled(Command2, "Command2", FRMTERM, "&OK", {7300, y, 1200, 400});
 }
 
 void FrmSubContractPo::buildFind()
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, 1200, DesignWidth - 240, 9480);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
-    Frame1->setVisible(false);
+    makeFindFrame(1200, DesignWidth);
     captioned(cmbcname, "cmbcname", Frame1, "Sub-Contractor  Name", {120, 300, 2000}, {2150, 260, 3700, 330});
     cmbcname->setBackColor(0xFFFFFFu);
     captioned(Combo3, "Combo3", Frame1, "Work Order No", {6000, 300, 1400}, {7450, 260, 1500, 330});
     Combo3->setBackColor(0xFFFFFFu);
     captioned(DTPicker2, "DTPicker2", Frame1, "From PO Date", {9100, 300, 1300}, {10450, 260, 1500, 330});
     captioned(DTPicker3, "DTPicker3", Frame1, "TO PO Date", {12050, 300, 1100}, {13200, 260, 1500, 330});
-    makeFindButtons(Frame1, 7, 10450, 740);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindButtons(Frame1, 7, "CLOSE", {10450, 740, 1200, 420}, 1300, 0);
+    makeFindList(DesignWidth);
 }
 
 void FrmSubContractPo::attachEvents()
@@ -285,18 +258,10 @@ void FrmSubContractPo::toolbarAdd()
 
 void FrmSubContractPo::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
+    saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(), [this] {
         if (MsgBox(QStringLiteral("Preview Purchase Order..."), forms::vbYesNo) == forms::vbYes)
             printPO();
-    } catch (const rt::Error &e) {
-        // The work order is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
+    });
 }
 
 void FrmSubContractPo::toolbarEdit()

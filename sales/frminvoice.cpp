@@ -37,12 +37,8 @@ void frmInvoice::CreateControls()
     setDesignSize(DesignWidth, DesignHeight);
     makeDocumentToolbar(DesignWidth);
     Picture1->Move(0, DesignHeight - 780, DesignWidth, 720);
-    make(Command4, QStringLiteral("Command4"), Picture1);
-    Command4->setCaption(QStringLiteral("PREV"));
-    Command4->Move(7600, 60, 1100, 600);
-    make(Command5, QStringLiteral("Command5"), Picture1);
-    Command5->setCaption(QStringLiteral("NEXT"));
-    Command5->Move(8760, 60, 1100, 600);
+    titled(Command4, "Command4", Picture1, "PREV", {7600, 60, 1100, 600});
+    titled(Command5, "Command5", Picture1, "NEXT", {8760, 60, 1100, 600});
     buildTop();
     buildItemFrame();
     buildCalcFrame();
@@ -113,18 +109,11 @@ void frmInvoice::buildItemFrame()
     make(framConsgn, QStringLiteral("framConsgn"), f);
     framConsgn->setBorderStyle(0);
     framConsgn->Move(60, 1080, 10000, 420);
-    caption(QStringLiteral("Consignee Name"), framConsgn, 60, 60, 1500);
-    make(txtconsineename, QStringLiteral("txtconsineename"), framConsgn);
-    txtconsineename->Move(1560, 20, 3000, 330);
-    caption(QStringLiteral("Consignee Address"), framConsgn, 4700, 60, 1700);
-    make(txtconsingneeaddr, QStringLiteral("txtconsingneeaddr"), framConsgn);
-    txtconsingneeaddr->Move(6400, 20, 3000, 330);
-    make(cmdcongn, QStringLiteral("cmdcongn"), framConsgn);
-    cmdcongn->setCaption(QStringLiteral("..."));
-    cmdcongn->Move(9450, 20, 450, 330);
-    make(chkbomornot, QStringLiteral("chkbomornot"), f);
-    chkbomornot->setCaption(QStringLiteral("Ref.MR Challan  "));
-    chkbomornot->Move(10200, 1100, 1800, 300);
+    captioned(txtconsineename, "txtconsineename", framConsgn, "Consignee Name", {60, 60, 1500}, {1560, 20, 3000, 330});
+    captioned(txtconsingneeaddr, "txtconsingneeaddr", framConsgn, "Consignee Address", {4700, 60, 1700},
+              {6400, 20, 3000, 330});
+    titled(cmdcongn, "cmdcongn", framConsgn, "...", {9450, 20, 450, 330});
+    titled(chkbomornot, "chkbomornot", f, "Ref.MR Challan  ", {10200, 1100, 1800, 300});
     box(txtvehno, "txtvehno", "Vehicle No.", 12100, 1100, 1100, 1800, 100);
     make(cmbTax1, QStringLiteral("cmbTax1"), f);
     cmbTax1->setVisible(false);
@@ -202,12 +191,8 @@ void frmInvoice::buildCalcFrame()
     detail(txtmot, "txtmot", "LR No", 200, 100);
     detail(txttariffhead, "txttariffhead", "tariffhead", 600, 50);
     txttariffhead->Move(6600, 600, 2300, 330);
-    make(cmdtariffhead, QStringLiteral("cmdtariffhead"), f);
-    cmdtariffhead->setCaption(QStringLiteral("..."));
-    cmdtariffhead->Move(8950, 600, 450, 330);
-    caption(QStringLiteral("Credit days"), f, 4800, 1040, 1800);
-    make(txtnoofbox, QStringLiteral("txtnoofbox"), f);
-    txtnoofbox->Move(6600, 1000, 900, 330);
+    titled(cmdtariffhead, "cmdtariffhead", f, "...", {8950, 600, 450, 330});
+    captioned(txtnoofbox, "txtnoofbox", f, "Credit days", {4800, 1040, 1800}, {6600, 1000, 900, 330});
     txtnoofbox->setMaxLength(5);
     make(dtpcrday, QStringLiteral("dtpcrday"), f);
     dtpcrday->Move(7600, 1000, 1800, 330);
@@ -218,9 +203,7 @@ void frmInvoice::buildCalcFrame()
     detail(txtpackig1, "txtpackig1", "Gross wt", 3000, 255);
     detail(txtpackig3, "txtpackig3", "Extra Details 3", 3400, 255);
 
-    make(FrameKind, QStringLiteral("FrameKind"), f);
-    FrameKind->setCaption(QStringLiteral("Invoice Type"));
-    FrameKind->Move(9700, 160, 5200, 1300);
+    titled(FrameKind, "FrameKind", f, "Invoice Type", {9700, 160, 5200, 1300});
     make(CMBCT, QStringLiteral("CMBCT"), FrameKind);
     CMBCT->Move(120, 300, 1800, 330);
     CMBCT->setStyle(forms::vbComboDropdownList);
@@ -249,33 +232,14 @@ void frmInvoice::buildFind()
     Frame3->Move(60, BodyTop, DesignWidth - 120, BodyHeight);
     Frame3->setBackColor(0x8000000Fu);   // it stands over the two frames
     Frame3->setVisible(false);
-    caption(QStringLiteral("From Invoice No"), Frame3, 120, 300, 1500);
-    make(Combo2, QStringLiteral("Combo2"), Frame3);
-    Combo2->Move(1650, 260, 1300, 330);
-    caption(QStringLiteral("To"), Frame3, 3050, 300, 400);
-    make(Combo3, QStringLiteral("Combo3"), Frame3);
-    Combo3->Move(3450, 260, 1300, 330);
-    caption(QStringLiteral("From Date"), Frame3, 5000, 300, 1000);
-    make(DTPicker2, QStringLiteral("DTPicker2"), Frame3);
-    DTPicker2->Move(6000, 260, 1500, 330);
-    caption(QStringLiteral("To Date"), Frame3, 7700, 300, 800);
-    make(DTPicker3, QStringLiteral("DTPicker3"), Frame3);
-    DTPicker3->Move(8500, 260, 1500, 330);
-    caption(QStringLiteral("Customer"), Frame3, 120, 760, 1500);
-    make(cmbcust, QStringLiteral("cmbcust"), Frame3);
-    cmbcust->Move(1650, 720, 4000, 330);
-    caption(QStringLiteral("PO No."), Frame3, 5800, 760, 800);
-    make(cmbpono, QStringLiteral("cmbpono"), Frame3);
-    cmbpono->Move(6600, 720, 2000, 330);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{8, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 10400 : 11700, 700, 1200, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7900);
-    MSFlexGrid2->setFixedCols(0);
+    captioned(Combo2, "Combo2", Frame3, "From Invoice No", {120, 300, 1500}, {1650, 260, 1300, 330});
+    captioned(Combo3, "Combo3", Frame3, "To", {3050, 300, 400}, {3450, 260, 1300, 330});
+    captioned(DTPicker2, "DTPicker2", Frame3, "From Date", {5000, 300, 1000}, {6000, 260, 1500, 330});
+    captioned(DTPicker3, "DTPicker3", Frame3, "To Date", {7700, 300, 800}, {8500, 260, 1500, 330});
+    captioned(cmbcust, "cmbcust", Frame3, "Customer", {120, 760, 1500}, {1650, 720, 4000, 330});
+    captioned(cmbpono, "cmbpono", Frame3, "PO No.", {5800, 760, 800}, {6600, 720, 2000, 330});
+    makeFindButtons(Frame3, 8, "CLOSE", {10400, 700, 1200, 420}, 1300, 0);
+    makeFindGrid(MSFlexGrid2, Frame3, {120, 1300, DesignWidth - 480, 7900}, 0);
 }
 
 void frmInvoice::buildGrids()
@@ -321,12 +285,8 @@ void frmInvoice::buildGrids()
     }
     for (int c : {0, 5, 6})
         fa1->setColHidden(c, true);
-    make(cmdDetailSave, QStringLiteral("cmdDetailSave"), FrmDetails);
-    cmdDetailSave->setCaption(QStringLiteral("SAVE"));
-    cmdDetailSave->Move(9900, 4050, 1200, 420);
-    make(cmdDetailClose, QStringLiteral("cmdDetailClose"), FrmDetails);
-    cmdDetailClose->setCaption(QStringLiteral("Close"));
-    cmdDetailClose->Move(11200, 4050, 1200, 420);
+    titled(cmdDetailSave, "cmdDetailSave", FrmDetails, "SAVE", {9900, 4050, 1200, 420});
+    titled(cmdDetailClose, "cmdDetailClose", FrmDetails, "Close", {11200, 4050, 1200, 420});
 
     make(faac, QStringLiteral("faac"), Framecal);
     faac->Move(120, 5600, DesignWidth - 360, 3200);

@@ -10,6 +10,7 @@
 #include "sales/invoicechain.h"
 #include "sales/invoicepostings.h"
 #include "sales/invoicetypes.h"
+#include "sales/ledgergrid.h"
 #include "state/runstate.h"
 
 #include <map>
@@ -33,23 +34,11 @@ sales::InvoiceDocument frmInvoice::ledgerDocument(data::Connection &cn) const
     d.vat = amount(txtMVat);
     d.taxLedger = cmbTax->Text();
     d.perLineVat = chain.perLineVat;
-    for (int r = 1; r < fa->Rows(); ++r) {
-        const QString name = rt::Trim(fa->TextMatrix(r, ColVatName));
-        d.lines.push_back({name, Dec::fromText(fa->TextMatrix(r, ColVatAmt)),
-                           !name.isEmpty() && accounts::ledgerCodeOfName(cn, name) != 0});
-    }
+    d.lines = sales::gridLineLedgers(cn, *fa, ColVatName, ColVatAmt);
     return d;
 }
 
-std::vector<sales::PostingLine> frmInvoice::shownLedgerLines() const
-{
-    std::vector<sales::PostingLine> shown;
-    for (int r = 1; r < faac->Rows(); ++r)
-        shown.push_back({faac->TextMatrix(r, AccountGrid::MarkerCol), faac->TextMatrix(r, AccountGrid::ParticularsCol),
-                         Dec::fromText(faac->TextMatrix(r, AccountGrid::DebitCol)),
-                         Dec::fromText(faac->TextMatrix(r, AccountGrid::CreditCol))});
-    return shown;
-}
+std::vector<sales::PostingLine> frmInvoice::shownLedgerLines() const { return sales::gridLedgerLines(*faac); }
 
 std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn) const
 {
@@ -70,16 +59,8 @@ void frmInvoice::SAVEfillaccountgridnew()
 {
     try {
         data::Connection &cn = run::CompanyConnection();
-        faac->setRows(1);
         // The customer stays the first line: the ledgers and returns read it there.
-        for (const sales::PostingLine &l : sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn))) {
-            const int r = faac->Rows();
-            faac->setRows(r + 1);
-            faac->setTextMatrix(r, AccountGrid::MarkerCol, l.mark);
-            faac->setTextMatrix(r, AccountGrid::ParticularsCol, l.ledger);
-            faac->setTextMatrix(r, AccountGrid::DebitCol, l.debit.plain());
-            faac->setTextMatrix(r, AccountGrid::CreditCol, l.credit.plain());
-        }
+        sales::showLedgerLines(*faac, sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn)));
         calTotalfacc();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -92,10 +73,7 @@ void frmInvoice::chargesDone()
 {
     SAVEfillaccountgridnew();
     // An empty line for the sales ledger, below the customer's.
-    faac->AddItem(QStringLiteral("TO"), 2);
-    faac->SetFocus();
-    faac->Select(2, AccountGrid::ParticularsCol);
-    txtdr->setText(QStringLiteral("0"));
+    sales::openOwnLine(*faac, *txtdr);
 }
 
 void frmInvoice::savegridledger(data::Connection &connection)

@@ -412,20 +412,14 @@ void frmInvoice::toolbarSave()
     const bool adding = AddMode;
     entry::SaveTexts texts = entry::documentTexts();
     texts.saved.clear();
-    if (saveEntry([this] { return saverecord(); }, texts) != entry::Saved::Yes)
-        return;
-    MsgBox(QStringLiteral("Invoice No ") + rt::CStr(NumericValue(txtchlnno->Text())) +
-               (adding ? QStringLiteral(" Added Successfully") : QStringLiteral(" Updated Successfully")),
-           forms::vbInformation);
     // The invoice is stored: the screen leaves entry whatever the print does.
-    try {
-        printInvoice();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
-    enabletext(false);
+    if (saveThenBrowse([this] { return saverecord(); }, texts, [this, adding] {
+            MsgBox(QStringLiteral("Invoice No ") + rt::CStr(NumericValue(txtchlnno->Text())) +
+                       (adding ? QStringLiteral(" Added Successfully") : QStringLiteral(" Updated Successfully")),
+                   forms::vbInformation);
+            printInvoice();
+        }) == entry::Saved::Yes)
+        enabletext(false);
 }
 
 void frmInvoice::toolbarEdit()

@@ -56,9 +56,7 @@ void frmPO::buildHeader(double top)
     frmHeader->Move(60, top, DesignWidth - 360, 2680);
 
     captioned(cmbCustName, "cmbCustName", frmHeader, "Customer Name", {120, 300, 1500}, {1650, 260, 4100, 330});
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmHeader);
-    cmdcustname->setCaption(QStringLiteral("CLICK"));
-    cmdcustname->Move(5800, 250, 800, 350);
+    titled(cmdcustname, "cmdcustname", frmHeader, "CLICK", {5800, 250, 800, 350});
     captioned(txtPO, "txtPO", frmHeader, "PO No.", {6800, 300, 800}, {7650, 260, 2300, 330}, 200);
     captioned(DTPCust, "DTPCust", frmHeader, "PO Date", {10100, 300, 800}, {10950, 260, 1500, 330});
     captioned(txtsrno, "txtsrno", frmHeader, "Sr. No", {12650, 300, 700}, {13400, 260, 1300, 330}, 20);
@@ -70,24 +68,12 @@ void frmPO::buildHeader(double top)
 
     make(Frame2, QStringLiteral("Frame2"), frmHeader);
     Frame2->Move(120, 1180, 3100, 600);
-    make(optfabric, QStringLiteral("optfabric"), Frame2);
-    optfabric->setCaption(QStringLiteral("Fabrication"));
-    optfabric->Move(120, 200, 1450, 300);
-    make(optflanse, QStringLiteral("optflanse"), Frame2);
-    optflanse->setCaption(QStringLiteral("Flanges"));
-    optflanse->Move(1650, 200, 1300, 300);
-    make(cmdNewunit, QStringLiteral("cmdNewunit"), frmHeader);
-    cmdNewunit->setCaption(QStringLiteral("New Unit"));
-    cmdNewunit->Move(3350, 1300, 1200, 400);
-    make(cmdnewgrade, QStringLiteral("cmdnewgrade"), frmHeader);
-    cmdnewgrade->setCaption(QStringLiteral("New Grade"));
-    cmdnewgrade->Move(4650, 1300, 1200, 400);
-    make(CommandButton1, QStringLiteral("CommandButton1"), frmHeader);
-    CommandButton1->setCaption(QStringLiteral("New Item"));
-    CommandButton1->Move(5950, 1300, 1200, 400);
-    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), frmHeader);
-    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
-    cmdtermCondition->Move(7250, 1300, 2200, 400);
+    titled(optfabric, "optfabric", Frame2, "Fabrication", {120, 200, 1450, 300});
+    titled(optflanse, "optflanse", Frame2, "Flanges", {1650, 200, 1300, 300});
+    titled(cmdNewunit, "cmdNewunit", frmHeader, "New Unit", {3350, 1300, 1200, 400});
+    titled(cmdnewgrade, "cmdnewgrade", frmHeader, "New Grade", {4650, 1300, 1200, 400});
+    titled(CommandButton1, "CommandButton1", frmHeader, "New Item", {5950, 1300, 1200, 400});
+    titled(cmdtermCondition, "cmdtermCondition", frmHeader, "Terms and Condition", {7250, 1300, 2200, 400});
 
     make(Framelogine, QStringLiteral("Framelogine"), frmHeader);
     Framelogine->Move(9650, 1150, 5050, 1420);
@@ -95,9 +81,7 @@ void frmPO::buildHeader(double top)
     captioned(txtPassword, "txtPassword", Framelogine, "Passward", {120, 700, 1100}, {1300, 660, 2400, 330});
     txtPassword->setPasswordChar(QStringLiteral("*"));
     txtPassword->setMaxLength(PasswordMaxLength);
-    make(Command5, QStringLiteral("Command5"), Framelogine);
-    Command5->setCaption(QStringLiteral("OK"));
-    Command5->Move(3850, 640, 1000, 380);
+    titled(Command5, "Command5", Framelogine, "OK", {3850, 640, 1000, 380});
 
     make(txtentryno, QStringLiteral("txtentryno"), frmHeader);
     make(txtProjNo, QStringLiteral("txtProjNo"), frmHeader);
@@ -142,9 +126,7 @@ void frmPO::buildGrid()
 
 void frmPO::buildTerms()
 {
-    make(FRMTERM, QStringLiteral("FRMTERM"), frmDetail);
-    FRMTERM->setCaption(QStringLiteral("Terms && Condition"));
-    FRMTERM->Move(2600, 300, 8800, 4900);
+    titled(FRMTERM, "FRMTERM", frmDetail, "Terms && Condition", {2600, 300, 8800, 4900});
     FRMTERM->setBackColor(0x8000000Fu);   // it stands over the grid
     FRMTERM->setVisible(false);
     struct Row {
@@ -180,38 +162,22 @@ void frmPO::buildTerms()
     for (forms::Control *box : std::initializer_list<forms::Control *>{txtpayment, txtexed, cmbTax, txtvat, txtfreight,
                                                                        txtoctroi, txtother, txtpandf, txtdelsch})
         box->setBackColor(0xFFFFFFu);
-    make(Option1, QStringLiteral("Option1"), FRMTERM);
-    Option1->setCaption(QStringLiteral("VAT"));
-    Option1->Move(2800, y + 40, 1000, 300);
-    make(Option2, QStringLiteral("Option2"), FRMTERM);
-    Option2->setCaption(QStringLiteral("CST"));
-    Option2->Move(3900, y + 40, 1000, 300);
-    make(Command2, QStringLiteral("Command2"), FRMTERM);
-    Command2->setCaption(QStringLiteral("&OK"));
-    Command2->Move(7300, y, 1200, 400);
+    titled(Option1, "Option1", FRMTERM, "VAT", {2800, y + 40, 1000, 300});
+    titled(Option2, "Option2", FRMTERM, "CST", {3900, y + 40, 1000, 300});
+    titled(Command2, "Command2", FRMTERM, "&OK", {7300, y, 1200, 400});
 }
 
 void frmPO::buildFind(double top)
 {
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(120, top, DesignWidth - 240, 9480);
-    Frame1->setBackColor(0x8000000Fu);   // it stands over the bands
-    Frame1->setVisible(false);
+    makeFindFrame(top, DesignWidth);
     captioned(Combo3, "Combo3", Frame1, "PO No", {120, 300, 700}, {850, 260, 2200, 330});
     captioned(cmbcname, "cmbcname", Frame1, "Customer Name", {3250, 300, 1500}, {4800, 260, 3700, 330});
     captioned(DTPicker4, "DTPicker4", Frame1, "From Date", {8700, 300, 1000}, {9700, 260, 1500, 330});
     captioned(DTPicker1, "DTPicker1", Frame1, "To Date", {11350, 300, 800}, {12150, 260, 1500, 330});
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{7, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame1);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 8700 : 10000, 740, 1200, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
+    makeFindButtons(Frame1, 7, "CLOSE", {8700, 740, 1200, 420}, 1300, 0);
     Combo3->setBackColor(0xFFFFFFu);
     cmbcname->setBackColor(0xFFFFFFu);
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame1);
-    MSFlexGrid2->Move(120, 1300, DesignWidth - 480, 7950);
-    MSFlexGrid2->setFixedCols(0);
+    makeFindList(DesignWidth);
 }
 
 void frmPO::attachKeys()
@@ -378,18 +344,9 @@ void frmPO::toolbarAdd()
 
 void frmPO::toolbarSave()
 {
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); }, entry::documentTexts());
-    if (outcome != entry::Saved::Yes)
-        return;   // a refusal or a failure keeps the entry as it was typed
-    try {
-        printPO();
-    } catch (const rt::Error &e) {
-        // The order is saved: a print that fails must not leave it open for a second save.
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
-    enabletext(false);
+    if (saveThenBrowse([this] { return saverecord(); }, entry::documentTexts(), [this] { printPO(); }) ==
+        entry::Saved::Yes)
+        enabletext(false);
 }
 
 void frmPO::toolbarEdit()

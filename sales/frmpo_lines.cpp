@@ -169,11 +169,7 @@ void frmPO::chainKeyPress(forms::Control *field, int &KeyAscii)
 
 void frmPO::chainKeyDown(forms::Control *field, int &KeyCode)
 {
-    int step = 0;
-    if (KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight)
-        step = 1;
-    else if (KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft)
-        step = -1;
+    const int step = arrowStep(KeyCode);
     if (step == 0)
         return;
     KeyCode = 0;

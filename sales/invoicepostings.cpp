@@ -166,6 +166,39 @@ QString nameOfCode(data::Connection &cn, const rt::Variant &code)
 
 Dec amountOf(const rt::Variant &v) { return Dec::fromDouble(v.toDoubleOr(0)); }
 
+std::vector<LineLedger> storedLineLedgers(data::Connection &cn, std::int32_t entryNo, double number)
+{
+    std::vector<LineLedger> lines;
+    for (data::Recordset l(cn, QStringLiteral("select TAXCODE, taxamt from InvDtl where ENTRYNO=? and chlnno=? "
+                                              "order by srno, rowid"),
+                           {entryNo, number});
+         !l.EOF(); l.MoveNext()) {
+        const QString name = nameOfCode(cn, l.value(0));
+        lines.push_back({name, amountOf(l.value(1)), !name.isEmpty()});
+    }
+    return lines;
+}
+
+std::optional<std::vector<PostingLine>>
+rebuiltLines(data::Connection &cn, const accounts::DocumentKey &key, const QString &balancingLedger,
+             const std::function<std::vector<PostingLine>(const std::vector<PostingLine> &own, bool balancing)> &build)
+{
+    std::set<QString> generatedLedgers;
+    for (const PostingLine &l : build({}, false))
+        generatedLedgers.insert(rt::Trim(l.ledger));
+    std::vector<PostingLine> own;
+    for (const accounts::StoredLine &s : accounts::readLedgerLines(cn, key))
+        if (!generatedLedgers.count(rt::Trim(s.ledgerName)))
+            own.push_back({s.debit != 0 ? QStringLiteral("BY") : QStringLiteral("TO"), s.ledgerName,
+                           Dec::fromDouble(s.debit), Dec::fromDouble(s.credit), s.srno - 1});
+    if (!balanced(build(own, false)))
+        std::erase_if(own, [&](const PostingLine &l) { return rt::Trim(l.ledger) == balancingLedger; });
+    std::vector<PostingLine> lines = build(own, true);
+    if (!balanced(lines))
+        return std::nullopt;
+    return lines;
+}
+
 std::vector<accounts::StoredPosting> storedInvoicePostings(data::Connection &cn)
 {
     std::vector<accounts::StoredPosting> out;
@@ -197,31 +230,12 @@ std::vector<accounts::StoredPosting> storedInvoicePostings(data::Connection &cn)
         d.taxLedger = nameOfCode(cn, h.value(15));
         d.salesLedger = nameOfCode(cn, h.value(16));
         d.perLineVat = perLineVat;
-        for (data::Recordset l(cn, QStringLiteral("select TAXCODE, taxamt from InvDtl where ENTRYNO=? and chlnno=? "
-                                                  "order by srno, rowid"),
-                               {entryNo, invoiceNo});
-             !l.EOF(); l.MoveNext()) {
-            const QString name = nameOfCode(cn, l.value(0));
-            d.lines.push_back({name, amountOf(l.value(1)), !name.isEmpty()});
-        }
-        // The user's lines: the stored ones on ledgers this invoice does not generate.
-        InvoiceDocument probe = d;
-        probe.salesLedger.clear();
-        std::set<QString> generatedLedgers;
-        for (const PostingLine &l : invoiceLedgerLines(probe, ledgers))
-            generatedLedgers.insert(rt::Trim(l.ledger));
-        for (const accounts::StoredLine &s : accounts::readLedgerLines(cn, p.document.key))
-            if (!generatedLedgers.count(rt::Trim(s.ledgerName)))
-                probe.own.push_back({s.debit != 0 ? QStringLiteral("BY") : QStringLiteral("TO"), s.ledgerName,
-                                     Dec::fromDouble(s.debit), Dec::fromDouble(s.credit), s.srno - 1});
-        // They stand when they balance the invoice; else the sales ledger takes the difference alone.
-        if (!balanced(invoiceLedgerLines(probe, ledgers)))
-            std::erase_if(probe.own, [&](const PostingLine &l) { return rt::Trim(l.ledger) == d.salesLedger; });
-        d.own = probe.own;
-        const std::vector<PostingLine> lines = invoiceLedgerLines(d, ledgers);
-        if (!balanced(lines))
+        d.lines = storedLineLedgers(cn, entryNo, invoiceNo);
+        const auto lines =
+            rebuiltLines(cn, p.document.key, d, &InvoiceDocument::salesLedger, ledgers, &invoiceLedgerLines);
+        if (!lines)
             continue;   // nothing known balances it: its stored lines stay as they are
-        p.lines = writerLines(lines);
+        p.lines = writerLines(*lines);
         out.push_back(std::move(p));
     }
     return out;

@@ -10,6 +10,9 @@
 #include "sales/invoicechain.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace sales {
@@ -25,13 +28,22 @@ struct PostingLine {
 // The amount in whole paise, an exact half paisa to the even neighbour.
 Dec toPaise(Dec amount);
 
-// generated, with each own line at its position (or after the first line), then, when they do not balance and a balancing
-// ledger is named, one line on it for the difference (marked `balanceMark`).
 // A stored document's pieces read back: the trimmed name of a ledger code (empty for none or 0),
 // and a stored amount as a decimal.
 QString nameOfCode(data::Connection &cn, const rt::Variant &code);
 Dec amountOf(const rt::Variant &v);
 
+// A line's own tax (an invoice line's VAT, a bill line's tax) and the ledger it goes to.
+struct LineLedger {
+    QString ledger;                      // empty, "None" or a name no ledger has: no tax
+    Dec amount;
+    bool isLedger = false;               // the name is a ledger's
+};
+// The stored lines' taxes of document `entryNo` number `number` (InvDtl), in line order.
+std::vector<LineLedger> storedLineLedgers(data::Connection &cn, std::int32_t entryNo, double number);
+
+// generated, with each own line at its position (or after the first line), then, when they do not balance and a balancing
+// ledger is named, one line on it for the difference (marked `balanceMark`).
 std::vector<PostingLine> completedLines(std::vector<PostingLine> generated, const std::vector<PostingLine> &own,
                                         const QString &balancingLedger, const QString &balanceMark);
 bool balanced(const std::vector<PostingLine> &lines);
@@ -57,11 +69,7 @@ struct InvoiceDocument {
     Dec net, duty, eduCess, heduCess, discount, freight, packing, tcs, vat;
     QString taxLedger;                   // the head's sales-tax ledger
     bool perLineVat = false;             // the setting chkOrlavi "N"
-    struct LineVat {
-        QString ledger;                  // empty, "None" or a name no ledger has: no VAT
-        Dec amount;
-        bool isLedger = false;           // the name is a ledger's
-    };
+    using LineVat = LineLedger;
     std::vector<LineVat> lines;          // in line order
     std::vector<PostingLine> own;        // the user's lines (the sales ledger's)
     QString salesLedger;                 // balances the lines when named (the ledger rebuild)
@@ -72,6 +80,30 @@ struct InvoiceDocument {
 // lines' VAT, in name order, when the lines carry VAT and the first line names a VAT ledger; the
 // own lines after the customer; a balancing sales line when named.
 std::vector<PostingLine> invoiceLedgerLines(const InvoiceDocument &document, const InvoiceLedgers &ledgers);
+
+// A stored document's lines built again by `build` (given the user's own lines and whether the
+// balancing ledger takes part): the own lines are the stored ones under `key` on ledgers the
+// document does not generate; they stand when they balance it, else the balancing ledger
+// (`balancingLedger`) takes the difference alone. Nothing when nothing known balances it.
+std::optional<std::vector<PostingLine>>
+rebuiltLines(data::Connection &cn, const accounts::DocumentKey &key, const QString &balancingLedger,
+             const std::function<std::vector<PostingLine>(const std::vector<PostingLine> &own, bool balancing)> &build);
+// The same for a document whose lines `build` makes, its `own` lines set and its `balancing`
+// ledger named or not.
+template <class Document, class Ledgers>
+std::optional<std::vector<PostingLine>> rebuiltLines(data::Connection &cn, const accounts::DocumentKey &key,
+                                                     const Document &document, QString Document::*balancing,
+                                                     const Ledgers &ledgers,
+                                                     std::vector<PostingLine> (*build)(const Document &, const Ledgers &))
+{
+    return rebuiltLines(cn, key, document.*balancing, [&](const std::vector<PostingLine> &own, bool withBalancing) {
+        Document probe = document;
+        probe.own = own;
+        if (!withBalancing)
+            (probe.*balancing).clear();
+        return build(probe, ledgers);
+    });
+}
 
 extern const char *const InvoiceFamily;   // "invoices"
 // Every stored invoice, its lines built again from its head and lines; the user's own lines

@@ -117,15 +117,37 @@ double OrderScreen::buildTermsFrame(double left, double top, double width, doubl
     return y;
 }
 
-void OrderScreen::makeFindButtons(forms::Frame *frame, int closeIndex, double left, double top)
+int OrderScreen::arrowStep(int KeyCode)
 {
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{closeIndex, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), frame);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? left : left + 1300, top, 1200, 420);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
+    if (KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight)
+        return 1;
+    if (KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft)
+        return -1;
+    return 0;
 }
+
+void OrderScreen::designOrderWindow(const QString &caption, double width, double height, const QString &heading,
+                                    const QString &frameName)
+{
+    setCaption(caption);
+    setDesignSize(width, height);
+    makeDocumentToolbar(width);
+    make(cmdtermCondition, QStringLiteral("cmdtermCondition"), Picture1);
+    cmdtermCondition->setCaption(QStringLiteral("Terms and Condition"));
+    cmdtermCondition->Move(7600, 60, 2200, 600);
+    makeHeading(lblHeading, QStringLiteral("lblHeading"), heading, 120, 800, 7000);
+    makeEntryFrame(frmMain, frameName, width - 240, 9480, 1200)->setBorderStyle(0);
+}
+
+void OrderScreen::makeFindFrame(double top, double width)
+{
+    make(Frame1, QStringLiteral("Frame1"));
+    Frame1->Move(120, top, width - 240, 9480);
+    Frame1->setBackColor(0x8000000Fu);   // it stands over the entry
+    Frame1->setVisible(false);
+}
+
+void OrderScreen::makeFindList(double width) { makeFindGrid(MSFlexGrid2, Frame1, {120, 1300, width - 480, 7950}, 0); }
 
 void OrderScreen::attachFindList(const std::function<void()> &choose) { AttachFindListKeys(*MSFlexGrid2, choose); }
 

@@ -115,8 +115,14 @@ protected:
     // FRMTERM, hidden, over the detail band at (left, top); its rows from the top, 460 twips apart.
     // Answers where the line below the last row stands.
     double buildTermsFrame(double left, double top, double width, double height, const std::vector<TermRow> &rows);
-    // SEARCH (6) and the frame's closing button (`closeIndex`), side by side from (left, top).
-    void makeFindButtons(forms::Frame *frame, int closeIndex, double left, double top);
+    // A supplier's order window: its caption and size, the document toolbar with "Terms and
+    // Condition" on its strip, the heading and the borderless entry frame `frameName`.
+    void designOrderWindow(const QString &caption, double width, double height, const QString &heading,
+                           const QString &frameName);
+    // The find frame Frame1 over the entry at `top`, `width` wide, hidden until VIEW.
+    void makeFindFrame(double top, double width);
+    // The found list MSFlexGrid2 of the find frame, below its criteria.
+    void makeFindList(double width);
     // The find list's mouse and keys: a click lets its columns be resized, a double click or Enter
     // runs `choose`, and "a" or "d" sort its rows up or down.
     void attachFindList(const std::function<void()> &choose);
@@ -125,6 +131,8 @@ protected:
     void addFindFilters(QString &sql, data::Params &params, const QString &partyColumn, const QString &numberColumn,
                         const std::function<double(const QString &name)> &partyCode) const;
 
+    // Down or Right: 1, Up or Left: -1, another key 0.
+    static int arrowStep(int KeyCode);
     // A key in a pick box: kept as the lookup's first search character (Ctrl+S is none), dropped
     // from the box; the lookup, then the focus to `next`, and Ctrl+S saves afterwards when `saves`.
     void pickBoxKey(int &KeyAscii, const std::function<void()> &lookup, forms::Control *next, bool saves);

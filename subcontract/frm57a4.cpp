@@ -41,12 +41,8 @@ frm57A4::frm57A4() : ChallanScreen(QStringLiteral("frm57A4")) {}
 void frm57A4::CreateControls()
 {
     designWindow(QStringLiteral("57F4 CHALLAN ENTRY"), DesignWidth, DesignHeight);
-    make(Command4, QStringLiteral("Command4"), Picture1);
-    Command4->setCaption(QStringLiteral("PREV"));
-    Command4->Move(7500, 60, 1000, 600);
-    make(Command5, QStringLiteral("Command5"), Picture1);
-    Command5->setCaption(QStringLiteral("NEXT"));
-    Command5->Move(8560, 60, 1000, 600);
+    titled(Command4, "Command4", Picture1, "PREV", {7500, 60, 1000, 600});
+    titled(Command5, "Command5", Picture1, "NEXT", {8560, 60, 1000, 600});
     Command4->Click = [this] { browseChallan(-1); };
     Command5->Click = [this] { browseChallan(1); };
     makeHeading(Label10, QStringLiteral("Label10"), QStringLiteral("57F4 Challan Entry(Outward Entry) "), 120, 780,
@@ -77,9 +73,7 @@ void frm57A4::buildHeader()
     box(txtpo, "txtpo", "Payment days", 11600, 1250, 12900, 1700, 650);
     box(txtprocessname, "txtprocessname", "Tarrif Heading", 120, 1900, 2050, 1800, 1100);
     box(cmbTax1, "cmbTax1", "Sales Ledger", 4000, 1300, 5350, 3500, 1100);
-    make(Command3, QStringLiteral("Command3"), frmHeader);
-    Command3->setCaption(QStringLiteral("Click"));
-    Command3->Move(8900, 1100, 700, 330);
+    titled(Command3, "Command3", frmHeader, "Click", {8900, 1100, 700, 330});
     Command3->Click = [this] { ledgerLookup(); };
     txtcustname->setLocked(true);
     txtchlnno->setMaxLength(5);
@@ -147,9 +141,7 @@ void frm57A4::buildFind()
     findCriterion(cmbsubname, "cmbsubname", "Sub-Contractor Name", 120, 730, 5100);
     findCriterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
     makeFindButtons("CANCEL", 700, false, false);
-    make(Label11, QStringLiteral("Label11"), Frame1);
-    Label11->setCaption(QStringLiteral("Records Found :"));
-    Label11->Move(120, 1220, 4000, 285);
+    titled(Label11, "Label11", Frame1, "Records Found :", {120, 1220, 4000, 285});
     makeFindList(MSFlexGrid2, 1560, DesignWidth - 480, 7700, 1,
                  QStringLiteral(" |<Challan NO |< Challan Date |< Party Name                     |< Vehicle No |< PONO "
                                 "|< User Name "));

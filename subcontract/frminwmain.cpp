@@ -67,24 +67,18 @@ void frmInwMain::buildHeader()
         labelledBox(slot, Frame2, name, label, labelLeft, labelWidth, left, width, top);
     };
     box(txtCustName, "txtCustName", "Sub Contractor Name", 120, 1850, 2000, 4200, 200);
-    make(cmdcustname, QStringLiteral("cmdcustname"), Frame2);
-    cmdcustname->setCaption(QStringLiteral("click"));
-    cmdcustname->Move(6250, 200, 650, 330);
+    titled(cmdcustname, "cmdcustname", Frame2, "click", {6250, 200, 650, 330});
     box(txtginno, "txtginno", "GIN No", 7050, 800, 7900, 1000, 200);
     box(dtpgin, "dtpgin", "GIN Date", 9050, 900, 10000, 1550, 200);
     box(txtchln, "txtchln", "Challan No.", 11700, 1100, 12850, 1900, 200);
     box(dtpchln, "dtpchln", "Challan Date", 120, 1850, 2000, 1550, 650);
     box(txtvehno, "txtvehno", "Vehicle No", 3700, 1000, 4750, 1500, 650);
     box(BILLNO, "BILLNO", "po/Inv No", 6400, 900, 7350, 1100, 650);
-    make(CommandButton1, QStringLiteral("CommandButton1"), Frame2);
-    CommandButton1->setCaption(QStringLiteral("click"));
-    CommandButton1->Move(8500, 650, 600, 330);
+    titled(CommandButton1, "CommandButton1", Frame2, "click", {8500, 650, 600, 330});
     box(billdate, "billdate", "PO/Inv Date", 9250, 1100, 10400, 1550, 650);
     box(cmbrem, "cmbrem", "Our 57F4 Challan", 6650, 1600, 8300, 2600, 1100);
     box(txtGateEntryno, "txtGateEntryno", "Gate Entry", 120, 1850, 2000, 1300, 1100);
-    make(chkbomconnect, QStringLiteral("chkbomconnect"), Frame2);
-    chkbomconnect->setCaption(QStringLiteral("BOM ITEM CONVERSION"));
-    chkbomconnect->Move(3700, 1100, 2800, 330);
+    titled(chkbomconnect, "chkbomconnect", Frame2, "BOM ITEM CONVERSION", {3700, 1100, 2800, 330});
     for (const char *t : {"Pending 57F4 Challan", "Rec.57F4 Challan"})
         cmbrem->AddItem(QString::fromLatin1(t));
     cmbrem->setText(QStringLiteral("Pending 57F4 Challan"));
@@ -134,9 +128,7 @@ void frmInwMain::buildLines()
     txtremark->setMultiLine(true);
     txtremark->setMaxLength(800);
     txtremark->Move(1050, 6120, 8000, 900);
-    caption(QStringLiteral("Total"), Frame3, 10500, 6160, 800);
-    make(lblAmount, QStringLiteral("lblAmount"), Frame3);
-    lblAmount->Move(11400, 6160, 1800, 285);
+    captioned(lblAmount, "lblAmount", Frame3, "Total", {10500, 6160, 800}, {11400, 6160, 1800, 285});
 }
 
 void frmInwMain::buildConversion()
@@ -157,15 +149,9 @@ void frmInwMain::buildConversion()
     }
     for (int c = 6; c < BomColumns; ++c)
         fa1->setColHidden(c, true);
-    caption(QStringLiteral("total Qty"), FrmDetails, 120, 3900, 1000);
-    make(txtbomtotal, QStringLiteral("txtbomtotal"), FrmDetails);
-    txtbomtotal->Move(1150, 3860, 1500, 330);
-    make(Command2, QStringLiteral("Command2"), FrmDetails);
-    Command2->setCaption(QStringLiteral("SAVE"));
-    Command2->Move(9600, 3820, 1300, 420);
-    make(Command3, QStringLiteral("Command3"), FrmDetails);
-    Command3->setCaption(QStringLiteral("Close"));
-    Command3->Move(11050, 3820, 1300, 420);
+    captioned(txtbomtotal, "txtbomtotal", FrmDetails, "total Qty", {120, 3900, 1000}, {1150, 3860, 1500, 330});
+    titled(Command2, "Command2", FrmDetails, "SAVE", {9600, 3820, 1300, 420});
+    titled(Command3, "Command3", FrmDetails, "Close", {11050, 3820, 1300, 420});
 }
 
 void frmInwMain::buildFind()
@@ -176,15 +162,11 @@ void frmInwMain::buildFind()
     findCriterion(DTPicker1, "DTPicker1", "From Date", 7080, 250);
     findCriterion(DTPicker2, "DTPicker2", "To Date", 10560, 250);
     findCriterion(txtsuppname, "txtsuppname", "Sub-Contractor Name", 120, 730, 4300);
-    make(cmdSuppname, QStringLiteral("cmdSuppname"), Frame4);
-    cmdSuppname->setCaption(QStringLiteral("..."));
-    cmdSuppname->Move(6000, 730, 400, 330);
+    titled(cmdSuppname, "cmdSuppname", Frame4, "...", {6000, 730, 400, 330});
     findCriterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
     findCriterion(txtchallanno, "txtchallanno", "Challan No", 120, 1210);
     makeFindButtons("CANCEL", 1180, true, true);
-    make(Label4, QStringLiteral("Label4"), Frame4);
-    Label4->setCaption(QStringLiteral("Records Found :"));
-    Label4->Move(3600, 1250, 4000, 285);
+    titled(Label4, "Label4", Frame4, "Records Found :", {3600, 1250, 4000, 285});
     makeFindList(MSFlexGrid2, 1700, DesignWidth - 480, 7400, 0,
                  QStringLiteral("|<GIN NO|<GIN DATE|<PARTY NAME                 |<VEHICLE NO|<TYPE|< Inv NO |< CHALLAN NO|<"
                                 "|<gate Entry|<User name"));

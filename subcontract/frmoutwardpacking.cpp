@@ -46,9 +46,7 @@ void FrmOutwardPacking::CreateControls()
         slot->Move(left + labelWidth + 60, top, width, 330);
     };
     box(cmbCustName, "cmbCustName", "Sub Contractor Name", 120, 1800, 3800, 200);
-    make(cmdcustname, QStringLiteral("cmdcustname"), frmInfo);
-    cmdcustname->setCaption(QStringLiteral("..."));
-    cmdcustname->Move(5900, 200, 450, 330);
+    titled(cmdcustname, "cmdcustname", frmInfo, "...", {5900, 200, 450, 330});
     cmdcustname->Click = [this] { partyPick(); };
     box(txtEntryno, "txtEntryno", "Entryno", 6600, 800, 1000, 200);
     box(DtpDate, "DtpDate", "Date", 8600, 500, 1600, 200);
@@ -86,15 +84,8 @@ void FrmOutwardPacking::CreateControls()
     criterion(Combo3, "Combo3", "To Invoice No.", 3400, 250);
     criterion(Dtpfrom, "Dtpfrom", "From Date", 120, 700);
     criterion(Dtpto, "Dtpto", "To Date", 3400, 700);
-    for (const auto &[index, label] : {std::pair{6, "SEARCH"}, std::pair{8, "CLOSE"}}) {
-        forms::CommandButton *button = make(Command1, index, QStringLiteral("Command1"), Frame3);
-        button->setCaption(QString::fromLatin1(label));
-        button->Move(index == 6 ? 6800 : 8200, 250, 1200, 400);
-        button->Click = [this, i = index] { Command1_Click(i); };
-    }
-    make(MSFlexGrid2, QStringLiteral("MSFlexGrid2"), Frame3);
-    MSFlexGrid2->Move(120, 1250, 6000, 5500);
-    MSFlexGrid2->setFixedCols(1);
+    makeFindButtons(Frame3, 8, "CLOSE", {6800, 250, 1200, 400}, 1400, 0);
+    makeFindGrid(MSFlexGrid2, Frame3, {120, 1250, 6000, 5500}, 1);
     MSFlexGrid2->setFormatString(QStringLiteral(" |< Entry No. |< Challan No |< Entry Date"));
     MSFlexGrid2->setColWidth(0, 0);
     for (int c = 1; c <= 3; ++c)
@@ -407,20 +398,15 @@ void FrmOutwardPacking::toolbarSave()
         CANCELCLICK();
         return;
     }
-    const entry::Saved outcome = saveEntry([this] { return saverecord(); },
-                                           {.question = QString(),
-                                            .saved = QStringLiteral("Record Updated Successfully"),
-                                            .failed = QStringLiteral("Unable To Update Record")});
-    if (outcome != entry::Saved::Yes)
-        return;   // the entry stays as typed
-    txtEntryno->setText(QString::number(m_saved));
-    try {
-        printSlip();
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
-    cleartext();
-    CANCELCLICK();
+    // A failed save keeps the entry as typed.
+    saveThenBrowse([this] { return saverecord(); },
+                   {.question = QString(),
+                    .saved = QStringLiteral("Record Updated Successfully"),
+                    .failed = QStringLiteral("Unable To Update Record")},
+                   [this] {
+                       txtEntryno->setText(QString::number(m_saved));
+                       printSlip();
+                   });
 }
 
 void FrmOutwardPacking::printSlip()

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 
 namespace data {
 
@@ -102,6 +103,38 @@ QString takeName(QString &text)
     return name;
 }
 
+// A column's definition taken apart: its name, the declared type (a word and an optional "(n)",
+// upper case: "TEXT(10)"), the n, what follows the type, and the kind the type gives.
+struct ColumnParts {
+    QString name, type;
+    int size = 0;
+    detail::Kind kind = detail::Kind::Other;
+    QString constraints;
+};
+// Nothing for a table's constraint (or a definition without a name): it stays as written.
+std::optional<ColumnParts> columnParts(const QString &definition)
+{
+    QString rest = definition;
+    ColumnParts parts;
+    parts.name = takeName(rest);
+    static const QStringList tableConstraints = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                                 QStringLiteral("UNIQUE"), QStringLiteral("CHECK"),
+                                                 QStringLiteral("FOREIGN")};
+    if (parts.name.isEmpty() || tableConstraints.contains(parts.name.toUpper()))
+        return std::nullopt;
+    static const QRegularExpression typePattern(QStringLiteral("^([A-Za-z]+)\\s*(\\(\\s*(\\d+)\\s*(,\\s*\\d+\\s*)?\\))?"));
+    const QRegularExpressionMatch m = typePattern.match(rest);
+    parts.constraints = rest;
+    if (m.hasMatch()) {
+        parts.type =
+            m.captured(1).toUpper() + (m.captured(2).isEmpty() ? QString() : QStringLiteral("(%1)").arg(m.captured(3)));
+        parts.size = m.captured(3).toInt();
+        parts.constraints = rest.mid(m.capturedLength()).trimmed();
+    }
+    parts.kind = detail::kindOfDeclaredType(parts.type.toLatin1().constData());
+    return parts;
+}
+
 // The server's form of a column: the declared type kept in the column's comment, a type that
 // holds the values a file holds (whole numbers, doubles, ISO date texts, texts compared without
 // letter case) and the same named checks.
@@ -113,26 +146,15 @@ struct ServerColumn {
 
 QString completeServerColumn(const QString &definition, std::vector<ServerColumn> *columns, bool namedChecks = true)
 {
-    QString rest = definition;
-    const QString name = takeName(rest);
-    const QString upperName = name.toUpper();
-    static const QStringList tableConstraints = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
-                                                 QStringLiteral("UNIQUE"), QStringLiteral("CHECK"),
-                                                 QStringLiteral("FOREIGN")};
-    if (name.isEmpty() || tableConstraints.contains(upperName))
+    const std::optional<ColumnParts> parts = columnParts(definition);
+    if (!parts)
         return definition;
-    static const QRegularExpression typePattern(QStringLiteral("^([A-Za-z]+)\\s*(\\(\\s*(\\d+)\\s*(,\\s*\\d+\\s*)?\\))?"));
-    const QRegularExpressionMatch m = typePattern.match(rest);
-    QString type, constraints = rest;
-    int size = 0;
-    if (m.hasMatch()) {
-        type = m.captured(1).toUpper() + (m.captured(2).isEmpty() ? QString() : QStringLiteral("(%1)").arg(m.captured(3)));
-        size = m.captured(3).toInt();
-        constraints = rest.mid(m.capturedLength()).trimmed();
-    }
+    const QString &name = parts->name, &type = parts->type;
+    const int size = parts->size;
+    const detail::Kind kind = parts->kind;
+    QString constraints = parts->constraints;
     static const QRegularExpression collate(QStringLiteral("\\bCOLLATE\\s+\\w+"), QRegularExpression::CaseInsensitiveOption);
     constraints.remove(collate);
-    const detail::Kind kind = detail::kindOfDeclaredType(type.toLatin1().constData());
     const QString q = Connection::quoteName(name.toLower());
     const QString upperConstraints = constraints.toUpper();
     const bool rowidAlias = kind == detail::Kind::Integer && upperConstraints.contains(QLatin1String("PRIMARY KEY"));
@@ -175,26 +197,12 @@ QString completeServerColumn(const QString &definition, std::vector<ServerColumn
 
 QString completeColumn(const QString &definition)
 {
-    QString rest = definition;
-    const QString name = takeName(rest);
-    const QString upperName = name.toUpper();
-    static const QStringList tableConstraints = {QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
-                                                 QStringLiteral("UNIQUE"), QStringLiteral("CHECK"),
-                                                 QStringLiteral("FOREIGN")};
-    if (name.isEmpty() || tableConstraints.contains(upperName))
+    const std::optional<ColumnParts> parts = columnParts(definition);
+    if (!parts)
         return definition;
-
-    // The declared type: a word and an optional "(n)".
-    static const QRegularExpression typePattern(QStringLiteral("^([A-Za-z]+)\\s*(\\(\\s*(\\d+)\\s*(,\\s*\\d+\\s*)?\\))?"));
-    const QRegularExpressionMatch m = typePattern.match(rest);
-    QString type, constraints = rest;
-    int size = 0;
-    if (m.hasMatch()) {
-        type = m.captured(1).toUpper() + (m.captured(2).isEmpty() ? QString() : QStringLiteral("(%1)").arg(m.captured(3)));
-        size = m.captured(3).toInt();
-        constraints = rest.mid(m.capturedLength()).trimmed();
-    }
-    const detail::Kind kind = detail::kindOfDeclaredType(type.toLatin1().constData());
+    const QString &name = parts->name, &type = parts->type, &constraints = parts->constraints;
+    const int size = parts->size;
+    const detail::Kind kind = parts->kind;
     const QString q = Connection::quoteName(name);
     QString out = q;
     if (!type.isEmpty())
