@@ -38,11 +38,7 @@ QString dayText(const rt::Variant &v)
 {
     if (v.isNull())
         return QString();
-    const rt::Date d = v.toDate();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'));
+    return rt::DayText(v.toDate());
 }
 
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::Trim(rt::CStr(v)); }
