@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QTimer>
@@ -184,8 +186,11 @@ void TextBox::setText(const QString &text)
             if (text != m_line->text() || m_line->hasSelectedText() || m_line->cursorPosition() != text.size()
                 || m_line->isModified())
                 m_line->setText(text);
+        } else {
+            const QTextCursor cursor = m_plain->textCursor();
+            if (text != m_text || cursor.hasSelection() || cursor.position() != 0 || m_plain->document()->isModified())
+                m_plain->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         }
-        else m_plain->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
     m_quiet = false;
     edited();
