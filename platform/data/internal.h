@@ -82,6 +82,7 @@ struct Connection::Impl {
     QHash<QString, std::shared_ptr<detail::TableInfo>> tables; // key: lower "schema.table"
     std::uint64_t schemaGeneration = 0; // counts the schema changes this connection made
     QHash<QString, QString> keyedTexts; // a recordset's text: its form with rowids, or empty
+    QHash<QString, QHash<QString, QString>> spellings; // on a server: a text's words as it spells them
     // A dialect function that failed leaves its run-time error here for the mapping.
     long functionErrorNumber = 0;
     QString functionErrorText;

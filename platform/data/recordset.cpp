@@ -608,6 +608,25 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
         ++r.rows;
     }
     const bool preparedAgain = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) != reprepares;
+    if (preparedAgain) {
+        // Another connection changed the schema: the statement was prepared anew at its first
+        // step, and the columns named before it (the rowid's place among them) may be others.
+        // Read once more, named as the statement now is.
+        entry.shape.reset();
+        stmt.reset();
+        static thread_local bool readingAgain = false;
+        if (!readingAgain) {
+            readingAgain = true;
+            try {
+                open(connection, sql, params, cursor);
+            } catch (...) {
+                readingAgain = false;
+                throw;
+            }
+            readingAgain = false;
+            return;
+        }
+    }
     stmt.reset();
 
     if (known) {
@@ -668,7 +687,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
 void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, const Params &params)
 {
     detail::Server &server = *c.server;
-    const QString keyedSql = detail::withRowid(sql);
+    const QString keyedSql = keyedText(c, sql);
     detail::ResultPtr res;
     int keyed = 0;
     if (!keyedSql.isEmpty() && !server.unkeyed.contains(sql)) {
@@ -699,7 +718,14 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     Oid tableOid = InvalidOid;
     bool oneTable = keyed == 1;
     std::vector<Kind> kinds(static_cast<size_t>(n));
-    const QHash<QString, QString> spelled = detail::wordSpellings(sql);
+    // The statement's own spellings of its words, worked out once per text.
+    auto known = c.spellings.constFind(sql);
+    if (known == c.spellings.constEnd()) {
+        if (c.spellings.size() >= 1024)
+            c.spellings.clear();
+        known = c.spellings.insert(sql, detail::wordSpellings(sql));
+    }
+    const QHash<QString, QString> &spelled = *known;
     for (int i = 0; i < n; ++i) {
         Field &f = fields[size_t(i)];
         const int col_ = source[size_t(i)];
