@@ -95,8 +95,8 @@ void frmInvoice::buildItemFrame()
     make(txtentryno, QStringLiteral("txtentryno"), f);
     txtentryno->Move(7100, 240, 1300, 330);
     txtentryno->setVisible(false);
-    picker(DTPicker1, "DTPicker1", "Invoice Date", 8600, 240, 1250, 1500);
-    picker(dtpissuetime, "dtpissuetime", "Prepartion Time", 11500, 240, 1500, 2000);
+    picker(DTPicker1, "DTPicker1", "Invoice Date", 8450, 240, 1250, 1500);
+    picker(dtpissuetime, "dtpissuetime", "Prepartion Time", 11250, 240, 1500, 2250);
     dtpissuetime->setFormat(forms::dtpCustom);
     dtpissuetime->setCustomFormat(QStringLiteral("dd/MM/yyyy :h:mm"));
     make(TXTtimeinword, QStringLiteral("TXTtimeinword"), f);
@@ -105,8 +105,8 @@ void frmInvoice::buildItemFrame()
     box(cmbPo, "cmbPo", "PO No.", 120, 680, 1500, 2000, 200);
     picker(dtPoDates, "dtPoDates", "Po Date", 3800, 680, 800, 1350);
     box(txtpackig2, "txtpackig2", "Challan no", 6000, 680, 1100, 1300, 100);
-    picker(DTPicker4, "DTPicker4", "Challan Date", 8600, 680, 1250, 1500);
-    picker(dtpremovetime, "dtpremovetime", "Remove Time", 11500, 680, 1500, 2000);
+    picker(DTPicker4, "DTPicker4", "Challan Date", 8450, 680, 1250, 1500);
+    picker(dtpremovetime, "dtpremovetime", "Remove Time", 11250, 680, 1500, 2250);
     dtpremovetime->setFormat(forms::dtpCustom);
     dtpremovetime->setCustomFormat(QStringLiteral("dd/MM/yyyy :h:mm"));
 

@@ -98,6 +98,7 @@ public:
         return false;
     }
     QSize expected;
+    bool unplaced = false;  // the area had no room yet when the window was shown
 
 private:
     QPointer<QWidget> m_watched;
@@ -411,6 +412,18 @@ void Form::Show(int modal)
 
 void Form::place(bool fresh, bool modal)
 {
+    // Places the window again when the area grows, while it stays as placed.
+    auto watchGrowth = [this]() -> GrowthWatcher * {
+        if (GrowthWatcher *watcher = GrowthWatcher::of(m_sub)) return watcher;
+        QPointer<QMdiSubWindow> sub = m_sub;
+        QPointer<Form> self = this;
+        return new GrowthWatcher(m_sub->mdiArea()->viewport(), m_sub, [self, sub] {
+            GrowthWatcher *w = GrowthWatcher::of(sub);
+            if (self && w && sub == self->m_sub && (w->unplaced || (w->expected.isValid() && sub->size() == w->expected))
+                && !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+                self->place(true, false);
+        });
+    };
     // The window that holds the main area fits whatever it is given; every other keeps its design.
     m_content->setMinimumSize(holdsMainArea() || !m_designPx.isValid() ? QSize(0, 0) : shownDesign());
     QWidget *window = windowWidget();
@@ -418,6 +431,7 @@ void Form::place(bool fresh, bool modal)
     QSize extra;          // the frame around the form
     int step = 0;         // one title bar
     std::vector<QPoint> taken;
+    bool centred = modal || holdsMainArea();
     if (m_sub) {
         QMdiArea *area = m_sub->mdiArea();
         if (!area) return;
@@ -434,8 +448,12 @@ void Form::place(bool fresh, bool modal)
             QWidget *main = g_mdi ? g_mdi->window() : nullptr;
             QScreen *screen = main ? main->screen() : this->screen();
             const QRect desk = screen ? screen->availableGeometry() : QRect();
-            room = main && main->isVisible() && !main->isMinimized() ? main->geometry().intersected(desk) : desk;
+            const bool inMain = main && main->isVisible() && !main->isMinimized();
+            room = inMain ? main->geometry().intersected(desk) : desk;
             if (room.isEmpty()) room = desk;
+            // Before the main window is up (the login, the company and year lists) a window has the
+            // whole screen to itself and opens in its middle, as a desktop program's first window does.
+            if (!inMain) centred = true;
             // A frame like the main window's, once the desktop has given it one.
             const QWidget *framed = isVisible() ? static_cast<QWidget *>(this) : main;
             if (framed && framed->isVisible()) extra = framed->frameGeometry().size() - framed->geometry().size();
@@ -445,7 +463,11 @@ void Form::place(bool fresh, bool modal)
         }
         step = qMax(extra.height() - extra.width() / 2, 24);
     }
-    if (room.isEmpty()) return;
+    if (room.isEmpty()) {
+        // An area not laid out yet (the main window shown a moment ago): placed once it has room.
+        if (m_sub && fresh) watchGrowth()->unplaced = true;
+        return;
+    }
 
     // A design larger than the room it opens in is shown smaller, whole, down to MinScale.
     auto fitTo = [&](QSize frameRoom) {
@@ -463,7 +485,7 @@ void Form::place(bool fresh, bool modal)
     QSize wanted = fitTo(room.size());
     QPoint at;
     QSize size;
-    if (modal || holdsMainArea()) {
+    if (centred) {
         size = wanted.boundedTo(room.size());
         at = fresh ? room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2)
                    : window->frameGeometry().topLeft();
@@ -494,18 +516,11 @@ void Form::place(bool fresh, bool modal)
         // in the room the area grows to.
         if (fresh) {
             const bool cramped = m_scale < 1.0 || size.width() < wanted.width() || size.height() < wanted.height();
-            GrowthWatcher *watcher = GrowthWatcher::of(m_sub);
-            if (!watcher && cramped) {
-                QPointer<QMdiSubWindow> sub = m_sub;
-                QPointer<Form> self = this;
-                watcher = new GrowthWatcher(m_sub->mdiArea()->viewport(), m_sub, [self, sub] {
-                    GrowthWatcher *w = GrowthWatcher::of(sub);
-                    if (self && w && sub == self->m_sub && w->expected.isValid() && sub->size() == w->expected
-                        && !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
-                        self->place(true, false);
-                });
+            GrowthWatcher *watcher = cramped ? watchGrowth() : GrowthWatcher::of(m_sub);
+            if (watcher) {
+                watcher->expected = cramped ? size : QSize();
+                watcher->unplaced = false;
             }
-            if (watcher) watcher->expected = cramped ? size : QSize();
         }
     } else {
         resize(size - extra);

@@ -205,6 +205,23 @@ TEST_F(PlacementTest, AWindowOfItsOwnOpensInsideTheMainWindowAndAModalOneInItsMi
     EXPECT_LE(qAbs(shown.center().y() - mainRect.center().y()), 1);
 }
 
+// The login and the company list open before the main window: in the middle of the screen, not
+// in its corner.
+TEST_F(PlacementTest, AWindowOfItsOwnBeforeTheMainWindowIsUpOpensInTheScreensMiddle)
+{
+    main->hide();
+    settle();
+    frmSmall &own = Default<frmSmall>();
+    own.setMdiChild(false);
+    own.Show();
+    settle();
+    const QRect desk = own.screen()->availableGeometry();
+    EXPECT_TRUE(desk.contains(own.frameGeometry()));
+    // Within the frame the desktop adds, which is not known before the first show.
+    EXPECT_LE(qAbs(own.frameGeometry().center().x() - desk.center().x()), 4);
+    EXPECT_LE(qAbs(own.frameGeometry().center().y() - desk.center().y()), 4);
+}
+
 TEST_F(PlacementTest, AWindowIsOpaqueInItsBackColourNotTheAreasBackground)
 {
     area->setBackground(QColor(0x13, 0x45, 0x8B));
@@ -238,6 +255,25 @@ TEST_F(PlacementTest, AWindowOpenedBeforeTheAreaGrewTakesTheRoomItGetsThen)
     EXPECT_GE(f.contentArea()->height(), 400);
     EXPECT_TRUE(room().contains(f.subWindow()->geometry()));
     f.Unload();
+    settle();
+
+    // Shown while the area has no size at all yet: placed whole once it has.
+    area->setMaximumSize(0, 0);
+    main->resize(1000, 700);
+    settle();
+    ASSERT_TRUE(room().isEmpty());
+    Form &h = Default<frmSmall>();
+    h.Show();
+    settle();
+    area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    main->resize(1200, 850);
+    settle();
+    ASSERT_NE(h.subWindow(), nullptr);
+    EXPECT_DOUBLE_EQ(h.contentScale(), 1.0);
+    EXPECT_GE(h.subWindow()->width(), 300);
+    EXPECT_GE(h.subWindow()->height(), 200);
+    EXPECT_TRUE(room().contains(h.subWindow()->geometry()));
+    h.Unload();
     settle();
 
     // Sized by hand while the area was small: left as the user made it.

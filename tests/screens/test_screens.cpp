@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -279,6 +281,16 @@ void checkCaptions(forms::Form &f)
                 const QColor text = l->label()->palette().color(QPalette::WindowText);
                 EXPECT_GE(contrast(text, backgroundUnder(shot, r)), 3.0) << control;
             }
+        } else if (auto *picker = qobject_cast<forms::DTPicker *>(c)) {
+            // The whole date and time of an afternoon (two-digit hours), inside the margins the
+            // line edit keeps on either side.
+            QDateTimeEdit *edit = picker->editor();
+            const QLineEdit *line = edit->findChild<QLineEdit *>();
+            ASSERT_NE(line, nullptr);
+            const QString text =
+                QLocale::c().toString(QDateTime(QDate(2026, 12, 27), QTime(17, 45, 30)), edit->displayFormat());
+            EXPECT_GE(line->width() - 4, QFontMetrics(edit->font()).horizontalAdvance(text))
+                << control << " \"" << text.toStdString() << "\" in " << line->width();
         } else if (qobject_cast<forms::CheckBox *>(c) || qobject_cast<forms::OptionButton *>(c)) {
             box = c->findChild<QAbstractButton *>();
             if (box->text().isEmpty())
