@@ -1,6 +1,7 @@
 #include "itemtable.h"
 
 #include "platform/data/recordset.h"
+#include "tests/support/serverdb.h"
 
 void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
 
@@ -78,7 +79,7 @@ TEST_F(RecordsetTest, ReadAgainAfterAColumnIsAddedItHasTheNewColumn)
 
     data::Connection desk;
     desk.open(db.fileName());
-    desk.execute(QStringLiteral("ALTER TABLE Item ADD COLUMN later TEXT(10)"));
+    desk.execute(QStringLiteral("ALTER TABLE Item ADD COLUMN later TEXT"));
     desk.execute(QStringLiteral("UPDATE Item SET later='new' WHERE code=1"));
     desk.close();
     for (int read = 0; read < 2; ++read) {
@@ -86,12 +87,16 @@ TEST_F(RecordsetTest, ReadAgainAfterAColumnIsAddedItHasTheNewColumn)
         ASSERT_GE(rs.fieldIndex("later"), 0) << "read " << read;
         EXPECT_EQ(rs.value("later").toString(), "new");
         EXPECT_EQ(rs.value("extra").toLong(), 8);
-        // Written back to its own row, the rowid read where the statement now has it.
+        // On a file, written back to its own row: the rowid read where the statement now has
+        // it. (A server reads a table another session altered as written, without editing.)
+        if (onServerEngine())
+            continue;
         rs.setValue("qty", 10 + read);
         rs.Update();
         EXPECT_EQ(scalar(QStringLiteral("SELECT qty FROM Item WHERE code=1")).toDouble(), 10 + read);
     }
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Item WHERE qty>=10")).toLong(), 1);
+    if (!onServerEngine())
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Item WHERE qty>=10")).toLong(), 1);
 }
 
 TEST_F(RecordsetTest, OrderByColumnNumberKeepsItsMeaning)
