@@ -7,6 +7,7 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
+#include <algorithm>
 #include <QStringList>
 #include <vector>
 
@@ -60,26 +61,24 @@ int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn
                  const data::Params &params)
 {
     data::Recordset rs(cn, sql, params);
-    std::vector<QStringList> rows;
-    const int columns = rs.fieldCount();
-    for (; !rs.EOF(); rs.MoveNext()) {
-        QStringList cells;
-        cells.reserve(columns);
+    // The rows are read whole when the statement opens: the list takes as many rows at once and
+    // each cell its text in place, with no row of texts built first.
+    const int columns = std::min(rs.fieldCount(), list.Cols());
+    const int fixed = list.FixedRows();
+    const int found = int(rs.RecordCount());
+    list.setRedraw(false);
+    list.setRows(fixed);
+    list.setRows(fixed + found);
+    for (int r = fixed; !rs.EOF(); rs.MoveNext(), ++r)
         for (int c = 0; c < columns; ++c) {
             const rt::Variant v = rs.value(c);
-            cells << (v.isNull() ? QString() : rt::CStr(v));
+            if (!v.isNull())
+                list.setTextMatrix(r, c, rt::CStr(v));
         }
-        rows.push_back(std::move(cells));
-    }
-    list.setRows(list.FixedRows());
-    list.setRedraw(false);
-    // The cells as read, not joined into a line and split again.
-    for (QStringList &row : rows)
-        list.AddRow(std::move(row));
     list.setRedraw(true);
     if (count)
-        count->setCaption(QStringLiteral("Records Found : ") + QString::number(rows.size()));
-    return int(rows.size());
+        count->setCaption(QStringLiteral("Records Found : ") + QString::number(found));
+    return found;
 }
 
 QString PickVehicle(bool *chosen)

@@ -415,17 +415,32 @@ void writeRow(data::Connection &connection, const QString &table, const Key &key
 
 Record::Record(const data::Recordset &current)
 {
-    for (int i = 0; i < current.fieldCount(); ++i) {
-        m_names << current.fieldName(i).toLower();
+    const int n = current.fieldCount();
+    m_names.reserve(n);
+    m_values.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        m_names << current.fieldName(i);
         m_values.push_back(current.value(i));
     }
 }
 
-bool Record::has(const QString &column) const { return m_names.contains(column.toLower()); }
+// The first column of that name without regard to case; -1. The names are kept as the recordset
+// gives them (shared, not copied), a wide head's hundred of them on each show.
+qsizetype Record::indexOf(const QString &column) const
+{
+    for (qsizetype i = 0; i < m_names.size(); ++i) {
+        const QString &name = m_names.at(i);
+        if (name.size() == column.size() && name.compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool Record::has(const QString &column) const { return indexOf(column) >= 0; }
 
 rt::Variant Record::operator[](const QString &column) const
 {
-    const qsizetype i = m_names.indexOf(column.toLower());
+    const qsizetype i = indexOf(column);
     return i < 0 ? rt::Variant::null() : m_values[std::size_t(i)];
 }
 

@@ -263,7 +263,8 @@ public:
     rt::Variant operator[](const QString &column) const;
 
 private:
-    QStringList m_names;   // lower case
+    qsizetype indexOf(const QString &column) const;
+    QStringList m_names;   // as the recordset names the columns
     std::vector<rt::Variant> m_values;
 };
 

@@ -32,77 +32,165 @@ void nameList(XmlLines &out, const QString &name)
 
 } // namespace
 
-XmlLines::XmlLines()
+void XmlLines::escaped(const QString &text, bool inAttribute)
 {
-    m_buffer.open(QIODevice::WriteOnly);
-    m_writer.setDevice(&m_buffer);
+    // Most texts have nothing to escape: appended whole, up to the first character that has.
+    const QChar *chars = text.constData();
+    const qsizetype n = text.size();
+    qsizetype plain = 0;
+    for (; plain < n; ++plain) {
+        const char16_t u = chars[plain].unicode();
+        if (u < 0x20 || u == '<' || u == '>' || u == '&' || u == '"' || u >= 0xFFFE)
+            break;
+    }
+    m_text.append(chars, plain);
+    if (plain == n)
+        return;
+    for (const QChar c : QStringView(text).mid(plain)) {
+        switch (c.unicode()) {
+        case '<': m_text.append(QLatin1String("&lt;")); break;
+        case '>': m_text.append(QLatin1String("&gt;")); break;
+        case '&': m_text.append(QLatin1String("&amp;")); break;
+        case '"': m_text.append(QLatin1String("&quot;")); break;
+        case '\t': inAttribute ? m_text.append(QLatin1String("&#9;")) : m_text.append(c); break;
+        case '\n': inAttribute ? m_text.append(QLatin1String("&#10;")) : m_text.append(c); break;
+        case '\r': inAttribute ? m_text.append(QLatin1String("&#13;")) : m_text.append(c); break;
+        default:
+            // Characters XML cannot carry are left out.
+            if (c.unicode() > 0x1f && c.unicode() < 0xFFFE)
+                m_text.append(c);
+            break;
+        }
+    }
+}
+
+void XmlLines::finishStart()
+{
+    if (!m_inStart)
+        return;
+    if (m_inEmpty) {
+        m_text.append(QLatin1String("/>"));
+        m_open.pop_back();
+    } else {
+        m_text.append(QLatin1Char('>'));
+    }
+    m_inStart = m_inEmpty = false;
+}
+
+void XmlLines::start(QLatin1String prefix, const QString &name)
+{
+    finishStart();
+    QString tag = prefix.isEmpty() ? name : prefix + QLatin1Char(':') + name;
+    m_text.append(QLatin1Char('<'));
+    m_text.append(tag);
+    m_open.push_back(std::move(tag));
+    m_inStart = true;
+}
+
+void XmlLines::attribute(const QString &name, const QString &value)
+{
+    m_text.append(QLatin1Char(' '));
+    m_text.append(name);
+    m_text.append(QLatin1String("=\""));
+    escaped(value, true);
+    m_text.append(QLatin1Char('"'));
+}
+
+void XmlLines::begin(const QString &name) { start({}, name); }
+
+void XmlLines::end()
+{
+    if (m_open.empty())
+        return;
+    if (m_inStart && !m_inEmpty) {   // nothing written inside
+        m_text.append(QLatin1String("/>"));
+        m_inStart = false;
+        m_open.pop_back();
+        return;
+    }
+    finishStart();
+    if (m_open.empty())
+        return;
+    m_text.append(QLatin1String("</"));
+    m_text.append(m_open.back());
+    m_text.append(QLatin1Char('>'));
+    m_open.pop_back();
 }
 
 void XmlLines::open(const QString &name, const Attributes &attributes)
 {
-    m_writer.writeStartElement(name);
+    start({}, name);
     for (const auto &[key, value] : attributes)
-        m_writer.writeAttribute(key, value);
+        attribute(key, value);
     endLine();
 }
 
 void XmlLines::openMessage()
 {
-    m_writer.writeStartElement(QStringLiteral("TALLYMESSAGE"));
-    m_writer.writeNamespace(UdfNamespace, QStringLiteral("UDF"));
+    start({}, QStringLiteral("TALLYMESSAGE"));
+    attribute(QStringLiteral("xmlns:UDF"), UdfNamespace);
     endLine();
 }
 
 void XmlLines::openUdf(const QString &name, const Attributes &attributes)
 {
-    m_writer.writeStartElement(UdfNamespace, name);
+    start(QLatin1String("UDF"), name);
     for (const auto &[key, value] : attributes)
-        m_writer.writeAttribute(key, value);
+        attribute(key, value);
     endLine();
 }
 
 void XmlLines::close()
 {
-    m_writer.writeEndElement();
+    end();
     endLine();
 }
 
 void XmlLines::text(const QString &name, const QString &value, bool lineEnd)
 {
-    m_writer.writeTextElement(name, value);
+    finishStart();
+    m_text.append(QLatin1Char('<'));
+    m_text.append(name);
+    m_text.append(QLatin1Char('>'));
+    escaped(value, false);
+    m_text.append(QLatin1String("</"));
+    m_text.append(name);
+    m_text.append(QLatin1Char('>'));
     if (lineEnd)
         endLine();
 }
 
 void XmlLines::textUdf(const QString &name, const Attributes &attributes, const QString &value)
 {
-    m_writer.writeStartElement(UdfNamespace, name);
+    start(QLatin1String("UDF"), name);
     for (const auto &[key, value2] : attributes)
-        m_writer.writeAttribute(key, value2);
-    m_writer.writeCharacters(value);
-    m_writer.writeEndElement();
+        attribute(key, value2);
+    finishStart();
+    escaped(value, false);
+    end();
     endLine();
 }
 
 void XmlLines::empty(const QString &name)
 {
-    m_writer.writeEmptyElement(name);
+    start({}, name);
+    m_inEmpty = true;
     endLine();
 }
 
 void XmlLines::blanks(int count)
 {
-    m_writer.writeCharacters(QString());   // closes a pending start tag first
-    m_buffer.write(QByteArray(count, ' '));
+    finishStart();   // closes a pending start tag first
+    m_text.append(QString(count, QLatin1Char(' ')));
 }
 
 void XmlLines::endLine()
 {
-    m_writer.writeCharacters(QString());
-    m_buffer.write("\r\n");
+    finishStart();
+    m_text.append(QLatin1String("\r\n"));
 }
 
-QByteArray XmlLines::bytes() { return m_buffer.data(); }
+QByteArray XmlLines::bytes() { return m_text.toUtf8(); }
 
 void envelopeHead(XmlLines &out, const QString &reportName, const QString &company, bool fileForm)
 {
@@ -114,7 +202,6 @@ void envelopeHead(XmlLines &out, const QString &reportName, const QString &compa
     out.open(QStringLiteral("IMPORTDATA"));
     out.open(QStringLiteral("REQUESTDESC"));
     out.text(QStringLiteral("REPORTNAME"), reportName);
-    QXmlStreamWriter &w = out.writer();
     if (fileForm) {
         out.open(QStringLiteral("STATICVARIABLES"));
         out.text(QStringLiteral("SVCURRENTCOMPANY"), company);
@@ -122,11 +209,11 @@ void envelopeHead(XmlLines &out, const QString &reportName, const QString &compa
         out.close();
         out.open(QStringLiteral("REQUESTDATA"));
     } else {
-        w.writeStartElement(QStringLiteral("STATICVARIABLES"));
-        w.writeTextElement(QStringLiteral("SVCURRENTCOMPANY"), company);
-        w.writeEndElement();
-        w.writeEndElement();
-        w.writeStartElement(QStringLiteral("REQUESTDATA"));
+        out.begin(QStringLiteral("STATICVARIABLES"));
+        out.text(QStringLiteral("SVCURRENTCOMPANY"), company, false);
+        out.end();
+        out.end();
+        out.begin(QStringLiteral("REQUESTDATA"));
         out.endLine();
     }
 }

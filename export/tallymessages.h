@@ -1,14 +1,15 @@
 #pragma once
-// The import messages of the accounting package: one envelope around one TALLYMESSAGE, written by
-// Qt's XML writer line by line with CR LF line ends and the blanks the package's layout keeps.
-// Every text and attribute is escaped by the writer.
+// The import messages of the accounting package: one envelope around one TALLYMESSAGE, written
+// line by line with CR LF line ends and the blanks the package's layout keeps. Every text and
+// attribute is escaped as Qt's XML stream writer escapes it, and the tags are written as it writes
+// them (an element closed with nothing in it as <NAME/>); the writer is the program's own, as a
+// voucher's hundred lines through Qt's took most of an export's time.
 
 #include "platform/runtime/variant.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QString>
-#include <QXmlStreamWriter>
+#include <QStringList>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -20,22 +21,30 @@ using Attributes = std::vector<std::pair<QString, QString>>;
 // A message under construction. Each call writes one line unless it says otherwise.
 class XmlLines {
 public:
-    XmlLines();
+    XmlLines() { m_text.reserve(16 * 1024); }   // a voucher's message is some 17,000 characters
     void open(const QString &name, const Attributes &attributes = {});
     void openMessage();   // <TALLYMESSAGE xmlns:UDF="TallyUDF">
-    void openUdf(const QString &name, const Attributes &attributes);
+    void openUdf(const QString &name, const Attributes &attributes);   // inside the message
     void close();
     void text(const QString &name, const QString &value, bool endLine = true);
     void textUdf(const QString &name, const Attributes &attributes, const QString &value);
     void empty(const QString &name);
     void blanks(int count);   // blanks written as they are, outside any text
     void endLine();
-    QXmlStreamWriter &writer() { return m_writer; }
+    // An element begun or ended without a line end.
+    void begin(const QString &name);
+    void end();
     QByteArray bytes();
 
 private:
-    QBuffer m_buffer;
-    QXmlStreamWriter m_writer;
+    void start(QLatin1String prefix, const QString &name);
+    void attribute(const QString &name, const QString &value);
+    void finishStart();   // the pending start tag closed: ">", or "/>" for an empty element
+    void escaped(const QString &text, bool inAttribute);
+
+    QString m_text;
+    std::vector<QString> m_open;   // the open elements' tags, prefix included
+    bool m_inStart = false, m_inEmpty = false;
 };
 
 // Elements 1 to 13 of the envelope: on thirteen lines in the file form (the voucher), with the

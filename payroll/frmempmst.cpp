@@ -7,6 +7,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/references.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -430,10 +431,28 @@ void frmEmpMst::showrecord(const QString &query, const data::Params &params)
             cmbYrOfPass->setText(text("YrOfPass"));
             txtExp->setText(number("Exp"));
             txtAdd->setText(text("address"));
-            CmbDeptNo->setText(DeptName(code("DeptNo")));
-            CmbDesigNo->setText(DesigName(code("DesignNo")));
-            txtbranch->setText(GetTextValue(QStringLiteral("select txtname from payrollbranchmaster where branchcode=?"),
-                                            QStringLiteral("txtname"), {code("branchcode")}));
+            // The department, designation, branch and bank names, by one statement.
+            std::vector<rt::Variant> names(4);
+            try {
+                data::Recordset n(run::CompanyConnection(),
+                                  QStringLiteral("select (SELECT DeptName FROM PAYROLLDept WHERE deptno=? and clientcode=?), "
+                                                 "(SELECT DesgName FROM PAYROLLDesg WHERE desgno=? and clientcode=?), "
+                                                 "(select txtname from payrollbranchmaster where branchcode=?), "
+                                                 "(select partyNAME from PartyMaster where partycode=?)"),
+                                  {code("DeptNo"), run::CompanyCode, code("DesignNo"), run::CompanyCode, code("branchcode"),
+                                   code("BANKCODE")});
+                if (!n.EOF())
+                    for (int i = 0; i < 4; ++i)
+                        names[size_t(i)] = n.value(i);
+            } catch (const rt::Error &e) {
+                ShowErrorMessage(e);
+            }
+            const auto name = [&](int i) {
+                return names[size_t(i)].isNull() ? QString() : rt::Trim(rt::CStr(names[size_t(i)]));
+            };
+            CmbDeptNo->setText(name(0));
+            CmbDesigNo->setText(name(1));
+            txtbranch->setText(name(2));
             txtGrade->setText(text("Grade"));
             txtBasic->setText(number("Basic"));
             txtHra->setText(number("Hra"));
@@ -460,8 +479,7 @@ void frmEmpMst::showrecord(const QString &query, const data::Params &params)
             for (forms::TextBox *box : {txtDA, txtmisall, txtwashall, txtothall1, txtothall2, txtothall3, txtothall4,
                                         txtadvance, txtdress, txtothded1, txtothded2, txtothded3, txtroom})
                 box->setText(number(box->Name().toLatin1().constData()));
-            txtBankName->setText(GetTextValue(QStringLiteral("select partyNAME from PartyMaster where partycode=?"),
-                                              QStringLiteral("partyNAME"), {code("BANKCODE")}));
+            txtBankName->setText(name(3));
             cmbOTType->setText(text("cmbOTType"));
             cmbotcalon->setText(text("cmbotcalon"));
             txtATT->setText(number("txtATT"));

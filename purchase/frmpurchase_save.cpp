@@ -29,7 +29,6 @@ using sales::Dec;
 
 namespace {
 
-const QString kNameOfCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
 
 double value(const forms::TextBox *box) { return NumericValue(box->Text()); }
 
@@ -38,11 +37,7 @@ QString dayText(const rt::Variant &v)
 {
     if (v.isNull())
         return QString();
-    const rt::Date d = v.toDate();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year(), 4, 10, QLatin1Char('0'));
+    return rt::DayText(v.toDate());
 }
 
 QString plain(const rt::Variant &v) { return v.isNull() ? QString() : rt::Trim(rt::CStr(v)); }
@@ -410,16 +405,34 @@ void frmPurchase::showrecord(double entryNo)
                 if (!v.isNull())
                     picker->setValue(rt::Variant(v.toDate()));
             };
-            const auto nameOf = [&](const rt::Variant &code) {
-                return rt::Trim(GetTextValue(kNameOfCode, QStringLiteral("partyname"), {code.toDoubleOr(0)}));
+            // The names the head's codes stand for, by one statement: the purchase type, the
+            // supplier, the tariff heading, the dealer, the voucher type and the tax ledger.
+            std::vector<rt::Variant> names(6);
+            try {
+                data::Recordset n(cn,
+                                  QStringLiteral("select (select PurcTypeName from purctype where PurcTypeNo=?), "
+                                                 "(select partyname from PartyMaster where partycode=?), "
+                                                 "(select TarrifNo from ChptMast where ChptCode=?), "
+                                                 "(select partyname from PartyMaster where partycode=?), "
+                                                 "(select ACName from AccountHead where acno=?), "
+                                                 "(select partyname from PartyMaster where partycode=?)"),
+                                  {h["purctypeno"].toDoubleOr(0), h["partycode"].toDoubleOr(0), h["chptcode"].toDoubleOr(0),
+                                   h["dealercode"].toDoubleOr(0), h["acno"].toDoubleOr(0), h["taxcode"].toDoubleOr(0)});
+                if (!n.EOF())
+                    for (int i = 0; i < 6; ++i)
+                        names[size_t(i)] = n.value(i);
+            } catch (const rt::Error &e) {
+                ShowErrorMessage(e);
+            }
+            const auto name = [&](int i) {
+                return names[size_t(i)].isNull() ? QString() : rt::Trim(rt::CStr(names[size_t(i)]));
             };
             txtEntryno->setText(text("entryno"));
             TXTCHLNNO->setText(text("chlnno"));
-            const QString type = rt::Trim(GetTextValue(QStringLiteral("select PurcTypeName from purctype where PurcTypeNo=?"),
-                                                       QStringLiteral("PurcTypeName"), {h["purctypeno"].toDoubleOr(0)}));
+            const QString type = name(0);
             cmbPurchaseType->setText(type.isEmpty() ? QStringLiteral("NA") : type);
             run::WorkLookupPartyCode = std::int32_t(h["partycode"].toDoubleOr(0));
-            txtCustName->setText(nameOf(h["partycode"]));
+            txtCustName->setText(name(1));
             date(dtpbilldate, "Billdate");
             txtginno->setText(text("GRNno"));
             txtpono->setText(h["pono"].toStringOr());
@@ -439,13 +452,11 @@ void frmPurchase::showrecord(double entryNo)
             txtlrno->setText(text("lrno"));
             date(lrdate, "lrdate");
             txtbuyername->setText(text("vehno"));
-            txttariffhead->setText(rt::Trim(GetTextValue(QStringLiteral("select TarrifNo from ChptMast where ChptCode=?"),
-                                                         QStringLiteral("TarrifNo"), {h["chptcode"].toDoubleOr(0)})));
+            txttariffhead->setText(name(2));
             DealerLedgerCode = std::int32_t(h["dealercode"].toDoubleOr(0));
-            txtcustname1->setText(nameOf(h["dealercode"]));
-            cmbvtype->setText(rt::Trim(GetTextValue(QStringLiteral("select ACName from AccountHead where acno=?"),
-                                                    QStringLiteral("ACName"), {h["acno"].toDoubleOr(0)})));
-            cmbTax->setText(nameOf(h["taxcode"]));
+            txtcustname1->setText(name(3));
+            cmbvtype->setText(name(4));
+            cmbTax->setText(name(5));
             date(dtpEntDt, "Chlndt");
             // The net before TDS, as the screen showed it when the bill was saved.
             txtGrandTotal->setText(

@@ -275,6 +275,8 @@ private:
     // A stored line's row appended to fa from a query of StoredLineColumns of InvDtl d with
     // StoredLineJoins (its row number).
     static const QString StoredLineColumns, StoredLineJoins;
+    // The names a shown invoice's head codes stand for, and its consignee's name and address.
+    static const QString ShownNamesStatement;
     int putStoredLine(const data::Recordset &d);
     double quantityElsewhere(int row, std::int32_t item, const QString &orderNo, const QString &orderLine) const;
 

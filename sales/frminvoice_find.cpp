@@ -108,14 +108,16 @@ void frmInvoice::fillGrid()
         sql += QStringLiteral(" and h.clientcode=? order by h.chlnno desc, h.entryno desc");
         params.push_back(run::CompanyCode);
         data::Recordset rs(run::CompanyConnection(), sql, params);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            const int r = MSFlexGrid2->Rows();
-            MSFlexGrid2->setRows(r + 1);
+        // Read whole at the open: the list takes its rows at once, each cell its text in place.
+        MSFlexGrid2->setRedraw(false);
+        MSFlexGrid2->setRows(1 + int(rs.RecordCount()));
+        for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
             for (int c = 0; c < 8; ++c) {
                 const rt::Variant v = rs.value(c);
-                MSFlexGrid2->setTextMatrix(r, c, c == 2 && v.isDate() ? rt::Format(v, QStringLiteral("dd/mm/yyyy")) : text(v));
+                MSFlexGrid2->setTextMatrix(r, c, c == 2 && v.isDate() ? rt::DayText(v.toDate()) : text(v));
             }
         }
+        MSFlexGrid2->setRedraw(true);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -152,6 +154,11 @@ const QString frmInvoice::StoredLineColumns = QStringLiteral(
     "select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, d.kg, d.rod, d.fod, d.FID, "
     "d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, d.sno, d.billnoi, d.challanno, d.chlndti, d.kgquantity, "
     "d.BalQty");
+const QString frmInvoice::ShownNamesStatement = QStringLiteral(
+    "select (select partyname from PartyMaster where partycode=?), (select PARTYNAME from PartyMaster where PARTYCODE=?), "
+    "(select partyname from PartyMaster where partycode=?), (select ACName from AccountHead where acno=?), "
+    "(select TarrifNo from ChptMast where ChptCode=?), (select consignname from ConsignorMst where Entno=?), "
+    "(select consignAddr from ConsignorMst where Entno=?)");
 const QString frmInvoice::StoredLineJoins = QStringLiteral(
     " left join ProductMaster p on p.ProductCode=d.productcode left join UnitMaster u on u.UnitCode=d.Unitcode "
     "left join PartyMaster t on t.PARTYCODE=d.TAXCODE ");
@@ -205,11 +212,14 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     // they are: no reaction runs while they are written.
     const QString entryText = QString::number(entryNo);
     const bool wasHeld = m_amountsHeld;
+    // Emptied as a show: the kind and date reactions of a new entry (the tariff's rates read
+    // again, the month's lines) would only be overwritten by the stored figures.
+    m_showing = true;
     cleartext();
+    lockRateBoxes();
     fa->setRows(1);
     txtentryno->setText(entryText);
     m_computing = true;
-    m_showing = true;
     m_amountsHeld = true;
     const auto safely = [](const auto &step) {
         try {
@@ -217,9 +227,21 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
         } catch (const rt::Error &) {
         }
     };
-    const auto name = [&](const char *sql, const rt::Variant &code) {
-        return GetTextValue(QString::fromLatin1(sql), QStringLiteral("n"), {NumericValue(text(code))});
-    };
+    // The names of the head's codes and its consignee, read by one statement.
+    const auto code = [&](const char *column) { return rt::Variant(NumericValue(text(h[QString::fromLatin1(column)]))); };
+    ConsigneeNumber = std::int32_t(NumericValue(text(h["consinee"])));
+    std::vector<rt::Variant> names(7);
+    try {
+        data::Recordset n(run::CompanyConnection(), ShownNamesStatement,
+                          {code("partycode"), code("TAXCODE"), code("ledgercode"), code("acno"), code("chptcode"),
+                           ConsigneeNumber, ConsigneeNumber});
+        if (!n.EOF())
+            for (int i = 0; i < 7; ++i)
+                names[size_t(i)] = n.value(i);
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+    }
+    const auto name = [&](int i) { return names[size_t(i)].isNull() ? QString() : rt::Trim(rt::CStr(names[size_t(i)])); };
     const auto date = [&](forms::DTPicker *picker, const char *column) {
         const rt::Variant v = h[QString::fromLatin1(column)];
         if (!v.isNull() && !text(v).isEmpty())
@@ -231,10 +253,10 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     };
     safely([&] {
         txtchlnno->setText(numberText(h["chlnno"]));
-        cmbcustname->setText(name("select partyname as n from PartyMaster where partycode=?", h["partycode"]));
+        cmbcustname->setText(name(0));
         put(cmbPo, "PONo", true);
         date(DTPicker1, "chlnDt");
-        cmbTax->setText(name("select PARTYNAME as n from PartyMaster where PARTYCODE=?", h["TAXCODE"]));
+        cmbTax->setText(name(1));
         put(txtmot, "mot", true);
         put(txtvehno, "vehno", true);
         date(dtpissuetime, "istime");
@@ -254,9 +276,9 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
             put(p.box, p.column);
         CMBCT->setText(text(h["CT"]));
         date(DTPTestdate, "CTDATE");
-        cmbTax1->setText(name("select partyname as n from PartyMaster where partycode=?", h["ledgercode"]));
-        cmbvtype->setText(name("select ACName as n from AccountHead where acno=?", h["acno"]));
-        txttariffhead->setText(name("select TarrifNo as n from ChptMast where ChptCode=?", h["chptcode"]));
+        cmbTax1->setText(name(2));
+        cmbvtype->setText(name(3));
+        txttariffhead->setText(name(4));
         date(DTPicker4, "challandt");
         date(dtPoDates, "podate");
         date(dtpcrday, "dtpcrday");
@@ -266,15 +288,8 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     m_stored = {entryNo, std::int32_t(NumericValue(text(h["chlnno"]))), text(h["invtype"]), txttariffhead->Text()};
 
     // The consignee.
-    safely([&] {
-        ConsigneeNumber = std::int32_t(NumericValue(text(h["consinee"])));
-        data::Recordset c(run::CompanyConnection(),
-                          QStringLiteral("select consignname, consignAddr from ConsignorMst where Entno=?"), {ConsigneeNumber});
-        if (!c.EOF()) {
-            txtconsineename->setText(text(c.value(0)));
-            txtconsingneeaddr->setText(text(c.value(1)));
-        }
-    });
+    txtconsineename->setText(text(names[5]));
+    txtconsingneeaddr->setText(text(names[6]));
 
     // The lines.
     safely([&] {

@@ -194,22 +194,17 @@ void OrderScreen::fillLines(data::Recordset &lines, int columns)
 
 void OrderScreen::fillFindList(data::Recordset &rs, int queried, int columns, int dateColumn)
 {
-    MSFlexGrid2->setRows(1);
-    std::vector<QStringList> rows;
-    for (; !rs.EOF(); rs.MoveNext()) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (int c = 0; c < columns; ++c) {
-            const rt::Variant v = c < queried ? rs.value(c) : rt::Variant::null();
-            cells << (v.isNull()         ? QString()
-                      : c == dateColumn ? rt::Format(v, QStringLiteral("dd/mm/yyyy"))
-                                        : rt::Trim(v.toString()));
-        }
-        rows.push_back(std::move(cells));
-    }
-    // The cells as read, not joined into a line and split again.
+    // The rows are read whole when the statement opens: the list takes as many rows at once and
+    // each cell its text in place.
     MSFlexGrid2->setRedraw(false);
-    for (QStringList &row : rows)
-        MSFlexGrid2->AddRow(std::move(row));
+    MSFlexGrid2->setRows(1);
+    MSFlexGrid2->setRows(1 + int(rs.RecordCount()));
+    const QString dayPattern = QStringLiteral("dd/mm/yyyy");
+    for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r)
+        for (int c = 0; c < columns && c < queried; ++c) {
+            const rt::Variant v = rs.value(c);
+            if (!v.isNull())
+                MSFlexGrid2->setTextMatrix(r, c, c == dateColumn ? rt::Format(v, dayPattern) : rt::Trim(v.toString()));
+        }
     MSFlexGrid2->setRedraw(true);
 }

@@ -161,8 +161,10 @@ void BM_EmployeeShowRaw(benchmark::State &state)
         const int empNo = ofCompany(n++);
         sqlite3_bind_int(s, 1, Company);
         sqlite3_bind_int(s, 2, empNo);
+        // Every column as text, as the show puts each into its box.
         while (sqlite3_step(s) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
         sqlite3_reset(s);
     }
     sqlite3_finalize(s);

@@ -295,17 +295,23 @@ void BM_ShowPurchaseBill(benchmark::State &state)
 }
 BENCHMARK(BM_ShowPurchaseBill)->Unit(benchmark::kMillisecond);
 
+// What the show reads: the head with the names of its codes, the lines with their item, unit and
+// tax names, the postings with their ledgers' names; every cell as text.
 void BM_ShowPurchaseBillRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement head(db, "select * from InvHead where ENTRYNO=?");
-    Statement lines(db, "select p.Description, p.partno, d.Quantity, u.unitname, d.Rate, d.Amount, t.partyname, d.taxamt "
-                        "from InvDtl d left join ProductMaster p on p.productcode=d.productcode left join UnitMaster u on "
-                        "u.unitcode=d.UnitCode left join PartyMaster t on t.partycode=d.TAXCODE where d.ENTRYNO=? and "
-                        "d.chlnno=? order by d.srno");
-    Statement postings(db, "select a.SRNO, p.partyname, a.DR, a.CR from account a left join PartyMaster p on "
-                           "p.partycode=a.ledgercode where a.EntryNo=? and a.chlnno=? and a.type='SupPurchase' order by "
-                           "a.SRNO");
+    Statement head(db, "select h.*, t.PurcTypeName, p.partyname, c.TarrifNo, d.partyname, a.ACName, x.partyname from "
+                       "InvHead h left join purctype t on t.PurcTypeNo=h.purctypeno left join PartyMaster p on "
+                       "p.partycode=h.partycode left join ChptMast c on c.ChptCode=h.chptcode left join PartyMaster d on "
+                       "d.partycode=h.dealercode left join AccountHead a on a.acno=h.acno left join PartyMaster x on "
+                       "x.partycode=h.taxcode where h.ENTRYNO=?");
+    Statement lines(db, "select p.Description, p.partno, d.Quantity, u.unitname, d.Rate, d.Amount, t.partyname, d.taxamt, "
+                        "d.FOD, d.FID, d.size1, d.InvoiceNo, d.chlndti, d.exEntrynoi, d.POSRNO from InvDtl d left join "
+                        "ProductMaster p on p.productcode=d.productcode left join UnitMaster u on u.unitcode=d.UnitCode "
+                        "left join PartyMaster t on t.partycode=d.TAXCODE where d.ENTRYNO=? and d.chlnno=? order by d.srno");
+    Statement postings(db, "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR, a.chlndate, a.REMARK, a.usercode from "
+                           "account a left join PartyMaster p on p.partycode=a.ledgercode where a.EntryNo=? and "
+                           "a.chlnno=? and a.type='SupPurchase' order by a.SRNO");
     for (auto _ : state) {
         benchmark::DoNotOptimize(head.integer(1, SavedBill).texts());
         benchmark::DoNotOptimize(lines.integer(1, SavedBill).integer(2, SavedBill).texts());

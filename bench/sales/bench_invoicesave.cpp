@@ -239,16 +239,24 @@ void BM_InvoiceShow(benchmark::State &state)
 }
 BENCHMARK(BM_InvoiceShow)->Unit(benchmark::kMillisecond);
 
+// What the show reads: the head with the names of its codes and its consignee, the lines with
+// their item, unit and tax names, the postings with their ledgers' names; every cell as text.
 void BM_InvoiceShowRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement head(db, "select * from InvHead where ENTRYNO=?");
-    Statement lines(db, "select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, d.pono, "
-                        "t.PARTYNAME, d.taxamt, d.sno from InvDtl d left join ProductMaster p on p.ProductCode=d.productcode "
-                        "left join UnitMaster u on u.UnitCode=d.Unitcode left join PartyMaster t on t.PARTYCODE=d.TAXCODE "
-                        "where d.ENTRYNO=? and d.CHLNNO=? order by d.srno");
-    Statement postings(db, "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR from account a left join PartyMaster p on "
-                           "p.partycode=a.ledgercode where a.EntryNo=? and a.chlnno=? and a.type='EI' order by a.SRNO");
+    Statement head(db, "select h.*, p.partyname, t.PARTYNAME, l.partyname, a.ACName, c.TarrifNo, k.consignname, "
+                       "k.consignAddr from InvHead h left join PartyMaster p on p.partycode=h.partycode left join "
+                       "PartyMaster t on t.PARTYCODE=h.TAXCODE left join PartyMaster l on l.partycode=h.ledgercode "
+                       "left join AccountHead a on a.acno=h.acno left join ChptMast c on c.ChptCode=h.chptcode "
+                       "left join ConsignorMst k on k.Entno=h.consinee where h.ENTRYNO=?");
+    Statement lines(db, "select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, d.kg, d.rod, "
+                        "d.fod, d.FID, d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, d.sno, d.billnoi, d.challanno, "
+                        "d.chlndti, d.kgquantity, d.BalQty from InvDtl d left join ProductMaster p on "
+                        "p.ProductCode=d.productcode left join UnitMaster u on u.UnitCode=d.Unitcode left join "
+                        "PartyMaster t on t.PARTYCODE=d.TAXCODE where d.ENTRYNO=? and d.CHLNNO=? order by d.srno");
+    Statement postings(db, "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR, a.chlndate, a.REMARK, a.usercode "
+                           "from account a left join PartyMaster p on p.partycode=a.ledgercode where a.EntryNo=? and "
+                           "a.chlnno=? and a.type='EI' order by a.SRNO");
     for (auto _ : state) {
         benchmark::DoNotOptimize(head.integer(1, Invoices / 2).texts());
         benchmark::DoNotOptimize(lines.integer(1, Invoices / 2).integer(2, Invoices / 2).texts());

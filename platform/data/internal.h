@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <sqlite3.h>
@@ -66,9 +67,13 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 // A prepared statement shared by the cache and its borrower: the cache may drop it while it is
 // borrowed, and it is finalized only when neither holds it.
+struct RecordShape; // the columns a recordset read of a statement (recordset.cpp)
 struct SharedStatement {
     StatementPtr stmt;
     bool inUse = false;
+    // Kept for the next recordset of this statement, while neither it nor the schema changed:
+    // a wide head's hundred names and kinds are not worked out again on each read.
+    std::shared_ptr<const RecordShape> shape;
 };
 using SharedStatementPtr = std::shared_ptr<SharedStatement>;
 
@@ -89,6 +94,9 @@ struct Connection::Impl {
     int savepointSeq = 0;
     std::unordered_map<QString, detail::SharedStatementPtr> statements;
     QHash<QString, std::shared_ptr<detail::TableInfo>> tables; // key: lower "schema.table"
+    std::uint64_t schemaGeneration = 0; // counts the schema changes this connection made
+    QHash<QString, QString> keyedTexts; // a recordset's text: its form with rowids, or empty
+    QHash<QString, QHash<QString, QString>> spellings; // on a server: a text's words as it spells them
     // A dialect function that failed leaves its run-time error here for the mapping.
     long functionErrorNumber = 0;
     QString functionErrorText;
@@ -105,7 +113,11 @@ struct Connection::Impl {
     detail::SharedStatementPtr prepare(const QString &sql);
     void release(detail::SharedStatement &entry);
     void clearStatements();
-    void schemaChanged() { tables.clear(); }
+    void schemaChanged()
+    {
+        tables.clear();
+        ++schemaGeneration;
+    }
     std::shared_ptr<detail::TableInfo> table(const QString &schema, const QString &name);
     // Maps the failure of the last call; `stmt` (when given) names the statement that failed.
     [[noreturn]] void raise(int rc, sqlite3_stmt *stmt = nullptr);
@@ -133,6 +145,7 @@ public:
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
     sqlite3_stmt *get() const { return m_entry->stmt.get(); }
+    SharedStatement &entry() const { return *m_entry; }
     void bind(const Params &params);
     bool step(); // true for a row; raises on failure
 

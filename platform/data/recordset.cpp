@@ -217,7 +217,33 @@ private:
     std::vector<rt::Variant> m_boxes;
 };
 
+// The statement's form that also reads each row's rowid (empty when it reads no one table
+// plainly), worked out once per text: the screens open the same few texts again and again.
+QString keyedText(Connection::Impl &c, const QString &sql)
+{
+    if (const auto it = c.keyedTexts.constFind(sql); it != c.keyedTexts.constEnd())
+        return *it;
+    if (c.keyedTexts.size() >= 1024)
+        c.keyedTexts.clear(); // screens paste values into texts: start over rather than grow
+    const QString keyed = detail::withRowid(sql);
+    c.keyedTexts.insert(sql, keyed);
+    return keyed;
+}
+
 } // namespace
+
+namespace detail {
+struct RecordShape {
+    int reprepares = 0;
+    std::uint64_t generation = 0;
+    int keyed = 0;
+    int total = 0;
+    std::vector<Field> fields;
+    std::shared_ptr<TableInfo> table;
+    std::vector<std::pair<std::uint32_t, int>> names;
+    std::vector<QString> shownNames;
+};
+} // namespace detail
 
 struct Recordset::Impl {
     enum class Mode { None, Edit, Add };
@@ -480,7 +506,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     // A plain SELECT over one table is read with its rowids, so its rows can be written back.
     int keyed = 0; // the rowid is read as a last, extra column
     std::unique_ptr<detail::Statement> stmt;
-    const QString keyedSql = detail::withRowid(sql);
+    const QString keyedSql = keyedText(c, sql);
     if (!keyedSql.isEmpty()) {
         try {
             stmt = std::make_unique<detail::Statement>(c, keyedSql);
@@ -496,33 +522,46 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
         throw rt::Error(-2147467259, QStringLiteral("The statement is empty."));
     stmt->bind(params);
 
-    const int total = sqlite3_column_count(s);
-    const int n = total - keyed;
     Impl &r = *d;
-    r.fields.resize(size_t(n));
-    r.cells.reset(n + keyed);
+    // The columns as the last read of this statement found them, while it was not prepared
+    // again and this connection changed no schema since.
+    detail::SharedStatement &entry = stmt->entry();
+    const int reprepares = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const int total = sqlite3_column_count(s);
+    const detail::RecordShape *known = entry.shape.get();
+    if (known && (known->reprepares != reprepares || known->generation != c.schemaGeneration || known->keyed != keyed
+                  || known->total != total))
+        known = nullptr;
+    const int n = total - keyed;
     QString tableName, schemaName;
     bool oneTable = keyed == 1;
-    for (int i = 0; i < n; ++i) {
-        Field &f = r.fields[size_t(i)];
-        f.name = QString::fromUtf8(sqlite3_column_name(s, i));
-        f.kind = detail::kindOfDeclaredType(sqlite3_column_decltype(s, i));
-        const char *t = sqlite3_column_table_name(s, i);
-        if (t) {
-            f.table = QString::fromUtf8(t);
-            f.origin = QString::fromUtf8(sqlite3_column_origin_name(s, i));
-            const QString schema = QString::fromUtf8(sqlite3_column_database_name(s, i));
-            if (tableName.isEmpty()) {
-                tableName = f.table;
-                schemaName = schema;
-            } else if (tableName.compare(f.table, Qt::CaseInsensitive) != 0
-                       || schemaName.compare(schema, Qt::CaseInsensitive) != 0) {
-                oneTable = false;
+    if (known) {
+        r.fields = known->fields;
+        oneTable = known->table != nullptr;
+    } else {
+        r.fields.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            Field &f = r.fields[size_t(i)];
+            f.name = QString::fromUtf8(sqlite3_column_name(s, i));
+            f.kind = detail::kindOfDeclaredType(sqlite3_column_decltype(s, i));
+            const char *t = sqlite3_column_table_name(s, i);
+            if (t) {
+                f.table = QString::fromUtf8(t);
+                f.origin = QString::fromUtf8(sqlite3_column_origin_name(s, i));
+                const QString schema = QString::fromUtf8(sqlite3_column_database_name(s, i));
+                if (tableName.isEmpty()) {
+                    tableName = f.table;
+                    schemaName = schema;
+                } else if (tableName.compare(f.table, Qt::CaseInsensitive) != 0
+                           || schemaName.compare(schema, Qt::CaseInsensitive) != 0) {
+                    oneTable = false;
+                }
             }
         }
+        if (tableName.isEmpty())
+            oneTable = false;
     }
-    if (tableName.isEmpty())
-        oneTable = false;
+    r.cells.reset(n + keyed);
 
     std::vector<Kind> kinds(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -569,34 +608,74 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
         }
         ++r.rows;
     }
+    const bool preparedAgain = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) != reprepares;
+    if (preparedAgain) {
+        // Another connection changed the schema: the statement was prepared anew at its first
+        // step, and the columns named before it (the rowid's place among them) may be others.
+        // Read once more, named as the statement now is.
+        entry.shape.reset();
+        stmt.reset();
+        static thread_local bool readingAgain = false;
+        if (!readingAgain) {
+            readingAgain = true;
+            try {
+                open(connection, sql, params, cursor);
+            } catch (...) {
+                readingAgain = false;
+                throw;
+            }
+            readingAgain = false;
+            return;
+        }
+    }
     stmt.reset();
 
-    if (oneTable) {
-        r.table = c.table(schemaName, tableName);
-        for (Field &f : r.fields)
-            if (!f.table.isEmpty())
-                f.tableColumn = r.table->columnIndex(f.origin);
-    }
+    if (known) {
+        r.table = known->table;
+        r.names = known->names;
+        r.shownNames = known->shownNames;
+    } else {
+        if (oneTable) {
+            r.table = c.table(schemaName, tableName);
+            for (Field &f : r.fields)
+                if (!f.table.isEmpty())
+                    f.tableColumn = r.table->columnIndex(f.origin);
+        }
 
-    // Names: the bare name finds the first column of that name; "Table.col" finds each.
-    for (int i = 0; i < n; ++i) {
-        const Field &f = r.fields[size_t(i)];
-        r.names.emplace_back(foldHash(f.name), i);
-        if (!f.table.isEmpty())
-            r.names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
-    }
-    std::stable_sort(r.names.begin(), r.names.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    r.shownNames.resize(size_t(n));
-    // Names counted once, not each against every other: a wide head has a hundred columns.
-    QHash<QString, int> named;
-    named.reserve(n);
-    for (int i = 0; i < n; ++i)
-        ++named[r.fields[size_t(i)].name.toCaseFolded()];
-    for (int i = 0; i < n; ++i) {
-        const Field &f = r.fields[size_t(i)];
-        const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
-        r.shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
+        // Names: the bare name finds the first column of that name; "Table.col" finds each.
+        for (int i = 0; i < n; ++i) {
+            const Field &f = r.fields[size_t(i)];
+            r.names.emplace_back(foldHash(f.name), i);
+            if (!f.table.isEmpty())
+                r.names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
+        }
+        std::stable_sort(r.names.begin(), r.names.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        r.shownNames.resize(size_t(n));
+        // Names counted once, not each against every other: a wide head has a hundred columns.
+        QHash<QString, int> named;
+        named.reserve(n);
+        for (int i = 0; i < n; ++i)
+            ++named[r.fields[size_t(i)].name.toCaseFolded()];
+        for (int i = 0; i < n; ++i) {
+            const Field &f = r.fields[size_t(i)];
+            const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
+            r.shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
+        }
+        if (!preparedAgain) {
+            auto shape = std::make_shared<detail::RecordShape>();
+            shape->reprepares = reprepares;
+            shape->generation = c.schemaGeneration;
+            shape->keyed = keyed;
+            shape->total = total;
+            shape->fields = r.fields;
+            shape->table = r.table;
+            shape->names = r.names;
+            shape->shownNames = r.shownNames;
+            entry.shape = std::move(shape);
+        } else {
+            entry.shape.reset();
+        }
     }
     r.cursor = cursor;
     r.pos = 0;
@@ -609,7 +688,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
 void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, const Params &params)
 {
     detail::Server &server = *c.server;
-    const QString keyedSql = detail::withRowid(sql);
+    const QString keyedSql = keyedText(c, sql);
     detail::ResultPtr res;
     int keyed = 0;
     if (!keyedSql.isEmpty() && !server.unkeyed.contains(sql)) {
@@ -640,7 +719,14 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     Oid tableOid = InvalidOid;
     bool oneTable = keyed == 1;
     std::vector<Kind> kinds(static_cast<size_t>(n));
-    const QHash<QString, QString> spelled = detail::wordSpellings(sql);
+    // The statement's own spellings of its words, worked out once per text.
+    auto known = c.spellings.constFind(sql);
+    if (known == c.spellings.constEnd()) {
+        if (c.spellings.size() >= 1024)
+            c.spellings.clear();
+        known = c.spellings.insert(sql, detail::wordSpellings(sql));
+    }
+    const QHash<QString, QString> &spelled = *known;
     for (int i = 0; i < n; ++i) {
         Field &f = fields[size_t(i)];
         const int col_ = source[size_t(i)];

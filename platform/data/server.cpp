@@ -1013,11 +1013,12 @@ QStringList Server::triggerStatements(const QString &sql)
 ResultPtr Server::run(const QString &sql, const Params &params)
 {
     const QString keyword = firstKeyword(sql);
-    const QString text = sql.simplified().toUpper();
+    // The text in capitals only for the words that end a transaction in some of their forms.
     const bool ends = keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")
-                      || (keyword == QLatin1String("ROLLBACK") && !text.contains(QLatin1String(" TO ")))
+                      || (keyword == QLatin1String("ROLLBACK")
+                          && !sql.simplified().toUpper().contains(QLatin1String(" TO ")))
                       || (keyword == QLatin1String("RELEASE") && !m_outerSavepoint.isEmpty()
-                          && text.endsWith(m_outerSavepoint.toUpper()));
+                          && sql.simplified().toUpper().endsWith(m_outerSavepoint.toUpper()));
     if (m_lost || PQstatus(m_conn) == CONNECTION_BAD) {
         m_lost = true;
         if (m_open) {
@@ -1064,12 +1065,15 @@ ResultPtr Server::run(const QString &sql, const Params &params)
 
 ResultPtr Server::runStatement(const QString &sql, const Params &params)
 {
-    const QStringList parts = splitStatements(sql);
-    if (parts.size() > 1)
-        throw rt::Error(kGenericFailure, QStringLiteral("Characters found after end of SQL statement."));
-    if (parts.isEmpty())
-        return nullptr;
     const QString keyword = firstKeyword(sql);
+    // A text with a keyword and no ';' anywhere is one statement; any other is split to see.
+    if (keyword.isEmpty() || sql.contains(QLatin1Char(';'))) {
+        const QStringList parts = splitStatements(sql);
+        if (parts.size() > 1)
+            throw rt::Error(kGenericFailure, QStringLiteral("Characters found after end of SQL statement."));
+        if (parts.isEmpty())
+            return nullptr;
+    }
     if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")) {
         if (const QStringList steps = triggerStatements(sql); !steps.isEmpty()) {
             ResultPtr r;

@@ -92,6 +92,21 @@ void scan(const QString &sql, OnWord onWord, OnChar onChar)
 
 QString firstKeyword(const QString &sql)
 {
+    // The usual text begins with its keyword after blanks or brackets: read it there. A quote, a
+    // comment or a dollar sign before it takes the full scan.
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')
+            || c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char('$'))
+            break;
+        if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < n && isWordChar(sql.at(j)))
+                ++j;
+            return sql.mid(i, j - i).toUpper();
+        }
+    }
     QString first;
     bool done = false;
     scan(sql, [&](const Word &w) { if (!done) { first = w.upper; done = true; } }, [](QChar, qsizetype, int) {});

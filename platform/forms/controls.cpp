@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QTimer>
@@ -178,8 +180,17 @@ void TextBox::setText(const QString &text)
     m_setting = true;
     {
         Quiet q(m_quiet);
-        if (m_line) m_line->setText(text);
-        else m_plain->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        // The same text again leaves the box as it is, unless the caret or a selection would
+        // move: laying a line out anew is most of what clearing a screen of boxes costs.
+        if (m_line) {
+            if (text != m_line->text() || m_line->hasSelectedText() || m_line->cursorPosition() != text.size()
+                || m_line->isModified())
+                m_line->setText(text);
+        } else {
+            const QTextCursor cursor = m_plain->textCursor();
+            if (text != m_text || cursor.hasSelection() || cursor.position() != 0 || m_plain->document()->isModified())
+                m_plain->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        }
     }
     m_quiet = false;
     edited();

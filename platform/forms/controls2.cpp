@@ -28,7 +28,7 @@ namespace forms {
 namespace {
 QDateTime toQt(rt::Date d)
 {
-    return QDateTime(QDate(d.year(), d.month(), d.day()), QTime(d.hour(), d.minute(), d.second()));
+    return QDateTime(QDate(d.year(), d.month(), d.day()), QTime(d.hour(), d.minute(), d.second()), Qt::UTC);
 }
 rt::Date fromQt(const QDateTime &dt)
 {
@@ -46,6 +46,9 @@ QString qtPattern(QString f)
 DTPicker::DTPicker(QWidget *parent) : Control(parent)
 {
     m_edit = new QDateTimeEdit(this);
+    // The picker holds a day and a clock time as typed, in no zone: kept as UTC, every set and
+    // read skips the local zone's rules (a file read on each change) and no day falls in a gap.
+    m_edit->setTimeSpec(Qt::UTC);
     m_edit->setCalendarPopup(true);
     setInner(m_edit);
     m_value = rt::Date::today();

@@ -362,8 +362,17 @@ QList<DateTok> tokeniseDate(const QString &mask)
 
 QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
+// "dd/mm/yyyy", the day as every list and box of the program shows it: written directly, not
+// through the tokens (a find list formats a day per row).
+bool isDayPattern(const QString &mask)
+{
+    return mask.size() == 10 && mask.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0;
+}
+
 QString formatDate(Date d, const QString &mask)
 {
+    if (isDayPattern(mask))
+        return DayText(d);
     const QList<DateTok> toks = tokeniseDate(mask);
     bool twelveHour = false;
     for (const DateTok &t : toks)
@@ -518,10 +527,27 @@ QString namedMask(const QString &mask, bool *isYesNo, QString *yes, QString *no)
 
 } // namespace
 
+QString DayText(Date d)
+{
+    long long days = 0;
+    int secs = 0;
+    detail::splitSerial(d.serial(), &days, &secs);
+    int y = 0, m = 0, dd = 0;
+    QDate(1899, 12, 30).addDays(days).getDate(&y, &m, &dd);
+    if (y < 0 || y > 9999)
+        return two(dd) + QLatin1Char('/') + two(m) + QLatin1Char('/') + QStringLiteral("%1").arg(y, 4, 10, QLatin1Char('0'));
+    const char16_t text[10] = {char16_t(u'0' + dd / 10), char16_t(u'0' + dd % 10), u'/', char16_t(u'0' + m / 10),
+                               char16_t(u'0' + m % 10), u'/', char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                               char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 10);
+}
+
 QString Format(const Variant &v, const QString &givenMask)
 {
     if (v.isNull())
         return {};
+    if (v.isDate() && isDayPattern(givenMask))
+        return DayText(v.toDate());
     QString mask = givenMask;
     if (mask.isEmpty() || mask.trimmed().compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0) {
         if (v.isString() || v.isEmpty())

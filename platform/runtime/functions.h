@@ -39,6 +39,8 @@ bool IsDate(const Variant &v);
 // and the named formats ("Fixed", "Standard", "Short Date", ...). Rounds half away from zero.
 // Null gives ""; text that is a number is formatted as one, other text comes back unchanged.
 QString Format(const Variant &v, const QString &mask = {});
+// The day as "dd/mm/yyyy" (Format's "dd/mm/yyyy"), written directly for the lists that show one a row.
+QString DayText(Date d);
 
 // Dates
 Date CDate(const Variant &v);              // Type mismatch (13) when it is not a date

@@ -137,6 +137,11 @@ QString doubleText(double v, int significant)
         return QStringLiteral("NaN");
     if (std::isinf(v))
         return v < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    // A whole number within the digits shown, as most codes and many amounts are: its digits
+    // as %G would write them.
+    static const double limits[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (significant >= 1 && significant <= 15 && std::fabs(v) < limits[significant] && v == std::trunc(v))
+        return QString::number(static_cast<long long>(v));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*G", significant, v);
     QString s = QString::fromLatin1(buf);

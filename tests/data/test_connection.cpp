@@ -619,3 +619,29 @@ TEST_F(ConnectionTest, UserDatabaseAttachedSoOneTransactionWritesBoth)
 }
 
 } // namespace
+
+namespace {
+
+// The first word of a statement, which says how it is run: after blanks and brackets, and past a
+// comment or a quoted name as the full reading of the text finds it.
+TEST(StatementTextTest, TheFirstKeywordIsTheStatementsFirstBareWord)
+{
+    const struct {
+        const char *text, *keyword;
+    } cases[] = {
+        {"select * from Item", "SELECT"},
+        {"  \n\tUpdate Item set qty=1", "UPDATE"},
+        {"(select 1) union select 2", "SELECT"},
+        {"-- a note\nDELETE FROM Item", "DELETE"},
+        {"/* a note */ insert into Item values (1)", "INSERT"},
+        {"\"Item\"", ""},
+        {"", ""},
+        {"   ", ""},
+        {"rollback to tavrin_statement", "ROLLBACK"},
+        {"with t as (select 1) select * from t", "WITH"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(data::detail::firstKeyword(QString::fromUtf8(c.text)), QString::fromLatin1(c.keyword)) << c.text;
+}
+
+} // namespace

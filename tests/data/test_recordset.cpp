@@ -1,6 +1,7 @@
 #include "itemtable.h"
 
 #include "platform/data/recordset.h"
+#include "tests/support/serverdb.h"
 
 void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
 
@@ -51,6 +52,51 @@ TEST_F(RecordsetTest, MovesThroughRowsAndRefusesPastTheEnds)
     rs.setAbsolutePosition(2);
     EXPECT_EQ(rs.value("name").toString(), "two");
     EXPECT_EQ(errorNumber([&] { rs.setAbsolutePosition(4); }), data::OutOfRange);
+}
+
+// A statement read again gives its columns as the table has them now: after this connection
+// adds a column, and after another desk's connection adds one.
+TEST_F(RecordsetTest, ReadAgainAfterAColumnIsAddedItHasTheNewColumn)
+{
+    addThree();
+    const QString all = QStringLiteral("SELECT * FROM Item WHERE code=?");
+    {
+        Recordset rs(db, all, {1});
+        EXPECT_EQ(rs.fieldIndex("extra"), -1);
+        EXPECT_EQ(rs.value("name").toString(), "one");
+    }
+    db.execute(QStringLiteral("ALTER TABLE Item ADD COLUMN extra INTEGER"));
+    db.execute(QStringLiteral("UPDATE Item SET extra=7 WHERE code=1"));
+    {
+        Recordset rs(db, all, {1});
+        ASSERT_GE(rs.fieldIndex("extra"), 0);
+        EXPECT_EQ(rs.value("extra").toLong(), 7);
+        EXPECT_EQ(rs.fieldName(rs.fieldCount() - 1), "extra");
+        rs.setValue("extra", 8);
+        rs.Update();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT extra FROM Item WHERE code=1")).toLong(), 8);
+
+    data::Connection desk;
+    desk.open(db.fileName());
+    desk.execute(QStringLiteral("ALTER TABLE Item ADD COLUMN later TEXT"));
+    desk.execute(QStringLiteral("UPDATE Item SET later='new' WHERE code=1"));
+    desk.close();
+    for (int read = 0; read < 2; ++read) {
+        Recordset rs(db, all, {1});
+        ASSERT_GE(rs.fieldIndex("later"), 0) << "read " << read;
+        EXPECT_EQ(rs.value("later").toString(), "new");
+        EXPECT_EQ(rs.value("extra").toLong(), 8);
+        // On a file, written back to its own row: the rowid read where the statement now has
+        // it. (A server reads a table another session altered as written, without editing.)
+        if (onServerEngine())
+            continue;
+        rs.setValue("qty", 10 + read);
+        rs.Update();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT qty FROM Item WHERE code=1")).toDouble(), 10 + read);
+    }
+    if (!onServerEngine())
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Item WHERE qty>=10")).toLong(), 1);
 }
 
 TEST_F(RecordsetTest, OrderByColumnNumberKeepsItsMeaning)

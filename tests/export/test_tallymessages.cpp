@@ -3,6 +3,8 @@
 
 #include "tests/export/exportfixture.h"
 
+#include <QXmlStreamWriter>
+
 namespace {
 
 // "·" marks a significant blank.
@@ -377,6 +379,56 @@ TEST_F(MessageTest, MasterMessagesTakeTheStringFormOfTheEnvelope)
     for (const auto &[label, body] : expected) {
         ASSERT_TRUE(bodies.count(QString::fromUtf8(label))) << label;
         EXPECT_EQ(bodies[QString::fromUtf8(label)], head + body + foot) << label;
+    }
+}
+
+// The message writer escapes texts and attributes and closes tags exactly as Qt's XML stream
+// writer, which wrote the messages before: every character below 0x100, markup characters,
+// surrogates, the non-characters at the top of the plane and an empty text.
+TEST(MessageWriter, EscapesAndClosesAsTheXmlStreamWriterDoes)
+{
+    QString every;
+    for (char16_t u = 0; u < 0x100; ++u)
+        every += QChar(u);
+    const QString texts[] = {every,
+                             QStringLiteral("A & B <c> \"d\" 'e'"),
+                             QString(QChar(0xD83D)) + QChar(0xDE00) + QStringLiteral(" \u20B9 100"),
+                             QString(QChar(0xFFFD)) + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("end"),
+                             QStringLiteral("line\r\nnext\ttab"),
+                             QString()};
+    for (const QString &t : texts) {
+        SCOPED_TRACE(t.toUtf8().toHex().left(40).constData());
+        tally::XmlLines ours;
+        ours.open(QStringLiteral("A"), {{QStringLiteral("K"), t}});
+        ours.text(QStringLiteral("T"), t);
+        ours.empty(QStringLiteral("E"));
+        ours.begin(QStringLiteral("F"));
+        ours.end();
+        ours.text(QStringLiteral("U"), t, false);
+        ours.blanks(3);
+        ours.close();
+
+        QString theirs;
+        QXmlStreamWriter w(&theirs);
+        const auto endLine = [&] {
+            w.writeCharacters(QString());
+            theirs += QStringLiteral("\r\n");
+        };
+        w.writeStartElement(QStringLiteral("A"));
+        w.writeAttribute(QStringLiteral("K"), t);
+        endLine();
+        w.writeTextElement(QStringLiteral("T"), t);
+        endLine();
+        w.writeEmptyElement(QStringLiteral("E"));
+        endLine();
+        w.writeStartElement(QStringLiteral("F"));
+        w.writeEndElement();
+        w.writeTextElement(QStringLiteral("U"), t);
+        w.writeCharacters(QString());
+        theirs += QStringLiteral("   ");
+        w.writeEndElement();
+        endLine();
+        EXPECT_EQ(ours.bytes(), theirs.toUtf8());
     }
 }
 

@@ -157,6 +157,47 @@ TEST_F(FormsTest, ChangeFiresOnceForANewTextAndNotForTheSameText)
     EXPECT_EQ(f.nameChanges, 2);
 }
 
+// The same text set again leaves the box alone only where nothing would differ: a caret moved
+// inside it still goes to the end and a selection is still dropped, on one line and on many.
+TEST_F(FormsTest, TheSameTextAgainStillPutsTheCaretAtTheEndAndDropsASelection)
+{
+    struct frmBoxes : Form {
+        frmBoxes() : Form("frmBoxes") {}
+        TextBox *line = nullptr, *lines = nullptr;
+        void CreateControls() override
+        {
+            make(line, "line");
+            make(lines, "lines")->setMultiLine(true);
+        }
+    };
+    frmBoxes &f = Default<frmBoxes>();
+    int changes = 0;
+    f.line->Change = [&] { ++changes; };
+    f.lines->Change = [&] { ++changes; };
+    for (TextBox *box : {f.line, f.lines}) {
+        SCOPED_TRACE(box->Name().toStdString());
+        const QString shown = box == f.line ? QStringLiteral("Bhosari, Pune") : QStringLiteral("Bhosari\r\nPune");
+        changes = 0;
+        box->setText(shown);
+        box->setText(shown);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(box->Text(), shown);
+        // Where a new text leaves the caret.
+        box->setText("x");
+        box->setText(shown);
+        const int caret = box->SelStart();
+        box->setSelStart(2);
+        box->setSelLength(3);
+        box->setText(shown);
+        EXPECT_EQ(box->SelLength(), 0);
+        EXPECT_EQ(box->SelStart(), caret);
+        box->setSelStart(1);
+        box->setText(shown);
+        EXPECT_EQ(box->SelStart(), caret);
+        EXPECT_EQ(changes, 3);
+    }
+}
+
 TEST_F(FormsTest, OptionSetFromCodeClicksOnlyOnARealChange)
 {
     frmTest &f = Default<frmTest>();

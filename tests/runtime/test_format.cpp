@@ -139,6 +139,12 @@ TEST(Format, DateMasks)
         {"quarter", d, "q", "2"},
         {"zero date", ZeroDate, "dd/mm/yyyy", "30/12/1899"},
         {"serial number as date", 39543.0, "dd/mm/yyyy", "05/04/2008"},
+        // The day pattern of every list, also at the ends of the range and with a clock time.
+        {"late evening keeps its day", Date::fromYmdHms(2013, 3, 31, 23, 59, 59), "dd/mm/yyyy", "31/03/2013"},
+        {"before 1899 with a time", Date::fromYmdHms(1850, 1, 2, 18, 0, 0), "dd/mm/yyyy", "02/01/1850"},
+        {"a year of three digits", Date::fromYmd(100, 1, 1), "dd/mm/yyyy", "01/01/0100"},
+        {"the last day", Date::fromYmd(9999, 12, 31), "DD/MM/YYYY", "31/12/9999"},
+        {"a day's text", "5/4/2008", "dd/mm/yyyy", "05/04/2008"},
         {"date as number", Date::fromYmd(2008, 4, 5), "0", "39543"},
     };
     check(std::begin(cases), std::end(cases));

@@ -105,6 +105,9 @@ TEST(Conversions, TextOfADouble)
         {"0.0001 plain", 0.0001, "0.0001"},
         {"0.00001 in exponent", 0.00001, "1E-05"},
         {"negative zero", -0.0, "0"},
+        {"negative whole", -42, "-42"},
+        {"largest plain negative", -999999999999999.0, "-999999999999999"},
+        {"whole below 1e15 in exponent", -1e15, "-1E+15"},
         {"negative", -1.25, "-1.25"},
         {"a third", 1.0 / 3, "0.333333333333333"},
         {"two thirds rounds", 2.0 / 3, "0.666666666666667"},
@@ -118,6 +121,9 @@ TEST(Conversions, TextOfADouble)
     EXPECT_EQ(CStr(false), "False");
     EXPECT_EQ(CStr(Variant()), "");
     EXPECT_EQ(CStr(Variant::fromSingle(0.1f)), "0.1");
+    // A single shows 7 digits: a whole number past them goes to the exponent.
+    EXPECT_EQ(CStr(Variant::fromSingle(1234567.0f)), "1234567");
+    EXPECT_EQ(CStr(Variant::fromSingle(12345678.0f)), "1.234568E+07");
     EXPECT_EQ(CStr(Currency::fromDouble(12.5)), "12.5");
     EXPECT_EQ(CStr(Variant::fromInteger(-7)), "-7");
     EXPECT_EQ(errorOf([] { CStr(Variant::null()); }), err::InvalidUseOfNull);
