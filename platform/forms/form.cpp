@@ -352,6 +352,12 @@ void Form::destroyControls()
     // Handlers of these controls may still be running (an EXIT button unloads its own form):
     // they go at the next turn of the event loop.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        // A timer of an unloaded form never fires again: its handler belongs to the form, which
+        // may be gone (or loaded afresh) before the timer is.
+        if (auto *timer = qobject_cast<Timer *>(*it)) {
+            timer->Elapsed = nullptr;
+            timer->setInterval(0);
+        }
         (*it)->hide();
         (*it)->setParent(nullptr);
         (*it)->deleteLater();

@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "tests/forms/guiapp.h"
 
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -236,3 +237,45 @@ TEST_F(ButtonsTest, AModalShowThroughTheRealHookKeepsTheWindowState)
 }
 
 } // namespace
+
+namespace {
+
+// A form whose timer counts its ticks, as the welcome window's does.
+class frmTicking : public forms::Form {
+public:
+    frmTicking() : Form(QStringLiteral("frmTicking")) {}
+    forms::Timer *Timer1 = nullptr;
+    int ticks = 0;
+
+protected:
+    void CreateControls() override
+    {
+        setDesignSize(3000, 2000);
+        make(Timer1, QStringLiteral("Timer1"));
+        Timer1->setInterval(5);
+        Timer1->Elapsed = [this] { ++ticks; };
+    }
+};
+
+} // namespace
+
+// The controls of an unloaded form go at the next turn of the event loop; its timer must not tick
+// in between, into a form that may be gone by then (the welcome window's, at the end of a run).
+TEST(FormTimerTest, AnUnloadedFormsTimerNeverTicksAgain)
+{
+    ensureApp();
+    frmTicking &f = forms::Default<frmTicking>();
+    f.Show();
+    QElapsedTimer clock;
+    clock.start();
+    while (f.ticks == 0 && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_GT(f.ticks, 0);
+    f.Unload();
+    const int before = f.ticks;
+    clock.restart();
+    while (clock.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_EQ(f.ticks, before);
+    forms::FormRegistry::resetAll();
+}
