@@ -477,20 +477,10 @@ QString serverTextProblem(const QString &serverText)
     if (!detail::isServerText(serverText))
         return QStringLiteral("It is not a server's connection text (a postgresql:// address, or words such as "
                               "host=... dbname=...).");
-    const QByteArray text = serverText.trimmed().toUtf8();
-    char *why = nullptr;
-    PQconninfoOption *options = PQconninfoParse(text.constData(), &why);
-    if (!options) {
-        const QString reason = why ? QString::fromUtf8(why).trimmed() : QString();
-        PQfreemem(why);
-        return QStringLiteral("It cannot be read: ") + reason;
-    }
-    bool password = false;
-    for (PQconninfoOption *o = options; o->keyword; ++o)
-        if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val)
-            password = true;
-    PQconninfoFree(options);
-    if (password)
+    const detail::ConnectionTextCheck check = detail::checkConnectionText(serverText.trimmed().toUtf8());
+    if (!check.readable)
+        return QStringLiteral("It cannot be read: ") + check.reason;
+    if (check.password)
         return QStringLiteral("It holds a password. Remove the password from it and keep it in the password file "
                               "(.pgpass) of the login that runs the program, or in PGPASSWORD.");
     return {};

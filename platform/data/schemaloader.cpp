@@ -409,14 +409,19 @@ QString completeScript(const QString &script)
     return out;
 }
 
-void detail::createPlainServerTable(Connection &connection, const QString &sql)
+namespace {
+
+// A script completed for the server and run with the library in place, marked as the loader's
+// own while it runs (the outermost run clears the mark, whatever happens).
+template <typename Complete>
+void runServerScript(Connection &connection, Complete complete)
 {
     installServerLibrary(connection);
     Connection::Impl &c = detail::ImplAccess::of(connection);
     const bool outer = !c.completingScript;
     c.completingScript = true;
     try {
-        connection.executeScript(completeServerStatement(sql, false, schemasOf(connection)));
+        connection.executeScript(complete());
     } catch (...) {
         if (outer)
             c.completingScript = false;
@@ -426,22 +431,17 @@ void detail::createPlainServerTable(Connection &connection, const QString &sql)
         c.completingScript = false;
 }
 
+} // namespace
+
+void detail::createPlainServerTable(Connection &connection, const QString &sql)
+{
+    runServerScript(connection, [&] { return completeServerStatement(sql, false, schemasOf(connection)); });
+}
+
 void createFromScript(Connection &connection, const QString &script)
 {
     if (connection.onServer()) {
-        installServerLibrary(connection);
-        Connection::Impl &c = detail::ImplAccess::of(connection);
-        const bool outer = !c.completingScript;
-        c.completingScript = true;
-        try {
-            connection.executeScript(completeServerScript(script, schemasOf(connection)));
-        } catch (...) {
-            if (outer)
-                c.completingScript = false;
-            throw;
-        }
-        if (outer)
-            c.completingScript = false;
+        runServerScript(connection, [&] { return completeServerScript(script, schemasOf(connection)); });
         return;
     }
     connection.executeScript(completeScript(script));

@@ -212,6 +212,24 @@ bool isServerText(const QString &text)
     return t.contains(QRegularExpression(QStringLiteral("(^|\\s)(dbname|host|service)\\s*=")));
 }
 
+ConnectionTextCheck checkConnectionText(const QByteArray &text)
+{
+    ConnectionTextCheck check;
+    char *why = nullptr;
+    PQconninfoOption *options = PQconninfoParse(text.constData(), &why);
+    if (!options) {
+        check.reason = why ? QString::fromUtf8(why).trimmed() : QString();
+        PQfreemem(why);
+        return check;
+    }
+    check.readable = true;
+    for (PQconninfoOption *o = options; o->keyword; ++o)
+        if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val)
+            check.password = true;
+    PQconninfoFree(options);
+    return check;
+}
+
 // Words a server keeps for itself that a database file takes as column names.
 bool namesAKeyword(const QString &word)
 {
@@ -548,21 +566,12 @@ Server::Server(Connection::Impl &owner, const QString &connectionText) : m_owner
 {
     const QByteArray text = connectionText.trimmed().toUtf8();
     // A password belongs in libpq's password file or PGPASSWORD, never in a settings text.
-    char *why = nullptr;
-    if (PQconninfoOption *options = PQconninfoParse(text.constData(), &why)) {
-        bool password = false;
-        for (PQconninfoOption *o = options; o->keyword; ++o)
-            if (std::strcmp(o->keyword, "password") == 0 && o->val && *o->val)
-                password = true;
-        PQconninfoFree(options);
-        if (password)
-            throw rt::Error(kGenericFailure, QStringLiteral("The connection text holds a password; keep it in the "
-                                                            "password file (.pgpass) or PGPASSWORD instead."));
-    } else {
-        const QString reason = why ? QString::fromUtf8(why).trimmed() : QString();
-        PQfreemem(why);
-        throw rt::Error(kGenericFailure, QStringLiteral("The connection text cannot be read: ") + reason);
-    }
+    const ConnectionTextCheck check = checkConnectionText(text);
+    if (!check.readable)
+        throw rt::Error(kGenericFailure, QStringLiteral("The connection text cannot be read: ") + check.reason);
+    if (check.password)
+        throw rt::Error(kGenericFailure, QStringLiteral("The connection text holds a password; keep it in the "
+                                                        "password file (.pgpass) or PGPASSWORD instead."));
     m_conn = PQconnectdb(text.constData());
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) {
         QString why = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)).trimmed() : QStringLiteral("out of memory");

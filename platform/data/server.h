@@ -19,6 +19,15 @@ using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
 // A libpq URI ("postgresql://...", "postgres://...") or keyword text ("host=... dbname=...").
 bool isServerText(const QString &text);
 
+// What libpq makes of a connection text: whether it reads (why not, when not) and whether it
+// holds a password, which belongs in the password file or PGPASSWORD instead.
+struct ConnectionTextCheck {
+    bool readable = false;
+    QString reason;
+    bool password = false;
+};
+ConnectionTextCheck checkConnectionText(const QByteArray &text);
+
 // The statement with each '?' outside strings, quoted names and comments numbered $1..$n, and
 // [name] or `name` quoting written "name". `params` gets the count.
 // `aliases` (lower case) stand for schemas: "usr." becomes the user schema's name.
