@@ -4,6 +4,7 @@
 #include "platform/runtime/functions.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,44 @@ int compareValues(const rt::Variant &a, const rt::Variant &b)
     default:
         return a.toString().compare(b.toString(), Qt::CaseInsensitive);
     }
+}
+
+// Each row's place among the column's values in compareValues order: rows whose values compare
+// equal share a place. The distinct texts are sorted, not every row.
+std::vector<int> orderPlaces(const std::vector<std::vector<rt::Variant>> &rows, int col)
+{
+    // One row for each distinct text; others stand for themselves.
+    QHash<QString, int> firstOfText;
+    std::vector<int> representative(rows.size());
+    std::vector<int> distinct;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const rt::Variant &v = rows[r][std::size_t(col)];
+        if (rank(v) == 3) {
+            const QString t = v.toString();
+            auto found = firstOfText.constFind(t);
+            if (found != firstOfText.constEnd()) {
+                representative[r] = *found;
+                continue;
+            }
+            firstOfText.insert(t, int(r));
+        }
+        representative[r] = int(r);
+        distinct.push_back(int(r));
+    }
+    std::stable_sort(distinct.begin(), distinct.end(), [&](int a, int b) {
+        return compareValues(rows[std::size_t(a)][std::size_t(col)], rows[std::size_t(b)][std::size_t(col)]) < 0;
+    });
+    std::vector<int> place(rows.size());
+    int p = 0;
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        if (i > 0 && compareValues(rows[std::size_t(distinct[i - 1])][std::size_t(col)],
+                                   rows[std::size_t(distinct[i])][std::size_t(col)]) != 0)
+            ++p;
+        place[std::size_t(distinct[i])] = p;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        place[r] = place[std::size_t(representative[r])];
+    return place;
 }
 
 QString two(int v) { return QString::number(v).rightJustified(2, u'0'); }
@@ -666,15 +705,21 @@ Document Layout::run()
     }
     std::vector<int> idx(m_main->rows.size());
     std::iota(idx.begin(), idx.end(), 0);
-    if (!order.empty())
+    if (!order.empty()) {
+        // Each sort column's values put in order once (a column of cities holds a handful of
+        // texts over thousands of rows); the rows are then sorted by those places.
+        std::vector<std::vector<int>> places;
+        for (const auto &oc : order)
+            places.push_back(orderPlaces(m_main->rows, oc.first));
         std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
-            for (const auto &[c, desc] : order) {
-                const int r = compareValues(m_main->rows[a][c], m_main->rows[b][c]);
-                if (r != 0)
-                    return desc ? r > 0 : r < 0;
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                const int pa = places[k][std::size_t(a)], pb = places[k][std::size_t(b)];
+                if (pa != pb)
+                    return order[k].second ? pa > pb : pa < pb;
             }
             return false;
         });
+    }
 
     m_reportHeader = compile(BandKind::ReportHeader);
     m_pageHeader = compile(BandKind::PageHeader);
