@@ -458,6 +458,24 @@ bool sameName(const QString &a, const QString &b)
     return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// sameName for two ASCII names, letter by letter.
+bool sameAsciiName(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QChar *x = a.constData(), *y = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (p >= u'A' && p <= u'Z')
+            p = char16_t(p + 32);
+        if (q >= u'A' && q <= u'Z')
+            q = char16_t(q + 32);
+        if (p != q)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Record::Record(const data::Recordset &current)
@@ -504,7 +522,7 @@ qsizetype Record::indexOf(const QString &column) const
                 index->places.assign(size, -1);
                 for (qsizetype i = 0; i < m_names.size(); ++i) {
                     std::size_t at = foldedHash(m_names.at(i)) & (size - 1);
-                    while (index->places[at] >= 0 && !sameName(m_names.at(index->places[at]), m_names.at(i)))
+                    while (index->places[at] >= 0 && !sameAsciiName(m_names.at(index->places[at]), m_names.at(i)))
                         at = (at + 1) & (size - 1);
                     if (index->places[at] < 0)   // the first column of a name keeps it
                         index->places[at] = int(i);
@@ -515,7 +533,7 @@ qsizetype Record::indexOf(const QString &column) const
     if (index && index->ascii && isAscii(column)) {
         const std::size_t mask = index->places.size() - 1;
         for (std::size_t at = foldedHash(column) & mask; index->places[at] >= 0; at = (at + 1) & mask)
-            if (sameName(m_names.at(index->places[at]), column))
+            if (sameAsciiName(m_names.at(index->places[at]), column))
                 return index->places[at];
         return -1;
     }
