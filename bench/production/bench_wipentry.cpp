@@ -174,9 +174,13 @@ BENCHMARK(BM_WipSave)->Unit(benchmark::kMillisecond);
 void BM_WipSaveRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
-    sqlite3 *w = nullptr;
-    sqlite3_open_v2(sqlite3_db_filename(y.raw, "main"), &w, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(w, 10000);
+    // A writing handle of its own on a file; on the server the raw connection (its server copy).
+    sqlite3 *w = y.raw;
+    if (!benchraw::serverTwinOf(y.raw)) {
+        w = nullptr;
+        sqlite3_open_v2(sqlite3_db_filename(y.raw, "main"), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(w, 10000);
+    }
     {
         benchraw::Statement item(w, "SELECT ProductCode FROM ProductMaster WHERE PartNo=? AND Description=?");
         benchraw::Statement last(w, "SELECT max(EntryNO) FROM wipHeader");
@@ -224,7 +228,8 @@ void BM_WipSaveRaw(benchmark::State &state)
             state.ResumeTiming();
         }
     }
-    sqlite3_close(w);
+    if (w != y.raw)
+        sqlite3_close(w);
 }
 BENCHMARK(BM_WipSaveRaw)->Unit(benchmark::kMillisecond);
 
