@@ -118,53 +118,45 @@ void ExportSession::PostGroup(const QString &groupName, const QString &ledgerNam
 bool ExportSession::WriteVoucherMessage(XmlLines &out, int chlnno, int entryno)
 {
     data::Connection &db = run::CompanyConnection();
-    // The head (its first row by number), its voucher type's name and its ledger lines in one
-    // statement: a server answers each in a round trip of its own. A sales voucher's lines are its
-    // invoice postings, a supplier bill's its purchase postings; the first posting (the party's)
-    // is written from the head.
-    data::Recordset rows(
+    data::Recordset headRow(
         db,
-        QStringLiteral("WITH hd AS (SELECT h.invtype, h.entrytype, h.chlnno, h.chlndt, h.BillDate, h.billno, h.remark, "
-                       "h.netamt, h.vatper, h.subtotal, p.partyname, "
-                       "(SELECT ACName FROM AccountHead WHERE acno=h.acno LIMIT 1) AS vouchertype, "
-                       "CASE WHEN h.entrytype = 'Invoice' COLLATE BINARY THEN 1 ELSE 0 END AS sales "
-                       "FROM InvHead h JOIN PartyMaster p ON p.partycode=h.partycode WHERE h.chlnno=?1 AND h.ENTRYNO=?2") +
-            (reExport ? QString() : QStringLiteral(" AND h.exporttally='Y'")) +
-            QStringLiteral(" ORDER BY h.chlnno LIMIT 1) "
-                           "SELECT hd.*, l.partyname AS ledgername, l.DR, l.CR, l.VATCST, l.TAXNAME, l.SRNO AS line "
-                           "FROM hd LEFT JOIN (SELECT p.partyname, a.DR, a.CR, p.VATCST, p.TAXNAME, a.SRNO, a.type "
-                           "FROM account a JOIN PartyMaster p ON p.partycode=a.ledgercode "
-                           "WHERE a.EntryNo=?2 AND a.chlnno=?1 AND a.SRNO<>1) l "
-                           "ON (hd.sales = 1 AND l.type IN ('EI','LI','Purchaserejection')) "
-                           "OR (hd.sales = 0 AND l.type='SupPurchase') "
-                           "ORDER BY l.SRNO"),
+        QStringLiteral("SELECT h.invtype, h.entrytype, h.chlnno, h.chlndt, h.BillDate, h.billno, h.remark, h.netamt, "
+                       "h.vatper, h.subtotal, h.acno, p.partyname FROM InvHead h JOIN PartyMaster p ON p.partycode=h.partycode "
+                       "WHERE h.chlnno=? AND h.ENTRYNO=?") +
+            (reExport ? QString() : QStringLiteral(" AND h.exporttally='Y'")) + QStringLiteral(" ORDER BY h.chlnno"),
         {chlnno, entryno});
-    if (rows.EOF())
+    if (headRow.EOF())
         return false;
     VoucherHead head;
-    head.invType = text(rows, "invtype");
-    head.entryType = text(rows, "entrytype");
-    head.number = rows.value(QStringLiteral("chlnno"));
-    head.chlndt = rows.value(QStringLiteral("chlndt"));
-    head.billdate = rows.value(QStringLiteral("BillDate"));
-    head.billno = rows.value(QStringLiteral("billno"));
-    head.remark = rows.value(QStringLiteral("remark"));
-    head.netamt = rows.value(QStringLiteral("netamt"));
-    head.vatper = rows.value(QStringLiteral("vatper"));
-    head.subtotal = rows.value(QStringLiteral("subtotal"));
-    head.partyName = text(rows, "partyname");
-    if (head.invType == QLatin1String("SupPurchase")) {
-        const rt::Variant type = rows.value(QStringLiteral("vouchertype"));
-        head.voucherType = type.isNull() || type.isEmpty() ? QString() : type.toString();
-    } else {
-        head.voucherType = QStringLiteral("Sales");
-    }
+    head.invType = text(headRow, "invtype");
+    head.entryType = text(headRow, "entrytype");
+    head.number = headRow.value(QStringLiteral("chlnno"));
+    head.chlndt = headRow.value(QStringLiteral("chlndt"));
+    head.billdate = headRow.value(QStringLiteral("BillDate"));
+    head.billno = headRow.value(QStringLiteral("billno"));
+    head.remark = headRow.value(QStringLiteral("remark"));
+    head.netamt = headRow.value(QStringLiteral("netamt"));
+    head.vatper = headRow.value(QStringLiteral("vatper"));
+    head.subtotal = headRow.value(QStringLiteral("subtotal"));
+    head.partyName = text(headRow, "partyname");
+    const bool sales = head.entryType == QLatin1String("Invoice");
+    head.voucherType = head.invType == QLatin1String("SupPurchase")
+                           ? firstText(QStringLiteral("SELECT ACName FROM AccountHead WHERE acno=?"),
+                                       {headRow.value(QStringLiteral("acno"))})
+                           : QStringLiteral("Sales");
 
     std::vector<VoucherLine> lines;
-    for (; !rows.EOF(); rows.MoveNext())
-        if (!rows.value(QStringLiteral("line")).isNull())
-            lines.push_back({text(rows, "ledgername"), rows.value(QStringLiteral("DR")).toDoubleOr(),
-                             rows.value(QStringLiteral("CR")).toDoubleOr(), text(rows, "VATCST"), text(rows, "TAXNAME")});
+    data::Recordset lineRows(
+        db,
+        QStringLiteral("SELECT p.partyname, a.DR, a.CR, p.VATCST, p.TAXNAME FROM account a "
+                       "JOIN PartyMaster p ON p.partycode=a.ledgercode WHERE a.EntryNo=? AND a.chlnno=? AND a.SRNO<>1 AND ") +
+            (sales ? QStringLiteral("a.type IN ('EI','LI','Purchaserejection')") : QStringLiteral("a.type='SupPurchase'")) +
+            QStringLiteral(" ORDER BY a.SRNO"),
+        {entryno, chlnno});
+    for (; !lineRows.EOF(); lineRows.MoveNext())
+        lines.push_back({text(lineRows, "partyname"), lineRows.value(QStringLiteral("DR")).toDoubleOr(),
+                         lineRows.value(QStringLiteral("CR")).toDoubleOr(), text(lineRows, "VATCST"),
+                         text(lineRows, "TAXNAME")});
 
     out.openMessage();
     writeVoucher(
