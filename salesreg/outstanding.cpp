@@ -47,8 +47,8 @@ int fillDueDateRows(data::Connection &connection, const DueChoice &c)
         QStringLiteral(
             "insert into tmpcommen (a1, Date1, a101, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a111, a121, a131, "
             "a141, a151, a161) "
-            "with b as materialized (select ifnull(cast(h.chlnno as integer), 0) || ' / ' || ifnull(rtrim(ltrim(h.billno)), '') || "
-            "' (' || "
+            "with b as materialized (select ifnull(cast(h.chlnno as integer), 0) || ' / ' || "
+            "ifnull(rtrim(ltrim(h.billno)), '') || ' (' || "
             "ifnull(rtrim(ltrim(h.invtype)), '') || ')' as ref, h.chlndt, "
             "cast(printf('%.2f', ifnull(h.netamt, 0)) as real) as amount, "
             "ifnull(rtrim(ltrim(p.partyname)), '') as name, h.entrytype, h.clientcode as company, h.ENTRYNO as entry, "

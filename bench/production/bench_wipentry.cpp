@@ -188,7 +188,8 @@ void BM_WipSaveRaw(benchmark::State &state)
         benchraw::Statement last(w, "SELECT max(EntryNO) FROM wipHeader");
         // The stock on hand as the save counts it: every stock-moving kind, the one shared statement.
         QString onHand = stock::onHandStatement(run::CompanyConnection());
-        onHand.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
+        onHand.replace(QStringLiteral(":item"), QStringLiteral("?1"))
+            .replace(QStringLiteral(":asof"), QStringLiteral("?2"));
         const std::string onHandText = onHand.toStdString();
         benchraw::Statement stock(w, onHandText.c_str());
         benchraw::Statement head(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
