@@ -123,7 +123,7 @@ long long createServerYear(const QString &source, const QString &target, const Q
     try {
         data::Connection c;
         schema::openCompanyConnection(c, partial, app::userDatabasePath());
-        data::Transaction t(c);
+        data::Transaction t(c, data::Transaction::Lock::EveryFile);
         const QStringList from = serverTables(c, sourceSchema);
         for (const QString &table : serverTables(c, partialSchema)) {
             if (!from.contains(table))
@@ -228,7 +228,7 @@ Outcome createYear(const QString &period)
         {
             data::Connection c;
             schema::openCompanyConnection(c, partial, app::userDatabasePath());
-            data::Transaction t(c);
+            data::Transaction t(c, data::Transaction::Lock::EveryFile);
             const int entry = NextFinancialYearEntry(c, QStringLiteral("usr.FinancialYear"));
             InsertFinancialYear(c, QStringLiteral("usr.FinancialYear"), entry, period, run::YearStartDate,
                                 run::YearEndDate);

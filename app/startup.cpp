@@ -216,7 +216,7 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
         }
         data::Connection c;
         schema::openCompanyConnection(c, companyFile, userFile);
-        data::Transaction t(c);
+        data::Transaction t(c, data::Transaction::Lock::EveryFile);
         // The user database always; the company file only when it was made here.
         QStringList targets{QStringLiteral("usr.")};
         if (madeCompany)

@@ -662,13 +662,13 @@ entry::Saved EntryScreen::saveThenBrowse(const std::function<bool()> &save, cons
     return outcome;
 }
 
-bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write)
+bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write, data::Transaction::Lock lock)
 {
     std::optional<rt::Error> failure;
     std::optional<entry::Refusal> refusal;
     try {
         data::Connection &connection = run::CompanyConnection();
-        data::Transaction transaction(connection);
+        data::Transaction transaction(connection, lock);
         const rt::Variant key = write(connection);
         writeLines(connection, key);
         transaction.commit();

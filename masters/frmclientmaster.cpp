@@ -285,7 +285,7 @@ bool frmClientMaster::savrecord()
         if (!EditMode || entry::updateRow(cn, QStringLiteral("usr.ClientMaster"), key, user) == 0)
             entry::insertRow(cn, QStringLiteral("usr.ClientMaster"), key, user);
         return rt::Variant(code);
-    });
+    }, data::Transaction::Lock::EveryFile);
     if (saved && !EditMode)
         run::CompanyCode = code;
     return saved;

@@ -216,7 +216,7 @@ void frmAccess::cmdSave_Click()
         data::Connection &db = run::CompanyConnection();
         {
             // Both copies together: the main window reads the user database's row.
-            data::Transaction transaction(db);
+            data::Transaction transaction(db, data::Transaction::Lock::EveryFile);
             for (const char *copy : {"main", "usr"}) {
                 db.execute(QStringLiteral("delete from %1.ModuleAccess where userid = ?").arg(QLatin1String(copy)),
                            {userId});

@@ -147,7 +147,7 @@ void frmChangePassword::Command1_Click()
         const QString password = data::Connection::quoteName(QStringLiteral("Password"));
         data::Connection &db = run::CompanyConnection();
         {
-            data::Transaction transaction(db);
+            data::Transaction transaction(db, data::Transaction::Lock::EveryFile);
             db.execute(QStringLiteral("update main.UserMaster set %1 = ? where rowid = ?").arg(password),
                        {stored, m_rowid});
             // The user database's row of the same user: its UID and name, else the first of the name.

@@ -166,7 +166,7 @@ bool frmUserMaster::savrecord()
         data::Connection &db = run::CompanyConnection();
         // Both copies in one transaction: the login reads the user database's, the other screens
         // the company file's.
-        data::Transaction transaction(db);
+        data::Transaction transaction(db, data::Transaction::Lock::EveryFile);
         if (AddMode) {
             // Numbered over both copies, so the user database never gets a second row of a UID.
             const std::int32_t uid = GetNextNumber(QStringLiteral(
@@ -314,7 +314,7 @@ void frmUserMaster::toolbarDelete()
         return;
     {
         data::Connection &db = run::CompanyConnection();
-        data::Transaction transaction(db);
+        data::Transaction transaction(db, data::Transaction::Lock::EveryFile);
         db.execute(QStringLiteral("delete from main.UserMaster where UID = ?"), {CurrentUid});
         db.execute(QStringLiteral("delete from usr.UserMaster where UID = ?"), {CurrentUid});
         transaction.commit();

@@ -775,14 +775,14 @@ sqlite3 *Connection::handle() const { return d->require(); }
 
 // ---- Transaction --------------------------------------------------------------------------------
 
-Transaction::Transaction(Connection &connection) : m_connection(connection)
+Transaction::Transaction(Connection &connection, Lock lock) : m_connection(connection)
 {
     Connection::Impl &c = *connection.d;
     c.requireOpen();
     if (connection.inTransaction()) {
         m_savepoint = QStringLiteral("sp%1").arg(++c.savepointSeq);
         connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
-    } else if (c.db && sqlite3_db_name(c.db, 2)) {
+    } else if (lock == Lock::OwnFile && c.db && sqlite3_db_name(c.db, 2)) {
         // Another file is attached (the user database). BEGIN IMMEDIATE would open a write
         // transaction on each file, and a commit of two write transactions takes SQLite's
         // multi-file path (a super-journal, three more syncs and a wait for the other file's lock)
