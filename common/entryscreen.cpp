@@ -662,13 +662,13 @@ entry::Saved EntryScreen::saveThenBrowse(const std::function<bool()> &save, cons
     return outcome;
 }
 
-bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write, data::Transaction::Lock lock)
+bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write)
 {
     std::optional<rt::Error> failure;
     std::optional<entry::Refusal> refusal;
     try {
         data::Connection &connection = run::CompanyConnection();
-        data::Transaction transaction(connection, lock);
+        data::Transaction transaction(connection);
         const rt::Variant key = write(connection);
         writeLines(connection, key);
         transaction.commit();

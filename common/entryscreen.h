@@ -420,9 +420,7 @@ protected:
     // a run-time error everything is rolled back, and then the error is said through
     // ShowErrorMessage; false. An entry::Refusal raised by the write (or the lines) rolls back
     // the same way and is said as it asks; false.
-    // `lock` EveryFile for a write that also writes the attached user database.
-    bool writeRecord(const std::function<rt::Variant(data::Connection &)> &write,
-                     data::Transaction::Lock lock = data::Transaction::Lock::OwnFile);
+    bool writeRecord(const std::function<rt::Variant(data::Connection &)> &write);
 
     // The body of a showrecord: every row of the query, read whole first, handed to `show` in
     // turn, then readLines for the last. False when the query gave no row (nothing shown).

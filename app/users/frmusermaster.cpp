@@ -13,6 +13,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/data/everyfilelock.h"
 
 using namespace forms;
 
@@ -166,7 +167,8 @@ bool frmUserMaster::savrecord()
         data::Connection &db = run::CompanyConnection();
         // Both copies in one transaction: the login reads the user database's, the other screens
         // the company file's.
-        data::Transaction transaction(db, data::Transaction::Lock::EveryFile);
+        const data::EveryFileLock everyFile(db); // the user database is written too
+        data::Transaction transaction(db);
         if (AddMode) {
             // Numbered over both copies, so the user database never gets a second row of a UID.
             const std::int32_t uid = GetNextNumber(QStringLiteral(
@@ -314,7 +316,8 @@ void frmUserMaster::toolbarDelete()
         return;
     {
         data::Connection &db = run::CompanyConnection();
-        data::Transaction transaction(db, data::Transaction::Lock::EveryFile);
+        const data::EveryFileLock everyFile(db); // the user database is written too
+        data::Transaction transaction(db);
         db.execute(QStringLiteral("delete from main.UserMaster where UID = ?"), {CurrentUid});
         db.execute(QStringLiteral("delete from usr.UserMaster where UID = ?"), {CurrentUid});
         transaction.commit();

@@ -1,5 +1,6 @@
 #include "platform/data/connection.h"
 #include "platform/data/datasource.h"
+#include "platform/data/everyfilelock.h"
 #include "platform/data/internal.h"
 #include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
@@ -775,14 +776,14 @@ sqlite3 *Connection::handle() const { return d->require(); }
 
 // ---- Transaction --------------------------------------------------------------------------------
 
-Transaction::Transaction(Connection &connection, Lock lock) : m_connection(connection)
+Transaction::Transaction(Connection &connection) : m_connection(connection)
 {
     Connection::Impl &c = *connection.d;
     c.requireOpen();
     if (connection.inTransaction()) {
         m_savepoint = QStringLiteral("sp%1").arg(++c.savepointSeq);
         connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
-    } else if (lock == Lock::OwnFile && c.db && sqlite3_db_name(c.db, 2)) {
+    } else if (!c.lockEveryFile && c.db && sqlite3_db_name(c.db, 2)) {
         // Another file is attached (the user database). BEGIN IMMEDIATE would open a write
         // transaction on each file, and a commit of two write transactions takes SQLite's
         // multi-file path (a super-journal, three more syncs and a wait for the other file's lock)
@@ -807,6 +808,14 @@ Transaction::Transaction(Connection &connection, Lock lock) : m_connection(conne
         connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
     }
 }
+
+EveryFileLock::EveryFileLock(Connection &connection)
+    : m_connection(connection), m_was(detail::ImplAccess::of(connection).lockEveryFile)
+{
+    detail::ImplAccess::of(connection).lockEveryFile = true;
+}
+
+EveryFileLock::~EveryFileLock() { detail::ImplAccess::of(m_connection).lockEveryFile = m_was; }
 
 Transaction::~Transaction()
 {

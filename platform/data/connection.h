@@ -124,14 +124,10 @@ void setSlowStatementHook(double thresholdMs, SlowStatementHook hook);
 void keepRunningPastFileSizeLimit();
 
 // A write transaction: BEGIN IMMEDIATE, or a SAVEPOINT when one is already open. Rolled back by
-// the destructor unless committed. On a file with another attached (the user database), the
-// connection's own file is locked as it begins and an attached file when a statement writes it
-// (a commit of the own file alone then takes no multi-file path); a transaction that writes the
-// attached file too asks for EveryFile, which locks them all as it begins, waiting as for one.
+// the destructor unless committed.
 class Transaction {
 public:
-    enum class Lock { OwnFile, EveryFile };
-    explicit Transaction(Connection &connection, Lock lock = Lock::OwnFile);
+    explicit Transaction(Connection &connection);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

@@ -3,6 +3,7 @@
 
 #include "common/dataaccess.h"
 #include "platform/data/connection.h"
+#include "platform/data/everyfilelock.h"
 #include "platform/forms/constants.h"
 #include "tests/support/screentest.h"
 #include "tests/support/serverdb.h"
@@ -126,6 +127,23 @@ TEST_F(FailedSaveTest, SaveOfTheCompanyFileGoesThroughWhileAnotherDeskWritesTheU
         both.commit();
     }
     EXPECT_EQ(rows(QStringLiteral("select count(*) from UnitMaster")), (std::vector<QStringList>{{"2"}}));
+
+    // A write to the user database as well locks both files as it begins: another desk's lock on
+    // the user database is met there, before anything is written.
+    {
+        data::Transaction userEdit2(users);
+        users.execute(QStringLiteral("update UserMaster set UName = UName"));
+        const data::EveryFileLock everyFile(db());
+        EXPECT_THROW({ data::Transaction both(db()); }, rt::Error);
+        userEdit2.commit();
+    }
+    {
+        const data::EveryFileLock everyFile(db());
+        data::Transaction both(db());
+        db().execute(QStringLiteral("insert into UnitMaster (UnitCode, UnitName) values (3, 'MTR')"));
+        both.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from UnitMaster")), (std::vector<QStringList>{{"3"}}));
 }
 
 TEST_F(FailedSaveTest, NameTooLongForItsFieldSaysWhichField)
