@@ -3,7 +3,6 @@
 #include "common/stockkinds.h"
 #include "platform/data/recordset.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -11,25 +10,6 @@
 namespace stock {
 
 namespace {
-
-// "Heads h join lines d on ..." read from the lines: one item's rows are few among a year's
-// documents, and without the file's statistics the planner would walk every head of the kind or
-// of the dates. The heads' columns are then only checked (a unary + keeps their indexes out).
-struct ItemPass {
-    QString from, date, filter;
-};
-ItemPass linesFirst(const MovementKind &kind)
-{
-    static const QRegularExpression joined(QStringLiteral("^(\\w+) h join (\\w+) d on (.*)$"));
-    static const QRegularExpression headColumn(QStringLiteral("\\bh\\."));
-    const QString from = QLatin1String(kind.from);
-    const QRegularExpressionMatch m = joined.match(from);
-    if (!m.hasMatch())
-        return {from, QLatin1String(kind.date), QLatin1String(kind.filter)};
-    return {m.captured(2) + QStringLiteral(" d cross join ") + m.captured(1) + QStringLiteral(" h on ") + m.captured(3),
-            QString::fromLatin1(kind.date).replace(headColumn, QStringLiteral("+h.")),
-            QString::fromLatin1(kind.filter).replace(headColumn, QStringLiteral("+h."))};
-}
 
 QString statementFor(const KindSettings &settings)
 {

@@ -103,6 +103,7 @@ struct Connection::Impl {
     // Set while a statement waits for another connection's lock (the busy-wait hook was told).
     bool waiting = false;
     bool completingScript = false; // the loader's own statements run on a server as written
+    bool lockEveryFile = false; // while an EveryFileLock lives: BEGIN IMMEDIATE on every file
     std::chrono::steady_clock::time_point waitStarted;
 
     sqlite3 *require() const; // raises ObjectClosed when closed
