@@ -10,7 +10,9 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace data::detail {
@@ -613,7 +615,7 @@ void Server::reconnect()
     PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
     // The new session knows none of the old one's statements, tables or work tables.
     m_prepared.clear();
-    m_relations.clear();
+    forgetRelations();
     m_tempTables.clear();
     m_writeLocked = false;
     m_outerSavepoint.clear();
@@ -925,7 +927,7 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
         // when made); a rollback may undo such a change. Read again after every save, the
         // catalogue cost a save a round trip and milliseconds for each table it read.
         if (keyword == QLatin1String("ROLLBACK"))
-            m_relations.clear();
+            forgetRelations();
         m_writeLocked = false;
         m_outerSavepoint.clear();
     }
@@ -1117,7 +1119,7 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
         else if (write)
             exec("COMMIT");
         if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER")) {
-            m_relations.clear();
+            forgetRelations();
             // Prepared reads of a table whose columns changed would refuse to run again.
             m_prepared.clear();
             ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
@@ -1551,41 +1553,73 @@ Kind Server::kindOf(const PGresult *r, int column)
     return Kind::Other;
 }
 
+CellForm cellFormOf(Oid type, Kind kind)
+{
+    switch (type) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: return kind == Kind::YesNo ? CellForm::WholeYesNo : CellForm::Whole;
+    case kFloat4:
+    case kFloat8: return CellForm::Real;
+    case kNumeric: return CellForm::Numeric;
+    case kBool: return kind == Kind::YesNo ? CellForm::BoolYesNo : CellForm::Bool;
+    default: return kind == Kind::Date ? CellForm::Date : CellForm::Text;
+    }
+}
+
+std::int64_t wholeOf(const char *text, int bytes)
+{
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text, text + bytes, n);
+    if (ec == std::errc() && end == text + bytes)
+        return n;
+    return std::atoll(text); // out of range: as the C library reads it
+}
+
+double realOf(const char *text, int bytes)
+{
+    double d = 0;
+    const auto [end, ec] = std::from_chars(text, text + bytes, d);
+    if (ec == std::errc() && end == text + bytes)
+        return d;
+    return std::strtod(text, nullptr); // out of range, or a form from_chars does not read
+}
+
+bool numericIsWhole(const char *text, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        const char c = text[i];
+        if (c == '.' || c == 'e' || c == 'E' || c == 'N' || c == 'I')
+            return false;
+    }
+    return true;
+}
+
 rt::Variant Server::value(const PGresult *r, int row, int column, Kind kind) const
 {
     if (PQgetisnull(r, row, column))
         return rt::Variant::null();
     const char *text = PQgetvalue(r, row, column);
     const int bytes = PQgetlength(r, row, column);
-    switch (PQftype(r, column)) {
-    case kInt2:
-    case kInt4:
-    case kInt8:
-    case kOid: {
-        const long long n = std::atoll(text);
-        if (kind == Kind::YesNo)
-            return rt::Variant(n != 0);
-        return rt::Variant(std::int64_t(n));
-    }
-    case kFloat4:
-    case kFloat8:
-        return rt::Variant(std::strtod(text, nullptr));
-    case kNumeric:
+    switch (cellFormOf(PQftype(r, column), kind)) {
+    case CellForm::Whole: return rt::Variant(wholeOf(text, bytes));
+    case CellForm::WholeYesNo: return rt::Variant(wholeOf(text, bytes) != 0);
+    case CellForm::Real: return rt::Variant(realOf(text, bytes));
+    case CellForm::Numeric:
         // A sum of whole numbers is a whole number, as on a database file.
-        if (!std::strpbrk(text, ".eEN"))
-            return rt::Variant(std::int64_t(std::atoll(text)));
-        return rt::Variant(std::strtod(text, nullptr));
-    case kBool:
-        if (kind == Kind::YesNo)
-            return rt::Variant(text[0] == 't');
-        return rt::Variant(std::int64_t(text[0] == 't' ? 1 : 0));
-    default:
-        break;
-    }
-    if (kind == Kind::Date) {
+        if (numericIsWhole(text, bytes))
+            return rt::Variant(wholeOf(text, bytes));
+        return rt::Variant(realOf(text, bytes));
+    case CellForm::Bool: return rt::Variant(std::int64_t(text[0] == 't' ? 1 : 0));
+    case CellForm::BoolYesNo: return rt::Variant(text[0] == 't');
+    case CellForm::Date: {
         rt::Date d;
         if (parseIsoDate(text, bytes, &d))
             return rt::Variant(d);
+        break;
+    }
+    case CellForm::Text: break;
     }
     return rt::Variant(QString::fromUtf8(text, bytes));
 }

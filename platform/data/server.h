@@ -48,6 +48,18 @@ struct ServerRelation {
     const ColumnInfo *column(int attributeNumber) const;
 };
 
+// How the cells of a result column read: worked out once per column from its type and declared
+// kind, so reading a large result looks at neither again for each cell.
+enum class CellForm : std::uint8_t { Whole, WholeYesNo, Real, Numeric, Bool, BoolYesNo, Date, Text };
+CellForm cellFormOf(Oid type, Kind kind);
+// A server's text of a whole number or of a fraction (as it writes them: no blanks, "NaN",
+// "Infinity"); without the C library's locale-aware conversions, which cost more than the rest of
+// a cell.
+std::int64_t wholeOf(const char *text, int bytes);
+double realOf(const char *text, int bytes);
+// A numeric's text: a whole number as one (a sum of whole numbers stays whole, as on a file).
+bool numericIsWhole(const char *text, int bytes);
+
 class Server {
 public:
     Server(Connection::Impl &owner, const QString &connectionText);
@@ -78,6 +90,9 @@ public:
     void analyzeWhereNeverAnalysed();
 
     const ServerRelation *relation(Oid table);
+    // Counts the times what relation() knows was dropped: a shape of a result worked out from it
+    // holds while this stays.
+    std::uint64_t relationsGeneration() const { return m_relationsGeneration; }
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
     Kind kindOf(const PGresult *r, int column);
     rt::Variant value(const PGresult *r, int row, int column, Kind kind) const;
@@ -129,6 +144,12 @@ private:
     int m_preparedSeq = 0;
     Oid m_citext = 0;
     std::unordered_map<Oid, std::unique_ptr<ServerRelation>> m_relations;
+    std::uint64_t m_relationsGeneration = 0;
+    void forgetRelations()
+    {
+        m_relations.clear();
+        ++m_relationsGeneration;
+    }
     QStringList m_lockSchemas; // the connection's own schema first
     bool m_writeLocked = false;  // the open transaction holds the write lock
     QString m_outerSavepoint;    // a savepoint that opened the transaction, as on a file: its release commits
