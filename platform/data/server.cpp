@@ -944,6 +944,47 @@ bool Server::writesTempOnly(const QString &sql)
     return schema.isEmpty() && m_tempTables.contains(table.toLower());
 }
 
+ResultPtr Server::emptyTempTable(const QString &sql, bool open)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(?:temp\\s*\\.\\s*)?(\\w+)\\s*;?\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = whole.match(sql);
+    if (!m.hasMatch())
+        return nullptr;
+    const QString name = m.captured(1).toLower();
+    const bool named = sql.contains(QRegularExpression(QStringLiteral("FROM\\s+temp\\s*\\."), QRegularExpression::CaseInsensitiveOption));
+    if ((!named && !m_tempTables.contains(name)) || m_triggered.contains(name) || m_kept.contains(name))
+        return nullptr;
+    // The rows counted and the table emptied in one round trip; pg_temp names this connection's
+    // own table, never a table of the schema of the same name.
+    const QByteArray table = "pg_temp." + Connection::quoteName(name).toUtf8();
+    const QByteArray text = "SELECT count(*) FROM " + table + "; TRUNCATE " + table;
+    if (!PQsendQuery(m_conn, text.constData()))
+        raise(nullptr, sql);
+    ResultPtr counted, emptied;
+    bool failed = false;
+    while (PGresult *next = PQgetResult(m_conn)) {
+        ResultPtr r(next);
+        const ExecStatusType st = PQresultStatus(r.get());
+        if (st == PGRES_TUPLES_OK && !counted)
+            counted = std::move(r);
+        else if (st == PGRES_COMMAND_OK)
+            emptied = std::move(r);
+        else
+            failed = true;
+    }
+    if (failed || !counted || !emptied || PQntuples(counted.get()) != 1) {
+        // Not a plain table (a view, one a key refers to): the DELETE as written, from now on.
+        m_kept.insert(name);
+        if (open)
+            ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement"));
+        return nullptr;
+    }
+    m_emptiedRows = std::atoll(PQgetvalue(counted.get(), 0, 0));
+    m_emptied = emptied.get();
+    return emptied;
+}
+
 QStringList Server::triggerStatements(const QString &sql)
 {
     static const QRegularExpression create(
@@ -986,6 +1027,7 @@ QStringList Server::triggerStatements(const QString &sql)
     const QString timing = m.captured(4).simplified().toUpper();
     const QString event = m.captured(5).simplified();
     QString table = m.captured(6);
+    m_triggered.insert(table.section(QLatin1Char('.'), -1).toLower());
     if (!schema.isEmpty() && !table.contains(QLatin1Char('.')))
         table = schema + QLatin1Char('.') + table; // a trigger of the user file is on its table
     const bool deleting = event.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
@@ -1023,6 +1065,7 @@ QStringList Server::triggerStatements(const QString &sql)
 
 ResultPtr Server::run(const QString &sql, const Params &params)
 {
+    m_emptied = nullptr;
     const QString keyword = firstKeyword(sql);
     // The text in capitals only for the words that end a transaction in some of their forms.
     const bool ends = keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")
@@ -1113,7 +1156,9 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
         begin();
     }
     try {
-        ResultPtr r = runOne(sql, params, false);
+        ResultPtr r = keyword == QLatin1String("DELETE") && params.empty() ? emptyTempTable(sql, open) : nullptr;
+        if (!r)
+            r = runOne(sql, params, false);
         if (open)
             m_heldStatementSavepoint = true; // released with the next statement's, or by the end
         else if (write)
@@ -1133,6 +1178,14 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
                 QString name = words[at].section(QLatin1Char('('), 0, 0);
                 name.remove(QLatin1Char('"'));
                 m_tempTables.insert(name.toLower());
+            }
+            if (keyword == QLatin1String("DROP") && words.size() > 2
+                && words[1].compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0) {
+                // Dropped, the name may stand for a table of the schema again.
+                QString name = words.last().section(QLatin1Char('.'), -1);
+                name.remove(QLatin1Char('"')).remove(QLatin1Char(';'));
+                m_tempTables.remove(name.toLower());
+                m_kept.remove(name.toLower());
             }
         }
         return r;
@@ -1404,6 +1457,8 @@ long long Server::changes(const PGresult *r) const
 {
     if (!r)
         return 0;
+    if (r == m_emptied)
+        return m_emptiedRows;
     const char *n = PQcmdTuples(const_cast<PGresult *>(r));
     return n && *n ? std::atoll(n) : 0;
 }

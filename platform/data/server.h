@@ -134,6 +134,11 @@ private:
     [[noreturn]] void raise(const PGresult *r, const QString &sql);
     void lockForWrite(); // the write locks of a transaction, raising Busy on the timeout
     bool writesTempOnly(const QString &sql);
+    // DELETE FROM a TEMP work table of this connection, without a condition, as TRUNCATE: a
+    // session's temporary tables are never vacuumed, so rows deleted and written again would
+    // leave the table growing with every build. Null when the statement is not of that form or
+    // the table is not a plain TEMP table here (the DELETE then runs as written).
+    ResultPtr emptyTempTable(const QString &sql, bool open);
     // A file's CREATE TRIGGER ... BEGIN ... END or DROP TRIGGER as the server's statements; empty
     // when `sql` is neither.
     QStringList triggerStatements(const QString &sql);
@@ -155,6 +160,11 @@ private:
     QString m_outerSavepoint;    // a savepoint that opened the transaction, as on a file: its release commits
     QHash<QString, QString> m_aliases; // lower-case alias to schema: "usr", "temp", "main"
     QSet<QString> m_tempTables; // lower-case names of the TEMP tables this connection made
+    QSet<QString> m_triggered;  // lower-case names of tables this connection gave a trigger
+    QSet<QString> m_kept;       // TEMP tables TRUNCATE refused: emptied by DELETE
+    // The rows the last emptied TEMP table held, for changes() of its result.
+    const PGresult *m_emptied = nullptr;
+    long long m_emptiedRows = 0;
     int m_busyTimeoutMs = 10000;
     bool m_open = false;  // a transaction opened by BEGIN (or a savepoint) and not yet ended
     bool m_lost = false;  // the server dropped the connection; not yet connected again

@@ -562,6 +562,55 @@ TEST_F(EngineTest, WorkTablesArePrivateToEachDesk)
     EXPECT_FALSE(db.inTransaction());
 }
 
+// A work table emptied and filled again, build after build, keeps its size: a server never
+// vacuums a connection's TEMP tables, so rows deleted would stay in its pages. Emptying it says
+// how many rows went, undoes with its savepoint, and leaves a schema table of the same name alone.
+TEST_F(EngineTest, AWorkTableEmptiedAndFilledAgainKeepsItsSize)
+{
+    data::createFromScript(db, QStringLiteral("CREATE TEMP TABLE Work (code INTEGER, name TEXT(40));"));
+    const QString fill = QStringLiteral("INSERT INTO Work (code, name) SELECT v, 'a work line of some length' FROM "
+                                        "(WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 3000) "
+                                        "SELECT v FROM n) AS s");
+    const QString size = QStringLiteral("SELECT pg_relation_size('pg_temp.work')");
+    long long first = 0;
+    for (int build = 0; build < 6; ++build) {
+        data::Transaction t(db);
+        EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), build == 0 ? 0 : 3000) << "build " << build;
+        EXPECT_EQ(db.execute(fill), 3000);
+        t.commit();
+        if (!onServerEngine())
+            continue;
+        if (build == 0)
+            first = db.scalar(size).toLong();
+        else
+            EXPECT_LE(db.scalar(size).toLong(), first) << "build " << build;
+    }
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("SAVEPOINT before"));
+        EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM temp.Work")), 3000);
+        EXPECT_EQ(count(QStringLiteral("Work")), 0);
+        db.execute(QStringLiteral("ROLLBACK TO before"));
+        EXPECT_EQ(count(QStringLiteral("Work")), 3000);
+        t.commit();
+    }
+    EXPECT_EQ(count(QStringLiteral("Work")), 3000);
+    // Dropped, the name is the schema's table's again, and its rows are deleted as rows.
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2)"));
+    db.execute(QStringLiteral("DROP TABLE Work"));
+    db.execute(QStringLiteral("CREATE TABLE Work (code INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO Work (code) VALUES (1), (2)"));
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), 2);
+    EXPECT_EQ(count(QStringLiteral("Work")), 0);
+    // A work table with a trigger on its deletes has it run for each row.
+    data::createFromScript(db, QStringLiteral("CREATE TEMP TABLE Gone (code INTEGER);"));
+    db.execute(QStringLiteral("INSERT INTO Gone (code) VALUES (7), (8)"));
+    db.execute(QStringLiteral("CREATE TEMP TRIGGER GoneLogged AFTER DELETE ON Gone BEGIN "
+                              "INSERT INTO Item (code) VALUES (OLD.code); END"));
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Gone")), 2);
+    EXPECT_EQ(count(), 4);
+}
+
 // What statements written for a database file lean on reads the same on a server.
 TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
 {
