@@ -256,7 +256,7 @@ const char *const kLibrary[] = {
         RETURN out;
     END $$)sql",
     // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
-    R"sql(CREATE OR REPLACE FUNCTION printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
         out text := '';
         spec text[];
@@ -333,6 +333,14 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN out;
     END $$)sql",
+    // printf('%.2f', amount), the form of every amount to the paisa, without the general loop: the
+    // same figures (the value to 15 digits rounded half away from zero; a zero has no sign) at a
+    // small part of the cost, as an expression the planner writes into the statement.
+    R"sql(CREATE OR REPLACE FUNCTION printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN f = '%.2f' AND cardinality(args) = 1 THEN
+            pg_catalog.round(coalesce(CASE WHEN args[1]::text ~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$'
+                                           THEN args[1]::text::double precision::numeric END, 0), 2)::text
+        ELSE tavrin_printf(f, VARIADIC args) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION printf(f text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT replace(f, '%%', '%') $$)sql",
 
