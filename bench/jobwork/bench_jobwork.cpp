@@ -235,7 +235,6 @@ BENCHMARK(BM_SaveDeliveryChallan)->Unit(benchmark::kMillisecond);
 void BM_AnnexureD(benchmark::State &state)
 {
     company();
-    if (getenv("DUMPDB")) { benchraw::exec(company().raw, "VACUUM INTO '/tmp/srvexc-aD.db'"); return; }
     int rows = 0;
     for (auto _ : state)
         rows = jobwork::FillAnnexureD(run::CompanyConnection(), 3, rt::Date::fromYmd(2010, 4, 1),
