@@ -126,6 +126,18 @@ double onHand(data::Connection &connection, std::int32_t item, const rt::Date &a
     return connection.scalar(boundStatement(connection), {rt::Variant(item), rt::Variant(asOf)}).toDouble();
 }
 
+std::map<std::int32_t, double> onHandOf(data::Connection &connection, const std::vector<std::int32_t> &items,
+                                        const rt::Date &asOf)
+{
+    // The settings read once for all the items.
+    const QString sql = boundStatement(connection);
+    std::map<std::int32_t, double> stock;
+    for (std::int32_t item : items)
+        if (!stock.count(item))
+            stock[item] = connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+    return stock;
+}
+
 QString allItemsStatement(data::Connection &connection)
 {
     const KindSettings settings = kindSettings(connection);

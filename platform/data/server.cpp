@@ -267,6 +267,30 @@ qsizetype closingQuote(const QString &sql, qsizetype at)
     return j;
 }
 
+// Whether the call whose bracket opens at `open` is printf('%.Nf', x) of one value, as the
+// statements round an amount: the server's tavrin_fixed gives it in one expression.
+bool fixedPrintf(const QString &sql, qsizetype open)
+{
+    static const QRegularExpression format(QStringLiteral("\\G\\(\\s*'%\\.[0-9]{1,2}f'\\s*,"));
+    const QRegularExpressionMatch m = format.match(sql, open, QRegularExpression::NormalMatch,
+                                                   QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch())
+        return false;
+    int depth = 0;
+    for (qsizetype j = m.capturedEnd(); j < sql.size(); ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            j = closingQuote(sql, j);
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth-- == 0)
+            return true;
+        else if (c == QLatin1Char(',') && depth == 0)
+            return false;
+    }
+    return false;
+}
+
 // The word at `from` (blanks skipped), in upper case; `end` is where it stops.
 QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
 {
@@ -419,6 +443,8 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String("tavrin_") + word.toLower();
             else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
                 out += QLatin1String("tavrin_dateof");
+            else if (call && word.compare(QLatin1String("printf"), Qt::CaseInsensitive) == 0 && fixedPrintf(sql, k))
+                out += QLatin1String("tavrin_fixed");
             else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
                                                       || prevChar == QLatin1Char('.')
                                                       || lastWord == QLatin1String("SELECT")

@@ -335,6 +335,19 @@ const char *const kLibrary[] = {
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION printf(f text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT replace(f, '%%', '%') $$)sql",
+    // printf('%.Nf', x), an amount to N decimals, as the statements write them (see
+    // serverStatementText): the same text as printf above, in one expression the server writes
+    // into the statement (the format's N folded once), not a procedure run for every row.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT pg_catalog.round(coalesce(nullif(nullif(nullif(v, 'NaN'), 'Infinity'), '-Infinity')::numeric, 0),
+                                substring(f, 3, length(f) - 3)::integer)::text $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_fixed(f, v::double precision) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_fixed(f, v::double precision) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_fixed(f, CASE WHEN v ~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$'
+                                    THEN v::double precision END) $$)sql",
 
     // ---- the dialect's functions, with the run time's results ----
     // A number to 15 significant digits, the run time's decimal form of a double.
