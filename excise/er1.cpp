@@ -108,10 +108,14 @@ std::optional<ReturnMonth> returnMonth(const QString &monthText, rt::Date picked
 
 void monthCenvatValues(data::Connection &cn, const ReturnMonth &m)
 {
+    // The openings at the month's first day by the one opening rule.
+    monthCenvatValues(cn, m, accountsBefore(cn, m.first));
+}
+
+void monthCenvatValues(data::Connection &cn, const ReturnMonth &m, const Accounts &opening)
+{
     cn.execute(QStringLiteral("INSERT INTO temp.tmpmonth (MOnth1, Year1) VALUES (?, ?)"), {m.picked.month(), m.picked.year()});
     cn.execute(QStringLiteral("DELETE FROM temp.tmpCombinedAc"));
-    // The openings at the month's first day by the one opening rule.
-    const Accounts opening = accountsBefore(cn, m.first);
     double credit[5] = {};
     {
         data::Recordset rs(cn, QStringLiteral("SELECT CreditCenvat, CreditEdcess, CredithEdcess, creditCVD, creditservicetax "
@@ -131,22 +135,13 @@ void monthCenvatValues(data::Connection &cn, const ReturnMonth &m)
 
 // ---- Step 2: the return head -------------------------------------------------------------------
 
-std::int32_t returnHead(data::Connection &cn, const ReturnMonth &m, std::int32_t company)
+std::int32_t returnHead(data::Connection &cn, const ReturnMonth &m, std::int32_t company, const PlaMonth &pla)
 {
+    // The head table is emptied first: its next entry number is always the first.
     cn.execute(QStringLiteral("DELETE FROM temp.tmperhead"));
-    const rt::Variant top = cn.scalar(QStringLiteral("SELECT MAX(entryno) FROM temp.tmperhead"));
-    const std::int32_t entry = top.isNull() || top.isEmpty() ? 1 : std::int32_t(top.toDouble()) + 1;
-    double total = 0;
-    {
-        data::Recordset rs(cn, QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr "
-                                              "WHERE trantype = 1 AND entrydate >= ?1 AND entrydate < ?2"),
-                           window(m));
-        if (!rs.EOF())
-            total = number(rs.value(0)) + number(rs.value(1)) + number(rs.value(2));
-    }
-    const double challan = number(cn.scalar(QStringLiteral("SELECT GAR7ChNo FROM PLACr WHERE trantype = 1 AND entrydate >= ?1 "
-                                                           "AND entrydate < ?2 ORDER BY entrydate, entryno LIMIT 1"),
-                                            window(m)));
+    const std::int32_t entry = 1;
+    const double total = pla.deposits.basic + pla.deposits.cess + pla.deposits.highCess;
+    const double challan = number(pla.challan);
     cn.execute(QStringLiteral("INSERT INTO temp.tmperhead (entryno, clientcode, period, Month1, totalamt, placr_GAR_Challanno) "
                               "VALUES (?, ?, ?, ?, ?, ?)"),
                {entry, company, m.text, rt::Variant(m.first), total, challan});
@@ -422,7 +417,8 @@ void dutyTotals(data::Connection &cn, const ReturnMonth &m, std::int32_t entry)
 
 // ---- Step 6: duty paid and account balances ----------------------------------------------------
 
-void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry)
+void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry, const PlaMonth &pla,
+              const CreditSums &credit)
 {
     data::Recordset debit(cn, QStringLiteral("SELECT CenVatBal, CessBal, CenvatHighCessBal, CapBalance, CapBalanceCess, "
                                              "CapHighCessBal, cvdcr, ServiceBalance, ServiceBalanceCess, SeviceBalHighCess "
@@ -435,38 +431,24 @@ void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::
         double less[3] = {};
         if (kind == ReturnKind::ER1) {
             // The month's purchase rejections and the credit utilized for other payments.
-            data::Recordset rs(cn, QStringLiteral(
-                                       "SELECT SUM(CASE WHEN invtype = 'Purchaserejection' THEN cenvat END), "
-                                       "SUM(CASE WHEN payment = 'utilized for other Payment' THEN cenvat END), "
-                                       "SUM(CASE WHEN invtype = 'Purchaserejection' THEN edamt END), "
-                                       "SUM(CASE WHEN payment = 'utilized for other Payment' THEN edamt END), "
-                                       "SUM(CASE WHEN invtype = 'Purchaserejection' THEN hedamt END), "
-                                       "SUM(CASE WHEN payment = 'utilized for other Payment' THEN hedamt END) "
-                                       "FROM InvHead WHERE chlndt >= ?1 AND chlndt < ?2"),
-                               window(m));
-            if (!rs.EOF())
-                for (int i = 0; i < 3; ++i)
-                    less[i] = number(rs.value(2 * i)) + number(rs.value(2 * i + 1));
+            const Heads &rej = credit.sum[CreditSums::Rejections], &other = credit.sum[CreditSums::OtherPayments];
+            less[0] = rej.basic + other.basic;
+            less[1] = rej.cess + other.cess;
+            less[2] = rej.highCess + other.highCess;
         }
         for (int i = 0; i < 3; ++i)
             row[1 + i] = number(debit.value(i)) + number(debit.value(3 + i)) - less[i];
         for (int i = 0; i < 4; ++i)
             row[4 + i] = debit.value(6 + i);
     }
-    data::Recordset pla(cn, QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype = 0 "
-                                           "AND entrydate >= ?1 AND entrydate < ?2 GROUP BY GAR7ChNo, Date1 "
-                                           "ORDER BY GAR7ChNo, Date1 LIMIT 1"),
-                        window(m));
-    if (!pla.EOF()) {
-        for (int i = 0; i < 3; ++i)
-            row[8 + i] = number(pla.value(i));
-        data::Recordset deposit(cn, QStringLiteral("SELECT GAR7ChNo, Date1 FROM PLACr WHERE trantype = 1 AND entrydate >= ?1 "
-                                                   "AND entrydate < ?2 ORDER BY entrydate, entryno LIMIT 1"),
-                                window(m));
-        row[11] = deposit.EOF() ? 0.0 : number(deposit.value(0));
+    if (pla.hasDebit) {
+        row[8] = pla.firstDebit.basic;
+        row[9] = pla.firstDebit.cess;
+        row[10] = pla.firstDebit.highCess;
+        row[11] = number(pla.challan);
         // No deposit, or a deposit without its date: no challan date.
-        if (!deposit.EOF() && !deposit.value(1).isNull() && !deposit.value(1).isEmpty())
-            row[12] = rt::Variant(deposit.value(1).toDate());
+        if (!pla.challanDate.isNull() && !pla.challanDate.isEmpty())
+            row[12] = rt::Variant(pla.challanDate.toDate());
     }
     cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl6 (entryno, cenvatcr, edcesscr, hedcess, CVD, SERVTAX, SERED, SERHED, "
                               "placenvatdr, plaedcessdr, plahedcessdr, GAR_challan_no, challan_Date) "
@@ -476,27 +458,56 @@ void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::
 
 // ---- Step 7: other payments --------------------------------------------------------------------
 
-void otherPayments(data::Connection &cn, const ReturnMonth &m, std::int32_t entry)
+PlaMonth plaMonth(data::Connection &cn, const ReturnMonth &m)
 {
-    const Heads opening = accountsBefore(cn, m.first).pla;
-    // Payment terms compare exactly, letter case and blanks included.
-    data::Recordset rs(cn, QStringLiteral(
-                               "SELECT SUM(CASE WHEN trantype = 1 THEN cenvatcr END), SUM(CASE WHEN trantype = 1 THEN edcesscr END), "
-                               "SUM(CASE WHEN trantype = 1 THEN hedcess END), "
-                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY THEN cenvatcr END), "
-                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY THEN edcesscr END), "
-                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY THEN hedcess END), "
-                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY "
-                               "THEN cenvatcr END), "
-                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY "
-                               "THEN edcesscr END), "
-                               "SUM(CASE WHEN trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY "
-                               "THEN hedcess END) "
-                               "FROM PLACr WHERE entrydate >= ?1 AND entrydate < ?2"),
+    // Payment terms compare exactly, letter case and blanks included. The first debit challan's
+    // sums and the first deposit's challan come beside the month's sums, each Null without one.
+    const QString month = QStringLiteral("entrydate >= ?1 AND entrydate < ?2");
+    QStringList sums;
+    for (const QString &when : {QStringLiteral("trantype = 1"),
+                                QStringLiteral("trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY"),
+                                QStringLiteral("trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY")})
+        for (const char *amount : {"cenvatcr", "edcesscr", "hedcess"})
+            sums << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS s%3").arg(when, QLatin1String(amount)).arg(sums.size());
+    data::Recordset rs(cn, QStringLiteral("SELECT s.*, d.found, d.c, d.e, d.h, f.challan, f.day FROM "
+                                          "(SELECT %1 FROM PLACr WHERE %2) s "
+                                          "LEFT JOIN (SELECT 1 AS found, SUM(cenvatcr) AS c, SUM(edcesscr) AS e, SUM(hedcess) AS h "
+                                          "FROM PLACr WHERE trantype = 0 AND %2 GROUP BY GAR7ChNo, Date1 "
+                                          "ORDER BY GAR7ChNo, Date1 LIMIT 1) d ON 1 = 1 "
+                                          "LEFT JOIN (SELECT GAR7ChNo AS challan, Date1 AS day FROM PLACr WHERE trantype = 1 AND %2 "
+                                          "ORDER BY entrydate, entryno LIMIT 1) f ON 1 = 1")
+                               .arg(sums.join(QStringLiteral(", ")), month),
                        window(m));
-    data::Params row{entry, opening.basic, opening.cess, opening.highCess};
-    for (int i = 0; i < 9; ++i)
-        row.push_back(rs.EOF() ? 0.0 : number(rs.value(i)));
+    PlaMonth p;
+    if (rs.EOF())
+        return p;
+    const auto heads = [&](int at) { return Heads{number(rs.value(at)), number(rs.value(at + 1)), number(rs.value(at + 2))}; };
+    p.deposits = heads(0);
+    p.notApplicable = heads(3);
+    p.otherInterest = heads(6);
+    p.hasDebit = !rs.value(9).isNull();
+    p.firstDebit = heads(10);
+    p.challan = rs.value(13);
+    p.challanDate = rs.value(14);
+    return p;
+}
+
+void otherPayments(data::Connection &cn, std::int32_t entry, const Accounts &opening, const PlaMonth &pla)
+{
+    const Heads &o = opening.pla;
+    const data::Params row{entry,
+                           o.basic,
+                           o.cess,
+                           o.highCess,
+                           pla.deposits.basic,
+                           pla.deposits.cess,
+                           pla.deposits.highCess,
+                           pla.notApplicable.basic,
+                           pla.notApplicable.cess,
+                           pla.notApplicable.highCess,
+                           pla.otherInterest.basic,
+                           pla.otherInterest.cess,
+                           pla.otherInterest.highCess};
     cn.execute(QStringLiteral("DELETE FROM temp.tmperdetl7 WHERE ENTRYNO = ?"), {entry});
     cn.execute(QStringLiteral("INSERT INTO temp.tmperdetl7 (ENTRYNO, opcenvat, opedcess, ophedcess, cenvatcr, edcesscr, hedcess, "
                               "cenvatdr, edcessdr, hedcessdr, OtherInterest10, OtherInterest2, OtherInterest1) "
@@ -526,10 +537,8 @@ QString rejectionLists(data::Connection &cn, const ReturnMonth &m)
     return text;
 }
 
-void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry)
+CreditSums creditSums(data::Connection &cn, const ReturnMonth &m)
 {
-    const Accounts o = accountsBefore(cn, m.first);
-
     // The month's sums over the document heads, one pass: the credits of supplier bills by the
     // party's supplier type, the combined debit's rows, the rejections and the other payments.
     const QString bill = QStringLiteral("h.exciseflag = 1 AND h.purchasetype = ");
@@ -544,7 +553,7 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
         QStringLiteral("h.invtype = 'Purchaserejection'"),
         QStringLiteral("h.payment = 'utilized for other Payment'"),
     };
-    enum { Manufacturer, Dealer, Capital, CenvatDebit, CapitalDebit, Rejections, OtherPayments };
+    enum { Manufacturer = CreditSums::Manufacturer, Dealer = CreditSums::Dealer, CenvatDebit = CreditSums::CenvatDebit };
     QStringList columns;
     for (const QString &c : conditions)
         for (const char *amount : {"cenvat", "edamt", "hedamt"})
@@ -553,8 +562,7 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
             << QStringLiteral("SUM(CASE WHEN %1 THEN h.cvd END)").arg(conditions[Dealer])
             << QStringLiteral("SUM(CASE WHEN %1 AND %2 THEN h.cvd END)").arg(manufacturer, bill + QStringLiteral("'Capital Goods'"))
             << QStringLiteral("SUM(CASE WHEN %1 THEN h.cvd END)").arg(conditions[CenvatDebit]);
-    Heads sum[7];
-    double cvd[4] = {};
+    CreditSums c;
     {
         data::Recordset rs(cn, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
                                    QStringLiteral(" FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
@@ -563,11 +571,20 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
                            window(m));
         if (!rs.EOF()) {
             for (int i = 0; i < 7; ++i)
-                sum[i] = {number(rs.value(3 * i)), number(rs.value(3 * i + 1)), number(rs.value(3 * i + 2))};
+                c.sum[i] = {number(rs.value(3 * i)), number(rs.value(3 * i + 1)), number(rs.value(3 * i + 2))};
             for (int i = 0; i < 4; ++i)
-                cvd[i] = number(rs.value(21 + i));
+                c.cvd[i] = number(rs.value(21 + i));
         }
     }
+    return c;
+}
+
+void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t entry,
+                         const Accounts &o, const CreditSums &credit)
+{
+    enum { Manufacturer, Dealer, Capital, CenvatDebit, CapitalDebit, Rejections, OtherPayments };
+    const Heads(&sum)[7] = credit.sum;
+    const double(&cvd)[4] = credit.cvd;
     // Half the capital goods' duty in the month of the bill, in whole rupees; the ER-6 rounds
     // the duty before halving it.
     const auto half = [&](double amount) { return kind == ReturnKind::ER1 ? wholeRupees(amount / 2) : wholeRupees(amount) / 2; };
@@ -714,13 +731,18 @@ private:
 std::int32_t buildReturn(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t company)
 {
     ReadAndWorkTables t(cn);
-    monthCenvatValues(cn, m);
-    const std::int32_t entry = returnHead(cn, m, company);
+    // What several steps read of the company's tables is read once: the build writes only its
+    // work tables, so every step would read the same.
+    const Accounts opening = accountsBefore(cn, m.first);
+    const PlaMonth pla = plaMonth(cn, m);
+    const CreditSums credit = creditSums(cn, m);
+    monthCenvatValues(cn, m, opening);
+    const std::int32_t entry = returnHead(cn, m, company, pla);
     clearancesAndDuty(cn, kind, m, entry);
     dutyTotals(cn, m, entry);
-    dutyPaid(cn, kind, m, entry);
-    otherPayments(cn, m, entry);
-    cenvatCreditAccount(cn, kind, m, entry);
+    dutyPaid(cn, kind, m, entry, pla, credit);
+    otherPayments(cn, entry, opening, pla);
+    cenvatCreditAccount(cn, kind, m, entry, opening, credit);
     t.commit();
     return entry;
 }

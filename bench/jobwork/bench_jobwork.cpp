@@ -11,6 +11,8 @@
 #include "bench/screenbench.h"
 #include "bench/year.h"
 #include "platform/data/connection.h"
+#include "platform/data/internal.h"
+#include "schema/schema.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
 
@@ -242,29 +244,52 @@ void BM_AnnexureD(benchmark::State &state)
 }
 BENCHMARK(BM_AnnexureD)->Unit(benchmark::kMillisecond);
 
-// The same rows from one plain query: each receipt line with its receipt's total of the item, the
-// item's billed total on the customer's invoices quoting the receipt, and their first date.
+// The same rows from one plain query, written to the work table as the screen writes them (its
+// emptying and the rows in one transaction): each receipt line with its receipt's total of the
+// item, the item's billed total on the customer's invoices quoting the receipt, and their first
+// date, the numbers as their shortest texts.
 void BM_AnnexureDRaw(benchmark::State &state)
 {
-    Statement annexure(company().raw,
-                       "select h.partycode, h.chlnno, h.chlndt, d.productcode, r.q, h.processcode, coalesce(b.q, 0), "
-                       "f.dt from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO "
-                       "join (select ENTRYNO as e, productcode as i, sum(Quantity) as q from InvDtl group by ENTRYNO, "
-                       "productcode) r on r.e=h.ENTRYNO and r.i=d.productcode "
-                       "left join (select v.partycode as p, v.challanno as c, l.productcode as i, sum(l.Quantity) as q "
-                       "from InvHead v join InvDtl l on l.ENTRYNO=v.ENTRYNO where v.invtype='LI' and v.clientcode=3 "
-                       "group by v.partycode, v.challanno, l.productcode) b "
-                       "on b.p=h.partycode and b.c=cast(h.chlnno as text) and b.i=d.productcode "
-                       "left join (select partycode as p, challanno as c, min(chlndt) as dt from InvHead "
-                       "where invtype='LI' and clientcode=3 group by partycode, challanno) f "
-                       "on f.p=h.partycode and f.c=cast(h.chlnno as text) "
-                       "where h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<='2011-03-31' "
-                       "order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno");
+    sqlite3 *raw = company().raw;
+    static bool made = false;
+    if (!made) {
+        // The program's own work table, made on the raw handle as the schema makes it.
+        for (const QString &statement :
+             data::detail::splitStatements(schema::scriptText(QStringLiteral(":/schema/temp/sales_registers.sql"))))
+            if (statement.contains(QLatin1String("TABLE tmpcommen ")))
+                benchraw::exec(raw, statement.mid(statement.indexOf(QLatin1String("CREATE"))).toUtf8().constData());
+        made = true;
+    }
+    const auto shortest = [](const std::string &c) {
+        return "case when " + c + " = cast(" + c + " as integer) then cast(cast(" + c + " as integer) as text) else cast(" +
+               c + " as text) end";
+    };
+    const std::string sql =
+        "insert into temp.tmpcommen (a101, a2, EntryDate, a131, a4, a151, a6, EntryDate1, clientcode) "
+        "select h.partycode, " + shortest("h.chlnno") + ", h.chlndt, d.productcode, " + shortest("r.q") + ", h.processcode, " +
+        shortest("coalesce(b.q, 0)") + ", f.dt, 3 from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO "
+        "join (select ENTRYNO as e, productcode as i, sum(Quantity) as q from InvDtl group by ENTRYNO, "
+        "productcode) r on r.e=h.ENTRYNO and r.i=d.productcode "
+        "left join (select v.partycode as p, v.challanno as c, l.productcode as i, sum(l.Quantity) as q "
+        "from InvHead v join InvDtl l on l.ENTRYNO=v.ENTRYNO where v.invtype='LI' and v.clientcode=3 "
+        "group by v.partycode, v.challanno, l.productcode) b "
+        "on b.p=h.partycode and b.c=cast(h.chlnno as text) and b.i=d.productcode "
+        "left join (select partycode as p, challanno as c, min(chlndt) as dt from InvHead "
+        "where invtype='LI' and clientcode=3 group by partycode, challanno) f "
+        "on f.p=h.partycode and f.c=cast(h.chlnno as text) "
+        "where h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<='2011-03-31' "
+        "order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno";
+    Statement annexure(raw, sql.c_str());
     int rows = 0;
-    for (auto _ : state)
-        rows = annexure.rows();
+    for (auto _ : state) {
+        benchraw::exec(raw, "BEGIN IMMEDIATE");
+        benchraw::exec(raw, "delete from temp.tmpcommen");
+        annexure.run();
+        rows = int(annexure.changes());
+        benchraw::exec(raw, "COMMIT");
+    }
     if (rows != Receipts * LinesEach + SavedLines)
-        state.SkipWithError("not every receipt line was read");
+        state.SkipWithError("not every receipt line was written");
 }
 BENCHMARK(BM_AnnexureDRaw)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@ namespace {
 
 constexpr long kGenericFailure = -2147467259;
 constexpr int kStatementCacheSize = 256;
+constexpr auto kPlanEachRunAfter = std::chrono::milliseconds(20);
 // A write statement that has not answered after this long is waiting for another desk's lock.
 constexpr int kWaitSignMs = 10;
 
@@ -1259,6 +1261,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             Prepared p;
             p.name = "tv" + QByteArray::number(++m_preparedSeq);
             p.params = wanted;
+            p.text = text.toUtf8();
             // A numbered parameter the statement leaves out (?2 without ?1) is a text.
             std::vector<Oid> types(size_t(wanted), 0);
             for (int k = 1; k <= wanted; ++k)
@@ -1312,9 +1315,22 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(entry->params).arg(params.size()));
         const QByteArray &name = statementFor(*entry, sql, params, texts.pointers);
-        if (!PQsendQueryPrepared(m_conn, name.constData(), int(params.size()), texts.pointers.data(), nullptr,
-                                 nullptr, 0))
+        const bool planned = entry->planEachRun && name == entry->name && entry->types.size() == params.size();
+        const auto started = std::chrono::steady_clock::now();
+        if (planned ? !PQsendQueryParams(m_conn, entry->text.constData(), int(params.size()), entry->types.data(),
+                                         texts.pointers.data(), nullptr, nullptr, 0)
+                    : !PQsendQueryPrepared(m_conn, name.constData(), int(params.size()), texts.pointers.data(), nullptr,
+                                           nullptr, 0))
             raise(nullptr, sql);
+        ResultPtr r = waitResult(mayWait);
+        const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
+            raise(r.get(), sql);
+        // Planning is a small part of a statement this long; a wrong kept plan is not.
+        if (!planned && std::chrono::steady_clock::now() - started > kPlanEachRunAfter)
+            entry->planEachRun = true;
+        m_owner.endWait();
+        return r;
     } else {
         const QByteArray text = serverStatementText(conflictText(sql), &wanted, &m_aliases).toUtf8();
         if (int(params.size()) != wanted)

@@ -111,6 +111,11 @@ private:
         // The same text prepared again for values that the types above cannot take (a word where
         // a number was bound first, a fraction in a whole number's place): by the types given.
         std::vector<std::pair<QByteArray, QByteArray>> variants; // types' signature, statement name
+        // A statement that once ran long is planned for each run's own values: a plan the server
+        // keeps for any values guesses a period's rows from no values at all, and a register's
+        // statement over a year then ran a hundred times longer than its first five runs.
+        QByteArray text;
+        bool planEachRun = false;
     };
     // The name of the statement to run `entry` with these values: its own, or a variant typed
     // from the values that do not fit its types.

@@ -109,6 +109,12 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"round(0.125, 2)", {}, "0.12"},
         {"round(1234.5678, 2)", {}, "1234.57"},
         {"round(?, 2)", {0.1 + 0.2}, "0.3"},
+        {"round(-3.5)", {}, "-4"},
+        {"round(-2.665, 2)", {}, "-2.66"},
+        {"round(?, ?)", {7.125, 2}, "7.12"},
+        {"round(?, ?)", {-0.5, 0}, "0"},
+        {"round(NULL, 2)", {}, "<null>"},
+        {"round(2.5, NULL)", {}, "<null>"},
         {"val('12abc')", {}, "12"},
         {"val(' 1 2.5x')", {}, "12.5"},
         {"val('abc')", {}, "0"},
@@ -206,6 +212,7 @@ TEST_F(EngineFunctionTest, DialectErrorsCarryTheRunTimesNumbers)
 {
     EXPECT_EQ(errorNumber([&] { shown("mid('abc', 0, 1)"); }), rt::err::InvalidProcedureCall);
     EXPECT_EQ(errorNumber([&] { shown("round(2.5, -1)"); }), rt::err::InvalidProcedureCall);
+    EXPECT_EQ(errorNumber([&] { shown("round(2.5, ?)", {-1}); }), rt::err::InvalidProcedureCall);
     EXPECT_EQ(errorNumber([&] { shown("datevalue('not a day')"); }), rt::err::DataTypeMismatch);
     EXPECT_EQ(errorNumber([&] { shown("datevalue('31/02/2008')"); }), rt::err::DataTypeMismatch);
     EXPECT_EQ(errorNumber([&] { shown("cint(32767.5)"); }), rt::err::Overflow);

@@ -769,6 +769,28 @@ TEST_F(EngineTest, AStatementBoundAgainWithOtherKindsOfValueReadsAsOnAFile)
               (std::vector<QStringList>{{"1", "7"}, {"2", "7.5"}, {"3", "<null>"}}));
 }
 
+// A statement that once ran long is planned for each run's values on a server: its later runs,
+// with other values, other kinds of value and inside a save, read as on a file.
+TEST_F(EngineTest, AStatementThatRanLongReadsEachRunsValuesAfterwards)
+{
+    const QString sql = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(?1 AS INTEGER)) "
+                                       "SELECT count(*), sum(i) FROM n WHERE i >= CAST(?2 AS INTEGER)");
+    // Long enough on either engine to count as long.
+    EXPECT_EQ(rows(sql, {200000, 199999}), (std::vector<QStringList>{{"2", "399999"}}));
+    const struct {
+        data::Params params;
+        QStringList expected;
+    } runs[] = {{{10, 3}, {"8", "52"}}, {{20, 1}, {"20", "210"}}, {{"5", 2.0}, {"4", "14"}}, {{3, 4}, {"0", "<null>"}}};
+    for (int pass = 0; pass < 2; ++pass) {
+        data::Transaction t(db);
+        for (const auto &r : runs) {
+            SCOPED_TRACE(testing::PrintToString(r.expected));
+            EXPECT_EQ(rows(sql, r.params), std::vector<QStringList>{r.expected});
+        }
+        t.commit();
+    }
+}
+
 // A table or column a statement names that is not there is named as the statement spells it.
 TEST_F(EngineTest, AMissingTableOrColumnIsNamedAsTheStatementSpellsIt)
 {
