@@ -76,57 +76,6 @@ bool sameFont(const FontSpec &a, const FontSpec &b)
            && a.family == b.family;
 }
 
-} // namespace
-
-void paintPage(QPainter &painter, const Page &page, double pxPerMm, double fontScale)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    auto toPx = [pxPerMm](const QRectF &r) {
-        return QRectF(r.x() * pxPerMm, r.y() * pxPerMm, r.width() * pxPerMm, r.height() * pxPerMm);
-    };
-    // A page sets a handful of fonts over hundreds of texts: each is made once and set on a
-    // change only, so the painter keeps its resolved font between texts.
-    const FontSpec *current = nullptr;
-    for (const auto &it : page.items) {
-        const QRectF r = toPx(it.rect);
-        if (it.kind == TemplateItem::Text) {
-            if (!current || !sameFont(*current, it.font)) {
-                QFont f(it.font.family);
-                f.setPointSizeF(std::max(1.0, it.font.size * fontScale));
-                f.setBold(it.font.bold);
-                f.setItalic(it.font.italic);
-                f.setUnderline(it.font.underline);
-                painter.setFont(f);
-                current = &it.font;
-            }
-            painter.setPen(Qt::black);
-            int flags = Qt::AlignTop;
-            flags |= it.align == Align::Right    ? Qt::AlignRight
-                     : it.align == Align::Center ? Qt::AlignHCenter
-                                                 : Qt::AlignLeft;
-            if (it.wrap)
-                flags |= Qt::TextWordWrap;
-            QString text = it.text;
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            painter.drawText(r, flags, text);
-        } else {
-            QPen pen(Qt::black);
-            pen.setWidthF(std::max(0.5, it.lineWidth * pxPerMm));
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            if (it.kind == TemplateItem::Line)
-                painter.drawLine(r.topLeft(), r.bottomRight());
-            else
-                painter.drawRect(r);
-        }
-    }
-    painter.restore();
-}
-
-namespace {
-
 QFont fontFor(const FontSpec &spec, double fontScale)
 {
     QFont f(spec.family);
@@ -147,6 +96,52 @@ int alignFlags(const PageItem &it)
         flags |= Qt::TextWordWrap;
     return flags;
 }
+
+// A line or a box of the page, drawn the same on the screen and on paper.
+void drawRule(QPainter &painter, const PageItem &it, const QRectF &r, double pxPerMm)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(0.5, it.lineWidth * pxPerMm));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (it.kind == TemplateItem::Line)
+        painter.drawLine(r.topLeft(), r.bottomRight());
+    else
+        painter.drawRect(r);
+}
+
+} // namespace
+
+void paintPage(QPainter &painter, const Page &page, double pxPerMm, double fontScale)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    auto toPx = [pxPerMm](const QRectF &r) {
+        return QRectF(r.x() * pxPerMm, r.y() * pxPerMm, r.width() * pxPerMm, r.height() * pxPerMm);
+    };
+    // A page sets a handful of fonts over hundreds of texts: each is made once and set on a
+    // change only, so the painter keeps its resolved font between texts.
+    const FontSpec *current = nullptr;
+    for (const auto &it : page.items) {
+        const QRectF r = toPx(it.rect);
+        if (it.kind == TemplateItem::Text) {
+            if (!current || !sameFont(*current, it.font)) {
+                painter.setFont(fontFor(it.font, fontScale));
+                current = &it.font;
+            }
+            painter.setPen(Qt::black);
+            QString text = it.text;
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            painter.drawText(r, alignFlags(it), text);
+        } else {
+            drawRule(painter, it, r, pxPerMm);
+        }
+    }
+    painter.restore();
+}
+
+namespace {
 
 // The glyphs of one font in a text, placed from the text's top-left corner.
 struct GlyphPiece {
@@ -215,7 +210,7 @@ public:
     int fontIndex(const FontSpec &spec)
     {
         for (std::size_t i = 0; i < m_fonts.size(); ++i)
-            if (sameFontSpec(m_fonts[i].spec, spec))
+            if (sameFont(m_fonts[i].spec, spec))
                 return int(i);
         m_fonts.push_back({spec, QFont(fontFor(spec, 1.0), m_device), {}, {}, {}});
         return int(m_fonts.size() - 1);
@@ -249,12 +244,6 @@ private:
         QHash<char16_t, CharGlyph> chars;
         QHash<quint32, bool> pairs;    // true: shaped together, the pair is its two glyphs side by side
     };
-
-    static bool sameFontSpec(const FontSpec &a, const FontSpec &b)
-    {
-        return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline
-               && a.family == b.family;
-    }
 
     static bool figureChar(QChar c)
     {
@@ -398,14 +387,7 @@ void paintPageShaped(QPainter &painter, const Page &page, double pxPerMm, TextSh
             painter.drawText(r, flags, text);
         } else {
             flush();
-            QPen pen(Qt::black);
-            pen.setWidthF(std::max(0.5, it.lineWidth * pxPerMm));
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            if (it.kind == TemplateItem::Line)
-                painter.drawLine(r.topLeft(), r.bottomRight());
-            else
-                painter.drawRect(r);
+            drawRule(painter, it, r, pxPerMm);
             painter.setPen(Qt::black);
         }
     }

@@ -101,16 +101,11 @@ protected:
         };
     }
 
-    // Runs the steps in the event loop to the end of the run; the prompts seen on the way.
-    int runSteps()
+    // Runs the steps in the event loop to the end of the run; the loop's return code. Each step
+    // is posted once the one before has returned, so none runs inside another's modal window
+    // (a clerk cannot press a button behind a lookup either).
+    static int runInTurn(const std::vector<std::function<void()>> &all)
     {
-        run::setEndRunHandler([this] {
-            ++endRuns;
-            QCoreApplication::exit(0);
-        });
-        // Each step is posted once the one before has returned, so none runs inside another's
-        // modal window (a clerk cannot press a button behind a lookup either).
-        const auto all = steps();
         std::function<void(std::size_t)> next = [&all, &next](std::size_t i) {
             if (i >= all.size()) return;
             QTimer::singleShot(40, qApp, [&all, &next, i] {
@@ -121,6 +116,16 @@ protected:
         next(0);
         QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(7); });
         return QApplication::exec();
+    }
+
+    // The steps with the prompts answered by the test's hook and a test's end of the run.
+    int runSteps()
+    {
+        run::setEndRunHandler([this] {
+            ++endRuns;
+            QCoreApplication::exit(0);
+        });
+        return runInTurn(steps());
     }
 };
 
@@ -194,16 +199,7 @@ protected:
         QTimer clerk;
         QObject::connect(&clerk, &QTimer::timeout, [this] { answerWhatIsUp(); });
         clerk.start(30);
-        std::function<void(std::size_t)> next = [&all, &next](std::size_t i) {
-            if (i >= all.size()) return;
-            QTimer::singleShot(40, qApp, [&all, &next, i] {
-                all[i]();
-                next(i + 1);
-            });
-        };
-        next(0);
-        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(7); });
-        return QApplication::exec();
+        return runInTurn(all);
     }
 };
 
