@@ -13,6 +13,7 @@
 #include "common/documents.h"
 #include "common/entryscreen.h"
 #include "common/frmfind.h"
+#include "common/keyhops.h"
 #include "common/linegrid.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -106,9 +107,7 @@ protected:
     static void keyOpensLookup(int &KeyAscii, const std::function<void()> &lookup);
 
     // One field's neighbours along the header's chain.
-    struct ChainMove {
-        forms::Control *field, *next, *previous;
-    };
+    using ChainMove = keyhops::Move;
     // Down and Right go to the next, Up and Left to the previous; a move into `grid` starts at
     // its first line's `column` when `column` is given.
     void moveAlong(std::initializer_list<ChainMove> moves, forms::Control *field, int &KeyCode,
