@@ -23,7 +23,6 @@ const QString AgsRef = QStringLiteral("Ags.Ref");
 std::int32_t boxNumber(const forms::TextBox *box) { return rt::CLng(rt::Variant(rt::Val(box->Text()))); }
 double amountOf(const forms::TextBox *box) { return NumericValue(box->Text()); }
 QString plain(double v) { return rt::CStr(v); }
-QString textOf(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -673,7 +672,7 @@ bool frmRecptIssueEnt::showrecord(std::int32_t entryNo)
         if (heads.empty())
             return false;
         const entry::Record &h = heads.front();
-        const VoucherMode m = accounts::modeOfEntryType(textOf(h[QStringLiteral("entrytype")]));
+        const VoucherMode m = accounts::modeOfEntryType(h[QStringLiteral("entrytype")].toStringOr());
         m_computing = true;   // stored figures, not worked out again
         (m == VoucherMode::Receipt ? optreceipt : m == VoucherMode::Payment ? optissue : optjv)->setValue(true);
         ShownVoucher = accounts::VoucherKey{m, entryNo, rt::CLng(rt::Variant(h[QStringLiteral("receiptno")].toDoubleOr(0)))};
@@ -685,10 +684,10 @@ bool frmRecptIssueEnt::showrecord(std::int32_t entryNo)
         };
         showDate(dtpEntDt, h[QStringLiteral("entrydate")]);
         VoucherBankCode = h[QStringLiteral("bankcode")].toDoubleOr(0);
-        txtchqno->setText(textOf(h[QStringLiteral("chqno")]));
+        txtchqno->setText(h[QStringLiteral("chqno")].toStringOr());
         showDate(dtpchqdt, h[QStringLiteral("chqdate")]);
         txtnetamt->setText(rt::Format(rt::Variant(h[QStringLiteral("totalamt")].toDoubleOr(0)), QStringLiteral("0.00")));
-        txtnarr->setText(textOf(h[QStringLiteral("Narration")]));
+        txtnarr->setText(h[QStringLiteral("Narration")].toStringOr());
         const QString nameSql = QStringLiteral("select partyname from PartyMaster where partycode = ?");
         cmbTax1->setText(GetTextValue(nameSql, QStringLiteral("partyname"), {h[QStringLiteral("ledgercode")]}));
         const std::pair<forms::TextBox *, const char *> boxes[] = {
@@ -712,7 +711,7 @@ bool frmRecptIssueEnt::showrecord(std::int32_t entryNo)
             const int r = fa->Rows();
             fa->setRows(r + 1);
             for (int c = 0; c < BillCols; ++c) {
-                fa->setTextMatrix(r, c, textOf(l[QString::fromLatin1(columns[c])]));
+                fa->setTextMatrix(r, c, l[QString::fromLatin1(columns[c])].toStringOr());
             }
         }
         faac->showLines(accounts::readLedgerLines(cn, ShownVoucher->ledgerKey()));

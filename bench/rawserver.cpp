@@ -1,12 +1,14 @@
 #include "bench/rawserver.h"
 
 #include "bench/rawsqlite.h"
+#include "platform/data/bulkcopy.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
 #include "schema/schema.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <atomic>
@@ -75,103 +77,6 @@ PGconn *connect(const std::string &text)
     return c;
 }
 
-// A file's value in COPY's text form.
-void appendValue(std::string &line, sqlite3_stmt *s, int column)
-{
-    switch (sqlite3_column_type(s, column)) {
-    case SQLITE_NULL:
-        line += "\\N";
-        return;
-    case SQLITE_INTEGER:
-        line += std::to_string(sqlite3_column_int64(s, column));
-        return;
-    case SQLITE_FLOAT: {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", sqlite3_column_double(s, column));
-        line += buf;
-        return;
-    }
-    default:
-        for (const unsigned char *p = sqlite3_column_text(s, column); p && *p; ++p) {
-            switch (*p) {
-            case '\\': line += "\\\\"; break;
-            case '\t': line += "\\t"; break;
-            case '\n': line += "\\n"; break;
-            case '\r': line += "\\r"; break;
-            default: line += char(*p);
-            }
-        }
-    }
-}
-
-// Every table of `file` into the same-named table of `schema`, rowids kept.
-void copyFile(PGconn *pg, const QString &file, const std::string &schema)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::vector<std::string> tables;
-    {
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-        sqlite3_finalize(s);
-    }
-    exec(pg, "SET session_replication_role = replica"); // the rowids come with the rows
-    for (const std::string &table : tables) {
-        std::vector<std::string> columns;
-        {
-            sqlite3_stmt *s = nullptr;
-            sqlite3_prepare_v2(db, ("SELECT name FROM pragma_table_info('" + table + "')").c_str(), -1, &s, nullptr);
-            while (sqlite3_step(s) == SQLITE_ROW)
-                columns.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-            sqlite3_finalize(s);
-        }
-        std::string select = "SELECT rowid";
-        std::string list = "rowid";
-        for (const std::string &c : columns) {
-            if (QString::fromStdString(c).compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
-                continue;
-            select += ", \"" + c + "\"";
-            list += ", \"" + QString::fromStdString(c).toLower().toStdString() + "\"";
-        }
-        select += " FROM \"" + table + "\"";
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(db, select.c_str(), -1, &s, nullptr) != SQLITE_OK)
-            continue;
-        const std::string target = schema + ".\"" + QString::fromStdString(table).toLower().toStdString() + "\"";
-        exec(pg, "TRUNCATE " + target); // the rows a new file is made with come with the file
-        PGresult *r = PQexec(pg, ("COPY " + target + " (" + list + ") FROM STDIN").c_str());
-        check(pg, r, "COPY " + target);
-        PQclear(r);
-        std::string buffer;
-        const int n = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            for (int i = 0; i < n; ++i) {
-                if (i)
-                    buffer += '\t';
-                appendValue(buffer, s, i);
-            }
-            buffer += '\n';
-            if (buffer.size() > (1 << 20)) {
-                PQputCopyData(pg, buffer.data(), int(buffer.size()));
-                buffer.clear();
-            }
-        }
-        sqlite3_finalize(s);
-        if (!buffer.empty())
-            PQputCopyData(pg, buffer.data(), int(buffer.size()));
-        PQputCopyEnd(pg, nullptr);
-        r = PQgetResult(pg);
-        check(pg, r, "COPY " + target);
-        PQclear(r);
-        while ((r = PQgetResult(pg)))
-            PQclear(r);
-    }
-    exec(pg, "SET session_replication_role = origin");
-    sqlite3_close(db);
-}
-
 } // namespace
 
 bool onServer() { return qEnvironmentVariable("TAVRIN_BENCH_ENGINE") == QLatin1String("server"); }
@@ -237,14 +142,17 @@ ServerCompany::ServerCompany(const QString &companyFile, const QString &userFile
     schema::createCompanyDatabase(company);
     const std::string companySchema = data::serverSchemaName(companyFile).toStdString();
     const std::string userSchema = data::serverSchemaName(userFile).toStdString();
-    PGconn *w = connect(textFor(database));
-    exec(w, "BEGIN");
-    copyFile(w, userFile, userSchema);
-    copyFile(w, companyFile, companySchema);
-    exec(w, "COMMIT");
-    if (analyzedFiles())
+    for (const auto &[file, location] : {std::pair{userFile, user}, std::pair{companyFile, company}}) {
+        data::Connection source, target;
+        source.open(file);
+        target.open(location);
+        data::copyTables(source, target, QFileInfo(file).fileName());
+    }
+    if (analyzedFiles()) {
+        PGconn *w = connect(textFor(database));
         exec(w, "ANALYZE");
-    PQfinish(w);
+        PQfinish(w);
+    }
     raw = connect(textFor(database, companySchema));
     aliases().insert(QStringLiteral("usr"), QString::fromStdString(userSchema));
     aliases().insert(QStringLiteral("main"), QString::fromStdString(companySchema));

@@ -5,6 +5,7 @@
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
+#include "common/keyhops.h"
 #include "common/screens.h"
 #include "common/stockonhand.h"
 #include "platform/data/recordset.h"
@@ -153,32 +154,14 @@ void ChallanScreen::keyOpensLookup(int &KeyAscii, const std::function<void()> &l
 void ChallanScreen::moveAlong(std::initializer_list<ChainMove> moves, forms::Control *field, int &KeyCode,
                               std::optional<int> column) const
 {
-    const bool forward = KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight;
-    const bool back = KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft;
-    if (!forward && !back)
-        return;
-    for (const ChainMove &m : moves) {
-        if (m.field != field)
-            continue;
-        KeyCode = 0;
-        forms::Control *to = forward ? m.next : m.previous;
-        if (column)
-            if (auto *lines = dynamic_cast<grid::FlexGrid *>(to))
-                lines->Select(1, *column);
-        to->SetFocus();
-    }
+    keyhops::arrow(moves, field, KeyCode, column);
 }
 
 bool ChallanScreen::enterAlong(std::initializer_list<std::pair<forms::Control *, forms::Control *>> steps,
                                forms::Control *field)
 {
-    bool found = false;
-    for (const auto &[from, to] : steps)
-        if (from == field) {
-            to->SetFocus();
-            found = true;
-        }
-    return found;
+    int key = 0;
+    return keyhops::enter(steps, field, key);
 }
 
 bool ChallanScreen::saveOnCtrlS(int &KeyAscii)

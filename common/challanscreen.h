@@ -13,6 +13,7 @@
 #include "common/documents.h"
 #include "common/entryscreen.h"
 #include "common/frmfind.h"
+#include "common/keyhops.h"
 #include "common/linegrid.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -84,6 +85,19 @@ protected:
         slot->Move(left + 1550, top, width, 330);
         return slot;
     }
+    // The find frame's first line: the numbers from and to, then the dates from and to, each
+    // named and captioned.
+    struct FindName {
+        const char *name, *caption;
+    };
+    template <class N, class D>
+    void findRanges(N *&fromNumber, N *&toNumber, D *&fromDate, D *&toDate, const FindName (&names)[4])
+    {
+        findCriterion(fromNumber, names[0].name, names[0].caption, 120, 250);
+        findCriterion(toNumber, names[1].name, names[1].caption, 3600, 250);
+        findCriterion(fromDate, names[2].name, names[2].caption, 7080, 250);
+        findCriterion(toDate, names[3].name, names[3].caption, 10560, 250);
+    }
     // Toolbar buttons 6 "SEARCH" and 7 (`cancel`) in the find frame at `top`, each shown or not.
     void makeFindButtons(const char *cancel, double top, bool searchShown, bool cancelShown);
     // The found list MSFlexGrid2 below the criteria.
@@ -106,9 +120,7 @@ protected:
     static void keyOpensLookup(int &KeyAscii, const std::function<void()> &lookup);
 
     // One field's neighbours along the header's chain.
-    struct ChainMove {
-        forms::Control *field, *next, *previous;
-    };
+    using ChainMove = keyhops::Move;
     // Down and Right go to the next, Up and Left to the previous; a move into `grid` starts at
     // its first line's `column` when `column` is given.
     void moveAlong(std::initializer_list<ChainMove> moves, forms::Control *field, int &KeyCode,

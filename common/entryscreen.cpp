@@ -49,7 +49,6 @@ void run(const std::function<void()> &action)
         action();
 }
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 QString controlText(const forms::Control *c)
 {
@@ -355,10 +354,10 @@ void Field::show(const rt::Variant &stored) const
     }
     switch (m_shown) {
     case As::Text:
-        setControlText(m_control, text(stored));
+        setControlText(m_control, stored.toStringOr());
         break;
     case As::Trimmed:
-        setControlText(m_control, rt::Trim(text(stored)));
+        setControlText(m_control, rt::Trim(stored.toStringOr()));
         break;
     case As::Number:
         setControlText(m_control, stored.isNull() ? QString() : rt::CStr(stored.toDouble()));
@@ -373,7 +372,7 @@ void Field::show(const rt::Variant &stored) const
         tick(m_control, !stored.isNull() && stored.toDouble() == 1);
         break;
     case As::YesNo:
-        tick(m_control, text(stored) == QLatin1String("Y"));
+        tick(m_control, stored.toStringOr() == QLatin1String("Y"));
         break;
     }
 }

@@ -41,17 +41,13 @@ void FRMDELIVERYCHALLAN::CreateControls()
 
 void FRMDELIVERYCHALLAN::buildHeader()
 {
-    auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
-                      double left, double width, double top) {
-        labelledBox(slot, Frame1, name, label, labelLeft, labelWidth, left, width, top);
-    };
-    box(txtdcno, "txtdcno", "DC NO", 120, 800, 950, 1100, 250);
-    box(DTPicker1, "DTPicker1", "DC Date", 2250, 850, 3150, 1550, 250);
-    box(cmbname, "cmbname", "Party  Name", 4950, 1150, 6150, 4600, 250);
-    box(txtpo, "txtpo", "Po No", 11000, 650, 11700, 2000, 250);
-    box(dtppo, "dtppo", "PO Date", 120, 800, 950, 1550, 700);
-    box(txtchallanno, "txtchallanno", "Challan No", 2700, 1050, 3800, 2000, 700);
-    box(txtvehno, "txtvehno", "Vehicle No", 6050, 1050, 7150, 2300, 700);
+    labelledBox(txtdcno, Frame1, "txtdcno", "DC NO", 120, 800, 950, 1100, 250);
+    labelledBox(DTPicker1, Frame1, "DTPicker1", "DC Date", 2250, 850, 3150, 1550, 250);
+    labelledBox(cmbname, Frame1, "cmbname", "Party  Name", 4950, 1150, 6150, 4600, 250);
+    labelledBox(txtpo, Frame1, "txtpo", "Po No", 11000, 650, 11700, 2000, 250);
+    labelledBox(dtppo, Frame1, "dtppo", "PO Date", 120, 800, 950, 1550, 700);
+    labelledBox(txtchallanno, Frame1, "txtchallanno", "Challan No", 2700, 1050, 3800, 2000, 700);
+    labelledBox(txtvehno, Frame1, "txtvehno", "Vehicle No", 6050, 1050, 7150, 2300, 700);
     txtpo->setMaxLength(50);
     txtchallanno->setMaxLength(50);
 
@@ -78,10 +74,9 @@ void FRMDELIVERYCHALLAN::buildHeader()
 void FRMDELIVERYCHALLAN::buildFind()
 {
     makeFindFrame(Frame3, QStringLiteral("Frame3"), DesignWidth - 240, 9000);
-    findCriterion(Combo2, "Combo2", "From DC No", 120, 250);
-    findCriterion(Combo3, "Combo3", "To DC No", 3600, 250);
-    findCriterion(DTPicker2, "DTPicker2", "From DC Date", 7080, 250);
-    findCriterion(DTPicker3, "DTPicker3", "To DC Date", 10560, 250);
+    findRanges(Combo2, Combo3, DTPicker2, DTPicker3,
+               {{"Combo2", "From DC No"}, {"Combo3", "To DC No"}, {"DTPicker2", "From DC Date"},
+                {"DTPicker3", "To DC Date"}});
     findCriterion(cmbsubname, "cmbsubname", "Party Name", 120, 730, 5100);
     findCriterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
     makeFindButtons("Close", 700, false, false);

@@ -101,10 +101,9 @@ void frmMaterialReceipt::buildDetail()
 void frmMaterialReceipt::buildFind()
 {
     makeFindFrame(Frame3, QStringLiteral("Frame3"), DesignWidth - 240, 9000);
-    findCriterion(Combo2, "Combo2", "From GIN No", 120, 250);
-    findCriterion(Combo3, "Combo3", "To GIN No", 3600, 250);
-    findCriterion(DTPicker2, "DTPicker2", "From GIN Date", 7080, 250);
-    findCriterion(DTPicker3, "DTPicker3", "To GIN Date", 10560, 250);
+    findRanges(Combo2, Combo3, DTPicker2, DTPicker3,
+               {{"Combo2", "From GIN No"}, {"Combo3", "To GIN No"}, {"DTPicker2", "From GIN Date"},
+                {"DTPicker3", "To GIN Date"}});
     findCriterion(cmbsubname, "cmbsubname", "Customer Name", 120, 730, 5100);
     findCriterion(txtbill, "txtbill", "Bill No", 7080, 730);
     makeFindButtons("CANCEL", 700, false, true);

@@ -33,7 +33,7 @@ const QString kEveryParty = QStringLiteral("SELECT p.partyname,p.partyCode from 
 
 } // namespace
 
-InOutRegisterScreen::InOutRegisterScreen(const QString &className) : forms::Form(className) {}
+InOutRegisterScreen::InOutRegisterScreen(const QString &className) : RegisterScreen(className) {}
 
 void InOutRegisterScreen::CreateControls()
 {
@@ -46,72 +46,39 @@ void InOutRegisterScreen::CreateControls()
     Label3->setAlignment(2);
     Label3->Move(240, 120, 8520, 420);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(240, 600, 8520, 4320);
-    auto option = [this](forms::OptionButton *&slot, const char *name, const char *text, double left, double width) {
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->setCaption(QString::fromLatin1(text));
-        slot->Move(left, 300, width, 315);
-    };
-    option(optall, "optall", "All", 360, 1500);
-    option(OptCust, "OptCust", "Vender", 2400, 1500);
-    option(optitem, "optitem", "Item", 4200, 1400);
-    option(Optvenderitemrel, "Optvenderitemrel", "Vender-Item reletion", 5800, 2600);
+    makeAt(Frame1, "Frame1", {240, 600, 8520, 4320});
+    makeCaptioned(optall, "optall", "All", {360, 300, 1500, 315}, Frame1);
+    makeCaptioned(OptCust, "OptCust", "Vender", {2400, 300, 1500, 315}, Frame1);
+    makeCaptioned(optitem, "optitem", "Item", {4200, 300, 1400, 315}, Frame1);
+    makeCaptioned(Optvenderitemrel, "Optvenderitemrel", "Vender-Item reletion", {5800, 300, 2600, 315}, Frame1);
 
-    auto caption = [this](const char *text, double left, double top) {
-        auto *l = make<forms::Label>(QStringLiteral("lbl") + QString::fromLatin1(text).remove(QLatin1Char(' ')), Frame1);
-        l->setCaption(QString::fromLatin1(text));
-        l->Move(left, top, 1100, 285);
-    };
-    caption("From Date", 360, 1250);
-    make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
-    dtpfrom->Move(1500, 1220, 1800, 315);
-    caption("To Date", 4200, 1250);
-    make(dtpto, QStringLiteral("dtpto"), Frame1);
-    dtpto->Move(5300, 1220, 1800, 315);
+    makeCaption(QStringLiteral("lblFromDate"), "From Date", {360, 1250, 1100, 285}, Frame1);
+    makeAt(dtpfrom, "dtpfrom", {1500, 1220, 1800, 315}, Frame1);
+    makeCaption(QStringLiteral("lblToDate"), "To Date", {4200, 1250, 1100, 285}, Frame1);
+    makeAt(dtpto, "dtpto", {5300, 1220, 1800, 315}, Frame1);
     for (forms::DTPicker *d : {dtpfrom, dtpto})
         d->setFormat(forms::dtpShortDate);
 
-    make(framData, QStringLiteral("framData"), Frame1);
-    framData->Move(240, 1750, 8040, 900);
-    make(Label5, QStringLiteral("Label5"), framData);
-    Label5->setCaption(QStringLiteral("Item Name"));
-    Label5->Move(120, 330, 1400, 285);
-    make(txtdata, QStringLiteral("txtdata"), framData);
-    txtdata->Move(1560, 300, 5200, 315);
-    make(cmdcustname, QStringLiteral("cmdcustname"), framData);
+    makeAt(framData, "framData", {240, 1750, 8040, 900}, Frame1);
+    makeCaptioned(Label5, "Label5", "Item Name", {120, 330, 1400, 285}, framData);
+    makeAt(txtdata, "txtdata", {1560, 300, 5200, 315}, framData);
+    makeAt(cmdcustname, "cmdcustname", {6880, 280, 900, 360}, framData);
     cmdcustname->setCaption(partyButtonCaption());
-    cmdcustname->Move(6880, 280, 900, 360);
 
-    make(Frame2, QStringLiteral("Frame2"), Frame1);
+    makeAt(Frame2, "Frame2", {240, 2750, 8040, 900}, Frame1);
     Frame2->setCaption(itemFrameCaption());
-    Frame2->Move(240, 2750, 8040, 900);
-    make(Label1, QStringLiteral("Label1"), Frame2);
-    Label1->setCaption(QStringLiteral("Item Name"));
-    Label1->Move(120, 330, 1400, 285);
-    make(txtitem, QStringLiteral("txtitem"), Frame2);
-    txtitem->Move(1560, 300, 5200, 315);
-    make(txtdisc, QStringLiteral("txtdisc"), Frame2);
-    txtdisc->Move(1560, 640, 5200, 315);
+    makeCaptioned(Label1, "Label1", "Item Name", {120, 330, 1400, 285}, Frame2);
+    makeAt(txtitem, "txtitem", {1560, 300, 5200, 315}, Frame2);
+    makeAt(txtdisc, "txtdisc", {1560, 640, 5200, 315}, Frame2);
     txtdisc->setVisible(false);
 
     createExtraControls();
 
-    make(Picture1, QStringLiteral("Picture1"));
-    Picture1->Move(240, 5040, 8520, 1000);
-    const std::pair<forms::CommandButton **, const char *> buttons[] = {
-        {&Command2, "&Refresh"}, {&cmdOk, "&Preview"}, {&cmdCancel, "&Cancel"}, {&cmdExit, "&Exit"}};
-    double left = 600;
-    for (auto [slot, text] : buttons) {
-        const QString name = slot == &Command2 ? QStringLiteral("Command2")
-                             : slot == &cmdOk  ? QStringLiteral("cmdOk")
-                             : slot == &cmdCancel ? QStringLiteral("cmdCancel")
-                                                  : QStringLiteral("cmdExit");
-        make(*slot, name, Picture1);
-        (*slot)->setCaption(QString::fromLatin1(text));
-        (*slot)->Move(left, 260, 1700, 480);
-        left += 1950;
-    }
+    makeAt(Picture1, "Picture1", {240, 5040, 8520, 1000});
+    makeCaptioned(Command2, "Command2", "&Refresh", {600, 260, 1700, 480}, Picture1);
+    makeCaptioned(cmdOk, "cmdOk", "&Preview", {2550, 260, 1700, 480}, Picture1);
+    makeCaptioned(cmdCancel, "cmdCancel", "&Cancel", {4500, 260, 1700, 480}, Picture1);
+    makeCaptioned(cmdExit, "cmdExit", "&Exit", {6450, 260, 1700, 480}, Picture1);
     cmdExit->setCancel(true);
 
     optall->Click = [this] { showView(false, false, QString()); };
@@ -119,16 +86,8 @@ void InOutRegisterScreen::CreateControls()
     optitem->Click = [this] { showView(false, true, QString()); };
     Optvenderitemrel->Click = [this] { showView(true, true, QStringLiteral("Party name")); };
     cmdcustname->Click = [this] { partyListFromButton(); };
-    txtdata->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        partyListFromKeyboard();
-    };
-    txtitem->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        itemList();
-    };
+    txtdata->KeyPress = [this](int &k) { lookupKey(k, [this] { partyListFromKeyboard(); }); };
+    txtitem->KeyPress = [this](int &k) { lookupKey(k, [this] { itemList(); }); };
     cmdOk->Click = [this] { cmdOk_Click(); };
     Command2->Click = [] { EmptyReportWorkTables(); };
     cmdCancel->Click = [this] { cleartext(); };

@@ -13,6 +13,7 @@
 // WorkItemCode); the builders read the screen's codes. The item views look the item up again
 // from txtitem and txtdisc at each Preview.
 
+#include "common/registerscreen.h"
 #include "jobwork/inoutregister.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -20,7 +21,7 @@
 
 #include <cstdint>
 
-class InOutRegisterScreen : public forms::Form {
+class InOutRegisterScreen : public RegisterScreen {
     Q_OBJECT
 public:
     explicit InOutRegisterScreen(const QString &className);

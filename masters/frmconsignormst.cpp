@@ -13,7 +13,6 @@
 
 namespace {
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 // The grid's columns and the ConsignorMst column each shows.
 const struct {
@@ -260,7 +259,7 @@ void frmconsignorMst::fillGrid()
             const int row = fa->Rows();
             fa->setRows(row + 1);
             for (int c = 0; c < 9; ++c)
-                fa->setTextMatrix(row, c, text(m_recordset->value(QString::fromLatin1(GridColumns[c].column))));
+                fa->setTextMatrix(row, c, m_recordset->value(QString::fromLatin1(GridColumns[c].column)).toStringOr());
         }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

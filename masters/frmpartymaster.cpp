@@ -30,7 +30,6 @@ const std::vector<HelpColumn> PartyLookupColumns = {{QStringLiteral("Party Name"
                                                     {QStringLiteral("PARTY TYPE"), 1500},
                                                     {QStringLiteral("group name"), 2500}};
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -401,14 +400,14 @@ void frmpartyMaster::showrecord(const QString &query, const data::Params &params
             const rt::Variant stored = r[QStringLiteral("OpeningBal")];
             const double opening = stored.isNull() ? 0 : stored.toDouble();
             txtOpeningBal->setText(stored.isNull() ? QString()
-                                                   : rt::CStr(text(r[QStringLiteral("custtype")]) == QLatin1String("Cr")
+                                                   : rt::CStr(r[QStringLiteral("custtype")].toStringOr() == QLatin1String("Cr")
                                                                   ? -opening
                                                                   : opening));
             const auto tick = [](forms::CheckBox *c, bool on) { c->setValue(on ? forms::vbChecked : forms::vbUnchecked); };
-            tick(chkCustomer, text(r[QStringLiteral("typecustomer")]) == QLatin1String("Customer"));
-            tick(chkSupplier, text(r[QStringLiteral("typeSupplier")]) == QLatin1String("Supplier"));
-            tick(chkSubContractor, text(r[QStringLiteral("typeSupplier")]) == QLatin1String("Subcontractor"));
-            tick(chkOther, text(r[QStringLiteral("typeother")]) == QLatin1String("Other"));
+            tick(chkCustomer, r[QStringLiteral("typecustomer")].toStringOr() == QLatin1String("Customer"));
+            tick(chkSupplier, r[QStringLiteral("typeSupplier")].toStringOr() == QLatin1String("Supplier"));
+            tick(chkSubContractor, r[QStringLiteral("typeSupplier")].toStringOr() == QLatin1String("Subcontractor"));
+            tick(chkOther, r[QStringLiteral("typeother")].toStringOr() == QLatin1String("Other"));
             const rt::Variant tax = r[QStringLiteral("taxcode")];
             CurrentTaxCode = tax.isNull() ? 0 : std::int16_t(tax.toDouble());
         });
@@ -438,7 +437,7 @@ void frmpartyMaster::ADDCLICK()
             box->Clear();
             data::Recordset rs(run::CompanyConnection(), QStringLiteral("select distinct(%1) from partymaster ").arg(column));
             for (; !rs.EOF(); rs.MoveNext())
-                box->AddItem(rt::Trim(text(rs.value(0))));
+                box->AddItem(rt::Trim(rs.value(0).toStringOr()));
             box->setText(typed);
         }
     } catch (const rt::Error &e) {

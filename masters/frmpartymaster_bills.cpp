@@ -20,7 +20,6 @@ namespace {
 // 31/03 before a year that starts on 01/04.
 rt::Date OpeningBillDate() { return rt::DateSerial(rt::Year(run::YearStartDate), rt::Month(run::YearStartDate), 0); }
 
-QString cellText(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -54,7 +53,7 @@ void frmpartyMaster::loadOpeningBills()
         const int row = fa->Rows();
         fa->setRows(row + 1);
         for (int c = 0; c < 6; ++c)
-            fa->setTextMatrix(row, c, cellText(rs.value(c)));
+            fa->setTextMatrix(row, c, rs.value(c).toStringOr());
     }
     if (fa->Rows() == 1)
         fa->setRows(2);

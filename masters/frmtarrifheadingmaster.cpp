@@ -19,7 +19,6 @@ const QString HeadingSql = QStringLiteral("select * from ChptMast where ChptCode
 const QString ListColumns = QStringLiteral("select ChptCode,TarrifNo,ChptName from chptMast");
 const QString UnitCodeSql = QStringLiteral("select UnitCode from UnitMaster where UnitName=?");
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -268,7 +267,7 @@ void frmTarrifHeadingMaster::fillGrid(const QString &query, const data::Params &
             const int row = MSFlexGrid2->Rows();
             MSFlexGrid2->setRows(row + 1);
             for (int c = 0; c < 3 && c < rs.fieldCount(); ++c)
-                MSFlexGrid2->setTextMatrix(row, c, rt::Trim(text(rs.value(c))));
+                MSFlexGrid2->setTextMatrix(row, c, rt::Trim(rs.value(c).toStringOr()));
         }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -5,6 +5,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "payroll/employeelookup.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -232,13 +233,7 @@ void frmAdvance::employeePick(int KeyAscii)
 {
     try {
         RememberKeyChar(std::int16_t(KeyAscii));
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("SELECT EmpNo,EmpName,FathName,Address FROM PAYROLLEmpMast WHERE clientcode=%1 AND "
-                           "ifnull(Lft,'')<>'Y'")
-                .arg(run::CompanyCode),
-            {{QStringLiteral("Emp Number"), 1200}, {QStringLiteral("Emp Name "), 2500},
-             {QStringLiteral("Father Name "), 2500}, {QStringLiteral("Address"), 2500}});
-        if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
+        if (!payroll::pickWorkingEmployee())
             return;
         txtEmpno->setText(run::HelpResult.value(0));
         txtEmpNm->setText(run::HelpResult.value(1));

@@ -5,6 +5,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "payroll/employeelookup.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
@@ -141,13 +142,7 @@ void frmLeaveAppln::toolbarAdd()
 void frmLeaveAppln::employeePick()
 {
     try {
-        FrmFindWindow().ShowHelp(
-            QStringLiteral("SELECT EmpNo, EmpName, FathName, Address FROM PAYROLLEmpMast WHERE clientcode=%1 AND "
-                           "ifnull(Lft,'')<>'Y'")
-                .arg(run::CompanyCode),
-            {{QStringLiteral("Emp Number"), 1200}, {QStringLiteral("Emp Name "), 2500},
-             {QStringLiteral("Father Name "), 2500}, {QStringLiteral("Address"), 2500}});
-        if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
+        if (!payroll::pickWorkingEmployee())
             return;
         // A pick always starts a new application.
         cleartext();

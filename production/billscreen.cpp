@@ -12,7 +12,6 @@
 
 namespace {
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 QString number(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v.toDouble()); }
 
 QString picked(int i) { return run::HelpResult.value(i); }
@@ -246,7 +245,7 @@ void BillScreen::listBills(const QString &select, const QString &kind, const QSt
             const int r = MSFlexGrid2->Rows();
             MSFlexGrid2->setRows(r + 1);
             for (int c = 0; c < int(numbers.size()); ++c)
-                MSFlexGrid2->setTextMatrix(r, c, numbers[std::size_t(c)] ? number(rs.value(c)) : text(rs.value(c)));
+                MSFlexGrid2->setTextMatrix(r, c, numbers[std::size_t(c)] ? number(rs.value(c)) : rs.value(c).toStringOr());
         }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -282,9 +281,9 @@ void BillScreen::showLines(data::Connection &connection, const rt::Variant &entr
         const int r = fa->Rows();
         fa->setRows(r + 1);
         fa->setTextMatrix(r, SrNoCol, number(rs.value(0)));
-        fa->setTextMatrix(r, ItemSizeCol, rt::Trim(text(rs.value(1))));
-        fa->setTextMatrix(r, DescriptionCol, rt::Trim(text(rs.value(2))));
-        fa->setTextMatrix(r, UnitCol, text(rs.value(3)));
+        fa->setTextMatrix(r, ItemSizeCol, rt::Trim(rs.value(1).toStringOr()));
+        fa->setTextMatrix(r, DescriptionCol, rt::Trim(rs.value(2).toStringOr()));
+        fa->setTextMatrix(r, UnitCol, rs.value(3).toStringOr());
         fa->setTextMatrix(r, QtyCol, number(rs.value(4)));
         fa->setTextMatrix(r, ProductcodeCol, number(rs.value(5)));
         for (int i = 0; i < int(further.size()) && ProductcodeCol + 1 + i < fa->Cols(); ++i)

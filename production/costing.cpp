@@ -11,7 +11,6 @@ const QString SheetType = QStringLiteral("Cost");
 
 namespace {
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 double number(const rt::Variant &v) { return v.isNull() ? 0 : v.toDouble(); }
 rt::Variant day(const rt::Date &d) { return rt::Variant(d.datePart()); }
 rt::Variant dayAfter(const rt::Date &d) { return rt::Variant(rt::Date(d.datePart().serial() + 1)); }
@@ -51,9 +50,9 @@ std::vector<SheetLine> linesFromEntries(data::Connection &connection, int compan
     for (; !rs.EOF(); rs.MoveNext()) {
         SheetLine l;
         l.srno = int(number(rs.value(0)));
-        l.partNo = rt::Trim(text(rs.value(1)));
-        l.description = rt::Trim(text(rs.value(2)));
-        l.unit = text(rs.value(3));
+        l.partNo = rt::Trim(rs.value(1).toStringOr());
+        l.description = rt::Trim(rs.value(2).toStringOr());
+        l.unit = rs.value(3).toStringOr();
         l.bomQty = number(rs.value(4));
         l.consumes = number(rs.value(5));
         l.material = std::int32_t(number(rs.value(6)));
@@ -80,8 +79,8 @@ BillLines linesFromBills(data::Connection &connection, std::int32_t material, do
                          {material});
     QString description;
     if (!item.EOF()) {
-        out.partNo = rt::Trim(text(item.value(0)));
-        description = rt::Trim(text(item.value(1)));
+        out.partNo = rt::Trim(item.value(0).toStringOr());
+        description = rt::Trim(item.value(1).toStringOr());
     }
     const double rate = number(connection.scalar(
         QStringLiteral("SELECT d.rate FROM InvHead h JOIN InvDtl d ON d.entryno = h.entryno WHERE h.exciseflag = 1 "
@@ -103,7 +102,7 @@ BillLines linesFromBills(data::Connection &connection, std::int32_t material, do
         l.srno = int(number(rs.value(0)));
         l.partNo = out.partNo;
         l.description = description;
-        l.unit = text(rs.value(1));
+        l.unit = rs.value(1).toStringOr();
         l.bomQty = weight;
         l.consumes = required;
         l.material = material;
@@ -201,10 +200,10 @@ bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
     if (!head.value(0).isNull())
         sheet.date = head.value(0).toDate();
     sheet.product = std::int32_t(number(head.value(1)));
-    sheet.partNo = rt::Trim(text(head.value(2)));
+    sheet.partNo = rt::Trim(head.value(2).toStringOr());
     sheet.quantity = number(head.value(3));
-    sheet.operatorName = rt::Trim(text(head.value(4)));
-    sheet.process = rt::Trim(text(head.value(5)));
+    sheet.operatorName = rt::Trim(head.value(4).toStringOr());
+    sheet.process = rt::Trim(head.value(5).toStringOr());
     sheet.materialTotal = totalText(number(head.value(6)));
     sheet.quantityTotal = totalText(number(head.value(7)));
 
@@ -217,9 +216,9 @@ bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
     for (; !lines.EOF(); lines.MoveNext()) {
         SheetLine l;
         l.srno = int(number(lines.value(0)));
-        l.partNo = rt::Trim(text(lines.value(1)));
-        l.description = rt::Trim(text(lines.value(2)));
-        l.unit = text(lines.value(3));
+        l.partNo = rt::Trim(lines.value(1).toStringOr());
+        l.description = rt::Trim(lines.value(2).toStringOr());
+        l.unit = lines.value(3).toStringOr();
         l.bomQty = number(lines.value(4));
         l.consumes = number(lines.value(5));
         l.material = std::int32_t(number(lines.value(6)));
@@ -233,7 +232,7 @@ bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
                                          "c.amount FROM wipCOST c WHERE c.entryno = ? ORDER BY c.srno"),
                           {entryNo});
     for (; !costs.EOF(); costs.MoveNext())
-        sheet.costs.push_back({text(costs.value(0)), number(costs.value(1))});
+        sheet.costs.push_back({costs.value(0).toStringOr(), number(costs.value(1))});
     return true;
 }
 
@@ -279,7 +278,7 @@ CostSummary costSummary(data::Connection &connection, int company, const rt::Dat
                        "PartyMaster WHERE groupcode IN (SELECT code FROM direct))) ORDER BY v.rowid"),
         period);
     for (; !rs.EOF(); rs.MoveNext())
-        out.expenses.push_back({rt::Trim(text(rs.value(0))), text(rs.value(1)), number(rs.value(2))});
+        out.expenses.push_back({rt::Trim(rs.value(0).toStringOr()), rs.value(1).toStringOr(), number(rs.value(2))});
     return out;
 }
 

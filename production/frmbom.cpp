@@ -21,7 +21,6 @@ constexpr int CtrlS = 19;
 const QString DuplicateChildText =
     QStringLiteral("Duplicate Child Item! Please Enter Different Child Item! or description ........");
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -319,11 +318,11 @@ bool FRMBOM::showrecord(int entryNo)
                               txtItemDesc->setText(GetTextValue(
                                   QStringLiteral("select Description from ProductMaster where productcode = ?"),
                                   QStringLiteral("Description"), {ProductCode}));
-                              CMBWIPTYPE->setText(rt::Trim(text(r[QStringLiteral("drgDesc")])));
-                              CmbbomType->setText(rt::Trim(text(r[QStringLiteral("type")])));
+                              CMBWIPTYPE->setText(rt::Trim(r[QStringLiteral("drgDesc")].toStringOr()));
+                              CmbbomType->setText(rt::Trim(r[QStringLiteral("type")].toStringOr()));
                               const rt::Variant step = r[QStringLiteral("txtstep")];
                               txtstep->setText(step.isNull() ? QStringLiteral("0") : rt::CStr(step.toDouble()));
-                              txtsize1->setText(rt::Trim(text(r[QStringLiteral("txtsize1")])));
+                              txtsize1->setText(rt::Trim(r[QStringLiteral("txtsize1")].toStringOr()));
                           });
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -4,6 +4,7 @@
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "common/registerscreen.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -56,18 +57,9 @@ void frmbomreport::Form_Resize() { ResizeFormControls(*this); }
 void frmbomreport::cmdcustname_Click()
 {
     try {
-        run::HelpResult.clear();
-        FrmFindWindow().ShowHelp(QStringLiteral("select p.Description, p.ProductCode, p.PartNo, u.UnitName, p.rate "
-                                                "from ProductMaster p join UnitMaster u on p.UnitCode = u.UnitCode"),
-                                 {{QStringLiteral("Description"), 3000},
-                                  {QStringLiteral("prodcd"), 0},
-                                  {QStringLiteral("Part Number"), 2000},
-                                  {QStringLiteral("UnitName"), 2000},
-                                  {QStringLiteral("Rate"), 1000}});
-        if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
-            return;
-        txtdata->setText(run::HelpResult.at(0));
-        ItemCode = rt::CLng(rt::Variant(run::HelpResult.value(1)));
+        const QStringList row = regscreen::pick(regscreen::itemLookupSql(), regscreen::itemColumns(), *txtdata);
+        if (!row.isEmpty())
+            ItemCode = regscreen::codeOf(row);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

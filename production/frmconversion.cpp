@@ -23,7 +23,6 @@ std::vector<HelpColumn> productColumns()
     return {{QStringLiteral("Part No"), 5000}, {QStringLiteral("Description"), 3000}, {QStringLiteral("Unit"), 1000}};
 }
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -151,7 +150,7 @@ bool FRMconversion::showrecord(int entryNo)
         return readRecord(QStringLiteral("select * from BOMHeader where EntryNO = ?"), {entryNo},
                           [this, entryNo](const entry::Record &r) {
                               showHead(entryNo, r);
-                              txtItemDesc->setText(rt::Trim(text(r[QStringLiteral("drgDesc")])));
+                              txtItemDesc->setText(rt::Trim(r[QStringLiteral("drgDesc")].toStringOr()));
                           });
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

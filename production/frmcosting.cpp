@@ -15,7 +15,6 @@
 namespace {
 
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 QString picked(int i) { return run::HelpResult.value(i); }
 QString literal(const rt::Date &d)
 {
@@ -451,8 +450,8 @@ void FRMcosting::fillGrid()
             const int r = MSFlexGrid2->Rows();
             MSFlexGrid2->setRows(r + 1);
             MSFlexGrid2->setTextMatrix(r, 0, rs.value(0).isNull() ? QString() : rt::CStr(rs.value(0).toDouble()));
-            MSFlexGrid2->setTextMatrix(r, 1, text(rs.value(1)));
-            MSFlexGrid2->setTextMatrix(r, 2, text(rs.value(2)));
+            MSFlexGrid2->setTextMatrix(r, 1, rs.value(1).toStringOr());
+            MSFlexGrid2->setTextMatrix(r, 2, rs.value(2).toStringOr());
         }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

@@ -13,7 +13,6 @@
 
 namespace {
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 QString number(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v.toDouble()); }
 int whole(const rt::Variant &v) { return v.isNull() ? 0 : int(v.toLong()); }
 
@@ -249,8 +248,8 @@ QString FRMCRMENTRY::linesStatement() const
 void FRMCRMENTRY::showStep(int row, const data::Recordset &step)
 {
     fa->setTextMatrix(row, SrNoCol, number(step.value(0)));
-    fa->setTextMatrix(row, ProcessCol, text(step.value(1)));
-    fa->setTextMatrix(row, MachineCol, text(step.value(2)));
+    fa->setTextMatrix(row, ProcessCol, step.value(1).toStringOr());
+    fa->setTextMatrix(row, MachineCol, step.value(2).toStringOr());
 }
 
 void FRMCRMENTRY::showLine(int row, const data::Recordset &line)
@@ -258,8 +257,8 @@ void FRMCRMENTRY::showLine(int row, const data::Recordset &line)
     showStep(row, line);
     for (int c = BalQtyCol; c <= ReworkCol; ++c)
         fa->setTextMatrix(row, c, number(line.value(c)));
-    fa->setTextMatrix(row, CheckCol, rt::Trim(text(line.value(7))));
-    fa->setTextMatrix(row, EmployeeCol, text(line.value(8)));
+    fa->setTextMatrix(row, CheckCol, rt::Trim(line.value(7).toStringOr()));
+    fa->setTextMatrix(row, EmployeeCol, line.value(8).toStringOr());
     fa->setTextMatrix(row, EntryDateCol, production::dateCell(line.value(9)));
-    fa->setTextMatrix(row, RemarkCol, rt::Trim(text(line.value(10))));
+    fa->setTextMatrix(row, RemarkCol, rt::Trim(line.value(10).toStringOr()));
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -174,8 +173,8 @@ QString FRMPROCESSSHEETMASTER::linesStatement() const
 
 void FRMPROCESSSHEETMASTER::showLine(int row, const data::Recordset &line)
 {
-    fa->setTextMatrix(row, SrNoCol, text(line.value(0)));
-    fa->setTextMatrix(row, ProcessCol, text(line.value(1)));
-    fa->setTextMatrix(row, MachineCol, text(line.value(2)));
-    fa->setTextMatrix(row, CheckPointCol, rt::Trim(text(line.value(3))));
+    fa->setTextMatrix(row, SrNoCol, line.value(0).toStringOr());
+    fa->setTextMatrix(row, ProcessCol, line.value(1).toStringOr());
+    fa->setTextMatrix(row, MachineCol, line.value(2).toStringOr());
+    fa->setTextMatrix(row, CheckPointCol, rt::Trim(line.value(3).toStringOr()));
 }

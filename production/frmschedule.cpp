@@ -12,7 +12,6 @@
 
 namespace {
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -150,12 +149,12 @@ QString frmSchedule::linesStatement() const
 
 void frmSchedule::showLine(int row, const data::Recordset &line)
 {
-    fa->setTextMatrix(row, SrNoCol, text(line.value(0)));
-    fa->setTextMatrix(row, ItemCol, rt::Trim(text(line.value(1))));
-    fa->setTextMatrix(row, DescriptionCol, rt::Trim(text(line.value(2))));
+    fa->setTextMatrix(row, SrNoCol, line.value(0).toStringOr());
+    fa->setTextMatrix(row, ItemCol, rt::Trim(line.value(1).toStringOr()));
+    fa->setTextMatrix(row, DescriptionCol, rt::Trim(line.value(2).toStringOr()));
     fa->setTextMatrix(row, QtyCol, line.value(3).isNull() ? QString() : rt::CStr(line.value(3)));
-    fa->setTextMatrix(row, PartyCol, text(line.value(4)));
+    fa->setTextMatrix(row, PartyCol, line.value(4).toStringOr());
     fa->setTextMatrix(row, StartCol, production::dateCell(line.value(5)));
     fa->setTextMatrix(row, EndCol, production::dateCell(line.value(6)));
-    fa->setTextMatrix(row, RemarkCol, rt::Trim(text(line.value(7))));
+    fa->setTextMatrix(row, RemarkCol, rt::Trim(line.value(7).toStringOr()));
 }

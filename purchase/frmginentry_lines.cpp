@@ -8,6 +8,7 @@
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/keyhops.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -242,15 +243,9 @@ void frmGINEntry::chainKeyPress(forms::Control *field, int &KeyAscii)
             fa->Select(1, ColItemCode);
             return;
         }
-        const std::pair<forms::Control *, forms::Control *> hops[] = {
-            {txtginno, dtpgindt}, {dtpgindt, txtPO}, {txtPO, dtppodt}, {dtppodt, txtChallnNo},
-            {txtChallnNo, dtpchallndt}, {TXTREMARK, Command1[0]}};
-        for (const auto &[from, to] : hops)
-            if (from == field) {
-                KeyAscii = 0;
-                to->SetFocus();
-                return;
-            }
+        keyhops::enter({{txtginno, dtpgindt}, {dtpgindt, txtPO}, {txtPO, dtppodt}, {dtppodt, txtChallnNo},
+                        {txtChallnNo, dtpchallndt}, {TXTREMARK, Command1[0]}},
+                       field, KeyAscii);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -258,21 +253,9 @@ void frmGINEntry::chainKeyPress(forms::Control *field, int &KeyAscii)
 
 void frmGINEntry::chainKeyDown(forms::Control *field, int &KeyCode)
 {
-    const bool forward = KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight;
-    const bool back = KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft;
-    if (!forward && !back)
-        return;
-    const struct {
-        forms::Control *field, *forward, *back;
-    } hops[] = {{cmbCustName, txtPO, nullptr},
-                {txtPO, dtppodt, cmbCustName},
-                {txtChallnNo, dtpchallndt, dtppodt},
-                {TXTREMARK, Command1[0], nullptr}};
-    for (const auto &h : hops)
-        if (h.field == field) {
-            KeyCode = 0;
-            if (forms::Control *next = forward ? h.forward : h.back)
-                next->SetFocus();
-            return;
-        }
+    keyhops::arrow({{cmbCustName, txtPO, nullptr},
+                    {txtPO, dtppodt, cmbCustName},
+                    {txtChallnNo, dtpchallndt, dtppodt},
+                    {TXTREMARK, Command1[0], nullptr}},
+                   field, KeyCode);
 }

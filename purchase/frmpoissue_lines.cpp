@@ -8,6 +8,7 @@
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/keyhops.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -129,15 +130,6 @@ void frmPOIssue::gridAfterEdit(int row, int col)
 
 // ---- The keyboard chain -----------------------------------------------------------------------
 
-namespace {
-
-// Where Enter, Right or Down, and Left or Up lead from a field of the chain.
-struct Hop {
-    forms::Control *field = nullptr, *enter = nullptr, *forward = nullptr, *back = nullptr;
-};
-
-} // namespace
-
 void frmPOIssue::attachKeys()
 {
     const std::vector<forms::Control *> coloured = {cmbcustname, txtammdno, txtbuyername, txtKindAttn, txtpayment,
@@ -184,34 +176,16 @@ void frmPOIssue::attachKeys()
 void frmPOIssue::chainKeyPress(forms::Control *field, int &KeyAscii)
 {
     try {
-        if (field == cmbcustname) {
-            pickBoxKey(KeyAscii, [this] { supplierLookup(); }, txtammdno, false);
+        if (headKey(field, KeyAscii,
+                    {cmbcustname, [this] { supplierLookup(); }, txtammdno, cmbTax, [this] { taxLookup(); }, txtKindAttn,
+                     ColPartNo}))
             return;
-        }
-        if (field == cmbTax) {
-            pickBoxKey(KeyAscii, [this] { taxLookup(); }, txtfreight, true);
-            return;
-        }
-        if (KeyAscii != forms::vbKeyReturn)
-            return;
-        KeyAscii = 0;
-        if (field == txtKindAttn) {
-            fa->SetFocus();
-            fa->Select(1, ColPartNo);
-            return;
-        }
-        const Hop hops[] = {
-            {txtPO, txtbuyername},      {DTPCust, txtbuyername},   {txtammdno, txtbuyername},
-            {txtbuyername, txtKindAttn}, {txtpayment, txtexed},    {txtexed, cmbTax},
-            {txtvat, txtfreight},       {txtfreight, txtremark},   {txtremark, txtoctroi},
-            {txtoctroi, txtother},      {txtother, txtpandf},      {txtpandf, txtdelsch},
-            {txtdelsch, Command2},      {Command2, txttotalAmt},   {txttotalAmt, Command1[0]},
-        };
-        for (const Hop &h : hops)
-            if (h.field == field && h.enter) {
-                h.enter->SetFocus();
-                return;
-            }
+        keyhops::enter({{txtPO, txtbuyername},       {DTPCust, txtbuyername},   {txtammdno, txtbuyername},
+                        {txtbuyername, txtKindAttn}, {txtpayment, txtexed},     {txtexed, cmbTax},
+                        {txtvat, txtfreight},        {txtfreight, txtremark},   {txtremark, txtoctroi},
+                        {txtoctroi, txtother},       {txtother, txtpandf},      {txtpandf, txtdelsch},
+                        {txtdelsch, Command2},       {Command2, txttotalAmt},   {txttotalAmt, Command1[0]}},
+                       field, KeyAscii);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -219,23 +193,15 @@ void frmPOIssue::chainKeyPress(forms::Control *field, int &KeyAscii)
 
 void frmPOIssue::chainKeyDown(forms::Control *field, int &KeyCode)
 {
-    const int step = arrowStep(KeyCode);
-    if (step == 0)
+    if (arrowStep(KeyCode) == 0)
         return;
-    KeyCode = 0;
-    const Hop hops[] = {
-        {cmbcustname, nullptr, txtammdno, nullptr}, {txtammdno, nullptr, txtbuyername, cmbcustname},
-        {txtbuyername, nullptr, txtKindAttn, txtammdno}, {txtKindAttn, nullptr, fa, txtbuyername},
-        {txtpayment, nullptr, txtexed, fa},         {txtexed, nullptr, cmbTax, txtpayment},
-        {cmbTax, nullptr, txtfreight, txtexed},     {txtfreight, nullptr, txtremark, cmbTax},
-        {txtremark, nullptr, txtoctroi, txtfreight}, {txtoctroi, nullptr, txtother, txtremark},
-        {txtother, nullptr, txtpandf, txtoctroi},   {txtpandf, nullptr, txtdelsch, txtother},
-        {txtdelsch, nullptr, Command1[0], txtpandf},
-    };
-    for (const Hop &h : hops)
-        if (h.field == field) {
-            if (forms::Control *next = step > 0 ? h.forward : h.back)
-                next->SetFocus();
-            return;
-        }
+    keyhops::arrow({{cmbcustname, txtammdno, nullptr},   {txtammdno, txtbuyername, cmbcustname},
+                    {txtbuyername, txtKindAttn, txtammdno}, {txtKindAttn, fa, txtbuyername},
+                    {txtpayment, txtexed, fa},           {txtexed, cmbTax, txtpayment},
+                    {cmbTax, txtfreight, txtexed},       {txtfreight, txtremark, cmbTax},
+                    {txtremark, txtoctroi, txtfreight},  {txtoctroi, txtother, txtremark},
+                    {txtother, txtpandf, txtoctroi},     {txtpandf, txtdelsch, txtother},
+                    {txtdelsch, Command1[0], txtpandf}},
+                   field, KeyCode);
+    KeyCode = 0; // every arrow stays in the chain's hands, a field off it too
 }

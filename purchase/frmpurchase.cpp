@@ -7,6 +7,7 @@
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/keyhops.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
@@ -588,21 +589,15 @@ void frmPurchase::chainKeyPress(forms::Control *field, int &KeyAscii)
         }
         if (KeyAscii != forms::vbKeyReturn)
             return;
-        const std::vector<std::pair<forms::Control *, forms::Control *>> enter = {
-            {TXTCHLNNO, dtpEntDt},       {txtbillno, dtpbilldate},    {txtpono, dtpPODate},
-            {txtExEntryNo, dtpexEntdt},  {txtGateEntryno, txtlrno},   {txtlrno, lrdate},
-            {txtdelerbillno, txtTotal},  {txtTotal, txtdiscper},      {txtdiscper, txtdisc},
-            {txtdisc, txtpackper},       {txtpackper, txtother},      {txtother, txtassamt},
-            {txtassamt, txtCenPer},      {txtCenPer, txtcenvat},      {txtcenvat, txtEdcPer},
-            {txtEdcPer, txtedcess},      {txtedcess, txtHedPer},      {txtHedPer, txthedcess},
-            {txthedcess, txtfreight},    {txtfreight, txtCVD},        {txtCVD, txtsubtotal},
-            {txtsubtotal, cmbTax},       {txtTaxAmt, txtextra},       {txtextra, txtremark}};
-        for (const auto &[from, to] : enter)
-            if (from == field) {
-                KeyAscii = 0;
-                to->SetFocus();
-                return;
-            }
+        keyhops::enter({{TXTCHLNNO, dtpEntDt},       {txtbillno, dtpbilldate},    {txtpono, dtpPODate},
+                        {txtExEntryNo, dtpexEntdt},  {txtGateEntryno, txtlrno},   {txtlrno, lrdate},
+                        {txtdelerbillno, txtTotal},  {txtTotal, txtdiscper},      {txtdiscper, txtdisc},
+                        {txtdisc, txtpackper},       {txtpackper, txtother},      {txtother, txtassamt},
+                        {txtassamt, txtCenPer},      {txtCenPer, txtcenvat},      {txtcenvat, txtEdcPer},
+                        {txtEdcPer, txtedcess},      {txtedcess, txtHedPer},      {txtHedPer, txthedcess},
+                        {txthedcess, txtfreight},    {txtfreight, txtCVD},        {txtCVD, txtsubtotal},
+                        {txtsubtotal, cmbTax},       {txtTaxAmt, txtextra},       {txtextra, txtremark}},
+                       field, KeyAscii);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

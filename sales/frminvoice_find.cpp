@@ -23,9 +23,8 @@ namespace {
 
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
 // The number a value's text begins with, as text; a stored number as it is.
-double numberOf(const rt::Variant &v) { return v.isNumber() ? v.toDoubleOr(0) : NumericValue(text(v)); }
+double numberOf(const rt::Variant &v) { return v.isNumber() ? v.toDoubleOr(0) : NumericValue(v.toStringOr()); }
 QString numberText(const rt::Variant &v) { return rt::CStr(numberOf(v)); }
 
 } // namespace
@@ -114,7 +113,7 @@ void frmInvoice::fillGrid()
         for (int r = 1; !rs.EOF(); rs.MoveNext(), ++r) {
             for (int c = 0; c < 8; ++c) {
                 const rt::Variant v = rs.value(c);
-                MSFlexGrid2->setTextMatrix(r, c, c == 2 && v.isDate() ? rt::DayText(v.toDate()) : text(v));
+                MSFlexGrid2->setTextMatrix(r, c, c == 2 && v.isDate() ? rt::DayText(v.toDate()) : v.toStringOr());
             }
         }
         MSFlexGrid2->setRedraw(true);
@@ -168,27 +167,27 @@ int frmInvoice::putStoredLine(const data::Recordset &d)
     const int r = fa->Rows();
     fa->setRows(r + 1);
     const auto v = [&](int i) { return d.value(i); };
-    const auto dateText = [&](int i) { return v(i).isDate() ? rt::Format(v(i), QStringLiteral("dd/mm/yyyy")) : text(v(i)); };
-    fa->setTextMatrix(r, ColPartNo, text(v(0)));
-    fa->setTextMatrix(r, ColDescription, text(v(1)));
-    fa->setTextMatrix(r, ColSize, rt::Trim(text(v(2))));
-    fa->setTextMatrix(r, ColQty, rt::Trim(text(v(3))));
-    fa->setTextMatrix(r, ColUnit, rt::Trim(text(v(4))));
-    fa->setTextMatrix(r, ColRate, rt::Trim(text(v(5))));
-    fa->setTextMatrix(r, ColAmount, rt::Trim(text(v(6))));
-    fa->setTextMatrix(r, ColPkgBox, rt::Trim(text(v(7))));
-    fa->setTextMatrix(r, ColPerBox, rt::Trim(text(v(8))));
-    fa->setTextMatrix(r, ColDiscPer, text(v(9)));
-    fa->setTextMatrix(r, ColDiscAmt, text(v(10)));
-    fa->setTextMatrix(r, ColPoNo, text(v(11)));
+    const auto dateText = [&](int i) { return v(i).isDate() ? rt::Format(v(i), QStringLiteral("dd/mm/yyyy")) : v(i).toStringOr(); };
+    fa->setTextMatrix(r, ColPartNo, v(0).toStringOr());
+    fa->setTextMatrix(r, ColDescription, v(1).toStringOr());
+    fa->setTextMatrix(r, ColSize, rt::Trim(v(2).toStringOr()));
+    fa->setTextMatrix(r, ColQty, rt::Trim(v(3).toStringOr()));
+    fa->setTextMatrix(r, ColUnit, rt::Trim(v(4).toStringOr()));
+    fa->setTextMatrix(r, ColRate, rt::Trim(v(5).toStringOr()));
+    fa->setTextMatrix(r, ColAmount, rt::Trim(v(6).toStringOr()));
+    fa->setTextMatrix(r, ColPkgBox, rt::Trim(v(7).toStringOr()));
+    fa->setTextMatrix(r, ColPerBox, rt::Trim(v(8).toStringOr()));
+    fa->setTextMatrix(r, ColDiscPer, v(9).toStringOr());
+    fa->setTextMatrix(r, ColDiscAmt, v(10).toStringOr());
+    fa->setTextMatrix(r, ColPoNo, v(11).toStringOr());
     fa->setTextMatrix(r, ColPoDate, dateText(12));
-    fa->setTextMatrix(r, ColVatName, text(v(13)));
-    fa->setTextMatrix(r, ColVatAmt, text(v(14)));
+    fa->setTextMatrix(r, ColVatName, v(13).toStringOr());
+    fa->setTextMatrix(r, ColVatAmt, v(14).toStringOr());
     fa->setTextMatrix(r, ColTotal, rt::CStr(numberOf(v(14)) + numberOf(v(6))));
     fa->setTextMatrix(r, ColStock, numberText(v(15)));
     fa->setTextMatrix(r, ColPoSrNo, numberText(v(16)));
     fa->setTextMatrix(r, ColGinNo, numberText(v(17)));
-    fa->setTextMatrix(r, ColChallanNo, rt::Trim(text(v(18))));
+    fa->setTextMatrix(r, ColChallanNo, rt::Trim(v(18).toStringOr()));
     fa->setTextMatrix(r, ColGinDate, dateText(19));
     fa->setTextMatrix(r, ColWeight, numberText(v(20)));
     return r;
@@ -233,7 +232,7 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
         m_keptForShow.insert(p.box);
     {
         const rt::Variant day = h["chlnDt"];
-        if (!day.isNull() && !text(day).isEmpty())
+        if (!day.isNull() && !day.toStringOr().isEmpty())
             m_keptForShow.insert(DTPicker1);
     }
     QSet<const QObject *> written;
@@ -252,8 +251,8 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
         }
     };
     // The names of the head's codes and its consignee, read by one statement.
-    const auto code = [&](const char *column) { return rt::Variant(NumericValue(text(h[QString::fromLatin1(column)]))); };
-    ConsigneeNumber = std::int32_t(NumericValue(text(h["consinee"])));
+    const auto code = [&](const char *column) { return rt::Variant(NumericValue(h[QString::fromLatin1(column)].toStringOr())); };
+    ConsigneeNumber = std::int32_t(NumericValue(h["consinee"].toStringOr()));
     std::vector<rt::Variant> names(7);
     try {
         data::Recordset n(run::CompanyConnection(), ShownNamesStatement,
@@ -268,7 +267,7 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     const auto name = [&](int i) { return names[size_t(i)].isNull() ? QString() : rt::Trim(rt::CStr(names[size_t(i)])); };
     const auto date = [&](forms::DTPicker *picker, const char *column) {
         const rt::Variant v = h[QString::fromLatin1(column)];
-        if (!v.isNull() && !text(v).isEmpty())
+        if (!v.isNull() && !v.toStringOr().isEmpty())
             safely([&] {
                 picker->setValue(rt::Variant(rt::CDate(v)));
                 written.insert(picker);
@@ -279,7 +278,7 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
         written.insert(box);
     };
     const auto put = [&](forms::TextBox *box, const char *column, bool trimmed = false) {
-        const QString t = text(h[QString::fromLatin1(column)]);
+        const QString t = h[QString::fromLatin1(column)].toStringOr();
         write(box, trimmed ? rt::Trim(t) : t);
     };
     safely([&] {
@@ -294,7 +293,7 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
         date(dtpremovetime, "RmTime");
         for (const auto &p : plain)
             put(p.box, p.column);
-        write(CMBCT, text(h["CT"]));
+        write(CMBCT, h["CT"].toStringOr());
         date(DTPTestdate, "CTDATE");
         write(cmbTax1, name(2));
         cmbvtype->setText(name(3));
@@ -302,13 +301,13 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
         date(DTPicker4, "challandt");
         date(dtPoDates, "podate");
         date(dtpcrday, "dtpcrday");
-        cmbInvType->setText(text(h["BILLINGTYPE"]));
+        cmbInvType->setText(h["BILLINGTYPE"].toStringOr());
         write(txtMVat, numberText(h["vatamt"]));
     });
     // The consignee.
-    write(txtconsineename, text(names[5]));
-    write(txtconsingneeaddr, text(names[6]));
-    m_stored = {entryNo, std::int32_t(NumericValue(text(h["chlnno"]))), text(h["invtype"]), txttariffhead->Text()};
+    write(txtconsineename, names[5].toStringOr());
+    write(txtconsingneeaddr, names[6].toStringOr());
+    m_stored = {entryNo, std::int32_t(NumericValue(h["chlnno"].toStringOr())), h["invtype"].toStringOr(), txttariffhead->Text()};
 
     // The lines.
     safely([&] {

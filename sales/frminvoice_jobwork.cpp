@@ -30,8 +30,7 @@ enum DetailColumn { DetChallanNo = 1, DetPartNo = 2, DetDescription = 3, DetQty 
 
 bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty(); }
 
-QString text(const rt::Variant &v) { return v.isNull() ? QString() : v.toString(); }
-QString numberText(const rt::Variant &v) { return rt::CStr(v.isNumber() ? v.toDoubleOr(0) : NumericValue(text(v))); }
+QString numberText(const rt::Variant &v) { return rt::CStr(v.isNumber() ? v.toDoubleOr(0) : NumericValue(v.toStringOr())); }
 
 // A date cell's text as a date; the zero date for a text that is none.
 rt::Date cellDate(const QString &cell)
@@ -268,7 +267,7 @@ void frmInvoice::fillMonthlyLI()
                               numberText(d.value(22)) + QStringLiteral("\r\n") +
                                   (challanDate.isDate() ? rt::Format(challanDate, QStringLiteral("dd/mm/yyyy")) : QString()));
             fa->setTextMatrix(r, ColQty, numberText(d.value(21)));
-            fa->setTextMatrix(r, ColWeight, rt::Trim(text(d.value(3))));
+            fa->setTextMatrix(r, ColWeight, rt::Trim(d.value(3).toStringOr()));
             if (d.value(6).isNull())
                 fa->setTextMatrix(r, ColTotal, QString());
             fa->setTextMatrix(r, ColPrevRate, fa->TextMatrix(r, ColPoSrNo));

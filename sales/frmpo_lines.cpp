@@ -141,22 +141,10 @@ void frmPO::calTotal()
 void frmPO::chainKeyPress(forms::Control *field, int &KeyAscii)
 {
     try {
-        if (field == cmbCustName) {
-            pickBoxKey(KeyAscii, [this] { customerLookup(); }, txtPO, false);
+        if (headKey(field, KeyAscii,
+                    {cmbCustName, [this] { customerLookup(); }, txtPO, cmbTax, [this] { taxLookup(); }, txtbuyername,
+                     ColItemCode}))
             return;
-        }
-        if (field == cmbTax) {
-            pickBoxKey(KeyAscii, [this] { taxLookup(); }, txtfreight, true);
-            return;
-        }
-        if (KeyAscii != forms::vbKeyReturn)
-            return;
-        KeyAscii = 0;
-        if (field == txtbuyername) {
-            fa->SetFocus();
-            fa->Select(1, ColItemCode);
-            return;
-        }
         const auto &chain = std::find(m_headChain.begin(), m_headChain.end(), field) != m_headChain.end()
                                 ? m_headChain
                                 : m_termsChain;

@@ -4,6 +4,7 @@
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/keyhops.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
@@ -117,14 +118,7 @@ double OrderScreen::buildTermsFrame(double left, double top, double width, doubl
     return y;
 }
 
-int OrderScreen::arrowStep(int KeyCode)
-{
-    if (KeyCode == forms::vbKeyDown || KeyCode == forms::vbKeyRight)
-        return 1;
-    if (KeyCode == forms::vbKeyUp || KeyCode == forms::vbKeyLeft)
-        return -1;
-    return 0;
-}
+int OrderScreen::arrowStep(int KeyCode) { return keyhops::arrowStep(KeyCode); }
 
 void OrderScreen::designOrderWindow(const QString &caption, double width, double height, const QString &heading,
                                     const QString &frameName)
@@ -175,6 +169,26 @@ void OrderScreen::pickBoxKey(int &KeyAscii, const std::function<void()> &lookup,
     next->SetFocus();
     if (saves && key == CtrlS)
         Command1_Click(0);
+}
+
+bool OrderScreen::headKey(forms::Control *field, int &KeyAscii, const HeadKeys &keys)
+{
+    if (field == keys.party) {
+        pickBoxKey(KeyAscii, keys.partyLookup, keys.afterParty, false);
+        return true;
+    }
+    if (field == keys.tax) {
+        pickBoxKey(KeyAscii, keys.taxLookup, txtfreight, true);
+        return true;
+    }
+    if (KeyAscii != forms::vbKeyReturn)
+        return true;
+    KeyAscii = 0;
+    if (field != keys.lastHead)
+        return false;
+    fa->SetFocus();
+    fa->Select(1, keys.column);
+    return true;
 }
 
 void OrderScreen::fillLines(data::Recordset &lines, int columns)

@@ -136,6 +136,20 @@ protected:
     // A key in a pick box: kept as the lookup's first search character (Ctrl+S is none), dropped
     // from the box; the lookup, then the focus to `next`, and Ctrl+S saves afterwards when `saves`.
     void pickBoxKey(int &KeyAscii, const std::function<void()> &lookup, forms::Control *next, bool saves);
+    // The head's keys both orders share: a key in the party box runs its lookup and goes on to
+    // `afterParty`; a key in the tax box runs the tax lookup and goes on to the freight (Ctrl+S
+    // saves after it); Enter in `lastHead` goes to the grid's first line at `column`. False
+    // leaves the screen's own chain an Enter, already taken from the box.
+    struct HeadKeys {
+        forms::Control *party;
+        std::function<void()> partyLookup;
+        forms::Control *afterParty;
+        forms::Control *tax;
+        std::function<void()> taxLookup;
+        forms::Control *lastHead;
+        int column;
+    };
+    bool headKey(forms::Control *field, int &KeyAscii, const HeadKeys &keys);
 
     // The grid emptied to its heading, one line per row of the query (each cell its column's
     // text, trimmed; Null empty), and one empty line when none came.

@@ -10,56 +10,34 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
-rptPOReg::rptPOReg() : forms::Form(QStringLiteral("rptPOReg")) { setMdiChild(true); }
+rptPOReg::rptPOReg() : RegisterScreen(QStringLiteral("rptPOReg")) { setMdiChild(true); }
 
 void rptPOReg::CreateControls()
 {
     setCaption(QStringLiteral("PO Register"));
     setDesignSize(8400, 5000);
-    make(Label3, QStringLiteral("Label3"));
-    Label3->setCaption(QStringLiteral("PO REGISTER"));
+    makeCaptioned(Label3, "Label3", "PO REGISTER", {240, 120, 7000, 450});
     Label3->setFontBold(true);
     Label3->setFontSize(14);
-    Label3->Move(240, 120, 7000, 450);
 
-    make(Frame1, QStringLiteral("Frame1"));
-    Frame1->Move(240, 720, 7920, 2900);
-    auto option = [this](forms::OptionButton *&slot, const char *name, const char *caption, double left) {
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, 300, 2000, 315);
-    };
-    option(Option1, "Option1", "Customerwise", 360);
-    option(Option2, "Option2", "Datewise", 2800);
-    option(Option3, "Option3", "Itemwise", 5200);
-    auto label = [this](forms::Label *&slot, const char *name, const char *caption, double left, double top) {
-        make(slot, QString::fromLatin1(name), Frame1);
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, top, 1700, 285);
-    };
-    label(Label1, "Label1", "Customer Name", 360, 870);
-    make(Combo1, QStringLiteral("Combo1"), Frame1);
-    Combo1->Move(2100, 840, 5400, 315);
-    label(Label5, "Label5", "Item Description", 360, 1410);
-    make(Combo2, QStringLiteral("Combo2"), Frame1);
-    Combo2->Move(2100, 1380, 5400, 315);
-    label(Label2, "Label2", "From Date", 360, 1950);
-    make(dtpfrom, QStringLiteral("dtpfrom"), Frame1);
-    dtpfrom->setFormat(forms::dtpShortDate);
-    dtpfrom->Move(2100, 1920, 1700, 315);
-    label(Label4, "Label4", "To Date", 4000, 1950);
-    make(dtpto, QStringLiteral("dtpto"), Frame1);
-    dtpto->setFormat(forms::dtpShortDate);
-    dtpto->Move(5800, 1920, 1700, 315);
+    makeAt(Frame1, "Frame1", {240, 720, 7920, 2900});
+    makeCaptioned(Option1, "Option1", "Customerwise", {360, 300, 2000, 315}, Frame1);
+    makeCaptioned(Option2, "Option2", "Datewise", {2800, 300, 2000, 315}, Frame1);
+    makeCaptioned(Option3, "Option3", "Itemwise", {5200, 300, 2000, 315}, Frame1);
+    makeCaptioned(Label1, "Label1", "Customer Name", {360, 870, 1700, 285}, Frame1);
+    makeAt(Combo1, "Combo1", {2100, 840, 5400, 315}, Frame1);
+    makeCaptioned(Label5, "Label5", "Item Description", {360, 1410, 1700, 285}, Frame1);
+    makeAt(Combo2, "Combo2", {2100, 1380, 5400, 315}, Frame1);
+    makeCaptioned(Label2, "Label2", "From Date", {360, 1950, 1700, 285}, Frame1);
+    makeAt(dtpfrom, "dtpfrom", {2100, 1920, 1700, 315}, Frame1);
+    makeCaptioned(Label4, "Label4", "To Date", {4000, 1950, 1700, 285}, Frame1);
+    makeAt(dtpto, "dtpto", {5800, 1920, 1700, 315}, Frame1);
+    for (forms::DTPicker *d : {dtpfrom, dtpto})
+        d->setFormat(forms::dtpShortDate);
 
-    auto button = [this](forms::CommandButton *&slot, const char *name, const char *caption, double left) {
-        make(slot, QString::fromLatin1(name));
-        slot->setCaption(QString::fromLatin1(caption));
-        slot->Move(left, 3900, 1700, 500);
-    };
-    button(cmdOk, "cmdOk", "&Preview", 1200);
-    button(cmdCancel, "cmdCancel", "&Cancel", 3300);
-    button(cmdExit, "cmdExit", "&Exit", 5400);
+    makeCaptioned(cmdOk, "cmdOk", "&Preview", {1200, 3900, 1700, 500});
+    makeCaptioned(cmdCancel, "cmdCancel", "&Cancel", {3300, 3900, 1700, 500});
+    makeCaptioned(cmdExit, "cmdExit", "&Exit", {5400, 3900, 1700, 500});
 
     Option1->Click = [this] { Option1_Click(); };
     Option2->Click = [this] { Option2_Click(); };

@@ -2,11 +2,12 @@
 // rptPOReg, "PO Register": the customers' excise orders ("EI") of a period, for all customers,
 // one customer or one item, through RepoPORegdatewise.rpt.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
 
-class rptPOReg : public forms::Form {
+class rptPOReg : public RegisterScreen {
     Q_OBJECT
 public:
     rptPOReg();

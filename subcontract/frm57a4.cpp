@@ -59,20 +59,16 @@ void frm57A4::buildHeader()
 {
     make(frmHeader, QStringLiteral("frmHeader"), frmMain);
     frmHeader->Move(60, 60, DesignWidth - 360, 1500);
-    auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
-                      double left, double width, double top) {
-        labelledBox(slot, frmHeader, name, label, labelLeft, labelWidth, left, width, top);
-    };
-    box(txtcustname, "txtcustname", "Sub Contractor Name", 120, 1900, 2050, 4000, 200);
-    box(txtchlnno, "txtchlnno", "Challan No.", 6250, 1050, 7350, 1000, 200);
-    box(DTPCust, "DTPCust", "Challan Date", 8550, 1150, 9750, 1550, 200);
-    box(DTPicker2, "DTPicker2", "Issue Time", 11500, 1000, 12550, 1700, 200);
-    box(txtvehicleno, "txtvehicleno", "Vehicle No", 120, 1900, 2050, 1800, 650);
-    box(TXTREMARK, "TXTREMARK", "Delevery schedule/REMARK", 3950, 2500, 6500, 1800, 650);
-    box(BILLNO, "BILLNO", "DELIVERY CHALLAN No.", 8400, 2000, 10450, 1000, 650);
-    box(txtpo, "txtpo", "Payment days", 11600, 1250, 12900, 1700, 650);
-    box(txtprocessname, "txtprocessname", "Tarrif Heading", 120, 1900, 2050, 1800, 1100);
-    box(cmbTax1, "cmbTax1", "Sales Ledger", 4000, 1300, 5350, 3500, 1100);
+    labelledBox(txtcustname, frmHeader, "txtcustname", "Sub Contractor Name", 120, 1900, 2050, 4000, 200);
+    labelledBox(txtchlnno, frmHeader, "txtchlnno", "Challan No.", 6250, 1050, 7350, 1000, 200);
+    labelledBox(DTPCust, frmHeader, "DTPCust", "Challan Date", 8550, 1150, 9750, 1550, 200);
+    labelledBox(DTPicker2, frmHeader, "DTPicker2", "Issue Time", 11500, 1000, 12550, 1700, 200);
+    labelledBox(txtvehicleno, frmHeader, "txtvehicleno", "Vehicle No", 120, 1900, 2050, 1800, 650);
+    labelledBox(TXTREMARK, frmHeader, "TXTREMARK", "Delevery schedule/REMARK", 3950, 2500, 6500, 1800, 650);
+    labelledBox(BILLNO, frmHeader, "BILLNO", "DELIVERY CHALLAN No.", 8400, 2000, 10450, 1000, 650);
+    labelledBox(txtpo, frmHeader, "txtpo", "Payment days", 11600, 1250, 12900, 1700, 650);
+    labelledBox(txtprocessname, frmHeader, "txtprocessname", "Tarrif Heading", 120, 1900, 2050, 1800, 1100);
+    labelledBox(cmbTax1, frmHeader, "cmbTax1", "Sales Ledger", 4000, 1300, 5350, 3500, 1100);
     titled(Command3, "Command3", frmHeader, "Click", {8900, 1100, 700, 330});
     Command3->Click = [this] { ledgerLookup(); };
     txtcustname->setLocked(true);
@@ -134,10 +130,9 @@ void frm57A4::buildDetail()
 void frm57A4::buildFind()
 {
     makeFindFrame(Frame1, QStringLiteral("Frame1"), DesignWidth - 240, 9500);
-    findCriterion(Combo3, "Combo3", "From Challan No", 120, 250);
-    findCriterion(Combo4, "Combo4", "To Challan No", 3600, 250);
-    findCriterion(DTPicker3, "DTPicker3", "From Date", 7080, 250);
-    findCriterion(DTPicker4, "DTPicker4", "TO  Date", 10560, 250);
+    findRanges(Combo3, Combo4, DTPicker3, DTPicker4,
+               {{"Combo3", "From Challan No"}, {"Combo4", "To Challan No"}, {"DTPicker3", "From Date"},
+                {"DTPicker4", "TO  Date"}});
     findCriterion(cmbsubname, "cmbsubname", "Sub-Contractor Name", 120, 730, 5100);
     findCriterion(txtveh, "txtveh", "Vehicle No", 7080, 730);
     makeFindButtons("CANCEL", 700, false, false);

@@ -62,22 +62,18 @@ void frmInwMain::buildHeader()
 {
     make(Frame2, QStringLiteral("Frame2"), Frame1);
     Frame2->Move(60, 60, DesignWidth - 360, 1500);
-    auto box = [this](auto *&slot, const char *name, const char *label, double labelLeft, double labelWidth,
-                      double left, double width, double top) {
-        labelledBox(slot, Frame2, name, label, labelLeft, labelWidth, left, width, top);
-    };
-    box(txtCustName, "txtCustName", "Sub Contractor Name", 120, 1850, 2000, 4200, 200);
+    labelledBox(txtCustName, Frame2, "txtCustName", "Sub Contractor Name", 120, 1850, 2000, 4200, 200);
     titled(cmdcustname, "cmdcustname", Frame2, "click", {6250, 200, 650, 330});
-    box(txtginno, "txtginno", "GIN No", 7050, 800, 7900, 1000, 200);
-    box(dtpgin, "dtpgin", "GIN Date", 9050, 900, 10000, 1550, 200);
-    box(txtchln, "txtchln", "Challan No.", 11700, 1100, 12850, 1900, 200);
-    box(dtpchln, "dtpchln", "Challan Date", 120, 1850, 2000, 1550, 650);
-    box(txtvehno, "txtvehno", "Vehicle No", 3700, 1000, 4750, 1500, 650);
-    box(BILLNO, "BILLNO", "po/Inv No", 6400, 900, 7350, 1100, 650);
+    labelledBox(txtginno, Frame2, "txtginno", "GIN No", 7050, 800, 7900, 1000, 200);
+    labelledBox(dtpgin, Frame2, "dtpgin", "GIN Date", 9050, 900, 10000, 1550, 200);
+    labelledBox(txtchln, Frame2, "txtchln", "Challan No.", 11700, 1100, 12850, 1900, 200);
+    labelledBox(dtpchln, Frame2, "dtpchln", "Challan Date", 120, 1850, 2000, 1550, 650);
+    labelledBox(txtvehno, Frame2, "txtvehno", "Vehicle No", 3700, 1000, 4750, 1500, 650);
+    labelledBox(BILLNO, Frame2, "BILLNO", "po/Inv No", 6400, 900, 7350, 1100, 650);
     titled(CommandButton1, "CommandButton1", Frame2, "click", {8500, 650, 600, 330});
-    box(billdate, "billdate", "PO/Inv Date", 9250, 1100, 10400, 1550, 650);
-    box(cmbrem, "cmbrem", "Our 57F4 Challan", 6650, 1600, 8300, 2600, 1100);
-    box(txtGateEntryno, "txtGateEntryno", "Gate Entry", 120, 1850, 2000, 1300, 1100);
+    labelledBox(billdate, Frame2, "billdate", "PO/Inv Date", 9250, 1100, 10400, 1550, 650);
+    labelledBox(cmbrem, Frame2, "cmbrem", "Our 57F4 Challan", 6650, 1600, 8300, 2600, 1100);
+    labelledBox(txtGateEntryno, Frame2, "txtGateEntryno", "Gate Entry", 120, 1850, 2000, 1300, 1100);
     titled(chkbomconnect, "chkbomconnect", Frame2, "BOM ITEM CONVERSION", {3700, 1100, 2800, 330});
     for (const char *t : {"Pending 57F4 Challan", "Rec.57F4 Challan"})
         cmbrem->AddItem(QString::fromLatin1(t));
@@ -157,10 +153,9 @@ void frmInwMain::buildConversion()
 void frmInwMain::buildFind()
 {
     makeFindFrame(Frame4, QStringLiteral("Frame4"), DesignWidth - 240, 9300);
-    findCriterion(Combo2, "Combo2", "From GIN NO", 120, 250);
-    findCriterion(Combo3, "Combo3", "To GIN NO", 3600, 250);
-    findCriterion(DTPicker1, "DTPicker1", "From Date", 7080, 250);
-    findCriterion(DTPicker2, "DTPicker2", "To Date", 10560, 250);
+    findRanges(Combo2, Combo3, DTPicker1, DTPicker2,
+               {{"Combo2", "From GIN NO"}, {"Combo3", "To GIN NO"}, {"DTPicker1", "From Date"},
+                {"DTPicker2", "To Date"}});
     findCriterion(txtsuppname, "txtsuppname", "Sub-Contractor Name", 120, 730, 4300);
     titled(cmdSuppname, "cmdSuppname", Frame4, "...", {6000, 730, 400, 330});
     findCriterion(txtveh, "txtveh", "Vehicle No", 7080, 730);

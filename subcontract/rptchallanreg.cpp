@@ -5,61 +5,37 @@
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
+#include "common/registerscreen.h"
 #include "common/screens.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
-rptChallanReg::rptChallanReg() : forms::Form(QStringLiteral("rptChallanReg")) {}
+rptChallanReg::rptChallanReg() : RegisterScreen(QStringLiteral("rptChallanReg")) {}
 
 void rptChallanReg::CreateControls()
 {
     setCaption(QStringLiteral("Outward Register"));
     setDesignSize(8400, 4600);
-    make(Label4, QStringLiteral("Label4"));
-    Label4->setCaption(QStringLiteral("OUTWARD REGISTER"));
+    makeCaptioned(Label4, "Label4", "OUTWARD REGISTER", {2600, 120, 4000, 400});
     Label4->setFontBold(true);
     Label4->setFontSize(14);
-    Label4->Move(2600, 120, 4000, 400);
-    auto option = [this](forms::OptionButton *&slot, const char *name, const char *text, double left) {
-        make(slot, QString::fromLatin1(name));
-        slot->setCaption(QString::fromLatin1(text));
-        slot->Move(left, 720, 2200, 315);
-    };
-    option(OPTALLDT, "OPTALLDT", "Datewise", 600);
-    option(OPTCUST, "OPTCUST", "SubContractorwise", 3000);
-    option(OPTITEM, "OPTITEM", "Itemwise", 5700);
-    auto label = [this](const char *text, double left, double top, forms::Control *in = nullptr) {
-        auto *l = make<forms::Label>(QStringLiteral("Label%1").arg(Controls().size() + 1), in);
-        l->setCaption(QString::fromLatin1(text));
-        l->Move(left, top, 1050, 285);
-        return l;
-    };
-    label("From Date", 600, 1290);
-    make(dtpfrom, QStringLiteral("dtpfrom"));
-    dtpfrom->Move(1700, 1260, 1700, 315);
-    label("To Date", 4200, 1290);
-    make(dtpto, QStringLiteral("dtpto"));
-    dtpto->Move(5300, 1260, 1700, 315);
-    make(Frame2, QStringLiteral("Frame2"));
-    Frame2->Move(480, 1800, 7440, 1400);
-    make(Label1, QStringLiteral("Label1"), Frame2);
-    Label1->setCaption(QStringLiteral("Sub Contractor Name"));
-    Label1->Move(120, 120, 3000, 285);
-    make(txtpartyname, QStringLiteral("txtpartyname"), Frame2);
-    txtpartyname->Move(120, 420, 7100, 315);
-    make(Label5, QStringLiteral("Label5"), Frame2);
-    Label5->setCaption(QStringLiteral("Item Description"));
-    Label5->Move(120, 760, 3000, 285);
-    make(txtitemname, QStringLiteral("txtitemname"), Frame2);
-    txtitemname->Move(120, 1040, 7100, 315);
-    make(cmdOk, QStringLiteral("cmdOk"));
-    cmdOk->setCaption(QStringLiteral("&Preview"));
-    cmdOk->Move(2200, 3500, 1700, 600);
+    makeCaptioned(OPTALLDT, "OPTALLDT", "Datewise", {600, 720, 2200, 315});
+    makeCaptioned(OPTCUST, "OPTCUST", "SubContractorwise", {3000, 720, 2200, 315});
+    makeCaptioned(OPTITEM, "OPTITEM", "Itemwise", {5700, 720, 2200, 315});
+    // The period's captions are named by their place among the controls.
+    makeCaption(QStringLiteral("Label%1").arg(Controls().size() + 1), "From Date", {600, 1290, 1050, 285});
+    makeAt(dtpfrom, "dtpfrom", {1700, 1260, 1700, 315});
+    makeCaption(QStringLiteral("Label%1").arg(Controls().size() + 1), "To Date", {4200, 1290, 1050, 285});
+    makeAt(dtpto, "dtpto", {5300, 1260, 1700, 315});
+    makeAt(Frame2, "Frame2", {480, 1800, 7440, 1400});
+    makeCaptioned(Label1, "Label1", "Sub Contractor Name", {120, 120, 3000, 285}, Frame2);
+    makeAt(txtpartyname, "txtpartyname", {120, 420, 7100, 315}, Frame2);
+    makeCaptioned(Label5, "Label5", "Item Description", {120, 760, 3000, 285}, Frame2);
+    makeAt(txtitemname, "txtitemname", {120, 1040, 7100, 315}, Frame2);
+    makeCaptioned(cmdOk, "cmdOk", "&Preview", {2200, 3500, 1700, 600});
     cmdOk->Click = [this] { cmdOk_Click(); };
-    make(cmdExit, QStringLiteral("cmdExit"));
-    cmdExit->setCaption(QStringLiteral("&Exit"));
-    cmdExit->Move(4300, 3500, 1700, 600);
+    makeCaptioned(cmdExit, "cmdExit", "&Exit", {4300, 3500, 1700, 600});
     cmdExit->setCancel(true);
     cmdExit->Click = [this] { Unload(); };
 
@@ -74,16 +50,8 @@ void rptChallanReg::CreateControls()
         txtpartyname->setVisible(false);
         Frame2->setVisible(true);
     };
-    txtpartyname->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        partyLookup();
-    };
-    txtitemname->KeyPress = [this](int &k) {
-        RememberKeyChar(std::int16_t(k));
-        k = 0;
-        itemLookup();
-    };
+    txtpartyname->KeyPress = [this](int &k) { lookupKey(k, [this] { partyLookup(); }); };
+    txtitemname->KeyPress = [this](int &k) { lookupKey(k, [this] { itemLookup(); }); };
 }
 
 void rptChallanReg::Form_Load()
@@ -97,27 +65,15 @@ void rptChallanReg::Form_Load()
 
 void rptChallanReg::partyLookup()
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(QStringLiteral("select partyName,Partycode,city from PartyMaster "),
-                             {{QStringLiteral("Party Name"), 5000}, {QStringLiteral("Party Code"), 0}, {QStringLiteral("City"), 3000}});
-    if (!run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEmpty())
-        txtpartyname->setText(rt::Trim(run::HelpResult.at(0)));
+    regscreen::pick(QStringLiteral("select partyName,Partycode,city from PartyMaster "), regscreen::partyColumns(),
+                    *txtpartyname);
 }
 
 void rptChallanReg::itemLookup()
 {
-    run::HelpResult.clear();
-    FrmFindWindow().ShowHelp(QStringLiteral("SELECT p.Description, p.ProductCode, p.PartNo, u.unitname, p.rate FROM "
-                                            "ProductMaster p JOIN UnitMaster u ON p.unitcode = u.unitcode"),
-                             {{QStringLiteral("Description"), 3000},
-                              {QStringLiteral("prodcd"), 0},
-                              {QStringLiteral("Part Number"), 2000},
-                              {QStringLiteral("UnitName"), 2000},
-                              {QStringLiteral("Rate"), 1000}});
-    if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
-        return;
-    txtitemname->setText(rt::Trim(run::HelpResult.at(0)));
-    ItemCode = std::int32_t(rt::Val(rt::Trim(run::HelpResult.value(1))));
+    const QStringList row = regscreen::pick(regscreen::itemLookupSql(), regscreen::itemColumns(), *txtitemname);
+    if (!row.isEmpty())
+        ItemCode = regscreen::codeOf(row);
 }
 
 QString rptChallanReg::selectionFormula() const

@@ -3,13 +3,14 @@
 // Repo57register.rpt: all of them ("Datewise"), one sub-contractor's (optionally one item's), or
 // those carrying one item. Formula x carries the period.
 
+#include "common/registerscreen.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/forms/form.h"
 
 #include <cstdint>
 
-class rptChallanReg : public forms::Form {
+class rptChallanReg : public RegisterScreen {
     Q_OBJECT
 public:
     rptChallanReg();

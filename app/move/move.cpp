@@ -1,6 +1,7 @@
 #include "app/move/move.h"
 
 #include "accounts/ledgerbalance.h"
+#include "platform/data/bulkcopy.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
@@ -60,93 +61,9 @@ void remove(const QString &location)
     }
 }
 
-// A database's tables, by lower-case name, with their names as the database spells them.
-QHash<QString, QString> tables(data::Connection &c)
-{
-    QHash<QString, QString> out;
-    data::Recordset rs =
-        c.onServer() ? data::Recordset(c, QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n "
-                                                         "ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relkind = 'r'"),
-                                       {c.serverSchema()})
-                     : data::Recordset(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                                         "AND name NOT LIKE 'sqlite%'"));
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const QString name = rs.value(0).toString();
-        out.insert(name.toLower(), name);
-    }
-    return out;
-}
-
-// A table's columns in their order, without the server's rowid (lower-case names on a server).
-QStringList columns(data::Connection &c, const QString &table)
-{
-    QStringList out;
-    if (c.onServer()) {
-        data::Recordset rs(c, QStringLiteral("SELECT a.attname FROM pg_attribute a JOIN pg_class t ON t.oid = a.attrelid "
-                                             "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? "
-                                             "AND t.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
-                                             "AND a.attname <> 'rowid' ORDER BY a.attnum"),
-                           {c.serverSchema(), table.toLower()});
-        for (; !rs.EOF(); rs.MoveNext())
-            out << rs.value(0).toString();
-        return out;
-    }
-    data::Recordset rs(c, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    for (; !rs.EOF(); rs.MoveNext())
-        out << rs.value(0).toString();
-    return out;
-}
-
 long long rowCount(data::Connection &c, const QString &table)
 {
     return rt::CLng(c.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + data::Connection::quoteName(table)));
-}
-
-// Copies every row of each of the target's tables that the source holds, rowids with them, in
-// one transaction. A source table or column that the program's tables lack stops the move.
-void copyRows(data::Connection &source, data::Connection &target, const QString &what)
-{
-    const QHash<QString, QString> from = tables(source);
-    const QHash<QString, QString> to = tables(target);
-    for (auto it = from.cbegin(); it != from.cend(); ++it)
-        if (!to.contains(it.key()))
-            fail(QStringLiteral("%1 holds a table the program does not know, %2; nothing was moved.").arg(what, it.value()));
-    data::Transaction t(target);
-    for (auto it = to.cbegin(); it != to.cend(); ++it) {
-        if (!from.contains(it.key()))
-            continue; // a table made after the source was: it starts empty, as in a new database
-        const QString sourceTable = from.value(it.key());
-        const QString targetTable = it.value();
-        QHash<QString, QString> targetColumns;
-        for (const QString &column : columns(target, targetTable))
-            targetColumns.insert(column.toLower(), column);
-        QStringList read, write;
-        for (const QString &column : columns(source, sourceTable)) {
-            if (!targetColumns.contains(column.toLower()))
-                fail(QStringLiteral("%1: the table %2 holds a column the program does not know, %3; nothing was moved.")
-                         .arg(what, sourceTable, column));
-            read << data::Connection::quoteName(column);
-            write << data::Connection::quoteName(targetColumns.value(column.toLower()));
-        }
-        // The rows the table scripts put into a new database are the source's to give.
-        target.execute(QStringLiteral("DELETE FROM ") + data::Connection::quoteName(targetTable));
-        QStringList marks;
-        for (int i = 0; i <= write.size(); ++i)
-            marks << QStringLiteral("?");
-        const QString insert = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (%3)")
-                                   .arg(data::Connection::quoteName(targetTable), write.join(QStringLiteral(", ")),
-                                        marks.join(QStringLiteral(", ")));
-        data::Recordset rs(source, QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                       .arg(read.join(QStringLiteral(", ")), data::Connection::quoteName(sourceTable)));
-        for (; !rs.EOF(); rs.MoveNext()) {
-            data::Params values;
-            values.reserve(size_t(rs.fieldCount()));
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                values.push_back(rs.value(i));
-            target.execute(insert, values);
-        }
-    }
-    t.commit();
 }
 
 struct Books {
@@ -177,8 +94,8 @@ QString rupees(long long paise)
 void check(data::Connection &source, data::Connection &target, const Database &db,
            const std::function<void(const QString &)> &say)
 {
-    const QHash<QString, QString> from = tables(source);
-    const QHash<QString, QString> to = tables(target);
+    const QHash<QString, QString> from = data::tablesOf(source);
+    const QHash<QString, QString> to = data::tablesOf(target);
     long long rows = 0;
     for (auto it = from.cbegin(); it != from.cend(); ++it) {
         const long long a = rowCount(source, it.value());
@@ -271,7 +188,7 @@ void moveCompany(Direction direction, const QString &programFolder, const QStrin
             data::Connection source, target;
             source.open(db.from);
             target.open(db.to);
-            copyRows(source, target, db.fileName);
+            data::copyTables(source, target, db.fileName);
         }
         for (const Database &db : databases) {
             data::Connection source, target;
