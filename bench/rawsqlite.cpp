@@ -53,7 +53,7 @@ void applyStatistics(sqlite3 *db)
         sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
 }
 
-CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill)
+CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill, Engine engine)
 {
     const QString file = m_dir.filePath(name);
     const QString user = m_dir.filePath(QStringLiteral("login.db"));
@@ -73,7 +73,7 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
     }
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(raw, 10000);
-    if (onServer()) {
+    if (onServer() && engine == Engine::Run) {
         m_server = std::make_unique<ServerCompany>(file, user);
         setServerTwin(raw, m_server->raw);
         schema::openCompanyConnection(run::CompanyConnection(), m_server->company, m_server->user);

@@ -95,13 +95,18 @@ inline std::string isoDay(int dayOfYear) { return isoDay(2012, dayOfYear); }
 void applyStatistics(sqlite3 *db);
 bool analyzedFiles();
 
+// Where a company file's program runs: on the run's engine, or on the file whatever the engine,
+// for a program whose raw twins are written for SQLite alone.
+enum class Engine { Run, File };
+
 // A fresh company file of the year from 01/04 of `firstYear`: `fill` writes it on a raw handle in
 // one transaction (the generator is not what is measured), then its statistics are applied, the run's company
 // connection opened on it and a raw handle kept for the twins. The run state is that of company 3,
 // user 1, in that year.
 class CompanyFile {
 public:
-    CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill);
+    CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill,
+                Engine engine = Engine::Run);
     ~CompanyFile();
     CompanyFile(const CompanyFile &) = delete;
     CompanyFile &operator=(const CompanyFile &) = delete;
