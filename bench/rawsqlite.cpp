@@ -3,6 +3,7 @@
 #include "schema/schema.h"
 #include "state/runstate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,15 @@ CompanyFile::~CompanyFile()
 {
     setServerTwin(raw, nullptr);
     sqlite3_close(raw);
+}
+
+int runPlainBenchmarks(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchraw

@@ -118,4 +118,7 @@ private:
     std::unique_ptr<ServerCompany> m_server; // on the server: the file's copy there
 };
 
+// The main of a benchmark program without screens (see screenbench.h for one with them).
+int runPlainBenchmarks(int argc, char **argv);
+
 } // namespace benchraw

@@ -13,7 +13,6 @@
 #include "state/runstate.h"
 #include "tests/year/documents.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -184,11 +183,4 @@ BENCHMARK(BM_LedgerBalanceRaw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runPlainBenchmarks(argc, argv); }

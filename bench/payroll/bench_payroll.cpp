@@ -8,7 +8,6 @@
 #include "platform/data/connection.h"
 #include "state/runstate.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -112,11 +111,4 @@ BENCHMARK(BM_RateCardSaveRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runPlainBenchmarks(argc, argv); }

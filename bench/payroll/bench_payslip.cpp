@@ -152,16 +152,4 @@ BENCHMARK(BM_PaySlipViewRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The run-wide recordsets go before the connection and the pools they read from.
-    for (auto *rs : {&run::SharedRecordset, &run::UtilityRecordset, &run::NumberingRecordset, &run::WorkRecordset8,
-                     &run::WorkRecordset12})
-        rs->reset();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }
