@@ -3,6 +3,7 @@
 // statement on that API with its binds for the raw twins, and the ISO date of a day of a year.
 
 #include "bench/rawserver.h"
+#include "platform/data/connection.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -105,8 +106,9 @@ enum class Engine { Run, File };
 // user 1, in that year.
 class CompanyFile {
 public:
+    // `connection`, when given, is opened on the file in place of the run's company connection.
     CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill,
-                Engine engine = Engine::Run);
+                Engine engine = Engine::Run, data::Connection *connection = nullptr);
     ~CompanyFile();
     CompanyFile(const CompanyFile &) = delete;
     CompanyFile &operator=(const CompanyFile &) = delete;
