@@ -53,7 +53,7 @@ Row lineRow(const std::vector<std::pair<const char *, const char *>> &keys, cons
                 break;
             }
     if (serials.written && *serial)
-        row.push_back({serial, serials.first + n});
+        row.emplace_back(serial, serials.first + n);
     row.insert(row.end(), line.begin(), line.end());
     return row;
 }

@@ -54,6 +54,7 @@ private:
 };
 
 struct Column {
+    Column(const char *n, Value v) : name(n), value(std::move(v)) {}
     const char *name;
     Value value;
 };
