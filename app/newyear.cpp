@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "common/numberdateobject.h"
 #include "platform/data/connection.h"
+#include "platform/data/everyfilelock.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -123,6 +124,7 @@ long long createServerYear(const QString &source, const QString &target, const Q
     try {
         data::Connection c;
         schema::openCompanyConnection(c, partial, app::userDatabasePath());
+        const data::EveryFileLock everyFile(c); // the user database is written too
         data::Transaction t(c);
         const QStringList from = serverTables(c, sourceSchema);
         for (const QString &table : serverTables(c, partialSchema)) {
@@ -228,6 +230,7 @@ Outcome createYear(const QString &period)
         {
             data::Connection c;
             schema::openCompanyConnection(c, partial, app::userDatabasePath());
+            const data::EveryFileLock everyFile(c); // the user database is written too
             data::Transaction t(c);
             const int entry = NextFinancialYearEntry(c, QStringLiteral("usr.FinancialYear"));
             InsertFinancialYear(c, QStringLiteral("usr.FinancialYear"), entry, period, run::YearStartDate,

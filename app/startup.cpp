@@ -12,6 +12,7 @@
 #include "common/dataaccess.h"
 #include "common/screenregistry.h"
 #include "platform/data/connection.h"
+#include "platform/data/everyfilelock.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -216,6 +217,7 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
         }
         data::Connection c;
         schema::openCompanyConnection(c, companyFile, userFile);
+        const data::EveryFileLock everyFile(c); // the user database is written too
         data::Transaction t(c);
         // The user database always; the company file only when it was made here.
         QStringList targets{QStringLiteral("usr.")};

@@ -254,6 +254,11 @@ ServerCompany::~ServerCompany()
 {
     if (raw)
         PQfinish(raw);
+    // TAVRIN_BENCH_KEEP_SERVER=1 leaves the database for a look at its plans (psql, EXPLAIN).
+    if (!qEnvironmentVariableIsEmpty("TAVRIN_BENCH_KEEP_SERVER")) {
+        std::fprintf(stderr, "bench database kept: %s\n", database.c_str());
+        return;
+    }
     try {
         PGconn *admin = connect(adminText());
         exec(admin, "DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");

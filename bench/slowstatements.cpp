@@ -14,9 +14,11 @@ const bool watching = [] {
     const double limit = qEnvironmentVariable("TAVRIN_BENCH_SLOW_MS").toDouble(&ok);
     if (!ok)
         return false;
-    data::setSlowStatementHook(limit, [](const QString &sql, double ms, double cpuMs) {
+    // TAVRIN_BENCH_SLOW_FULL=1 writes each statement whole, for a look at its plan.
+    const int shown = qEnvironmentVariableIntValue("TAVRIN_BENCH_SLOW_FULL") ? -1 : 400;
+    data::setSlowStatementHook(limit, [shown](const QString &sql, double ms, double cpuMs) {
         std::fprintf(stderr, "slow statement: %.1f ms (%.1f ms of processor): %s\n", ms, cpuMs,
-                     QString(sql).simplified().left(400).toUtf8().constData());
+                     QString(sql).simplified().left(shown).toUtf8().constData());
     });
     return true;
 }();

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <array>
 
 namespace entry {
 
@@ -413,26 +414,132 @@ void writeRow(data::Connection &connection, const QString &table, const Key &key
         rt::raise(rt::err::NoCurrentRecord);
 }
 
+namespace {
+
+// The column names of the records read last, each list shared by the next record of the same
+// columns, with a table of their places by name without case: a show looks up sixty columns of
+// a hundred.
+struct NameIndex {
+    QStringList names;
+    std::vector<int> places;   // places in names, -1 empty; a power of two long
+    bool ascii = false;       // otherwise looked up one by one, as compare() without case does
+};
+
+constexpr int KeptNameLists = 4;
+
+std::array<NameIndex, KeptNameLists> &nameIndexes()
+{
+    thread_local std::array<NameIndex, KeptNameLists> kept;
+    return kept;
+}
+
+bool isAscii(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+std::size_t foldedHash(const QString &s)
+{
+    std::size_t h = 1469598103934665603ull;
+    for (const QChar c : s) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + 32);
+        h = (h ^ u) * 1099511628211ull;
+    }
+    return h;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// sameName for two ASCII names, letter by letter.
+bool sameAsciiName(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QChar *x = a.constData(), *y = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (p >= u'A' && p <= u'Z')
+            p = char16_t(p + 32);
+        if (q >= u'A' && q <= u'Z')
+            q = char16_t(q + 32);
+        if (p != q)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Record::Record(const data::Recordset &current)
 {
     const int n = current.fieldCount();
-    m_names.reserve(n);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i)
+        names << current.fieldName(i);
+    m_names = names;
+    for (const NameIndex &kept : nameIndexes())
+        if (kept.names == names) {
+            m_names = kept.names;
+            break;
+        }
     m_values.reserve(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
-        m_names << current.fieldName(i);
+    for (int i = 0; i < n; ++i)
         m_values.push_back(current.value(i));
-    }
 }
 
 // The first column of that name without regard to case; -1. The names are kept as the recordset
 // gives them (shared, not copied), a wide head's hundred of them on each show.
 qsizetype Record::indexOf(const QString &column) const
 {
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        const QString &name = m_names.at(i);
-        if (name.size() == column.size() && name.compare(column, Qt::CaseInsensitive) == 0)
-            return i;
+    auto &kept = nameIndexes();
+    NameIndex *index = nullptr;
+    if (!m_names.isEmpty()) {
+        for (NameIndex &k : kept)
+            if (k.names.constData() == m_names.constData() && k.names.size() == m_names.size()) {
+                index = &k;
+                break;
+            }
+        if (!index) {
+            // The oldest list gives way; holding the list keeps its storage, so its address names it.
+            std::rotate(kept.rbegin(), kept.rbegin() + 1, kept.rend());
+            index = &kept.front();
+            index->names = m_names;
+            index->ascii = std::all_of(m_names.cbegin(), m_names.cend(), isAscii);
+            index->places.clear();
+            if (index->ascii) {
+                std::size_t size = 8;
+                while (size < std::size_t(m_names.size()) * 2)
+                    size *= 2;
+                index->places.assign(size, -1);
+                for (qsizetype i = 0; i < m_names.size(); ++i) {
+                    std::size_t at = foldedHash(m_names.at(i)) & (size - 1);
+                    while (index->places[at] >= 0 && !sameAsciiName(m_names.at(index->places[at]), m_names.at(i)))
+                        at = (at + 1) & (size - 1);
+                    if (index->places[at] < 0)   // the first column of a name keeps it
+                        index->places[at] = int(i);
+                }
+            }
+        }
     }
+    if (index && index->ascii && isAscii(column)) {
+        const std::size_t mask = index->places.size() - 1;
+        for (std::size_t at = foldedHash(column) & mask; index->places[at] >= 0; at = (at + 1) & mask)
+            if (sameAsciiName(m_names.at(index->places[at]), column))
+                return index->places[at];
+        return -1;
+    }
+    for (qsizetype i = 0; i < m_names.size(); ++i)
+        if (sameName(m_names.at(i), column))
+            return i;
     return -1;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace stock {
@@ -131,6 +133,19 @@ QString kindText(const char *pattern, const QString &party, const rt::Variant *c
     return out;
 }
 
+ItemPass linesFirst(const MovementKind &kind)
+{
+    static const QRegularExpression joined(QStringLiteral("^(\\w+) h join (\\w+) d on (.*)$"));
+    static const QRegularExpression headColumn(QStringLiteral("\\bh\\."));
+    const QString from = QLatin1String(kind.from);
+    const QRegularExpressionMatch m = joined.match(from);
+    if (!m.hasMatch())
+        return {from, QLatin1String(kind.date), QLatin1String(kind.filter)};
+    return {m.captured(2) + QStringLiteral(" d cross join ") + m.captured(1) + QStringLiteral(" h on ") + m.captured(3),
+            QString::fromLatin1(kind.date).replace(headColumn, QStringLiteral("+h.")),
+            QString::fromLatin1(kind.filter).replace(headColumn, QStringLiteral("+h."))};
+}
+
 QString kindRowsStatement(const MovementKind &kind)
 {
     const auto column = [](const char *c) { return c ? QString::fromLatin1(c) : QStringLiteral("null"); };
@@ -138,15 +153,15 @@ QString kindRowsStatement(const MovementKind &kind)
         kind.party ? QStringLiteral("(select trim(partyname) from PartyMaster where partycode=%1 order by rowid limit 1)")
                          .arg(QLatin1String(kind.party))
                    : QStringLiteral("null");
+    const ItemPass pass = linesFirst(kind);
     return QStringLiteral("select %1, coalesce(%2,0), %3, %4, %5, %6, %7, %8, %9 from ")
                .arg(QLatin1String(kind.date), QLatin1String(kind.quantity),
                     kind.value ? QStringLiteral("coalesce(%1,0)").arg(QLatin1String(kind.value)) : QStringLiteral("null"),
                     party, QLatin1String(kind.type), QLatin1String(kind.entry), column(kind.columns[0]),
                     column(kind.columns[1]), column(kind.columns[2])) +
-           QLatin1String(kind.from) +
+           pass.from +
            QStringLiteral(" where %1=?1 and %2>=?2 and %2<=?3 and (%3) order by %4")
-               .arg(QLatin1String(kind.item), QLatin1String(kind.date), QLatin1String(kind.filter),
-                    QLatin1String(kind.order));
+               .arg(QLatin1String(kind.item), pass.date, pass.filter, QLatin1String(kind.order));
 }
 
 const std::vector<PartyKind> &partyKinds()

@@ -61,6 +61,14 @@ struct KindSettings {
 };
 KindSettings kindSettings(data::Connection &connection);
 
+// A kind's source, date and filter read from its lines first where it joins heads to lines: one
+// item's rows are few among a year's documents, and without the file's statistics the planner
+// would walk every head of the kind or of the dates. The heads' columns are then only checked (a
+// unary + keeps their indexes out).
+struct ItemPass {
+    QString from, date, filter;
+};
+ItemPass linesFirst(const MovementKind &kind);
 // The SELECT of one kind's rows of an item over a period: ?1 the item, ?2 and ?3 the dates.
 // Columns: date, quantity, value, party's name, type, entry number, the three text columns.
 QString kindRowsStatement(const MovementKind &kind);

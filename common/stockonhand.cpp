@@ -3,7 +3,6 @@
 #include "common/stockkinds.h"
 #include "platform/data/recordset.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -11,25 +10,6 @@
 namespace stock {
 
 namespace {
-
-// "Heads h join lines d on ..." read from the lines: one item's rows are few among a year's
-// documents, and without the file's statistics the planner would walk every head of the kind or
-// of the dates. The heads' columns are then only checked (a unary + keeps their indexes out).
-struct ItemPass {
-    QString from, date, filter;
-};
-ItemPass linesFirst(const MovementKind &kind)
-{
-    static const QRegularExpression joined(QStringLiteral("^(\\w+) h join (\\w+) d on (.*)$"));
-    static const QRegularExpression headColumn(QStringLiteral("\\bh\\."));
-    const QString from = QLatin1String(kind.from);
-    const QRegularExpressionMatch m = joined.match(from);
-    if (!m.hasMatch())
-        return {from, QLatin1String(kind.date), QLatin1String(kind.filter)};
-    return {m.captured(2) + QStringLiteral(" d cross join ") + m.captured(1) + QStringLiteral(" h on ") + m.captured(3),
-            QString::fromLatin1(kind.date).replace(headColumn, QStringLiteral("+h.")),
-            QString::fromLatin1(kind.filter).replace(headColumn, QStringLiteral("+h."))};
-}
 
 QString statementFor(const KindSettings &settings)
 {
@@ -124,6 +104,18 @@ QString onHandStatement(data::Connection &connection) { return statementFor(kind
 double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf)
 {
     return connection.scalar(boundStatement(connection), {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+}
+
+std::map<std::int32_t, double> onHandOf(data::Connection &connection, const std::vector<std::int32_t> &items,
+                                        const rt::Date &asOf)
+{
+    // The settings read once for all the items.
+    const QString sql = boundStatement(connection);
+    std::map<std::int32_t, double> stock;
+    for (std::int32_t item : items)
+        if (!stock.count(item))
+            stock[item] = connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+    return stock;
 }
 
 QString allItemsStatement(data::Connection &connection)

@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace stock {
 
@@ -17,6 +19,9 @@ namespace stock {
 QString onHandStatement(data::Connection &connection);
 
 double onHand(data::Connection &connection, std::int32_t item, const rt::Date &asOf);
+// The same for each of several items (a document's lines), the settings read once.
+std::map<std::int32_t, double> onHandOf(data::Connection &connection, const std::vector<std::int32_t> &items,
+                                        const rt::Date &asOf);
 
 // Every item of ProductMaster over a period, by the same kinds and settings: ?1 the from date, ?2
 // the to date. Columns: code, opening, received, issued. The opening is the item's

@@ -1,6 +1,7 @@
 #include "complaints/frmcomplententry.h"
 
 #include "common/dataaccess.h"
+#include "common/documents.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -485,21 +486,13 @@ void frmcomplententry::fillGrid()
             where = QStringLiteral(" WHERE c.pono = ?");
             params.push_back(txtsearch->Text());
         }
-        const auto found = entry::readRecords(
-            run::CompanyConnection(),
-            QStringLiteral("SELECT c.complaintno, c.docdate, c.pono, p.partyname FROM ComplaintEntry c "
-                           "LEFT JOIN PartyMaster p ON p.partycode = c.custcode AND p.partytype = 'Customer'") +
-                where + QStringLiteral(" ORDER BY c.complaintno"),
-            params);
-        MSFlexGrid1->setRows(int(found.size()) + 1);
-        int row = 1;
-        for (const entry::Record &r : found) {
-            MSFlexGrid1->setTextMatrix(row, 0, rt::CStr(r["complaintno"]));
-            MSFlexGrid1->setTextMatrix(row, 1, r["docdate"].isNull() ? QString() : rt::CStr(rt::Variant(r["docdate"].toDate())));
-            MSFlexGrid1->setTextMatrix(row, 2, r["partyname"].isNull() ? QString() : rt::Trim(rt::CStr(r["partyname"])));
-            MSFlexGrid1->setTextMatrix(row, 3, r["pono"].isNull() ? QString() : rt::CStr(r["pono"]));
-            ++row;
-        }
+        // The rows straight into the grid's cells, the customer's name trimmed by the statement.
+        documents::FillFindList(*MSFlexGrid1, nullptr, run::CompanyConnection(),
+                                QStringLiteral("SELECT c.complaintno, c.docdate, trim(p.partyname), c.pono "
+                                               "FROM ComplaintEntry c LEFT JOIN PartyMaster p ON p.partycode = "
+                                               "c.custcode AND p.partytype = 'Customer'") +
+                                    where + QStringLiteral(" ORDER BY c.complaintno"),
+                                params);
     } catch (const rt::Error &) {
         // The list keeps its header row only.
         MSFlexGrid1->setRows(1);

@@ -90,7 +90,8 @@ Opening openingOf(data::Connection &cn, const DsaRequest &r, const rt::Variant &
     return o;
 }
 
-// The closing becomes the opening of the month after the run's month, in that month's row.
+// The closing becomes the opening of the month after the run's month, in that month's row; a row
+// that holds it already is left alone, so a register run again writes nothing to the file.
 rt::Date carryForward(data::Connection &cn, const DsaRequest &r, double closing, const rt::Variant &heading)
 {
     const rt::Date next = firstOfNextMonth(r.from);
@@ -103,7 +104,9 @@ rt::Date carryForward(data::Connection &cn, const DsaRequest &r, double closing,
             cn.execute(QStringLiteral("INSERT INTO OPDSA (srno, chptno, Productcode, ENTRYdt, QTY) VALUES (?, ?, 1, ?, ?)"),
                        {dsaMonthPlace(next), r.code, rt::Variant(next), closing});
         else
-            cn.execute(QStringLiteral("UPDATE OPDSA SET srno = ?, chptno = ?, Productcode = 1, QTY = ? WHERE rowid = ?"),
+            cn.execute(QStringLiteral("UPDATE OPDSA SET srno = ?1, chptno = ?2, Productcode = 1, QTY = ?3 WHERE rowid = ?4 "
+                                      "AND CASE WHEN srno = ?1 AND chptno = ?2 AND Productcode = 1 AND QTY = ?3 THEN 0 "
+                                      "ELSE 1 END = 1"),
                        {dsaMonthPlace(next), r.code, closing, row});
     } else {
         const rt::Variant row = cn.scalar(QStringLiteral("SELECT rowid FROM OPDSAPRODUCT WHERE Productcode = ? AND ENTRYdt >= ? "
@@ -113,7 +116,8 @@ rt::Date carryForward(data::Connection &cn, const DsaRequest &r, double closing,
             cn.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno, QTY) VALUES (?, ?, ?, ?)"),
                        {r.code, rt::Variant(next), heading, closing});
         else
-            cn.execute(QStringLiteral("UPDATE OPDSAPRODUCT SET ENTRYdt = ?, chptno = ?, QTY = ? WHERE rowid = ?"),
+            cn.execute(QStringLiteral("UPDATE OPDSAPRODUCT SET ENTRYdt = ?1, chptno = ?2, QTY = ?3 WHERE rowid = ?4 AND "
+                                      "CASE WHEN ENTRYdt = ?1 AND chptno = ?2 AND QTY = ?3 THEN 0 ELSE 1 END = 1"),
                        {rt::Variant(next), heading, closing, row});
     }
     return next;

@@ -16,19 +16,20 @@ QString shortest(const char *column)
 
 int FillAnnexureD(data::Connection &cn, std::int32_t company, const rt::Date &from, const rt::Date &to)
 {
-    // The receipt lines of the period; the received total of each receipt and item; the billed
-    // total of each customer, receipt number and item, and each customer's and receipt number's
-    // first invoice, on the company's labour-charge invoices.
+    // The receipt lines of the period; the received total of each receipt and item (from those
+    // lines, which are all of each receipt's: sought again by item, every line of the item was
+    // read on a file without statistics); the billed total of each customer, receipt number and
+    // item, and each customer's and receipt number's first invoice, on the company's labour-charge
+    // invoices.
     const QString sql =
         QStringLiteral(
             "insert into tmpcommen (a101, a2, EntryDate, a131, a4, a151, a6, EntryDate1, clientcode) "
             "with lines as (select h.ENTRYNO as e, h.partycode as p, h.chlnno as n, %1 as nt, h.chlndt as dt, "
-            "  h.processcode as pr, d.productcode as i, d.srno as s, d.rowid as rid "
+            "  h.processcode as pr, d.productcode as i, d.Quantity as q, d.srno as s, d.rowid as rid "
             "  from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO "
             "  where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=?1 "
             "  and h.chlndt>=?2 and h.chlndt<date(?3, '+1 day')), "
-            "received as (select e, i, sum(q) as q from (select l.e as e, l.i as i, d.Quantity as q from "
-            "  (select distinct e, i from lines) l join InvDtl d on d.ENTRYNO=l.e and d.productcode=l.i) group by e, i), "
+            "received as (select e, i, sum(q) as q from lines group by e, i), "
             "invoices as (select ih.ENTRYNO as e, ih.partycode as p, trim(ih.challanno) as c, ih.chlndt as dt "
             "  from InvHead ih where ih.entrytype='Invoice' and ih.invtype='LI' and ih.clientcode=?1 "
             "  and trim(ih.challanno) in (select nt from lines)), "

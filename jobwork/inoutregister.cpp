@@ -56,36 +56,30 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
         inPeriod("h.chlndt") +
         QStringLiteral(" AND (?4=0 OR h.partycode=?5) AND (?6=0 OR d.productcode=?7) AND (?8=0 OR d.rem='N')");
     // Each challan line numbered in challan date and number order; the returns naming it with the
-    // accepted quantity so far. A line's own row (kind 0) goes with its returns (kind 1) into one
-    // list numbered per line, and is written alone when no return names it: joining the lines to
-    // their numbered returns afterwards read every return for each line on a file without
-    // statistics. The returns are found from the inward heads (`+c.p` keeps the party from
-    // leading the search into the lines).
-    const auto returned = [](const char *number, const char *date) {
-        return QStringLiteral("CASE WHEN kind=0 THEN NULL ELSE ") + label(number, date) + QStringLiteral(" END");
-    };
+    // accepted quantity so far; a line no return names written alone. As in the labour register,
+    // the lines are materialised, each line's returns sought from it through the returns' index
+    // of the inward lines (`CROSS JOIN` keeps that order), and the line's own columns joined back
+    // after the running balance's sort.
     const QString sql =
         kColumns +
-        QStringLiteral("WITH c AS (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
+        QStringLiteral("WITH c AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
         challanLines +
-        QStringLiteral("), g AS (SELECT c.*, 0 AS kind, NULL AS gc, NULL AS gcd, NULL AS gn, NULL AS gd, NULL AS b, NULL AS bd, "
-                       "NULL AS rm, NULL AS oc, NULL AS iq, NULL AS ok, NULL AS rj, NULL AS o1, NULL AS o2, NULL AS o3, NULL AS o4 "
-                       "FROM c UNION ALL "
-                       "SELECT c.*, 1, n.chlnno, n.chlndt, n.Ginno, n.Gindate, n.billno, n.billdate, n.remark, l.outchlnno, "
-                       "ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), n.Gindate, n.Ginno, l.srno, l.rowid "
-                       "FROM c JOIN GINdetl l ON l.outchlnno=c.n AND l.materialcode=c.i AND l.outentryno=c.e AND "
-                       "l.OUTdate=c.dt AND l.POSRNO=c.s "
-                       "JOIN GINHead n ON n.entryno=l.entryno AND n.Ginno=l.ginno "
-                       "WHERE n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=+c.p), "
-                       "w AS (SELECT g.*, sum(ifnull(ok,0)) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4 "
-                       "ROWS UNBOUNDED PRECEDING) AS run, "
-                       "row_number() OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4) AS k, "
-                       "count(*) OVER (PARTITION BY sr) AS m FROM g) "
-                       "SELECT sr, e, n, p, dt, i, q, CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0)-run, 6) END, ?1, ") +
-        returned("gc", "gcd") + QStringLiteral(", ") + returned("gn", "gd") + QStringLiteral(", ") + returned("b", "bd") +
-        QStringLiteral(", oc, NULL, iq, ok, rj, rm FROM w WHERE kind=1 OR m=1 ORDER BY sr, k");
+        QStringLiteral("), a (sr, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS MATERIALIZED (SELECT c.sr, c.q, ") +
+        label("n.chlnno", "n.chlndt") + QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
+        label("n.billno", "n.billdate") +
+        QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
+                       "n.Gindate, n.Ginno, l.srno, l.rowid "
+                       "FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE l.outentryno=c.e AND l.outchlnno=c.n AND "
+                       "l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND n.entryno=l.entryno AND "
+                       "n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p), "
+                       "b AS (SELECT sr, 1 AS kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, "
+                       "round(ifnull(q,0) - sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) "
+                       "AS bal FROM a UNION ALL SELECT sr, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, NULL, ifnull(q,0) FROM c WHERE sr NOT IN (SELECT sr FROM a)) "
+                       "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, b.bal, ?1, b.gc, b.gn, b.bill, b.oc, NULL, b.iq, b.ok, b.rj, b.rm "
+                       "FROM b CROSS JOIN c WHERE c.sr=b.sr ORDER BY b.sr, b.kind, b.o1, b.o2, b.o3, b.o4");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
@@ -119,44 +113,47 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         "CASE WHEN h.chlnno=CAST(h.chlnno AS INTEGER) THEN CAST(CAST(h.chlnno AS INTEGER) AS TEXT) "
         "ELSE CAST(h.chlnno AS TEXT) END");
     // Every receipt line numbered in receipt date and number order; what answers it, dispatches
-    // before production, with the balance after each. As in the 57F4 register, a line's own row
-    // (kind 0) is numbered with what answers it and written alone when nothing does, and the
-    // answers are not sought through the party (`+r.p`).
+    // before production, with the balance after each; a line nothing answers written alone. Each
+    // step is laid down so that no planner can make it a search of every answer for each line:
+    // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan) are
+    // materialised; a line's dispatches are sought from it through the job-work index of the
+    // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
+    // The answers (`a`) carry only what their rows need through the running balance's sort; the
+    // line's own columns are joined back at the end.
     const QString sql =
         kColumns +
-        QStringLiteral("WITH r AS (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
+        QStringLiteral("WITH r AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, ") +
         receiptNo +
         QStringLiteral(" AS nt, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, d.Quantity AS q, "
                        "trim(ifnull(d.billnoi,'')) AS c, d.billdatei AS cd, d.chlndti AS rd, ") +
         label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
-        QStringLiteral("), x AS ("
-                       "SELECT r.sr AS sr, r.e AS e, r.n AS n, r.p AS p, r.dt AS dt, r.i AS i, r.q AS q, r.a3 AS a3, r.cd AS cd, "
-                       "0 AS kind, NULL AS ref, NULL AS a2, NULL AS a4, NULL AS a1, NULL AS sent, 0 AS taken, NULL AS o1, "
-                       "NULL AS o2, NULL AS o3, NULL AS o4, NULL AS o5 FROM r "
-                       "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
+        QStringLiteral("), u AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, wd.MaterialProdCode AS i, "
+                       "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
+                       "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
+                       "WHERE w.clientcode=?1 AND ") +
+        inPeriod("w.EntryDate") +
+        QStringLiteral("), a (sr, q, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS MATERIALIZED ("
+                       "SELECT r.sr, r.q, 1, r.n, ") +
         label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
         QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
                        "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
-                       "FROM r JOIN InvDtl xd ON xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND "
-                       "xd.challanno=r.c "
-                       "JOIN InvHead xh ON xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno "
-                       "WHERE xh.partycode=+r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
+                       "FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE xd.productcode=r.i AND xd.chlndti=r.rd AND "
+                       "xd.billnoi=r.nt AND xd.challanno=r.c AND xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND "
+                       "xh.partycode=r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
         inPeriod("xh.chlndt") +
-        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, w.bno, ") + label("w.bno", "w.EntryDate") +
-        QStringLiteral(", NULL, NULL, NULL, ifnull(wd.productqty,0), w.EntryDate, w.EntryNO, 0, wd.srno, wd.rowid "
-                       "FROM r JOIN wipHeader w ON trim(ifnull(w.mcno,''))=r.c AND w.partycode=+r.p AND w.clientcode=?1 AND ") +
-        inPeriod("w.EntryDate") +
-        QStringLiteral(" JOIN wipDetail wd ON wd.entryno=w.EntryNO AND wd.MaterialProdCode=r.i), "
-                       "y AS (SELECT x.*, sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5 "
-                       "ROWS UNBOUNDED PRECEDING) AS run, "
-                       "row_number() OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5) AS k, "
-                       "count(*) OVER (PARTITION BY sr) AS m FROM x), "
-                       "b AS (SELECT y.*, CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0)-run, 6) END AS bal "
-                       "FROM y WHERE kind<>0 OR m=1) "
-                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, a2, a3, a4, ref, "
-                       "CASE WHEN bal<>0 THEN CAST(julianday(?10)-julianday(date(cd)) AS INTEGER) END, "
-                       "sent, CASE WHEN kind=0 THEN NULL ELSE taken END, NULL, a1 FROM b ORDER BY sr, k");
+        QStringLiteral(" UNION ALL SELECT r.sr, r.q, 2, u.bno, ") + label("u.bno", "u.dt") +
+        QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
+                       "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i), "
+                       "b AS (SELECT sr, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, "
+                       "round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5 "
+                       "ROWS UNBOUNDED PRECEDING), 6) AS bal FROM a "
+                       "UNION ALL SELECT sr, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ifnull(q,0) "
+                       "FROM r WHERE sr NOT IN (SELECT sr FROM a)) "
+                       "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, b.bal, ?1, b.a2, r.a3, b.a4, b.ref, "
+                       "CASE WHEN b.bal<>0 THEN CAST(julianday(?10)-julianday(date(r.cd)) AS INTEGER) END, "
+                       "b.sent, b.taken, NULL, b.a1 FROM b CROSS JOIN r WHERE r.sr=b.sr "
+                       "ORDER BY b.sr, b.kind, b.o1, b.o2, b.o3, b.o4, b.o5");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));

@@ -6,6 +6,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/data/everyfilelock.h"
 
 #include <algorithm>
 
@@ -272,6 +273,7 @@ bool frmClientMaster::savrecord()
 {
     int code = run::CompanyCode;
     // Both databases in one transaction: the user database never lags the company file.
+    const data::EveryFileLock everyFile(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         if (!EditMode) {
             // A code free in both databases, so the login's list and the company file agree.

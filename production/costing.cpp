@@ -305,7 +305,9 @@ long long buildProductionReport(data::Connection &connection, int company, const
                        {company, day(from), dayAfter(to)});
     // The latest rate of each item on an invoice or bill of a kind: the document entered last, its
     // first line of the item. Taken once for every item, not looked up again for each line (a
-    // server without statistics walked the documents backwards for each of a year's lines).
+    // server without statistics walked the documents backwards for each of a year's lines), and
+    // read by a subquery of each line outside the numbered lines: joined, or inside them, a file's
+    // planner scanned the whole list for each line instead of indexing it once.
     const QString latest = QStringLiteral(
         "%1 AS MATERIALIZED (SELECT r.item, r.rate FROM (SELECT i.productcode AS item, i.rate AS rate, "
         "row_number() OVER (PARTITION BY i.productcode ORDER BY v.entryno DESC, i.rowid) AS n "
@@ -324,14 +326,15 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "coalesce(h.productqty, 0) AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
             "row_number() OVER (PARTITION BY h.rowid ORDER BY d.srno, d.rowid) AS line, h.rowid AS hrow, "
             "coalesce(p.rate, 0) AS itemrate, coalesce(p.DSAPageNo, 0) AS licost, coalesce(p.chptcode57, 0) AS htrate, "
-            "coalesce(m.rate, 0) AS materialrate, ei.rate AS eirate, li.rate AS lirate, sp.rate AS sprate "
+            "coalesce(m.rate, 0) AS materialrate "
             "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO "
             "LEFT JOIN ProductMaster p ON p.ProductCode = h.productcode "
             "LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode "
-            "LEFT JOIN ei ON ei.item = h.productcode LEFT JOIN li ON li.item = h.productcode "
-            "LEFT JOIN sp ON sp.item = d.MaterialProdCode "
             "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 AND %1%2), "
-            "path AS (SELECT s.*, (s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
+            "path AS (SELECT s.*, (SELECT ei.rate FROM ei WHERE ei.item = s.product) AS eirate, "
+            "(SELECT li.rate FROM li WHERE li.item = s.product) AS lirate, "
+            "(SELECT sp.rate FROM sp WHERE sp.item = s.material) AS sprate, "
+            "(s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
             "priced AS (SELECT x.*, "
             "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.eirate, 0) * x.qty), '0.00') AS REAL), 0), "

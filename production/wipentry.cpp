@@ -7,6 +7,7 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -26,6 +27,29 @@ std::int32_t itemCode(data::Connection &cn, const QString &partNo, const QString
 {
     return code(cn, QStringLiteral("select ProductCode from ProductMaster where PartNo=? and Description=?"),
                 {rt::Trim(partNo), rt::Trim(description)});
+}
+
+// The items of the lines by part number and description (0 for none), a hundred to a statement.
+std::vector<std::int32_t> itemCodes(data::Connection &cn, const std::vector<const WipLine *> &lines)
+{
+    constexpr size_t PerStatement = 100;
+    std::vector<std::int32_t> codes;
+    for (size_t first = 0; first < lines.size(); first += PerStatement) {
+        const size_t last = std::min(lines.size(), first + PerStatement);
+        QString sql = QStringLiteral("select ");
+        data::Params params;
+        for (size_t i = first; i < last; ++i) {
+            if (i > first)
+                sql += QLatin1Char(',');
+            sql += QLatin1String("(select ProductCode from ProductMaster where PartNo=? and Description=?)");
+            params.push_back(rt::Trim(lines[i]->partNo));
+            params.push_back(rt::Trim(lines[i]->description));
+        }
+        data::Recordset rs(cn, sql, params);
+        for (size_t i = first; i < last; ++i)
+            codes.push_back(rs.EOF() ? 0 : std::int32_t(num(rs.value(int(i - first)))));
+    }
+    return codes;
 }
 
 std::int32_t partyCode(data::Connection &cn, const QString &name)
@@ -200,17 +224,17 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
         // The entry number alone: the batch number is the user's, and its largest is a scan.
         entryNo = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
     }
-    std::vector<std::int32_t> materials;
-    for (const WipLine &l : e.lines) {
-        if (l.partNo.isEmpty() && l.description.isEmpty())
-            continue;
-        const std::int32_t m = itemCode(cn, l.partNo, l.description);
-        if (m == 0) {
-            result.refusal = QStringLiteral("Item Not Found : ") + rt::Trim(l.partNo) + QStringLiteral(" / ") +
-                             rt::Trim(l.description);
+    std::vector<const WipLine *> filled;
+    for (const WipLine &l : e.lines)
+        if (!l.partNo.isEmpty() || !l.description.isEmpty())
+            filled.push_back(&l);
+    const std::vector<std::int32_t> materials = itemCodes(cn, filled);
+    for (size_t i = 0; i < filled.size(); ++i) {
+        if (materials[i] == 0) {
+            result.refusal = QStringLiteral("Item Not Found : ") + rt::Trim(filled[i]->partNo) + QStringLiteral(" / ") +
+                             rt::Trim(filled[i]->description);
             return result;
         }
-        materials.push_back(m);
     }
     const std::int32_t party = partyCode(cn, e.partyName);
     const double chapter =
@@ -250,12 +274,13 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
                 continue;
             taken[materials[i++]] += l.consumes + l.scrapQty;   // the stock count issues both
         }
+        const std::map<std::int32_t, double> onHand = stock::onHandOf(cn, materials, e.date);
         i = 0;
         for (const WipLine &l : e.lines) {
             if (l.partNo.isEmpty() && l.description.isEmpty())
                 continue;
             const std::int32_t m = materials[i++];
-            const double left = stock::onHand(cn, m, e.date) - taken[m];
+            const double left = onHand.at(m) - taken[m];
             if (!l.partNo.isEmpty() && left < 0) {
                 result.refusal = QStringLiteral("Please  Quantity More Than Zero ") + l.partNo + QStringLiteral(" /  ") +
                                  l.description + QStringLiteral("=") + plainNumber(left) + QStringLiteral(" ");
@@ -263,20 +288,26 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
             }
         }
     }
-    int srno = 0;
-    size_t i = 0;
+    // A hundred lines to an INSERT: a server answers each statement in a round trip of its own.
+    constexpr size_t LinesPerInsert = 100;
     std::map<std::int32_t, std::vector<std::int32_t>> usedByParty;
-    for (const WipLine &l : e.lines) {
-        if (l.partNo.isEmpty() && l.description.isEmpty())
-            continue;
-        const std::int32_t m = materials[i++];
-        const std::int32_t lineParty = rt::Trim(l.partyName).isEmpty() ? party : partyCode(cn, l.partyName);
-        cn.execute(QStringLiteral("insert into wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, stock, "
-                                  "rate, amount, SCRAP, SCRAPQTY, ITEMCODE, clientcode, partycode) "
-                                  "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                   {++srno, entryNo, m, rt::Trim(l.unit), l.bomQty, l.consumes, l.stock, l.rate, l.amount, l.scrap,
-                    l.scrapQty, product, run::CompanyCode, lineParty});
-        usedByParty[lineParty].push_back(m);
+    for (size_t first = 0; first < filled.size(); first += LinesPerInsert) {
+        const size_t last = std::min(filled.size(), first + LinesPerInsert);
+        QString sql = QStringLiteral("insert into wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, "
+                                     "stock, rate, amount, SCRAP, SCRAPQTY, ITEMCODE, clientcode, partycode) values ");
+        data::Params params;
+        for (size_t i = first; i < last; ++i) {
+            const WipLine &l = *filled[i];
+            const std::int32_t m = materials[i];
+            const std::int32_t lineParty = rt::Trim(l.partyName).isEmpty() ? party : partyCode(cn, l.partyName);
+            if (i > first)
+                sql += QLatin1Char(',');
+            sql += QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+            params.insert(params.end(), {int(i + 1), entryNo, m, rt::Trim(l.unit), l.bomQty, l.consumes, l.stock, l.rate,
+                                         l.amount, l.scrap, l.scrapQty, product, run::CompanyCode, lineParty});
+            usedByParty[lineParty].push_back(m);
+        }
+        cn.execute(sql, params);
     }
     for (const auto &[lineParty, items] : usedByParty)
         EnsurePartyOpeningStock(items, lineParty);

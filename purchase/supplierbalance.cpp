@@ -127,12 +127,13 @@ void RecomputeUnbilled(data::Connection &cn, const std::vector<std::int32_t> &no
     for (const std::int32_t e : noteEntries)
         entries << QString::number(e);
     const rt::Variant list(QLatin1Char('[') + entries.join(QLatin1Char(',')) + QLatin1Char(']'));
-    cn.execute(QStringLiteral("UPDATE GINdetl SET PURCHASEBAL=0 WHERE entryno IN (SELECT value FROM json_each(?))"),
-               {list});
     // A line is billable when open, or inspected: as far as its own "INRM" inspections accepted it,
     // at most its ok quantity (an inspection without a srno is of the note's first line of the
     // item). Billable lines of a note sharing one item and POSRNO share what was billed of them in
-    // srno order (`before` is what the lines above took at most), the last line taking any excess.
+    // srno order (`before` is what the lines above took at most), the last line taking any excess;
+    // every other line of the notes has nothing to bill. One statement writes only the lines whose
+    // figure changes: a recompute that changes nothing leaves the file's pages as they were, so
+    // its commit has nothing to write.
     cn.execute(QStringLiteral("WITH base AS (SELECT g.rowid AS rid, g.entryno AS e, g.materialcode AS m, g.POSRNO AS p, "
                               "g.srno AS s, g.REM AS rem, g.okqty AS okqty, (SELECT sum(ifnull(i.TXTACCQTY, 0)) FROM "
                               "GINHead i WHERE i.inspentryno=g.entryno AND i.PRODUCTCODE=g.materialcode AND "
@@ -146,10 +147,13 @@ void RecomputeUnbilled(data::Connection &cn, const std::vector<std::int32_t> &no
                                   "min(okqty, accepted) END AS q FROM base WHERE rem='N' OR accepted IS NOT NULL), "
                                   "l AS (SELECT rid, q, billed, ifnull(sum(q) OVER (PARTITION BY e, m, p ORDER BY s, rid "
                                   "ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS before, row_number() OVER "
-                                  "(PARTITION BY e, m, p ORDER BY s DESC, rid DESC) AS fromlast FROM q) "
-                                  "UPDATE GINdetl SET PURCHASEBAL = l.q - CASE WHEN l.fromlast=1 THEN "
-                                  "max(l.billed-l.before, 0) ELSE max(0, min(l.q, l.billed-l.before)) END "
-                                  "FROM l WHERE GINdetl.rowid=l.rid"),
+                                  "(PARTITION BY e, m, p ORDER BY s DESC, rid DESC) AS fromlast FROM q), "
+                                  "t AS (SELECT g.rowid AS rid, CASE WHEN l.rid IS NULL THEN 0 ELSE l.q - CASE WHEN "
+                                  "l.fromlast=1 THEN max(l.billed-l.before, 0) ELSE max(0, min(l.q, l.billed-l.before)) "
+                                  "END END AS v FROM GINdetl g LEFT JOIN l ON l.rid=g.rowid WHERE g.entryno IN "
+                                  "(SELECT value FROM json_each(?1))) "
+                                  "UPDATE GINdetl SET PURCHASEBAL = t.v FROM t WHERE GINdetl.rowid=t.rid AND "
+                                  "(GINdetl.PURCHASEBAL <> t.v OR (GINdetl.PURCHASEBAL IS NULL) <> (t.v IS NULL))"),
                {list});
 }
 

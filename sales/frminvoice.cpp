@@ -449,22 +449,26 @@ void frmInvoice::cleartext()
 {
     try {
         m_computing = true;   // the boxes are emptied as they are, then computed once
-        ClearTextBoxes(*this);
-        cmbTax1->setText(QString());
-        cmbcustname->setText(QString());
-        DTPicker1->setValue(rt::Variant(rt::Today()));
-        CMBCT->setText(QStringLiteral("General"));
+        const auto clears = [this](const QObject *c) { return !m_keptForShow.contains(c); };
+        for (forms::Control *c : Controls())
+            if (auto *box = qobject_cast<forms::TextBox *>(c); box && clears(box))
+                box->setText(QString());
+        if (clears(cmbTax1))
+            cmbTax1->setText(QString());
+        if (clears(cmbcustname))
+            cmbcustname->setText(QString());
+        if (clears(DTPicker1))
+            DTPicker1->setValue(rt::Variant(rt::Today()));
+        if (clears(CMBCT))
+            CMBCT->setText(QStringLiteral("General"));
         Txttestno->setVisible(false);
         DTPTestdate->setVisible(false);
-        cmbPo->setText(QString());
-        cmbTax->setText(QString());
-        txtTotal->setText(QStringLiteral("0"));
+        if (clears(cmbTax))
+            cmbTax->setText(QString());
+        for (forms::TextBox *zero : {txtTotal, txtcenvatper, txteduper, txtheduper})
+            if (clears(zero))
+                zero->setText(QStringLiteral("0"));
         ConsigneeNumber = 0;
-        txtconsineename->setText(QString());
-        txtconsingneeaddr->setText(QString());
-        txtcenvatper->setText(QStringLiteral("0"));
-        txteduper->setText(QStringLiteral("0"));
-        txtheduper->setText(QStringLiteral("0"));
         fa->setRows(1);
         fa->setRows(2);
         faac->clearLines();

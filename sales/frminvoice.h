@@ -16,6 +16,7 @@
 #include "sales/invoicechain.h"
 #include "sales/invoicepostings.h"
 
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -295,4 +296,6 @@ private:
     bool m_computing = false;
     bool m_tooLargeShown = false;   // the last computation met an amount too large, and said so
     bool m_showing = false;   // a stored invoice is being written into the boxes: no reaction runs
+    // The boxes a show writes: cleartext leaves them to it, so each is written once.
+    QSet<const QObject *> m_keptForShow;
 };

@@ -212,13 +212,37 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     // they are: no reaction runs while they are written.
     const QString entryText = QString::number(entryNo);
     const bool wasHeld = m_amountsHeld;
+    const struct {
+        forms::TextBox *box;
+        const char *column;
+    } plain[] = {{txtTotal, "Total"},      {txtdiscper, "disper"},  {txtdisc, "disamt"},     {txtpackper, "packper"},
+                 {txtpackamt, "packamt"},  {txtassamt, "assamt"},   {txtcenvatper, "cenper"}, {txtcenvat, "cenvat"},
+                 {txteduper, "eduper"},    {txtedcess, "edamt"},    {txtheduper, "hedper"},   {txthedcess, "hedamt"},
+                 {txtsubtotal, "subtotal"}, {txtVatPer, "vatper"},  {txtTcsRate, "tcsrate"},  {txtTcsAmount, "tcsamt"},
+                 {txtDelirvNote, "note"},  {txtremark, "remark"},   {Txttestno, "CTNO"},      {txtnoofbox, "txtnoofbox"},
+                 {txttransport, "txttransport"}, {txtpackig, "txtpackig"}, {txtpackig1, "txtpackig1"},
+                 {txtpackig2, "txtpackig2"}, {txtpackig3, "txtpackig3"}, {TXTtimeinword, "timeinword"},
+                 {txtfreight, "freamt"},   {txtnetamount, "netamt"}};
     // Emptied as a show: the kind and date reactions of a new entry (the tariff's rates read
-    // again, the month's lines) would only be overwritten by the stored figures.
+    // again, the month's lines) would only be overwritten by the stored figures. The boxes the
+    // show writes are left to it, so each is laid out once; one the show does not reach (a
+    // reaction that failed) is emptied after.
+    m_keptForShow = {txtchlnno, cmbcustname, cmbPo, cmbTax, txtmot, txtvehno, CMBCT, cmbTax1, txttariffhead,
+                     txtMVat, txtconsineename, txtconsingneeaddr, txtentryno, txtdebittotal, txtdr};
+    for (const auto &p : plain)
+        m_keptForShow.insert(p.box);
+    {
+        const rt::Variant day = h["chlnDt"];
+        if (!day.isNull() && !text(day).isEmpty())
+            m_keptForShow.insert(DTPicker1);
+    }
+    QSet<const QObject *> written;
     m_showing = true;
     cleartext();
     lockRateBoxes();
     fa->setRows(1);
     txtentryno->setText(entryText);
+    written.insert(txtentryno);
     m_computing = true;
     m_amountsHeld = true;
     const auto safely = [](const auto &step) {
@@ -245,51 +269,46 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     const auto date = [&](forms::DTPicker *picker, const char *column) {
         const rt::Variant v = h[QString::fromLatin1(column)];
         if (!v.isNull() && !text(v).isEmpty())
-            safely([&] { picker->setValue(rt::Variant(rt::CDate(v))); });
+            safely([&] {
+                picker->setValue(rt::Variant(rt::CDate(v)));
+                written.insert(picker);
+            });
+    };
+    const auto write = [&](auto *box, const QString &t) {
+        box->setText(t);
+        written.insert(box);
     };
     const auto put = [&](forms::TextBox *box, const char *column, bool trimmed = false) {
         const QString t = text(h[QString::fromLatin1(column)]);
-        box->setText(trimmed ? rt::Trim(t) : t);
+        write(box, trimmed ? rt::Trim(t) : t);
     };
     safely([&] {
-        txtchlnno->setText(numberText(h["chlnno"]));
-        cmbcustname->setText(name(0));
+        write(txtchlnno, numberText(h["chlnno"]));
+        write(cmbcustname, name(0));
         put(cmbPo, "PONo", true);
         date(DTPicker1, "chlnDt");
-        cmbTax->setText(name(1));
+        write(cmbTax, name(1));
         put(txtmot, "mot", true);
         put(txtvehno, "vehno", true);
         date(dtpissuetime, "istime");
         date(dtpremovetime, "RmTime");
-        const struct {
-            forms::TextBox *box;
-            const char *column;
-        } plain[] = {{txtTotal, "Total"},      {txtdiscper, "disper"},  {txtdisc, "disamt"},     {txtpackper, "packper"},
-                     {txtpackamt, "packamt"},  {txtassamt, "assamt"},   {txtcenvatper, "cenper"}, {txtcenvat, "cenvat"},
-                     {txteduper, "eduper"},    {txtedcess, "edamt"},    {txtheduper, "hedper"},   {txthedcess, "hedamt"},
-                     {txtsubtotal, "subtotal"}, {txtVatPer, "vatper"},  {txtTcsRate, "tcsrate"},  {txtTcsAmount, "tcsamt"},
-                     {txtDelirvNote, "note"},  {txtremark, "remark"},   {Txttestno, "CTNO"},      {txtnoofbox, "txtnoofbox"},
-                     {txttransport, "txttransport"}, {txtpackig, "txtpackig"}, {txtpackig1, "txtpackig1"},
-                     {txtpackig2, "txtpackig2"}, {txtpackig3, "txtpackig3"}, {TXTtimeinword, "timeinword"},
-                     {txtfreight, "freamt"},   {txtnetamount, "netamt"}};
         for (const auto &p : plain)
             put(p.box, p.column);
-        CMBCT->setText(text(h["CT"]));
+        write(CMBCT, text(h["CT"]));
         date(DTPTestdate, "CTDATE");
-        cmbTax1->setText(name(2));
+        write(cmbTax1, name(2));
         cmbvtype->setText(name(3));
-        txttariffhead->setText(name(4));
+        write(txttariffhead, name(4));
         date(DTPicker4, "challandt");
         date(dtPoDates, "podate");
         date(dtpcrday, "dtpcrday");
         cmbInvType->setText(text(h["BILLINGTYPE"]));
-        txtMVat->setText(numberText(h["vatamt"]));
+        write(txtMVat, numberText(h["vatamt"]));
     });
-    m_stored = {entryNo, std::int32_t(NumericValue(text(h["chlnno"]))), text(h["invtype"]), txttariffhead->Text()};
-
     // The consignee.
-    txtconsineename->setText(text(names[5]));
-    txtconsingneeaddr->setText(text(names[6]));
+    write(txtconsineename, text(names[5]));
+    write(txtconsingneeaddr, text(names[6]));
+    m_stored = {entryNo, std::int32_t(NumericValue(text(h["chlnno"]))), text(h["invtype"]), txttariffhead->Text()};
 
     // The lines.
     safely([&] {
@@ -314,7 +333,25 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
             faac->setTextMatrix(r, accounts::AccountGrid::CreditCol, rt::CStr(l.credit));
         }
         calTotalfacc();
+        // The invoice's grid shows both totals.
+        written.insert(txtdebittotal);
+        written.insert(txtdr);
     });
+    // What cleartext left to the show and the show did not write is emptied as cleartext would.
+    for (const QObject *kept : std::as_const(m_keptForShow)) {
+        if (written.contains(kept))
+            continue;
+        if (kept == DTPicker1)
+            safely([&] { DTPicker1->setValue(rt::Variant(rt::Today())); });
+        else if (kept == CMBCT)
+            safely([&] { CMBCT->setText(QStringLiteral("General")); });
+        else if (auto *box = qobject_cast<forms::TextBox *>(const_cast<QObject *>(kept)))
+            safely([&] {
+                const bool zero = box == txtTotal || box == txtcenvatper || box == txteduper || box == txtheduper;
+                box->setText(zero ? QStringLiteral("0") : QString());
+            });
+    }
+    m_keptForShow.clear();
     if (fa->Rows() == 1)
         fa->setRows(2);
     m_computing = false;

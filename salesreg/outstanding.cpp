@@ -41,20 +41,14 @@ int fillDueDateRows(data::Connection &connection, const DueChoice &c)
     }
     const QString order = c.view == DueView::LedgerWise ? QStringLiteral("b.entry")
                                                         : QStringLiteral("b.number, b.entry");
+    // The bill's row worked out once (materialized): its age and balance feed several columns,
+    // which a server's planner would otherwise work out again for each.
     const QString sql =
         QStringLiteral(
             "insert into tmpcommen (a1, Date1, a101, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a111, a121, a131, "
             "a141, a151, a161) "
-            "select b.ref, b.chlndt, b.amount, b.name, b.entrytype, b.company, b.entry, b.name, "
-            "case when b.age between 0 and 6000 then b.days || '  DAYS' end, "
-            "case when b.age between 0 and 6000 then b.age || '  DAYS' end, "
-            "b.contact, b.creditdays, b.cheque, b.balance, "
-            "case when b.age between 0 and 30 then b.balance end, b.settled, "
-            "case when b.age between 31 and 60 then b.balance end, "
-            "case when b.age between 61 and 90 then b.balance end, "
-            "case when b.age between 91 and 6000 then b.balance end "
-            "from (select ifnull(cast(h.chlnno as integer), 0) || ' / ' || ifnull(rtrim(ltrim(h.billno)), '') || "
-            "' (' || "
+            "with b as materialized (select ifnull(cast(h.chlnno as integer), 0) || ' / ' || "
+            "ifnull(rtrim(ltrim(h.billno)), '') || ' (' || "
             "ifnull(rtrim(ltrim(h.invtype)), '') || ')' as ref, h.chlndt, "
             "cast(printf('%.2f', ifnull(h.netamt, 0)) as real) as amount, "
             "ifnull(rtrim(ltrim(p.partyname)), '') as name, h.entrytype, h.clientcode as company, h.ENTRYNO as entry, "
@@ -72,8 +66,16 @@ int fillDueDateRows(data::Connection &connection, const DueChoice &c)
             "left join PayRecDtl fd on fd.rowid = s.first "
             "left join PayRecHeader fr on fr.EntryNo = fd.EntryNo "
             "where ifnull(p.partytype, '') <> 'Other' and h.chlndt >= ?1 and h.chlndt < date(?2, '+1 day') "
-            "and h.clientcode = ?3%4) b "
-            "where not ?7 or b.balance <> 0 order by %5")
+            "and h.clientcode = ?3%4) "
+            "select b.ref, b.chlndt, b.amount, b.name, b.entrytype, b.company, b.entry, b.name, "
+            "case when b.age between 0 and 6000 then b.days || '  DAYS' end, "
+            "case when b.age between 0 and 6000 then b.age || '  DAYS' end, "
+            "b.contact, b.creditdays, b.cheque, b.balance, "
+            "case when b.age between 0 and 30 then b.balance end, b.settled, "
+            "case when b.age between 31 and 60 then b.balance end, "
+            "case when b.age between 61 and 90 then b.balance end, "
+            "case when b.age between 91 and 6000 then b.balance end "
+            "from b where not ?7 or b.balance <> 0 order by %5")
             .arg(numberText("h.txtnoofbox"), numberText("p.creditdays"), QString::fromLatin1(SettledByBill), kind,
                  order);
     data::Transaction tx(connection);

@@ -3,6 +3,8 @@
 #include "platform/data/recordset.h"
 #include "purchase/supplierbalance.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace subcontract {
@@ -63,16 +65,28 @@ std::vector<OrderLineKey> OrderLinesOfChallan(data::Connection &cn, std::int32_t
 
 void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &lines)
 {
-    // Each order once, with every serial of it named.
+    // Each order once, with every serial of it named. The orders of a hundred keys are found by
+    // one statement (one part for each key, in the keys' order).
+    constexpr std::size_t KeysPerStatement = 100;
     std::vector<std::pair<std::int32_t, std::vector<double>>> byOrder;
-    for (const OrderLineKey &k : lines) {
-        data::Recordset orders(cn,
-                               QStringLiteral("SELECT DISTINCT h.entryno FROM POHeader h JOIN PODetail l ON "
-                                              "l.entryno=h.entryno AND l.PONO=h.PONo WHERE h.potype='IPO' AND "
-                                              "l.productcode=? AND l.PONO=? AND l.SRNO=? AND l.custcode=? AND h.PoDate=?"),
-                               {k.item, k.orderNo, k.lineNo, k.party, k.orderDate.datePart()});
+    for (std::size_t first = 0; first < lines.size(); first += KeysPerStatement) {
+        const std::size_t last = std::min(lines.size(), first + KeysPerStatement);
+        QStringList parts;
+        data::Params params;
+        for (std::size_t i = first; i < last; ++i) {
+            const OrderLineKey &k = lines[i];
+            parts << QStringLiteral("SELECT DISTINCT %1 AS k, h.entryno AS e FROM POHeader h JOIN PODetail l ON "
+                                    "l.entryno=h.entryno AND l.PONO=h.PONo WHERE h.potype='IPO' AND "
+                                    "l.productcode=? AND l.PONO=? AND l.SRNO=? AND l.custcode=? AND h.PoDate=?")
+                         .arg(i);
+            params.insert(params.end(), {k.item, k.orderNo, k.lineNo, k.party, k.orderDate.datePart()});
+        }
+        data::Recordset orders(cn, QStringLiteral("SELECT k, e FROM (") + parts.join(QStringLiteral(" UNION ALL ")) +
+                                       QStringLiteral(") o ORDER BY k, e"),
+                               params);
         for (; !orders.EOF(); orders.MoveNext()) {
-            const std::int32_t entry = std::int32_t(orders.value(0).toDoubleOr(0));
+            const OrderLineKey &k = lines[std::size_t(orders.value(0).toDoubleOr(0))];
+            const std::int32_t entry = std::int32_t(orders.value(1).toDoubleOr(0));
             auto order = std::find_if(byOrder.begin(), byOrder.end(), [&](const auto &o) { return o.first == entry; });
             if (order == byOrder.end())
                 order = byOrder.insert(byOrder.end(), {entry, {}});

@@ -15,7 +15,9 @@
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using forms::MsgBox;
 
@@ -156,39 +158,70 @@ void frm57A4::writeLines(data::Connection &cn, const rt::Variant &headKey)
     const std::int32_t entry = headKey.toLong();
     const double number = m_takenNumber;
     cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
+    std::vector<int> rows;
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+        if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
+            rows.push_back(r);
+    // A hundred lines to a statement, their items found together: a server answers each
+    // statement in a round trip of its own.
+    constexpr std::size_t LinesPerStatement = 100;
+    std::vector<std::int32_t> items;
     int serial = 1;
-    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-        if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
-            continue;
-        if (fa->TextMatrix(r, ColPoSrNo).isEmpty())
-            fa->setTextMatrix(r, ColPoSrNo, QString::number(serial));
-        const double picked = NumericValue(fa->TextMatrix(r, ColPoSrNo));
-        if (fa->TextMatrix(r, ColClose).isEmpty())
-            fa->setTextMatrix(r, ColClose, QStringLiteral("N"));
-        const bool open = fa->TextMatrix(r, ColClose) == QLatin1String("N");
-        const double quantity = NumericValue(fa->TextMatrix(r, ColQty));
-        const std::int32_t item =
-            itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription)));
-        const QString orderNo = rt::Trim(fa->TextMatrix(r, ColPoNo));
-        cn.execute(
-            QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, FID, FTHK, ROD, RID, RTHK, Quantity, "
-                           "UnitCode, Weight, processcode, Rate, Amount, size1, podate, pono, rem, BalQty, outwardpending, "
-                           "productcode) values (?,?,?,?,?,?,?,?,?,?,?,"
-                           "(select UnitCode from UnitMaster where unitname=?),?,"
-                           "ifnull((select ProcessCode from ProcessMaster where ProcessName=?),0),?,?,?,?,?,?,?,?,?)"),
-            {entry, number, serial, picked != 0 ? picked : double(serial), fa->TextMatrix(r, ColDrgNo),
-             NumericValue(fa->TextMatrix(r, ColStock)), NumericValue(fa->TextMatrix(r, ColThk)),
-             NumericValue(fa->TextMatrix(r, ColRod)), NumericValue(fa->TextMatrix(r, ColId)),
-             NumericValue(fa->TextMatrix(r, ColRThk)), quantity, rt::Trim(fa->TextMatrix(r, ColUnit)),
-             NumericValue(fa->TextMatrix(r, ColWeight)), fa->TextMatrix(r, ColProcess),
-             NumericValue(fa->TextMatrix(r, ColRate)), NumericValue(fa->TextMatrix(r, ColAmount)),
-             rt::Trim(fa->TextMatrix(r, ColRemark)), dateCell(fa->TextMatrix(r, ColPoDate)),
-             orderNo.isEmpty() ? rt::Variant() : rt::Variant(orderNo), open ? QStringLiteral("N") : QStringLiteral("Y"),
-             open ? quantity : 0.0, open ? quantity : 0.0, item});
-        ++serial;
-        if (item != 0)
-            EnsurePartyOpeningStock(item, m_party);
+    for (std::size_t first = 0; first < rows.size(); first += LinesPerStatement) {
+        const std::size_t last = std::min(rows.size(), first + LinesPerStatement);
+        QString find = QStringLiteral("select ");
+        data::Params partAndName;
+        for (std::size_t i = first; i < last; ++i) {
+            if (i > first)
+                find += QLatin1Char(',');
+            find += QLatin1String("(select productcode from ProductMaster where PartNo=? and Description=?)");
+            partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColPartNo)));
+            partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColDescription)));
+        }
+        std::vector<std::int32_t> codes;
+        {
+            data::Recordset found(cn, find, partAndName);
+            for (std::size_t i = first; i < last; ++i)
+                codes.push_back(found.EOF() ? 0 : std::int32_t(found.value(int(i - first)).toDoubleOr(0)));
+        }
+        QString sql = QStringLiteral(
+            "insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, FID, FTHK, ROD, RID, RTHK, Quantity, "
+            "UnitCode, Weight, processcode, Rate, Amount, size1, podate, pono, rem, BalQty, outwardpending, "
+            "productcode) values ");
+        data::Params params;
+        for (std::size_t i = first; i < last; ++i) {
+            const int r = rows[i];
+            if (fa->TextMatrix(r, ColPoSrNo).isEmpty())
+                fa->setTextMatrix(r, ColPoSrNo, QString::number(serial));
+            const double picked = NumericValue(fa->TextMatrix(r, ColPoSrNo));
+            if (fa->TextMatrix(r, ColClose).isEmpty())
+                fa->setTextMatrix(r, ColClose, QStringLiteral("N"));
+            const bool open = fa->TextMatrix(r, ColClose) == QLatin1String("N");
+            const double quantity = NumericValue(fa->TextMatrix(r, ColQty));
+            const std::int32_t item = codes[i - first];
+            const QString orderNo = rt::Trim(fa->TextMatrix(r, ColPoNo));
+            if (i > first)
+                sql += QLatin1Char(',');
+            sql += QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,(select UnitCode from UnitMaster where unitname=?),?,"
+                                 "ifnull((select ProcessCode from ProcessMaster where ProcessName=?),0),?,?,?,?,?,?,?,?,?)");
+            params.insert(params.end(),
+                          {entry, number, serial, picked != 0 ? picked : double(serial), fa->TextMatrix(r, ColDrgNo),
+                           NumericValue(fa->TextMatrix(r, ColStock)), NumericValue(fa->TextMatrix(r, ColThk)),
+                           NumericValue(fa->TextMatrix(r, ColRod)), NumericValue(fa->TextMatrix(r, ColId)),
+                           NumericValue(fa->TextMatrix(r, ColRThk)), quantity, rt::Trim(fa->TextMatrix(r, ColUnit)),
+                           NumericValue(fa->TextMatrix(r, ColWeight)), fa->TextMatrix(r, ColProcess),
+                           NumericValue(fa->TextMatrix(r, ColRate)), NumericValue(fa->TextMatrix(r, ColAmount)),
+                           rt::Trim(fa->TextMatrix(r, ColRemark)), dateCell(fa->TextMatrix(r, ColPoDate)),
+                           orderNo.isEmpty() ? rt::Variant() : rt::Variant(orderNo),
+                           open ? QStringLiteral("N") : QStringLiteral("Y"), open ? quantity : 0.0,
+                           open ? quantity : 0.0, item});
+            ++serial;
+            if (item != 0)
+                items.push_back(item);
+        }
+        cn.execute(sql, params);
     }
+    EnsurePartyOpeningStock(items, m_party);
     // A unit no master names is stored as 0.
     cn.execute(QStringLiteral("update InvDtl set UnitCode=0 where ENTRYNO=? and UnitCode is null"), {entry});
     subcontract::RecomputeChallanBalances(cn, entry, number, m_earlierOrderLines);

@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/data/everyfilelock.h"
 
 using namespace forms;
 
@@ -216,6 +217,7 @@ void frmAccess::cmdSave_Click()
         data::Connection &db = run::CompanyConnection();
         {
             // Both copies together: the main window reads the user database's row.
+            const data::EveryFileLock everyFile(db); // the user database is written too
             data::Transaction transaction(db);
             for (const char *copy : {"main", "usr"}) {
                 db.execute(QStringLiteral("delete from %1.ModuleAccess where userid = ?").arg(QLatin1String(copy)),

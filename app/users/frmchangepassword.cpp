@@ -8,6 +8,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/data/everyfilelock.h"
 
 using namespace forms;
 
@@ -147,6 +148,7 @@ void frmChangePassword::Command1_Click()
         const QString password = data::Connection::quoteName(QStringLiteral("Password"));
         data::Connection &db = run::CompanyConnection();
         {
+            const data::EveryFileLock everyFile(db); // the user database is written too
             data::Transaction transaction(db);
             db.execute(QStringLiteral("update main.UserMaster set %1 = ? where rowid = ?").arg(password),
                        {stored, m_rowid});

@@ -13,6 +13,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/data/everyfilelock.h"
 
 using namespace forms;
 
@@ -166,6 +167,7 @@ bool frmUserMaster::savrecord()
         data::Connection &db = run::CompanyConnection();
         // Both copies in one transaction: the login reads the user database's, the other screens
         // the company file's.
+        const data::EveryFileLock everyFile(db); // the user database is written too
         data::Transaction transaction(db);
         if (AddMode) {
             // Numbered over both copies, so the user database never gets a second row of a UID.
@@ -314,6 +316,7 @@ void frmUserMaster::toolbarDelete()
         return;
     {
         data::Connection &db = run::CompanyConnection();
+        const data::EveryFileLock everyFile(db); // the user database is written too
         data::Transaction transaction(db);
         db.execute(QStringLiteral("delete from main.UserMaster where UID = ?"), {CurrentUid});
         db.execute(QStringLiteral("delete from usr.UserMaster where UID = ?"), {CurrentUid});

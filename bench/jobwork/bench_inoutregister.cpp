@@ -1,6 +1,6 @@
 // The two job-work in-out registers over a company year of 100,000 lines each, "All" for the
-// year, beside one plain query on raw SQLite giving the same rows and the three totals (target:
-// within 2x):
+// year, beside the same rows written by one plain statement on raw SQLite and the three totals
+// (target: within 2x, and under a second):
 // - labour charges: 5,000 material receipts of 4 lines (20,000), each line returned on a delivery
 //   challan line and billed on a labour-charge invoice line (40,000), and consumed by two
 //   production lines (40,000);
@@ -114,31 +114,61 @@ void BM_InOutRegister(benchmark::State &state)
 }
 BENCHMARK(BM_InOutRegister)->Unit(benchmark::kMillisecond);
 
-// The same rows from one plain query: each receipt line, what returned and consumed it with the
-// balance after each, and the age; then the three totals.
+// The raw twins write the register's rows into a TEMP table of the raw handle, as the screen
+// writes its work table, with the screen's statement shape in plain SQL.
+void twinTable(sqlite3 *db)
+{
+    benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS twinoutin (seq INTEGER PRIMARY KEY, Srno INTEGER, a1 TEXT, a2 TEXT, "
+                       "a3 TEXT, a4 TEXT, a101 DOUBLE, a111 DOUBLE, a121 DOUBLE, a131 DOUBLE, a141 DOUBLE, a161 DOUBLE, "
+                       "a171 DOUBLE, a181 DOUBLE, a191 DOUBLE, partycode INTEGER, EntryDate TEXT, productcode INTEGER, "
+                       "clientcode INTEGER)");
+}
+
+const char *kTwinColumns = "insert into twinoutin (Srno, a101, a111, partycode, EntryDate, productcode, a141, a191, "
+                           "clientcode, a2, a3, a4, a121, a131, a161, a171, a181, a1) ";
+
+std::string label(const char *number, const char *date)
+{
+    return std::string("ifnull(") + number + ",'') || '  (' || ifnull(strftime('%d/%m/%Y'," + date + "),'') || ')'";
+}
+
+// The same rows in plain SQL: each receipt line, what dispatched and consumed it with the balance
+// after each, and the age; then the three totals.
 void BM_InOutRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement rows(db,
-                   "with r as (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno) as sr, "
-                   "h.ENTRYNO as e, h.chlnno as n, h.partycode as p, h.chlndt as dt, d.productcode as i, d.Quantity as q, "
-                   "d.billnoi as c, d.billdatei as cd, d.chlndti as rd from InvHead h join InvDtl d on "
-                   "d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Material Receipt' and h.invtype='MR' "
-                   "and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
-                   "x as (select r.sr as sr, 1 as kind, xh.chlndt as o1, xh.chlnno as o2, xd.Quantity as t, xh.remark as a1, "
-                   "xh.chlnno || '  (' || strftime('%d/%m/%Y', xh.chlndt) || ')' as a2, "
-                   "xh.billno || '  (' || strftime('%d/%m/%Y', xh.BillDate) || ')' as a4 "
-                   "from r join InvDtl xd on xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=cast(r.n as text) "
-                   "and xd.challanno=r.c join InvHead xh on xh.ENTRYNO=xd.ENTRYNO and xh.chlnno=xd.chlnno "
-                   "where xh.partycode=r.p and xh.entrytype='DC' and xh.invtype='SUBCDC' and xh.clientcode=3 "
-                   "and xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01' "
-                   "union all select r.sr, 2, w.EntryDate, w.EntryNO, wd.productqty, null, "
-                   "w.bno || '  (' || strftime('%d/%m/%Y', w.EntryDate) || ')', null from r join wipHeader w on "
-                   "w.mcno=r.c and w.partycode=r.p and w.clientcode=3 and w.EntryDate>='2010-04-01' and "
-                   "w.EntryDate<'2011-04-01' join wipDetail wd on wd.entryno=w.EntryNO and wd.MaterialProdCode=r.i) "
-                   "select r.*, r.c || '  (' || strftime('%d/%m/%Y', r.cd) || ')', x.t, x.a1, x.a2, x.a4, r.q - sum(x.t) over (partition by r.sr order by x.kind, x.o1, x.o2 "
-                   "rows unbounded preceding) as bal, julianday('2011-03-31') - julianday(r.cd) "
-                   "from r left join x on x.sr=r.sr order by r.sr, x.kind, x.o1, x.o2");
+    twinTable(db);
+    const std::string sql =
+        std::string(kTwinColumns) +
+        "with r as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
+        "h.ENTRYNO as e, h.chlnno as n, case when h.chlnno=cast(h.chlnno as integer) then cast(cast(h.chlnno as integer) "
+        "as text) else cast(h.chlnno as text) end as nt, h.partycode as p, h.chlndt as dt, d.productcode as i, "
+        "d.Quantity as q, trim(ifnull(d.billnoi,'')) as c, d.billdatei as cd, d.chlndti as rd, " +
+        label("trim(d.billnoi)", "d.billdatei") +
+        " as a3 from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Material Receipt' "
+        "and h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
+        "u as materialized (select trim(ifnull(w.mcno,'')) as c, w.partycode as p, wd.MaterialProdCode as i, w.bno as bno, "
+        "w.EntryDate as dt, w.EntryNO as en, wd.srno as srno, wd.rowid as rid, ifnull(wd.productqty,0) as qty "
+        "from wipHeader w join wipDetail wd on wd.entryno=w.EntryNO where w.clientcode=3 and w.EntryDate>='2010-04-01' "
+        "and w.EntryDate<'2011-04-01'), "
+        "a (sr, q, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) as materialized (select r.sr, r.q, 1, r.n, " +
+        label("xh.chlnno", "xh.chlndt") + ", " + label("xh.billno", "xh.BillDate") +
+        ", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
+        "from r cross join InvDtl xd cross join InvHead xh where xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=r.nt "
+        "and xd.challanno=r.c and xh.ENTRYNO=xd.ENTRYNO and xh.chlnno=xd.chlnno and xh.partycode=r.p and xh.entrytype='DC' "
+        "and xh.invtype='SUBCDC' and xh.clientcode=3 and xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01' "
+        "union all select r.sr, r.q, 2, u.bno, " +
+        label("u.bno", "u.dt") +
+        ", null, null, null, u.qty, u.dt, u.en, 0, u.srno, u.rid from u cross join r where r.c=u.c and r.p=u.p and r.i=u.i), "
+        "b as (select sr, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, round(ifnull(q,0) - sum(taken) over "
+        "(partition by sr order by kind, o1, o2, o3, o4, o5 rows unbounded preceding), 6) as bal from a "
+        "union all select sr, 0, null, null, null, null, null, null, null, null, null, null, null, ifnull(q,0) from r "
+        "where sr not in (select sr from a)) "
+        "select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, b.bal, 3, b.a2, r.a3, b.a4, b.ref, case when b.bal<>0 then "
+        "cast(julianday('2011-03-31')-julianday(date(r.cd)) as integer) end, b.sent, b.taken, null, b.a1 "
+        "from b cross join r where r.sr=b.sr order by b.sr, b.kind, b.o1, b.o2, b.o3, b.o4, b.o5";
+    Statement rows(db, sql.c_str());
+    Statement written(db, "select count(*) from twinoutin");
     Statement received(db, "select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and "
                            "d.chlnno=h.chlnno where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=3 "
                            "and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'");
@@ -149,11 +179,15 @@ void BM_InOutRegisterRaw(benchmark::State &state)
     int n = 0;
     double in = 0, out = 0;
     for (auto _ : state) {
-        n = rows.rows();
+        benchraw::exec(db, "BEGIN IMMEDIATE");
+        benchraw::exec(db, "delete from twinoutin");
+        rows.run();
         in = received.number();
         out = sent.number();
         opening.number();
+        benchraw::exec(db, "COMMIT");
     }
+    n = int(written.number());
     if (n != Documents * LinesEach * 3 || in != Documents * LinesEach * 100.0 || out != in)
         state.SkipWithError("the register is not whole");
 }
@@ -170,25 +204,32 @@ void BM_OutwardInwardRegister(benchmark::State &state)
 }
 BENCHMARK(BM_OutwardInwardRegister)->Unit(benchmark::kMillisecond);
 
-// The same rows from one plain query: each challan line with the returns naming it and the
-// balance after each; then the three totals.
+// The same rows in plain SQL: each challan line with the returns naming it and the balance
+// after each; then the three totals.
 void BM_OutwardInwardRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement rows(db,
-                   "with c as (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno) as sr, "
-                   "h.ENTRYNO as e, h.chlnno as n, h.partycode as p, h.chlndt as dt, d.productcode as i, d.Quantity as q, "
-                   "d.POSRNO as s from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
-                   "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' "
-                   "and h.chlndt<'2011-04-01') "
-                   "select c.*, n.chlnno || '  (' || strftime('%d/%m/%Y', n.chlndt) || ')', "
-                   "n.Ginno || '  (' || strftime('%d/%m/%Y', n.Gindate) || ')', "
-                   "n.billno || '  (' || strftime('%d/%m/%Y', n.billdate) || ')', l.inwqty, l.okqty, l.rejectedqty, n.remark, "
-                   "c.q - sum(l.okqty) over (partition by c.sr order by n.Gindate, n.Ginno, l.srno rows unbounded preceding) "
-                   "from c left join (GINdetl l join GINHead n on n.entryno=l.entryno and n.Ginno=l.ginno "
-                   "and n.entrytype='Inward' and n.clientcode=3) on l.outchlnno=c.n and l.materialcode=c.i and "
-                   "l.outentryno=c.e and l.OUTdate=c.dt and l.POSRNO=c.s and n.supCode=c.p "
-                   "order by c.sr, n.Gindate, n.Ginno, l.srno");
+    twinTable(db);
+    const std::string sql =
+        std::string(kTwinColumns) +
+        "with c as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
+        "h.ENTRYNO as e, h.chlnno as n, h.partycode as p, h.chlndt as dt, d.productcode as i, d.Quantity as q, d.POSRNO as s "
+        "from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Outward' and "
+        "h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
+        "a (sr, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) as materialized (select c.sr, c.q, " +
+        label("n.chlnno", "n.chlndt") + ", " + label("n.Ginno", "n.Gindate") + ", " + label("n.billno", "n.billdate") +
+        ", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), n.Gindate, n.Ginno, "
+        "l.srno, l.rowid from c cross join GINdetl l cross join GINHead n where l.outentryno=c.e and l.outchlnno=c.n and "
+        "l.materialcode=c.i and l.OUTdate=c.dt and l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno and "
+        "n.entrytype='Inward' and n.clientcode=3 and n.supCode=c.p), "
+        "b as (select sr, 1 as kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, round(ifnull(q,0) - sum(ok) over "
+        "(partition by sr order by o1, o2, o3, o4 rows unbounded preceding), 6) as bal from a union all select sr, 0, "
+        "null, null, null, null, null, null, null, null, null, null, null, null, ifnull(q,0) from c "
+        "where sr not in (select sr from a)) "
+        "select c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, b.bal, 3, b.gc, b.gn, b.bill, b.oc, null, b.iq, b.ok, b.rj, b.rm "
+        "from b cross join c where c.sr=b.sr order by b.sr, b.kind, b.o1, b.o2, b.o3, b.o4";
+    Statement rows(db, sql.c_str());
+    Statement written(db, "select count(*) from twinoutin");
     Statement sent(db, "select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
                        "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' "
                        "and h.chlndt<'2011-04-01'");
@@ -199,11 +240,15 @@ void BM_OutwardInwardRegisterRaw(benchmark::State &state)
     int n = 0;
     double out = 0;
     for (auto _ : state) {
-        n = rows.rows();
+        benchraw::exec(db, "BEGIN IMMEDIATE");
+        benchraw::exec(db, "delete from twinoutin");
+        rows.run();
         out = sent.number();
         accepted.number();
         opening.number();
+        benchraw::exec(db, "COMMIT");
     }
+    n = int(written.number());
     if (n != Documents * LinesEach * ReturnsEach || out != Documents * LinesEach * 100.0)
         state.SkipWithError("the register is not whole");
 }

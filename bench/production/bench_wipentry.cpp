@@ -6,6 +6,7 @@
 // find list of 20,000 entries (target < 200 ms). Run headless.
 
 #include "bench/screenbench.h"
+#include "common/stockonhand.h"
 #include "platform/forms/form.h"
 #include "production/frmwip.h"
 #include "production/wipentry.h"
@@ -173,24 +174,29 @@ void BM_WipSave(benchmark::State &state)
 BENCHMARK(BM_WipSave)->Unit(benchmark::kMillisecond);
 
 // The save's work as plain SQL, committed as the screen's is: the item and each material found by
-// part number and description, each material's stock on hand at the date (its opening, the
-// batches made of it, less what batches consumed) checked against the batch's need, the head,
-// the 50 lines and the opening-stock marks, in one transaction. The entry is deleted untimed.
+// part number and description, each material's stock on hand at the date (the shared statement
+// of every stock-moving kind, as the save counts it) checked against the batch's need, the head,
+// the 50 lines and the opening-stock marks, in one transaction. The entry is deleted untimed; on
+// the server it runs on the raw connection to the server copy.
 void BM_WipSaveRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
-    sqlite3 *w = nullptr;
-    sqlite3_open_v2(sqlite3_db_filename(y.raw, "main"), &w, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(w, 10000);
+    // A writing handle of its own on a file; on the server the raw connection (its server copy).
+    sqlite3 *w = y.raw;
+    if (!benchraw::serverTwinOf(y.raw)) {
+        w = nullptr;
+        sqlite3_open_v2(sqlite3_db_filename(y.raw, "main"), &w, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(w, 10000);
+    }
     {
         benchraw::Statement item(w, "SELECT ProductCode FROM ProductMaster WHERE PartNo=? AND Description=?");
         benchraw::Statement last(w, "SELECT max(EntryNO) FROM wipHeader");
-        benchraw::Statement stock(
-            w, "SELECT (SELECT QTY FROM OPDSAPRODUCT o WHERE o.Productcode=?1 AND o.ENTRYdt<=?2 ORDER BY ENTRYdt DESC "
-               "LIMIT 1) + ifnull((SELECT sum(h.productqty) FROM wipHeader h WHERE h.productcode=?1 AND h.type='WIP' "
-               "AND h.EntryDate<=?2), 0) - ifnull((SELECT sum(w.productqty + ifnull(w.SCRAPQTY, 0)) FROM wipDetail w "
-               "JOIN wipHeader h ON h.EntryNO=w.entryno WHERE w.MaterialProdCode=?1 AND h.type='WIP' AND "
-               "h.EntryDate<=?2), 0)");
+        // The stock on hand as the save counts it: every stock-moving kind, the one shared statement.
+        QString onHand = stock::onHandStatement(run::CompanyConnection());
+        onHand.replace(QStringLiteral(":item"), QStringLiteral("?1"))
+            .replace(QStringLiteral(":asof"), QStringLiteral("?2"));
+        const std::string onHandText = onHand.toStdString();
+        benchraw::Statement stock(w, onHandText.c_str());
         benchraw::Statement head(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
                                     "bno, rem) VALUES (?1, '2013-03-31', ?2, 3, 10, 'WIP', 9000, 'Y')");
         benchraw::Statement line(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty, clientcode) "
@@ -229,7 +235,8 @@ void BM_WipSaveRaw(benchmark::State &state)
             state.ResumeTiming();
         }
     }
-    sqlite3_close(w);
+    if (w != y.raw)
+        sqlite3_close(w);
 }
 BENCHMARK(BM_WipSaveRaw)->Unit(benchmark::kMillisecond);
 

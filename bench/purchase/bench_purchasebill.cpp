@@ -1,5 +1,6 @@
 // A company year of 20,000 goods inward notes with 100,000 lines and 20,000 supplier bills
-// quoting them. The bill-passing screen's open, the open goods inward line lookup of a supplier,
+// quoting them. The bill-passing screen's open (its window made, and its load), the open goods
+// inward line lookup of a supplier,
 // the find list of the year's bills and the show of a 50-line bill (targets: under 200 ms each),
 // and the save of that bill with its unbilled quantities and postings (target: within twice the
 // same write on the raw SQLite API, the unbilled quantities by one query), each beside its raw twin.
@@ -111,24 +112,43 @@ benchraw::CompanyFile &company()
     return c;
 }
 
-void BM_PurchaseScreenOpen(benchmark::State &state)
+// The window made, loaded and unloaded: mostly the making of its controls, which has no SQL twin
+// (target: under 200 ms).
+void BM_PurchaseScreenWindow(benchmark::State &state)
 {
     company();
     benchraw::timeOpening<frmPurchase>(state);
 }
+BENCHMARK(BM_PurchaseScreenWindow)->Unit(benchmark::kMillisecond);
+
+// The load of the made window, as the desktop runs it at each opening.
+void BM_PurchaseScreenOpen(benchmark::State &state)
+{
+    company();
+    frmPurchase &f = forms::Default<frmPurchase>();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        f.Form_Load();
+    benchraw::failOnMessage(state, script);
+}
 BENCHMARK(BM_PurchaseScreenOpen)->Unit(benchmark::kMillisecond);
 
-// What the load reads: the settings rows and the purchase types.
+// What the load reads, every cell as text: the four settings it asks one by one, the purchase
+// types, the duty roundings and the purchase roundings.
 void BM_PurchaseScreenOpenRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    Statement stop(db, "select stopscreen from Utility");
+    Statement allParties(db, "select chkallparty from Utility");
+    Statement numbers(db, "select invno from Utility");
+    Statement voucherType(db, "select PurchaseEntryNot from Utility");
     Statement types(db, "select PurcTypeName from purctype order by PurcTypeNo");
-    Statement settings(db, "select * from Utility");
-    Statement rounding(db, "select * from PurchSetting");
+    Statement duties(db, "select cenvat, edcess, hedcess from Utility limit 1");
+    Statement rounding(db, "select DiscountRnd, PackingRnd, AssAmtRnd, EdCessRnd, HEdCessRnd, subTotal, NetAmount from "
+                           "PurchSetting limit 1");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(types.rows());
-        benchmark::DoNotOptimize(settings.rows());
-        benchmark::DoNotOptimize(rounding.rows());
+        for (Statement *s : {&stop, &allParties, &numbers, &types, &duties, &rounding, &voucherType})
+            benchmark::DoNotOptimize(s->texts());
     }
 }
 BENCHMARK(BM_PurchaseScreenOpenRaw)->Unit(benchmark::kMillisecond);
@@ -167,6 +187,37 @@ void BM_GoodsInwardLineLookupRaw(benchmark::State &state)
 }
 BENCHMARK(BM_GoodsInwardLineLookupRaw)->Unit(benchmark::kMillisecond);
 
+// The recompute's statement in plain SQL: every line of the notes, billable as open or as far as
+// its inspections accepted it, sharing what was billed with the lines of its item and order line,
+// the lines whose figure changes written.
+const char *kUnbilledRaw =
+    "WITH base AS (SELECT g.rowid AS rid, g.entryno AS e, g.materialcode AS m, g.POSRNO AS p, g.srno AS s, g.REM AS rem, "
+    "g.okqty AS okqty, (SELECT sum(ifnull(i.TXTACCQTY, 0)) FROM GINHead i WHERE i.inspentryno=g.entryno AND "
+    "i.PRODUCTCODE=g.materialcode AND i.entrytype='INRM' AND coalesce(i.inspsrno, (SELECT min(x.srno) FROM GINdetl x "
+    "WHERE x.entryno=i.inspentryno AND x.materialcode=i.PRODUCTCODE))=g.srno) AS accepted, ifnull((SELECT "
+    "sum(d.Quantity) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE "
+    "h.invtype='SupPurchase' AND h.partycode=n.supCode AND d.InvoiceNo=g.ginno AND d.exEntrynoi=g.entryno AND "
+    "d.POSRNO=g.POSRNO AND d.productcode=g.materialcode), 0) AS billed FROM GINdetl g JOIN GINHead n ON "
+    "n.entryno=g.entryno AND n.Ginno=g.ginno WHERE g.entryno IN (SELECT value FROM json_each(?1))), "
+    "q AS (SELECT rid, e, m, p, s, billed, CASE WHEN accepted IS NULL THEN okqty ELSE min(okqty, accepted) END AS q "
+    "FROM base WHERE rem='N' OR accepted IS NOT NULL), "
+    "l AS (SELECT rid, q, billed, ifnull(sum(q) OVER (PARTITION BY e, m, p ORDER BY s, rid ROWS BETWEEN UNBOUNDED "
+    "PRECEDING AND 1 PRECEDING), 0) AS before, row_number() OVER (PARTITION BY e, m, p ORDER BY s DESC, rid DESC) "
+    "AS fromlast FROM q), "
+    "t AS (SELECT g.rowid AS rid, CASE WHEN l.rid IS NULL THEN 0 ELSE l.q - CASE WHEN l.fromlast=1 THEN "
+    "max(l.billed-l.before, 0) ELSE max(0, min(l.q, l.billed-l.before)) END END AS v FROM GINdetl g LEFT JOIN l ON "
+    "l.rid=g.rowid WHERE g.entryno IN (SELECT value FROM json_each(?1))) "
+    "UPDATE GINdetl SET PURCHASEBAL = t.v FROM t WHERE GINdetl.rowid=t.rid AND (GINdetl.PURCHASEBAL <> t.v OR "
+    "(GINdetl.PURCHASEBAL IS NULL) <> (t.v IS NULL))";
+
+std::string notesList()
+{
+    std::string list = "[";
+    for (const int n : savedNotes())
+        list += (list.size() > 1 ? "," : "") + std::to_string(n);
+    return list + "]";
+}
+
 frmPurchase &editedBill()
 {
     company();
@@ -196,12 +247,8 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
     Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
     Statement line(db, "insert into InvDtl (chlnno, ENTRYNO, srno, productcode, Quantity, Rate, Amount, InvoiceNo, "
                        "exEntrynoi, POSRNO, clientcode) values (?,?,?,?,1,10,10,?,?,?,3)");
-    Statement unbilled(db, "UPDATE GINdetl AS g SET PURCHASEBAL = g.okqty - ifnull((SELECT sum(d.Quantity) FROM InvDtl d "
-                           "JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE h.invtype='SupPurchase' AND "
-                           "h.partycode=n.supCode AND d.InvoiceNo=g.ginno AND d.exEntrynoi=g.entryno AND "
-                           "d.POSRNO=g.POSRNO AND d.productcode=g.materialcode), 0) FROM GINHead n WHERE "
-                           "n.entryno=g.entryno AND n.Ginno=g.ginno AND g.entryno IN (SELECT exEntrynoi FROM InvDtl "
-                           "WHERE ENTRYNO=?)");
+    Statement unbilled(db, kUnbilledRaw);
+    const std::string notesText = notesList();
     Statement dropPostings(db, "delete from account where EntryNo=? and chlnno=? and type='SupPurchase'");
     Statement posting(db, "insert into account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
                           "values (?, ?, '2013-01-26', 'SupPurchase', ?, ?, ?, ?)");
@@ -219,7 +266,7 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
             for (int s = 1; s <= LinesPerNote; ++s)
                 line.integer(1, SavedBill).integer(2, SavedBill).integer(3, ++srno).integer(4, item(n, s)).integer(5, n)
                     .integer(6, n).integer(7, s).run();
-        unbilled.integer(1, SavedBill).run();
+        unbilled.text(1, notesText).run();
         dropPostings.integer(1, SavedBill).integer(2, SavedBill).run();
         posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 1).integer(4, SavedSupplier).real(5, 0).real(6, 500).run();
         posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 2).integer(4, 900).real(5, 500).real(6, 0).run();
@@ -252,15 +299,11 @@ BENCHMARK(BM_PurchaseBillUnbilled)->Unit(benchmark::kMillisecond);
 void BM_PurchaseBillUnbilledRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    Statement unbilled(db, "UPDATE GINdetl AS g SET PURCHASEBAL = g.okqty - ifnull((SELECT sum(d.Quantity) FROM InvDtl d "
-                           "JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE h.invtype='SupPurchase' AND "
-                           "h.partycode=n.supCode AND d.InvoiceNo=g.ginno AND d.exEntrynoi=g.entryno AND "
-                           "d.POSRNO=g.POSRNO AND d.productcode=g.materialcode), 0) FROM GINHead n WHERE "
-                           "n.entryno=g.entryno AND n.Ginno=g.ginno AND g.entryno IN (SELECT exEntrynoi FROM InvDtl "
-                           "WHERE ENTRYNO=?)");
+    Statement unbilled(db, kUnbilledRaw);
+    const std::string notes = notesList();
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
-        unbilled.integer(1, SavedBill).run();
+        unbilled.text(1, notes).run();
         benchraw::exec(db, "COMMIT");
     }
 }

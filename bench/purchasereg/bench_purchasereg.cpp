@@ -131,31 +131,33 @@ void BM_PurchaseRegisterDatewise(benchmark::State &state)
 }
 BENCHMARK(BM_PurchaseRegisterDatewise)->Unit(benchmark::kMillisecond);
 
-// The bills with their lines in order; each bill's figures counted once, on its first line.
+// The bills with their lines in order, every column the template receives (the line's place in
+// its bill, the duty and tax, the head's figures on its first line), each read as text; each
+// bill's figures counted once, on its first line.
 void BM_PurchaseRegisterDatewiseRaw(benchmark::State &state)
 {
     Statement s(company().raw,
-                "select h.ENTRYNO, h.chlnno, h.chlndt, h.billno, h.BillDate, p.partyname, i.PartNo, i.Description, "
-                "d.Quantity, d.Rate, d.Amount, h.assamt, h.netamt "
+                "select h.ENTRYNO, h.chlnno, h.chlndt, h.billno, h.BillDate, h.purchasetype, p.partyname, p.city, "
+                "i.PartNo, i.Description, d.Quantity, d.Rate, d.Amount, "
+                "row_number() over (partition by h.ENTRYNO order by d.rowid) as line, h.assamt, "
+                "ifnull(h.cenvat, 0) + ifnull(h.edamt, 0) + ifnull(h.hedamt, 0), ifnull(h.vatamt, 0), h.netamt "
                 "from InvHead h left join InvDtl d on d.ENTRYNO = h.ENTRYNO "
                 "left join PartyMaster p on p.partycode = h.partycode "
                 "left join ProductMaster i on i.ProductCode = d.productcode "
                 "where h.invtype = 'SupPurchase' and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' "
                 "and h.clientcode = 3 order by h.chlndt, h.chlnno, h.ENTRYNO, d.rowid");
+    constexpr int Columns = 18, Line = 13, Ass = 14, Net = 17;
     double ass = 0, net = 0;
     long long rows = 0;
     for (auto _ : state) {
         ass = net = 0;
         rows = 0;
-        long long last = -1;
         while (s.row()) {
-            for (int i = 0; i < 13; ++i)
+            for (int i = 0; i < Columns; ++i)
                 benchmark::DoNotOptimize(s.columnText(i));
-            const long long entry = (long long)s.columnNumber(0);
-            if (entry != last) {
-                ass += s.columnNumber(11);
-                net += s.columnNumber(12);
-                last = entry;
+            if (s.columnNumber(Line) == 1) {
+                ass += s.columnNumber(Ass);
+                net += s.columnNumber(Net);
             }
             ++rows;
         }

@@ -106,15 +106,13 @@ BENCHMARK(BM_OutstandingDueDate)->Unit(benchmark::kMillisecond);
 void BM_OutstandingDueDateRaw(benchmark::State &state)
 {
     // Every column of a row as the register writes it: reference, amounts to the paisa, the age
-    // and its band, credit days, contact and the first cheque.
+    // and its band, credit days, contact and the first cheque; each bill's row worked out once.
     Statement s(company().raw,
-                "select b.*, case when b.age between 0 and 6000 then b.age || '  DAYS' end, "
-                "case when b.age between 0 and 30 then b.balance end, case when b.age between 31 and 60 then b.balance end, "
-                "case when b.age between 61 and 90 then b.balance end, case when b.age between 91 and 6000 then b.balance end "
-                "from (select h.chlnno || ' / ' || h.billno || ' (' || h.invtype || ')' as ref, h.chlndt, h.ENTRYNO, "
-                "h.chlnno, p.partyname, p.CONTACTPERSON || ' - ' || p.phno, h.txtnoofbox || '  DAYS', "
-                "round(h.netamt, 2), round(ifnull(s.settled, 0), 2), "
-                "round(round(h.netamt, 2) - round(ifnull(s.settled, 0), 2), 2) as balance, "
+                "with b as materialized (select h.chlnno || ' / ' || h.billno || ' (' || h.invtype || ')' as ref, "
+                "h.chlndt, h.ENTRYNO, h.chlnno, p.partyname, p.CONTACTPERSON || ' - ' || p.phno, h.txtnoofbox || '  DAYS', "
+                "cast(printf('%.2f', h.netamt) as real), cast(printf('%.2f', ifnull(s.settled, 0)) as real), "
+                "cast(printf('%.2f', cast(printf('%.2f', h.netamt) as real) - "
+                "cast(printf('%.2f', ifnull(s.settled, 0)) as real)) as real) as balance, "
                 "cast(julianday('2013-04-30') - julianday(h.chlndt) as integer) as age, "
                 "fr.chqno || '  ' || strftime('%d/%m/%Y', fr.chqdate) "
                 "from InvHead h join PartyMaster p on p.partycode = h.partycode "
@@ -123,7 +121,11 @@ void BM_OutstandingDueDateRaw(benchmark::State &state)
                 "group by d.InvEntryNo, r.custcode) s on s.bill = h.ENTRYNO and s.party = h.partycode "
                 "left join PayRecDtl fd on fd.rowid = s.first left join PayRecHeader fr on fr.EntryNo = fd.EntryNo "
                 "where p.partytype <> 'Other' and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' "
-                "and h.clientcode = 3) b order by b.chlnno, b.ENTRYNO");
+                "and h.clientcode = 3) "
+                "select b.*, case when b.age between 0 and 6000 then b.age || '  DAYS' end, "
+                "case when b.age between 0 and 30 then b.balance end, case when b.age between 31 and 60 then b.balance end, "
+                "case when b.age between 61 and 90 then b.balance end, case when b.age between 91 and 6000 then b.balance end "
+                "from b order by b.chlnno, b.ENTRYNO");
     int rows = 0;
     double balance = 0;
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include "platform/data/connection.h"
 #include "platform/data/datasource.h"
+#include "platform/data/everyfilelock.h"
 #include "platform/data/internal.h"
 #include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
@@ -782,10 +783,39 @@ Transaction::Transaction(Connection &connection) : m_connection(connection)
     if (connection.inTransaction()) {
         m_savepoint = QStringLiteral("sp%1").arg(++c.savepointSeq);
         connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else if (!c.lockEveryFile && c.db && sqlite3_db_name(c.db, 2)) {
+        // Another file is attached (the user database). BEGIN IMMEDIATE would open a write
+        // transaction on each file, and a commit of two write transactions takes SQLite's
+        // multi-file path (a super-journal, three more syncs and a wait for the other file's lock)
+        // even when only the company file was written. So the company file's write lock alone is
+        // taken now, by a delete of no rows; an attached file is locked when a statement writes it.
+        const rt::Variant table = connection.scalar(QStringLiteral(
+            "SELECT name FROM main.sqlite_schema WHERE type='table' AND name NOT LIKE 'sqlite%' AND "
+            "sql NOT LIKE 'CREATE VIRTUAL%' LIMIT 1"));
+        if (table.isNull()) {
+            connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            return;
+        }
+        connection.execute(QStringLiteral("BEGIN"));
+        try {
+            connection.execute(QStringLiteral("DELETE FROM main.%1 WHERE 0").arg(Connection::quoteName(table.toString())));
+        } catch (...) {
+            if (sqlite3_get_autocommit(c.db) == 0)
+                sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     } else {
         connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
     }
 }
+
+EveryFileLock::EveryFileLock(Connection &connection)
+    : m_connection(connection), m_was(detail::ImplAccess::of(connection).lockEveryFile)
+{
+    detail::ImplAccess::of(connection).lockEveryFile = true;
+}
+
+EveryFileLock::~EveryFileLock() { detail::ImplAccess::of(m_connection).lockEveryFile = m_was; }
 
 Transaction::~Transaction()
 {

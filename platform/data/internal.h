@@ -68,6 +68,7 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 // A prepared statement shared by the cache and its borrower: the cache may drop it while it is
 // borrowed, and it is finalized only when neither holds it.
 struct RecordShape; // the columns a recordset read of a statement (recordset.cpp)
+struct ServerRecordShape; // the same of a server's result (recordset.cpp)
 struct SharedStatement {
     StatementPtr stmt;
     bool inUse = false;
@@ -97,12 +98,16 @@ struct Connection::Impl {
     std::uint64_t schemaGeneration = 0; // counts the schema changes this connection made
     QHash<QString, QString> keyedTexts; // a recordset's text: its form with rowids, or empty
     QHash<QString, QHash<QString, QString>> spellings; // on a server: a text's words as it spells them
+    // On a server: the columns a recordset last read of each text, kept while its result has the
+    // same columns, as a file's statement keeps its shape.
+    std::unordered_map<QString, std::shared_ptr<const detail::ServerRecordShape>> serverShapes;
     // A dialect function that failed leaves its run-time error here for the mapping.
     long functionErrorNumber = 0;
     QString functionErrorText;
     // Set while a statement waits for another connection's lock (the busy-wait hook was told).
     bool waiting = false;
     bool completingScript = false; // the loader's own statements run on a server as written
+    bool lockEveryFile = false; // while an EveryFileLock lives: BEGIN IMMEDIATE on every file
     std::chrono::steady_clock::time_point waitStarted;
 
     sqlite3 *require() const; // raises ObjectClosed when closed

@@ -243,6 +243,35 @@ struct RecordShape {
     std::vector<std::pair<std::uint32_t, int>> names;
     std::vector<QString> shownNames;
 };
+
+struct ServerRecordShape {
+    std::uint64_t generation = 0; // the connection's schema changes
+    std::uint64_t relations = 0;  // the server's relation cache
+    int keyed = 0;
+    // What the result's columns were: the shape holds for a result whose columns are the same.
+    std::vector<Oid> tables, types;
+    std::vector<int> tableColumns;
+    std::vector<QByteArray> resultNames;
+    std::vector<int> source; // the result column of each field
+    std::vector<CellForm> forms;
+    std::vector<Field> fields;
+    std::shared_ptr<TableInfo> table;
+    std::vector<std::pair<std::uint32_t, int>> names;
+    std::vector<QString> shownNames;
+
+    bool fits(const PGresult *r, int keyedNow, std::uint64_t generationNow, std::uint64_t relationsNow) const
+    {
+        const int total = PQnfields(r);
+        if (keyedNow != keyed || generationNow != generation || relationsNow != relations
+            || size_t(total) != tables.size())
+            return false;
+        for (int i = 0; i < total; ++i)
+            if (PQftable(r, i) != tables[size_t(i)] || PQftablecol(r, i) != tableColumns[size_t(i)]
+                || PQftype(r, i) != types[size_t(i)] || std::strcmp(PQfname(r, i), resultNames[size_t(i)].constData()) != 0)
+                return false;
+        return true;
+    }
+};
 } // namespace detail
 
 struct Recordset::Impl {
@@ -683,6 +712,101 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     r.connectionImpl = &c;
 }
 
+// The fields of a server's result (names as the statement or the table spells them, kinds from
+// the tables' declared types, each column's form) and, for a plain read of one table, the table
+// its rows write back to.
+std::shared_ptr<const detail::ServerRecordShape> serverShape(Connection::Impl &c, const QString &sql, const PGresult *pr,
+                                                             int keyed)
+{
+    detail::Server &server = *c.server;
+    auto shape = std::make_shared<detail::ServerRecordShape>();
+    shape->generation = c.schemaGeneration;
+    shape->keyed = keyed;
+    const int total = PQnfields(pr);
+    for (int i = 0; i < total; ++i) {
+        shape->tables.push_back(PQftable(pr, i));
+        shape->tableColumns.push_back(PQftablecol(pr, i));
+        shape->types.push_back(PQftype(pr, i));
+        shape->resultNames.emplace_back(PQfname(pr, i));
+    }
+    // A table's rowid column comes with "*" on a server; a file's stays hidden unless named.
+    const bool namesRowid = sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive);
+    std::vector<int> &source = shape->source;
+    for (int i = 0; i < total - keyed; ++i) {
+        if (!namesRowid && shape->resultNames[size_t(i)] == "rowid" && PQftable(pr, i) != InvalidOid)
+            continue;
+        source.push_back(i);
+    }
+    const int n = int(source.size());
+    std::vector<Field> &fields = shape->fields;
+    fields.resize(size_t(n));
+    Oid tableOid = InvalidOid;
+    bool oneTable = keyed == 1;
+    // The statement's own spellings of its words, worked out once per text.
+    auto known = c.spellings.constFind(sql);
+    if (known == c.spellings.constEnd()) {
+        if (c.spellings.size() >= 1024)
+            c.spellings.clear();
+        known = c.spellings.insert(sql, detail::wordSpellings(sql));
+    }
+    const QHash<QString, QString> &spelled = *known;
+    for (int i = 0; i < n; ++i) {
+        Field &f = fields[size_t(i)];
+        const int at = source[size_t(i)];
+        f.name = QString::fromUtf8(shape->resultNames[size_t(at)]);
+        const Oid t = PQftable(pr, at);
+        const detail::ServerRelation *rel = server.relation(t);
+        const detail::ColumnInfo *col = rel ? rel->column(PQftablecol(pr, at)) : nullptr;
+        // The name as the statement or the table spells it: a server gives names in lower case.
+        if (const auto it = spelled.constFind(f.name.toLower()); it != spelled.constEnd())
+            f.name = *it;
+        else if (col && col->name.compare(f.name, Qt::CaseInsensitive) == 0)
+            f.name = col->name;
+        f.kind = col ? col->kind : Kind::Other;
+        if (rel && col) {
+            f.table = rel->spelled;
+            f.origin = col->name;
+            if (tableOid == InvalidOid)
+                tableOid = t;
+            else if (tableOid != t)
+                oneTable = false;
+        }
+        shape->forms.push_back(detail::cellFormOf(PQftype(pr, at), f.kind));
+    }
+    if (tableOid == InvalidOid)
+        oneTable = false;
+    if (oneTable) {
+        const detail::ServerRelation *rel = server.relation(tableOid);
+        shape->table = c.table(rel->schema, rel->name);
+        for (Field &f : fields)
+            if (!f.table.isEmpty())
+                f.tableColumn = shape->table->columnIndex(f.origin);
+    }
+    // Names: the bare name finds the first column of that name; "Table.col" finds each.
+    for (int i = 0; i < n; ++i) {
+        const Field &f = fields[size_t(i)];
+        shape->names.emplace_back(foldHash(f.name), i);
+        if (!f.table.isEmpty())
+            shape->names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
+    }
+    std::stable_sort(shape->names.begin(), shape->names.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Names counted once, not each against every other: a wide head has a hundred columns.
+    QHash<QString, int> named;
+    named.reserve(n);
+    for (const Field &f : fields)
+        ++named[f.name.toCaseFolded()];
+    shape->shownNames.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const Field &f = fields[size_t(i)];
+        const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
+        shape->shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
+    }
+    // Taken last: the look-ups above may read the catalogue and drop what the server knew.
+    shape->relations = server.relationsGeneration();
+    return shape;
+}
+
 // The rows of a server's result, read into the cells as a file's are; a plain read of one table
 // with a rowid column keeps each row's rowid so its rows can be written back.
 void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, const Params &params)
@@ -705,89 +829,96 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     if (!pr || PQresultStatus(pr) != PGRES_TUPLES_OK)
         throw rt::Error(-2147467259, QStringLiteral("The statement is empty."));
     const int total = PQnfields(pr);
-    // A table's rowid column comes with "*" on a server; a file's stays hidden unless named.
-    const bool namesRowid = sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive);
-    std::vector<int> source; // the result column of each field
-    for (int i = 0; i < total - keyed; ++i) {
-        if (!namesRowid && QByteArray(PQfname(pr, i)) == "rowid" && PQftable(pr, i) != InvalidOid)
-            continue;
-        source.push_back(i);
+    // The columns' names, kinds and forms as the last read of this text worked them out, when
+    // its result has the same columns: a wide head's hundred names are not worked out again on
+    // each show.
+    auto known = c.serverShapes.find(sql);
+    std::shared_ptr<const detail::ServerRecordShape> shape;
+    if (known != c.serverShapes.end()
+        && known->second->fits(pr, keyed, c.schemaGeneration, server.relationsGeneration()))
+        shape = known->second;
+    else
+        shape = serverShape(c, sql, pr, keyed);
+    if (known == c.serverShapes.end()) {
+        if (c.serverShapes.size() >= 1024)
+            c.serverShapes.clear(); // screens paste values into texts: start over rather than grow
+        c.serverShapes.emplace(sql, shape);
+    } else {
+        known->second = shape;
     }
-    const int n = int(source.size());
-    fields.resize(size_t(n));
+    fields = shape->fields;
+    table = shape->table;
+    names = shape->names;
+    shownNames = shape->shownNames;
+    const int n = int(fields.size());
     cells.reset(n + keyed);
-    Oid tableOid = InvalidOid;
-    bool oneTable = keyed == 1;
-    std::vector<Kind> kinds(static_cast<size_t>(n));
-    // The statement's own spellings of its words, worked out once per text.
-    auto known = c.spellings.constFind(sql);
-    if (known == c.spellings.constEnd()) {
-        if (c.spellings.size() >= 1024)
-            c.spellings.clear();
-        known = c.spellings.insert(sql, detail::wordSpellings(sql));
-    }
-    const QHash<QString, QString> &spelled = *known;
-    for (int i = 0; i < n; ++i) {
-        Field &f = fields[size_t(i)];
-        const int col_ = source[size_t(i)];
-        f.name = QString::fromUtf8(PQfname(pr, col_));
-        const Oid t = PQftable(pr, col_);
-        const detail::ServerRelation *rel = server.relation(t);
-        const detail::ColumnInfo *col = rel ? rel->column(PQftablecol(pr, col_)) : nullptr;
-        // The name as the statement or the table spells it: a server gives names in lower case.
-        if (const auto it = spelled.constFind(f.name.toLower()); it != spelled.constEnd())
-            f.name = *it;
-        else if (col && col->name.compare(f.name, Qt::CaseInsensitive) == 0)
-            f.name = col->name;
-        f.kind = col ? col->kind : Kind::Other;
-        if (rel && col) {
-            f.table = rel->spelled;
-            f.origin = col->name;
-            if (tableOid == InvalidOid)
-                tableOid = t;
-            else if (tableOid != t)
-                oneTable = false;
-        }
-        kinds[size_t(i)] = f.kind;
-    }
-    if (tableOid == InvalidOid)
-        oneTable = false;
+    const std::vector<int> &source = shape->source;
+    const std::vector<detail::CellForm> &forms = shape->forms;
+    // Each cell straight from the result's text into its cell: no Variant or QString on the way,
+    // a text copied once.
     const int count = PQntuples(pr);
     for (int row = 0; row < count; ++row) {
         Cell *cellsOfRow = cells.pushRow();
         for (int i = 0; i < n; ++i) {
             const int col = source[size_t(i)];
-            if (PQgetisnull(pr, row, col))
+            const char *text = PQgetvalue(pr, row, col);
+            // A Null reads as an empty text; only an empty one asks which it is.
+            if (!*text && PQgetisnull(pr, row, col))
                 continue;
-            cells.set(cellsOfRow[i], server.value(pr, row, col, kinds[size_t(i)]));
+            Cell &cell = cellsOfRow[i];
+            switch (forms[size_t(i)]) {
+            case detail::CellForm::Whole:
+                cell.tag = Cell::Int;
+                cell.i = detail::wholeOf(text, int(std::strlen(text)));
+                break;
+            case detail::CellForm::WholeYesNo:
+                cell.tag = Cell::Bool;
+                cell.i = detail::wholeOf(text, int(std::strlen(text))) != 0;
+                break;
+            case detail::CellForm::Real:
+                cell.tag = Cell::Real;
+                cell.r = detail::realOf(text, int(std::strlen(text)));
+                break;
+            case detail::CellForm::Numeric: {
+                const int bytes = int(std::strlen(text));
+                if (detail::numericIsWhole(text, bytes)) {
+                    cell.tag = Cell::Int;
+                    cell.i = detail::wholeOf(text, bytes);
+                } else {
+                    cell.tag = Cell::Real;
+                    cell.r = detail::realOf(text, bytes);
+                }
+                break;
+            }
+            case detail::CellForm::Bool:
+                cell.tag = Cell::Int;
+                cell.i = text[0] == 't' ? 1 : 0;
+                break;
+            case detail::CellForm::BoolYesNo:
+                cell.tag = Cell::Bool;
+                cell.i = text[0] == 't';
+                break;
+            case detail::CellForm::Date: {
+                const int bytes = PQgetlength(pr, row, col);
+                rt::Date date;
+                if (detail::parseIsoDate(text, bytes, &date)) {
+                    cell.tag = Cell::DateSerial;
+                    cell.r = date.serial();
+                } else {
+                    cells.setText(cell, text, bytes);
+                }
+                break;
+            }
+            case detail::CellForm::Text:
+                cells.setText(cell, text, PQgetlength(pr, row, col));
+                break;
+            }
         }
         if (keyed) {
             cellsOfRow[n].tag = Cell::Int;
             cellsOfRow[n].i = std::atoll(PQgetvalue(pr, row, total - 1));
         }
         ++rows;
-    }
-    if (oneTable) {
-        const detail::ServerRelation *rel = server.relation(tableOid);
-        table = c.table(rel->schema, rel->name);
-        for (Field &f : fields)
-            if (!f.table.isEmpty())
-                f.tableColumn = table->columnIndex(f.origin);
-    }
-    for (int i = 0; i < n; ++i) {
-        const Field &f = fields[size_t(i)];
-        names.emplace_back(foldHash(f.name), i);
-        if (!f.table.isEmpty())
-            names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
-    }
-    std::stable_sort(names.begin(), names.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    shownNames.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const Field &f = fields[size_t(i)];
-        bool duplicate = false;
-        for (int j = 0; j < n && !duplicate; ++j)
-            duplicate = j != i && fields[size_t(j)].name.compare(f.name, Qt::CaseInsensitive) == 0;
-        shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
     }
 }
 

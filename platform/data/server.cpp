@@ -10,7 +10,9 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace data::detail {
@@ -265,6 +267,30 @@ qsizetype closingQuote(const QString &sql, qsizetype at)
     return j;
 }
 
+// Whether the call whose bracket opens at `open` is printf('%.Nf', x) of one value, as the
+// statements round an amount: the server's tavrin_fixed gives it in one expression.
+bool fixedPrintf(const QString &sql, qsizetype open)
+{
+    static const QRegularExpression format(QStringLiteral("\\G\\(\\s*'%\\.[0-9]{1,2}f'\\s*,"));
+    const QRegularExpressionMatch m = format.match(sql, open, QRegularExpression::NormalMatch,
+                                                   QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch())
+        return false;
+    int depth = 0;
+    for (qsizetype j = m.capturedEnd(); j < sql.size(); ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            j = closingQuote(sql, j);
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth-- == 0)
+            return true;
+        else if (c == QLatin1Char(',') && depth == 0)
+            return false;
+    }
+    return false;
+}
+
 // The word at `from` (blanks skipped), in upper case; `end` is where it stops.
 QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
 {
@@ -417,6 +443,8 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String("tavrin_") + word.toLower();
             else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
                 out += QLatin1String("tavrin_dateof");
+            else if (call && word.compare(QLatin1String("printf"), Qt::CaseInsensitive) == 0 && fixedPrintf(sql, k))
+                out += QLatin1String("tavrin_fixed");
             else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
                                                       || prevChar == QLatin1Char('.')
                                                       || lastWord == QLatin1String("SELECT")
@@ -613,7 +641,7 @@ void Server::reconnect()
     PQsetNoticeProcessor(m_conn, [](void *, const char *) {}, nullptr);
     // The new session knows none of the old one's statements, tables or work tables.
     m_prepared.clear();
-    m_relations.clear();
+    forgetRelations();
     m_tempTables.clear();
     m_writeLocked = false;
     m_outerSavepoint.clear();
@@ -925,7 +953,7 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
         // when made); a rollback may undo such a change. Read again after every save, the
         // catalogue cost a save a round trip and milliseconds for each table it read.
         if (keyword == QLatin1String("ROLLBACK"))
-            m_relations.clear();
+            forgetRelations();
         m_writeLocked = false;
         m_outerSavepoint.clear();
     }
@@ -940,6 +968,47 @@ bool Server::writesTempOnly(const QString &sql)
     if (schema.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
         return true;
     return schema.isEmpty() && m_tempTables.contains(table.toLower());
+}
+
+ResultPtr Server::emptyTempTable(const QString &sql, bool open)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\s*DELETE\\s+FROM\\s+(?:temp\\s*\\.\\s*)?(\\w+)\\s*;?\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = whole.match(sql);
+    if (!m.hasMatch())
+        return nullptr;
+    const QString name = m.captured(1).toLower();
+    const bool named = sql.contains(QRegularExpression(QStringLiteral("FROM\\s+temp\\s*\\."), QRegularExpression::CaseInsensitiveOption));
+    if ((!named && !m_tempTables.contains(name)) || m_triggered.contains(name) || m_kept.contains(name))
+        return nullptr;
+    // The rows counted and the table emptied in one round trip; pg_temp names this connection's
+    // own table, never a table of the schema of the same name.
+    const QByteArray table = "pg_temp." + Connection::quoteName(name).toUtf8();
+    const QByteArray text = "SELECT count(*) FROM " + table + "; TRUNCATE " + table;
+    if (!PQsendQuery(m_conn, text.constData()))
+        raise(nullptr, sql);
+    ResultPtr counted, emptied;
+    bool failed = false;
+    while (PGresult *next = PQgetResult(m_conn)) {
+        ResultPtr r(next);
+        const ExecStatusType st = PQresultStatus(r.get());
+        if (st == PGRES_TUPLES_OK && !counted)
+            counted = std::move(r);
+        else if (st == PGRES_COMMAND_OK)
+            emptied = std::move(r);
+        else
+            failed = true;
+    }
+    if (failed || !counted || !emptied || PQntuples(counted.get()) != 1) {
+        // Not a plain table (a view, one a key refers to): the DELETE as written, from now on.
+        m_kept.insert(name);
+        if (open)
+            ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement"));
+        return nullptr;
+    }
+    m_emptiedRows = std::atoll(PQgetvalue(counted.get(), 0, 0));
+    m_emptied = emptied.get();
+    return emptied;
 }
 
 QStringList Server::triggerStatements(const QString &sql)
@@ -984,6 +1053,7 @@ QStringList Server::triggerStatements(const QString &sql)
     const QString timing = m.captured(4).simplified().toUpper();
     const QString event = m.captured(5).simplified();
     QString table = m.captured(6);
+    m_triggered.insert(table.section(QLatin1Char('.'), -1).toLower());
     if (!schema.isEmpty() && !table.contains(QLatin1Char('.')))
         table = schema + QLatin1Char('.') + table; // a trigger of the user file is on its table
     const bool deleting = event.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive);
@@ -1021,6 +1091,7 @@ QStringList Server::triggerStatements(const QString &sql)
 
 ResultPtr Server::run(const QString &sql, const Params &params)
 {
+    m_emptied = nullptr;
     const QString keyword = firstKeyword(sql);
     // The text in capitals only for the words that end a transaction in some of their forms.
     const bool ends = keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")
@@ -1111,13 +1182,15 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
         begin();
     }
     try {
-        ResultPtr r = runOne(sql, params, false);
+        ResultPtr r = keyword == QLatin1String("DELETE") && params.empty() ? emptyTempTable(sql, open) : nullptr;
+        if (!r)
+            r = runOne(sql, params, false);
         if (open)
             m_heldStatementSavepoint = true; // released with the next statement's, or by the end
         else if (write)
             exec("COMMIT");
         if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER")) {
-            m_relations.clear();
+            forgetRelations();
             // Prepared reads of a table whose columns changed would refuse to run again.
             m_prepared.clear();
             ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
@@ -1131,6 +1204,14 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
                 QString name = words[at].section(QLatin1Char('('), 0, 0);
                 name.remove(QLatin1Char('"'));
                 m_tempTables.insert(name.toLower());
+            }
+            if (keyword == QLatin1String("DROP") && words.size() > 2
+                && words[1].compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0) {
+                // Dropped, the name may stand for a table of the schema again.
+                QString name = words.last().section(QLatin1Char('.'), -1);
+                name.remove(QLatin1Char('"')).remove(QLatin1Char(';'));
+                m_tempTables.remove(name.toLower());
+                m_kept.remove(name.toLower());
             }
         }
         return r;
@@ -1402,6 +1483,8 @@ long long Server::changes(const PGresult *r) const
 {
     if (!r)
         return 0;
+    if (r == m_emptied)
+        return m_emptiedRows;
     const char *n = PQcmdTuples(const_cast<PGresult *>(r));
     return n && *n ? std::atoll(n) : 0;
 }
@@ -1551,41 +1634,73 @@ Kind Server::kindOf(const PGresult *r, int column)
     return Kind::Other;
 }
 
+CellForm cellFormOf(Oid type, Kind kind)
+{
+    switch (type) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: return kind == Kind::YesNo ? CellForm::WholeYesNo : CellForm::Whole;
+    case kFloat4:
+    case kFloat8: return CellForm::Real;
+    case kNumeric: return CellForm::Numeric;
+    case kBool: return kind == Kind::YesNo ? CellForm::BoolYesNo : CellForm::Bool;
+    default: return kind == Kind::Date ? CellForm::Date : CellForm::Text;
+    }
+}
+
+std::int64_t wholeOf(const char *text, int bytes)
+{
+    std::int64_t n = 0;
+    const auto [end, ec] = std::from_chars(text, text + bytes, n);
+    if (ec == std::errc() && end == text + bytes)
+        return n;
+    return std::atoll(text); // out of range: as the C library reads it
+}
+
+double realOf(const char *text, int bytes)
+{
+    double d = 0;
+    const auto [end, ec] = std::from_chars(text, text + bytes, d);
+    if (ec == std::errc() && end == text + bytes)
+        return d;
+    return std::strtod(text, nullptr); // out of range, or a form from_chars does not read
+}
+
+bool numericIsWhole(const char *text, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        const char c = text[i];
+        if (c == '.' || c == 'e' || c == 'E' || c == 'N' || c == 'I')
+            return false;
+    }
+    return true;
+}
+
 rt::Variant Server::value(const PGresult *r, int row, int column, Kind kind) const
 {
     if (PQgetisnull(r, row, column))
         return rt::Variant::null();
     const char *text = PQgetvalue(r, row, column);
     const int bytes = PQgetlength(r, row, column);
-    switch (PQftype(r, column)) {
-    case kInt2:
-    case kInt4:
-    case kInt8:
-    case kOid: {
-        const long long n = std::atoll(text);
-        if (kind == Kind::YesNo)
-            return rt::Variant(n != 0);
-        return rt::Variant(std::int64_t(n));
-    }
-    case kFloat4:
-    case kFloat8:
-        return rt::Variant(std::strtod(text, nullptr));
-    case kNumeric:
+    switch (cellFormOf(PQftype(r, column), kind)) {
+    case CellForm::Whole: return rt::Variant(wholeOf(text, bytes));
+    case CellForm::WholeYesNo: return rt::Variant(wholeOf(text, bytes) != 0);
+    case CellForm::Real: return rt::Variant(realOf(text, bytes));
+    case CellForm::Numeric:
         // A sum of whole numbers is a whole number, as on a database file.
-        if (!std::strpbrk(text, ".eEN"))
-            return rt::Variant(std::int64_t(std::atoll(text)));
-        return rt::Variant(std::strtod(text, nullptr));
-    case kBool:
-        if (kind == Kind::YesNo)
-            return rt::Variant(text[0] == 't');
-        return rt::Variant(std::int64_t(text[0] == 't' ? 1 : 0));
-    default:
-        break;
-    }
-    if (kind == Kind::Date) {
+        if (numericIsWhole(text, bytes))
+            return rt::Variant(wholeOf(text, bytes));
+        return rt::Variant(realOf(text, bytes));
+    case CellForm::Bool: return rt::Variant(std::int64_t(text[0] == 't' ? 1 : 0));
+    case CellForm::BoolYesNo: return rt::Variant(text[0] == 't');
+    case CellForm::Date: {
         rt::Date d;
         if (parseIsoDate(text, bytes, &d))
             return rt::Variant(d);
+        break;
+    }
+    case CellForm::Text: break;
     }
     return rt::Variant(QString::fromUtf8(text, bytes));
 }

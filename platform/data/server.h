@@ -48,6 +48,18 @@ struct ServerRelation {
     const ColumnInfo *column(int attributeNumber) const;
 };
 
+// How the cells of a result column read: worked out once per column from its type and declared
+// kind, so reading a large result looks at neither again for each cell.
+enum class CellForm : std::uint8_t { Whole, WholeYesNo, Real, Numeric, Bool, BoolYesNo, Date, Text };
+CellForm cellFormOf(Oid type, Kind kind);
+// A server's text of a whole number or of a fraction (as it writes them: no blanks, "NaN",
+// "Infinity"); without the C library's locale-aware conversions, which cost more than the rest of
+// a cell.
+std::int64_t wholeOf(const char *text, int bytes);
+double realOf(const char *text, int bytes);
+// A numeric's text: a whole number as one (a sum of whole numbers stays whole, as on a file).
+bool numericIsWhole(const char *text, int bytes);
+
 class Server {
 public:
     Server(Connection::Impl &owner, const QString &connectionText);
@@ -78,6 +90,9 @@ public:
     void analyzeWhereNeverAnalysed();
 
     const ServerRelation *relation(Oid table);
+    // Counts the times what relation() knows was dropped: a shape of a result worked out from it
+    // holds while this stays.
+    std::uint64_t relationsGeneration() const { return m_relationsGeneration; }
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
     Kind kindOf(const PGresult *r, int column);
     rt::Variant value(const PGresult *r, int row, int column, Kind kind) const;
@@ -119,6 +134,11 @@ private:
     [[noreturn]] void raise(const PGresult *r, const QString &sql);
     void lockForWrite(); // the write locks of a transaction, raising Busy on the timeout
     bool writesTempOnly(const QString &sql);
+    // DELETE FROM a TEMP work table of this connection, without a condition, as TRUNCATE: a
+    // session's temporary tables are never vacuumed, so rows deleted and written again would
+    // leave the table growing with every build. Null when the statement is not of that form or
+    // the table is not a plain TEMP table here (the DELETE then runs as written).
+    ResultPtr emptyTempTable(const QString &sql, bool open);
     // A file's CREATE TRIGGER ... BEGIN ... END or DROP TRIGGER as the server's statements; empty
     // when `sql` is neither.
     QStringList triggerStatements(const QString &sql);
@@ -129,11 +149,22 @@ private:
     int m_preparedSeq = 0;
     Oid m_citext = 0;
     std::unordered_map<Oid, std::unique_ptr<ServerRelation>> m_relations;
+    std::uint64_t m_relationsGeneration = 0;
+    void forgetRelations()
+    {
+        m_relations.clear();
+        ++m_relationsGeneration;
+    }
     QStringList m_lockSchemas; // the connection's own schema first
     bool m_writeLocked = false;  // the open transaction holds the write lock
     QString m_outerSavepoint;    // a savepoint that opened the transaction, as on a file: its release commits
     QHash<QString, QString> m_aliases; // lower-case alias to schema: "usr", "temp", "main"
     QSet<QString> m_tempTables; // lower-case names of the TEMP tables this connection made
+    QSet<QString> m_triggered;  // lower-case names of tables this connection gave a trigger
+    QSet<QString> m_kept;       // TEMP tables TRUNCATE refused: emptied by DELETE
+    // The rows the last emptied TEMP table held, for changes() of its result.
+    const PGresult *m_emptied = nullptr;
+    long long m_emptiedRows = 0;
     int m_busyTimeoutMs = 10000;
     bool m_open = false;  // a transaction opened by BEGIN (or a savepoint) and not yet ended
     bool m_lost = false;  // the server dropped the connection; not yet connected again

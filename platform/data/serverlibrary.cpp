@@ -256,7 +256,7 @@ const char *const kLibrary[] = {
         RETURN out;
     END $$)sql",
     // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
-    R"sql(CREATE OR REPLACE FUNCTION printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
         out text := '';
         spec text[];
@@ -335,6 +335,24 @@ const char *const kLibrary[] = {
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION printf(f text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT replace(f, '%%', '%') $$)sql",
+    // printf('%.Nf', x), an amount to N decimals, as the statements write them (see
+    // serverStatementText): the same text as tavrin_printf above, in one expression the server writes
+    // into the statement (the format's N folded once), not a procedure run for every row.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT pg_catalog.round(coalesce(nullif(nullif(nullif(v, 'NaN'), 'Infinity'), '-Infinity')::numeric, 0),
+                                substring(f, 3, length(f) - 3)::integer)::text $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_fixed(f, v::double precision) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_fixed(f, v::double precision) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_fixed(f text, v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_fixed(f, CASE WHEN v ~ '^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$'
+                                    THEN v::double precision END) $$)sql",
+    // printf('%.Nf', amount) of one value reached here (a format the statement text did not show)
+    // goes the same short way; every other format takes the general loop.
+    R"sql(CREATE OR REPLACE FUNCTION printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN f ~ '^%\.[0-9]+f$' AND cardinality(args) = 1 THEN tavrin_fixed(f, args[1]::text)
+        ELSE tavrin_printf(f, VARIADIC args) END $$)sql",
 
     // ---- the dialect's functions, with the run time's results ----
     // A number to 15 significant digits, the run time's decimal form of a double.

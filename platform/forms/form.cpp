@@ -456,6 +456,13 @@ void Form::place(bool fresh, bool modal)
             const QRect desk = screen ? screen->availableGeometry() : QRect();
             const bool inMain = main && main->isVisible() && !main->isMinimized();
             room = inMain ? main->geometry().intersected(desk) : desk;
+            // A window of its own opens in the main window's free area, beside its button strip,
+            // as the child windows do; a modal one stays in the main window's middle.
+            if (inMain && !modal && g_mdi->isVisible()) {
+                const QWidget *free = g_mdi->viewport();
+                const QRect area(free->mapToGlobal(QPoint(0, 0)), free->size());
+                if (!area.intersected(room).isEmpty()) room = area.intersected(room);
+            }
             if (room.isEmpty()) room = desk;
             // Before the main window is up (the login, the company and year lists) a window has the
             // whole screen to itself and opens in its middle, as a desktop program's first window does.

@@ -4,9 +4,11 @@
 #include "platform/runtime/functions.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace reports {
@@ -118,6 +120,62 @@ int compareValues(const rt::Variant &a, const rt::Variant &b)
     }
 }
 
+// Each row's place among the column's values in compareValues order: rows whose values compare
+// equal share a place. Numbers and days are ordered by their values; of the texts only the
+// distinct ones are compared.
+std::vector<int> orderPlaces(const std::vector<std::vector<rt::Variant>> &rows, int col)
+{
+    struct Key {
+        int rank = 0;
+        double number = 0;   // a number's value, a day's serial
+        int row = 0;         // the row whose text it is
+    };
+    QHash<QString, int> firstOfText;
+    std::vector<int> representative(rows.size());
+    std::vector<Key> distinct;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const rt::Variant &v = rows[r][std::size_t(col)];
+        Key k;
+        k.rank = rank(v);
+        k.row = int(r);
+        if (k.rank == 3) {
+            const QString t = v.toString();
+            auto found = firstOfText.constFind(t);
+            if (found != firstOfText.constEnd()) {
+                representative[r] = *found;
+                continue;
+            }
+            firstOfText.insert(t, int(r));
+        } else if (k.rank == 1) {
+            k.number = v.toDouble();
+        } else if (k.rank == 2) {
+            k.number = v.toDate().serial();
+        }
+        representative[r] = int(r);
+        distinct.push_back(k);
+    }
+    const auto compare = [&](const Key &a, const Key &b) {
+        if (a.rank != b.rank)
+            return a.rank < b.rank ? -1 : 1;
+        if (a.rank == 3)
+            return compareValues(rows[std::size_t(a.row)][std::size_t(col)], rows[std::size_t(b.row)][std::size_t(col)]);
+        if (a.rank == 0)
+            return 0;
+        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    };
+    std::stable_sort(distinct.begin(), distinct.end(), [&](const Key &a, const Key &b) { return compare(a, b) < 0; });
+    std::vector<int> place(rows.size());
+    int p = 0;
+    for (std::size_t i = 0; i < distinct.size(); ++i) {
+        if (i > 0 && compare(distinct[i - 1], distinct[i]) != 0)
+            ++p;
+        place[std::size_t(distinct[i].row)] = p;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        place[r] = place[std::size_t(representative[r])];
+    return place;
+}
+
 QString two(int v) { return QString::number(v).rightJustified(2, u'0'); }
 
 QString plainText(const rt::Variant &v)
@@ -223,6 +281,7 @@ private:
     Document m_doc;
     std::vector<Run> m_runs;
     std::vector<std::vector<int>> m_groupKeyCols;
+    std::map<int, std::vector<int>> m_places;   // each sort column's places of the rows
 
     std::optional<CompiledBand> m_reportHeader, m_pageHeader, m_detail, m_reportFooter, m_pageFooter;
     std::vector<std::optional<CompiledBand>> m_groupHeaders, m_groupFooters;
@@ -630,9 +689,13 @@ void Layout::subReport(const DataSetDef &ds, int mainRow)
 bool Layout::sameGroup(int level, int a, int b) const
 {
     for (int l = 0; l <= level; ++l)
-        for (int col : m_groupKeyCols[l])
-            if (compareValues(m_main->rows[a][col], m_main->rows[b][col]) != 0)
+        for (int col : m_groupKeyCols[l]) {
+            // Rows share a place exactly when their values compare equal.
+            const auto places = m_places.find(col);
+            if (places != m_places.end() ? places->second[std::size_t(a)] != places->second[std::size_t(b)]
+                                         : compareValues(m_main->rows[a][col], m_main->rows[b][col]) != 0)
                 return false;
+        }
     return true;
 }
 
@@ -666,15 +729,25 @@ Document Layout::run()
     }
     std::vector<int> idx(m_main->rows.size());
     std::iota(idx.begin(), idx.end(), 0);
-    if (!order.empty())
+    if (!order.empty()) {
+        // Each sort column's values put in order once (a column of cities holds a handful of
+        // texts over thousands of rows); the rows are then sorted by those places.
+        std::vector<const std::vector<int> *> places;
+        for (const auto &oc : order) {
+            auto &p = m_places[oc.first];
+            if (p.empty())
+                p = orderPlaces(m_main->rows, oc.first);
+            places.push_back(&p);
+        }
         std::stable_sort(idx.begin(), idx.end(), [&](int a, int b) {
-            for (const auto &[c, desc] : order) {
-                const int r = compareValues(m_main->rows[a][c], m_main->rows[b][c]);
-                if (r != 0)
-                    return desc ? r > 0 : r < 0;
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                const int pa = (*places[k])[std::size_t(a)], pb = (*places[k])[std::size_t(b)];
+                if (pa != pb)
+                    return order[k].second ? pa > pb : pa < pb;
             }
             return false;
         });
+    }
 
     m_reportHeader = compile(BandKind::ReportHeader);
     m_pageHeader = compile(BandKind::PageHeader);

@@ -5,6 +5,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
+#include <QHash>
 #include <QDate>
 #include <QList>
 #include <QTime>
@@ -270,9 +271,33 @@ QString applyNumber(const NumMask &m, Decimal d)
     return out;
 }
 
+// A register formats thousands of figures with a handful of masks: each mask is split into its
+// sections, and each section compiled, once.
+QStringList sectionsOfCached(const QString &mask)
+{
+    thread_local QHash<QString, QStringList> cache;
+    auto found = cache.constFind(mask);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 256)
+        cache.clear();
+    return *cache.insert(mask, sectionsOf(mask));
+}
+
+NumMask compileNumberCached(const QString &section)
+{
+    thread_local QHash<QString, NumMask> cache;
+    auto found = cache.constFind(section);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 256)
+        cache.clear();
+    return *cache.insert(section, compileNumber(section));
+}
+
 QString formatNumber(const Decimal &value, const QString &mask)
 {
-    const QStringList sections = sectionsOf(mask);
+    const QStringList sections = sectionsOfCached(mask);
     QString section = sections[0];
     bool sign = false;
     if (value.negative && sections.size() >= 2 && !sections[1].isEmpty()) {
@@ -282,7 +307,7 @@ QString formatNumber(const Decimal &value, const QString &mask)
     } else if (value.negative) {
         sign = true;
     }
-    const NumMask m = compileNumber(section);
+    const NumMask m = compileNumberCached(section);
     const QString body = applyNumber(m, value);
     if (!sign)
         return body;
@@ -542,6 +567,33 @@ QString DayText(Date d)
     return QString(reinterpret_cast<const QChar *>(text), 10);
 }
 
+namespace {
+
+// A mask with its name read and its kind found, kept for the next figure of the same mask.
+struct PreparedMask {
+    QString mask;
+    bool yesNo = false;
+    QString yes, no;
+    MaskKind kind = MaskKind::Number;
+};
+
+PreparedMask preparedMask(const QString &givenMask)
+{
+    thread_local QHash<QString, PreparedMask> cache;
+    auto found = cache.constFind(givenMask);
+    if (found != cache.constEnd())
+        return *found;
+    if (cache.size() > 256)
+        cache.clear();
+    PreparedMask p;
+    const QString named = namedMask(givenMask, &p.yesNo, &p.yes, &p.no);
+    p.mask = named.isEmpty() ? givenMask : named;
+    p.kind = kindOf(p.mask);
+    return *cache.insert(givenMask, p);
+}
+
+} // namespace
+
 QString Format(const Variant &v, const QString &givenMask)
 {
     if (v.isNull())
@@ -556,18 +608,14 @@ QString Format(const Variant &v, const QString &givenMask)
             return v.toString();
         return mask.isEmpty() ? v.toString() : CStr(v.toDouble());
     }
-    bool yesNo = false;
-    QString yes, no;
-    const QString named = namedMask(mask, &yesNo, &yes, &no);
-    if (yesNo) {
+    const PreparedMask prepared = preparedMask(givenMask);
+    if (prepared.yesNo) {
         if (v.isString() && !detail::parseNumberText(v.toString(), nullptr))
             return v.toString();
-        return v.toDouble() != 0.0 ? yes : no;
+        return v.toDouble() != 0.0 ? prepared.yes : prepared.no;
     }
-    if (!named.isEmpty())
-        mask = named;
-
-    const MaskKind kind = kindOf(mask);
+    mask = prepared.mask;
+    const MaskKind kind = prepared.kind;
     if (v.isString()) {
         const QString s = v.toString();
         double n = 0;

@@ -3,8 +3,10 @@
 
 #include "common/dataaccess.h"
 #include "platform/data/connection.h"
+#include "platform/data/everyfilelock.h"
 #include "platform/forms/constants.h"
 #include "tests/support/screentest.h"
+#include "tests/support/serverdb.h"
 
 namespace {
 
@@ -93,6 +95,55 @@ TEST_F(FailedSaveTest, SaveMeetingAnotherDesksLockSaysAnotherWorkstationHoldsThe
     EXPECT_TRUE(saveShowingTheError(db(), 2, QStringLiteral("NOS")));
     EXPECT_EQ(rows(QStringLiteral("select UnitCode, UnitName from UnitMaster order by UnitCode")),
               (std::vector<QStringList>{{"1", "KGS"}, {"2", "NOS"}}));
+}
+
+// A save writes the company file alone: another desk writing the user database (a password
+// changed, a user added) does not hold it up, while the save still holds the company file's lock
+// from its start.
+TEST_F(FailedSaveTest, SaveOfTheCompanyFileGoesThroughWhileAnotherDeskWritesTheUserDatabase)
+{
+    if (testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file's own locks";
+    data::Connection users;
+    users.open(folder->userDatabase());
+    data::Transaction userEdit(users);
+    users.execute(QStringLiteral("update UserMaster set UName = UName"));
+    db().setBusyTimeout(30);
+    {
+        data::Transaction save(db());
+        other.setBusyTimeout(30);
+        EXPECT_THROW({ data::Transaction attempt(other); }, rt::Error) << "the company file is locked from the save's start";
+        db().execute(QStringLiteral("insert into UnitMaster (UnitCode, UnitName) values (1, 'KGS')"));
+        save.commit();
+    }
+    userEdit.commit();
+    EXPECT_EQ(rows(QStringLiteral("select UnitCode, UnitName from UnitMaster")), (std::vector<QStringList>{{"1", "KGS"}}));
+
+    // A transaction that writes both files still commits both.
+    {
+        data::Transaction both(db());
+        db().execute(QStringLiteral("insert into UnitMaster (UnitCode, UnitName) values (2, 'NOS')"));
+        db().execute(QStringLiteral("update usr.UserMaster set UName = UName"));
+        both.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from UnitMaster")), (std::vector<QStringList>{{"2"}}));
+
+    // A write to the user database as well locks both files as it begins: another desk's lock on
+    // the user database is met there, before anything is written.
+    {
+        data::Transaction userEdit2(users);
+        users.execute(QStringLiteral("update UserMaster set UName = UName"));
+        const data::EveryFileLock everyFile(db());
+        EXPECT_THROW({ data::Transaction both(db()); }, rt::Error);
+        userEdit2.commit();
+    }
+    {
+        const data::EveryFileLock everyFile(db());
+        data::Transaction both(db());
+        db().execute(QStringLiteral("insert into UnitMaster (UnitCode, UnitName) values (3, 'MTR')"));
+        both.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from UnitMaster")), (std::vector<QStringList>{{"3"}}));
 }
 
 TEST_F(FailedSaveTest, NameTooLongForItsFieldSaysWhichField)

@@ -92,6 +92,50 @@ TEST_F(EngineTest, ValuesReadBackAsTheirKinds)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT qty * 2 FROM Item")).toDouble(), 5.0);
 }
 
+// Each cell as a file gives it, whatever form the server writes it in: whole numbers beyond a
+// Long as a Double, fractions to the last bit, an empty text apart from a Null, flags as flags.
+TEST_F(EngineTest, EveryCellReadsAsOnAFile)
+{
+    const double third = 1.0 / 3.0;
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, active, note) VALUES (?, ?, ?, ?, ?, ?)"),
+               {1, "", third, 0.1, true, "00123"});
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, active) VALUES (?, ?, ?, ?, ?)"),
+               {-2, Variant::null(), 1e-300, -1234567.89, false});
+    data::Recordset rs(db, QStringLiteral("SELECT code, name, qty, amount, active, note, code * 3000000000 AS big,"
+                                          " 2.5 * 3 AS frac, code + 1 AS next FROM Item ORDER BY code DESC"));
+    ASSERT_FALSE(rs.EOF());
+    const struct {
+        const char *field;
+        rt::VarType type;
+        Variant value;
+    } first[] = {
+        {"code", rt::VarType::Long, 1},           {"name", rt::VarType::String, QStringLiteral("")},
+        {"qty", rt::VarType::Double, third},      {"amount", rt::VarType::Double, 0.1},
+        {"active", rt::VarType::Boolean, true},   {"note", rt::VarType::String, QStringLiteral("00123")},
+        {"big", rt::VarType::Double, 3000000000.0}, {"frac", rt::VarType::Double, 7.5},
+        {"next", rt::VarType::Long, 2},
+    };
+    for (const auto &c : first) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(rs.value(c.field).type(), c.type);
+        EXPECT_TRUE(rs.value(c.field) == c.value) << rs.value(c.field).toString().toStdString();
+    }
+    rs.MoveNext();
+    ASSERT_FALSE(rs.EOF());
+    EXPECT_EQ(rs.value("code").toLong(), -2);
+    EXPECT_TRUE(rs.value("name").isNull());
+    EXPECT_EQ(rs.value("qty").toDouble(), 1e-300);
+    EXPECT_EQ(rs.value("amount").toDouble(), -1234567.89);
+    EXPECT_EQ(rs.value("active").type(), rt::VarType::Boolean);
+    EXPECT_FALSE(rs.value("active").toBool());
+    EXPECT_TRUE(rs.value("note").isNull());
+    EXPECT_EQ(rs.value("big").toDouble(), -6000000000.0);
+    // The same cells one at a time.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT qty FROM Item WHERE code = 1")).toDouble(), third);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT code * 3000000000 FROM Item WHERE code = 1")).type(), rt::VarType::Double);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT name FROM Item WHERE code = 1")).type(), rt::VarType::String);
+}
+
 TEST_F(EngineTest, RefusalsCarryTheirNumbersAndTexts)
 {
     db.execute(QStringLiteral("INSERT INTO Unit VALUES (1, 'KG')"));
@@ -516,6 +560,55 @@ TEST_F(EngineTest, WorkTablesArePrivateToEachDesk)
     EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), 1);
     db.execute(QStringLiteral("RELEASE build"));
     EXPECT_FALSE(db.inTransaction());
+}
+
+// A work table emptied and filled again, build after build, keeps its size: a server never
+// vacuums a connection's TEMP tables, so rows deleted would stay in its pages. Emptying it says
+// how many rows went, undoes with its savepoint, and leaves a schema table of the same name alone.
+TEST_F(EngineTest, AWorkTableEmptiedAndFilledAgainKeepsItsSize)
+{
+    data::createFromScript(db, QStringLiteral("CREATE TEMP TABLE Work (code INTEGER, name TEXT(40));"));
+    const QString fill = QStringLiteral("INSERT INTO Work (code, name) SELECT v, 'a work line of some length' FROM "
+                                        "(WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 3000) "
+                                        "SELECT v FROM n) AS s");
+    const QString size = QStringLiteral("SELECT pg_relation_size('pg_temp.work')");
+    long long first = 0;
+    for (int build = 0; build < 6; ++build) {
+        data::Transaction t(db);
+        EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), build == 0 ? 0 : 3000) << "build " << build;
+        EXPECT_EQ(db.execute(fill), 3000);
+        t.commit();
+        if (!onServerEngine())
+            continue;
+        if (build == 0)
+            first = db.scalar(size).toLong();
+        else
+            EXPECT_LE(db.scalar(size).toLong(), first) << "build " << build;
+    }
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("SAVEPOINT before"));
+        EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM temp.Work")), 3000);
+        EXPECT_EQ(count(QStringLiteral("Work")), 0);
+        db.execute(QStringLiteral("ROLLBACK TO before"));
+        EXPECT_EQ(count(QStringLiteral("Work")), 3000);
+        t.commit();
+    }
+    EXPECT_EQ(count(QStringLiteral("Work")), 3000);
+    // Dropped, the name is the schema's table's again, and its rows are deleted as rows.
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2)"));
+    db.execute(QStringLiteral("DROP TABLE Work"));
+    db.execute(QStringLiteral("CREATE TABLE Work (code INTEGER)"));
+    db.execute(QStringLiteral("INSERT INTO Work (code) VALUES (1), (2)"));
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Work")), 2);
+    EXPECT_EQ(count(QStringLiteral("Work")), 0);
+    // A work table with a trigger on its deletes has it run for each row.
+    data::createFromScript(db, QStringLiteral("CREATE TEMP TABLE Gone (code INTEGER);"));
+    db.execute(QStringLiteral("INSERT INTO Gone (code) VALUES (7), (8)"));
+    db.execute(QStringLiteral("CREATE TEMP TRIGGER GoneLogged AFTER DELETE ON Gone BEGIN "
+                              "INSERT INTO Item (code) VALUES (OLD.code); END"));
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Gone")), 2);
+    EXPECT_EQ(count(), 4);
 }
 
 // What statements written for a database file lean on reads the same on a server.

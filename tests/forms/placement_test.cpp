@@ -7,6 +7,7 @@
 #include "tests/forms/guiapp.h"
 
 #include <QAbstractScrollArea>
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -183,6 +184,12 @@ TEST_F(PlacementTest, UnloadRemovesTheSubWindowAndAScreenShownAgainGetsOne)
 
 TEST_F(PlacementTest, AWindowOfItsOwnOpensInsideTheMainWindowAndAModalOneInItsMiddle)
 {
+    // Beside the area, as the main window's button strip lies.
+    auto *strip = new QWidget;
+    strip->setFixedWidth(120);
+    main->addDockWidget(Qt::LeftDockWidgetArea, new QDockWidget);
+    static_cast<QDockWidget *>(main->findChild<QDockWidget *>())->setWidget(strip);
+    settle();
     frmWide &own = Default<frmWide>();
     own.setMdiChild(false);
     own.Show();
@@ -190,7 +197,11 @@ TEST_F(PlacementTest, AWindowOfItsOwnOpensInsideTheMainWindowAndAModalOneInItsMi
     // The main window as far as it lies on the screen.
     const QRect mainRect = main->geometry() & main->screen()->availableGeometry();
     EXPECT_TRUE(mainRect.contains(own.frameGeometry())) << "own window inside the main window";
-    EXPECT_EQ(own.frameGeometry().topLeft(), mainRect.topLeft());
+    // In its free area: the strip stays in sight.
+    const QRect freeArea(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+    EXPECT_GT(freeArea.left(), mainRect.left() + 100);
+    EXPECT_TRUE(freeArea.contains(own.frameGeometry().topLeft())) << "own window in the free area";
+    EXPECT_EQ(own.frameGeometry().topLeft(), freeArea.topLeft());
     own.Unload();
 
     frmSmall &modal = Default<frmSmall>();

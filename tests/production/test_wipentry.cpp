@@ -147,6 +147,31 @@ TEST_F(WipEntryTest, StockFollowsSavesEditsAndDeletes)
     EXPECT_EQ(one(QStringLiteral("select count(*) from wipDetail")), QStringLiteral("0"));
 }
 
+TEST_F(WipEntryTest, AnEntryOfAHundredAndTwentyLinesStoresEveryLineWithItsMaterial)
+{
+    // 120 lines, the two materials in turn: the save finds and writes a hundred to a statement.
+    WipEntry e = batch(1);
+    const std::vector<WipLine> two = e.lines;
+    e.lines.clear();
+    for (int i = 0; i < 60; ++i)
+        e.lines.insert(e.lines.end(), two.begin(), two.end());
+    const std::int32_t n = save(e);
+    const auto of = [&](const char *what) {
+        return one(QStringLiteral("select %1 from wipDetail where entryno=%2")
+                       .arg(QLatin1String(what), QString::number(n)));
+    };
+    EXPECT_EQ(of("count(*)"), QStringLiteral("120"));
+    EXPECT_EQ(of("count(distinct srno)"), QStringLiteral("120"));
+    EXPECT_EQ(of("min(srno)"), QStringLiteral("1"));
+    EXPECT_EQ(of("max(srno)"), QStringLiteral("120"));
+    EXPECT_EQ(of("sum(productqty)"), QStringLiteral("210"));
+    EXPECT_EQ(of("sum(case when MaterialProdCode = case when cast(srno as integer) % 2 = 1 then 5 else 6 end "
+                 "then 1 else 0 end)"),
+              QStringLiteral("120"))
+        << "each line keeps its own material";
+    EXPECT_EQ(onHand(5), -50);   // 100 - 60 x 2.5
+}
+
 TEST_F(WipEntryTest, InspectionMarkStaysUnlessTheBatchChanges)
 {
     WipEntry e = batch(4);

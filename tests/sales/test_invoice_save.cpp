@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <map>
 #include <sys/resource.h>
 
 namespace {
@@ -571,6 +573,41 @@ TEST_F(InvoiceSaveTest, ShowingPutsTheStoredFiguresAndClearsWhatWasShownBefore)
     EXPECT_EQ(f.txtcenvat->Text(), "0");
     EXPECT_EQ(f.fa->Rows(), 2);
     EXPECT_FALSE(f.showrecord(99));
+}
+
+// Showing another invoice writes each box once with its stored figure: emptying the box first
+// would lay it out twice (and tell its Change twice).
+TEST_F(InvoiceSaveTest, AShowWritesEachOfItsBoxesOnceWithTheStoredFigures)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill(QStringLiteral("Excise Invoice"), 5, 200, QStringLiteral("7307"));
+    save();
+    fill(QStringLiteral("Excise Invoice"), 3, 100);
+    save();
+    frmInvoice &f = inv();
+    show(1);
+    EXPECT_EQ(f.txtnetamount->Text(), "1103");
+    EXPECT_EQ(f.txtdebittotal->Text(), "1103.00");
+    std::map<forms::TextBox *, int> changes;
+    std::map<forms::TextBox *, std::function<void()>> own;
+    for (forms::TextBox *box : {f.txtnetamount, f.txtassamt, f.txtdebittotal, f.txtdr}) {
+        own[box] = box->Change;
+        box->Change = [&changes, &own, box] {
+            ++changes[box];
+            if (own[box])
+                own[box]();
+        };
+    }
+    show(2);
+    for (auto &[box, handler] : own)
+        box->Change = handler;
+    EXPECT_EQ(f.txtnetamount->Text(), "300");
+    EXPECT_EQ(f.txtassamt->Text(), "300");
+    EXPECT_EQ(f.txtdebittotal->Text(), "300.00");
+    EXPECT_EQ(f.txtdr->Text(), "300.00");
+    for (const auto &[box, n] : changes)
+        EXPECT_EQ(n, 1) << box->Name().toStdString();
+    EXPECT_EQ(changes.size(), 4u);
 }
 
 TEST_F(InvoiceSaveTest, ThePrintTakesItsTemplateLabelsAndCopiesByTypeAndSetting)

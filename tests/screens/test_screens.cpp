@@ -208,6 +208,38 @@ TEST_F(ScreensTest, LaunchersOpenedFromTheModuleButtonsLieInsideTheAreaAndNeverE
     }
 }
 
+// The excise launcher opens its registers as windows of their own: at 1280x1024 such a window opens
+// whole in the main window's free area, beside the module buttons, never over them.
+TEST_F(ScreensTest, AWindowOfItsOwnOpensInTheFreeAreaBesideTheModuleButtons)
+{
+    frmmain1 &main = mainWindow(QSize(1280, 1024));
+    for (const frmmain1::Module &m : frmmain1::modules())
+        if (QString::fromLatin1(m.launcher) == QLatin1String("FRMmoduleEXCISE"))
+            main.Command(QString::fromLatin1(m.button).mid(7).toInt())->raiseClick();
+    settle();
+    auto *launcher = qobject_cast<launchers::Launcher *>(existingScreen(QStringLiteral("FRMmoduleEXCISE")));
+    ASSERT_NE(launcher, nullptr);
+    ASSERT_NE(launcher->button(QStringLiteral("CMDRG23PART1PART2")), nullptr);
+    launcher->button(QStringLiteral("CMDRG23PART1PART2"))->raiseClick();
+    settle();
+    forms::Form *rg23 = existingScreen(QStringLiteral("frmCombinedAccoutCreditRegister"));
+    ASSERT_NE(rg23, nullptr);
+    ASSERT_EQ(rg23->subWindow(), nullptr) << "a window of its own";
+    const QRect freeArea(area()->viewport()->mapToGlobal(QPoint(0, 0)), area()->viewport()->size());
+    const QRect frame = rg23->frameGeometry();
+    EXPECT_TRUE(freeArea.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height() << " in " << freeArea.x() << "," << freeArea.y() << " "
+                                          << freeArea.width() << "x" << freeArea.height();
+    for (const frmmain1::Module &m : frmmain1::modules()) {
+        const QRect button(main.Command(QString::fromLatin1(m.button).mid(7).toInt())->mapToGlobal(QPoint(0, 0)),
+                           main.Command(QString::fromLatin1(m.button).mid(7).toInt())->size());
+        EXPECT_FALSE(frame.intersects(button)) << m.button;
+    }
+    rg23->Unload();
+    launcher->Unload();
+    settle();
+}
+
 // What a caption needs to show whole at the font it is shown in.
 bool showsWhole(QLabel *l)
 {

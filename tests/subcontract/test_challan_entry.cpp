@@ -312,4 +312,39 @@ TEST_F(ChallanTest, ThePrintSelectsTheChallanSavedOrShown)
     EXPECT_EQ(report.SelectionFormula(), "");
 }
 
+TEST_F(ChallanTest, EveryLineOfAChallanOfAHundredAndThirtyIsStoredWithItsItem)
+{
+    // 130 lines: the save writes and looks up a hundred lines to a statement.
+    R &f = ch();
+    startChallan();
+    addLine(1, "Shaft", "1");
+    const QStringList parts{"SH-1", "FL-2", "BU-3"}, names{"Shaft 40 mm", "Flange 2 in", "Bush 25"};
+    constexpr int Lines = 130;
+    f.fa->setRows(Lines + 2);
+    for (int r = 1; r <= Lines; ++r) {
+        for (int c : {R::ColPoSrNo, R::ColPartNo, R::ColDescription, R::ColQty, R::ColUnit, R::ColProcess, R::ColRate,
+                      R::ColClose})
+            f.fa->setTextMatrix(r, c, f.fa->TextMatrix(1, c));
+        f.fa->setTextMatrix(r, R::ColPoSrNo, QString());
+        f.fa->setTextMatrix(r, R::ColPartNo, parts[(r - 1) % 3]);
+        f.fa->setTextMatrix(r, R::ColDescription, names[(r - 1) % 3]);
+        f.fa->setTextMatrix(r, R::ColQty, QString::number(r));
+    }
+    save();
+    EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...", "Challan No 1 Updated Successfully", "Take Preview?"}));
+    EXPECT_EQ(rows("select count(*), min(srno), max(srno), count(distinct srno), sum(Quantity), sum(POSRNO), "
+                   "sum(outwardpending) from InvDtl where ENTRYNO=1"),
+              (std::vector<QStringList>{{"130", "1", "130", "130", "8515", "8515", "8515"}}));
+    EXPECT_EQ(rows("select srno, productcode, Quantity, UnitCode, processcode from InvDtl where ENTRYNO=1 and srno in "
+                   "(1, 2, 3, 100, 101, 130) order by srno"),
+              (std::vector<QStringList>{{"1", "100", "1", "1", "1"},
+                                        {"2", "101", "2", "1", "1"},
+                                        {"3", "102", "3", "1", "1"},
+                                        {"100", "100", "100", "1", "1"},
+                                        {"101", "101", "101", "1", "1"},
+                                        {"130", "100", "130", "1", "1"}}));
+    EXPECT_EQ(rows("select Productcode, PARTYCODE, STOCKREM from opparty order by Productcode"),
+              (std::vector<QStringList>{{"100", "20", "Y"}, {"101", "20", "Y"}, {"102", "20", "Y"}}));
+}
+
 } // namespace
