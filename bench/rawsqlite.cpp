@@ -3,6 +3,7 @@
 #include "schema/schema.h"
 #include "state/runstate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -53,7 +54,8 @@ void applyStatistics(sqlite3 *db)
         sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
 }
 
-CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill)
+CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill, Engine engine,
+                         data::Connection *connection)
 {
     const QString file = m_dir.filePath(name);
     const QString user = m_dir.filePath(QStringLiteral("login.db"));
@@ -73,12 +75,13 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
     }
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(raw, 10000);
-    if (onServer()) {
+    data::Connection &company = connection ? *connection : run::CompanyConnection();
+    if (onServer() && engine == Engine::Run) {
         m_server = std::make_unique<ServerCompany>(file, user);
         setServerTwin(raw, m_server->raw);
-        schema::openCompanyConnection(run::CompanyConnection(), m_server->company, m_server->user);
+        schema::openCompanyConnection(company, m_server->company, m_server->user);
     } else {
-        schema::openCompanyConnection(run::CompanyConnection(), file, user);
+        schema::openCompanyConnection(company, file, user);
     }
     run::CompanyCode = 3;
     run::LoginUserId = 1;
@@ -90,6 +93,15 @@ CompanyFile::~CompanyFile()
 {
     setServerTwin(raw, nullptr);
     sqlite3_close(raw);
+}
+
+int runPlainBenchmarks(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchraw

@@ -3,6 +3,7 @@
 // statement on that API with its binds for the raw twins, and the ISO date of a day of a year.
 
 #include "bench/rawserver.h"
+#include "platform/data/connection.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -95,13 +96,19 @@ inline std::string isoDay(int dayOfYear) { return isoDay(2012, dayOfYear); }
 void applyStatistics(sqlite3 *db);
 bool analyzedFiles();
 
+// Where a company file's program runs: on the run's engine, or on the file whatever the engine,
+// for a program whose raw twins are written for SQLite alone.
+enum class Engine { Run, File };
+
 // A fresh company file of the year from 01/04 of `firstYear`: `fill` writes it on a raw handle in
 // one transaction (the generator is not what is measured), then its statistics are applied, the run's company
 // connection opened on it and a raw handle kept for the twins. The run state is that of company 3,
 // user 1, in that year.
 class CompanyFile {
 public:
-    CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill);
+    // `connection`, when given, is opened on the file in place of the run's company connection.
+    CompanyFile(const QString &name, int firstYear, const std::function<void(sqlite3 *)> &fill,
+                Engine engine = Engine::Run, data::Connection *connection = nullptr);
     ~CompanyFile();
     CompanyFile(const CompanyFile &) = delete;
     CompanyFile &operator=(const CompanyFile &) = delete;
@@ -112,5 +119,8 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<ServerCompany> m_server; // on the server: the file's copy there
 };
+
+// The main of a benchmark program without screens (see screenbench.h for one with them).
+int runPlainBenchmarks(int argc, char **argv);
 
 } // namespace benchraw

@@ -10,12 +10,14 @@
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerposting.h"
 #include "platform/data/connection.h"
-#include "schema/schema.h"
+#include "state/runstate.h"
+#include "tests/year/documents.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -25,70 +27,34 @@ constexpr int Ledgers = 500;
 constexpr int BalanceLedger = 137;
 constexpr int JournalEntry = 124999;   // every fifth document is a journal voucher
 
+// The generator is not what is measured.
+void fill(sqlite3 *w)
+{
+    year::RawRows rows(w);
+    static const char *const types[] = {"EI", "SupPurchase", "Receipt", "Payment", "JV"};
+    int numbers[5] = {0, 0, 0, 0, 0};
+    for (int d = 1; d <= Documents; ++d) {
+        const int kind = d % 5;
+        const int number = ++numbers[kind];
+        char date[11];
+        std::snprintf(date, sizeof date, "2008-%02d-%02d", 4 + (d % 9), 1 + (d % 28));
+        const double amount = double((d * 7919) % 100000) / 100.0;
+        std::vector<year::Row> lines;
+        for (int s = 1; s <= LinesPerDocument; ++s)
+            lines.push_back({{"ledgercode", 1 + (d * 31 + s * 17) % Ledgers}, {"DR", s <= 2 ? amount / 2 : 0},
+                             {"CR", s > 2 ? amount / 2 : 0}, {"REMARK", "bench"}});
+        year::postings(rows, {{"EntryNo", d}, {"chlnno", number}, {"chlndate", date}, {"type", types[kind]}}, lines);
+    }
+    benchraw::Statement opening(w, "INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (?, '2008-04-01', ?)");
+    for (int l = 1; l <= Ledgers; ++l)
+        opening.integer(1, l).real(2, l * 10.0 - 2500).run();
+}
+
+// The raw twins are written for SQLite: the program stays on the file.
 struct Company {
-    QTemporaryDir dir;
-    data::Connection db;
-    sqlite3 *raw = nullptr;
-
-    Company()
-    {
-        const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(company);
-        fill(company);
-        schema::openCompanyConnection(db, company, user);
-        sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~Company() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    static void fill(const QString &file)
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        sqlite3_stmt *line = nullptr;
-        sqlite3_prepare_v2(w,
-                           "INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR, REMARK) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'bench')",
-                           -1, &line, nullptr);
-        static const char *const types[] = {"EI", "SupPurchase", "Receipt", "Payment", "JV"};
-        int numbers[5] = {0, 0, 0, 0, 0};
-        for (int d = 1; d <= Documents; ++d) {
-            const int kind = d % 5;
-            const int number = ++numbers[kind];
-            char date[11];
-            std::snprintf(date, sizeof date, "2008-%02d-%02d", 4 + (d % 9), 1 + (d % 28));
-            const double amount = double((d * 7919) % 100000) / 100.0;
-            for (int s = 1; s <= LinesPerDocument; ++s) {
-                sqlite3_bind_int(line, 1, d);
-                sqlite3_bind_int(line, 2, number);
-                sqlite3_bind_text(line, 3, date, -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(line, 4, types[kind], -1, SQLITE_STATIC);
-                sqlite3_bind_int(line, 5, s);
-                sqlite3_bind_int(line, 6, 1 + (d * 31 + s * 17) % Ledgers);
-                sqlite3_bind_double(line, 7, s <= 2 ? amount / 2 : 0);
-                sqlite3_bind_double(line, 8, s > 2 ? amount / 2 : 0);
-                sqlite3_step(line);
-                sqlite3_reset(line);
-            }
-        }
-        sqlite3_finalize(line);
-        sqlite3_stmt *opening = nullptr;
-        sqlite3_prepare_v2(w, "INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (?, '2008-04-01', ?)", -1,
-                           &opening, nullptr);
-        for (int l = 1; l <= Ledgers; ++l) {
-            sqlite3_bind_int(opening, 1, l);
-            sqlite3_bind_double(opening, 2, l * 10.0 - 2500);
-            sqlite3_step(opening);
-            sqlite3_reset(opening);
-        }
-        sqlite3_finalize(opening);
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
-    }
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    data::Connection &db = run::CompanyConnection();
+    sqlite3 *raw = file.raw;
 };
 
 Company &company()
@@ -217,11 +183,4 @@ BENCHMARK(BM_LedgerBalanceRaw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runPlainBenchmarks(argc, argv); }

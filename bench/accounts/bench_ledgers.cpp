@@ -12,7 +12,6 @@
 #include "bench/rawsqlite.h"
 #include "platform/data/recordset.h"
 
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <string>
@@ -175,11 +174,4 @@ BENCHMARK(BM_BalanceSheetRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runPlainBenchmarks(argc, argv); }

@@ -4,11 +4,9 @@
 // cheque behind every voucher's lines, and an opening for every ledger. Ledger 1 is a customer
 // on line 1 of every fifth document (20,000 lines). Written through the raw API once per run.
 
-#include "bench/rawserver.h"
+#include "bench/rawsqlite.h"
 #include "platform/data/connection.h"
 
-#include <QTemporaryDir>
-#include <memory>
 #include <sqlite3.h>
 
 namespace bench {
@@ -20,13 +18,11 @@ constexpr int BookCustomer = 1;
 extern const char *const BookCustomerName;
 
 struct Books {
-    QTemporaryDir dir;
-    data::Connection db;   // the program's connection, with its TEMP work tables
-    sqlite3 *raw = nullptr; // the same file on the raw API, read only
-    std::unique_ptr<benchraw::ServerCompany> server; // on the server: the file's copy there
+    benchraw::CompanyFile file;
+    data::Connection &db;   // the program's connection, with its TEMP work tables
+    sqlite3 *raw;           // the same file on the raw API, or its server copy's twin
 
     Books();
-    ~Books();
 };
 
 // Made on first use, shared by every benchmark of the program.

@@ -6,17 +6,16 @@
 // Run headless: QT_QPA_PLATFORM=offscreen.
 
 #include "bench/screenbench.h"
+#include "bench/year.h"
 #include "complaints/frmcomplententry.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
 #include "platform/reports/engine.h"
 #include "platform/reports/reporttemplate.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -25,80 +24,32 @@ namespace {
 constexpr int Parties = 5000, Items = 1000, Complaints = 20000;
 constexpr int InYear = Complaints / 2;
 
+// The generator is not what is measured.
+void fill(sqlite3 *w)
+{
+    benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
+    benchyear::parties(w, {.count = Parties, .name = "Customer ", .type = "Customer", .city = "Pune"});
+    benchyear::items(w, {.count = Items, .part = "P-", .description = "Flange number "});
+    benchraw::Statement complaint(w, "INSERT INTO ComplaintEntry (complaintno, docdate, custcode, pono, description, "
+                                     "complaintdetails, rootcause, correctiveaction) VALUES (?, ?, ?, ?, ?, 'Cracks found "
+                                     "on the face of the flange', 'Forging lap', 'Lot replaced')");
+    for (int c = 1; c <= Complaints; ++c) {
+        // The first half in 2007-08, the second in 2008-09.
+        const int year = c <= InYear ? 2007 : 2008;
+        complaint.integer(1, c)
+            .text(2, QDate(year, 4, 1).addDays(c % 360).toString(Qt::ISODate).toStdString())
+            .integer(3, 1 + c % Parties)
+            .text(4, "PO-" + std::to_string(c % 3000))
+            .text(5, "P-" + std::to_string(1 + c % Items))
+            .run();
+    }
+}
+
 struct Company {
-    QTemporaryDir dir;
-    sqlite3 *raw = nullptr;
-    reports::ReportTemplate report;
-
-    Company()
-    {
-        const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(company);
-        fill(company);
-        schema::openCompanyConnection(run::CompanyConnection(), company, user);
-        run::CompanyConnection().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
-        sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-        report = reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptComplaintReport.rpt"));
-        run::YearStartDate = rt::Date::fromYmd(2008, 4, 1);
-        run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
-    }
-    ~Company() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    static void fill(const QString &file)
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        sqlite3_stmt *party = nullptr, *item = nullptr, *complaint = nullptr;
-        sqlite3_prepare_v2(w, "INSERT INTO PartyMaster (partycode, partyname, partytype, city) VALUES (?, ?, 'Customer', 'Pune')",
-                           -1, &party, nullptr);
-        sqlite3_prepare_v2(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?, ?, ?, 1)", -1,
-                           &item, nullptr);
-        sqlite3_prepare_v2(w, "INSERT INTO ComplaintEntry (complaintno, docdate, custcode, pono, description, complaintdetails, "
-                              "rootcause, correctiveaction) VALUES (?, ?, ?, ?, ?, 'Cracks found on the face of the flange', "
-                              "'Forging lap', 'Lot replaced')",
-                           -1, &complaint, nullptr);
-        for (int p = 1; p <= Parties; ++p) {
-            const QByteArray name = QByteArray("Customer ") + QByteArray::number(p);
-            sqlite3_bind_int(party, 1, p);
-            sqlite3_bind_text(party, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(party);
-            sqlite3_reset(party);
-        }
-        for (int i = 1; i <= Items; ++i) {
-            const QByteArray part = QByteArray("P-") + QByteArray::number(i);
-            const QByteArray description = QByteArray("Flange number ") + QByteArray::number(i);
-            sqlite3_bind_int(item, 1, i);
-            sqlite3_bind_text(item, 2, part.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(item, 3, description.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(item);
-            sqlite3_reset(item);
-        }
-        for (int c = 1; c <= Complaints; ++c) {
-            // The first half in 2007-08, the second in 2008-09.
-            const int year = c <= InYear ? 2007 : 2008;
-            const int day = (c % 360);
-            const QByteArray date = QDate(year, 4, 1).addDays(day).toString(Qt::ISODate).toUtf8();
-            const QByteArray order = QByteArray("PO-") + QByteArray::number(c % 3000);
-            const QByteArray part = QByteArray("P-") + QByteArray::number(1 + c % Items);
-            sqlite3_bind_int(complaint, 1, c);
-            sqlite3_bind_text(complaint, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(complaint, 3, 1 + c % Parties);
-            sqlite3_bind_text(complaint, 4, order.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(complaint, 5, part.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(complaint);
-            sqlite3_reset(complaint);
-        }
-        sqlite3_finalize(party);
-        sqlite3_finalize(item);
-        sqlite3_finalize(complaint);
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
-    }
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    sqlite3 *raw = file.raw;
+    reports::ReportTemplate report =
+        reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptComplaintReport.rpt"));
 };
 
 Company &company()

@@ -19,10 +19,8 @@
 #include "excise/combineddebit.h"
 #include "excise/registers.h"
 #include "platform/data/connection.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -57,34 +55,12 @@ void step(sqlite3_stmt *st)
     sqlite3_reset(st);
 }
 
-// A company file of the year made in `dir` and filled by `fill`, the connection open on it and
-// a raw read-only handle beside it.
-sqlite3 *makeYear(const QTemporaryDir &dir, void (*fill)(sqlite3 *), data::Connection &connection)
-{
-    const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
-    const QString user = dir.filePath(QStringLiteral("login.db"));
-    schema::createUserDatabase(user);
-    schema::createCompanyDatabase(company);
-    sqlite3 *w = nullptr;
-    sqlite3_open_v2(company.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-    benchraw::exec(w, "BEGIN");
-    fill(w);
-    benchraw::exec(w, "COMMIT");
-    benchraw::applyStatistics(w);
-    sqlite3_close(w);
-    schema::openCompanyConnection(connection, company, user);
-    sqlite3 *raw = nullptr;
-    sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    return raw;
-}
-
+// The raw twins are written for SQLite: the program stays on the file. Its own connection, as
+// the register year below holds the run's.
 struct Company {
-    QTemporaryDir dir;
     data::Connection db;
-    sqlite3 *raw = nullptr;
-
-    Company() { raw = makeYear(dir, fill, db); }
-    ~Company() { sqlite3_close(raw); }
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File, &db};
+    sqlite3 *raw = file.raw;
 
     static void fill(sqlite3 *w)
     {
@@ -283,11 +259,8 @@ constexpr int SupplierBills = 10000;
 const rt::Date YearFrom = rt::Date::fromYmd(2008, 4, 1), YearTo = rt::Date::fromYmd(2009, 3, 31);
 
 struct RegisterYear {
-    QTemporaryDir dir;
-    sqlite3 *raw = nullptr;
-
-    RegisterYear() { raw = makeYear(dir, fill, run::CompanyConnection()); }
-    ~RegisterYear() { sqlite3_close(raw); }
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    sqlite3 *raw = file.raw;
 
     static void fill(sqlite3 *w)
     {

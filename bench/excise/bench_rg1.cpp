@@ -8,6 +8,7 @@
 #include "bench/rawsqlite.h"
 #include "excise/rg1.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,29 +41,33 @@ void fill(sqlite3 *w)
             opening.integer(1, i).integer(2, 1 + i % Headings).run();
         }
     }
-    benchraw::Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, chptcode, "
-                                "cenper, eduper, hedper, CT, assamt) VALUES (?, ?, ?, 'Invoice', 'EI', 3, 1, ?, ?, 2, 1, ?, ?)");
-    benchraw::Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, chptcode, Quantity, Amount) VALUES (?, ?, ?, ?, ?, ?)");
+    year::RawRows rows(w);
     for (int i = 0; i < Invoices; ++i) {
-        const std::string day = benchraw::isoDay(2008, i * 365 / Invoices);
         const int first = 1 + (i * 13) % Items;
         const bool nil = i % 10 == 0;
-        head.integer(1, i + 1).integer(2, i + 1).text(3, day).integer(4, 1 + first % Headings).real(5, nil ? 0 : 14)
-            .text(6, nil ? "CT3" : "General").real(7, 1000 + i % 900).run();
+        std::vector<year::Row> lines;
         for (int l = 0; l < 2; ++l) {
             const int item = 1 + (i * 13 + l) % Items;
-            line.integer(1, i + 1).integer(2, i + 1).integer(3, item).integer(4, 1 + item % Headings).real(5, 3 + l)
-                .real(6, 500 + (i * 7) % 777 + l * 0.5).run();
+            lines.push_back({{"productcode", item}, {"chptcode", 1 + item % Headings}, {"Quantity", 3.0 + l},
+                             {"Amount", 500 + (i * 7) % 777 + l * 0.5}});
         }
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", i + 1}, {"chlnno", i + 1}, {"chlndt", benchraw::isoDay(2008, i * 365 / Invoices)},
+                        {"entrytype", "Invoice"}, {"invtype", "EI"}, {"clientcode", 3}, {"partycode", 1},
+                        {"chptcode", 1 + first % Headings}, {"cenper", nil ? 0.0 : 14.0}, {"eduper", 2}, {"hedper", 1},
+                        {"CT", nil ? "CT3" : "General"}, {"assamt", 1000.0 + i % 900}},
+                       lines, {.written = false});
     }
-    benchraw::Statement made(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, ChptCode, productqty, type) VALUES (?, ?, ?, ?, ?, ?)");
     static const char *const types[] = {"Manufacture", "WIP", "Cost"};
     int entry = 0;
     for (int d = 0; d < 365; ++d)
         for (int k = 0; k < 10; ++k) {
             const int item = 1 + (d * 10 + k) % MadeItems;
-            made.integer(1, ++entry).text(2, benchraw::isoDay(2008, d)).integer(3, item).integer(4, 1 + item % Headings)
-                .real(5, 5 + k).text(6, types[entry % 3]).run();
+            ++entry;
+            year::document(rows, year::Production,
+                           {{"EntryNO", entry}, {"EntryDate", benchraw::isoDay(2008, d)}, {"productcode", item},
+                            {"ChptCode", 1 + item % Headings}, {"productqty", 5.0 + k}, {"type", types[entry % 3]}},
+                           {});
         }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/forms/testing.h"
 #include "sales/rptinvoice.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -41,18 +42,19 @@ void fill(sqlite3 *w)
     for (int l = 1; l <= Ledgers; ++l)
         party.integer(1, 1000 + l).text(2, "Ledger " + std::to_string(l)).null(3).integer(4, 6)
             .text(5, l % 4 == 0 ? "VAT" : "").text(6, "Output VAT " + std::to_string(l)).run();
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode, netamt, "
-                      "vatper, subtotal, remark) VALUES (?, ?, ?, 'Invoice', 'EI', ?, 3, ?, 4, ?, 'Urgent')");
-    Statement line(w, "INSERT INTO account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) VALUES (?, ?, 'EI', ?, ?, ?, ?)");
+    year::RawRows rows(w);
     for (int d = 1; d <= Documents; ++d) {
-        head.integer(1, d).integer(2, d).text(3, isoDay(d * 365 / Documents)).integer(4, 1 + d % Parties)
-            .real(5, 10400).real(6, 10000).run();
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", d}, {"chlnno", d}, {"chlndt", isoDay(d * 365 / Documents)}, {"entrytype", "Invoice"},
+                        {"invtype", "EI"}, {"partycode", 1 + d % Parties}, {"clientcode", 3}, {"netamt", 10400.0},
+                        {"vatper", 4}, {"subtotal", 10000.0}, {"remark", "Urgent"}},
+                       {});
         if (d > Vouchers)
             continue;
-        line.integer(1, d).integer(2, d).integer(3, 1).integer(4, 1 + d % Parties).real(5, 10400).real(6, 0).run();
+        std::vector<year::Row> lines{{{"ledgercode", 1 + d % Parties}, {"DR", 10400.0}, {"CR", 0.0}}};
         for (int s = 2; s <= LinesPerVoucher + 1; ++s)
-            line.integer(1, d).integer(2, d).integer(3, s).integer(4, 1000 + 1 + (d + s) % Ledgers).real(5, 0)
-                .real(6, 1040).run();
+            lines.push_back({{"ledgercode", 1000 + 1 + (d + s) % Ledgers}, {"DR", 0.0}, {"CR", 1040.0}});
+        year::postings(rows, {{"EntryNo", d}, {"chlnno", d}, {"type", "EI"}}, lines);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "schema/schema.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -52,29 +53,32 @@ void fill(sqlite3 *w)
         benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer", .city = "Pune"});
         benchyear::items(w, {.count = Items, .rate = 10, .ratePlusCode = true});
 
-        Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
-                          "challandt, clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 3, 1)");
-        Statement receiptLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, invtypei, chlndti, billnoi, srno, productcode, "
-                                 "Quantity, outwardpending, BalQty, rem, mattype, trantype, clientcode) "
-                                 "VALUES (?, ?, 'MR', ?, ?, ?, ?, 100, 100, 100, 'N', 'Finish', 'I', 3)");
-        Statement challanLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, chlndti, billnoi, challanno, srno, productcode, "
-                                 "Quantity, mattype, trantype, clientcode) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, 30, 'RAW', 'R', 3)");
+        year::RawRows rows(w);
+        const auto head = [&](int entry, int number, const std::string &date, const char *entrytype, const char *invtype,
+                              int customer, const std::string &challan, const std::vector<year::Row> &lines) {
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", entry}, {"chlnno", number}, {"chlndt", date}, {"entrytype", entrytype},
+                            {"invtype", invtype}, {"partycode", customer}, {"challanno", challan}, {"challandt", date},
+                            {"clientcode", 3}, {"usercode", 1}},
+                           lines);
+        };
         auto receipt = [&](int entry, int number, int customer, const std::string &date, const std::string &challan,
-                           int lines, auto itemOf) {
-            head.integer(1, entry).integer(2, number).text(3, date).text(4, "Material Receipt").text(5, "MR")
-                .integer(6, customer).text(7, challan).text(8, date).run();
-            for (int s = 1; s <= lines; ++s)
-                receiptLine.integer(1, entry).integer(2, number).text(3, date).text(4, challan).integer(5, s)
-                    .integer(6, itemOf(s)).run();
+                           int count, auto itemOf) {
+            std::vector<year::Row> lines;
+            for (int s = 1; s <= count; ++s)
+                lines.push_back({{"invtypei", "MR"}, {"chlndti", date}, {"billnoi", challan}, {"productcode", itemOf(s)},
+                                 {"Quantity", 100}, {"outwardpending", 100}, {"BalQty", 100}, {"rem", "N"},
+                                 {"mattype", "Finish"}, {"trantype", "I"}, {"clientcode", 3}});
+            head(entry, number, date, "Material Receipt", "MR", customer, challan, lines);
         };
         auto challan = [&](int entry, int number, int customer, const std::string &date, int receiptNo,
-                           const std::string &receiptDate, const std::string &customerChallan, int lines, auto itemOf) {
-            head.integer(1, entry).integer(2, number).text(3, date).text(4, "DC").text(5, "SUBCDC")
-                .integer(6, customer).text(7, "").text(8, date).run();
-            for (int s = 1; s <= lines; ++s)
-                challanLine.integer(1, entry).integer(2, number).text(3, receiptDate)
-                    .text(4, std::to_string(receiptNo)).text(5, customerChallan).integer(6, s).integer(7, itemOf(s)).run();
+                           const std::string &receiptDate, const std::string &customerChallan, int count, auto itemOf) {
+            std::vector<year::Row> lines;
+            for (int s = 1; s <= count; ++s)
+                lines.push_back({{"chlndti", receiptDate}, {"billnoi", std::to_string(receiptNo)},
+                                 {"challanno", customerChallan}, {"productcode", itemOf(s)}, {"Quantity", 30},
+                                 {"mattype", "RAW"}, {"trantype", "R"}, {"clientcode", 3}});
+            head(entry, number, date, "DC", "SUBCDC", customer, "", lines);
         };
         for (int r = 1; r <= Receipts; ++r)
             receipt(r, r, 1 + r % Customers, isoDay(r * 300 / Receipts), "C-" + std::to_string(r), LinesEach,
@@ -94,17 +98,16 @@ void fill(sqlite3 *w)
             "UPDATE InvDtl SET processcode=1, UnitCode=1, Quantity=1 WHERE ENTRYNO=" + std::to_string(SavedChallan);
         benchraw::exec(w, oneEach.c_str());
         // Labour-charge invoices, each billing two items of one receipt (by its number in challanno).
-        Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
-                             "clientcode, usercode) VALUES (?, ?, ?, 'Invoice', 'LI', ?, ?, 3, 1)");
-        Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, clientcode) "
-                                 "VALUES (?, ?, ?, ?, 25, 3)");
         for (int v = 1; v <= Invoices; ++v) {
             const int r = v * 2;   // every other receipt
-            invoice.integer(1, FirstInvoice + v).integer(2, v).text(3, isoDay(r * 300 / Receipts + 5))
-                .integer(4, 1 + r % Customers).text(5, std::to_string(r)).run();
+            std::vector<year::Row> lines;
             for (int s = 1; s <= 2; ++s)
-                invoiceLine.integer(1, FirstInvoice + v).integer(2, v).integer(3, s)
-                    .integer(4, 1 + (r * LinesEach + s) % Items).run();
+                lines.push_back({{"productcode", 1 + (r * LinesEach + s) % Items}, {"Quantity", 25}, {"clientcode", 3}});
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", FirstInvoice + v}, {"chlnno", v}, {"chlndt", isoDay(r * 300 / Receipts + 5)},
+                            {"entrytype", "Invoice"}, {"invtype", "LI"}, {"partycode", 1 + r % Customers},
+                            {"challanno", std::to_string(r)}, {"clientcode", 3}, {"usercode", 1}},
+                           lines);
         }
     }
 }

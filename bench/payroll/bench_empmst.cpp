@@ -8,11 +8,9 @@
 #include "payroll/frmempmst.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -24,61 +22,31 @@ constexpr int Employees = 5000;
 constexpr int OfCompany = 2000;
 constexpr int Company = 3;
 
+// The generator is not what is measured.
+void fill(sqlite3 *w)
+{
+    benchraw::exec(w,
+                   "INSERT INTO Utility (E) VALUES ('N');"
+                   "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, clientcode) VALUES (1, '2008-04-01', 12, 1.75, 3);"
+                   "INSERT INTO PAYROLLDept (DeptNo, DeptName, clientcode) VALUES (1, 'Stores', 3), (2, 'Forge', 4);"
+                   "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), (2, 'Welder', 4);"
+                   "INSERT INTO payrollbranchmaster (branchcode, txtName) VALUES (1, 'Pune');"
+                   "INSERT INTO PartyMaster (partycode, partyname) VALUES (50, 'State Bank');");
+    benchraw::Statement e(w, "INSERT INTO PAYROLLEmpMast (empno, clientcode, ticketno, empname, FathName, address, "
+                             "DeptNo, DesignNo, branchcode, BANKCODE, Basic, Hra, Total, Staff, Lft) "
+                             "VALUES (?, ?, ?, 'Employee ' || ?, 'Father', 'Bhosari', ?, ?, 1, 50, 900, 100, 1000, "
+                             "'Monthly', 'N')");
+    for (int n = 1; n <= Employees; ++n) {
+        const bool ours = n % 5 < 2;   // 2,000 of the 5,000
+        e.integer(1, n).integer(2, ours ? Company : 4).integer(3, n).integer(4, n).integer(5, ours ? 1 : 2)
+            .integer(6, ours ? 1 : 2).run();
+    }
+}
+
+// The raw twins are written for SQLite: the program stays on the file.
 struct Company3 {
-    QTemporaryDir dir;
-    QString file;
-    sqlite3 *raw = nullptr;
-
-    Company3()
-    {
-        file = dir.filePath(QStringLiteral("ERPdata2009.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(file);
-        fill();
-        data::Connection &db = run::CompanyConnection();
-        schema::openCompanyConnection(db, file, user);
-        run::CompanyCode = Company;
-        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~Company3() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    void fill() const
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        benchraw::exec(w,
-                     "INSERT INTO Utility (E) VALUES ('N');"
-                     "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, clientcode) VALUES (1, '2008-04-01', 12, 1.75, 3);"
-                     "INSERT INTO PAYROLLDept (DeptNo, DeptName, clientcode) VALUES (1, 'Stores', 3), (2, 'Forge', 4);"
-                     "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), (2, 'Welder', 4);"
-                     "INSERT INTO payrollbranchmaster (branchcode, txtName) VALUES (1, 'Pune');"
-                     "INSERT INTO PartyMaster (partycode, partyname) VALUES (50, 'State Bank');");
-        sqlite3_stmt *e = nullptr;
-        sqlite3_prepare_v2(w,
-                           "INSERT INTO PAYROLLEmpMast (empno, clientcode, ticketno, empname, FathName, address, "
-                           "DeptNo, DesignNo, branchcode, BANKCODE, Basic, Hra, Total, Staff, Lft) "
-                           "VALUES (?, ?, ?, 'Employee ' || ?, 'Father', 'Bhosari', ?, ?, 1, 50, 900, 100, 1000, "
-                           "'Monthly', 'N')",
-                           -1, &e, nullptr);
-        for (int n = 1; n <= Employees; ++n) {
-            const bool ours = n % 5 < 2;   // 2,000 of the 5,000
-            sqlite3_bind_int(e, 1, n);
-            sqlite3_bind_int(e, 2, ours ? Company : 4);
-            sqlite3_bind_int(e, 3, n);
-            sqlite3_bind_int(e, 4, n);
-            sqlite3_bind_int(e, 5, ours ? 1 : 2);
-            sqlite3_bind_int(e, 6, ours ? 1 : 2);
-            sqlite3_step(e);
-            sqlite3_reset(e);
-        }
-        sqlite3_finalize(e);
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
-    }
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    sqlite3 *raw = file.raw;
 };
 
 Company3 &company()
@@ -173,16 +141,4 @@ BENCHMARK(BM_EmployeeShowRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The run-wide recordsets go before the connection and the pools they read from.
-    for (auto *rs : {&run::SharedRecordset, &run::UtilityRecordset, &run::NumberingRecordset, &run::WorkRecordset8,
-                     &run::WorkRecordset12})
-        rs->reset();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

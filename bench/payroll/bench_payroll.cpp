@@ -6,10 +6,8 @@
 #include "bench/rawsqlite.h"
 #include "payroll/ratecard.h"
 #include "platform/data/connection.h"
-#include "schema/schema.h"
+#include "state/runstate.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -20,51 +18,25 @@ constexpr int Fitters = 2000;
 constexpr int Company = 3;
 constexpr int Fitter = 1;
 
+// The generator is not what is measured.
+void fill(sqlite3 *w)
+{
+    benchraw::exec(w, "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), "
+                      "(2, 'Welder', 3), (3, 'Fitter', 4)");
+    benchraw::Statement e(w, "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, DesignNo, Basic, Total, Lft) "
+                             "VALUES (?, ?, 'bench', ?, 900, 900, 'N')");
+    for (int n = 1; n <= Employees; ++n) {
+        const bool fitter = n <= Fitters;
+        e.integer(1, n).integer(2, fitter || n % 2 ? Company : 4).integer(3, fitter ? Fitter : 2 + n % 2).run();
+    }
+}
+
+// The raw twin is written for SQLite: the program stays on the file.
 struct Company3 {
-    QTemporaryDir dir;
-    QString file;
-    data::Connection db;
-    sqlite3 *raw = nullptr;
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    data::Connection &db = run::CompanyConnection();
+    sqlite3 *raw = file.raw;
     std::int32_t card = 0;   // the card the save rewrites, once the first run made it
-
-    Company3()
-    {
-        file = dir.filePath(QStringLiteral("ERPdata2009.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(file);
-        fill(file);
-        schema::openCompanyConnection(db, file, user);
-        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~Company3() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    static void fill(const QString &file)
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        benchraw::exec(w, "INSERT INTO PAYROLLDesg (DesgNo, DesgName, clientcode) VALUES (1, 'Fitter', 3), "
-                        "(2, 'Welder', 3), (3, 'Fitter', 4)");
-        sqlite3_stmt *e = nullptr;
-        sqlite3_prepare_v2(w,
-                           "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, DesignNo, Basic, Total, Lft) "
-                           "VALUES (?, ?, 'bench', ?, 900, 900, 'N')",
-                           -1, &e, nullptr);
-        for (int n = 1; n <= Employees; ++n) {
-            const bool fitter = n <= Fitters;
-            sqlite3_bind_int(e, 1, n);
-            sqlite3_bind_int(e, 2, fitter || n % 2 ? Company : 4);
-            sqlite3_bind_int(e, 3, fitter ? Fitter : 2 + n % 2);
-            sqlite3_step(e);
-            sqlite3_reset(e);
-        }
-        sqlite3_finalize(e);
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
-    }
 };
 
 Company3 &company()
@@ -139,11 +111,4 @@ BENCHMARK(BM_RateCardSaveRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runPlainBenchmarks(argc, argv); }

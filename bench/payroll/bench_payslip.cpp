@@ -10,11 +10,9 @@
 #include "payroll/payslip.h"
 #include "platform/data/connection.h"
 #include "platform/forms/testing.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -26,72 +24,45 @@ constexpr int Employees = 2000;
 constexpr int Company = 3;
 const rt::Date Month = rt::Date::fromYmd(2009, 4, 1);
 
+// The generator is not what is measured.
+void fill(sqlite3 *w)
+{
+    benchraw::exec(w,
+                   "INSERT INTO Utility (E) VALUES ('N');"
+                   "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, Fpf, Epf, clientcode) "
+                   "VALUES (1, '2008-04-01', 12, 1.75, 8.33, 3.67, 3);"
+                   "INSERT INTO PAYROLLTAXRATE (entryno, clientcode, desigNo, Fromdt, ctxtBasic, CtxtHra) "
+                   "VALUES (1, 3, 1, '2008-04-01', 'Y', 'N');"
+                   "INSERT INTO PAYROLLptTax (PtCode, FrWages, ToWages, TaxAmt, clientcode) VALUES "
+                   "(1, 3000, 6000, 60, 3), (2, 6000, 99999, 200, 3);");
+    benchraw::Statement e(w, "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, Staff, Basic, txtDA, Hra, Conv, "
+                             "Medical, Total, Bonus, OTRt, Pf, Esi, pt, cmbOTType, txtadvance, txtothded2, DesignNo, Lft) "
+                             "VALUES (?, 3, 'Employee ' || ?, ?, ?, 500, 1200, 400, 250, ? + 2350, 100, 0, 'Y', 'Y', "
+                             "'Y', 'Double', 300, 50, 1, 'N')");
+    for (int n = 1; n <= Employees; ++n)
+        e.integer(1, n).integer(2, n).text(3, n % 4 ? "Monthly" : "Daily").real(4, n % 4 ? 6000 + n : 300)
+            .real(5, n % 4 ? 6000 + n : 300).run();
+    // A year of earlier slips: April 2008 to March 2009.
+    benchraw::exec(w,
+                   "WITH RECURSIVE m(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM m WHERE k < 11) "
+                   "INSERT INTO PAYROLLTranS (clientcode, EmpNo, MMYYYY, Pd, Advance, NetPay) "
+                   "SELECT 3, e.empno, date('2008-04-01', '+' || m.k || ' months'), 26, 300, 7000 "
+                   "FROM PAYROLLEmpMast e, m;"
+                   "WITH RECURSIVE a(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM a WHERE k < 3000) "
+                   "INSERT INTO PAYROLLAdvanceEntry (clientcode, VoucherNo, MMYYYY, EmpNo, AdvAmt) "
+                   "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;");
+}
+
+// The raw twins are written for SQLite: the program stays on the file.
 struct Company3 {
-    QTemporaryDir dir;
-    QString file;
-    sqlite3 *raw = nullptr;
-    std::vector<payroll::Attendance> attendance;
-
-    Company3()
-    {
-        file = dir.filePath(QStringLiteral("ERPdata2010.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(file);
-        fill();
-        data::Connection &db = run::CompanyConnection();
-        schema::openCompanyConnection(db, file, user);
-        run::CompanyCode = Company;
-        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2010.db"), 2009, fill, benchraw::Engine::File};
+    sqlite3 *raw = file.raw;
+    std::vector<payroll::Attendance> attendance = [] {
+        std::vector<payroll::Attendance> all;
         for (int n = 1; n <= Employees; ++n)
-            attendance.push_back({n, {24, 1, 0, 1, 0, 0, 4}, double(n % 5)});
-    }
-    ~Company3() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    void fill() const
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        benchraw::exec(w,
-                     "INSERT INTO Utility (E) VALUES ('N');"
-                     "INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, Fpf, Epf, clientcode) "
-                     "VALUES (1, '2008-04-01', 12, 1.75, 8.33, 3.67, 3);"
-                     "INSERT INTO PAYROLLTAXRATE (entryno, clientcode, desigNo, Fromdt, ctxtBasic, CtxtHra) "
-                     "VALUES (1, 3, 1, '2008-04-01', 'Y', 'N');"
-                     "INSERT INTO PAYROLLptTax (PtCode, FrWages, ToWages, TaxAmt, clientcode) VALUES "
-                     "(1, 3000, 6000, 60, 3), (2, 6000, 99999, 200, 3);");
-        sqlite3_stmt *e = nullptr;
-        sqlite3_prepare_v2(w,
-                           "INSERT INTO PAYROLLEmpMast (empno, clientcode, empname, Staff, Basic, txtDA, Hra, Conv, "
-                           "Medical, Total, Bonus, OTRt, Pf, Esi, pt, cmbOTType, txtadvance, txtothded2, DesignNo, Lft) "
-                           "VALUES (?, 3, 'Employee ' || ?, ?, ?, 500, 1200, 400, 250, ? + 2350, 100, 0, 'Y', 'Y', 'Y', "
-                           "'Double', 300, 50, 1, 'N')",
-                           -1, &e, nullptr);
-        for (int n = 1; n <= Employees; ++n) {
-            sqlite3_bind_int(e, 1, n);
-            sqlite3_bind_int(e, 2, n);
-            sqlite3_bind_text(e, 3, n % 4 ? "Monthly" : "Daily", -1, SQLITE_STATIC);
-            sqlite3_bind_double(e, 4, n % 4 ? 6000 + n : 300);
-            sqlite3_bind_double(e, 5, n % 4 ? 6000 + n : 300);
-            sqlite3_step(e);
-            sqlite3_reset(e);
-        }
-        sqlite3_finalize(e);
-        // A year of earlier slips: April 2008 to March 2009.
-        benchraw::exec(w,
-                     "WITH RECURSIVE m(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM m WHERE k < 11) "
-                     "INSERT INTO PAYROLLTranS (clientcode, EmpNo, MMYYYY, Pd, Advance, NetPay) "
-                     "SELECT 3, e.empno, date('2008-04-01', '+' || m.k || ' months'), 26, 300, 7000 "
-                     "FROM PAYROLLEmpMast e, m;"
-                     "WITH RECURSIVE a(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM a WHERE k < 3000) "
-                     "INSERT INTO PAYROLLAdvanceEntry (clientcode, VoucherNo, MMYYYY, EmpNo, AdvAmt) "
-                     "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;");
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
-    }
+            all.push_back({n, {24, 1, 0, 1, 0, 0, 4}, double(n % 5)});
+        return all;
+    }();
 };
 
 Company3 &company()
@@ -181,16 +152,4 @@ BENCHMARK(BM_PaySlipViewRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The run-wide recordsets go before the connection and the pools they read from.
-    for (auto *rs : {&run::SharedRecordset, &run::UtilityRecordset, &run::NumberingRecordset, &run::WorkRecordset8,
-                     &run::WorkRecordset12})
-        rs->reset();
-    return 0;
-}
+int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

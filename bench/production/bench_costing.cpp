@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "production/costing.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -33,36 +34,30 @@ benchraw::CompanyFile &year()
                                     (i % 2 ? "FINISHED GOODS" : "SEMI FINISH GOODS") + "', 1)";
             benchraw::exec(w, sql.c_str());
         }
-        benchraw::Statement head(w, "INSERT INTO InvHead (entryno, CHLNNO, entrytype, invtype, chlndt, clientcode, assamt, "
-                                    "freight, exciseflag, PurchaseType) VALUES (?1, ?1, ?2, ?3, ?4, 3, 1000, 10, 1, ?5)");
-        benchraw::Statement line(w, "INSERT INTO InvDtl (entryno, chlnno, productcode, quantity, rate, purchasetype) "
-                                    "VALUES (?1, ?1, ?2, 10, ?3, ?4)");
+        year::RawRows rows(w);
         for (int d = 1; d <= 2 * Documents; ++d) {
             const bool sale = d % 2;
-            head.integer(1, d).text(2, sale ? "Invoice" : "Purchase").text(3, sale ? "EI" : "SupPurchase")
-                .text(4, benchraw::isoDay((d - 1) * 365 / (2 * Documents)));
-            if (sale)
-                head.null(5);
-            else
-                head.text(5, "Cenvat");
-            head.run();
-            line.integer(1, d).integer(2, (d * 7) % Items + 1).real(3, 10 + d % 17);
-            if (sale)
-                line.null(4);
-            else
-                line.text(4, "Cenvat");
-            line.run();
+            const char *purchaseType = sale ? nullptr : "Cenvat";
+            year::document(rows, year::Invoice,
+                           {{"entryno", d}, {"CHLNNO", d}, {"entrytype", sale ? "Invoice" : "Purchase"},
+                            {"invtype", sale ? "EI" : "SupPurchase"},
+                            {"chlndt", benchraw::isoDay((d - 1) * 365 / (2 * Documents))}, {"clientcode", 3},
+                            {"assamt", 1000}, {"freight", 10}, {"exciseflag", 1}, {"PurchaseType", purchaseType}},
+                           {{{"productcode", (d * 7) % Items + 1}, {"quantity", 10}, {"rate", 10.0 + d % 17},
+                             {"purchasetype", purchaseType}}},
+                           {.written = false});
         }
-        benchraw::Statement entry(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
-                                     "productionincharge, machine, shift, txtstep, bno) VALUES (?1, ?2, ?1 % 500 + 1, 3, 5, "
-                                     "'WIP', ?3, ?1 % 4, 'I', 1, ?1)");
-        benchraw::Statement material(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, "
-                                        "amount, clientcode) VALUES (?1, ?2, ?3, 'Nos', 0.5, 2.5, 25, 3)");
         for (int e = 1; e <= Entries; ++e) {
-            entry.integer(1, e).text(2, benchraw::isoDay((e - 1) * 365 / Entries))
-                .text(3, e % 5 == 0 ? "Labour Charge" : "With Material").run();
+            std::vector<year::Row> lines;
             for (int l = 1; l <= Lines; ++l)
-                material.integer(1, l).integer(2, e).integer(3, (e * 3 + l * 11) % Items + 1).run();
+                lines.push_back({{"MaterialProdCode", (e * 3 + l * 11) % Items + 1}, {"grade", "Nos"}, {"weight", 0.5},
+                                 {"productqty", 2.5}, {"amount", 25}, {"clientcode", 3}});
+            year::document(rows, year::Production,
+                           {{"EntryNO", e}, {"EntryDate", benchraw::isoDay((e - 1) * 365 / Entries)},
+                            {"productcode", e % 500 + 1}, {"clientcode", 3}, {"productqty", 5}, {"type", "WIP"},
+                            {"productionincharge", e % 5 == 0 ? "Labour Charge" : "With Material"}, {"machine", e % 4},
+                            {"shift", "I"}, {"txtstep", 1}, {"bno", e}},
+                           lines);
         }
         benchraw::exec(w, "INSERT INTO ClientMaster (ClientCode, Name, Address) VALUES (3, 'Bench Forgings', 'Pune')");
     });

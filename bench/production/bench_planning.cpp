@@ -5,15 +5,14 @@
 // query giving the same chart rows (target within 2x). Run headless: QT_QPA_PLATFORM=offscreen.
 
 #include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/form.h"
 #include "production/planning.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -27,62 +26,35 @@ constexpr int Processes = 10;
 constexpr int Company = 1;
 constexpr int ChartRows = Entries / 10;
 
+// The generator is not what is measured.
+void fill(sqlite3 *w)
+{
+    benchyear::items(w, {.count = Items, .part = "PART-", .description = "Item "});
+    const auto each = [w](const char *sql, int count) {
+        benchraw::Statement s(w, sql);
+        for (int i = 1; i <= count; ++i)
+            s.integer(1, i).run();
+    };
+    each("INSERT INTO ProcessMaster (ProcessCode, ProcessName, size2) VALUES (?1, 'PROCESS ' || ?1, 'P' || ?1)", Processes);
+    each("INSERT INTO ScheduleHEAD (EntryNO, EntryDate, clientcode, usercode) VALUES (?1, '2008-04-01', 1, 1)", Schedules);
+    each("INSERT INTO ScheduleDTL (srno, entryno, PRODUCTCODE, partycode, QTY, PENDINGREM, clientcode) "
+         "VALUES ((?1 - 1) % 5 + 1, (?1 - 1) / 5 + 1, ?1 % 200 + 1, 1, 100, 'Y', 1)",
+         Schedules * 5);
+    // About 55 entries a day over the year.
+    each("INSERT INTO CRMHEAD (EntryNO, EntryDate, PRODUCTCODE, partycode, scheduleqty, BATCHNO, scheduleno, clientcode, "
+         "usercode) VALUES (?1, date('2008-04-01', '+' || ((?1 - 1) * 365 / 20000) || ' days'), ?1 % 200 + 1, 1, 100, 1, "
+         "(?1 - 1) % 2000 + 1, 1, 1)",
+         Entries);
+    each("INSERT INTO CRMDTL (entryno, srno, PROCESSCODE, MACHINECode, BALQTY, ACCQTY, REJQTY, REWORK, CHECKPOINT, "
+         "EMPCODE, ENTRYDT, scheduleno, clientcode, usercode) VALUES ((?1 - 1) / 5 + 1, (?1 - 1) % 5 + 1, "
+         "(?1 * 3) % 10 + 1, 1, 0, (?1 % 40) * 0.5, 0, 0, 'Yes', 1, '2008-06-01', ((?1 - 1) / 5) % 2000 + 1, 1, 1)",
+         Entries * Steps);
+}
+
+// The raw twins are written for SQLite: the program stays on the file.
 struct Year {
-    QTemporaryDir dir;
-    sqlite3 *raw = nullptr;
-
-    Year()
-    {
-        const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(company);
-        fill(company);
-        schema::openCompanyConnection(run::CompanyConnection(), company, user);
-        sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~Year() { sqlite3_close(raw); }
-
-    static void run(sqlite3 *w, const char *sql, const std::function<void(sqlite3_stmt *, int)> &bind, int count)
-    {
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(w, sql, -1, &s, nullptr);
-        for (int i = 1; i <= count; ++i) {
-            bind(s, i);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-    }
-
-    // Written through the raw API: the generator is not what is measured.
-    static void fill(const QString &file)
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        run(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?1, 'PART-' || ?1, 'Item ' || ?1, 1)",
-            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Items);
-        run(w, "INSERT INTO ProcessMaster (ProcessCode, ProcessName, size2) VALUES (?1, 'PROCESS ' || ?1, 'P' || ?1)",
-            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Processes);
-        run(w, "INSERT INTO ScheduleHEAD (EntryNO, EntryDate, clientcode, usercode) VALUES (?1, '2008-04-01', 1, 1)",
-            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Schedules);
-        run(w, "INSERT INTO ScheduleDTL (srno, entryno, PRODUCTCODE, partycode, QTY, PENDINGREM, clientcode) "
-               "VALUES ((?1 - 1) % 5 + 1, (?1 - 1) / 5 + 1, ?1 % 200 + 1, 1, 100, 'Y', 1)",
-            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Schedules * 5);
-        // About 55 entries a day over the year.
-        run(w, "INSERT INTO CRMHEAD (EntryNO, EntryDate, PRODUCTCODE, partycode, scheduleqty, BATCHNO, scheduleno, clientcode, "
-               "usercode) VALUES (?1, date('2008-04-01', '+' || ((?1 - 1) * 365 / 20000) || ' days'), ?1 % 200 + 1, 1, 100, 1, "
-               "(?1 - 1) % 2000 + 1, 1, 1)",
-            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Entries);
-        run(w, "INSERT INTO CRMDTL (entryno, srno, PROCESSCODE, MACHINECode, BALQTY, ACCQTY, REJQTY, REWORK, CHECKPOINT, "
-               "EMPCODE, ENTRYDT, scheduleno, clientcode, usercode) VALUES ((?1 - 1) / 5 + 1, (?1 - 1) % 5 + 1, "
-               "(?1 * 3) % 10 + 1, 1, 0, (?1 % 40) * 0.5, 0, 0, 'Yes', 1, '2008-06-01', ((?1 - 1) / 5) % 2000 + 1, 1, 1)",
-            [](sqlite3_stmt *s, int i) { sqlite3_bind_int(s, 1, i); }, Entries * Steps);
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
-    }
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    sqlite3 *raw = file.raw;
 };
 
 Year &year()

@@ -7,15 +7,14 @@
 // numbers (target under 200 ms). Run headless: QT_QPA_PLATFORM=offscreen.
 
 #include "bench/screenbench.h"
+#include "bench/year.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
 #include "production/explosion.h"
 #include "production/frmbomtree.h"
-#include "schema/schema.h"
 #include "state/runstate.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -37,85 +36,41 @@ int firstOf(int level)
     return code;
 }
 
-struct Company {
-    QTemporaryDir dir;
-    sqlite3 *raw = nullptr;
-
-    Company()
-    {
-        const QString company = dir.filePath(QStringLiteral("ERPdata2009.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(company);
-        fill(company);
-        schema::openCompanyConnection(run::CompanyConnection(), company, user);
-        run::CompanyConnection().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
-        sqlite3_open_v2(company.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~Company() { sqlite3_close(raw); }
-
-    // Written through the raw API: the generator is not what is measured.
-    static void fill(const QString &file)
-    {
-        sqlite3 *w = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &w, SQLITE_OPEN_READWRITE, nullptr);
-        benchraw::exec(w, "BEGIN");
-        sqlite3_stmt *item = nullptr, *head = nullptr, *line = nullptr;
-        sqlite3_prepare_v2(w, "INSERT INTO ProductMaster (ProductCode, PartNo, Description, UnitCode) VALUES (?, ?, ?, 1)",
-                           -1, &item, nullptr);
-        sqlite3_prepare_v2(w, "INSERT INTO BOMHeader (EntryNO, EntryDate, partycode, clientcode, type, txtstep) "
-                              "VALUES (?, '2008-06-01', ?, 1, ?, ?)",
-                           -1, &head, nullptr);
-        sqlite3_prepare_v2(w, "INSERT INTO BOMDetail (srno, entryno, MaterialProdCode, grade, weight, SCRAP, productcode) "
-                              "VALUES (?, ?, ?, 'Nos', ?, 0.01, ?)",
-                           -1, &line, nullptr);
-        const int items = firstOf(5) - 1;
-        for (int code = 1; code <= items; ++code) {
-            const QByteArray part = QByteArray("PART-") + QByteArray::number(code);
-            const QByteArray description = QByteArray("Item number ") + QByteArray::number(code);
-            sqlite3_bind_int(item, 1, code);
-            sqlite3_bind_text(item, 2, part.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(item, 3, description.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(item);
-            sqlite3_reset(item);
+// The generator is not what is measured.
+void fill(sqlite3 *w)
+{
+    benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
+    benchyear::items(w, {.count = firstOf(5) - 1, .part = "PART-", .description = "Item number "});
+    benchraw::Statement head(w, "INSERT INTO BOMHeader (EntryNO, EntryDate, partycode, clientcode, type, txtstep) "
+                                "VALUES (?, '2008-06-01', ?, 1, ?, ?)");
+    benchraw::Statement line(w, "INSERT INTO BOMDetail (srno, entryno, MaterialProdCode, grade, weight, SCRAP, "
+                                "productcode) VALUES (?, ?, ?, 'Nos', ?, 0.01, ?)");
+    int entryNo = 0;
+    const auto bill = [&](int parent, const char *kind, int version, int lines, int childLevel, int index) {
+        head.integer(1, ++entryNo).integer(2, parent).text(3, kind).integer(4, version).run();
+        for (int k = 0; k < lines; ++k) {
+            const int child = firstOf(childLevel) + (index * LinesPerBill + k) % LevelSizes[std::size_t(childLevel)];
+            line.integer(1, k + 1).integer(2, entryNo).integer(3, child).real(4, 1 + (k % 3) * 0.5).integer(5, parent)
+                .run();
         }
-        int entryNo = 0;
-        const auto bill = [&](int parent, const char *kind, int version, int lines, int childLevel, int index) {
-            sqlite3_bind_int(head, 1, ++entryNo);
-            sqlite3_bind_int(head, 2, parent);
-            sqlite3_bind_text(head, 3, kind, -1, SQLITE_STATIC);
-            sqlite3_bind_int(head, 4, version);
-            sqlite3_step(head);
-            sqlite3_reset(head);
-            for (int k = 0; k < lines; ++k) {
-                const int child = firstOf(childLevel) + (index * LinesPerBill + k) % LevelSizes[std::size_t(childLevel)];
-                sqlite3_bind_int(line, 1, k + 1);
-                sqlite3_bind_int(line, 2, entryNo);
-                sqlite3_bind_int(line, 3, child);
-                sqlite3_bind_double(line, 4, 1 + (k % 3) * 0.5);
-                sqlite3_bind_int(line, 5, parent);
-                sqlite3_step(line);
-                sqlite3_reset(line);
+    };
+    // The product's bill is entry 1.
+    for (int level = 0; level < 4; ++level)
+        for (int i = 0; i < LevelSizes[std::size_t(level)]; ++i) {
+            const int parent = firstOf(level) + i;
+            const bool assembly = level == 1 || level == 2;
+            bill(parent, "FINISHED GOODS", assembly ? 2 : 1, LinesPerBill, level + 1, i);
+            if (assembly) {
+                bill(parent, "FINISHED GOODS", 1, 2, level + 1, i + 1);
+                bill(parent, "conversion", 3, 1, 4, i);
             }
-        };
-        // The product's bill is entry 1.
-        for (int level = 0; level < 4; ++level)
-            for (int i = 0; i < LevelSizes[std::size_t(level)]; ++i) {
-                const int parent = firstOf(level) + i;
-                const bool assembly = level == 1 || level == 2;
-                bill(parent, "FINISHED GOODS", assembly ? 2 : 1, LinesPerBill, level + 1, i);
-                if (assembly) {
-                    bill(parent, "FINISHED GOODS", 1, 2, level + 1, i + 1);
-                    bill(parent, "conversion", 3, 1, 4, i);
-                }
-            }
-        sqlite3_finalize(item);
-        sqlite3_finalize(head);
-        sqlite3_finalize(line);
-        benchraw::exec(w, "COMMIT");
-        benchraw::applyStatistics(w);
-        sqlite3_close(w);
-    }
+        }
+}
+
+// The raw twins are written for SQLite: the program stays on the file.
+struct Company {
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    sqlite3 *raw = file.raw;
 };
 
 Company &company()

@@ -11,6 +11,7 @@
 #include "production/frmwip.h"
 #include "production/wipentry.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -39,17 +40,21 @@ benchraw::CompanyFile &year()
                                    "clientcode) VALUES (?1, 1, ?1 + 1, 'Nos', 0.25, 0, 1, 3)");
         for (int i = 1; i <= Lines; ++i)
             bom.integer(1, i).run();
-        benchraw::Statement head(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, bno, "
-                                    "rem) VALUES (?1, ?2, ?1 % 2000 + 1, 3, 5, 'WIP', ?1, 'Y')");
-        benchraw::Statement line(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty, clientcode) "
-                                    "VALUES (?1, ?2, ?3, 1, 3)");
+        year::RawRows rows(w);
+        const auto batch = [&](int b, const std::string &day, const std::vector<year::Row> &lines) {
+            year::document(rows, year::Production,
+                           {{"EntryNO", b}, {"EntryDate", day}, {"productcode", b % 2000 + 1}, {"clientcode", 3},
+                            {"productqty", 5}, {"type", "WIP"}, {"bno", b}, {"rem", "Y"}},
+                           lines);
+        };
         for (int b = 1; b <= Batches; ++b) {
-            head.integer(1, b).text(2, benchraw::isoDay((b - 1) * 365 / Batches)).run();
+            std::vector<year::Row> lines;
             for (int l = 1; l <= Lines; ++l)
-                line.integer(1, l).integer(2, b).integer(3, (b * 7 + l * 13) % Items + 1).run();
+                lines.push_back({{"MaterialProdCode", (b * 7 + l * 13) % Items + 1}, {"productqty", 1}, {"clientcode", 3}});
+            batch(b, benchraw::isoDay((b - 1) * 365 / Batches), lines);
         }
         for (int b = Batches + 1; b <= Listed; ++b)
-            head.integer(1, b).text(2, benchraw::isoDay((b - 1) * 365 / Listed)).run();
+            batch(b, benchraw::isoDay((b - 1) * 365 / Listed), {});
     });
     return file;
 }

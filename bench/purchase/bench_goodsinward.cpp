@@ -11,6 +11,7 @@
 #include "platform/forms/testing.h"
 #include "purchase/frmginentry.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -60,27 +61,30 @@ void fill(sqlite3 *w)
     {
         benchyear::parties(w, {.count = Suppliers, .name = "Supplier ", .type = "Supplier"});
         benchyear::items(w, {.count = Items, .part = "R-", .description = "Material ", .rate = 10});
-        Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
-                          "poactive) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 'Y')");
-        Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                          "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
+        year::RawRows rows(w);
         for (int o = 1; o <= Orders; ++o) {
-            head.integer(1, o).integer(2, supplier(o)).text(3, number(o)).integer(4, o).text(5, orderDate(o)).run();
+            std::vector<year::Row> lines;
             for (int s = 1; s <= LinesPerOrder; ++s)
-                line.integer(1, o).text(2, number(o)).text(3, number(o)).integer(4, s).integer(5, supplier(o))
-                    .integer(6, item(o, s)).run();
+                lines.push_back({{"PONO", number(o)}, {"PONO1", number(o)}, {"custcode", supplier(o)},
+                                 {"productcode", item(o, s)}, {"quantity", 100}, {"BalQty", 100}, {"rem", "N"},
+                                 {"unitcode", 1}, {"Rate", 10}, {"amount", 1000}});
+            year::document(rows, year::Order,
+                           {{"entryno", o}, {"potype", "IPO"}, {"CustCode", supplier(o)}, {"PONo", number(o)},
+                            {"PONUMBER", o}, {"PoDate", orderDate(o)}, {"clientcode", 3}, {"poactive", "Y"}},
+                           lines);
         }
-        Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, supCode, pono, entrytype, "
-                          "clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, 'AgPO', 3, 1)");
-        Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
-                              "okqty, Rate, amount, REM, PURCHASEBAL) VALUES (?, ?, ?, ?, ?, ?, ?, 3, 3, 10, 30, 'N', 3)");
-        auto writeNote = [&](int n, int sup, const std::vector<std::pair<int, int>> &lines) {
-            note.integer(1, n).integer(2, n).integer(3, n).text(4, isoDay(n * 360 / SavedNote))
-                .text(5, "DC-" + std::to_string(n)).integer(6, sup).text(7, number(lines.front().first)).run();
-            int srno = 0;
-            for (const auto &[order, s] : lines)
-                noteLine.integer(1, n).integer(2, n).integer(3, ++srno).integer(4, item(order, s)).text(5, number(order))
-                    .text(6, orderDate(order)).integer(7, s).run();
+        auto writeNote = [&](int n, int sup, const std::vector<std::pair<int, int>> &orderLines) {
+            std::vector<year::Row> lines;
+            for (const auto &[order, s] : orderLines)
+                lines.push_back({{"materialcode", item(order, s)}, {"pono", number(order)}, {"podate", orderDate(order)},
+                                 {"POSRNO", s}, {"inwqty", 3}, {"okqty", 3}, {"Rate", 10}, {"amount", 30}, {"REM", "N"},
+                                 {"PURCHASEBAL", 3}});
+            year::document(rows, year::GoodsInward,
+                           {{"entryno", n}, {"Ginno", n}, {"Ginno1", n}, {"Gindate", isoDay(n * 360 / SavedNote)},
+                            {"chlnno", "DC-" + std::to_string(n)}, {"supCode", sup},
+                            {"pono", number(orderLines.front().first)}, {"entrytype", "AgPO"}, {"clientcode", 3},
+                            {"usercode", 1}},
+                           lines);
         };
         for (int n = 1; n <= Notes; ++n) {
             const int order = 1 + (n * 7919) % Orders;
@@ -90,20 +94,21 @@ void fill(sqlite3 *w)
             writeNote(n, supplier(order), lines);
         }
         writeNote(SavedNote, SavedSupplier, savedOrderLines());
-        Statement bill(w, "INSERT INTO InvHead (ENTRYNO, chlnno, invtype, entrytype, partycode) "
-                          "VALUES (?, ?, 'SupPurchase', 'Purchase', ?)");
-        Statement billLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, InvoiceNo, exEntrynoi, POSRNO, Quantity) "
-                              "VALUES (?, ?, ?, ?, ?, ?, 1)");
         for (int b = 1; b <= Bills; ++b) {
             // Each bill bills a note's first four lines; every 250th the saved note's.
             const int n = b % 250 == 0 ? SavedNote : b;
             const int order = 1 + (n * 7919) % Orders;
-            bill.integer(1, b).integer(2, b).integer(3, n == SavedNote ? SavedSupplier : supplier(order)).run();
+            std::vector<year::Row> lines;
             for (int s = 1; s <= LinesPerBill; ++s) {
                 const int posrno = n == SavedNote ? savedOrderLines()[std::size_t(s - 1)].second : s;
                 const int code = n == SavedNote ? item(savedOrderLines()[std::size_t(s - 1)].first, posrno) : item(order, s);
-                billLine.integer(1, b).integer(2, b).integer(3, code).integer(4, n).integer(5, n).integer(6, posrno).run();
+                lines.push_back({{"productcode", code}, {"InvoiceNo", n}, {"exEntrynoi", n}, {"POSRNO", posrno},
+                                 {"Quantity", 1}});
             }
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", b}, {"chlnno", b}, {"invtype", "SupPurchase"}, {"entrytype", "Purchase"},
+                            {"partycode", n == SavedNote ? SavedSupplier : supplier(order)}},
+                           lines, {.written = false});
         }
     }
 }

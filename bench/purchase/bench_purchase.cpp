@@ -11,6 +11,7 @@
 #include "purchase/frmpoissue.h"
 #include "schema/schema.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -51,34 +52,36 @@ void fill(sqlite3 *w)
         benchyear::items(w, {.count = Items, .part = "R-", .description = "Material ", .units = 5, .rate = 10,
                              .ratePlusCode = true, .type = "Raw Material"});
 
-        Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
-                          "usercode, TotalAmt) VALUES (?, 'IPO', ?, ?, ?, ?, 3, 1, 0)");
-        Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                          "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
-        auto order = [&](int entry, int lines) {
-            head.integer(1, entry).integer(2, supplier(entry)).text(3, orderNumber(entry)).integer(4, entry)
-                .text(5, orderDate(entry)).run();
-            for (int s = 1; s <= lines; ++s)
-                line.integer(1, entry).text(2, orderNumber(entry)).text(3, orderNumber(entry)).integer(4, s)
-                    .integer(5, supplier(entry)).integer(6, item(entry, s)).run();
+        year::RawRows rows(w);
+        auto order = [&](int entry, int count) {
+            std::vector<year::Row> lines;
+            for (int s = 1; s <= count; ++s)
+                lines.push_back({{"PONO", orderNumber(entry)}, {"PONO1", orderNumber(entry)}, {"custcode", supplier(entry)},
+                                 {"productcode", item(entry, s)}, {"quantity", 100}, {"BalQty", 100}, {"rem", "N"},
+                                 {"unitcode", 1}, {"Rate", 10}, {"amount", 1000}});
+            year::document(rows, year::Order,
+                           {{"entryno", entry}, {"potype", "IPO"}, {"CustCode", supplier(entry)},
+                            {"PONo", orderNumber(entry)}, {"PONUMBER", entry}, {"PoDate", orderDate(entry)},
+                            {"clientcode", 3}, {"usercode", 1}, {"TotalAmt", 0}},
+                           lines);
         };
         for (int o = 1; o <= Orders; ++o)
             order(o, LinesPerOrder);
         order(SavedEntry, SavedLines);
 
-        Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
-                          "VALUES (?, ?, ?, ?, 'AgPO', 3)");
-        Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, "
-                              "okqty) VALUES (?, ?, ?, ?, ?, ?, ?, 7, 7)");
         for (int n = 1; n <= Notes; ++n) {
             // Most receive against an order of the year; every 250th against the saved order.
             const int entry = n % 250 == 0 ? SavedEntry : 1 + (n * 7919) % Orders;
-            note.integer(1, n).integer(2, n).text(3, isoDay(200)).integer(4, supplier(entry)).run();
+            std::vector<year::Row> lines;
             for (int s = 1; s <= LinesPerNote; ++s) {
                 const int srno = entry == SavedEntry ? 1 + (n / 250 * 4 + s) % SavedLines : s;
-                noteLine.integer(1, n).integer(2, n).integer(3, s).integer(4, item(entry, srno))
-                    .text(5, orderNumber(entry)).text(6, orderDate(entry)).integer(7, srno).run();
+                lines.push_back({{"materialcode", item(entry, srno)}, {"pono", orderNumber(entry)},
+                                 {"podate", orderDate(entry)}, {"POSRNO", srno}, {"inwqty", 7}, {"okqty", 7}});
             }
+            year::document(rows, year::GoodsInward,
+                           {{"entryno", n}, {"Ginno", n}, {"Gindate", isoDay(200)}, {"supCode", supplier(entry)},
+                            {"entrytype", "AgPO"}, {"clientcode", 3}},
+                           lines);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "purchase/frmpurchase.h"
 #include "purchase/supplierbalance.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -57,38 +58,44 @@ void fill(sqlite3 *w)
     benchyear::taxLedger(w, 900, "Purchase VAT 12.5%", "PurchaseDuties & Taxes", 12.5);
     benchyear::parties(w, {.count = Suppliers, .name = "Supplier ", .type = "Supplier"});
     benchyear::items(w, {.count = Items, .part = "R-", .description = "Material ", .rate = 10});
-    Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, chlndt, supCode, pono, entrytype, "
-                      "clientcode, usercode) VALUES (?, ?, ?, ?, ?, ?, ?, '', 'AgPO', 3, 1)");
-    Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, POSRNO, inwqty, okqty, Rate, REM, "
-                          "PURCHASEBAL, unitcode) VALUES (?, ?, ?, ?, ?, 10, 10, 10, 'N', ?, 1)");
+    year::RawRows rows(w);
     for (int n = 1; n <= Notes; ++n) {
         const std::string day = isoDay(n * 360 / Notes);
-        note.integer(1, n).integer(2, n).integer(3, n).text(4, day).text(5, "DC-" + std::to_string(n)).text(6, day)
-            .integer(7, supplier(n)).run();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerNote; ++s)
-            noteLine.integer(1, n).integer(2, n).integer(3, s).integer(4, item(n, s)).integer(5, s)
-                .real(6, s <= LinesPerBill ? 9 : 10).run();
+            lines.push_back({{"materialcode", item(n, s)}, {"POSRNO", s}, {"inwqty", 10}, {"okqty", 10}, {"Rate", 10},
+                             {"REM", "N"}, {"PURCHASEBAL", s <= LinesPerBill ? 9.0 : 10.0}, {"unitcode", 1}});
+        year::document(rows, year::GoodsInward,
+                       {{"entryno", n}, {"Ginno", n}, {"Ginno1", n}, {"Gindate", day}, {"chlnno", "DC-" + std::to_string(n)},
+                        {"chlndt", day}, {"supCode", supplier(n)}, {"pono", ""}, {"entrytype", "AgPO"},
+                        {"clientcode", 3}, {"usercode", 1}},
+                       lines);
     }
     // Each bill bills one of the first two lines of its note.
-    Statement bill(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, invtype, entrytype, partycode, clientcode, billno, "
-                      "netamt, PENDINGNEXTYEAR) VALUES (?, ?, ?, 'SupPurchase', 'Purchase', ?, 3, ?, 1125, 'REG')");
-    Statement billLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, InvoiceNo, exEntrynoi, POSRNO, "
-                          "Quantity, Rate, Amount) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 10, 10)");
+    const auto bill = [&](int entry, const std::string &day, int party, const std::string &number,
+                          const std::vector<std::pair<int, int>> &noteLines) {
+        std::vector<year::Row> lines;
+        for (const auto &[n, s] : noteLines)
+            lines.push_back({{"productcode", item(n, s)}, {"InvoiceNo", n}, {"exEntrynoi", n}, {"POSRNO", s},
+                             {"Quantity", 1}, {"Rate", 10}, {"Amount", 10}});
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", entry}, {"chlndt", day}, {"invtype", "SupPurchase"},
+                        {"entrytype", "Purchase"}, {"partycode", party}, {"clientcode", 3}, {"billno", number},
+                        {"netamt", 1125}, {"PENDINGNEXTYEAR", "REG"}},
+                       lines);
+    };
     for (int b = 1; b <= Bills; ++b) {
-        bill.integer(1, b).integer(2, b).text(3, isoDay(b * 360 / Bills)).integer(4, supplier(b))
-            .text(5, "B-" + std::to_string(b)).run();
+        std::vector<std::pair<int, int>> lines;
         for (int s = 1; s <= LinesPerBill; ++s)
-            billLine.integer(1, b).integer(2, b).integer(3, s).integer(4, item(b, s)).integer(5, b).integer(6, b)
-                .integer(7, s).run();
+            lines.emplace_back(b, s);
+        bill(b, isoDay(b * 360 / Bills), supplier(b), "B-" + std::to_string(b), lines);
     }
     // The saved bill: one of each line of the saved supplier's notes, posted to the VAT ledger.
-    bill.integer(1, SavedBill).integer(2, SavedBill).text(3, isoDay(300)).integer(4, SavedSupplier)
-        .text(5, "B-SAVED").run();
-    int srno = 0;
+    std::vector<std::pair<int, int>> saved;
     for (const int n : savedNotes())
         for (int s = 1; s <= LinesPerNote; ++s)
-            billLine.integer(1, SavedBill).integer(2, SavedBill).integer(3, ++srno).integer(4, item(n, s)).integer(5, n)
-                .integer(6, n).integer(7, s).run();
+            saved.emplace_back(n, s);
+    bill(SavedBill, isoDay(300), SavedSupplier, "B-SAVED", saved);
     benchraw::exec(w, "UPDATE InvHead SET total=500, subtotal=500, netamt=500, txtGrandTotal=500, grnno='1', "
                     "PurchaseType='Cenvat' WHERE ENTRYNO=20001");
     benchraw::exec(w, "INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) VALUES "

@@ -15,6 +15,7 @@
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -41,34 +42,37 @@ void fill(sqlite3 *w)
     benchyear::parties(w, {.count = Suppliers, .type = "Supplier", .city = "City ", .cities = 40, .group = 15,
                            .ledgers = 2, .ledgerGroup = 7});
     benchyear::items(w, {.count = Items, .rate = 100});
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
-                      "purchasetype, TAXCODE, billno, BillDate, assamt, cenvat, vatamt, netamt) "
-                      "VALUES (?, ?, ?, 'Purchase', 'SupPurchase', 3, ?, 'Cenvat', 2, ?, ?, ?, ?, ?, ?)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Rate, Amount) VALUES (?, ?, ?, 2, 50, ?)");
-    Statement post(w, "INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR, SRNO) "
-                      "VALUES (?, ?, 'SupPurchase', ?, ?, ?, ?, ?)");
+    year::RawRows rows(w);
     for (int v = 1; v <= Bills; ++v) {
         const std::string day = benchraw::isoDay(v * 365 / Bills);
         const double ass = 100.0 * LinesPerBill + v % 100, duty = ass * 0.14, vat = (ass + duty) * 0.04,
                      net = ass + duty + vat;
         const int supplier = 3 + v % (Suppliers - 2);
-        head.integer(1, v).integer(2, v).text(3, day).integer(4, supplier).text(5, "S-" + std::to_string(v)).text(6, day)
-            .real(7, ass).real(8, duty).real(9, vat).real(10, net).rows();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerBill; ++s)
-            line.integer(1, v).integer(2, v).integer(3, 1 + (v * 5 + s) % Items).real(4, s == 1 ? 100 + v % 100 : 100).rows();
-        post.integer(1, v).integer(2, v).integer(3, PurchaseLedger).text(4, day).real(5, ass + duty).real(6, 0).integer(7, 1).rows();
-        post.integer(1, v).integer(2, v).integer(3, TaxLedger).text(4, day).real(5, vat).real(6, 0).integer(7, 2).rows();
-        post.integer(1, v).integer(2, v).integer(3, supplier).text(4, day).real(5, 0).real(6, net).integer(7, 3).rows();
+            lines.push_back({{"productcode", 1 + (v * 5 + s) % Items}, {"Quantity", 2}, {"Rate", 50},
+                             {"Amount", s == 1 ? 100.0 + v % 100 : 100.0}});
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", v}, {"chlnno", v}, {"chlndt", day}, {"entrytype", "Purchase"},
+                        {"invtype", "SupPurchase"}, {"clientcode", 3}, {"partycode", supplier}, {"purchasetype", "Cenvat"},
+                        {"TAXCODE", 2}, {"billno", "S-" + std::to_string(v)}, {"BillDate", day}, {"assamt", ass},
+                        {"cenvat", duty}, {"vatamt", vat}, {"netamt", net}},
+                       lines, {.written = false});
+        year::postings(rows, {{"ENTRYNO", v}, {"CHLNNO", v}, {"type", "SupPurchase"}, {"chlndate", day}},
+                       {{{"ledgercode", PurchaseLedger}, {"DR", ass + duty}, {"CR", 0.0}},
+                        {{"ledgercode", TaxLedger}, {"DR", vat}, {"CR", 0.0}},
+                        {{"ledgercode", supplier}, {"DR", 0.0}, {"CR", net}}});
     }
-    Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode, chlnno) "
-                      "VALUES (?, ?, ?, ?, ?, 3, ?)");
-    Statement noteLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, inwqty, okqty, rejectedqty, "
-                          "PURCHASEBAL, Rate) VALUES (?, ?, ?, ?, 10, 9, 1, ?, 50)");
     for (int n = 1; n <= Notes; ++n) {
-        note.integer(1, n).integer(2, n).text(3, benchraw::isoDay(n * 365 / Notes)).integer(4, 3 + n % (Suppliers - 2))
-            .text(5, n % 4 ? "AgPO" : "Inward").text(6, "DC-" + std::to_string(n)).rows();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerNote; ++s)
-            noteLine.integer(1, n).integer(2, n).integer(3, s).integer(4, 1 + (n * 5 + s) % Items).real(5, s % 3 ? 0 : 9).rows();
+            lines.push_back({{"materialcode", 1 + (n * 5 + s) % Items}, {"inwqty", 10}, {"okqty", 9}, {"rejectedqty", 1},
+                             {"PURCHASEBAL", s % 3 ? 0.0 : 9.0}, {"Rate", 50}});
+        year::document(rows, year::GoodsInward,
+                       {{"entryno", n}, {"Ginno", n}, {"Gindate", benchraw::isoDay(n * 365 / Notes)},
+                        {"supCode", 3 + n % (Suppliers - 2)}, {"entrytype", n % 4 ? "AgPO" : "Inward"}, {"clientcode", 3},
+                        {"chlnno", "DC-" + std::to_string(n)}},
+                       lines);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "quality/inspection.h"
 #include "quality/inspectionscreen.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -29,25 +30,25 @@ benchraw::CompanyFile &year()
         benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
         benchyear::items(w, {.count = Items, .part = "PART-"});
         benchyear::parties(w, {.count = Parties, .name = "Supplier ", .type = "Supplier"});
-        benchraw::Statement note(w, "INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, supCode, pono, entrytype, "
-                                    "clientcode) VALUES (?1, ?1, ?1, ?2, ?3, 'PO-' || ?1, 'AgPO', 3)");
-        benchraw::Statement line(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, pendingqi, REM) "
-                                    "VALUES (?1, ?1, ?2, ?3, 10, 10, ?4)");
+        year::RawRows rows(w);
         for (int n = 1; n <= Notes; ++n) {
-            note.integer(1, n).text(2, benchraw::isoDay((n - 1) * 365 / Notes)).integer(3, n % Parties + 1).run();
+            std::vector<year::Row> lines;
             for (int l = 1; l <= Lines; ++l)
-                line.integer(1, n).integer(2, l).integer(3, (n * 7 + l) % Items + 1).text(4, l == 1 ? "Y" : "N").run();
+                lines.push_back({{"materialcode", (n * 7 + l) % Items + 1}, {"okqty", 10}, {"pendingqi", 10},
+                                 {"REM", l == 1 ? "Y" : "N"}});
+            year::document(rows, year::GoodsInward,
+                           {{"entryno", n}, {"Ginno", n}, {"Ginno1", n}, {"Gindate", benchraw::isoDay((n - 1) * 365 / Notes)},
+                            {"supCode", n % Parties + 1}, {"pono", "PO-" + std::to_string(n)}, {"entrytype", "AgPO"},
+                            {"clientcode", 3}},
+                           lines);
         }
-        benchraw::Statement inspection(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode, "
-                                          "PRODUCTCODE, TXTGINQTY, TXTACCQTY, TXTREJ, MATERIALOK, billno, inspentryno) "
-                                          "VALUES (?1 + 20000, ?1, ?2, ?3, 'INRM', 3, ?4, 10, 8, 2, 'Material Ok', ?1, ?1)");
-        benchraw::Statement test(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, unitcode, description1) "
-                                    "VALUES (?1 + 20000, ?1, 1, 1, 2, 'spec')");
-        for (int i = 1; i <= Inspections; ++i) {
-            inspection.integer(1, i).text(2, benchraw::isoDay((i - 1) * 365 / Inspections)).integer(3, i % Parties + 1)
-                .integer(4, (i * 7 + 2) % Items + 1).run();
-            test.integer(1, i).run();
-        }
+        for (int i = 1; i <= Inspections; ++i)
+            year::document(rows, year::GoodsInward,
+                           {{"entryno", i + 20000}, {"Ginno", i}, {"Gindate", benchraw::isoDay((i - 1) * 365 / Inspections)},
+                            {"supCode", i % Parties + 1}, {"entrytype", "INRM"}, {"clientcode", 3},
+                            {"PRODUCTCODE", (i * 7 + 2) % Items + 1}, {"TXTGINQTY", 10}, {"TXTACCQTY", 8}, {"TXTREJ", 2},
+                            {"MATERIALOK", "Material Ok"}, {"billno", i}, {"inspentryno", i}},
+                           {{{"materialcode", 1}, {"unitcode", 2}, {"description1", "spec"}}});
         benchraw::Statement batch(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
                                      "bno, rem) VALUES (?1, ?2, ?1 % 2000 + 1, 3, 5, 'WIP', ?1, ?3)");
         for (int b = 1; b <= Batches; ++b)

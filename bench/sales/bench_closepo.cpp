@@ -9,6 +9,7 @@
 #include "platform/reports/reporttemplate.h"
 #include "sales/orderclosing.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -31,26 +32,28 @@ void fill(sqlite3 *w)
 {
     benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer"});
     benchyear::items(w, {.count = Items, .units = 0});
-    Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'EI', ?, ?, ?)");
-    Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) "
-                      "VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N')");
+    year::RawRows rows(w);
     for (int o = 1; o <= Orders; ++o) {
         const std::string number = "N-" + std::to_string(o);
-        head.integer(1, o).integer(2, 1 + o % Customers).text(3, number).text(4, isoDay(o * 300 / Orders)).run();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerOrder; ++s)
-            line.integer(1, o).text(2, number).text(3, number).integer(4, s).integer(5, 1 + o % Customers)
-                .integer(6, 1 + (o * 8 + s) % Items).run();
+            lines.push_back({{"PONO", number}, {"PONO1", number}, {"custcode", 1 + o % Customers},
+                             {"productcode", 1 + (o * 8 + s) % Items}, {"quantity", 100}, {"BalQty", 100}, {"rem", "N"}});
+        year::document(rows, year::Order,
+                       {{"entryno", o}, {"potype", "EI"}, {"CustCode", 1 + o % Customers}, {"PONo", number},
+                        {"PoDate", isoDay(o * 300 / Orders)}},
+                       lines);
     }
-    Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo) "
-                         "VALUES (?, ?, ?, 'Invoice', 'EI', ?, ?)");
-    Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES (?, ?, ?, ?, ?, 3)");
     for (int v = 1; v <= Invoices; ++v) {
         const int o = 1 + (v * 7919) % Orders;
         const std::string number = "N-" + std::to_string(o);
-        invoice.integer(1, v).integer(2, v).text(3, isoDay(std::min(364, o * 300 / Orders + 5)))
-            .integer(4, 1 + o % Customers).text(5, number).run();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerInvoice; ++s)
-            invoiceLine.integer(1, v).integer(2, v).text(3, number).integer(4, 1 + (o * 8 + s) % Items).integer(5, s).run();
+            lines.push_back({{"pono", number}, {"productcode", 1 + (o * 8 + s) % Items}, {"sno", s}, {"Quantity", 3}});
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", v}, {"chlnno", v}, {"chlndt", isoDay(std::min(364, o * 300 / Orders + 5))},
+                        {"entrytype", "Invoice"}, {"invtype", "EI"}, {"partycode", 1 + o % Customers}, {"PONo", number}},
+                       lines, {.written = false});
     }
 }
 

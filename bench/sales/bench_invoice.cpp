@@ -12,6 +12,7 @@
 #include "state/runstate.h"
 
 #include "bench/screenbench.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -50,19 +51,22 @@ void fill(sqlite3 *w)
             item.integer(1, i).text(2, "P-" + std::to_string(i)).text(3, "Item " + std::to_string(i)).rows();
             opening.integer(1, i).rows();
         }
-        Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, vehno) "
-                          "VALUES (?, ?, ?, 'Invoice', ?, ?, ?)");
-        Statement other(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, vehno) "
-                           "VALUES (?, ?, ?, 'DC', 'SUBCDC', ?, ?)");
+        year::RawRows rows(w);
+        const auto head = [&](int v, const std::string &day, const char *entrytype, const char *invtype,
+                              const std::vector<year::Row> &lines) {
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", v}, {"chlnno", v}, {"chlndt", day}, {"entrytype", entrytype}, {"invtype", invtype},
+                            {"partycode", 1 + v % Parties}, {"vehno", "MH-" + std::to_string(v % 900)}},
+                           lines, {.written = false});
+        };
+        // The delivery challans, without lines.
         for (int v = Invoices + 1; v <= Documents; ++v)
-            other.integer(1, v).integer(2, v).text(3, isoDay(v % 365)).integer(4, 1 + v % Parties)
-                .text(5, "MH-" + std::to_string(v % 900)).rows();
-        Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (?, ?, ?, 2)");
+            head(v, isoDay(v % 365), "DC", "SUBCDC", {});
         for (int v = 1; v <= Invoices; ++v) {
-            head.integer(1, v).integer(2, v).text(3, isoDay(v * 365 / Invoices)).text(4, v % 5 ? "EI" : "LI")
-                .integer(5, 1 + v % Parties).text(6, "MH-" + std::to_string(v % 900)).rows();
+            std::vector<year::Row> lines;
             for (int s = 1; s <= LinesPerInvoice; ++s)
-                line.integer(1, v).integer(2, v).integer(3, 1 + (v * 4 + s) % Items).rows();
+                lines.push_back({{"productcode", 1 + (v * 4 + s) % Items}, {"Quantity", 2}});
+            head(v, isoDay(v * 365 / Invoices), "Invoice", v % 5 ? "EI" : "LI", lines);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -43,29 +44,32 @@ void fill(sqlite3 *w)
         .integer(1, SalesLedger)
         .run();
     benchyear::items(w, {.count = Items, .rate = 100});
-    Statement order(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'EI', ?, ?, '2012-04-02')");
-    Statement orderLine(w, "INSERT INTO PODetail (entryno, PONO, SRNO, custcode, productcode, quantity, BalQty, rem) "
-                           "VALUES (?, ?, ?, ?, ?, 1000, 1000, 'N')");
+    year::RawRows rows(w);
     for (int o = 1; o <= Orders; ++o) {
         const int customer = 1 + o % Parties;
         const std::string number = "PO-" + std::to_string(o);
-        order.integer(1, o).integer(2, customer).text(3, number).rows();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerOrder; ++s)
-            orderLine.integer(1, o).text(2, number).integer(3, s).integer(4, customer).integer(5, s).rows();
+            lines.push_back({{"PONO", number}, {"custcode", customer}, {"productcode", s}, {"quantity", 1000},
+                             {"BalQty", 1000}, {"rem", "N"}});
+        year::document(rows, year::Order,
+                       {{"entryno", o}, {"potype", "EI"}, {"CustCode", customer}, {"PONo", number}, {"PoDate", "2012-04-02"}},
+                       lines);
     }
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo, netamt, "
-                      "clientcode, usercode) VALUES (?, ?, ?, 'Invoice', ?, ?, ?, 400, 3, 1)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, pono, sno) VALUES (?, ?, ?, ?, 2, ?, ?)");
-    Statement post(w, "INSERT INTO account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (int v = 1; v <= Invoices; ++v) {
         const int o = 1 + v % Orders;
-        const std::string type = v % 5 ? "EI" : "LI";
-        head.integer(1, v).integer(2, v).text(3, isoDay(v * 365 / Invoices)).text(4, type).integer(5, 1 + o % Parties)
-            .text(6, "PO-" + std::to_string(o)).rows();
+        const std::string type = v % 5 ? "EI" : "LI", number = "PO-" + std::to_string(o);
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerInvoice; ++s)
-            line.integer(1, v).integer(2, v).integer(3, s).integer(4, s).text(5, "PO-" + std::to_string(o)).integer(6, s).rows();
-        post.integer(1, v).integer(2, v).text(3, type).integer(4, 1).integer(5, 1 + o % Parties).real(6, 400).real(7, 0).rows();
-        post.integer(1, v).integer(2, v).text(3, type).integer(4, 2).integer(5, SalesLedger).real(6, 0).real(7, 400).rows();
+            lines.push_back({{"productcode", s}, {"Quantity", 2}, {"pono", number}, {"sno", s}});
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", v}, {"chlnno", v}, {"chlndt", isoDay(v * 365 / Invoices)}, {"entrytype", "Invoice"},
+                        {"invtype", type}, {"partycode", 1 + o % Parties}, {"PONo", number}, {"netamt", 400},
+                        {"clientcode", 3}, {"usercode", 1}},
+                       lines);
+        year::postings(rows, {{"EntryNo", v}, {"chlnno", v}, {"type", type}},
+                       {{{"ledgercode", 1 + o % Parties}, {"DR", 400.0}, {"CR", 0.0}},
+                        {{"ledgercode", SalesLedger}, {"DR", 0.0}, {"CR", 400.0}}});
     }
 }
 

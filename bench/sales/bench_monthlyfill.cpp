@@ -9,6 +9,7 @@
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -34,18 +35,19 @@ void fill(sqlite3 *w)
     benchyear::parties(w, {.count = Customers, .name = "Customer ", .type = "Customer"});
     benchraw::exec(w, "INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES (100, 'VAT 12.5%', 'Customer')");
     benchyear::items(w, {.count = Items});
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode) "
-                      "VALUES (?, ?, ?, 'DC', 'SUBCDC', ?, 3)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, sno, productcode, Quantity, BalQty, UnitCode, Rate, "
-                      "Amount, TAXCODE, taxamt, billnoi, challanno, chlndti) "
-                      "VALUES (?, ?, ?, ?, ?, 5, 5, 1, 10, 50, 100, 6.25, ?, ?, ?)");
+    year::RawRows rows(w);
     for (int c = 1; c <= Challans; ++c) {
         const std::string day = isoDay(c * 365 / Challans);
-        head.integer(1, c).integer(2, c).text(3, day).integer(4, 1 + c % Customers).rows();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerChallan; ++s)
-            line.integer(1, c).integer(2, c).integer(3, s).integer(4, s).integer(5, 1 + (c * 4 + s) % Items)
-                .text(6, std::to_string(c % 300)).text(7, "CH-" + std::to_string((c * 7 + s) % 1000)).text(8, day)
-                .rows();
+            lines.push_back({{"sno", s}, {"productcode", 1 + (c * 4 + s) % Items}, {"Quantity", 5}, {"BalQty", 5},
+                             {"UnitCode", 1}, {"Rate", 10}, {"Amount", 50}, {"TAXCODE", 100}, {"taxamt", 6.25},
+                             {"billnoi", std::to_string(c % 300)}, {"challanno", "CH-" + std::to_string((c * 7 + s) % 1000)},
+                             {"chlndti", day}});
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", c}, {"chlnno", c}, {"chlndt", day}, {"entrytype", "DC"}, {"invtype", "SUBCDC"},
+                        {"partycode", 1 + c % Customers}, {"clientcode", 3}},
+                       lines);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/testing.h"
 #include "sales/frmpo.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -43,38 +44,41 @@ void fill(sqlite3 *w)
         benchyear::numberedUnits(w, 5);
         benchyear::items(w, {.count = Items, .units = 5, .rate = 10, .ratePlusCode = true, .type = "Finish goods"});
 
-        Statement head(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, amendmentno, clientcode, "
-                          "usercode, TotalAmt, Filltype) VALUES (?, 'EI', ?, ?, ?, ?, 3, 1, 0, 'FB')");
-        Statement line(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                          "rem, unitcode, Rate, amount) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 10, 1000)");
-        auto order = [&](int entry, int customer, int lines, const std::string &date) {
+        year::RawRows rows(w);
+        auto order = [&](int entry, int customer, int count, const std::string &date) {
             const std::string number = "N-" + std::to_string(entry);
-            head.integer(1, entry).integer(2, customer).text(3, number).text(4, date).integer(5, entry).run();
-            for (int s = 1; s <= lines; ++s)
-                line.integer(1, entry).text(2, number).text(3, number).integer(4, s).integer(5, customer)
-                    .integer(6, 1 + (entry * 8 + s) % Items).run();
+            std::vector<year::Row> lines;
+            for (int s = 1; s <= count; ++s)
+                lines.push_back({{"PONO", number}, {"PONO1", number}, {"custcode", customer},
+                                 {"productcode", 1 + (entry * 8 + s) % Items}, {"quantity", 100}, {"BalQty", 100},
+                                 {"rem", "N"}, {"unitcode", 1}, {"Rate", 10}, {"amount", 1000}});
+            year::document(rows, year::Order,
+                           {{"entryno", entry}, {"potype", "EI"}, {"CustCode", customer}, {"PONo", number},
+                            {"PoDate", date}, {"amendmentno", entry}, {"clientcode", 3}, {"usercode", 1},
+                            {"TotalAmt", 0}, {"Filltype", "FB"}},
+                           lines);
         };
         for (int o = 1; o <= Orders; ++o)
             order(o, 1 + o % Customers, LinesPerOrder, isoDay(o * 365 / Orders));
         order(SavedEntry, SavedCustomer, SavedLines, isoDay(10));
 
-        Statement invoice(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, PONo) "
-                             "VALUES (?, ?, ?, 'Invoice', 'EI', ?, ?)");
-        Statement invoiceLine(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
-                                 "VALUES (?, ?, ?, ?, ?, 10)");
         for (int v = 1; v <= Invoices; ++v) {
             // Most quote an order of the year; every 500th the saved order's lines.
             const bool saved = v % 500 == 0;
             const int entry = saved ? SavedEntry : 1 + (v * 7919) % Orders;
             const int customer = saved ? SavedCustomer : 1 + entry % Customers;
             const std::string number = "N-" + std::to_string(entry);
-            invoice.integer(1, v).integer(2, v).text(3, isoDay(saved ? 200 : std::min(364, entry * 365 / Orders + 5)))
-                .integer(4, customer).text(5, number).run();
+            std::vector<year::Row> lines;
             for (int s = 1; s <= LinesPerInvoice; ++s) {
                 const int sno = saved ? 1 + (v / 500 * 4 + s) % SavedLines : s;
-                invoiceLine.integer(1, v).integer(2, v).text(3, number)
-                    .integer(4, 1 + (entry * 8 + sno) % Items).integer(5, sno).run();
+                lines.push_back({{"pono", number}, {"productcode", 1 + (entry * 8 + sno) % Items}, {"sno", sno},
+                                 {"Quantity", 10}});
             }
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", v}, {"chlnno", v},
+                            {"chlndt", isoDay(saved ? 200 : std::min(364, entry * 365 / Orders + 5))},
+                            {"entrytype", "Invoice"}, {"invtype", "EI"}, {"partycode", customer}, {"PONo", number}},
+                           lines, {.written = false});
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "state/runstate.h"
 
 #include "bench/rawsqlite.h"
+#include "tests/year/documents.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -38,27 +39,25 @@ void fill(sqlite3 *w)
             party.null(4).null(5);
         party.rows();
     }
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, netamt, "
-                      "billno, txtnoofbox, TAXCODE, vatamt, subtotal, RejAmt) VALUES (?, ?, ?, ?, ?, 3, ?, ?, ?, 30, ?, "
-                      "?, ?, ?)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, Amount) VALUES (?, ?, ?)");
-    Statement post(w, "INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    year::RawRows rows(w);
     for (int b = 1; b <= Bills; ++b) {
         const bool purchase = b % 5 == 0;
         const int party = purchase ? 5 * (1 + b % (Parties / 5 - 1)) : 3 + b % (Parties - 3);
         const std::string day = benchraw::isoDay(b * 365 / Bills);
         const double value = 1000 + b % 500, vat = value * 0.125, net = value + vat;
-        head.integer(1, b).integer(2, b).text(3, day).text(4, purchase ? "Purchase" : "Invoice")
-            .text(5, purchase ? "SupPurchase" : "EI").integer(6, party).real(7, net).text(8, "B-" + std::to_string(b))
-            .integer(9, purchase ? InputVat : OutputVat).real(10, vat).real(11, purchase ? 0 : value)
-            .real(12, purchase ? value : 0).rows();
-        line.integer(1, b).integer(2, b).real(3, value / 2).rows();
-        line.integer(1, b).integer(2, b).real(3, value / 2).rows();
         const char *type = purchase ? "SupPurchase" : "EI";
-        post.integer(1, b).integer(2, b).text(3, type).integer(4, party).text(5, day).real(6, purchase ? 0 : net)
-            .real(7, purchase ? net : 0).rows();
-        post.integer(1, b).integer(2, b).text(3, type).integer(4, purchase ? InputVat : OutputVat).text(5, day)
-            .real(6, purchase ? vat : 0).real(7, purchase ? 0 : vat).rows();
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", b}, {"chlnno", b}, {"chlndt", day}, {"entrytype", purchase ? "Purchase" : "Invoice"},
+                        {"invtype", type}, {"clientcode", 3}, {"partycode", party}, {"netamt", net},
+                        {"billno", "B-" + std::to_string(b)}, {"txtnoofbox", 30},
+                        {"TAXCODE", purchase ? InputVat : OutputVat}, {"vatamt", vat}, {"subtotal", purchase ? 0 : value},
+                        {"RejAmt", purchase ? value : 0}},
+                       {{{"Amount", value / 2}}, {{"Amount", value / 2}}}, {.written = false});
+        year::postings(rows, {{"ENTRYNO", b}, {"CHLNNO", b}, {"type", type}, {"chlndate", day}},
+                       {{{"ledgercode", party}, {"DR", purchase ? 0 : net}, {"CR", purchase ? net : 0}},
+                        {{"ledgercode", purchase ? InputVat : OutputVat}, {"DR", purchase ? vat : 0},
+                         {"CR", purchase ? 0 : vat}}},
+                       {.written = false});
     }
     Statement voucher(w, "INSERT INTO PayRecHeader (EntryNo, custcode, entrydate, chqno, chqdate, totalamt) "
                          "VALUES (?, ?, ?, ?, ?, 0)");

@@ -14,6 +14,7 @@
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -40,23 +41,24 @@ void fill(sqlite3 *w)
     benchyear::parties(w, {.count = Parties, .type = "Customer", .city = "City ", .cities = 40, .group = 14,
                            .ledgers = 2, .ledgerGroup = 6});
     benchyear::items(w, {.count = Items, .rate = 100});
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, assamt, "
-                      "vatamt, netamt) VALUES (?, ?, ?, 'Invoice', ?, 3, ?, ?, ?, ?)");
-    Statement line(w, "INSERT INTO InvDtl (EntryNo, chlnno, productcode, quantity, amount) VALUES (?, ?, ?, 2, ?)");
-    Statement post(w, "INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR, SRNO) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     benchraw::exec(w, "INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (1, '2012-04-01', -1000)");
+    year::RawRows rows(w);
     for (int v = 1; v <= Invoices; ++v) {
         const std::string day = isoDay(v * 365 / Invoices), kind = v % 5 ? "EI" : "LI";
         const double ass = 100.0 * LinesPerInvoice + v % 100, vat = ass * 0.125, net = ass + vat;
         const int customer = 3 + v % (Parties - 2);
-        head.integer(1, v).integer(2, v).text(3, day).text(4, kind).integer(5, customer).real(6, ass).real(7, vat)
-            .real(8, net).rows();
+        std::vector<year::Row> lines;
         for (int s = 1; s <= LinesPerInvoice; ++s)
-            line.integer(1, v).integer(2, v).integer(3, 1 + (v * 5 + s) % Items).real(4, s == 1 ? 100 + v % 100 : 100).rows();
-        post.integer(1, v).integer(2, v).text(3, kind).integer(4, customer).text(5, day).real(6, net).real(7, 0).integer(8, 1).rows();
-        post.integer(1, v).integer(2, v).text(3, kind).integer(4, SalesLedger).text(5, day).real(6, 0).real(7, ass).integer(8, 2).rows();
-        post.integer(1, v).integer(2, v).text(3, kind).integer(4, TaxLedger).text(5, day).real(6, 0).real(7, vat).integer(8, 3).rows();
+            lines.push_back({{"productcode", 1 + (v * 5 + s) % Items}, {"quantity", 2},
+                             {"amount", s == 1 ? 100.0 + v % 100 : 100.0}});
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", v}, {"chlnno", v}, {"chlndt", day}, {"entrytype", "Invoice"}, {"invtype", kind},
+                        {"clientcode", 3}, {"partycode", customer}, {"assamt", ass}, {"vatamt", vat}, {"netamt", net}},
+                       lines, {.written = false});
+        year::postings(rows, {{"ENTRYNO", v}, {"CHLNNO", v}, {"type", kind}, {"chlndate", day}},
+                       {{{"ledgercode", customer}, {"DR", net}, {"CR", 0.0}},
+                        {{"ledgercode", SalesLedger}, {"DR", 0.0}, {"CR", ass}},
+                        {{"ledgercode", TaxLedger}, {"DR", 0.0}, {"CR", vat}}});
     }
 }
 

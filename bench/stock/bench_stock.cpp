@@ -14,6 +14,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/system/system.h"
 #include "state/runstate.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -47,16 +48,8 @@ void fill(sqlite3 *w)
         if (i <= VendorOpenings)
             partyOpening.integer(1, i).integer(2, Vendor).run();
     }
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, TIMEALL, entrytype, invtype, partycode, billno, dono, "
-                      "exciseflag) VALUES (?, ?, ?, '1899-12-30 10:00:00', ?, ?, ?, ?, '', 1)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Amount, challanno, size1) "
-                      "VALUES (?, ?, ?, ?, ?, 'C 1', 'Worker')");
-    Statement gin(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, chlnno, supCode, entrytype, TIMEALL) "
-                     "VALUES (?, ?, ?, '77', ?, ?, '1899-12-30 10:00:00')");
-    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, materialcode, okqty, amount, STOCKEFFECT) VALUES (?, ?, ?, ?, ?, 'Y')");
-    Statement wip(w, "INSERT INTO wipHeader (EntryNO, EntryDate, TIMEALL, productcode, productqty, type, bno, TXTTOTAMT) "
-                     "VALUES (?, ?, '1899-12-30 10:00:00', ?, 5, ?, ?, 100)");
-    Statement wipLine(w, "INSERT INTO wipDetail (entryno, MaterialProdCode, productqty, amount, SCRAPQTY) VALUES (?, ?, 2, 20, ?)");
+    year::RawRows rows(w);
+    const char *const time = "1899-12-30 10:00:00";
     const char *const kinds[][2] = {{"Purchase", "SupPurchase"}, {"Invoice", "EI"},  {"Material Receipt", "MR"},
                                     {"Invoice", "LI"},           {"Outward", "CO"},  {"IssueSlip", "IS"},
                                     {"Invoice", "CN"},           {"Invoice", "Purchaserejection"},
@@ -66,19 +59,31 @@ void fill(sqlite3 *w)
         const std::string day = isoDay(h * 360 / Heads);
         const int partyCode = h % 10 == 0 ? Vendor : 1 + h % Parties;
         const auto itemOf = [h](int s) { return 1 + (h * 7 + s * 13) % Items; };
+        std::vector<year::Row> lines;
         if (k <= 8) {
-            head.integer(1, h).integer(2, h).text(3, day).text(4, kinds[k][0]).text(5, kinds[k][1]).integer(6, partyCode)
-                .text(7, std::to_string(h) + "/A").run();
             for (int s = 1; s <= 2; ++s)
-                line.integer(1, h).integer(2, h).integer(3, itemOf(s)).real(4, 1 + s).real(5, 10 * s).run();
+                lines.push_back({{"productcode", itemOf(s)}, {"Quantity", 1.0 + s}, {"Amount", 10.0 * s},
+                                 {"challanno", "C 1"}, {"size1", "Worker"}});
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", h}, {"chlnno", h}, {"chlndt", day}, {"TIMEALL", time}, {"entrytype", kinds[k][0]},
+                            {"invtype", kinds[k][1]}, {"partycode", partyCode}, {"billno", std::to_string(h) + "/A"},
+                            {"dono", ""}, {"exciseflag", 1}},
+                           lines, {.written = false});
         } else if (k == 9) {
-            gin.integer(1, h).integer(2, h).text(3, day).integer(4, partyCode).text(5, h % 2 ? "AgPO" : "Inward").run();
             for (int s = 1; s <= 2; ++s)
-                ginLine.integer(1, h).integer(2, h).integer(3, itemOf(s)).real(4, 3).real(5, 30).run();
+                lines.push_back({{"materialcode", itemOf(s)}, {"okqty", 3.0}, {"amount", 30.0}, {"STOCKEFFECT", "Y"}});
+            year::document(rows, year::GoodsInward,
+                           {{"entryno", h}, {"Ginno", h}, {"Gindate", day}, {"chlnno", "77"}, {"supCode", partyCode},
+                            {"entrytype", h % 2 ? "AgPO" : "Inward"}, {"TIMEALL", time}},
+                           lines, {.written = false});
         } else {
-            wip.integer(1, h).text(2, day).integer(3, itemOf(0)).text(4, kinds[k][0]).integer(5, h).run();
             for (int s = 1; s <= 2; ++s)
-                wipLine.integer(1, h).integer(2, itemOf(s)).real(3, s == 1 ? 0.5 : 0).run();
+                lines.push_back({{"MaterialProdCode", itemOf(s)}, {"productqty", 2}, {"amount", 20},
+                                 {"SCRAPQTY", s == 1 ? 0.5 : 0.0}});
+            year::document(rows, year::Production,
+                           {{"EntryNO", h}, {"EntryDate", day}, {"TIMEALL", time}, {"productcode", itemOf(0)},
+                            {"productqty", 5}, {"type", kinds[k][0]}, {"bno", h}, {"TXTTOTAMT", 100}},
+                           lines, {.written = false});
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -46,32 +47,36 @@ void fill(sqlite3 *w)
             .integer(4, 1 + i % Parties).rows();
         opening.integer(1, i).rows();
     }
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) VALUES (?, ?, ?, ?, ?, ?)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES (?, ?, ?, 2)");
+    year::RawRows rows(w);
+    const auto lines = [](int first, const char *item, std::vector<year::Column> same) {
+        std::vector<year::Row> all;
+        for (int s = 1; s <= 4; ++s) {
+            year::Row line{{item, 1 + (first * 4 + s) % Items}};
+            line.insert(line.end(), same.begin(), same.end());
+            all.push_back(line);
+        }
+        return all;
+    };
     const char *kinds[][2] = {{"Invoice", "EI"}, {"Purchase", "SupPurchase"}, {"IssueSlip", "IS"}};
     int entry = 0;
     for (const auto &kind : kinds)
         for (int v = 1; v <= Documents / 4; ++v) {
             ++entry;
-            head.integer(1, entry).integer(2, v).text(3, isoDay(v * 365 / (Documents / 4))).text(4, kind[0])
-                .text(5, kind[1]).integer(6, 1 + entry % Parties).rows();
-            for (int s = 1; s <= 4; ++s)
-                line.integer(1, entry).integer(2, v).integer(3, 1 + (entry * 4 + s) % Items).rows();
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", entry}, {"chlnno", v}, {"chlndt", isoDay(v * 365 / (Documents / 4))},
+                            {"entrytype", kind[0]}, {"invtype", kind[1]}, {"partycode", 1 + entry % Parties}},
+                           lines(entry, "productcode", {{"Quantity", 2}}), {.written = false});
         }
-    Statement gin(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, entrytype, supcode) VALUES (?, ?, ?, 'AgPO', ?)");
-    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, materialcode, okqty) VALUES (?, ?, ?, 3)");
-    for (int g = 1; g <= Documents / 4; ++g) {
-        gin.integer(1, g).integer(2, g).text(3, isoDay(g * 365 / (Documents / 4))).integer(4, 1 + g % Parties).rows();
-        for (int s = 1; s <= 4; ++s)
-            ginLine.integer(1, g).integer(2, g).integer(3, 1 + (g * 4 + s) % Items).rows();
-    }
-    Statement wip(w, "INSERT INTO wipHeader (EntryNO, EntryDate, productcode, productqty, type) VALUES (?, ?, ?, 4, 'Transfer')");
-    Statement wipLine(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty, SCRAPQTY) VALUES (?, ?, ?, 1, 0)");
-    for (int t = 1; t <= Documents / 4; ++t) {
-        wip.integer(1, t).text(2, isoDay(t * 365 / (Documents / 4))).integer(3, 1 + t % Items).rows();
-        for (int s = 1; s <= 4; ++s)
-            wipLine.integer(1, s).integer(2, t).integer(3, 1 + (t * 4 + s) % Items).rows();
-    }
+    for (int g = 1; g <= Documents / 4; ++g)
+        year::document(rows, year::GoodsInward,
+                       {{"entryno", g}, {"Ginno", g}, {"Gindate", isoDay(g * 365 / (Documents / 4))}, {"entrytype", "AgPO"},
+                        {"supcode", 1 + g % Parties}},
+                       lines(g, "materialcode", {{"okqty", 3}}), {.written = false});
+    for (int t = 1; t <= Documents / 4; ++t)
+        year::document(rows, year::Production,
+                       {{"EntryNO", t}, {"EntryDate", isoDay(t * 365 / (Documents / 4))}, {"productcode", 1 + t % Items},
+                        {"productqty", 4}, {"type", "Transfer"}},
+                       lines(t, "MaterialProdCode", {{"productqty", 1}, {"SCRAPQTY", 0}}));
     Statement op(w, "INSERT OR IGNORE INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (?, ?, '2012-04-01', 1)");
     for (int p = 1; p <= Parties; ++p)
         op.integer(1, 1 + p % Items).integer(2, p).rows();

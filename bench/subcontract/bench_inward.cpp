@@ -11,6 +11,7 @@
 #include "state/runstate.h"
 #include "subcontract/annexure4.h"
 #include "subcontract/frminwmain.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -41,38 +42,41 @@ void fill(sqlite3 *w)
     benchyear::parties(w, {.count = Parties, .name = "Works ", .type = "Sub Contractor"});
     benchyear::items(w, {.count = Items, .rate = 10, .ratePlusCode = true});
 
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode, "
-                      "usercode, processcode) VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, 3, 1, 1)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, "
-                      "rem, UnitCode) VALUES (?, ?, ?, ?, ?, 20, 20, 20, 'N', 1)");
-    Statement ginHead(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode, chlnno) "
-                         "VALUES (?, ?, ?, ?, 'Inward', 3, ?)");
-    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, inwqty, okqty, outchlnno, outentryno, "
-                         "POSRNO, OUTdate, REM, PURCHASEBAL, STOCKEFFECT) VALUES (?, ?, ?, ?, 5, 5, ?, ?, ?, ?, 'N', 5, 'Y')");
-    for (int c = 1; c <= Challans; ++c) {
-        const int p = 1 + c % Parties;
-        const std::string date = isoDay(c * 300 / Challans);
-        head.integer(1, c).integer(2, c).text(3, std::to_string(c)).text(4, date).integer(5, p).run();
-        ginHead.integer(1, c).integer(2, c).text(3, isoDay(c * 300 / Challans + 20)).integer(4, p)
-            .text(5, "S-" + std::to_string(c)).run();
-        for (int s = 1; s <= LinesEach; ++s) {
-            const int it = 1 + (c * LinesEach + s) % Items;
-            line.integer(1, c).integer(2, c).integer(3, s).integer(4, s).integer(5, it).run();
-            ginLine.integer(1, c).integer(2, c).integer(3, s - 1).integer(4, it).integer(5, c).integer(6, c).integer(7, s)
-                .text(8, date).run();
+    // A challan and the note that brings 5 of each of its lines back.
+    year::RawRows rows(w);
+    const auto challan = [&](int entry, int p, const std::string &date, const std::vector<int> &items, int note,
+                             const std::string &noteDate, const std::string &theirChallan) {
+        std::vector<year::Row> lines, returned;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const int s = int(k) + 1;
+            lines.push_back({{"POSRNO", s}, {"productcode", items[k]}, {"Quantity", 20}, {"BalQty", 20},
+                             {"outwardpending", 20}, {"rem", "N"}, {"UnitCode", 1}});
+            returned.push_back({{"materialcode", items[k]}, {"inwqty", 5}, {"okqty", 5}, {"outchlnno", entry},
+                                {"outentryno", entry}, {"POSRNO", s}, {"OUTdate", date}, {"REM", "N"},
+                                {"PURCHASEBAL", 5}, {"STOCKEFFECT", "Y"}});
         }
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", entry}, {"billno", std::to_string(entry)}, {"chlndt", date},
+                        {"entrytype", "Outward"}, {"invtype", "CO"}, {"partycode", p}, {"clientcode", 3}, {"usercode", 1},
+                        {"processcode", 1}},
+                       lines);
+        year::document(rows, year::GoodsInward,
+                       {{"entryno", note}, {"Ginno", note}, {"Gindate", noteDate}, {"supCode", p}, {"entrytype", "Inward"},
+                        {"clientcode", 3}, {"chlnno", theirChallan}},
+                       returned, {.first = 0});
+    };
+    for (int c = 1; c <= Challans; ++c) {
+        std::vector<int> items;
+        for (int s = 1; s <= LinesEach; ++s)
+            items.push_back(1 + (c * LinesEach + s) % Items);
+        challan(c, 1 + c % Parties, isoDay(c * 300 / Challans), items, c, isoDay(c * 300 / Challans + 20),
+                "S-" + std::to_string(c));
     }
     // The challan of 50 lines and the note that brings 5 of each back.
-    const std::string date = isoDay(10);
-    head.integer(1, SavedChallan).integer(2, SavedChallan).text(3, std::to_string(SavedChallan)).text(4, date)
-        .integer(5, SavedParty).run();
-    ginHead.integer(1, SavedNote).integer(2, SavedNote).text(3, isoDay(30)).integer(4, SavedParty).text(5, "S-SAVED").run();
-    for (int s = 1; s <= SavedLines; ++s) {
-        const int it = 1 + s % Items;
-        line.integer(1, SavedChallan).integer(2, SavedChallan).integer(3, s).integer(4, s).integer(5, it).run();
-        ginLine.integer(1, SavedNote).integer(2, SavedNote).integer(3, s - 1).integer(4, it).integer(5, SavedChallan)
-            .integer(6, SavedChallan).integer(7, s).text(8, date).run();
-    }
+    std::vector<int> items;
+    for (int s = 1; s <= SavedLines; ++s)
+        items.push_back(1 + s % Items);
+    challan(SavedChallan, SavedParty, isoDay(10), items, SavedNote, isoDay(30), "S-SAVED");
 }
 
 benchraw::CompanyFile &company()

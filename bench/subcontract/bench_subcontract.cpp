@@ -14,6 +14,7 @@
 #include "platform/reports/reporttemplate.h"
 #include "subcontract/frm57a4.h"
 #include "subcontract/rptchallanreg.h"
+#include "tests/year/documents.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -51,53 +52,55 @@ void fill(sqlite3 *w)
 
     // The orders: order o of party 1 + o % Parties, its lines serials 1 to 4; the saved challan's
     // party has order 0 of 50 lines.
-    Statement orderHead(w, "INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (?, 'IPO', ?, ?, ?)");
-    Statement orderLine(w, "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                           "rem, unitcode, rate) VALUES (?, ?, ?, ?, ?, ?, 100, 100, 'N', 1, 5)");
-    auto order = [&](int o, int p, int lines) {
-        orderHead.integer(1, o + 1).integer(2, p).text(3, orderNo(o)).text(4, isoDay(0)).run();
-        for (int s = 1; s <= lines; ++s)
-            orderLine.integer(1, o + 1).text(2, orderNo(o)).text(3, orderNo(o)).integer(4, s).integer(5, p)
-                .integer(6, 1 + (o * LinesEach + s) % Items).run();
+    year::RawRows rows(w);
+    auto order = [&](int o, int p, int count) {
+        std::vector<year::Row> lines;
+        for (int s = 1; s <= count; ++s)
+            lines.push_back({{"PONO", orderNo(o)}, {"PONO1", orderNo(o)}, {"custcode", p},
+                             {"productcode", 1 + (o * LinesEach + s) % Items}, {"quantity", 100}, {"BalQty", 100},
+                             {"rem", "N"}, {"unitcode", 1}, {"rate", 5}});
+        year::document(rows, year::Order,
+                       {{"entryno", o + 1}, {"potype", "IPO"}, {"CustCode", p}, {"PONo", orderNo(o)}, {"PoDate", isoDay(0)}},
+                       lines);
     };
     order(0, SavedParty, SavedLines);
     for (int o = 1; o < Orders; ++o)
         order(o, 1 + o % Parties, LinesEach);
 
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode, "
-                      "usercode) VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, 3, 1)");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, "
-                      "rem, pono, podate, UnitCode, processcode) VALUES (?, ?, ?, ?, ?, 20, 20, 20, 'N', ?, ?, 1, 1)");
-    Statement ginHead(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
-                         "VALUES (?, ?, ?, ?, 'Inward', 3)");
-    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, outchlnno, outentryno, POSRNO, "
-                         "OUTdate) VALUES (?, ?, ?, ?, 5, ?, ?, ?, ?)");
+    // A challan of its order's lines and the note that brings the first `back` of them back.
+    const auto challan = [&](int entry, int number, int p, const std::string &date, int o, int count,
+                             const std::vector<int> &items, const std::string &noteDate, int back) {
+        std::vector<year::Row> lines, returned;
+        for (int s = 1; s <= count; ++s) {
+            const int it = items[std::size_t(s - 1)];
+            lines.push_back({{"POSRNO", s}, {"productcode", it}, {"Quantity", 20}, {"BalQty", 20}, {"outwardpending", 20},
+                             {"rem", "N"}, {"pono", orderNo(o)}, {"podate", isoDay(0)}, {"UnitCode", 1},
+                             {"processcode", 1}});
+            if (s <= back)
+                returned.push_back({{"materialcode", it}, {"okqty", 5}, {"outchlnno", number}, {"outentryno", entry},
+                                    {"POSRNO", s}, {"OUTdate", date}});
+        }
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"billno", std::to_string(number)}, {"chlndt", date},
+                        {"entrytype", "Outward"}, {"invtype", "CO"}, {"partycode", p}, {"clientcode", 3}, {"usercode", 1}},
+                       lines);
+        year::document(rows, year::GoodsInward,
+                       {{"entryno", entry}, {"Ginno", entry}, {"Gindate", noteDate}, {"supCode", p}, {"entrytype", "Inward"},
+                        {"clientcode", 3}},
+                       returned);
+    };
     for (int c = 1; c <= Challans; ++c) {
         const int o = 1 + c % (Orders - 1), p = 1 + o % Parties;
-        const std::string date = isoDay(c * 300 / Challans);
-        head.integer(1, c).integer(2, c).text(3, std::to_string(c)).text(4, date).integer(5, p).run();
-        ginHead.integer(1, c).integer(2, c).text(3, isoDay(c * 300 / Challans + 20)).integer(4, p).run();
-        for (int s = 1; s <= LinesEach; ++s) {
-            const int it = 1 + (o * LinesEach + s) % Items;
-            line.integer(1, c).integer(2, c).integer(3, s).integer(4, s).integer(5, it).text(6, orderNo(o))
-                .text(7, isoDay(0)).run();
-            ginLine.integer(1, c).integer(2, c).integer(3, s).integer(4, it).integer(5, c).integer(6, c).integer(7, s)
-                .text(8, date).run();
-        }
+        std::vector<int> items;
+        for (int s = 1; s <= LinesEach; ++s)
+            items.push_back(1 + (o * LinesEach + s) % Items);
+        challan(c, c, p, isoDay(c * 300 / Challans), o, LinesEach, items, isoDay(c * 300 / Challans + 20), LinesEach);
     }
     // The saved challan, each line from the order line of its serial; part has come back.
-    const std::string date = isoDay(10);
-    head.integer(1, SavedEntry).integer(2, SavedNumber).text(3, std::to_string(SavedNumber)).text(4, date)
-        .integer(5, SavedParty).run();
-    ginHead.integer(1, SavedEntry).integer(2, SavedEntry).text(3, isoDay(30)).integer(4, SavedParty).run();
-    for (int s = 1; s <= SavedLines; ++s) {
-        const int it = 1 + s % Items;
-        line.integer(1, SavedEntry).integer(2, SavedNumber).integer(3, s).integer(4, s).integer(5, it)
-            .text(6, orderNo(0)).text(7, isoDay(0)).run();
-        if (s <= 20)
-            ginLine.integer(1, SavedEntry).integer(2, SavedEntry).integer(3, s).integer(4, it).integer(5, SavedNumber)
-                .integer(6, SavedEntry).integer(7, s).text(8, date).run();
-    }
+    std::vector<int> items;
+    for (int s = 1; s <= SavedLines; ++s)
+        items.push_back(1 + s % Items);
+    challan(SavedEntry, SavedNumber, SavedParty, isoDay(10), 0, SavedLines, items, isoDay(30), 20);
 }
 
 benchraw::CompanyFile &company()

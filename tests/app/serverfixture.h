@@ -12,8 +12,10 @@
 #include "tests/app/shellfixture.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/serverdb.h"
+#include "tests/year/documents.h"
 
 #include <memory>
+#include <vector>
 
 namespace shelltest {
 
@@ -70,13 +72,11 @@ protected:
             const char *type;
             int lines;
         } docs[] = {{1, 10, "DC", 3}, {2, 11, "IssueSlip", 0}, {3, 12, "Invoice", 1}};
-        for (const auto &d : docs) {
-            c.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, entrytype, clientcode) VALUES (?, ?, ?, 3)"),
-                      {d.entry, d.challan, QString::fromLatin1(d.type)});
-            for (int l = 1; l <= d.lines; ++l)
-                c.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, srno) VALUES (?, ?, ?)"),
-                          {d.entry, d.challan, l});
-        }
+        year::ConnectionRows rows(c);
+        for (const auto &d : docs)
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", d.entry}, {"chlnno", d.challan}, {"entrytype", d.type}, {"clientcode", 3}},
+                           std::vector<year::Row>(std::size_t(d.lines)));
         c.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partyname) VALUES (1, 3, 'Cash'), "
                                  "(2, 3, 'Ravi Steels')"));
         const rt::Variant day(rt::Date::fromYmd(year - 1, 6, 5));

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "tests/year/documents.h"
 
 namespace returnfixture {
 
@@ -71,14 +72,16 @@ protected:
     };
     void doc(const Doc &d)
     {
-        db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, chptcode, CT, "
-                                    "cenper, eduper, hedper, assamt, cenvat, edamt, hedamt) "
-                                    "VALUES (?, ?, ?, ?, ?, 3, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {d.entry, d.entry, QString::fromLatin1(d.date), QString::fromLatin1(d.entrytype), QString::fromLatin1(d.invtype),
-                      d.chapter, QString::fromLatin1(d.ct), d.cenper, d.eduper, d.hedper, d.assamt, d.cenvat, d.edamt, d.hedamt});
+        std::vector<year::Row> lines;
         for (double q : d.lines)
-            db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, chptcode) VALUES (?, ?, 1, ?, ?)"),
-                         {d.entry, d.entry, q, d.chapter});
+            lines.push_back({{"productcode", 1}, {"Quantity", q}, {"chptcode", d.chapter}});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", d.entry}, {"chlnno", d.entry}, {"chlndt", d.date}, {"entrytype", d.entrytype},
+                        {"invtype", d.invtype}, {"clientcode", 3}, {"chptcode", d.chapter}, {"CT", d.ct},
+                        {"cenper", d.cenper}, {"eduper", d.eduper}, {"hedper", d.hedper}, {"assamt", d.assamt},
+                        {"cenvat", d.cenvat}, {"edamt", d.edamt}, {"hedamt", d.hedamt}},
+                       lines, {.written = false});
     }
     std::vector<QStringList> clearances()
     {

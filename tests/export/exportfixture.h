@@ -10,6 +10,7 @@
 #include "state/runstate.h"
 
 #include <QXmlStreamReader>
+#include "tests/year/documents.h"
 
 class ExportTest : public testsupport::ScreenTest {
 protected:
@@ -61,14 +62,17 @@ public:
                   double net, const std::vector<Line> &lines, const char *billno = nullptr, const char *billdate = nullptr,
                   const char *remark = "Urgent", int company = 3)
     {
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode, netamt, "
-                     "vatper, subtotal, remark, billno, BillDate, acno) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 4, ?, ?, ?, ?, 5)",
-                     {entry, number, date, entrytype, invtype, party, company, net, net == 10400 ? 10000.0 : net - 200,
-                      remark, billno ? rt::Variant(billno) : rt::Variant::null(),
-                      billdate ? rt::Variant(billdate) : rt::Variant::null()});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"chlndt", date}, {"entrytype", entrytype},
+                        {"invtype", invtype}, {"partycode", party}, {"clientcode", company}, {"netamt", net},
+                        {"vatper", 4}, {"subtotal", net == 10400 ? 10000.0 : net - 200}, {"remark", remark},
+                        {"billno", billno}, {"BillDate", billdate}, {"acno", 5}},
+                       {});
+        std::vector<year::Row> postings;
         for (const Line &l : lines)
-            db().execute("INSERT INTO account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                         {entry, number, invtype, l.srno, l.ledger, l.dr, l.cr});
+            postings.push_back({{"SRNO", l.srno}, {"ledgercode", l.ledger}, {"DR", l.dr}, {"CR", l.cr}});
+        year::postings(rows, {{"EntryNo", entry}, {"chlnno", number}, {"type", invtype}}, postings, {.written = false});
     }
     // The worked invoice: 12 of 05/04/2008 to "ABC & Sons ", 10000 of sales and 400 of VAT 4%.
     void invoice(int entry, int number, const char *date = "2008-04-05", const char *invtype = "EI", int company = 3)

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "tests/year/documents.h"
 
 class DeliveryChallanTest : public MaterialReceiptTest {
 protected:
@@ -68,14 +69,16 @@ protected:
     void receipt(int entry, int number, const char *date, const char *challan,
                  std::initializer_list<std::pair<int, double>> lines, int party = Acme, int company = 3)
     {
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
-                     "challandt, clientcode, usercode) VALUES (?, ?, ?, 'Material Receipt', 'MR', ?, ?, '2010-06-01', ?, 1)",
-                     {entry, number, date, party, challan, company});
-        int srno = 0;
+        std::vector<year::Row> rows;
         for (const auto &[item, quantity] : lines)
-            db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, invtypei, productcode, Quantity, outwardpending, "
-                         "rem, billnoi, chlndti, Rate) VALUES (?, ?, ?, 'MR', ?, ?, ?, 'N', ?, ?, 2.5)",
-                         {entry, number, ++srno, item, quantity, quantity, challan, date});
+            rows.push_back({{"invtypei", "MR"}, {"productcode", item}, {"Quantity", quantity}, {"outwardpending", quantity},
+                            {"rem", "N"}, {"billnoi", challan}, {"chlndti", date}, {"Rate", 2.5}});
+        year::ConnectionRows to(db());
+        year::document(to, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"chlndt", date}, {"entrytype", "Material Receipt"},
+                        {"invtype", "MR"}, {"partycode", party}, {"challanno", challan}, {"challandt", "2010-06-01"},
+                        {"clientcode", company}, {"usercode", 1}},
+                       rows);
     }
     // What each of the receipt's lines holds: item, pending, rem.
     std::vector<QStringList> pending(int entry)

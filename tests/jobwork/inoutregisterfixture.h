@@ -6,6 +6,7 @@
 #include "jobwork/inoutregister.h"
 #include "jobwork/inoutregisterscreens.h"
 #include "tests/jobwork/deliverychallanfixture.h"
+#include "tests/year/documents.h"
 
 class InOutRegisterTest : public DeliveryChallanTest {
 protected:
@@ -31,14 +32,14 @@ protected:
     void challan(int entry, int number, const char *date, int party, std::initializer_list<ChallanLine> lines,
                  int company = 3)
     {
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode) "
-                     "VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, ?)",
-                     {entry, number, QString::number(number), date, party, company});
-        int srno = 0;
+        std::vector<year::Row> rows;
         for (const ChallanLine &l : lines)
-            db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, rem) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                         {entry, number, ++srno, l.posrno, l.item, l.quantity, l.rem});
+            rows.push_back({{"POSRNO", l.posrno}, {"productcode", l.item}, {"Quantity", l.quantity}, {"rem", l.rem}});
+        year::ConnectionRows to(db());
+        year::document(to, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"billno", std::to_string(number)}, {"chlndt", date},
+                        {"entrytype", "Outward"}, {"invtype", "CO"}, {"partycode", party}, {"clientcode", company}},
+                       rows);
     }
     struct InwardLine {
         int challanNo, challanEntry;
@@ -50,51 +51,55 @@ protected:
     void inward(int entry, const char *date, int party, const char *theirChallan, const char *theirDate, int bill,
                 const char *remark, std::initializer_list<InwardLine> lines, int company = 3)
     {
-        db().execute("INSERT INTO GINHead (entryno, Ginno, Gindate, chlnno, chlndt, supCode, entrytype, clientcode, "
-                     "billno, billdate, remark) VALUES (?, ?, ?, ?, ?, ?, 'Inward', ?, ?, ?, ?)",
-                     {entry, entry, date, theirChallan, theirDate, party, company, bill, theirDate, remark});
-        int srno = 0;
+        std::vector<year::Row> rows;
         for (const InwardLine &l : lines)
-            db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, inwqty, okqty, rejectedqty, outchlnno, "
-                         "outentryno, OUTdate, POSRNO, STOCKEFFECT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Y')",
-                         {entry, entry, ++srno, l.item, l.received, l.accepted, l.rejected, l.challanNo, l.challanEntry,
-                          l.challanDate, l.posrno});
+            rows.push_back({{"materialcode", l.item}, {"inwqty", l.received}, {"okqty", l.accepted},
+                            {"rejectedqty", l.rejected}, {"outchlnno", l.challanNo}, {"outentryno", l.challanEntry},
+                            {"OUTdate", l.challanDate}, {"POSRNO", l.posrno}, {"STOCKEFFECT", "Y"}});
+        year::ConnectionRows to(db());
+        year::document(to, year::GoodsInward,
+                       {{"entryno", entry}, {"Ginno", entry}, {"Gindate", date}, {"chlnno", theirChallan},
+                        {"chlndt", theirDate}, {"supCode", party}, {"entrytype", "Inward"}, {"clientcode", company},
+                        {"billno", bill}, {"billdate", theirDate}, {"remark", remark}},
+                       rows);
     }
     // A material receipt line of the customer: the customer's challan and its date on the line.
     void received(int entry, int number, const char *date, int party, const char *theirChallan,
                   const char *theirDate, std::initializer_list<std::pair<int, double>> lines, int company = 3)
     {
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, clientcode) "
-                     "VALUES (?, ?, ?, 'Material Receipt', 'MR', ?, ?, ?)",
-                     {entry, number, date, party, theirChallan, company});
-        int srno = 0;
+        std::vector<year::Row> rows;
         for (const auto &[item, quantity] : lines)
-            db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, invtypei, productcode, Quantity, billnoi, billdatei, "
-                         "chlndti) VALUES (?, ?, ?, 'MR', ?, ?, ?, ?, ?)",
-                         {entry, number, ++srno, item, quantity, theirChallan, theirDate, date});
+            rows.push_back({{"invtypei", "MR"}, {"productcode", item}, {"Quantity", quantity}, {"billnoi", theirChallan},
+                            {"billdatei", theirDate}, {"chlndti", date}});
+        year::ConnectionRows to(db());
+        year::document(to, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"chlndt", date}, {"entrytype", "Material Receipt"},
+                        {"invtype", "MR"}, {"partycode", party}, {"challanno", theirChallan}, {"clientcode", company}},
+                       rows);
     }
     // A delivery challan ("DC") or labour-charge invoice ("LI") line returning a receipt line.
     void returned(const char *kind, int entry, int number, const char *date, int party, int item, double quantity,
                   const char *receiptNo, const char *theirChallan, const char *receiptDate, int company = 3)
     {
         const bool dc = QLatin1String(kind) == QLatin1String("DC");
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode, billno, "
-                     "BillDate, remark) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {entry, number, date, dc ? "DC" : "Invoice", dc ? "SUBCDC" : "LI", party, company,
-                      QStringLiteral("B%1").arg(number), date, QStringLiteral("lot %1").arg(number)});
-        db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, billnoi, challanno, chlndti) "
-                     "VALUES (?, ?, 1, ?, ?, ?, ?, ?)",
-                     {entry, number, item, quantity, receiptNo, theirChallan, receiptDate});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"chlndt", date}, {"entrytype", dc ? "DC" : "Invoice"},
+                        {"invtype", dc ? "SUBCDC" : "LI"}, {"partycode", party}, {"clientcode", company},
+                        {"billno", "B" + std::to_string(number)}, {"BillDate", date},
+                        {"remark", "lot " + std::to_string(number)}},
+                       {{{"productcode", item}, {"Quantity", quantity}, {"billnoi", receiptNo}, {"challanno", theirChallan},
+                         {"chlndti", receiptDate}}});
     }
     // A production entry consuming the customer's material.
     void produced(int entry, const char *date, int party, const char *theirChallan, int batch, int material,
                   double quantity, int company = 3)
     {
-        db().execute("INSERT INTO wipHeader (EntryNO, EntryDate, partycode, mcno, bno, clientcode, type) "
-                     "VALUES (?, ?, ?, ?, ?, ?, 'production')",
-                     {entry, date, party, theirChallan, batch, company});
-        db().execute("INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty) VALUES (1, ?, ?, ?)",
-                     {entry, material, quantity});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::Production,
+                       {{"EntryNO", entry}, {"EntryDate", date}, {"partycode", party}, {"mcno", theirChallan},
+                        {"bno", batch}, {"clientcode", company}, {"type", "production"}},
+                       {{{"MaterialProdCode", material}, {"productqty", quantity}}});
     }
     void opening(int item, int party, const char *date, double quantity)
     {

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include "tests/year/documents.h"
 
 using testsupport::MeanwhileScript;
 
@@ -99,23 +100,23 @@ protected:
     void storedReceipt(int entry, int number, int party, const char *date, const char *challan = "CH-1",
                        int company = 3)
     {
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
-                     "challandt, clientcode, usercode, dono, vehno) "
-                     "VALUES (?, ?, ?, 'Material Receipt', 'MR', ?, ?, ?, ?, 1, '4', 'MH12')",
-                     {entry, number, date, party, challan, date, company});
-        db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, outwardpending, rem, billnoi, "
-                     "chlndti, invtypei) VALUES (?, ?, 1, 100, 10, 10, 'N', ?, ?, 'MR')",
-                     {entry, number, challan, date});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"chlndt", date}, {"entrytype", "Material Receipt"},
+                        {"invtype", "MR"}, {"partycode", party}, {"challanno", challan}, {"challandt", date},
+                        {"clientcode", company}, {"usercode", 1}, {"dono", "4"}, {"vehno", "MH12"}},
+                       {{{"productcode", 100}, {"Quantity", 10}, {"outwardpending", 10}, {"rem", "N"},
+                         {"billnoi", challan}, {"chlndti", date}, {"invtypei", "MR"}}});
     }
     // A delivery challan returning `quantity` against receipt `number` of the customer.
     void storedChallan(int entry, int number, int party, double quantity, const char *receiptDate,
                        const char *challan = "CH-1", int item = Shaft)
     {
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) "
-                     "VALUES (?, ?, '2010-07-01', 'DC', 'SUBCDC', ?)",
-                     {entry, entry + 500, party});
-        db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, billnoi, challanno, chlndti) "
-                     "VALUES (?, ?, 1, ?, ?, ?, ?, ?)",
-                     {entry, entry + 500, item, quantity, QString::number(number), challan, receiptDate});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", entry + 500}, {"chlndt", "2010-07-01"}, {"entrytype", "DC"},
+                        {"invtype", "SUBCDC"}, {"partycode", party}},
+                       {{{"productcode", item}, {"Quantity", quantity}, {"billnoi", std::to_string(number)},
+                         {"challanno", challan}, {"chlndti", receiptDate}}});
     }
 };

@@ -8,6 +8,7 @@
 
 #include "purchase/frmpurchase.h"
 #include "tests/purchase/supplierorderfixture.h"
+#include "tests/year/documents.h"
 
 class PurchaseBillTest : public SupplierOrderTest {
 protected:
@@ -38,15 +39,17 @@ protected:
     void note(int entry, int number, const char *challan, const std::vector<std::tuple<int, int, double, double>> &lines,
               const char *date = "2012-06-20", int gate = 0)
     {
-        db().execute("INSERT INTO GINHead (entryno, Ginno, Ginno1, Gindate, chlnno, chlndt, supCode, pono, podt, "
-                     "entrytype, clientcode, txtGateEntryno) VALUES (?, ?, ?, ?, ?, '2012-06-19', 20, '45', "
-                     "'2012-06-15', 'AgPO', 3, ?)",
-                     {entry, number, number, date, challan, gate});
-        int srno = 0;
+        std::vector<year::Row> rows;
         for (const auto &[item, posrno, ok, rate] : lines)
-            db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, okqty, "
-                         "PURCHASEBAL, Rate, REM, unitcode) VALUES (?, ?, ?, ?, '45', '2012-06-15', ?, ?, ?, ?, ?, 'N', 2)",
-                         {entry, number, ++srno, item, posrno, ok, ok, ok, rate});
+            rows.push_back({{"materialcode", item}, {"pono", "45"}, {"podate", "2012-06-15"}, {"POSRNO", posrno},
+                            {"inwqty", ok}, {"okqty", ok}, {"PURCHASEBAL", ok}, {"Rate", rate}, {"REM", "N"},
+                            {"unitcode", 2}});
+        year::ConnectionRows to(db());
+        year::document(to, year::GoodsInward,
+                       {{"entryno", entry}, {"Ginno", number}, {"Ginno1", number}, {"Gindate", date}, {"chlnno", challan},
+                        {"chlndt", "2012-06-19"}, {"supCode", 20}, {"pono", "45"}, {"podt", "2012-06-15"},
+                        {"entrytype", "AgPO"}, {"clientcode", 3}, {"txtGateEntryno", gate}},
+                       rows);
     }
 
     // ADD, then the supplier through a key in its box.

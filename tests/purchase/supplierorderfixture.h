@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "platform/runtime/functions.h"
+#include "tests/year/documents.h"
 
 class SupplierOrderTest : public testsupport::ScreenTest {
 protected:
@@ -129,12 +130,12 @@ protected:
     void receipt(int ginEntry, int item, const char *number, const char *orderDate, int srno, double ok,
                  int supplier = Steel)
     {
-        db().execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
-                     "VALUES (?, ?, '2012-07-01', ?, 'AgPO', 3)",
-                     {ginEntry, ginEntry, supplier});
-        db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, okqty) "
-                     "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?)",
-                     {ginEntry, ginEntry, item, number, orderDate, srno, ok, ok});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::GoodsInward,
+                       {{"entryno", ginEntry}, {"Ginno", ginEntry}, {"Gindate", "2012-07-01"}, {"supCode", supplier},
+                        {"entrytype", "AgPO"}, {"clientcode", 3}},
+                       {{{"materialcode", item}, {"pono", number}, {"podate", orderDate}, {"POSRNO", srno},
+                         {"inwqty", ok}, {"okqty", ok}}});
     }
     QString balance(int entry, int srno)
     {

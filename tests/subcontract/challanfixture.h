@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include "tests/year/documents.h"
 
 using testsupport::MeanwhileScript;
 
@@ -110,25 +111,24 @@ protected:
                        double quantity = 10, int item = Shaft, const char *pono = nullptr, int posrno = 1,
                        const char *podate = nullptr)
     {
-        db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, billno, chlndt, entrytype, invtype, partycode, clientcode, "
-                     "usercode, vehno, projectname) VALUES (?, ?, ?, ?, 'Outward', 'CO', ?, ?, 1, 'MH12', 'Returnable Challan')",
-                     {entry, number, QString::number(number), date, party, company});
-        db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, "
-                     "rem, pono, podate) VALUES (?, ?, 1, ?, ?, ?, ?, ?, 'N', ?, ?)",
-                     {entry, number, posrno, item, quantity, quantity, quantity,
-                      pono ? rt::Variant(QString::fromLatin1(pono)) : rt::Variant(),
-                      podate ? rt::Variant(QString::fromLatin1(podate)) : rt::Variant()});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::Invoice,
+                       {{"ENTRYNO", entry}, {"chlnno", number}, {"billno", std::to_string(number)}, {"chlndt", date},
+                        {"entrytype", "Outward"}, {"invtype", "CO"}, {"partycode", party}, {"clientcode", company},
+                        {"usercode", 1}, {"vehno", "MH12"}, {"projectname", "Returnable Challan"}},
+                       {{{"POSRNO", posrno}, {"productcode", item}, {"Quantity", quantity}, {"BalQty", quantity},
+                         {"outwardpending", quantity}, {"rem", "N"}, {"pono", pono}, {"podate", podate}}});
     }
     // An "Inward" note line bringing back `ok` (and `rejected`) of a challan line.
     void inward(int ginEntry, int challanEntry, int challanNo, const char *challanDate, double ok, double rejected = 0,
                 int posrno = 1, int item = Shaft, int party = Precision)
     {
-        db().execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
-                     "VALUES (?, ?, '2010-05-01', ?, 'Inward', 3)",
-                     {ginEntry, ginEntry, party});
-        db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, rejectedqty, outchlnno, outentryno, "
-                     "POSRNO, OUTdate) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-                     {ginEntry, ginEntry, item, ok, rejected, challanNo, challanEntry, posrno, challanDate});
+        year::ConnectionRows rows(db());
+        year::document(rows, year::GoodsInward,
+                       {{"entryno", ginEntry}, {"Ginno", ginEntry}, {"Gindate", "2010-05-01"}, {"supCode", party},
+                        {"entrytype", "Inward"}, {"clientcode", 3}},
+                       {{{"materialcode", item}, {"okqty", ok}, {"rejectedqty", rejected}, {"outchlnno", challanNo},
+                         {"outentryno", challanEntry}, {"POSRNO", posrno}, {"OUTdate", challanDate}}});
     }
     // An "IPO" order of the sub-contractor with one line of 20 shafts.
     void storedOrder(int entry = 50, const char *pono = "W-9", double quantity = 20, int party = Precision)

@@ -4,6 +4,7 @@
 #include "subcontract/annexure4.h"
 #include "subcontract/rptannexure.h"
 #include "tests/subcontract/inwardfixture.h"
+#include "tests/year/documents.h"
 
 namespace {
 
@@ -18,12 +19,13 @@ protected:
         challan(8, 4, "2010-05-02", {{Shaft, 5, 1}});                   // after the period
         auto receipt = [this](int entry, const char *date, int company, int challanEntry, int challanNo, int item,
                               double ok, double rejected) {
-            db().execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) VALUES "
-                         "(?, ?, ?, 20, 'Inward', ?)",
-                         {entry, entry, date, company});
-            db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty, rejectedqty, outchlnno, "
-                         "outentryno) VALUES (?, ?, 0, ?, ?, ?, ?, ?)",
-                         {entry, entry, item, ok, rejected, challanNo, challanEntry});
+            year::ConnectionRows rows(db());
+            year::document(rows, year::GoodsInward,
+                           {{"entryno", entry}, {"Ginno", entry}, {"Gindate", date}, {"supCode", 20},
+                            {"entrytype", "Inward"}, {"clientcode", company}},
+                           {{{"materialcode", item}, {"okqty", ok}, {"rejectedqty", rejected}, {"outchlnno", challanNo},
+                             {"outentryno", challanEntry}}},
+                           {.first = 0});
         };
         receipt(1, "2010-04-12", 3, 5, 3, Shaft, 40, 10);
         receipt(2, "2010-04-10", 3, 5, 3, Shaft, 20, 0);
