@@ -416,13 +416,15 @@ void frmPurchase::proposeNumbers()
     TXTCHLNNO->setText(QString::number(
         GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and chlndt<=? and "
                                      "PENDINGNEXTYEAR='REG' and") + BillFilter, year)));
-    // grnno is text: the largest by its numeric value.
-    txtginno->setText(QString::number(
-        GetNextNumber(QStringLiteral("select max(cast(grnno as real)) from InvHead where chlndt>=? and chlndt<=?"), year)));
+    // grnno is text: the largest by its numeric value. An empty one (other documents of InvHead
+    // leave it so) is no number: a server refuses to read it as one, where a file reads 0.
+    txtginno->setText(QString::number(GetNextNumber(
+        QStringLiteral("select max(cast(nullif(grnno, '') as real)) from InvHead where chlndt>=? and chlndt<=?"), year)));
     const std::int32_t notes = GetNextNumber(
         QStringLiteral("select max(txtGateEntryno) from GINHead where gindate>=? and gindate<=?"), year);
     const std::int32_t bills = GetNextNumber(
-        QStringLiteral("select max(cast(TXTENTRYNO as real)) from InvHead where chlndt>=? and chlndt<=?"), year);
+        QStringLiteral("select max(cast(nullif(TXTENTRYNO, '') as real)) from InvHead where chlndt>=? and chlndt<=?"),
+        year);
     txtGateEntryno->setText(QString::number(std::max(notes, bills)));
 }
 

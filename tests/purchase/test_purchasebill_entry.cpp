@@ -27,9 +27,11 @@ TEST_F(PurchaseBillTest, TheLoadPicksAPurchaseTypeAndAddProposesTheNumbers)
     EXPECT_EQ(bill().cmbPurchaseType->Text(), "Raw Material") << "a short list shows its first";
 
     // Other documents of the year: entry numbers, gate entries 9 and 10, goods receipt 9, and the
-    // excise entries of two purchase types; note 7's gate entry 9.
+    // excise entries of two purchase types; note 7's gate entry 9. A challan leaves the gate entry
+    // and the goods receipt empty: no number, on either engine.
     db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, TXTENTRYNO, grnno, "
                  "cenvat, ExEntryno, PurchaseType) VALUES "
+                 "(39, 6, '2012-05-04', 'Challan', 'DC', 3, '', '', 0, 0, NULL), "
                  "(40, 3, '2012-05-01', 'Invoice', 'EI', 3, '9', '9', 0, 0, NULL), "
                  "(41, 4, '2012-05-02', 'Invoice', 'EI', 3, '10', '8', 5, 4, 'Cenvat'), "
                  "(42, 1, '2011-05-02', 'Purchase', 'SupPurchase', 3, '77', '99', 5, 30, 'Cenvat'), "
