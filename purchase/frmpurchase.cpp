@@ -416,8 +416,8 @@ void frmPurchase::proposeNumbers()
     TXTCHLNNO->setText(QString::number(
         GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and chlndt<=? and "
                                      "PENDINGNEXTYEAR='REG' and") + BillFilter, year)));
-    // grnno is text: the largest by its numeric value. An empty one (other documents of InvHead
-    // leave it so) is no number: a server refuses to read it as one, where a file reads 0.
+    // grnno is text: the largest by its numeric value. An empty one (a bill saved with the box
+    // cleared) is no number: a server refuses to read it as one, where a file reads 0.
     txtginno->setText(QString::number(GetNextNumber(
         QStringLiteral("select max(cast(nullif(grnno, '') as real)) from InvHead where chlndt>=? and chlndt<=?"), year)));
     const std::int32_t notes = GetNextNumber(

@@ -27,8 +27,8 @@ TEST_F(PurchaseBillTest, TheLoadPicksAPurchaseTypeAndAddProposesTheNumbers)
     EXPECT_EQ(bill().cmbPurchaseType->Text(), "Raw Material") << "a short list shows its first";
 
     // Other documents of the year: entry numbers, gate entries 9 and 10, goods receipt 9, and the
-    // excise entries of two purchase types; note 7's gate entry 9. A challan leaves the gate entry
-    // and the goods receipt empty: no number, on either engine.
+    // excise entries of two purchase types; note 7's gate entry 9. A document whose gate entry and
+    // goods receipt were left empty: no number, on either engine.
     db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, TXTENTRYNO, grnno, "
                  "cenvat, ExEntryno, PurchaseType) VALUES "
                  "(39, 6, '2012-05-04', 'Challan', 'DC', 3, '', '', 0, 0, NULL), "
