@@ -83,11 +83,18 @@ Fixture &fixture()
     return f;
 }
 
+// The register of the fixture's year.
+reports::RunSettings yearSelection()
+{
+    reports::RunSettings settings;
+    settings.selectionFormula = QStringLiteral("{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2009,03,31)");
+    return settings;
+}
+
 void RegisterToPdf(benchmark::State &state)
 {
     auto &f = fixture();
-    reports::RunSettings settings;
-    settings.selectionFormula = QStringLiteral("{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2009,03,31)");
+    const reports::RunSettings settings = yearSelection();
     // TAVRIN_BENCH_REGISTER_PDF keeps the file there, to compare its pages between builds.
     const QString kept = qEnvironmentVariable("TAVRIN_BENCH_REGISTER_PDF");
     std::size_t pages = 0;
@@ -105,8 +112,7 @@ BENCHMARK(RegisterToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 void RegisterLayout(benchmark::State &state)
 {
     auto &f = fixture();
-    reports::RunSettings settings;
-    settings.selectionFormula = QStringLiteral("{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2009,03,31)");
+    const reports::RunSettings settings = yearSelection();
     std::size_t pages = 0;
     for (auto _ : state)
         pages = reports::runReport(f.db, f.report, settings).pages.size();
@@ -117,8 +123,7 @@ BENCHMARK(RegisterLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
 void RegisterPdfPages(benchmark::State &state)
 {
     auto &f = fixture();
-    reports::RunSettings settings;
-    settings.selectionFormula = QStringLiteral("{InvHead.chlndt}>=Date(2008,04,01) and {InvHead.chlndt}<=Date(2009,03,31)");
+    const reports::RunSettings settings = yearSelection();
     const reports::Document doc = reports::runReport(f.db, f.report, settings);
     for (auto _ : state)
         reports::writePdf(doc, f.dir.filePath(QStringLiteral("register.pdf")));
