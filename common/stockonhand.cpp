@@ -3,7 +3,9 @@
 #include "common/stockkinds.h"
 #include "platform/data/recordset.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -11,21 +13,83 @@ namespace stock {
 
 namespace {
 
+// The kinds that read the same lines of the same heads by the same item and date, read in one
+// pass: the heads found by the join's conditions all of them share, each kind's own further
+// conditions (an issue slip's lines are found by the entry number alone, the others' by the
+// challan number as well) and filter told apart in its quantity's case.
+struct OnHandPass {
+    QString heads, lines, item, date;   // lines empty: the kinds read heads alone
+    QStringList keys;
+    struct Kind {
+        QStringList on;
+        QString filter, quantity;
+        Side side;
+    };
+    std::vector<Kind> kinds;
+};
+
+std::vector<OnHandPass> onHandPasses(const KindSettings &settings)
+{
+    static const QRegularExpression joined(QStringLiteral("^(\\w+) h join (\\w+) d on (.*)$"));
+    std::vector<OnHandPass> passes;
+    for (const MovementKind &kind : movementKinds()) {
+        if (!settings.on(kind.gate) || !settings.on(kind.counts))
+            continue;
+        const QString from = QLatin1String(kind.from);
+        const QRegularExpressionMatch m = joined.match(from);
+        const QString heads = m.hasMatch() ? m.captured(1) : from, lines = m.hasMatch() ? m.captured(2) : QString();
+        const QStringList on = m.hasMatch() ? m.captured(3).split(QStringLiteral(" and ")) : QStringList();
+        auto pass = std::find_if(passes.begin(), passes.end(), [&](const OnHandPass &p) {
+            return p.heads == heads && p.lines == lines && p.item == QLatin1String(kind.item) &&
+                   p.date == QLatin1String(kind.date);
+        });
+        if (pass == passes.end())
+            pass = passes.insert(passes.end(), OnHandPass{heads, lines, QLatin1String(kind.item), QLatin1String(kind.date),
+                                                        on, {}});
+        else
+            pass->keys.erase(std::remove_if(pass->keys.begin(), pass->keys.end(),
+                                            [&](const QString &k) { return !on.contains(k); }),
+                             pass->keys.end());
+        pass->kinds.push_back({on, QLatin1String(kind.filter), QLatin1String(kind.quantity), kind.side});
+    }
+    return passes;
+}
+
+// One pass over the item :item at :asof, from the opening's day. Where heads join lines, each of
+// the item's lines (few among a year's) sums what its own heads make of it, the heads found by
+// their key alone: a correlated value that no engine turns into a walk of a kind's heads or of
+// the dates' (which either picks when it guesses that the opening's day, or a kind's filter, leave
+// few of them).
+QString onHandPassStatement(const OnHandPass &pass)
+{
+    QString moved;
+    QStringList filters;
+    for (const OnHandPass::Kind &kind : pass.kinds) {
+        QStringList when{QStringLiteral("(%1)").arg(kind.filter)};
+        for (const QString &condition : kind.on)
+            if (!pass.keys.contains(condition))
+                when << condition;
+        moved += QStringLiteral("%1case when %2 then coalesce(%3,0) else 0 end")
+                     .arg(kind.side == Side::Issue ? QStringLiteral("-") : moved.isEmpty() ? QString() : QStringLiteral("+"),
+                          when.join(QStringLiteral(" and ")), kind.quantity);
+        filters << when.front();
+    }
+    const QString dates = QStringLiteral("%1>=(select d from o) and %1<=:asof").arg(pass.date);
+    if (pass.lines.isEmpty())
+        return QStringLiteral("select sum(%1) from %2 where %3=:item and %4 and (%5)")
+            .arg(moved, pass.heads, pass.item, dates, filters.join(QStringLiteral(" or ")));
+    return QStringLiteral("select (select sum(%1) from %2 h where %3 and %4) from %5 d where %6=:item")
+        .arg(moved, pass.heads, pass.keys.join(QStringLiteral(" and ")), dates, pass.lines, pass.item);
+}
+
 QString statementFor(const KindSettings &settings)
 {
     // :item, :asof; the opening, read once, bounds every kind from below. Each kind the settings
     // take in and count adds its quantity on its side.
     QStringList parts;
     parts << QStringLiteral("select q as q from o");
-    for (const MovementKind &kind : movementKinds()) {
-        if (!settings.on(kind.gate) || !settings.on(kind.counts))
-            continue;
-        const ItemPass pass = linesFirst(kind);
-        parts << QStringLiteral("select %1coalesce(%2,0) from %3 where %4=:item and %5>=(select d from o) and "
-                                "%5<=:asof and (%6)")
-                     .arg(kind.side == Side::Issue ? QStringLiteral("-") : QString(), QLatin1String(kind.quantity),
-                          pass.from, QLatin1String(kind.item), pass.date, pass.filter);
-    }
+    for (const OnHandPass &pass : onHandPasses(settings))
+        parts << onHandPassStatement(pass);
     return QStringLiteral("with o(d, q) as materialized (select coalesce(max(ENTRYdt), '0000'), coalesce((select QTY "
                           "from OPDSAPRODUCT where Productcode=:item and ENTRYdt<=:asof order by ENTRYdt desc limit 1), 0) "
                           "from OPDSAPRODUCT where Productcode=:item and ENTRYdt<=:asof) "

@@ -121,18 +121,40 @@ void BM_ItemStock(benchmark::State &state)
 }
 BENCHMARK(BM_ItemStock)->Unit(benchmark::kMicrosecond);
 
-// The same figure for these documents, as one plain query: the opening and the dispatches.
+// The same figure as one plain statement over every kind the settings (D, J and chkdbselection
+// "N" by default, K "N") count: the latest opening, then from its day each line of the item with
+// its own head's kind and date. It must give the program's figure.
 void BM_ItemStockRaw(benchmark::State &state)
 {
     Statement stock(company().raw,
-                    "select (select QTY from OPDSAPRODUCT where Productcode=?1 and ENTRYdt<=?2 order by ENTRYdt desc "
-                    "limit 1) - coalesce((select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO "
-                    "and h.chlnno=d.chlnno where d.productcode=?1 and h.entrytype='Invoice' and h.invtype in ('EI','LI') "
-                    "and h.chlndt>='2012-04-01' and h.chlndt<=?2),0)");
+                    "with o(d, q) as (select ENTRYdt, QTY from OPDSAPRODUCT where Productcode=?1 and ENTRYdt<=?2"
+                    " order by ENTRYdt desc limit 1), f(d) as (select coalesce((select d from o), '0000'))"
+                    " select coalesce((select q from o), 0) + coalesce((select sum(m) from ("
+                    "  select (select sum(case when h.invtype='IS' collate nocase then -d.Quantity"
+                    "   when h.chlnno<>d.chlnno then 0 when h.entrytype='Purchase' collate nocase then d.Quantity"
+                    "   when h.entrytype='Invoice' collate nocase and h.invtype collate nocase in ('EI','LI') then -d.Quantity"
+                    "   when h.invtype collate nocase in ('CO','Purchaserejection','DN') then -d.Quantity"
+                    "   when h.invtype collate nocase in ('Salesrejection','CN') then d.Quantity"
+                    "   when h.invtype='MR' collate nocase and h.entrytype='Material RECEIPT' collate nocase then d.Quantity end)"
+                    "   from InvHead h where h.ENTRYNO=d.ENTRYNO and h.chlndt>=(select d from f) and h.chlndt<=?2) as m"
+                    "  from InvDtl d where d.productcode=?1"
+                    "  union all select (select sum(case when h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y'"
+                    "   collate nocase then d.okqty end) from GINHead h where h.entryno=d.entryno and h.Ginno=d.ginno"
+                    "   and h.Gindate>=(select d from f) and h.Gindate<=?2)"
+                    "  from GINdetl d where d.materialcode=?1"
+                    "  union all select case when type='WIP' collate nocase then productqty when type='Transfer' collate"
+                    "   nocase then -productqty end from wipHeader where productcode=?1 and EntryDate>=(select d from f)"
+                    "   and EntryDate<=?2"
+                    "  union all select (select case when h.type='WIP' collate nocase then -d.productqty when h.type="
+                    "   'Transfer' collate nocase then d.productqty else 0 end - coalesce(d.SCRAPQTY,0) from wipHeader h"
+                    "   where h.EntryNO=d.entryno and h.EntryDate>=(select d from f) and h.EntryDate<=?2)"
+                    "  from wipDetail d where d.MaterialProdCode=?1) as moves), 0)");
     double value = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(value = stock.integer(1, Measured).text(2, "2013-03-31").number());
     state.counters["stock"] = value;
+    if (value != stock::onHand(run::CompanyConnection(), Measured, rt::Date::fromYmd(2013, 3, 31)))
+        state.SkipWithError("not the program's figure");
 }
 BENCHMARK(BM_ItemStockRaw)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 
 #include "common/stockonhand.h"
 #include "platform/data/connection.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
 #include "stores/frmopening.h"
@@ -115,18 +116,30 @@ void BM_StoresItemStock(benchmark::State &state)
 }
 BENCHMARK(BM_StoresItemStock)->Unit(benchmark::kMicrosecond);
 
-// The same figure for these documents as one plain aggregate.
+// The same figure as one plain statement over every kind the settings (D "Y", K "N",
+// chkdbselection "N", J empty) count: the latest opening, then from its day each line of the
+// item with its own head's kind and date. It must give the program's figure.
 const char *const kRawStock =
-    "select (select QTY from OPDSAPRODUCT where Productcode=?1 and ENTRYdt<=?2 order by ENTRYdt desc limit 1)"
-    " + coalesce((select sum(case when h.invtype='EI' then -d.Quantity when h.invtype='IS' then -d.Quantity else 0 end)"
-    " from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO where d.productcode=?1 and h.chlndt>='2012-04-01'"
-    " and h.chlndt<=?2),0)"
-    " + coalesce((select sum(d.okqty) from GINdetl d join GINHead h on h.entryno=d.entryno and h.Ginno=d.ginno"
-    " where d.materialcode=?1 and h.entrytype='AgPO' and h.Gindate>='2012-04-01' and h.Gindate<=?2),0)"
-    " - coalesce((select sum(productqty) from wipHeader where productcode=?1 and type='Transfer'"
-    " and EntryDate>='2012-04-01' and EntryDate<=?2),0)"
-    " + coalesce((select sum(d.productqty) from wipDetail d join wipHeader h on h.EntryNO=d.entryno"
-    " where d.MaterialProdCode=?1 and h.type='Transfer' and h.EntryDate>='2012-04-01' and h.EntryDate<=?2),0)";
+    "with o(d, q) as (select ENTRYdt, QTY from OPDSAPRODUCT where Productcode=?1 and ENTRYdt<=?2"
+    " order by ENTRYdt desc limit 1), f(d) as (select coalesce((select d from o), '0000'))"
+    " select coalesce((select q from o), 0) + coalesce((select sum(m) from ("
+    "  select (select sum(case when h.invtype='IS' collate nocase then -d.Quantity when h.chlnno<>d.chlnno then 0"
+    "   when h.entrytype='Invoice' collate nocase and h.invtype collate nocase in ('EI','LI') then -d.Quantity"
+    "   when h.invtype collate nocase in ('CO','Purchaserejection','DN') then -d.Quantity"
+    "   when h.invtype collate nocase in ('Salesrejection','CN') then d.Quantity"
+    "   when h.invtype='MR' collate nocase and h.entrytype='Material RECEIPT' collate nocase then d.Quantity end)"
+    "   from InvHead h where h.ENTRYNO=d.ENTRYNO and h.chlndt>=(select d from f) and h.chlndt<=?2) as m"
+    "  from InvDtl d where d.productcode=?1"
+    "  union all select (select sum(case when h.entrytype='AgPO' collate nocase or (h.entrytype='Inward' collate nocase"
+    "   and d.STOCKEFFECT='Y' collate nocase) then d.okqty end) from GINHead h where h.entryno=d.entryno"
+    "   and h.Ginno=d.ginno and h.Gindate>=(select d from f) and h.Gindate<=?2)"
+    "  from GINdetl d where d.materialcode=?1"
+    "  union all select case when type='WIP' collate nocase then productqty when type='Transfer' collate nocase"
+    "   then -productqty end from wipHeader where productcode=?1 and EntryDate>=(select d from f) and EntryDate<=?2"
+    "  union all select (select case when h.type='WIP' collate nocase then -d.productqty when h.type='Transfer'"
+    "   collate nocase then d.productqty else 0 end - coalesce(d.SCRAPQTY,0) from wipHeader h where h.EntryNO=d.entryno"
+    "   and h.EntryDate>=(select d from f) and h.EntryDate<=?2)"
+    "  from wipDetail d where d.MaterialProdCode=?1) as moves), 0)";
 
 void BM_StoresItemStockRaw(benchmark::State &state)
 {
@@ -135,6 +148,8 @@ void BM_StoresItemStockRaw(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(value = stock.integer(1, Measured).text(2, "2013-03-31").number());
     state.counters["stock"] = value;
+    if (value != stock::onHand(run::CompanyConnection(), Measured, rt::Date::fromYmd(2013, 3, 31)))
+        state.SkipWithError("not the program's figure");
 }
 BENCHMARK(BM_StoresItemStockRaw)->Unit(benchmark::kMicrosecond);
 
@@ -148,27 +163,39 @@ void BM_StoresLookupStock(benchmark::State &state)
 }
 BENCHMARK(BM_StoresLookupStock)->Unit(benchmark::kMillisecond);
 
-// The same work in plain SQL: every item's figure in one grouped statement, written into a work
-// table in one transaction.
+// The same work in plain SQL: every item's figure in one grouped statement over the kinds the
+// item's stock counts (as BM_StoresItemStockRaw), from each item's latest opening on or before
+// the date (the last written of its day), written into a work table in one transaction.
 void BM_StoresLookupStockRaw(benchmark::State &state)
 {
     sqlite3 *raw = company().raw;
     benchraw::exec(raw, "create temp table if not exists rawItemStock (ProductCode integer, stock real)");
     Statement clear(raw, "delete from temp.rawItemStock");
     Statement fill(raw,
-                   "with m(item, q) as ("
-                   " select d.productcode, case when h.invtype in ('EI', 'IS') then -d.Quantity else 0 end from InvDtl d"
-                   " join InvHead h on h.ENTRYNO=d.ENTRYNO where h.chlndt>='2012-04-01' and h.chlndt<=?1"
-                   " union all select d.materialcode, d.okqty from GINdetl d join GINHead h on h.entryno=d.entryno"
-                   " and h.Ginno=d.ginno where h.entrytype='AgPO' and h.Gindate>='2012-04-01' and h.Gindate<=?1"
-                   " union all select productcode, -productqty from wipHeader where type='Transfer'"
-                   " and EntryDate>='2012-04-01' and EntryDate<=?1"
-                   " union all select d.MaterialProdCode, d.productqty from wipDetail d join wipHeader h"
-                   " on h.EntryNO=d.entryno where h.type='Transfer' and h.EntryDate>='2012-04-01' and h.EntryDate<=?1)"
-                   " insert into temp.rawItemStock select p.ProductCode, coalesce((select QTY from OPDSAPRODUCT o"
-                   " where o.Productcode=p.ProductCode and o.ENTRYdt<=?1 order by o.ENTRYdt desc limit 1),0)"
-                   " + coalesce(s.q,0) from ProductMaster p left join (select item, sum(q) as q from m group by item) s"
-                   " on s.item=p.ProductCode");
+                   "with l(item, d) as (select Productcode, max(ENTRYdt) from OPDSAPRODUCT where ENTRYdt<=?1"
+                   " group by Productcode),"
+                   " m(item, dt, q) as ("
+                   "  select d.productcode, h.chlndt, case when h.invtype='IS' collate nocase then -d.Quantity"
+                   "   when h.chlnno<>d.chlnno then 0"
+                   "   when h.entrytype='Invoice' collate nocase and h.invtype collate nocase in ('EI','LI') then -d.Quantity"
+                   "   when h.invtype collate nocase in ('CO','Purchaserejection','DN') then -d.Quantity"
+                   "   when h.invtype collate nocase in ('Salesrejection','CN') then d.Quantity"
+                   "   when h.invtype='MR' collate nocase and h.entrytype='Material RECEIPT' collate nocase then d.Quantity end"
+                   "  from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO where h.chlndt<=?1"
+                   "  union all select d.materialcode, h.Gindate, case when h.entrytype='AgPO' collate nocase or"
+                   "   (h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y' collate nocase) then d.okqty end"
+                   "  from GINdetl d join GINHead h on h.entryno=d.entryno and h.Ginno=d.ginno where h.Gindate<=?1"
+                   "  union all select productcode, EntryDate, case when type='WIP' collate nocase then productqty"
+                   "   when type='Transfer' collate nocase then -productqty end from wipHeader where EntryDate<=?1"
+                   "  union all select d.MaterialProdCode, h.EntryDate, case when h.type='WIP' collate nocase then"
+                   "   -d.productqty when h.type='Transfer' collate nocase then d.productqty else 0 end"
+                   "   - coalesce(d.SCRAPQTY,0) from wipDetail d join wipHeader h on h.EntryNO=d.entryno"
+                   "  where h.EntryDate<=?1),"
+                   " s(item, q) as (select m.item, sum(m.q) from m left join l on l.item=m.item"
+                   "  where m.dt>=coalesce(l.d,'0000') group by m.item)"
+                   " insert into temp.rawItemStock select p.ProductCode, coalesce((select x.QTY from OPDSAPRODUCT x"
+                   " where x.Productcode=l.item and x.ENTRYdt=l.d order by x.rowid desc limit 1),0) + coalesce(s.q,0)"
+                   " from ProductMaster p left join l on l.item=p.ProductCode left join s on s.item=p.ProductCode");
     for (auto _ : state) {
         benchraw::exec(raw, "begin");
         clear.run();
@@ -176,6 +203,16 @@ void BM_StoresLookupStockRaw(benchmark::State &state)
         benchraw::exec(raw, "commit");
     }
     state.counters["items"] = Statement(raw, "select count(*) from temp.rawItemStock").number();
+    // Every item's figure as the program's work table holds it: the same sums, also weighted by
+    // the item's code.
+    stock::fillItemStock(run::CompanyConnection(), rt::Date::fromYmd(2013, 3, 31));
+    const char *const sums = "select sum(stock), sum(stock*ProductCode) from temp.%1";
+    Statement twin(raw, QString::fromLatin1(sums).arg(QStringLiteral("rawItemStock")).toStdString().c_str());
+    data::Recordset program(run::CompanyConnection(), QString::fromLatin1(sums).arg(QStringLiteral("tmpItemStock")));
+    if (!twin.row() || twin.columnNumber(0) != program.value(0).toDouble() ||
+        twin.columnNumber(1) != program.value(1).toDouble())
+        state.SkipWithError("not the program's figures");
+    twin.done();
 }
 BENCHMARK(BM_StoresLookupStockRaw)->Unit(benchmark::kMillisecond);
 

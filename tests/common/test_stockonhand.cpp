@@ -101,4 +101,19 @@ TEST_F(StockOnHandTest, SettingsTakeKindsInAndOut)
     EXPECT_DOUBLE_EQ(at(2008, 8, 1), 100 + 20 - 9);
 }
 
+// Kinds read from the same lines in one pass still find their lines each by their own rule: an
+// issue slip's by its entry number alone, an invoice's by the challan number as well; a kind's
+// code in other letters is the same kind.
+TEST_F(StockOnHandTest, EachKindFindsItsLinesByItsOwnRule)
+{
+    db.execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype) VALUES "
+               "(1, 11, '2008-08-01', 'IssueSlip', 'IS'), (2, 12, '2008-08-01', 'Invoice', 'EI'), "
+               "(3, 13, '2008-08-01', 'invoice', 'ei'), (4, 14, '2008-08-01', 'Material RECEIPT', 'MR')");
+    db.execute("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity) VALUES "
+               "(1, 99, 100, 2), (1, 11, 100, 3), (2, 99, 100, 50), (2, 12, 100, 4), (3, 13, 100, 1), "
+               "(4, 14, 100, 6), (4, 98, 100, 70)");
+    EXPECT_DOUBLE_EQ(at(2008, 8, 1), 100 - 2 - 3 - 4 - 1 + 6);
+    EXPECT_DOUBLE_EQ(at(2008, 7, 31), 100);
+}
+
 } // namespace
