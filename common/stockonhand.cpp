@@ -55,12 +55,12 @@ std::vector<OnHandPass> onHandPasses(const KindSettings &settings)
     return passes;
 }
 
-// One pass over the item :item at :asof, from the opening's day. Where heads join lines, each of
-// the item's lines (few among a year's) sums what its own heads make of it, the heads found by
-// their key alone: a correlated value that no engine turns into a walk of a kind's heads or of
-// the dates' (which either picks when it guesses that the opening's day, or a kind's filter, leave
-// few of them).
-QString onHandPassStatement(const OnHandPass &pass)
+// One pass's movement of an item (`item`, an SQL value) from its opening's day (`from`) to :asof,
+// as a value. Where heads join lines, each of the item's lines (few among a year's) sums what its
+// own heads make of it, the heads found by their key alone: a correlated value that no engine
+// turns into a walk of a kind's heads or of the dates' (which either picks when it guesses that
+// the opening's day, or a kind's filter, leave few of them).
+QString onHandPassValue(const OnHandPass &pass, const QString &item, const QString &from)
 {
     QString moved;
     QStringList filters;
@@ -74,27 +74,55 @@ QString onHandPassStatement(const OnHandPass &pass)
                           when.join(QStringLiteral(" and ")), kind.quantity);
         filters << when.front();
     }
-    const QString dates = QStringLiteral("%1>=(select d from o) and %1<=:asof").arg(pass.date);
+    const QString dates = QStringLiteral("%1>=%2 and %1<=:asof").arg(pass.date, from);
     if (pass.lines.isEmpty())
-        return QStringLiteral("select sum(%1) from %2 where %3=:item and %4 and (%5)")
-            .arg(moved, pass.heads, pass.item, dates, filters.join(QStringLiteral(" or ")));
-    return QStringLiteral("select (select sum(%1) from %2 h where %3 and %4) from %5 d where %6=:item")
-        .arg(moved, pass.heads, pass.keys.join(QStringLiteral(" and ")), dates, pass.lines, pass.item);
+        return QStringLiteral("(select sum(%1) from %2 where %3=%4 and %5 and (%6))")
+            .arg(moved, pass.heads, pass.item, item, dates, filters.join(QStringLiteral(" or ")));
+    return QStringLiteral("(select sum((select sum(%1) from %2 h where %3 and %4)) from %5 d where %6=%7)")
+        .arg(moved, pass.heads, pass.keys.join(QStringLiteral(" and ")), dates, pass.lines, pass.item, item);
+}
+
+// The opening and every pass of the settings for the rows of o: the item (`item`, o.item where o
+// has that column), its opening's day o.d ('0000' without one) and quantity o.q.
+QString stockOfOpenings(const KindSettings &settings, const QString &item)
+{
+    QString sum = QStringLiteral("o.q");
+    for (const OnHandPass &pass : onHandPasses(settings))
+        sum += QStringLiteral("+coalesce(%1,0)").arg(onHandPassValue(pass, item, QStringLiteral("o.d")));
+    return sum;
+}
+
+// An item's latest opening on or before :asof: its day and quantity.
+QString openingOf(const QString &item)
+{
+    return QStringLiteral("coalesce((select max(ENTRYdt) from OPDSAPRODUCT where Productcode=%1 and ENTRYdt<=:asof), "
+                          "'0000'), coalesce((select QTY from OPDSAPRODUCT where Productcode=%1 and ENTRYdt<=:asof order "
+                          "by ENTRYdt desc limit 1), 0)")
+        .arg(item);
 }
 
 QString statementFor(const KindSettings &settings)
 {
     // :item, :asof; the opening, read once, bounds every kind from below. Each kind the settings
     // take in and count adds its quantity on its side.
-    QStringList parts;
-    parts << QStringLiteral("select q as q from o");
-    for (const OnHandPass &pass : onHandPasses(settings))
-        parts << onHandPassStatement(pass);
-    return QStringLiteral("with o(d, q) as materialized (select coalesce(max(ENTRYdt), '0000'), coalesce((select QTY "
-                          "from OPDSAPRODUCT where Productcode=:item and ENTRYdt<=:asof order by ENTRYdt desc limit 1), 0) "
-                          "from OPDSAPRODUCT where Productcode=:item and ENTRYdt<=:asof) "
-                          "select coalesce(sum(q),0) from (") +
-           parts.join(QStringLiteral(" union all ")) + QStringLiteral(")");
+    return QStringLiteral("with o(d, q) as materialized (select ") + openingOf(QStringLiteral(":item")) +
+           QStringLiteral(") select ") + stockOfOpenings(settings, QStringLiteral(":item")) + QStringLiteral(" from o");
+}
+
+// The same for every item of the JSON list ?1 at ?2; columns: item, stock.
+QString manyStatementFor(const KindSettings &settings)
+{
+    QString sql = QStringLiteral("with w(item) as (select distinct value from json_each(?1)), o(item, d, q) as "
+                                 "materialized (select w.item, ") +
+                  openingOf(QStringLiteral("w.item")) + QStringLiteral(" from w) select o.item, ") +
+                  stockOfOpenings(settings, QStringLiteral("o.item")) + QStringLiteral(" from o");
+    return sql.replace(QStringLiteral(":asof"), QStringLiteral("?2"));
+}
+
+QString settingsKey(const KindSettings &settings)
+{
+    return settings.d + QLatin1Char('|') + settings.k + QLatin1Char('|') + settings.j + QLatin1Char('|') +
+           settings.issueSlips;
 }
 
 // The statement with its two parameters bound by number, built once for each set of settings:
@@ -103,13 +131,11 @@ QString boundStatement(data::Connection &connection)
 {
     static std::map<QString, QString> built;
     const KindSettings settings = kindSettings(connection);
-    const QString key = settings.d + QLatin1Char('|') + settings.k + QLatin1Char('|') + settings.j + QLatin1Char('|') +
-                        settings.issueSlips;
-    auto it = built.find(key);
+    auto it = built.find(settingsKey(settings));
     if (it == built.end()) {
         QString sql = statementFor(settings);
         sql.replace(QStringLiteral(":item"), QStringLiteral("?1")).replace(QStringLiteral(":asof"), QStringLiteral("?2"));
-        it = built.emplace(key, sql).first;
+        it = built.emplace(settingsKey(settings), sql).first;
     }
     return it->second;
 }
@@ -173,12 +199,24 @@ double onHand(data::Connection &connection, std::int32_t item, const rt::Date &a
 std::map<std::int32_t, double> onHandOf(data::Connection &connection, const std::vector<std::int32_t> &items,
                                         const rt::Date &asOf)
 {
-    // The settings read once for all the items.
-    const QString sql = boundStatement(connection);
+    // The settings read once, every item in one statement.
+    static std::map<QString, QString> built;
     std::map<std::int32_t, double> stock;
+    if (items.empty())
+        return stock;
+    const KindSettings settings = kindSettings(connection);
+    auto it = built.find(settingsKey(settings));
+    if (it == built.end())
+        it = built.emplace(settingsKey(settings), manyStatementFor(settings)).first;
+    QStringList list;
     for (std::int32_t item : items)
-        if (!stock.count(item))
-            stock[item] = connection.scalar(sql, {rt::Variant(item), rt::Variant(asOf)}).toDouble();
+        list << QString::number(item);
+    data::Recordset rs(connection, it->second,
+                       {QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'), rt::Variant(asOf)});
+    for (; !rs.EOF(); rs.MoveNext())
+        stock[std::int32_t(rs.value(0).toDouble())] = rs.value(1).toDouble();
+    for (std::int32_t item : items)
+        stock.emplace(item, 0.0);
     return stock;
 }
 

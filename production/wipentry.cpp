@@ -74,20 +74,33 @@ double roundEven2(double v)
     return r / 100.0;
 }
 
-// The material's rate of the month the financial year ends in, else its own rate.
-double materialRate(data::Connection &cn, std::int32_t material)
+// Each material's rate of the month the financial year ends in, else its own rate: one
+// statement for all of them.
+std::map<std::int32_t, double> materialRates(data::Connection &cn, const std::vector<std::int32_t> &materials)
 {
+    std::map<std::int32_t, double> rates;
+    if (materials.empty())
+        return rates;
     const rt::Date end = run::YearEndDate;
     const rt::Date first = rt::Date::fromYmd(end.year(), end.month(), 1);
     const rt::Date last = rt::Date::fromYmd(end.month() == 12 ? end.year() + 1 : end.year(),
                                             end.month() == 12 ? 1 : end.month() + 1, 1);
-    double rate = cn.scalar(QStringLiteral("select RATE from OPDSAPRODUCT where Productcode=? and ENTRYdt>=? and ENTRYdt<? "
-                                           "order by ENTRYdt limit 1"),
-                            {material, first, last})
-                      .toDoubleOr(0);
-    if (rate == 0)
-        rate = cn.scalar(QStringLiteral("select rate from ProductMaster where ProductCode=?"), {material}).toDoubleOr(0);
-    return rate;
+    QStringList list;
+    for (std::int32_t m : materials)
+        list << QString::number(m);
+    data::Recordset rs(cn,
+                       QStringLiteral("select w.value, (select RATE from OPDSAPRODUCT where Productcode=w.value and "
+                                      "ENTRYdt>=?2 and ENTRYdt<?3 order by ENTRYdt limit 1), (select rate from "
+                                      "ProductMaster where ProductCode=w.value limit 1) from (select distinct value from "
+                                      "json_each(?1)) as w"),
+                       {QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'), first, last});
+    for (; !rs.EOF(); rs.MoveNext()) {
+        double rate = rs.value(1).toDoubleOr(0);
+        if (rate == 0)
+            rate = rs.value(2).toDoubleOr(0);
+        rates[std::int32_t(num(rs.value(0)))] = rate;
+    }
+    return rates;
 }
 
 bool isProductionRow(data::Connection &cn, std::int32_t entryNo)
@@ -122,15 +135,16 @@ WipNumbers nextWipNumbers(data::Connection &cn)
     return n;
 }
 
-double stockForEntry(data::Connection &cn, std::int32_t item, const rt::Date &asOf, std::int32_t ownEntry)
+std::map<std::int32_t, double> stockForEntry(data::Connection &cn, const std::vector<std::int32_t> &items,
+                                             const rt::Date &asOf, std::int32_t ownEntry)
 {
     if (ownEntry == 0 || !isProductionRow(cn, ownEntry))
-        return stock::onHand(cn, item, asOf);
+        return stock::onHandOf(cn, items, asOf);
     // The shared query on the table without the entry's own rows: a savepoint undone at once.
     data::Transaction without(cn);
     cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {ownEntry});
     cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {ownEntry});
-    const double onHand = stock::onHand(cn, item, asOf);
+    const std::map<std::int32_t, double> onHand = stock::onHandOf(cn, items, asOf);
     without.rollback();
     return onHand;
 }
@@ -156,24 +170,27 @@ WipExplosion explodeForEntry(data::Connection &cn, int bill, std::int32_t item, 
     data::Recordset conv(cn, QStringLiteral("select EntryNO from BOMHeader where type='conversion' collate nocase"));
     for (; !conv.EOF(); conv.MoveNext())
         conversions.insert(int(num(conv.value(0))));
-    std::map<std::int32_t, double> stockOf;
-    for (const BillLine &b : walked.lines) {
-        if (b.level != 1 || conversions.count(b.entryNo))
-            continue;
+    std::vector<const BillLine *> taken;
+    std::vector<std::int32_t> materials;
+    for (const BillLine &b : walked.lines)
+        if (b.level == 1 && !conversions.count(b.entryNo)) {
+            taken.push_back(&b);
+            materials.push_back(b.material);
+        }
+    // Every material's rate and stock read at once: a round trip each on a server.
+    const std::map<std::int32_t, double> rates = materialRates(cn, materials);
+    const std::map<std::int32_t, double> stockOf = stockForEntry(cn, materials, asOf, ownEntry);
+    for (const BillLine *b : taken) {
         WipLine l;
-        l.srno = b.srno;
-        l.partNo = rt::Trim(b.partNo);
-        l.description = rt::Trim(b.description);
-        l.unit = b.unit;
-        l.bomQty = b.perUnit;
-        l.material = b.material;
-        const double mr = materialRate(cn, b.material);
-        l.rate = std::round(b.perUnit * mr * 10000.0) / 10000.0;
-        auto it = stockOf.find(b.material);
-        if (it == stockOf.end())
-            it = stockOf.emplace(b.material, stockForEntry(cn, b.material, asOf, ownEntry)).first;
-        l.stock = it->second;
-        l.scrap = b.scrapPerUnit;
+        l.srno = b->srno;
+        l.partNo = rt::Trim(b->partNo);
+        l.description = rt::Trim(b->description);
+        l.unit = b->unit;
+        l.bomQty = b->perUnit;
+        l.material = b->material;
+        l.rate = std::round(b->perUnit * rates.at(b->material) * 10000.0) / 10000.0;
+        l.stock = stockOf.at(b->material);
+        l.scrap = b->scrapPerUnit;
         out.lines.push_back(l);
     }
     return scaleExplosion(out, quantity);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace production {
@@ -28,9 +29,10 @@ struct WipNumbers {
 };
 WipNumbers nextWipNumbers(data::Connection &connection);
 
-// Stock on hand of an item at a date by the shared query, the stored lines and product of
+// Stock on hand of items at a date by the shared query, the stored lines and product of
 // `ownEntry` (an entry being changed; 0 for none) counted back.
-double stockForEntry(data::Connection &connection, std::int32_t item, const rt::Date &asOf, std::int32_t ownEntry);
+std::map<std::int32_t, double> stockForEntry(data::Connection &connection, const std::vector<std::int32_t> &items,
+                                             const rt::Date &asOf, std::int32_t ownEntry);
 
 struct WipLine {
     int srno = 0;

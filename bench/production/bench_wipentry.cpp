@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr int Items = 2000;
@@ -75,21 +77,58 @@ void BM_WipExplosion(benchmark::State &state)
 }
 BENCHMARK(BM_WipExplosion)->Unit(benchmark::kMillisecond);
 
+// The same lines as one plain statement: the bill's lines that are no conversion's, each with
+// its part number, its consumption, its rate of the year's last month (else the item's rate) and
+// its stock on hand after the batch over every kind the settings (D, K, J and chkdbselection "N")
+// count: the latest opening, then from its day each line of the item with its own head's kind
+// and date. Its figures must be the program's.
+const char *const RawExplosion =
+    "with l(srno, item, w, part) as (select d.srno, d.MaterialProdCode, d.weight, p.PartNo from BOMDetail d"
+    "  join BOMHeader h on h.EntryNO=d.entryno left join ProductMaster p on p.ProductCode=d.MaterialProdCode"
+    "  where d.entryno=?1 and (h.type is null or not h.type='conversion' collate nocase)),"
+    " o(item, d, q) as materialized (select item, coalesce((select max(ENTRYdt) from OPDSAPRODUCT where Productcode=m.item"
+    "  and ENTRYdt<=?2), '0000'), coalesce((select QTY from OPDSAPRODUCT where Productcode=m.item and ENTRYdt<=?2"
+    "  order by ENTRYdt desc limit 1), 0) from (select distinct item from l) as m)"
+    " select l.srno, l.part, l.w*?3, l.w*coalesce(nullif((select RATE from OPDSAPRODUCT where Productcode=l.item"
+    "  and ENTRYdt>=?4 and ENTRYdt<?5 order by ENTRYdt limit 1), 0), (select rate from ProductMaster"
+    "  where ProductCode=l.item), 0),"
+    " o.q + coalesce((select sum((select sum(case when h.invtype='IS' collate nocase then -d.Quantity"
+    "   when h.chlnno<>d.chlnno then 0 when h.entrytype='Purchase' collate nocase then d.Quantity"
+    "   when h.entrytype='Invoice' collate nocase and h.invtype collate nocase in ('EI','LI') then -d.Quantity"
+    "   when h.invtype collate nocase in ('CO','Purchaserejection','DN') then -d.Quantity"
+    "   when h.invtype collate nocase in ('Salesrejection','CN') then d.Quantity"
+    "   when h.invtype='MR' collate nocase and h.entrytype='Material RECEIPT' collate nocase then d.Quantity end)"
+    "   from InvHead h where h.ENTRYNO=d.ENTRYNO and h.chlndt>=o.d and h.chlndt<=?2))"
+    "  from InvDtl d where d.productcode=o.item), 0)"
+    " + coalesce((select sum((select sum(case when h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y'"
+    "   collate nocase then d.okqty end) from GINHead h where h.entryno=d.entryno and h.Ginno=d.ginno"
+    "   and h.Gindate>=o.d and h.Gindate<=?2)) from GINdetl d where d.materialcode=o.item), 0)"
+    " + coalesce((select sum(case when type='WIP' collate nocase then productqty when type='Transfer'"
+    "   collate nocase then -productqty end) from wipHeader where productcode=o.item and EntryDate>=o.d"
+    "   and EntryDate<=?2), 0)"
+    " + coalesce((select sum((select case when h.type='WIP' collate nocase then -d.productqty when h.type="
+    "   'Transfer' collate nocase then d.productqty else 0 end - coalesce(d.SCRAPQTY,0) from wipHeader h"
+    "   where h.EntryNO=d.entryno and h.EntryDate>=o.d and h.EntryDate<=?2)) from wipDetail d"
+    "  where d.MaterialProdCode=o.item), 0) - l.w*?3"
+    " from l join o on o.item=l.item order by l.srno";
+
 void BM_WipExplosionRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
-    benchraw::Statement s(y.raw,
-                          "SELECT d.srno, p.PartNo, d.weight * 10, "
-                          "(SELECT QTY FROM OPDSAPRODUCT o WHERE o.Productcode = d.MaterialProdCode ORDER BY ENTRYdt DESC LIMIT 1) "
-                          "+ ifnull((SELECT sum(h.productqty) FROM wipHeader h WHERE h.productcode = d.MaterialProdCode "
-                          "AND h.type = 'WIP' AND h.EntryDate <= '2013-03-31'), 0) "
-                          "- ifnull((SELECT sum(w.productqty) FROM wipDetail w JOIN wipHeader h ON h.EntryNO = w.entryno "
-                          "WHERE w.MaterialProdCode = d.MaterialProdCode AND h.type = 'WIP' AND h.EntryDate <= '2013-03-31'), 0) "
-                          "- d.weight * 10 "
-                          "FROM BOMDetail d LEFT JOIN ProductMaster p ON p.ProductCode = d.MaterialProdCode WHERE d.entryno = 1");
-    for (auto _ : state)
-        if (s.rows() != Lines)
+    benchraw::Statement s(y.raw, RawExplosion);
+    const auto bind = [&] { s.integer(1, 1).text(2, "2013-03-31").real(3, 10).text(4, "2013-03-01").text(5, "2013-04-01"); };
+    for (auto _ : state) {
+        bind();
+        if (s.texts() != Lines)
             state.SkipWithError("not every bill line read");
+    }
+    const production::WipExplosion e = production::explodeForEntry(run::CompanyConnection(), 1, 1, 1, 10, batchDate(), 0);
+    bind();
+    for (const production::WipLine &l : e.lines)
+        if (!s.row() || s.columnNumber(0) != l.srno || s.columnNumber(2) != l.consumes ||
+            std::abs(s.columnNumber(3) - l.rate) > 0.00005 || s.columnNumber(4) != l.stock)
+            state.SkipWithError("not the program's figures");
+    s.done();
 }
 BENCHMARK(BM_WipExplosionRaw)->Unit(benchmark::kMillisecond);
 

@@ -20,8 +20,8 @@ protected:
         db.execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2008-04-01', 40), "
                    "(100, '2008-07-01', 100), (101, '2008-04-01', 7)");
     }
-    // The item's figure, which the statement for every item (the lookups' work table) must give
-    // too.
+    // The item's figure, which the statement for every item (the lookups' work table) and the one
+    // for several items (a document's lines) must give too.
     double at(int y, int m, int d, int item = Item)
     {
         const rt::Date date = rt::Date::fromYmd(y, m, d);
@@ -29,6 +29,10 @@ protected:
         stock::fillItemStock(db, date);
         const rt::Variant all = db.scalar("select stock from temp.tmpItemStock where ProductCode=?", {item});
         EXPECT_EQ(all.isNull() ? 0.0 : all.toDouble(), one) << "every item's statement at " << date.toIso().toStdString();
+        const std::map<std::int32_t, double> several = stock::onHandOf(db, {item, Other, item, 555}, date);
+        EXPECT_EQ(several.size(), item == Other ? 2u : 3u);
+        EXPECT_EQ(several.at(item), one) << "several items' statement at " << date.toIso().toStdString();
+        EXPECT_EQ(several.at(555), 0);
         return one;
     }
     int entry = 1;
