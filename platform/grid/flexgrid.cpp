@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -457,13 +459,21 @@ void FlexGrid::AutoSize(int col1, int col2, double maxTwips)
         Column &col = m_columns[c];
         if (col.sizedAt != m_generation) {
             int widest = 0;
+            // A text measured once in the grid's font: a long column repeats its texts, and laying
+            // one out is the dearest part of the sizing.
+            QHash<QString, int> measured;
             for (int r = 0; r < Rows(); ++r) {
                 const QString t = displayText(r, c);
                 if (t.isEmpty()) continue;
                 const CellStyle *s = styleAt(r, c);
                 int w = 0;
-                if (s && (s->bold >= 0 || s->size > 0)) w = QFontMetrics(fontOf(r, c)).horizontalAdvance(t);
-                else w = base.horizontalAdvance(t);
+                if (s && (s->bold >= 0 || s->size > 0)) {
+                    w = QFontMetrics(fontOf(r, c)).horizontalAdvance(t);
+                } else {
+                    auto it = measured.constFind(t);
+                    if (it == measured.constEnd()) it = measured.insert(t, base.horizontalAdvance(t));
+                    w = *it;
+                }
                 widest = std::max(widest, w);
             }
             col.sizedAt = m_generation;

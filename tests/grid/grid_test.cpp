@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace grid;
 
 namespace {
@@ -365,6 +367,30 @@ TEST(OutlineGridTest, NodeRowsCollapseAndExpand)
     EXPECT_FALSE(o.RowHidden(5));
     o.setIsCollapsed(1, false);
     EXPECT_FALSE(o.RowHidden(2));
+}
+
+// A column sized to its texts takes the widest, however often a text repeats, and a bold cell
+// by its bold width.
+TEST(AutoSizeTest, TheWidestTextSizesTheColumnRepeatedOrBold)
+{
+    ensureApp();
+    const auto sized = [](const std::vector<const char *> &texts, int boldRow = -1) {
+        FlexGrid g(nullptr);
+        g.setCols(2);
+        g.setRows(int(texts.size()));
+        for (int r = 0; r < int(texts.size()); ++r) {
+            g.setTextMatrix(r, 1, texts[size_t(r)]);
+            if (r == boldRow)
+                g.setCellFontBold(r, 1, true);
+        }
+        g.AutoSize(1, 1);
+        return g.ColWidth(1);
+    };
+    const double wide = sized({"WWWW"});
+    EXPECT_GT(wide, sized({"ii"}));
+    EXPECT_EQ(sized({"ii", "WWWW", "ii", "WWWW", "i"}), wide);
+    EXPECT_EQ(sized({"WWWW", "WWWW", "i"}, 1), sized({"WWWW"}, 0));
+    EXPECT_GT(sized({"WWWW", "WWWW", "i"}, 1), wide);
 }
 
 } // namespace
