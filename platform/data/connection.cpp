@@ -429,7 +429,8 @@ void Connection::open(const QString &connectionText, bool create)
     sqlite3_busy_handler(db, &Impl::busyWait, d.get()); // before the pragmas: another desk may be writing
     d->db = db;
     try {
-        executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"));
+        executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
+                                     "PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY;"));
     } catch (...) {
         d->db = nullptr;
         sqlite3_close_v2(db);
