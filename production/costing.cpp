@@ -335,7 +335,7 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "(SELECT sp.rate FROM sp WHERE sp.item = s.material) AS sprate, "
             "(s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
-            "priced AS (SELECT x.*, "
+            "priced AS MATERIALIZED (SELECT x.*, "
             "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.eirate, 0) * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) ELSE coalesce(nullif(CAST(format((coalesce(x.lirate, 0) * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.licost * x.qty), '0.00') AS REAL)) END AS sales, "

@@ -180,8 +180,8 @@ BENCHMARK(BM_PoVsDispatch)->Unit(benchmark::kMillisecond);
 void BM_PoVsDispatchRaw(benchmark::State &state)
 {
     readRaw(state,
-            "SELECT h.entryno, h.PONo, h.PoDate, h.potype, p.partyname, d.SRNO, i.PartNo, i.Description, u.UnitName, "
-            "d.Rate, d.quantity, disp, round(d.quantity - disp, 4), d.rem FROM (SELECT d.rowid AS r, "
+            "WITH x AS MATERIALIZED (SELECT h.entryno, h.PONo, h.PoDate, h.potype, p.partyname, d.SRNO, i.PartNo, "
+            "i.Description, u.UnitName, d.Rate, d.quantity AS q, disp, d.rem FROM (SELECT d.rowid AS r, "
             "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
             "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
             "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
@@ -192,7 +192,9 @@ void BM_PoVsDispatchRaw(benchmark::State &state)
             "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype IN ('EI','LI') "
             "AND h.PoDate>='2012-04-01' AND h.PoDate<='2013-03-31') f JOIN PODetail d ON d.rowid=f.r "
             "JOIN POHeader h ON h.entryno=d.entryno LEFT JOIN PartyMaster p ON p.partycode=h.CustCode "
-            "LEFT JOIN ProductMaster i ON i.ProductCode=d.productcode LEFT JOIN UnitMaster u ON u.UnitCode=d.unitcode",
+            "LEFT JOIN ProductMaster i ON i.ProductCode=d.productcode LEFT JOIN UnitMaster u ON u.UnitCode=d.unitcode) "
+            "SELECT entryno, PONo, PoDate, potype, partyname, SRNO, PartNo, Description, UnitName, Rate, q, disp, "
+            "round(q - disp, 4), rem FROM x",
             AllLines);
 }
 BENCHMARK(BM_PoVsDispatchRaw)->Unit(benchmark::kMillisecond);

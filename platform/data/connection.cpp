@@ -429,7 +429,11 @@ void Connection::open(const QString &connectionText, bool create)
     sqlite3_busy_handler(db, &Impl::busyWait, d.get()); // before the pragmas: another desk may be writing
     d->db = db;
     try {
-        executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"));
+        // A year's register reads more pages than the 2 MB default cache holds and sorts more rows
+        // than fit in it: each was read again and spilled to a temporary file on every run. Up to
+        // 64 MB of the file's pages stay in memory, and work tables and sorts are kept there.
+        executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
+                                     "PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY;"));
     } catch (...) {
         d->db = nullptr;
         sqlite3_close_v2(db);
