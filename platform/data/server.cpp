@@ -293,6 +293,85 @@ bool fixedPrintf(const QString &sql, qsizetype open)
     return false;
 }
 
+// Whether the bracket opening at `open` closes at the text's last character (blanks aside).
+bool closesLast(const QString &sql, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype j = open; j < sql.size(); ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            j = closingQuote(sql, j);
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && --depth == 0)
+            return QStringView(sql).mid(j + 1).trimmed().isEmpty();
+    }
+    return false;
+}
+
+// CAST(x AS type) whose bracket opens at `open`, as a file reads it (a text's leading number, 0
+// for none, where a server's cast fails; a fraction cast to a whole number cut toward zero): the
+// library's function for the type, or null for a type the file and the server read alike. `as`
+// is where the AS before the type starts, `close` the cast's closing bracket.
+const char *castFunction(const QString &sql, qsizetype open, qsizetype *as, qsizetype *close)
+{
+    int depth = 0;
+    qsizetype lastAs = -1;
+    const qsizetype size = sql.size();
+    for (qsizetype j = open + 1; j < size; ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            j = closingQuote(sql, j);
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype e = sql.indexOf(QLatin1Char(']'), j + 1);
+            if (e < 0)
+                return nullptr;
+            j = e;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (depth-- > 0)
+                continue;
+            if (lastAs < 0)
+                return nullptr;
+            const QString type = sql.mid(lastAs + 2, j - lastAs - 2).simplified().toUpper();
+            const char *function = nullptr;
+            if (type == QLatin1String("REAL") || type == QLatin1String("DOUBLE") || type == QLatin1String("FLOAT")
+                || type == QLatin1String("DOUBLE PRECISION"))
+                function = "tavrin_real";
+            else if (type == QLatin1String("INTEGER") || type == QLatin1String("INT"))
+                function = "tavrin_integer";
+            else if (type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL"))
+                function = "tavrin_numeric";
+            else if (type == QLatin1String("TEXT"))
+                function = "tavrin_text";
+            if (!function)
+                return nullptr;
+            // An amount's text from printf('%.Nf', x) is always a number: the server's own cast
+            // reads it, with no test of the text on each row.
+            if (qstrcmp(function, "tavrin_real") == 0) {
+                static const QRegularExpression printfCall(QStringLiteral("^\\s*printf\\s*\\("),
+                                                           QRegularExpression::CaseInsensitiveOption);
+                const QString operand = sql.mid(open + 1, lastAs - open - 1);
+                const qsizetype call = operand.indexOf(QLatin1Char('('));
+                if (printfCall.match(operand).hasMatch() && fixedPrintf(operand, call) && closesLast(operand, call))
+                    return nullptr;
+            }
+            *as = lastAs;
+            *close = j;
+            return function;
+        } else if (depth == 0 && (c == QLatin1Char('a') || c == QLatin1Char('A')) && j + 1 < size
+                   && (sql.at(j + 1) == QLatin1Char('s') || sql.at(j + 1) == QLatin1Char('S'))
+                   && !isWordChar(sql.at(j - 1)) && (j + 2 >= size || !isWordChar(sql.at(j + 2)))) {
+            lastAs = j;
+        } else if (isWordChar(c)) {
+            while (j + 1 < size && isWordChar(sql.at(j + 1)))
+                ++j;
+        }
+    }
+    return nullptr;
+}
+
 // The word at `from` (blanks skipped), in upper case; `end` is where it stops.
 QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
 {
@@ -371,8 +450,14 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     std::vector<bool> subqueries; // for each open bracket: a subquery read in FROM or JOIN
     int subqueryNames = 0;
     bool inValues = false; // in the rows of a VALUES list
+    std::vector<std::pair<qsizetype, qsizetype>> casts; // for each open CAST read as a call: its AS and its bracket
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
+        if (!casts.empty() && i >= casts.back().first) {
+            i = casts.back().second; // the type goes; the bracket closes the call
+            casts.pop_back();
+            continue;
+        }
         const QChar c = sql.at(i);
         if (const qsizetype end = dollarQuoteEnd(sql, i); end > i) {
             out += sql.mid(i, end - i);
@@ -439,8 +524,16 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             while (k < size && sql.at(k).isSpace())
                 ++k;
             const bool call = k < size && sql.at(k) == QLatin1Char('(');
+            qsizetype castAs = 0, castClose = 0;
+            const char *cast = call && word.compare(QLatin1String("cast"), Qt::CaseInsensitive) == 0
+                                   ? castFunction(sql, k, &castAs, &castClose)
+                                   : nullptr;
+            if (cast) {
+                out += QLatin1String(cast);
+                casts.emplace_back(castAs, castClose);
+            }
             // Type names a server reads as casts, called as the file's functions.
-            if (call && (word.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0
+            else if (call && (word.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0
                          || word.compare(QLatin1String("int"), Qt::CaseInsensitive) == 0))
                 out += QLatin1String("tavrin_") + word.toLower();
             else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)

@@ -582,6 +582,80 @@ const char *const kLibrary[] = {
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION datetime(t text) RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(tavrin_timestamp(t), 'YYYY-MM-DD HH24:MI:SS') $$)sql",
+
+    // ---- CAST as a file reads it (see serverStatementText) ----
+    // A number cast to a number is the server's own conversion, written so the server inlines it
+    // (one use of the value): an index or a plan over it stays as it was. A text gives its leading
+    // number, 0 when it has none, where a server's cast would fail; a text that is wholly a number
+    // takes the server's own reading, the rest a procedure.
+    // The leading number of a text (blanks before it skipped), as a file's CAST AS REAL reads it.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_real_prefix(v text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+    DECLARE
+        m text[];
+        n numeric;
+    BEGIN
+        m := regexp_match(v, '^[ \t\n\r\f\v]*([+-]?)([0-9]+\.?[0-9]*|\.[0-9]+)([eE]([+-]?[0-9]+))?');
+        IF m IS NULL THEN RETURN 0; END IF;
+        -- beyond a double's range: infinite, or 0 below its smallest
+        IF length(ltrim(coalesce(m[4], '0'), '+-0')) > 4 THEN
+            RETURN CASE WHEN m[4] LIKE '-%' THEN 0 WHEN m[1] = '-' THEN -'Infinity'::double precision
+                        ELSE 'Infinity'::double precision END;
+        END IF;
+        n := (m[1] || m[2] || coalesce(m[3], ''))::numeric;
+        IF abs(n) > 1.7976931348623157e308 THEN RETURN sign(n)::double precision * 'Infinity'::double precision; END IF;
+        IF abs(n) < 4.9e-324 THEN RETURN 0; END IF;
+        RETURN (m[1] || m[2] || coalesce(m[3], ''))::double precision + 0;
+    END $$)sql",
+    // The leading whole number of a text, held within a whole number's range, as CAST AS INTEGER reads it.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer_prefix(v text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+    DECLARE
+        m text;
+        n numeric;
+    BEGIN
+        m := substring(v FROM '^[ \t\n\r\f\v]*([+-]?[0-9]+)');
+        IF m IS NULL THEN RETURN 0; END IF;
+        n := m::numeric;
+        IF n > 9223372036854775807 THEN RETURN 9223372036854775807; END IF;
+        IF n < -9223372036854775808 THEN RETURN -9223372036854775808; END IF;
+        RETURN n::bigint;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_real(v text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]{1,2})?[ \t\n\r\f\v]*$'
+                    THEN v::double precision + 0 ELSE tavrin_real_prefix(v) END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v bigint) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v integer) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?[0-9]{1,18}[ \t\n\r\f\v]*$' THEN v::bigint ELSE tavrin_integer_prefix(v) END $$)sql",
+    // A fraction loses it toward zero (a server's cast rounds); a number past a whole number's range
+    // stops at its end (the double nearest below 2^63 there, the largest a double converts).
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+        SELECT trunc(float8smaller(float8larger(v, -9223372036854775808), 9223372036854774784))::bigint $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_integer(v bigint) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION tavrin_integer(v integer) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT v::bigint'",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v numeric) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+        SELECT trunc(numeric_smaller(numeric_larger(v, -9223372036854775808), 9223372036854775807))::bigint $$)sql",
+    // AS NUMERIC: a whole number where the text's number is one (a file's integer), its fraction otherwise.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_numeric(v double precision) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        SELECT v::numeric $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_numeric(v text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_numeric(tavrin_real(v)) $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_numeric(v bigint) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v::numeric'",
+    "CREATE OR REPLACE FUNCTION tavrin_numeric(v integer) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v::numeric'",
+    "CREATE OR REPLACE FUNCTION tavrin_numeric(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    // AS TEXT: a double as a file writes one (5.0 and 0.1 + 0.2 as 5.0 and 0.3); a column's text keeps comparing
+    // without letter case, as the file's cast keeps the column's collation.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_text(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v = trunc(v) AND abs(v) < 1e15 AND v <> 0 THEN trunc(v)::bigint::text || '.0'
+                    ELSE tavrin_real_text(v) END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v integer) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    // A number with a fraction (a literal such as 2.50) is written as the double a file holds.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_text(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN scale(v) = 0 THEN v::text ELSE tavrin_text(v::double precision) END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v citext) RETURNS citext LANGUAGE sql IMMUTABLE AS 'SELECT v'",
 };
 
 // The library's generation: raise it when a function changes in a way an older build's statements
