@@ -646,8 +646,12 @@ const char *const kLibrary[] = {
     "CREATE OR REPLACE FUNCTION tavrin_numeric(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v'",
     // AS TEXT: a double as a file writes one (5.0 and 0.1 + 0.2 as 5.0 and 0.3); a column's text keeps comparing
     // without letter case, as the file's cast keeps the column's collation.
+    // Between 1e-4 and 1e15 the server's numeric of a double has the file's fifteen digits: an
+    // expression the server inlines; the rest (0, exponents) the procedure above.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dotted(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN scale(n) = 0 THEN n::text || '.0' ELSE n::text END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_text(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-        SELECT CASE WHEN v = trunc(v) AND abs(v) < 1e15 AND v <> 0 THEN trunc(v)::bigint::text || '.0'
+        SELECT CASE WHEN abs(v) >= 1e-4 AND abs(v) < 1e15 THEN tavrin_dotted(trim_scale(v::numeric))
                     ELSE tavrin_real_text(v) END $$)sql",
     "CREATE OR REPLACE FUNCTION tavrin_text(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
     "CREATE OR REPLACE FUNCTION tavrin_text(v integer) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
@@ -656,6 +660,76 @@ const char *const kLibrary[] = {
         SELECT CASE WHEN scale(v) = 0 THEN v::text ELSE tavrin_text(v::double precision) END $$)sql",
     "CREATE OR REPLACE FUNCTION tavrin_text(v text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v'",
     "CREATE OR REPLACE FUNCTION tavrin_text(v citext) RETURNS citext LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+
+    // ---- operators read as a file reads them, in public ahead of the server's of the same types ----
+    // Written with the server's own operator inside, so the server inlines them and plans and
+    // indexes stay as they were.
+    // A division or remainder by zero is Null, where a server would fail the statement.
+    R"sql(DO $$
+    DECLARE
+        pair text[];
+    BEGIN
+        FOREACH pair SLICE 1 IN ARRAY ARRAY[['bigint', 'bigint', 'bigint'], ['integer', 'integer', 'integer'],
+                                            ['bigint', 'integer', 'bigint'], ['integer', 'bigint', 'bigint'],
+                                            ['double precision', 'double precision', 'double precision'],
+                                            ['numeric', 'numeric', 'numeric']] LOOP
+            EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_divide(a %1$s, b %2$s) RETURNS %3$s LANGUAGE sql IMMUTABLE '
+                           'AS ''SELECT a OPERATOR(pg_catalog./) nullif(b, 0)''', pair[1], pair[2], pair[3]);
+            BEGIN
+                EXECUTE pg_catalog.format('CREATE OPERATOR public./ (LEFTARG = %s, RIGHTARG = %s, FUNCTION = public.tavrin_divide)',
+                               pair[1], pair[2]);
+            EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+            END;
+            IF pair[1] <> 'double precision' THEN
+                EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_remainder(a %1$s, b %2$s) RETURNS %3$s LANGUAGE sql IMMUTABLE '
+                               'AS ''SELECT a OPERATOR(pg_catalog.%%) nullif(b, 0)''', pair[1], pair[2], pair[3]);
+                BEGIN
+                    EXECUTE pg_catalog.format('CREATE OPERATOR public.%% (LEFTARG = %s, RIGHTARG = %s, FUNCTION = public.tavrin_remainder)',
+                                   pair[1], pair[2]);
+                EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+                END;
+            END IF;
+        END LOOP;
+    END $$)sql",
+    // LIKE compares without letter case whatever its texts (a file's LIKE does), not only a
+    // column's: a text made of several ("name || code LIKE ?") or a cast.
+    "CREATE OR REPLACE FUNCTION tavrin_like(a text, b text) RETURNS boolean LANGUAGE sql IMMUTABLE AS 'SELECT a OPERATOR(pg_catalog.~~*) b'",
+    "CREATE OR REPLACE FUNCTION tavrin_not_like(a text, b text) RETURNS boolean LANGUAGE sql IMMUTABLE AS 'SELECT a OPERATOR(pg_catalog.!~~*) b'",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = public.tavrin_like, NEGATOR = OPERATOR(public.!~~));
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.!~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = public.tavrin_not_like, NEGATOR = OPERATOR(public.~~));
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
+    // A double joined to a text is written as a file writes it (5.0 as "5.0"), not as the server does;
+    // whole numbers keep theirs (operators of their own, or the double's would take them).
+    R"sql(DO $$
+    DECLARE
+        kind text;
+    BEGIN
+        FOREACH kind IN ARRAY ARRAY['bigint', 'integer', 'numeric'] LOOP
+            EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_join(a %s, b text) RETURNS text LANGUAGE sql IMMUTABLE '
+                           'AS ''SELECT a::text OPERATOR(pg_catalog.||) b''', kind);
+            EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_join(a text, b %s) RETURNS text LANGUAGE sql IMMUTABLE '
+                           'AS ''SELECT a OPERATOR(pg_catalog.||) b::text''', kind);
+            BEGIN
+                EXECUTE pg_catalog.format('CREATE OPERATOR public.|| (LEFTARG = %s, RIGHTARG = text, FUNCTION = public.tavrin_join)', kind);
+            EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+            END;
+            BEGIN
+                EXECUTE pg_catalog.format('CREATE OPERATOR public.|| (LEFTARG = text, RIGHTARG = %s, FUNCTION = public.tavrin_join)', kind);
+            EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+            END;
+        END LOOP;
+    END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_join(a double precision, b text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT tavrin_text(a) OPERATOR(pg_catalog.||) b'",
+    "CREATE OR REPLACE FUNCTION tavrin_join(a text, b double precision) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT a OPERATOR(pg_catalog.||) tavrin_text(b)'",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.|| (LEFTARG = double precision, RIGHTARG = text, FUNCTION = public.tavrin_join);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.|| (LEFTARG = text, RIGHTARG = double precision, FUNCTION = public.tavrin_join);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
 };
 
 // The library's generation: raise it when a function changes in a way an older build's statements
