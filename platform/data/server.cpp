@@ -743,6 +743,8 @@ void Server::reconnect()
     m_open = false;
     m_lost = false;
     m_heldStatementSavepoint = false;
+    m_savepointPending = false;
+    m_statementSavepointTaken = false;
     setUpSession();
 }
 
@@ -1269,14 +1271,16 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
             lockForWrite(); // a deferred transaction's first write, as a file takes its write lock then
             m_writeLocked = true;
         }
-        // The last statement's savepoint is released with this one's taken: one round trip.
-        exec(m_heldStatementSavepoint ? "RELEASE tavrin_statement; SAVEPOINT tavrin_statement"
-                                      : "SAVEPOINT tavrin_statement");
-        m_heldStatementSavepoint = false;
+        // The last statement's savepoint is released with this one's taken, sent with the
+        // statement itself where runOne can (one round trip), else before it.
+        m_savepointPending = true;
+        m_statementSavepointTaken = false;
     } else if (write) {
         begin();
     }
     try {
+        if (keyword == QLatin1String("DELETE") && params.empty())
+            takeStatementSavepoint();
         ResultPtr r = keyword == QLatin1String("DELETE") && params.empty() ? emptyTempTable(sql, open) : nullptr;
         if (!r)
             r = runOne(sql, params, false);
@@ -1311,14 +1315,63 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
         }
         return r;
     } catch (...) {
+        // A statement that failed before its savepoint was taken left the last one held.
+        const bool taken = m_statementSavepointTaken;
+        m_savepointPending = false;
+        m_statementSavepointTaken = false;
         if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
-            if (open)
-                ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement; RELEASE tavrin_statement"));
-            else
+            if (open) {
+                if (taken)
+                    ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement; RELEASE tavrin_statement"));
+            } else {
                 ResultPtr(PQexec(m_conn, "ROLLBACK"));
+            }
         }
         throw;
     }
+}
+
+void Server::takeStatementSavepoint()
+{
+    if (!m_savepointPending)
+        return;
+    m_savepointPending = false;
+    exec(m_heldStatementSavepoint ? "RELEASE tavrin_statement; SAVEPOINT tavrin_statement" : "SAVEPOINT tavrin_statement");
+    m_heldStatementSavepoint = false;
+    m_statementSavepointTaken = true;
+}
+
+bool Server::sendStatementSavepoint()
+{
+    if (!PQenterPipelineMode(m_conn))
+        return false;
+    if (m_heldStatementSavepoint
+        && !PQsendQueryParams(m_conn, "RELEASE tavrin_statement", 0, nullptr, nullptr, nullptr, nullptr, 0))
+        return false;
+    return PQsendQueryParams(m_conn, "SAVEPOINT tavrin_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+ResultPtr Server::pipelinedResult(bool mayWait)
+{
+    ResultPtr refused;
+    bool savepointTaken = true;
+    for (int k = m_heldStatementSavepoint ? 2 : 1; k > 0; --k) {
+        ResultPtr step = waitResult(false);
+        if (savepointTaken && (!step || PQresultStatus(step.get()) != PGRES_COMMAND_OK)) {
+            savepointTaken = false;
+            refused = std::move(step);
+        }
+    }
+    ResultPtr r = waitResult(mayWait);
+    ResultPtr sync = waitResult(false);
+    const bool synced = sync && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC;
+    const bool left = PQexitPipelineMode(m_conn) == 1;
+    m_savepointPending = false;
+    m_heldStatementSavepoint = false;
+    if (!savepointTaken || !synced || !left)
+        raise(refused.get(), QStringLiteral("SAVEPOINT tavrin_statement"));
+    m_statementSavepointTaken = true;
+    return r;
 }
 
 void Server::undoFailedStatement()
@@ -1345,6 +1398,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         auto it = m_prepared.find(sql);
         Prepared *entry = it == m_prepared.end() ? nullptr : &it->second;
         if (!entry) {
+            takeStatementSavepoint(); // a prepare that fails undoes itself under it
             const QString text = serverStatementText(conflictText(sql), &wanted, &m_aliases);
             if (m_prepared.size() >= kStatementCacheSize) {
                 // Screens paste values into texts: start over rather than grow.
@@ -1407,15 +1461,27 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         if (int(params.size()) != entry->params)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(entry->params).arg(params.size()));
+        if (m_savepointPending && entry->types.size() == params.size())
+            for (size_t k = 0; k < params.size(); ++k)
+                if (!fitsType(entry->types[k], params[k], texts.pointers[k])) {
+                    takeStatementSavepoint(); // the values may need a variant prepared
+                    break;
+                }
         const QByteArray &name = statementFor(*entry, sql, params, texts.pointers);
         const bool planned = entry->planEachRun && name == entry->name && entry->types.size() == params.size();
         const auto started = std::chrono::steady_clock::now();
+        // The statement's savepoint goes with it in one pipeline: one round trip.
+        const bool pipelined = m_savepointPending;
+        if (pipelined && !sendStatementSavepoint())
+            raise(nullptr, sql);
         if (planned ? !PQsendQueryParams(m_conn, entry->text.constData(), int(params.size()), entry->types.data(),
                                          texts.pointers.data(), nullptr, nullptr, 0)
                     : !PQsendQueryPrepared(m_conn, name.constData(), int(params.size()), texts.pointers.data(), nullptr,
                                            nullptr, 0))
             raise(nullptr, sql);
-        ResultPtr r = waitResult(mayWait);
+        if (pipelined && !PQpipelineSync(m_conn))
+            raise(nullptr, sql);
+        ResultPtr r = pipelined ? pipelinedResult(mayWait) : waitResult(mayWait);
         const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
             raise(r.get(), sql);
@@ -1425,6 +1491,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         m_owner.endWait();
         return r;
     } else {
+        takeStatementSavepoint();
         const QByteArray text = serverStatementText(conflictText(sql), &wanted, &m_aliases).toUtf8();
         if (int(params.size()) != wanted)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
