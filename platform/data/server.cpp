@@ -347,6 +347,20 @@ const char *castFunction(const QString &sql, qsizetype open, qsizetype *as, qsiz
                 function = "tavrin_text";
             if (!function)
                 return nullptr;
+            // A parameter used in another place too (?1 cast here and compared with a column there)
+            // keeps the server's cast, which types it in every place: in the function it would be
+            // a text, which the column's type then meets.
+            static const QRegularExpression parameter(QStringLiteral("^\\s*\\?([0-9]*)\\s*$"));
+            if (const QRegularExpressionMatch m = parameter.match(QStringView(sql).mid(open + 1, lastAs - open - 1));
+                m.hasMatch()) {
+                const QRegularExpression same(m.captured(1).isEmpty() ? QStringLiteral("\\?[0-9]")
+                                                                      : QStringLiteral("\\?%1(?![0-9])").arg(m.captured(1)));
+                int uses = 0;
+                for (auto it = same.globalMatch(sql); it.hasNext(); it.next())
+                    ++uses;
+                if (uses > (m.captured(1).isEmpty() ? 0 : 1))
+                    return nullptr;
+            }
             // An amount's text from printf('%.Nf', x) is always a number: the server's own cast
             // reads it, with no test of the text on each row.
             if (qstrcmp(function, "tavrin_real") == 0) {

@@ -149,7 +149,7 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"CAST(2.5 AS TEXT) || '|' || CAST(-0.25 AS TEXT) || '|' || CAST(0 AS TEXT) || '|' || CAST(0.0 AS TEXT)", {}, "2.5|-0.25|0|0.0"},
         {"CAST(CAST(1e20 AS REAL) AS TEXT) || '|' || CAST(2.50 AS TEXT) || '|' || CAST(CAST('0.00001' AS REAL) AS TEXT)", {}, "1.0e+20|2.5|1.0e-05"},
         {"CAST(12 AS TEXT) || CAST('ab' AS TEXT)", {}, "12ab"},
-        {"CAST(CAST(?1 AS INTEGER) AS TEXT) || '/' || CAST(?1 AS TEXT)", {"45.5"}, "45/45.5"},
+        {"CAST(CAST(? AS INTEGER) AS TEXT) || '/' || CAST(? AS TEXT)", {"45.5", "45.5"}, "45/45.5"},
         {"CAST('Ab' AS TEXT) = 'ab'", {}, "0"},
         {"CAST(printf('%.2f', ?) AS REAL) + CAST(format(?, '0.00') AS REAL)", {2.675, 1.005}, "3.69"},
         // the dialect's

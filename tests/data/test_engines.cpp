@@ -202,6 +202,43 @@ TEST_F(EngineTest, FailedStatementInsideATransactionUndoesItselfAlone)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+// The same statements run again inside a save (as a document's lines are written), one of them
+// failing on a later run: it undoes itself alone with its own error, the save goes on, and the
+// program's own savepoint between them still takes back only what came after it.
+TEST_F(EngineTest, AStatementRunAgainInsideASaveFailsAloneWithItsOwnError)
+{
+    const QString insert = QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (?, ?)");
+    const QString letter = QStringLiteral("SELECT mid(UnitName, ?, 1) FROM Unit WHERE UnitCode = ?");
+    {
+        data::Transaction t(db);
+        db.execute(insert, {1, "Kg"});
+        db.execute(insert, {2, "Nos"});
+        EXPECT_EQ(db.scalar(letter, {1, 2}).toString(), QStringLiteral("N"));
+        EXPECT_EQ(errorNumber([&] { db.execute(insert, {3, "kg"}); }), rt::err::DuplicateKey);
+        EXPECT_EQ(errorNumber([&] { db.scalar(letter, {0, 2}); }), rt::err::InvalidProcedureCall);
+        EXPECT_TRUE(db.inTransaction());
+        EXPECT_EQ(db.scalar(letter, {2, 1}).toString(), QStringLiteral("g"));
+        db.execute(insert, {4, "Mtr"});
+        db.execute(QStringLiteral("SAVEPOINT lines"));
+        db.execute(insert, {5, "Set"});
+        EXPECT_EQ(errorNumber([&] { db.execute(insert, {6, "SET"}); }), rt::err::DuplicateKey);
+        db.execute(insert, {7, "Box"});
+        db.execute(QStringLiteral("ROLLBACK TO lines"));
+        db.execute(QStringLiteral("RELEASE lines"));
+        db.execute(insert, {8, "Pcs"});
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"1", "Kg"}, {"2", "Nos"}, {"4", "Mtr"}, {"8", "Pcs"}}));
+    {
+        data::Transaction t(db);
+        db.execute(insert, {9, "Dz"});
+        EXPECT_EQ(errorNumber([&] { db.execute(insert, {9, "Gm"}); }), rt::err::DuplicateKey);
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(count(QStringLiteral("Unit")), 4);
+}
+
 // Each statement of a save is undone alone when it fails, wherever the program's own savepoints
 // fall between them: one rolled back to takes only what came after it.
 TEST_F(EngineTest, AFailedStatementAndTheProgramsSavepointsUndoOnlyTheirOwn)
@@ -746,6 +783,9 @@ TEST_F(EngineTest, CastsOfStoredValuesReadAsOnAFile)
          "SELECT CAST((SELECT name AS n FROM Item WHERE code = 3) AS INTEGER) + cast(? as integer)", {"2x"}, {{"9"}}},
         {"a cast of a parameter compared with a column", "SELECT code FROM Item WHERE code = CAST(? AS INTEGER)", {"5 pcs"},
          {{"5"}}},
+        {"a parameter cast and compared with a column", "SELECT cast(?1 as integer), name FROM Item WHERE code = ?1", {3},
+         {{"3", "7abc"}}},
+        {"a numbered parameter cast once", "SELECT cast(?2 as real) + ?1", {1, "2.5 kg"}, {{"3.5"}}},
         {"a cast in a grouping", "SELECT cast(name as integer) AS n, count(*) FROM Item WHERE code <> 4 "
          "GROUP BY cast(name as integer) ORDER BY n", {}, {{"0", "2"}, {"7", "1"}, {"12", "1"}, {"40", "1"}}},
         {"an amount's text cast back", "SELECT sum(cast(printf('%.2f', amount) as real)) FROM Item", {}, {{"30.75"}}},
