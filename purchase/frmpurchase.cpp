@@ -417,7 +417,7 @@ void frmPurchase::proposeNumbers()
         GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and chlndt<=? and "
                                      "PENDINGNEXTYEAR='REG' and") + BillFilter, year)));
     // grnno is text: the largest by its numeric value. An empty one (a bill saved with the box
-    // cleared) is no number: a server refuses to read it as one, where a file reads 0.
+    // cleared) is no number (a cast would read it as 0).
     txtginno->setText(QString::number(GetNextNumber(
         QStringLiteral("select max(cast(nullif(grnno, '') as real)) from InvHead where chlndt>=? and chlndt<=?"), year)));
     const std::int32_t notes = GetNextNumber(

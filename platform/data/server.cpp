@@ -293,6 +293,99 @@ bool fixedPrintf(const QString &sql, qsizetype open)
     return false;
 }
 
+// Whether the bracket opening at `open` closes at the text's last character (blanks aside).
+bool closesLast(const QString &sql, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype j = open; j < sql.size(); ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            j = closingQuote(sql, j);
+        else if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && --depth == 0)
+            return QStringView(sql).mid(j + 1).trimmed().isEmpty();
+    }
+    return false;
+}
+
+// CAST(x AS type) whose bracket opens at `open`, as a file reads it (a text's leading number, 0
+// for none, where a server's cast fails; a fraction cast to a whole number cut toward zero): the
+// library's function for the type, or null for a type the file and the server read alike. `as`
+// is where the AS before the type starts, `close` the cast's closing bracket.
+const char *castFunction(const QString &sql, qsizetype open, qsizetype *as, qsizetype *close)
+{
+    int depth = 0;
+    qsizetype lastAs = -1;
+    const qsizetype size = sql.size();
+    for (qsizetype j = open + 1; j < size; ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            j = closingQuote(sql, j);
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype e = sql.indexOf(QLatin1Char(']'), j + 1);
+            if (e < 0)
+                return nullptr;
+            j = e;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (depth-- > 0)
+                continue;
+            if (lastAs < 0)
+                return nullptr;
+            const QString type = sql.mid(lastAs + 2, j - lastAs - 2).simplified().toUpper();
+            const char *function = nullptr;
+            if (type == QLatin1String("REAL") || type == QLatin1String("DOUBLE") || type == QLatin1String("FLOAT")
+                || type == QLatin1String("DOUBLE PRECISION"))
+                function = "tavrin_real";
+            else if (type == QLatin1String("INTEGER") || type == QLatin1String("INT"))
+                function = "tavrin_integer";
+            else if (type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL"))
+                function = "tavrin_numeric";
+            else if (type == QLatin1String("TEXT"))
+                function = "tavrin_text";
+            if (!function)
+                return nullptr;
+            // A parameter used in another place too (?1 cast here and compared with a column there)
+            // keeps the server's cast, which types it in every place: in the function it would be
+            // a text, which the column's type then meets.
+            static const QRegularExpression parameter(QStringLiteral("^\\s*\\?([0-9]*)\\s*$"));
+            if (const QRegularExpressionMatch m = parameter.match(QStringView(sql).mid(open + 1, lastAs - open - 1));
+                m.hasMatch()) {
+                const QRegularExpression same(m.captured(1).isEmpty() ? QStringLiteral("\\?[0-9]")
+                                                                      : QStringLiteral("\\?%1(?![0-9])").arg(m.captured(1)));
+                int uses = 0;
+                for (auto it = same.globalMatch(sql); it.hasNext(); it.next())
+                    ++uses;
+                if (uses > (m.captured(1).isEmpty() ? 0 : 1))
+                    return nullptr;
+            }
+            // An amount's text from printf('%.Nf', x) is always a number: the server's own cast
+            // reads it, with no test of the text on each row.
+            if (qstrcmp(function, "tavrin_real") == 0) {
+                static const QRegularExpression printfCall(QStringLiteral("^\\s*printf\\s*\\("),
+                                                           QRegularExpression::CaseInsensitiveOption);
+                const QString operand = sql.mid(open + 1, lastAs - open - 1);
+                const qsizetype call = operand.indexOf(QLatin1Char('('));
+                if (printfCall.match(operand).hasMatch() && fixedPrintf(operand, call) && closesLast(operand, call))
+                    return nullptr;
+            }
+            *as = lastAs;
+            *close = j;
+            return function;
+        } else if (depth == 0 && (c == QLatin1Char('a') || c == QLatin1Char('A')) && j + 1 < size
+                   && (sql.at(j + 1) == QLatin1Char('s') || sql.at(j + 1) == QLatin1Char('S'))
+                   && !isWordChar(sql.at(j - 1)) && (j + 2 >= size || !isWordChar(sql.at(j + 2)))) {
+            lastAs = j;
+        } else if (isWordChar(c)) {
+            while (j + 1 < size && isWordChar(sql.at(j + 1)))
+                ++j;
+        }
+    }
+    return nullptr;
+}
+
 // The word at `from` (blanks skipped), in upper case; `end` is where it stops.
 QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
 {
@@ -371,8 +464,14 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     std::vector<bool> subqueries; // for each open bracket: a subquery read in FROM or JOIN
     int subqueryNames = 0;
     bool inValues = false; // in the rows of a VALUES list
+    std::vector<std::pair<qsizetype, qsizetype>> casts; // for each open CAST read as a call: its AS and its bracket
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
+        if (!casts.empty() && i >= casts.back().first) {
+            i = casts.back().second; // the type goes; the bracket closes the call
+            casts.pop_back();
+            continue;
+        }
         const QChar c = sql.at(i);
         if (const qsizetype end = dollarQuoteEnd(sql, i); end > i) {
             out += sql.mid(i, end - i);
@@ -439,8 +538,16 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             while (k < size && sql.at(k).isSpace())
                 ++k;
             const bool call = k < size && sql.at(k) == QLatin1Char('(');
+            qsizetype castAs = 0, castClose = 0;
+            const char *cast = call && word.compare(QLatin1String("cast"), Qt::CaseInsensitive) == 0
+                                   ? castFunction(sql, k, &castAs, &castClose)
+                                   : nullptr;
+            if (cast) {
+                out += QLatin1String(cast);
+                casts.emplace_back(castAs, castClose);
+            }
             // Type names a server reads as casts, called as the file's functions.
-            if (call && (word.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0
+            else if (call && (word.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0
                          || word.compare(QLatin1String("int"), Qt::CaseInsensitive) == 0))
                 out += QLatin1String("tavrin_") + word.toLower();
             else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
@@ -650,6 +757,8 @@ void Server::reconnect()
     m_open = false;
     m_lost = false;
     m_heldStatementSavepoint = false;
+    m_savepointPending = false;
+    m_statementSavepointTaken = false;
     setUpSession();
 }
 
@@ -1176,14 +1285,16 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
             lockForWrite(); // a deferred transaction's first write, as a file takes its write lock then
             m_writeLocked = true;
         }
-        // The last statement's savepoint is released with this one's taken: one round trip.
-        exec(m_heldStatementSavepoint ? "RELEASE tavrin_statement; SAVEPOINT tavrin_statement"
-                                      : "SAVEPOINT tavrin_statement");
-        m_heldStatementSavepoint = false;
+        // The last statement's savepoint is released with this one's taken, sent with the
+        // statement itself where runOne can (one round trip), else before it.
+        m_savepointPending = true;
+        m_statementSavepointTaken = false;
     } else if (write) {
         begin();
     }
     try {
+        if (keyword == QLatin1String("DELETE") && params.empty())
+            takeStatementSavepoint();
         ResultPtr r = keyword == QLatin1String("DELETE") && params.empty() ? emptyTempTable(sql, open) : nullptr;
         if (!r)
             r = runOne(sql, params, false);
@@ -1218,14 +1329,63 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
         }
         return r;
     } catch (...) {
+        // A statement that failed before its savepoint was taken left the last one held.
+        const bool taken = m_statementSavepointTaken;
+        m_savepointPending = false;
+        m_statementSavepointTaken = false;
         if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
-            if (open)
-                ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement; RELEASE tavrin_statement"));
-            else
+            if (open) {
+                if (taken)
+                    ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement; RELEASE tavrin_statement"));
+            } else {
                 ResultPtr(PQexec(m_conn, "ROLLBACK"));
+            }
         }
         throw;
     }
+}
+
+void Server::takeStatementSavepoint()
+{
+    if (!m_savepointPending)
+        return;
+    m_savepointPending = false;
+    exec(m_heldStatementSavepoint ? "RELEASE tavrin_statement; SAVEPOINT tavrin_statement" : "SAVEPOINT tavrin_statement");
+    m_heldStatementSavepoint = false;
+    m_statementSavepointTaken = true;
+}
+
+bool Server::sendStatementSavepoint()
+{
+    if (!PQenterPipelineMode(m_conn))
+        return false;
+    if (m_heldStatementSavepoint
+        && !PQsendQueryParams(m_conn, "RELEASE tavrin_statement", 0, nullptr, nullptr, nullptr, nullptr, 0))
+        return false;
+    return PQsendQueryParams(m_conn, "SAVEPOINT tavrin_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+ResultPtr Server::pipelinedResult(bool mayWait)
+{
+    ResultPtr refused;
+    bool savepointTaken = true;
+    for (int k = m_heldStatementSavepoint ? 2 : 1; k > 0; --k) {
+        ResultPtr step = waitResult(false);
+        if (savepointTaken && (!step || PQresultStatus(step.get()) != PGRES_COMMAND_OK)) {
+            savepointTaken = false;
+            refused = std::move(step);
+        }
+    }
+    ResultPtr r = waitResult(mayWait);
+    ResultPtr sync = waitResult(false);
+    const bool synced = sync && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC;
+    const bool left = PQexitPipelineMode(m_conn) == 1;
+    m_savepointPending = false;
+    m_heldStatementSavepoint = false;
+    if (!savepointTaken || !synced || !left)
+        raise(refused.get(), QStringLiteral("SAVEPOINT tavrin_statement"));
+    m_statementSavepointTaken = true;
+    return r;
 }
 
 void Server::undoFailedStatement()
@@ -1252,6 +1412,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         auto it = m_prepared.find(sql);
         Prepared *entry = it == m_prepared.end() ? nullptr : &it->second;
         if (!entry) {
+            takeStatementSavepoint(); // a prepare that fails undoes itself under it
             const QString text = serverStatementText(conflictText(sql), &wanted, &m_aliases);
             if (m_prepared.size() >= kStatementCacheSize) {
                 // Screens paste values into texts: start over rather than grow.
@@ -1314,15 +1475,27 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         if (int(params.size()) != entry->params)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(entry->params).arg(params.size()));
+        if (m_savepointPending && entry->types.size() == params.size())
+            for (size_t k = 0; k < params.size(); ++k)
+                if (!fitsType(entry->types[k], params[k], texts.pointers[k])) {
+                    takeStatementSavepoint(); // the values may need a variant prepared
+                    break;
+                }
         const QByteArray &name = statementFor(*entry, sql, params, texts.pointers);
         const bool planned = entry->planEachRun && name == entry->name && entry->types.size() == params.size();
         const auto started = std::chrono::steady_clock::now();
+        // The statement's savepoint goes with it in one pipeline: one round trip.
+        const bool pipelined = m_savepointPending;
+        if (pipelined && !sendStatementSavepoint())
+            raise(nullptr, sql);
         if (planned ? !PQsendQueryParams(m_conn, entry->text.constData(), int(params.size()), entry->types.data(),
                                          texts.pointers.data(), nullptr, nullptr, 0)
                     : !PQsendQueryPrepared(m_conn, name.constData(), int(params.size()), texts.pointers.data(), nullptr,
                                            nullptr, 0))
             raise(nullptr, sql);
-        ResultPtr r = waitResult(mayWait);
+        if (pipelined && !PQpipelineSync(m_conn))
+            raise(nullptr, sql);
+        ResultPtr r = pipelined ? pipelinedResult(mayWait) : waitResult(mayWait);
         const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
             raise(r.get(), sql);
@@ -1332,6 +1505,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         m_owner.endWait();
         return r;
     } else {
+        takeStatementSavepoint();
         const QByteArray text = serverStatementText(conflictText(sql), &wanted, &m_aliases).toUtf8();
         if (int(params.size()) != wanted)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")

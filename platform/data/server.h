@@ -176,6 +176,15 @@ private:
     // The last statement of the open transaction succeeded under its savepoint, not yet
     // released: the next statement's savepoint releases it in the same round trip.
     bool m_heldStatementSavepoint = false;
+    // The statement about to run in the open transaction has yet to take its savepoint; taken
+    // (the statement's own may fail alone from here).
+    bool m_savepointPending = false;
+    bool m_statementSavepointTaken = false;
+    void takeStatementSavepoint(); // now, in a round trip of its own
+    // The savepoint sent ahead of the statement in a pipeline, and the statement's result read
+    // after it (raising when the savepoint was refused).
+    bool sendStatementSavepoint();
+    ResultPtr pipelinedResult(bool mayWait);
 };
 
 } // namespace data::detail

@@ -582,6 +582,154 @@ const char *const kLibrary[] = {
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION datetime(t text) RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(tavrin_timestamp(t), 'YYYY-MM-DD HH24:MI:SS') $$)sql",
+
+    // ---- CAST as a file reads it (see serverStatementText) ----
+    // A number cast to a number is the server's own conversion, written so the server inlines it
+    // (one use of the value): an index or a plan over it stays as it was. A text gives its leading
+    // number, 0 when it has none, where a server's cast would fail; a text that is wholly a number
+    // takes the server's own reading, the rest a procedure.
+    // The leading number of a text (blanks before it skipped), as a file's CAST AS REAL reads it.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_real_prefix(v text) RETURNS double precision LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+    DECLARE
+        m text[];
+        n numeric;
+    BEGIN
+        m := regexp_match(v, '^[ \t\n\r\f\v]*([+-]?)([0-9]+\.?[0-9]*|\.[0-9]+)([eE]([+-]?[0-9]+))?');
+        IF m IS NULL THEN RETURN 0; END IF;
+        -- beyond a double's range: infinite, or 0 below its smallest
+        IF length(ltrim(coalesce(m[4], '0'), '+-0')) > 4 THEN
+            RETURN CASE WHEN m[4] LIKE '-%' THEN 0 WHEN m[1] = '-' THEN -'Infinity'::double precision
+                        ELSE 'Infinity'::double precision END;
+        END IF;
+        n := (m[1] || m[2] || coalesce(m[3], ''))::numeric;
+        IF abs(n) > 1.7976931348623157e308 THEN RETURN sign(n)::double precision * 'Infinity'::double precision; END IF;
+        IF abs(n) < 4.9e-324 THEN RETURN 0; END IF;
+        RETURN (m[1] || m[2] || coalesce(m[3], ''))::double precision + 0;
+    END $$)sql",
+    // The leading whole number of a text, held within a whole number's range, as CAST AS INTEGER reads it.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer_prefix(v text) RETURNS bigint LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+    DECLARE
+        m text;
+        n numeric;
+    BEGIN
+        m := substring(v FROM '^[ \t\n\r\f\v]*([+-]?[0-9]+)');
+        IF m IS NULL THEN RETURN 0; END IF;
+        n := m::numeric;
+        IF n > 9223372036854775807 THEN RETURN 9223372036854775807; END IF;
+        IF n < -9223372036854775808 THEN RETURN -9223372036854775808; END IF;
+        RETURN n::bigint;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_real(v text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]{1,2})?[ \t\n\r\f\v]*$'
+                    THEN v::double precision + 0 ELSE tavrin_real_prefix(v) END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v bigint) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v integer) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    "CREATE OR REPLACE FUNCTION tavrin_real(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?[0-9]{1,18}[ \t\n\r\f\v]*$' THEN v::bigint ELSE tavrin_integer_prefix(v) END $$)sql",
+    // A fraction loses it toward zero (a server's cast rounds); a number past a whole number's range
+    // stops at its end (the double nearest below 2^63 there, the largest a double converts).
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+        SELECT trunc(float8smaller(float8larger(v, -9223372036854775808), 9223372036854774784))::bigint $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_integer(v bigint) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION tavrin_integer(v integer) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT v::bigint'",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v numeric) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+        SELECT trunc(numeric_smaller(numeric_larger(v, -9223372036854775808), 9223372036854775807))::bigint $$)sql",
+    // AS NUMERIC: a whole number where the text's number is one (a file's integer), its fraction otherwise.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_numeric(v double precision) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        SELECT v::numeric $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_numeric(v text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        SELECT tavrin_numeric(tavrin_real(v)) $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_numeric(v bigint) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v::numeric'",
+    "CREATE OR REPLACE FUNCTION tavrin_numeric(v integer) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v::numeric'",
+    "CREATE OR REPLACE FUNCTION tavrin_numeric(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    // AS TEXT: a double as a file writes one (5.0 and 0.1 + 0.2 as 5.0 and 0.3); a column's text keeps comparing
+    // without letter case, as the file's cast keeps the column's collation.
+    // Between 1e-4 and 1e15 the server's numeric of a double has the file's fifteen digits: an
+    // expression the server inlines; the rest (0, exponents) the procedure above.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dotted(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN scale(n) = 0 THEN n::text || '.0' ELSE n::text END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_text(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN abs(v) >= 1e-4 AND abs(v) < 1e15 THEN tavrin_dotted(trim_scale(v::numeric))
+                    ELSE tavrin_real_text(v) END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v integer) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    // A number with a fraction (a literal such as 2.50) is written as the double a file holds.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_text(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN scale(v) = 0 THEN v::text ELSE tavrin_text(v::double precision) END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION tavrin_text(v citext) RETURNS citext LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+
+    // ---- operators read as a file reads them, in public ahead of the server's of the same types ----
+    // Written with the server's own operator inside, so the server inlines them and plans and
+    // indexes stay as they were.
+    // A division or remainder by zero is Null, where a server would fail the statement.
+    R"sql(DO $$
+    DECLARE
+        pair text[];
+    BEGIN
+        FOREACH pair SLICE 1 IN ARRAY ARRAY[['bigint', 'bigint', 'bigint'], ['integer', 'integer', 'integer'],
+                                            ['bigint', 'integer', 'bigint'], ['integer', 'bigint', 'bigint'],
+                                            ['double precision', 'double precision', 'double precision'],
+                                            ['numeric', 'numeric', 'numeric']] LOOP
+            EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_divide(a %1$s, b %2$s) RETURNS %3$s LANGUAGE sql IMMUTABLE '
+                           'AS ''SELECT a OPERATOR(pg_catalog./) nullif(b, 0)''', pair[1], pair[2], pair[3]);
+            BEGIN
+                EXECUTE pg_catalog.format('CREATE OPERATOR public./ (LEFTARG = %s, RIGHTARG = %s, FUNCTION = public.tavrin_divide)',
+                               pair[1], pair[2]);
+            EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+            END;
+            IF pair[1] <> 'double precision' THEN
+                EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_remainder(a %1$s, b %2$s) RETURNS %3$s LANGUAGE sql IMMUTABLE '
+                               'AS ''SELECT a OPERATOR(pg_catalog.%%) nullif(b, 0)''', pair[1], pair[2], pair[3]);
+                BEGIN
+                    EXECUTE pg_catalog.format('CREATE OPERATOR public.%% (LEFTARG = %s, RIGHTARG = %s, FUNCTION = public.tavrin_remainder)',
+                                   pair[1], pair[2]);
+                EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+                END;
+            END IF;
+        END LOOP;
+    END $$)sql",
+    // LIKE compares without letter case whatever its texts (a file's LIKE does), not only a
+    // column's: a text made of several ("name || code LIKE ?") or a cast.
+    "CREATE OR REPLACE FUNCTION tavrin_like(a text, b text) RETURNS boolean LANGUAGE sql IMMUTABLE AS 'SELECT a OPERATOR(pg_catalog.~~*) b'",
+    "CREATE OR REPLACE FUNCTION tavrin_not_like(a text, b text) RETURNS boolean LANGUAGE sql IMMUTABLE AS 'SELECT a OPERATOR(pg_catalog.!~~*) b'",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = public.tavrin_like, NEGATOR = OPERATOR(public.!~~));
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.!~~ (LEFTARG = text, RIGHTARG = text, FUNCTION = public.tavrin_not_like, NEGATOR = OPERATOR(public.~~));
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
+    // A double joined to a text is written as a file writes it (5.0 as "5.0"), not as the server does;
+    // whole numbers keep theirs (operators of their own, or the double's would take them).
+    R"sql(DO $$
+    DECLARE
+        kind text;
+    BEGIN
+        FOREACH kind IN ARRAY ARRAY['bigint', 'integer', 'numeric'] LOOP
+            EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_join(a %s, b text) RETURNS text LANGUAGE sql IMMUTABLE '
+                           'AS ''SELECT a::text OPERATOR(pg_catalog.||) b''', kind);
+            EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_join(a text, b %s) RETURNS text LANGUAGE sql IMMUTABLE '
+                           'AS ''SELECT a OPERATOR(pg_catalog.||) b::text''', kind);
+            BEGIN
+                EXECUTE pg_catalog.format('CREATE OPERATOR public.|| (LEFTARG = %s, RIGHTARG = text, FUNCTION = public.tavrin_join)', kind);
+            EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+            END;
+            BEGIN
+                EXECUTE pg_catalog.format('CREATE OPERATOR public.|| (LEFTARG = text, RIGHTARG = %s, FUNCTION = public.tavrin_join)', kind);
+            EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+            END;
+        END LOOP;
+    END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_join(a double precision, b text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT tavrin_text(a) OPERATOR(pg_catalog.||) b'",
+    "CREATE OR REPLACE FUNCTION tavrin_join(a text, b double precision) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT a OPERATOR(pg_catalog.||) tavrin_text(b)'",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.|| (LEFTARG = double precision, RIGHTARG = text, FUNCTION = public.tavrin_join);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
+    R"sql(DO $$ BEGIN
+        CREATE OPERATOR public.|| (LEFTARG = text, RIGHTARG = double precision, FUNCTION = public.tavrin_join);
+    EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
 };
 
 // The library's generation: raise it when a function changes in a way an older build's statements

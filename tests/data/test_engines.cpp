@@ -186,6 +186,43 @@ TEST_F(EngineTest, FailedStatementInsideATransactionUndoesItselfAlone)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"3"}}));
 }
 
+// The same statements run again inside a save (as a document's lines are written), one of them
+// failing on a later run: it undoes itself alone with its own error, the save goes on, and the
+// program's own savepoint between them still takes back only what came after it.
+TEST_F(EngineTest, AStatementRunAgainInsideASaveFailsAloneWithItsOwnError)
+{
+    const QString insert = QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (?, ?)");
+    const QString letter = QStringLiteral("SELECT mid(UnitName, ?, 1) FROM Unit WHERE UnitCode = ?");
+    {
+        data::Transaction t(db);
+        db.execute(insert, {1, "Kg"});
+        db.execute(insert, {2, "Nos"});
+        EXPECT_EQ(db.scalar(letter, {1, 2}).toString(), QStringLiteral("N"));
+        EXPECT_EQ(errorNumber([&] { db.execute(insert, {3, "kg"}); }), rt::err::DuplicateKey);
+        EXPECT_EQ(errorNumber([&] { db.scalar(letter, {0, 2}); }), rt::err::InvalidProcedureCall);
+        EXPECT_TRUE(db.inTransaction());
+        EXPECT_EQ(db.scalar(letter, {2, 1}).toString(), QStringLiteral("g"));
+        db.execute(insert, {4, "Mtr"});
+        db.execute(QStringLiteral("SAVEPOINT lines"));
+        db.execute(insert, {5, "Set"});
+        EXPECT_EQ(errorNumber([&] { db.execute(insert, {6, "SET"}); }), rt::err::DuplicateKey);
+        db.execute(insert, {7, "Box"});
+        db.execute(QStringLiteral("ROLLBACK TO lines"));
+        db.execute(QStringLiteral("RELEASE lines"));
+        db.execute(insert, {8, "Pcs"});
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"1", "Kg"}, {"2", "Nos"}, {"4", "Mtr"}, {"8", "Pcs"}}));
+    {
+        data::Transaction t(db);
+        db.execute(insert, {9, "Dz"});
+        EXPECT_EQ(errorNumber([&] { db.execute(insert, {9, "Gm"}); }), rt::err::DuplicateKey);
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(count(QStringLiteral("Unit")), 4);
+}
+
 // Each statement of a save is undone alone when it fails, wherever the program's own savepoints
 // fall between them: one rolled back to takes only what came after it.
 TEST_F(EngineTest, AFailedStatementAndTheProgramsSavepointsUndoOnlyTheirOwn)
@@ -679,6 +716,103 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
               (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}, {"5", "y"}, {"6", "z"}}));
+}
+
+// Stored texts cast to numbers give their leading number (0 for none) where a server's own cast
+// would refuse the row; numbers cast to texts and whole numbers read as a file writes them.
+TEST_F(EngineTest, CastsOfStoredValuesReadAsOnAFile)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount) VALUES (1, '', 2.5, 10), (2, '12', 0.1, 0), "
+                              "(3, '7abc', -3.75, 12.5), (4, NULL, NULL, NULL), (5, ' 40 ', 45, 7.25), (6, 'x', 1e3, 1)"));
+    struct Case {
+        const char *name;
+        const char *sql;
+        data::Params params;
+        std::vector<QStringList> expected;
+    } cases[] = {
+        {"the largest number among texts", "SELECT max(cast(name as real)), max(CAST(name AS INTEGER)) FROM Item", {},
+         {{"40", "40"}}},
+        {"texts without a number are 0", "SELECT code FROM Item WHERE cast(name as real) = 0 ORDER BY code", {},
+         {{"1"}, {"6"}}},
+        {"Null stays Null", "SELECT count(*), count(cast(name as integer)) FROM Item", {}, {{"6", "5"}}},
+        {"empty texts put aside first", "SELECT max(cast(nullif(name, '') as real)) FROM Item WHERE code < 4", {},
+         {{"12"}}},
+        {"a fraction cut toward zero", "SELECT code, cast(qty as integer) FROM Item WHERE code IN (1, 3) ORDER BY code", {},
+         {{"1", "2"}, {"3", "-3"}}},
+        {"ordered by a cast", "SELECT code FROM Item WHERE name IS NOT NULL ORDER BY CAST(name AS REAL) DESC, code", {},
+         {{"5"}, {"2"}, {"3"}, {"1"}, {"6"}}},
+        {"a whole number written without its fraction",
+         "SELECT case when qty = cast(qty as integer) then cast(cast(qty as integer) as text) else cast(qty as text) end "
+         "FROM Item WHERE code IN (1, 2, 5, 6) ORDER BY code",
+         {}, {{"2.5"}, {"0.1"}, {"45"}, {"1000"}}},
+        {"a double's text", "SELECT CAST(qty AS TEXT), CAST(qty + 0.2 AS TEXT) FROM Item WHERE code IN (2, 5) ORDER BY code",
+         {}, {{"0.1", "0.3"}, {"45.0", "45.2"}}},
+        {"a text cast to a text keeps comparing without case", "SELECT code FROM Item WHERE CAST(name AS TEXT) = 'X'", {},
+         {{"6"}}},
+        {"a subquery with its own AS inside a cast",
+         "SELECT CAST((SELECT name AS n FROM Item WHERE code = 3) AS INTEGER) + cast(? as integer)", {"2x"}, {{"9"}}},
+        {"a cast of a parameter compared with a column", "SELECT code FROM Item WHERE code = CAST(? AS INTEGER)", {"5 pcs"},
+         {{"5"}}},
+        {"a parameter cast and compared with a column", "SELECT cast(?1 as integer), name FROM Item WHERE code = ?1", {3},
+         {{"3", "7abc"}}},
+        {"a numbered parameter cast once", "SELECT cast(?2 as real) + ?1", {1, "2.5 kg"}, {{"3.5"}}},
+        {"a cast in a grouping", "SELECT cast(name as integer) AS n, count(*) FROM Item WHERE code <> 4 "
+         "GROUP BY cast(name as integer) ORDER BY n", {}, {{"0", "2"}, {"7", "1"}, {"12", "1"}, {"40", "1"}}},
+        {"an amount's text cast back", "SELECT sum(cast(printf('%.2f', amount) as real)) FROM Item", {}, {{"30.75"}}},
+        {"day counts cut toward zero", "SELECT cast(julianday('2008-04-05 20:00:00') - julianday('2008-04-01') as integer)", {},
+         {{"4"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
+        } catch (const rt::Error &e) {
+            ADD_FAILURE() << e.description().toStdString();
+        }
+    }
+}
+
+// A division by zero is Null; LIKE compares without letter case whatever its texts; a double
+// joined to a text is written as a file writes it.
+TEST_F(EngineTest, DivisionsLikeAndJoinsReadAsOnAFile)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, kind) VALUES (1, 'Bolt', 0, 10, 'RAW'), "
+                              "(2, 'Nut', 4, 0.1, 'fin'), (3, 'Cap', 2.5, 0.2, 'RAW')"));
+    struct Case {
+        const char *name;
+        const char *sql;
+        data::Params params;
+        std::vector<QStringList> expected;
+    } cases[] = {
+        {"a rate over no quantity", "SELECT code, amount / qty FROM Item ORDER BY code", {},
+         {{"1", "<null>"}, {"2", "0.025"}, {"3", "0.08"}}},
+        {"whole numbers over zero", "SELECT 7 / 0, 7 % 0, code / (code - 1), code % (code - 1), 7 / 2, 7 % 3 FROM Item WHERE code = 1",
+         {}, {{"<null>", "<null>", "<null>", "<null>", "3", "1"}}},
+        {"a fraction over zero", "SELECT 7.5 / 0, ? / 0.0, sum(amount) / sum(qty - qty) FROM Item", {2},
+         {{"<null>", "<null>", "<null>"}}},
+        {"a share of a total that is zero", "SELECT code, 100.0 * qty / (SELECT sum(qty) FROM Item WHERE code = 1) FROM Item "
+         "WHERE code = 2", {}, {{"2", "<null>"}}},
+        {"LIKE over texts joined", "SELECT code FROM Item WHERE name || ' ' || kind LIKE ? ORDER BY code", {"% raw"},
+         {{"1"}, {"3"}}},
+        {"LIKE over a cast and a literal", "SELECT code FROM Item WHERE CAST(name AS TEXT) LIKE 'b%' AND 'ABC' LIKE 'a_c'", {},
+         {{"1"}}},
+        {"NOT LIKE over texts joined", "SELECT code FROM Item WHERE name || kind NOT LIKE ? ESCAPE '\\' ORDER BY code",
+         {"%RAW"}, {{"2"}}},
+        {"LIKE with its escape", "SELECT count(*) FROM Item WHERE 'a_b' || name LIKE ? ESCAPE '\\'", {"A\\_B%"}, {{"3"}}},
+        {"a double joined to texts", "SELECT qty || ' ' || name, 'x' || amount, (amount + amount) || '' FROM Item ORDER BY code",
+         {}, {{"0.0 Bolt", "x10.0", "20.0"}, {"4.0 Nut", "x0.1", "0.2"}, {"2.5 Cap", "x0.2", "0.4"}}},
+        {"whole numbers joined to texts", "SELECT code || '/' || (code * 2) || '-' || sum(code) FROM Item WHERE code = 3 GROUP BY code",
+         {}, {{"3/6-3"}}},
+        {"Null joined stays Null", "SELECT count(*) FROM Item WHERE name || NULL IS NULL AND qty || NULL IS NULL", {}, {{"3"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
+        } catch (const rt::Error &e) {
+            ADD_FAILURE() << e.description().toStdString();
+        }
+    }
 }
 
 // One statement text bound again and again with values of other kinds (a word where a number was
