@@ -10,6 +10,7 @@
 
 #include "accounts/accountgrid.h"
 #include "common/entryscreen.h"
+#include "common/frmfind.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -278,6 +279,9 @@ private:
     static const QString StoredLineColumns, StoredLineJoins;
     // The names a shown invoice's head codes stand for, and its consignee's name and address.
     static const QString ShownNamesStatement;
+    // The goods inward lookup's columns up to the type, as the order box's list and a line's show
+    // them; each adds its own after.
+    static std::vector<HelpColumn> goodsInwardColumns(std::initializer_list<HelpColumn> more);
     int putStoredLine(const data::Recordset &d);
     double quantityElsewhere(int row, std::int32_t item, const QString &orderNo, const QString &orderLine) const;
 

@@ -409,9 +409,7 @@ void frmInvoice::printInvoice()
     if (MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
         return;
     ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     const bool excise = cmbInvType->Text() == QLatin1String("Excise Invoice");
     const char *const exciseLabels[] = {" Orignal For Buyer ", " Duplicate For Transporter ", " Triplicate For Assessee ",
                                         " Extra Copy "};
