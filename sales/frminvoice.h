@@ -276,8 +276,10 @@ private:
     // A stored line's row appended to fa from a query of StoredLineColumns of InvDtl d with
     // StoredLineJoins (its row number).
     static const QString StoredLineColumns, StoredLineJoins;
-    // The names a shown invoice's head codes stand for, and its consignee's name and address.
-    static const QString ShownNamesStatement;
+    // A stored invoice's head with the names its codes stand for and its consignee's name and
+    // address (ShownNames columns), read in one statement.
+    static const QString ShownHeadStatement;
+    static const char *const ShownNames[7];
     int putStoredLine(const data::Recordset &d);
     double quantityElsewhere(int row, std::int32_t item, const QString &orderNo, const QString &orderLine) const;
 
