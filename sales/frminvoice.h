@@ -277,8 +277,10 @@ private:
     // A stored line's row appended to fa from a query of StoredLineColumns of InvDtl d with
     // StoredLineJoins (its row number).
     static const QString StoredLineColumns, StoredLineJoins;
-    // The names a shown invoice's head codes stand for, and its consignee's name and address.
-    static const QString ShownNamesStatement;
+    // A stored invoice's head with the names its codes stand for and its consignee's name and
+    // address (ShownNames columns), read in one statement.
+    static const QString ShownHeadStatement;
+    static const char *const ShownNames[7];
     // The goods inward lookup's columns up to the type, as the order box's list and a line's show
     // them; each adds its own after.
     static std::vector<HelpColumn> goodsInwardColumns(std::initializer_list<HelpColumn> more);

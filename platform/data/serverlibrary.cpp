@@ -184,7 +184,7 @@ const char *const kLibrary[] = {
     R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT string_agg(chr(c), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
     // A date text as the file reads one: ISO day or day and time; Null for anything else.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp_checked(t text) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
     BEGIN
         IF t IS NULL THEN RETURN NULL; END IF;
         IF lower(t) = 'now' THEN RETURN localtimestamp(0); END IF;
@@ -192,8 +192,19 @@ const char *const kLibrary[] = {
         RETURN t::timestamp;
     EXCEPTION WHEN others THEN RETURN NULL;
     END $$)sql",
+    // An ISO day of 1000-9999 that every month holds (a 29th of February and the rest take the
+    // checked way above): told without a pattern, so a register's dates cost no regular expression.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_plain_day(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+        SELECT length(t) = 10 AND translate(t, '0123456789', '0000000000') = '0000-00-00' AND left(t, 1) <> '0'
+               AND substr(t, 6, 2) BETWEEN '01' AND '12'
+               AND substr(t, 9, 2) BETWEEN '01' AND CASE substr(t, 6, 2) WHEN '02' THEN '28' WHEN '04' THEN '30'
+                   WHEN '06' THEN '30' WHEN '09' THEN '30' WHEN '11' THEN '30' ELSE '31' END $$)sql",
+    // The plain day read at once; written in SQL so the server folds it into the statement that
+    // calls it (a function of its own for every row costs a register several seconds).
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE sql STABLE AS $$
+        SELECT CASE WHEN tavrin_plain_day(t) THEN t::timestamp ELSE tavrin_timestamp_checked(t) END $$)sql",
     // date(x, modifier...) (statements call it date; a server would read that as a cast): '+N day', '-N month', '+N year', 'start of month', 'start of year'.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof_moved(t text, modifiers text[]) RETURNS text
     LANGUAGE plpgsql STABLE AS $$
     DECLARE
         ts timestamp := tavrin_timestamp(t);
@@ -228,9 +239,48 @@ const char *const kLibrary[] = {
         RETURN to_char(ts, 'YYYY-MM-DD');
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
+    // A plain day is its own date; anything else (a time, a modifier) takes the way above.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
+    LANGUAGE sql STABLE AS $$
+        SELECT CASE WHEN cardinality(modifiers) = 0 AND tavrin_plain_day(t) THEN t ELSE tavrin_dateof_moved(t, modifiers) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION julianday(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
-        SELECT extract(epoch FROM tavrin_timestamp(t))::double precision / 86400.0 + 2440587.5 $$)sql",
-    R"sql(CREATE OR REPLACE FUNCTION strftime(f text, t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+        SELECT date_part('epoch', tavrin_timestamp(t)) / 86400.0 + 2440587.5 $$)sql",
+    // strftime's format as to_char's (text between double quotes), Null for a format it has no
+    // match for; with the format written in the statement the server works it out once.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime_mask(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        out text := '';
+        lit text := '';
+        i int := 1;
+        c text;
+    BEGIN
+        IF f IS NULL THEN RETURN NULL; END IF;
+        WHILE i <= length(f) LOOP
+            c := substr(f, i, 1);
+            IF c = '%' AND i < length(f) THEN
+                i := i + 1;
+                c := substr(f, i, 1);
+                IF c = '%' THEN
+                    lit := lit || '%';
+                ELSIF c IN ('d', 'm', 'Y', 'H', 'M', 'S', 'j') THEN
+                    IF lit <> '' THEN
+                        out := out || '"' || replace(replace(lit, '\', '\\'), '"', '\"') || '"';
+                        lit := '';
+                    END IF;
+                    out := out || CASE c WHEN 'd' THEN 'DD' WHEN 'm' THEN 'MM' WHEN 'Y' THEN 'YYYY' WHEN 'H' THEN 'HH24'
+                                         WHEN 'M' THEN 'MI' WHEN 'S' THEN 'SS' ELSE 'DDD' END;
+                ELSE
+                    RETURN NULL;
+                END IF;
+            ELSE
+                lit := lit || c;
+            END IF;
+            i := i + 1;
+        END LOOP;
+        IF lit <> '' THEN out := out || '"' || replace(replace(lit, '\', '\\'), '"', '\"') || '"'; END IF;
+        RETURN out;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime_each(f text, t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
     DECLARE
         ts timestamp := tavrin_timestamp(t);
         out text := '';
@@ -255,6 +305,9 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN out;
     END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION strftime(f text, t text) RETURNS text LANGUAGE sql STABLE AS $$
+        SELECT CASE WHEN tavrin_strftime_mask(f) IS NULL THEN tavrin_strftime_each(f, t)
+                    ELSE to_char(tavrin_timestamp(t), tavrin_strftime_mask(f)) END $$)sql",
     // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
