@@ -426,10 +426,18 @@ const char *const kLibrary[] = {
         END IF;
         RETURN (lower / power(10::numeric, digits))::double precision + 0.0;
     END $$)sql",
+    // A double away from a half (more than its decimal form can differ from it) rounds as the
+    // server's own nearest (rint, in the expression, no call); the decimal digits decide only near
+    // a half. Every statement rounding thousands of amounts gains.
     R"sql(CREATE OR REPLACE FUNCTION round(v double precision, digits integer) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
-        SELECT round(tavrin_decimal(v), digits) $$)sql",
+        SELECT CASE WHEN digits BETWEEN 0 AND 15
+            AND abs(abs(v * 10::double precision ^ digits - trunc(v * 10::double precision ^ digits)) - 0.5)
+                > 1e-9 * greatest(abs(v * 10::double precision ^ digits), 1)
+            THEN pg_catalog.round(v * 10::double precision ^ digits) / 10::double precision ^ digits + 0.0
+            ELSE round(tavrin_decimal(v), digits) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION round(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
-        SELECT round(tavrin_decimal(v), 0) $$)sql",
+        SELECT CASE WHEN abs(abs(v - trunc(v)) - 0.5) > 1e-9 * greatest(abs(v), 1) THEN pg_catalog.round(v) + 0.0
+            ELSE round(tavrin_decimal(v), 0) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION round(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
         SELECT round(v, 0) $$)sql",
     // Val: the leading number of a text, blanks inside skipped; 0 when there is none.

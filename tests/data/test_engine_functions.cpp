@@ -176,6 +176,13 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"round(?, ?)", {-0.5, 0}, "0"},
         {"round(NULL, 2)", {}, "<null>"},
         {"round(2.5, NULL)", {}, "<null>"},
+        // a double a hair below a half whose decimal form is the half; away from a half
+        {"round(?)", {2.4999999999999996}, "2"},
+        {"round(?)", {3.4999999999999996}, "4"},
+        {"round(?, 2)", {1.005}, "1"},
+        {"round(?, 2)", {-1234.5678}, "-1234.57"},
+        {"round(?)", {-0.4}, "0"},
+        {"round(?, 1)", {98765.04999999999}, "98765"},
         {"val('12abc')", {}, "12"},
         {"val(' 1 2.5x')", {}, "12.5"},
         {"val('abc')", {}, "0"},
