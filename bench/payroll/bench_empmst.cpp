@@ -105,7 +105,7 @@ void BM_EmployeeShow(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         const int empNo = ofCompany(n++);
-        f.showrecord(QStringLiteral("SELECT * FROM PAYROLLEmpMast where clientcode=? AND EmpNo=?"), {Company, empNo});
+        f.showrecord(empNo);
         benchmark::DoNotOptimize(f.txtTotal->Text());
     }
     if (f.CmbDeptNo->Text() != QLatin1String("Stores"))
