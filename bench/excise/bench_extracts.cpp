@@ -275,6 +275,8 @@ void BM_CapitalGoodsRegister(benchmark::State &state)
     for (auto _ : state)
         rows = excise::buildCapitalGoodsRegister(YearFrom, YearTo, 3);
     state.counters["rows"] = rows;
+    // The twin's figure: the basic duty of the year's lines.
+    state.counters["duty"] = run::CompanyConnection().scalar(QStringLiteral("SELECT SUM(a1 + 0) FROM temp.tmpcom")).toDouble();
 }
 BENCHMARK(BM_CapitalGoodsRegister)->Unit(benchmark::kMillisecond);
 
@@ -282,22 +284,33 @@ void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
 {
     sqlite3 *raw = file().raw;
     emptyWorkTable(raw);
-    // The amounts as their texts, as the work table holds them.
-    benchraw::Statement s(raw,
-                          "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
-                          "cmpname, address, clientcode) "
-                          "SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid), '2008-04-01', '2009-03-31', "
-                          "CAST(d.Amount / 2.0 AS TEXT), CAST(round(h.cenper * d.Amount / 200.0) AS TEXT), "
-                          "CAST(round(h.eduper * d.Amount / 200.0) AS TEXT), CAST(round(h.hedper * d.Amount / 200.0) AS TEXT), "
-                          "d.Description1, CAST(d.Quantity AS TEXT), p.partyname, p.eccno, p.supptype, h.chlndt, "
-                          "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 "
-                          "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
-                          "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01' "
-                          "ORDER BY h.chlndt, h.ENTRYNO, d.rowid");
+    // The amounts as their texts, as the work table holds them. The duties round an exact half to
+    // the even neighbour, as the register does: 14% of half a line of 10,150 is 710.5, which the
+    // register writes 710 and the built-in round 711.
+    const std::string even = "CASE WHEN abs(%1 - floor(%1) - 0.5) < 1e-9 THEN 2 * round(%1 / 2.0) ELSE round(%1) END";
+    const auto duty = [&even](const std::string &rate) {
+        std::string text = even, value = "(" + rate + " * base / 100)";
+        for (std::size_t at; (at = text.find("%1")) != std::string::npos;)
+            text.replace(at, 2, value);
+        return "printf('%.15G', " + text + " + 0.0)";
+    };
+    const std::string sql =
+        "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
+        "cmpname, address, clientcode) "
+        "WITH lines AS (SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid) AS n, d.Amount / 2.0 AS base, "
+        "h.cenper, h.eduper, h.hedper, d.Description1, d.Quantity, p.partyname, p.eccno, p.supptype, h.chlndt "
+        "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
+        "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01') "
+        "SELECT n, '2008-04-01', '2009-03-31', printf('%.15G', base + 0.0), " +
+        duty("cenper") + ", " + duty("eduper") + ", " + duty("hedper") +
+        ", Description1, printf('%.15G', Quantity + 0.0), partyname, eccno, supptype, chlndt, "
+        "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 FROM lines ORDER BY n";
+    benchraw::Statement s(raw, sql.c_str());
     int rows = 0;
     for (auto _ : state)
         rows = writeRows(raw, s);
     state.counters["rows"] = rows;
+    state.counters["duty"] = benchraw::Statement(raw, "SELECT SUM(c1 + 0) FROM temp.twinrows").number();
 }
 BENCHMARK(BM_CapitalGoodsRegisterRaw)->Unit(benchmark::kMillisecond);
 
