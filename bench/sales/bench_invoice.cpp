@@ -201,12 +201,13 @@ void openLookup(benchmark::State &state, const QString &sql, int columns)
     }
     state.counters["rows"] = rows;
 }
+// The count and the first page, every cell read as text as the window takes it.
 void openLookupRaw(benchmark::State &state, const char *count, const char *page)
 {
     Statement counting(company().raw, count), first(company().raw, page);
     for (auto _ : state) {
         benchmark::DoNotOptimize(counting.number());
-        benchmark::DoNotOptimize(first.rows());
+        benchmark::DoNotOptimize(first.texts());
     }
 }
 
@@ -218,8 +219,9 @@ BENCHMARK(BM_InvoiceCustomerPick)->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceCustomerPickRaw(benchmark::State &state)
 {
+    // The rows in the statement's own order, the names trimmed, as the window's first page.
     openLookupRaw(state, "select count(*) from PartyMaster",
-                  "select partyName,Partycode,city from PartyMaster order by partyName limit 200");
+                  "select trim(partyName), Partycode, trim(city) from PartyMaster limit 200");
 }
 BENCHMARK(BM_InvoiceCustomerPickRaw)->Unit(benchmark::kMillisecond);
 
