@@ -287,12 +287,16 @@ void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
     // The amounts as their texts, as the work table holds them. The duties round an exact half to
     // the even neighbour, as the register does: 14% of half a line of 10,150 is 710.5, which the
     // register writes 710 and the built-in round 711.
+    // A figure's text as the register writes it on each engine.
+    const auto textOf = [](const std::string &figure) {
+        return benchraw::onServer() ? "cstr(CAST((" + figure + ") AS REAL))" : "printf('%.15G', (" + figure + ") + 0.0)";
+    };
     const std::string even = "CASE WHEN abs(%1 - floor(%1) - 0.5) < 1e-9 THEN 2 * round(%1 / 2.0) ELSE round(%1) END";
-    const auto duty = [&even](const std::string &rate) {
+    const auto duty = [&even, &textOf](const std::string &rate) {
         std::string text = even, value = "(" + rate + " * base / 100)";
         for (std::size_t at; (at = text.find("%1")) != std::string::npos;)
             text.replace(at, 2, value);
-        return "printf('%.15G', " + text + " + 0.0)";
+        return textOf(text);
     };
     const std::string sql =
         "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
@@ -301,9 +305,8 @@ void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
         "h.cenper, h.eduper, h.hedper, d.Description1, d.Quantity, p.partyname, p.eccno, p.supptype, h.chlndt "
         "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
         "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01') "
-        "SELECT n, '2008-04-01', '2009-03-31', printf('%.15G', base + 0.0), " +
-        duty("cenper") + ", " + duty("eduper") + ", " + duty("hedper") +
-        ", Description1, printf('%.15G', Quantity + 0.0), partyname, eccno, supptype, chlndt, "
+        "SELECT n, '2008-04-01', '2009-03-31', " + textOf("base") + ", " + duty("cenper") + ", " + duty("eduper") + ", " +
+        duty("hedper") + ", Description1, " + textOf("Quantity") + ", partyname, eccno, supptype, chlndt, "
         "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 FROM lines ORDER BY n";
     benchraw::Statement s(raw, sql.c_str());
     int rows = 0;
