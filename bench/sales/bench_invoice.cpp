@@ -120,13 +120,18 @@ void BM_InvoiceOpenRaw(benchmark::State &state)
 }
 BENCHMARK(BM_InvoiceOpenRaw)->Unit(benchmark::kMillisecond);
 
-// The find frame's two lists of invoice numbers, filled when it first shows.
+// The find frame's two lists of invoice numbers, filled when it first shows (the load, which
+// empties them, untimed).
 void BM_InvoiceFindNumbers(benchmark::State &state)
 {
     frmInvoice &f = screen();
     forms::testing::DialogScript script;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Form_Load();
+        state.ResumeTiming();
         f.fillFindNumbers();
+    }
     benchraw::failOnMessage(state, script);
     state.counters["numbers"] = f.Combo3->ListCount();
 }
