@@ -276,7 +276,7 @@ void BM_CapitalGoodsRegister(benchmark::State &state)
         rows = excise::buildCapitalGoodsRegister(YearFrom, YearTo, 3);
     state.counters["rows"] = rows;
     // The twin's figure: the basic duty of the year's lines.
-    state.counters["duty"] = run::CompanyConnection().scalar(QStringLiteral("SELECT SUM(a1 + 0) FROM temp.tmpcom")).toDouble();
+    state.counters["duty"] = run::CompanyConnection().scalar(QStringLiteral("SELECT SUM(CAST(a1 AS REAL)) FROM temp.tmpcom")).toDouble();
 }
 BENCHMARK(BM_CapitalGoodsRegister)->Unit(benchmark::kMillisecond);
 
@@ -313,7 +313,7 @@ void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
     for (auto _ : state)
         rows = writeRows(raw, s);
     state.counters["rows"] = rows;
-    state.counters["duty"] = benchraw::Statement(raw, "SELECT SUM(c1 + 0) FROM temp.twinrows").number();
+    state.counters["duty"] = benchraw::Statement(raw, "SELECT SUM(CAST(c1 AS REAL)) FROM temp.twinrows").number();
 }
 BENCHMARK(BM_CapitalGoodsRegisterRaw)->Unit(benchmark::kMillisecond);
 
