@@ -46,6 +46,23 @@ void LedgerMonths::read(int ledger)
     benchmark::DoNotOptimize(m_openings.rows());
 }
 
+void timeMonthGridRaw(benchmark::State &state, sqlite3 *db, const std::string &entrytype, int ledger, const char *counter)
+{
+    const std::string sql = "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and entrytype = '" +
+                            entrytype + "' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1";
+    Statement documents(db, sql.c_str());
+    LedgerMonths months(db);
+    double total = 0;
+    for (auto _ : state) {
+        total = 0;
+        while (documents.row())
+            total += documents.columnNumber(1);
+        documents.done();
+        months.read(ledger);
+    }
+    state.counters[counter] = total;
+}
+
 bool analyzedFiles() { return qgetenv("TAVRIN_BENCH_STATISTICS") == "analyzed"; }
 
 void applyStatistics(sqlite3 *db)

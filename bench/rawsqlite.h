@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <functional>
@@ -83,6 +84,10 @@ public:
 private:
     Statement m_months, m_before, m_openings;
 };
+
+// The twin of a register's month grid, each iteration: the year's documents of `entrytype` summed
+// by month, their total kept under `counter`, and `ledger`'s months.
+void timeMonthGridRaw(benchmark::State &state, sqlite3 *db, const std::string &entrytype, int ledger, const char *counter);
 
 // The day `dayOfYear` (0 for 01/04) of the financial year that starts on 01/04 of `firstYear`,
 // as "YYYY-MM-DD".

@@ -51,6 +51,25 @@ void timeOpening(benchmark::State &state)
     timeScreen(state, [] { forms::Default<T>().Unload(); });
 }
 
+// Register screen T's month grid filled as the screen fills it, each iteration: the months of
+// every ledger (`pick` 0), whose total `total` reads under `counter`, then of `ledger`.
+template <class T, class Pick, class Total>
+void timeMonthGrid(benchmark::State &state, int ledger, const char *counter, Pick pick, Total total)
+{
+    T &f = forms::Default<T>();
+    forms::testing::DialogScript script;
+    double figure = 0;
+    for (auto _ : state) {
+        pick(f, 0);
+        f.fillGridmonth();
+        figure = total(f);
+        pick(f, ledger);
+        f.fillGridmonth();
+    }
+    state.counters[counter] = figure;
+    failOnMessage(state, script);
+}
+
 // Screen T as a clerk leaves it before SAVE: `show` puts the stored document on it, EDIT is
 // pressed and `after` types what the clerk changes, on the first call only.
 template <class T, class Show, class After>

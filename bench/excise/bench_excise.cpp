@@ -15,6 +15,7 @@
 // API (target within twice its time).
 
 #include "bench/rawsqlite.h"
+#include "tests/year/documents.h"
 #include "excise/cenvatregister.h"
 #include "excise/combineddebit.h"
 #include "excise/registers.h"
@@ -26,6 +27,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,20 +44,6 @@ void date(char (&out)[11], int n)
     std::snprintf(out, sizeof out, "%04d-%02d-%02d", month > 12 ? 2009 : 2008, month > 12 ? month - 12 : month, 1 + n % 28);
 }
 
-// The generators write through the raw API: they are not what is measured.
-sqlite3_stmt *prepare(sqlite3 *w, const char *sql)
-{
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(w, sql, -1, &st, nullptr);
-    return st;
-}
-
-void step(sqlite3_stmt *st)
-{
-    sqlite3_step(st);
-    sqlite3_reset(st);
-}
-
 // The raw twins are written for SQLite: the program stays on the file. Its own connection, as
 // the register year below holds the run's.
 struct Company {
@@ -64,21 +53,12 @@ struct Company {
 
     static void fill(sqlite3 *w)
     {
-        sqlite3_stmt *party = prepare(w, "INSERT INTO PartyMaster (partycode, partytype, partyname, supptype) VALUES (?, ?, ?, ?)");
+        year::RawRows rows(w);
         static const char *const kinds[] = {"Manufacturer", "I or IInd Dealer", "", "Customer"};
-        for (int p = 1; p <= Parties; ++p) {
-            const QByteArray name = QByteArray("Party ") + QByteArray::number(p);
-            sqlite3_bind_int(party, 1, p);
-            sqlite3_bind_text(party, 2, p % 4 == 3 ? "Customer" : "Supplier", -1, SQLITE_STATIC);
-            sqlite3_bind_text(party, 3, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(party, 4, kinds[p % 4], -1, SQLITE_STATIC);
-            step(party);
-        }
-        sqlite3_finalize(party);
+        for (int p = 1; p <= Parties; ++p)
+            rows.insert("PartyMaster", {{"partycode", p}, {"partytype", p % 4 == 3 ? "Customer" : "Supplier"},
+                                        {"partyname", "Party " + std::to_string(p)}, {"supptype", kinds[p % 4]}});
 
-        sqlite3_stmt *head = prepare(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, invtype, clientcode, partycode, exciseflag, "
-                                     "PurchaseType, ExEntryno, cenvat, edamt, hedamt, cvd, crdrtype, ExciseType) "
-                                     "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         static const char *const invtypes[] = {"EI", "EI", "EI", "SI", "Purchaserejection", "LI"};
         char day[11];
         int entry = 0;
@@ -87,100 +67,56 @@ struct Company {
             date(day, i);
             const bool invoice = i < Invoices;
             const double duty = double((i * 7919) % 100000) / 100.0;
-            sqlite3_bind_int(head, 1, entry);
-            sqlite3_bind_int(head, 2, entry);
-            sqlite3_bind_text(head, 3, day, -1, SQLITE_TRANSIENT);
-            if (invoice)
-                sqlite3_bind_text(head, 4, invtypes[i % 6], -1, SQLITE_STATIC);
-            else
-                sqlite3_bind_null(head, 4);
-            sqlite3_bind_int(head, 5, 1 + (i * 31) % (Parties + 10));   // some bills name no party in the master
-            if (invoice) {
-                sqlite3_bind_null(head, 6);
-                sqlite3_bind_null(head, 7);
-            } else {
-                sqlite3_bind_int(head, 6, 1);
-                sqlite3_bind_text(head, 7, i % 5 == 0 ? "Capital Goods" : "Cenvat", -1, SQLITE_STATIC);
-            }
-            sqlite3_bind_int(head, 8, i);
-            sqlite3_bind_double(head, 9, duty);
-            sqlite3_bind_double(head, 10, std::round(duty * 2) / 100);
-            sqlite3_bind_double(head, 11, std::round(duty) / 100);
-            sqlite3_bind_double(head, 12, invoice ? 0 : duty / 10);
-            sqlite3_bind_null(head, 13);
-            sqlite3_bind_null(head, 14);
-            step(head);
+            // Some bills name no party in the master.
+            rows.insert("InvHead", {{"ENTRYNO", entry}, {"chlnno", entry}, {"chlndt", day},
+                                    {"invtype", invoice ? invtypes[i % 6] : nullptr}, {"clientcode", 1},
+                                    {"partycode", 1 + (i * 31) % (Parties + 10)}, {"exciseflag", invoice ? year::Value(nullptr) : 1},
+                                    {"PurchaseType", invoice ? nullptr : i % 5 == 0 ? "Capital Goods" : "Cenvat"},
+                                    {"ExEntryno", i}, {"cenvat", duty}, {"edamt", std::round(duty * 2) / 100},
+                                    {"hedamt", std::round(duty) / 100}, {"cvd", invoice ? 0.0 : duty / 10},
+                                    {"crdrtype", nullptr}, {"ExciseType", nullptr}});
         }
         // Twelve debits, one a month, each with its opening of the next month.
-        sqlite3_stmt *cadebit = prepare(w, "INSERT INTO CADEBIT (EntryNo, chlndt, pladebit, placessdebit, plahcessdebit, ServiceDebit, "
-                                        "ServiceDebitCess, ServiceDebitHighCess) VALUES (?, ?, 900, 18, 9, 300, 6, 3)");
-        sqlite3_stmt *opening = prepare(w, "INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, pla, plaedcess, plahedcess, "
-                                        "capgoods, capedcess, caphedcess, sertax, seredcess, serhedcess, import, EntryNo) "
-                                        "VALUES (?, 5000, 100, 50, 2000, 40, 20, 3000, 60, 30, 1000, 20, 10, 700, ?)");
-        sqlite3_bind_text(opening, 1, "2008-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_null(opening, 2);
-        step(opening);
+        const auto opening = [&](const char *sdate, year::Value debit) {
+            rows.insert("OpeningMaster", {{"sdate", sdate}, {"cenvat", 5000}, {"cenedcess", 100}, {"cenhedcess", 50}, {"pla", 2000},
+                                          {"plaedcess", 40}, {"plahedcess", 20}, {"capgoods", 3000}, {"capedcess", 60},
+                                          {"caphedcess", 30}, {"sertax", 1000}, {"seredcess", 20}, {"serhedcess", 10},
+                                          {"import", 700}, {"EntryNo", std::move(debit)}});
+        };
+        opening("2008-04-01", nullptr);
         for (int m = 0; m < 12; ++m) {
             date(day, m);
             day[8] = '2';
             day[9] = '8';
             for (const char *account : {"Cenvat", "Capital Goods"}) {
                 ++entry;
-                sqlite3_bind_int(head, 1, entry);
-                sqlite3_bind_int(head, 2, entry);
-                sqlite3_bind_text(head, 3, day, -1, SQLITE_TRANSIENT);
-                sqlite3_bind_null(head, 4);
-                sqlite3_bind_null(head, 5);
-                sqlite3_bind_int(head, 6, 2);
-                sqlite3_bind_text(head, 7, account, -1, SQLITE_STATIC);
-                sqlite3_bind_int(head, 8, m + 1);
-                sqlite3_bind_double(head, 9, 4000);
-                sqlite3_bind_double(head, 10, 80);
-                sqlite3_bind_double(head, 11, 40);
-                sqlite3_bind_double(head, 12, 100);
-                sqlite3_bind_int(head, 13, 2);
-                sqlite3_bind_text(head, 14, "CenCr", -1, SQLITE_STATIC);
-                step(head);
+                rows.insert("InvHead", {{"ENTRYNO", entry}, {"chlnno", entry}, {"chlndt", day}, {"invtype", nullptr},
+                                        {"clientcode", 1}, {"partycode", nullptr}, {"exciseflag", 2}, {"PurchaseType", account},
+                                        {"ExEntryno", m + 1}, {"cenvat", 4000.0}, {"edamt", 80.0}, {"hedamt", 40.0},
+                                        {"cvd", 100.0}, {"crdrtype", 2}, {"ExciseType", "CenCr"}});
             }
-            sqlite3_bind_int(cadebit, 1, entry - 1);
-            sqlite3_bind_text(cadebit, 2, day, -1, SQLITE_TRANSIENT);
-            step(cadebit);
+            rows.insert("CADEBIT", {{"EntryNo", entry - 1}, {"chlndt", day}, {"pladebit", 900}, {"placessdebit", 18},
+                                    {"plahcessdebit", 9}, {"ServiceDebit", 300}, {"ServiceDebitCess", 6},
+                                    {"ServiceDebitHighCess", 3}});
             char next[11];
             date(next, m + 1);
             next[8] = '0';
             next[9] = '1';
             if (m == 11)
                 std::snprintf(next, sizeof next, "2009-04-01");
-            sqlite3_bind_text(opening, 1, next, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(opening, 2, entry - 1);
-            step(opening);
+            opening(next, entry - 1);
         }
-        sqlite3_finalize(head);
-        sqlite3_finalize(cadebit);
-        sqlite3_finalize(opening);
 
-        sqlite3_stmt *deposit = prepare(w, "INSERT INTO PLACr (entryno, PLANO, entrydate, cenvatcr, edcesscr, hedcess, trantype) "
-                                        "VALUES (?, ?, ?, ?, 20, 10, 1)");
         for (int d = 1; d <= Deposits; ++d) {
             date(day, d);
-            sqlite3_bind_int(deposit, 1, d);
-            sqlite3_bind_int(deposit, 2, d);
-            sqlite3_bind_text(deposit, 3, day, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(deposit, 4, 1000 + d);
-            step(deposit);
+            rows.insert("PLACr", {{"entryno", d}, {"PLANO", d}, {"entrydate", day}, {"cenvatcr", 1000.0 + d}, {"edcesscr", 20},
+                                  {"hedcess", 10}, {"trantype", 1}});
         }
-        sqlite3_finalize(deposit);
-        sqlite3_stmt *service = prepare(w, "INSERT INTO ServiceTaxCr (Entryno, chlnno, EntryDate, txtdebser, txtdebcess, txtdebhighcess) "
-                                        "VALUES (?, ?, ?, ?, 2, 1)");
         for (int s = 1; s <= ServiceBills; ++s) {
             date(day, s);
-            sqlite3_bind_int(service, 1, s);
-            sqlite3_bind_int(service, 2, s);
-            sqlite3_bind_text(service, 3, day, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(service, 4, 100 + s);
-            step(service);
+            rows.insert("ServiceTaxCr", {{"Entryno", s}, {"chlnno", s}, {"EntryDate", day}, {"txtdebser", 100.0 + s},
+                                         {"txtdebcess", 2}, {"txtdebhighcess", 1}});
         }
-        sqlite3_finalize(service);
     }
 };
 
@@ -264,41 +200,21 @@ struct RegisterYear {
 
     static void fill(sqlite3 *w)
     {
-        sqlite3_stmt *heading = prepare(w, "INSERT INTO ChptMast (ChptCode, TarrifNo, EXCISE) VALUES (?, ?, 1)");
-        for (int h = 1; h <= Headings; ++h) {
-            const QByteArray tariff = QByteArray::number(7300 + h) + ".10";
-            sqlite3_bind_int(heading, 1, h);
-            sqlite3_bind_text(heading, 2, tariff.constData(), -1, SQLITE_TRANSIENT);
-            step(heading);
-        }
-        sqlite3_finalize(heading);
-        sqlite3_stmt *item = prepare(w, "INSERT INTO ProductMaster (ProductCode, Description, ChptCode, UnitCode) VALUES (?, ?, ?, 1)");
-        for (int i = 1; i <= Items; ++i) {
-            const QByteArray description = QByteArray("Item ") + QByteArray::number(i);
-            sqlite3_bind_int(item, 1, i);
-            sqlite3_bind_text(item, 2, description.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(item, 3, 1 + i % Headings);
-            step(item);
-        }
-        sqlite3_finalize(item);
-        sqlite3_stmt *party = prepare(w, "INSERT INTO PartyMaster (partycode, partytype, partyname, supptype) VALUES (?, 'Supplier', ?, ?)");
-        for (int p = 1; p <= RegisterParties; ++p) {
-            const QByteArray name = QByteArray("Party ") + QByteArray::number(p);
-            sqlite3_bind_int(party, 1, p);
-            sqlite3_bind_text(party, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(party, 3, p % 2 ? "Manufacturer" : "I or IInd Dealer", -1, SQLITE_STATIC);
-            step(party);
-        }
-        sqlite3_finalize(party);
+        year::RawRows rows(w);
+        for (int h = 1; h <= Headings; ++h)
+            rows.insert("ChptMast", {{"ChptCode", h}, {"TarrifNo", std::to_string(7300 + h) + ".10"}, {"EXCISE", 1}});
+        for (int i = 1; i <= Items; ++i)
+            rows.insert("ProductMaster", {{"ProductCode", i}, {"Description", "Item " + std::to_string(i)},
+                                          {"ChptCode", 1 + i % Headings}, {"UnitCode", 1}});
+        for (int p = 1; p <= RegisterParties; ++p)
+            rows.insert("PartyMaster", {{"partycode", p}, {"partytype", "Supplier"}, {"partyname", "Party " + std::to_string(p)},
+                                        {"supptype", p % 2 ? "Manufacturer" : "I or IInd Dealer"}});
         benchraw::exec(w, "INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, import, capgoods, capedcess, caphedcess) "
                         "VALUES ('2008-04-01', 50000, 1000, 500, 2000, 30000, 600, 300)");
 
-        sqlite3_stmt *head = prepare(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, invtype, clientcode, partycode, exciseflag, "
-                                     "PurchaseType, ExciseType, ExEntryno, chptcode, dealercode, billno, BillDate, EXCISE, cenvat, "
-                                     "edamt, hedamt, cvd, crdrtype, DebitParticular) "
-                                     "VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        sqlite3_stmt *line = prepare(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, UnitCode) VALUES (?, ?, ?, ?, 1)");
-        // Documents in date order: each series numbers its rows as they come.
+        // Documents in date order: each series numbers its rows as they come. The lines carry no
+        // serial number.
+        const year::Serials unnumbered{.written = false};
         const int documents = SalesInvoices + SupplierBills;
         int entry = 0, inputSerial = 0, capitalSerial = 0;
         char day[11];
@@ -310,79 +226,43 @@ struct RegisterYear {
             const bool capital = bill && (i / 6) % 5 == 0;
             ++entry;
             const double duty = double((i * 7919) % 100000) / 100.0;
-            sqlite3_bind_int(head, 1, entry);
-            sqlite3_bind_int(head, 2, entry);
-            sqlite3_bind_text(head, 3, day, -1, SQLITE_TRANSIENT);
-            if (bill) {
-                sqlite3_bind_null(head, 4);
-                sqlite3_bind_int(head, 6, 1);
-                sqlite3_bind_text(head, 7, capital ? "Capital Goods" : "Cenvat", -1, SQLITE_STATIC);
-                sqlite3_bind_text(head, 8, capital ? "" : "CenCr", -1, SQLITE_STATIC);
-                sqlite3_bind_int(head, 9, capital ? ++capitalSerial : ++inputSerial);
-            } else {
-                sqlite3_bind_text(head, 4, "EI", -1, SQLITE_STATIC);
-                sqlite3_bind_null(head, 6);
-                sqlite3_bind_null(head, 7);
-                sqlite3_bind_null(head, 8);
-                sqlite3_bind_null(head, 9);
-            }
-            sqlite3_bind_int(head, 5, 1 + (i * 31) % RegisterParties);
-            sqlite3_bind_int(head, 10, 1 + i % Headings);
-            sqlite3_bind_int(head, 11, i % 7 == 0 ? 1 + i % RegisterParties : 0);
-            const QByteArray billNo = QByteArray("B/") + QByteArray::number(i);
-            sqlite3_bind_text(head, 12, billNo.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(head, 13, day, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(head, 14, billNo.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(head, 15, duty);
-            sqlite3_bind_double(head, 16, std::round(duty * 2) / 100);
-            sqlite3_bind_double(head, 17, std::round(duty) / 100);
-            sqlite3_bind_double(head, 18, bill && i % 4 == 0 ? duty / 10 : 0);
-            sqlite3_bind_null(head, 19);
-            sqlite3_bind_null(head, 20);
-            step(head);
-            for (int l = 0; l < 2; ++l) {
-                sqlite3_bind_int(line, 1, entry);
-                sqlite3_bind_int(line, 2, entry);
-                sqlite3_bind_int(line, 3, 1 + (i * 13 + l) % Items);
-                sqlite3_bind_double(line, 4, 10 + l);
-                step(line);
-            }
-            // A combined debit at each month's end, its pair and its line.
+            const std::string billNo = "B/" + std::to_string(i);
+            const int party = 1 + (i * 31) % RegisterParties, heading = 1 + i % Headings;
+            year::document(rows, year::Invoice,
+                           {{"ENTRYNO", entry}, {"chlnno", entry}, {"chlndt", day}, {"invtype", bill ? nullptr : "EI"},
+                            {"clientcode", 1}, {"partycode", party}, {"exciseflag", bill ? 1 : year::Value(nullptr)},
+                            {"PurchaseType", !bill ? nullptr : capital ? "Capital Goods" : "Cenvat"},
+                            {"ExciseType", !bill ? nullptr : capital ? "" : "CenCr"},
+                            {"ExEntryno", bill ? year::Value(capital ? ++capitalSerial : ++inputSerial) : nullptr},
+                            {"chptcode", heading}, {"dealercode", i % 7 == 0 ? 1 + i % RegisterParties : 0}, {"billno", billNo},
+                            {"BillDate", day}, {"EXCISE", billNo}, {"cenvat", duty}, {"edamt", std::round(duty * 2) / 100},
+                            {"hedamt", std::round(duty) / 100}, {"cvd", bill && i % 4 == 0 ? duty / 10 : 0.0},
+                            {"crdrtype", nullptr}, {"DebitParticular", nullptr}},
+                           {{{"productcode", 1 + (i * 13) % Items}, {"Quantity", 10.0}, {"UnitCode", 1}},
+                            {{"productcode", 1 + (i * 13 + 1) % Items}, {"Quantity", 11.0}, {"UnitCode", 1}}},
+                           unnumbered);
+            // A combined debit at each month's end, its pair and its line, on the day, party and
+            // heading of the month's last document.
             const int next = (i + 1) * 336 / documents;
             if (i + 1 == documents || next / 28 != n / 28) {
                 for (const char *account : {"Cenvat", "Capital Goods"}) {
                     const bool inputs = account[1] == 'e';
                     ++entry;
-                    sqlite3_bind_int(head, 1, entry);
-                    sqlite3_bind_int(head, 2, entry);
-                    sqlite3_bind_null(head, 4);
-                    sqlite3_bind_int(head, 6, 2);
-                    sqlite3_bind_text(head, 7, account, -1, SQLITE_STATIC);
-                    sqlite3_bind_text(head, 8, "CenCr", -1, SQLITE_STATIC);
-                    sqlite3_bind_int(head, 9, inputs ? ++inputSerial : ++capitalSerial);
-                    sqlite3_bind_null(head, 11);
-                    sqlite3_bind_null(head, 12);
-                    sqlite3_bind_null(head, 13);
-                    sqlite3_bind_null(head, 14);
-                    sqlite3_bind_double(head, 15, 20000);
-                    sqlite3_bind_double(head, 16, 400);
-                    sqlite3_bind_double(head, 17, 200);
-                    sqlite3_bind_double(head, 18, inputs ? 100 : 0);
-                    sqlite3_bind_int(head, 19, 2);
-                    sqlite3_bind_text(head, 20, "DUTY DEBIT FOR THE MONTH", -1, SQLITE_STATIC);
-                    step(head);
-                    if (inputs) {
-                        sqlite3_bind_int(line, 1, entry);
-                        sqlite3_bind_int(line, 2, entry);
-                        sqlite3_bind_null(line, 3);
-                        sqlite3_bind_null(line, 4);
-                        step(line);
-                    }
+                    std::vector<year::Row> lines;
+                    if (inputs)
+                        lines.push_back({{"productcode", nullptr}, {"Quantity", nullptr}, {"UnitCode", 1}});
+                    year::document(rows, year::Invoice,
+                                   {{"ENTRYNO", entry}, {"chlnno", entry}, {"chlndt", day}, {"invtype", nullptr},
+                                    {"clientcode", 1}, {"partycode", party}, {"exciseflag", 2}, {"PurchaseType", account},
+                                    {"ExciseType", "CenCr"}, {"ExEntryno", inputs ? ++inputSerial : ++capitalSerial},
+                                    {"chptcode", heading}, {"dealercode", nullptr}, {"billno", nullptr},
+                                    {"BillDate", nullptr}, {"EXCISE", nullptr}, {"cenvat", 20000.0}, {"edamt", 400.0},
+                                    {"hedamt", 200.0}, {"cvd", inputs ? 100.0 : 0.0}, {"crdrtype", 2},
+                                    {"DebitParticular", "DUTY DEBIT FOR THE MONTH"}},
+                                   lines, unnumbered);
                 }
             }
         }
-        sqlite3_finalize(head);
-        sqlite3_finalize(line);
     }
 };
 

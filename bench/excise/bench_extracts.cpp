@@ -11,6 +11,8 @@
 #include "state/runstate.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 #include <set>
 
 namespace {
@@ -116,12 +118,44 @@ void emptyWorkTable(sqlite3 *raw)
     benchraw::exec(raw, "DELETE FROM temp.twinrows");
 }
 
-// Writes the rows of `insert` into the emptied work table: their number.
-int writeRows(sqlite3 *raw, benchraw::Statement &insert)
+// A build of the year or the month each iteration, its figure kept under `counter` (none when
+// null).
+template <class Build>
+void timeBuild(benchmark::State &state, const char *counter, Build build)
 {
+    file();
+    double figure = 0;
+    for (auto _ : state)
+        figure = double(build());
+    if (counter)
+        state.counters[counter] = figure;
+}
+
+// A twin writing the rows of `sql` into the emptied work table each iteration: their number
+// under `counter` and, when `figureSql` is given, the figure it reads back from them under
+// `figure` (either kept only when named).
+void timeWorkRows(benchmark::State &state, const char *sql, const char *counter, const char *figureSql = nullptr,
+                  const char *figure = nullptr)
+{
+    sqlite3 *raw = file().raw;
     emptyWorkTable(raw);
-    insert.run();
-    return int(insert.changes());
+    benchraw::Statement insert(raw, sql);
+    std::optional<benchraw::Statement> read;
+    if (figureSql)
+        read.emplace(raw, figureSql);
+    int rows = 0;
+    double value = 0;
+    for (auto _ : state) {
+        emptyWorkTable(raw);
+        insert.run();
+        rows = int(insert.changes());
+        if (read)
+            value = read->number();
+    }
+    if (counter)
+        state.counters[counter] = rows;
+    if (figure)
+        state.counters[figure] = value;
 }
 
 // The raw twins read every row of their query and keep a figure of it.
@@ -140,103 +174,79 @@ double readAll(benchraw::Statement &s, int column, int *rows)
 
 void BM_PlaRegisterByDate(benchmark::State &state)
 {
-    file();
-    int lines = 0;
-    for (auto _ : state)
-        lines = excise::buildPlaRegisterByDate(YearFrom, YearTo);
-    state.counters["lines"] = lines;
+    timeBuild(state, "lines", [] { return excise::buildPlaRegisterByDate(YearFrom, YearTo); });
 }
 BENCHMARK(BM_PlaRegisterByDate)->Unit(benchmark::kMillisecond);
 
 void BM_PlaRegisterByDateRaw(benchmark::State &state)
 {
-    sqlite3 *raw = file().raw;
-    emptyWorkTable(raw);
-    benchraw::Statement s(raw,
-                          "INSERT INTO temp.twinrows (srno, c1, entrydate, c2, c3, c4, c5, c6) "
-                          "SELECT ROW_NUMBER() OVER w, entryno, entrydate, particulars, "
-                          "20000 + COALESCE(SUM(credit - debit) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), "
-                          "credit, debit, 20000 + SUM(credit - debit) OVER (w ROWS UNBOUNDED PRECEDING) FROM "
-                          "(SELECT entryno, entrydate, particulars, rowid AS r, CASE WHEN trantype <> 0 THEN cenvatcr ELSE 0 END AS credit, "
-                          "CASE WHEN COALESCE(trantype, 0) = 0 THEN cenvatcr ELSE 0 END AS debit FROM PLACr "
-                          "WHERE entrydate >= '2008-04-01' AND entrydate < '2009-04-01') "
-                          "WINDOW w AS (ORDER BY entrydate, entryno, r) ORDER BY entrydate, entryno, r");
-    benchraw::Statement last(raw, "SELECT c6 FROM temp.twinrows ORDER BY seq DESC LIMIT 1");
-    int lines = 0;
-    double closing = 0;
-    for (auto _ : state) {
-        lines = writeRows(raw, s);
-        closing = last.number();
-    }
-    state.counters["lines"] = lines;
-    state.counters["closing"] = closing;
+    timeWorkRows(state,
+                 "INSERT INTO temp.twinrows (srno, c1, entrydate, c2, c3, c4, c5, c6) "
+                 "SELECT ROW_NUMBER() OVER w, entryno, entrydate, particulars, "
+                 "20000 + COALESCE(SUM(credit - debit) OVER (w ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0), "
+                 "credit, debit, 20000 + SUM(credit - debit) OVER (w ROWS UNBOUNDED PRECEDING) FROM "
+                 "(SELECT entryno, entrydate, particulars, rowid AS r, CASE WHEN trantype <> 0 THEN cenvatcr ELSE 0 END AS credit, "
+                 "CASE WHEN COALESCE(trantype, 0) = 0 THEN cenvatcr ELSE 0 END AS debit FROM PLACr "
+                 "WHERE entrydate >= '2008-04-01' AND entrydate < '2009-04-01') "
+                 "WINDOW w AS (ORDER BY entrydate, entryno, r) ORDER BY entrydate, entryno, r",
+                 "lines", "SELECT c6 FROM temp.twinrows ORDER BY seq DESC LIMIT 1", "closing");
 }
 BENCHMARK(BM_PlaRegisterByDateRaw)->Unit(benchmark::kMillisecond);
 
 void BM_PlaDepositsAndDebits(benchmark::State &state)
 {
-    file();
-    for (auto _ : state)
+    timeBuild(state, nullptr, [] {
         excise::buildPlaDepositsAndDebits(YearFrom, YearTo, 3);
+        return 0;
+    });
 }
 BENCHMARK(BM_PlaDepositsAndDebits)->Unit(benchmark::kMillisecond);
 
 void BM_PlaDepositsAndDebitsRaw(benchmark::State &state)
 {
-    sqlite3 *raw = file().raw;
-    emptyWorkTable(raw);
-    benchraw::Statement s(raw,
-                          "INSERT INTO temp.twinrows (srno, c1, entrydate, c2, c3, c4, c5, c6, c7, clientcode) "
-                          "SELECT PLANO, particulars, entrydate, CASE trantype WHEN 1 THEN cenvatcr END, "
-                          "CASE trantype WHEN 1 THEN edcesscr END, CASE trantype WHEN 1 THEN hedcess END, "
-                          "CASE trantype WHEN 0 THEN cenvatcr END, CASE trantype WHEN 0 THEN edcesscr END, "
-                          "CASE trantype WHEN 0 THEN hedcess END, 3 FROM PLACr WHERE trantype IN (0, 1) "
-                          "AND entrydate >= '2008-04-01' AND entrydate < '2009-04-01' AND cenvatcr <> 0 "
-                          "ORDER BY trantype DESC, entrydate, PLANO");
-    int rows = 0;
-    for (auto _ : state)
-        rows = writeRows(raw, s);
-    state.counters["rows"] = rows;
+    timeWorkRows(state,
+                 "INSERT INTO temp.twinrows (srno, c1, entrydate, c2, c3, c4, c5, c6, c7, clientcode) "
+                 "SELECT PLANO, particulars, entrydate, CASE trantype WHEN 1 THEN cenvatcr END, "
+                 "CASE trantype WHEN 1 THEN edcesscr END, CASE trantype WHEN 1 THEN hedcess END, "
+                 "CASE trantype WHEN 0 THEN cenvatcr END, CASE trantype WHEN 0 THEN edcesscr END, "
+                 "CASE trantype WHEN 0 THEN hedcess END, 3 FROM PLACr WHERE trantype IN (0, 1) "
+                 "AND entrydate >= '2008-04-01' AND entrydate < '2009-04-01' AND cenvatcr <> 0 "
+                 "ORDER BY trantype DESC, entrydate, PLANO",
+                 "rows");
 }
 BENCHMARK(BM_PlaDepositsAndDebitsRaw)->Unit(benchmark::kMillisecond);
 
 void BM_PlaMonthlyExtract(benchmark::State &state)
 {
-    file();
-    for (auto _ : state)
+    timeBuild(state, nullptr, [] {
         excise::buildPlaMonthlyExtract(MonthFrom, MonthTo, 3);
+        return 0;
+    });
 }
 BENCHMARK(BM_PlaMonthlyExtract)->Unit(benchmark::kMillisecond);
 
 void BM_PlaMonthlyExtractRaw(benchmark::State &state)
 {
-    sqlite3 *raw = file().raw;
-    emptyWorkTable(raw);
     // The extract's one row, written to the work table as the build writes it.
-    benchraw::Statement s(raw,
-                          "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c1, c2, c3, cmpname, address, clientcode) "
-                          "SELECT 1, '2008-11-01', '2008-11-30', "
-                          "(SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1) + "
-                          "(SELECT COALESCE(SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END), 0) FROM PLACr "
-                          "WHERE trantype IN (0, 1) AND entrydate < '2008-11-01'), "
-                          "(SELECT SUM(cenvatcr) FROM PLACr WHERE trantype = 1 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'), "
-                          "(SELECT SUM(pladebit) FROM CADEBIT WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01'), "
-                          "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3");
-    benchraw::Statement read(raw, "SELECT c2 FROM temp.twinrows");
-    double deposits = 0;
-    for (auto _ : state) {
-        writeRows(raw, s);
-        deposits = read.number();
-    }
-    state.counters["deposits"] = deposits;
+    timeWorkRows(state,
+                 "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c1, c2, c3, cmpname, address, clientcode) "
+                 "SELECT 1, '2008-11-01', '2008-11-30', "
+                 "(SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1) + "
+                 "(SELECT COALESCE(SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END), 0) FROM PLACr "
+                 "WHERE trantype IN (0, 1) AND entrydate < '2008-11-01'), "
+                 "(SELECT SUM(cenvatcr) FROM PLACr WHERE trantype = 1 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'), "
+                 "(SELECT SUM(pladebit) FROM CADEBIT WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01'), "
+                 "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3",
+                 nullptr, "SELECT c2 FROM temp.twinrows", "deposits");
 }
 BENCHMARK(BM_PlaMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
 
 void BM_CenvatMonthlyExtract(benchmark::State &state)
 {
-    file();
-    for (auto _ : state)
+    timeBuild(state, nullptr, [] {
         excise::buildCenvatMonthlyExtract(MonthFrom, MonthTo, 3);
+        return 0;
+    });
 }
 BENCHMARK(BM_CenvatMonthlyExtract)->Unit(benchmark::kMillisecond);
 
@@ -270,11 +280,7 @@ BENCHMARK(BM_CenvatMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
 
 void BM_CapitalGoodsRegister(benchmark::State &state)
 {
-    file();
-    int rows = 0;
-    for (auto _ : state)
-        rows = excise::buildCapitalGoodsRegister(YearFrom, YearTo, 3);
-    state.counters["rows"] = rows;
+    timeBuild(state, "rows", [] { return excise::buildCapitalGoodsRegister(YearFrom, YearTo, 3); });
     // The twin's figure: the basic duty of the year's lines.
     state.counters["duty"] = run::CompanyConnection().scalar(QStringLiteral("SELECT SUM(CAST(a1 AS REAL)) FROM temp.tmpcom")).toDouble();
 }
@@ -282,12 +288,9 @@ BENCHMARK(BM_CapitalGoodsRegister)->Unit(benchmark::kMillisecond);
 
 void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
 {
-    sqlite3 *raw = file().raw;
-    emptyWorkTable(raw);
-    // The amounts as their texts, as the work table holds them. The duties round an exact half to
-    // the even neighbour, as the register does: 14% of half a line of 10,150 is 710.5, which the
-    // register writes 710 and the built-in round 711.
-    // A figure's text as the register writes it on each engine.
+    // The amounts as their texts, as the register writes them on each engine. The duties round an
+    // exact half to the even neighbour, as the register does: 14% of half a line of 10,150 is
+    // 710.5, which the register writes 710 and the built-in round 711.
     const auto textOf = [](const std::string &figure) {
         return benchraw::onServer() ? "cstr(CAST((" + figure + ") AS REAL))" : "printf('%.15G', (" + figure + ") + 0.0)";
     };
@@ -308,44 +311,26 @@ void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
         "SELECT n, '2008-04-01', '2009-03-31', " + textOf("base") + ", " + duty("cenper") + ", " + duty("eduper") + ", " +
         duty("hedper") + ", Description1, " + textOf("Quantity") + ", partyname, eccno, supptype, chlndt, "
         "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 FROM lines ORDER BY n";
-    benchraw::Statement s(raw, sql.c_str());
-    int rows = 0;
-    for (auto _ : state)
-        rows = writeRows(raw, s);
-    state.counters["rows"] = rows;
-    state.counters["duty"] = benchraw::Statement(raw, "SELECT SUM(CAST(c1 AS REAL)) FROM temp.twinrows").number();
+    timeWorkRows(state, sql.c_str(), "rows");
+    state.counters["duty"] = benchraw::Statement(file().raw, "SELECT SUM(CAST(c1 AS REAL)) FROM temp.twinrows").number();
 }
 BENCHMARK(BM_CapitalGoodsRegisterRaw)->Unit(benchmark::kMillisecond);
 
 void BM_ServiceTaxRegister(benchmark::State &state)
 {
-    file();
-    excise::ServiceTaxTotals t;
-    for (auto _ : state)
-        t = excise::buildServiceTaxRegister(YearFrom, YearTo, 3);
-    state.counters["closing"] = t.closing[0];
+    timeBuild(state, "closing", [] { return excise::buildServiceTaxRegister(YearFrom, YearTo, 3).closing[0]; });
 }
 BENCHMARK(BM_ServiceTaxRegister)->Unit(benchmark::kMillisecond);
 
 void BM_ServiceTaxRegisterRaw(benchmark::State &state)
 {
-    sqlite3 *raw = file().raw;
-    emptyWorkTable(raw);
-    benchraw::Statement s(raw,
-                          "INSERT INTO temp.twinrows (srno, c1, c2, c3, c4, c5, c6, c7, c8, date1, c9, c10, clientcode) "
-                          "SELECT ROW_NUMBER() OVER (ORDER BY CHLNNO, rowid), txteccno, txtdocno, txtcategory, CAST(txtamount AS TEXT), "
-                          "CAST(txtdebser AS TEXT), CAST(txtdebcess AS TEXT), CAST(txtdebhighcess AS TEXT), txtbillno, EntryDate, "
-                          "CAST(CHLNNO AS TEXT), SUM(txtdebser) OVER (ORDER BY CHLNNO, rowid ROWS UNBOUNDED PRECEDING), 3 "
-                          "FROM ServiceTaxCr WHERE EntryDate >= '2008-04-01' AND EntryDate < '2009-04-01' ORDER BY CHLNNO, rowid");
-    benchraw::Statement last(raw, "SELECT c10 FROM temp.twinrows ORDER BY seq DESC LIMIT 1");
-    int rows = 0;
-    double total = 0;
-    for (auto _ : state) {
-        rows = writeRows(raw, s);
-        total = last.number();
-    }
-    state.counters["rows"] = rows;
-    state.counters["credit"] = total;
+    timeWorkRows(state,
+                 "INSERT INTO temp.twinrows (srno, c1, c2, c3, c4, c5, c6, c7, c8, date1, c9, c10, clientcode) "
+                 "SELECT ROW_NUMBER() OVER (ORDER BY CHLNNO, rowid), txteccno, txtdocno, txtcategory, CAST(txtamount AS TEXT), "
+                 "CAST(txtdebser AS TEXT), CAST(txtdebcess AS TEXT), CAST(txtdebhighcess AS TEXT), txtbillno, EntryDate, "
+                 "CAST(CHLNNO AS TEXT), SUM(txtdebser) OVER (ORDER BY CHLNNO, rowid ROWS UNBOUNDED PRECEDING), 3 "
+                 "FROM ServiceTaxCr WHERE EntryDate >= '2008-04-01' AND EntryDate < '2009-04-01' ORDER BY CHLNNO, rowid",
+                 "rows", "SELECT c10 FROM temp.twinrows ORDER BY seq DESC LIMIT 1", "credit");
 }
 BENCHMARK(BM_ServiceTaxRegisterRaw)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
+#include "tests/year/documents.h"
 #include "jobwork/inoutregister.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
@@ -18,7 +19,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,57 +41,55 @@ void fill(sqlite3 *w)
     benchraw::exec(w, "INSERT INTO Utility (E, J) VALUES ('N', 'Y')");
     benchyear::parties(w, {.count = Parties, .type = "Customer"});
 
-    Statement head(w, "INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode, billno, "
-                      "BillDate, remark) VALUES (?, ?, ?, ?, ?, ?, 3, ?, ?, 'lot')");
-    Statement line(w, "INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, billnoi, billdatei, "
-                      "challanno, chlndti, rem) VALUES (?, ?, ?, ?, ?, 100, ?, ?, ?, ?, 'N')");
-    Statement wip(w, "INSERT INTO wipHeader (EntryNO, EntryDate, partycode, mcno, bno, clientcode, type) "
-                     "VALUES (?, ?, ?, ?, ?, 3, 'production')");
-    Statement wipLine(w, "INSERT INTO wipDetail (srno, entryno, MaterialProdCode, productqty) VALUES (?, ?, ?, 20)");
-    Statement ginHead(w, "INSERT INTO GINHead (entryno, Ginno, Gindate, chlnno, chlndt, supCode, entrytype, clientcode, "
-                         "billno, billdate, remark) VALUES (?, ?, ?, ?, ?, ?, 'Inward', 3, ?, ?, 'ok')");
-    Statement ginLine(w, "INSERT INTO GINdetl (entryno, ginno, srno, materialcode, inwqty, okqty, rejectedqty, outchlnno, "
-                         "outentryno, OUTdate, POSRNO) VALUES (?, ?, ?, ?, 6, 5, 1, ?, ?, ?, ?)");
-    const std::string none;
+    year::RawRows rows(w);
     for (int r = 1; r <= Documents; ++r) {
         const int p = 1 + r % Parties;
         const std::string day = isoDay(r * 300 / Documents), challan = "C-" + std::to_string(r);
         const std::string receiptNo = std::to_string(r);
-        // The receipt, its delivery challan, its invoice and two production entries.
-        head.integer(1, r).integer(2, r).text(3, day).text(4, "Material Receipt").text(5, "MR").integer(6, p)
-            .text(7, none).text(8, day).run();
-        head.integer(1, Documents + r).integer(2, r).text(3, isoDay(r * 300 / Documents + 5)).text(4, "DC")
-            .text(5, "SUBCDC").integer(6, p).text(7, "B" + receiptNo).text(8, day).run();
-        head.integer(1, 2 * Documents + r).integer(2, r).text(3, isoDay(r * 300 / Documents + 10)).text(4, "Invoice")
-            .text(5, "LI").integer(6, p).text(7, "I" + receiptNo).text(8, day).run();
+        const auto invoice = [&](int entry, int after, const char *entrytype, const char *invtype, std::string billno) {
+            return year::Row{{"ENTRYNO", entry}, {"chlnno", r}, {"chlndt", isoDay(r * 300 / Documents + after)},
+                             {"entrytype", entrytype}, {"invtype", invtype}, {"partycode", p}, {"clientcode", 3},
+                             {"billno", std::move(billno)}, {"BillDate", day}, {"remark", "lot"}};
+        };
+        // The receipt, its delivery challan, its invoice, two production entries, then the 57F4
+        // challan to the same party and its four inward notes: each receipt line is returned and
+        // billed on its twins' lines, consumed by both production entries and answered by every
+        // inward note.
+        std::vector<year::Document> documents;
+        documents.push_back({year::Invoice, invoice(r, 0, "Material Receipt", "MR", "")});
+        documents.push_back({year::Invoice, invoice(Documents + r, 5, "DC", "SUBCDC", "B" + receiptNo)});
+        documents.push_back({year::Invoice, invoice(2 * Documents + r, 10, "Invoice", "LI", "I" + receiptNo)});
         for (int b = 0; b < 2; ++b)
-            wip.integer(1, 2 * r + b).text(2, isoDay(r * 300 / Documents + 7)).integer(3, p).text(4, challan)
-                .integer(5, 2 * r + b).run();
-        // The 57F4 challan to the same party and its four inward notes.
-        head.integer(1, 3 * Documents + r).integer(2, r).text(3, day).text(4, "Outward").text(5, "CO").integer(6, p)
-            .text(7, receiptNo).text(8, day).run();
+            documents.push_back({year::Production, {{"EntryNO", 2 * r + b}, {"EntryDate", isoDay(r * 300 / Documents + 7)},
+                                                    {"partycode", p}, {"mcno", challan}, {"bno", 2 * r + b},
+                                                    {"clientcode", 3}, {"type", "production"}}});
+        documents.push_back({year::Invoice, invoice(3 * Documents + r, 0, "Outward", "CO", receiptNo)});
         for (int g = 0; g < ReturnsEach; ++g) {
             const int gin = ReturnsEach * r + g;
-            ginHead.integer(1, gin).integer(2, gin).text(3, isoDay(r * 300 / Documents + 10 + g)).text(4, "S-" + std::to_string(gin))
-                .text(5, day).integer(6, p).integer(7, gin).text(8, day).run();
+            documents.push_back({year::GoodsInward, {{"entryno", gin}, {"Ginno", gin}, {"Gindate", isoDay(r * 300 / Documents + 10 + g)},
+                                                     {"chlnno", "S-" + std::to_string(gin)}, {"chlndt", day}, {"supCode", p},
+                                                     {"entrytype", "Inward"}, {"clientcode", 3}, {"billno", gin},
+                                                     {"billdate", day}, {"remark", "ok"}}});
         }
         for (int s = 1; s <= LinesEach; ++s) {
             const int it = 1 + (r * LinesEach + s) % Items;
-            line.integer(1, r).integer(2, r).integer(3, s).integer(4, s).integer(5, it).text(6, challan).text(7, day)
-                .text(8, none).text(9, day).run();
+            const auto line = [&](year::Value billno, year::Value billdate, year::Value returned, year::Value returnedOn) {
+                return year::Row{{"POSRNO", s}, {"productcode", it}, {"Quantity", 100}, {"billnoi", std::move(billno)},
+                                 {"billdatei", std::move(billdate)}, {"challanno", std::move(returned)},
+                                 {"chlndti", std::move(returnedOn)}, {"rem", "N"}};
+            };
+            documents[0].lines.push_back(line(challan, day, "", day));
             for (int k = 1; k <= 2; ++k)
-                line.integer(1, k * Documents + r).integer(2, r).integer(3, s).integer(4, s).integer(5, it)
-                    .text(6, receiptNo).text(7, day).text(8, challan).text(9, day).run();
-            line.integer(1, 3 * Documents + r).integer(2, r).integer(3, s).integer(4, s).integer(5, it).null(6).null(7)
-                .null(8).null(9).run();
+                documents[size_t(k)].lines.push_back(line(receiptNo, day, challan, day));
             for (int b = 0; b < 2; ++b)
-                wipLine.integer(1, s).integer(2, 2 * r + b).integer(3, it).run();
-            for (int g = 0; g < ReturnsEach; ++g) {
-                const int gin = ReturnsEach * r + g;
-                ginLine.integer(1, gin).integer(2, gin).integer(3, s).integer(4, it).integer(5, r)
-                    .integer(6, 3 * Documents + r).text(7, day).integer(8, s).run();
-            }
+                documents[size_t(3 + b)].lines.push_back({{"MaterialProdCode", it}, {"productqty", 20}});
+            documents[5].lines.push_back(line(nullptr, nullptr, nullptr, nullptr));
+            for (int g = 0; g < ReturnsEach; ++g)
+                documents[size_t(6 + g)].lines.push_back({{"materialcode", it}, {"inwqty", 6}, {"okqty", 5}, {"rejectedqty", 1},
+                                                          {"outchlnno", r}, {"outentryno", 3 * Documents + r},
+                                                          {"OUTdate", day}, {"POSRNO", s}});
         }
+        year::interleaved(rows, documents);
     }
 }
 
@@ -132,12 +134,42 @@ std::string label(const char *number, const char *date)
     return std::string("ifnull(") + number + ",'') || '  (' || ifnull(strftime('%d/%m/%Y'," + date + "),'') || ')'";
 }
 
+// A twin's run, each iteration in one transaction: the work table emptied, the rows of `rowsSql`
+// written into it, then `totalSqls` and the parties' openings read. The rows it holds after, and
+// each total.
+struct TwinRun {
+    int rows = 0;
+    std::vector<double> totals;
+};
+TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSql, std::initializer_list<const char *> totalSqls)
+{
+    twinTable(db);
+    Statement rows(db, rowsSql.c_str());
+    Statement written(db, "select count(*) from twinoutin");
+    std::vector<std::unique_ptr<Statement>> totals;
+    for (const char *sql : totalSqls)
+        totals.push_back(std::make_unique<Statement>(db, sql));
+    Statement opening(db, "select sum(OPQTY) from opparty where ENTRYdt='2010-04-01'");
+    TwinRun twin;
+    twin.totals.resize(totals.size());
+    for (auto _ : state) {
+        benchraw::exec(db, "BEGIN IMMEDIATE");
+        benchraw::exec(db, "delete from twinoutin");
+        rows.run();
+        for (std::size_t t = 0; t < totals.size(); ++t)
+            twin.totals[t] = totals[t]->number();
+        opening.number();
+        benchraw::exec(db, "COMMIT");
+    }
+    twin.rows = int(written.number());
+    return twin;
+}
+
 // The same rows in plain SQL: each receipt line, what dispatched and consumed it with the balance
 // after each, and the age; then the three totals.
 void BM_InOutRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    twinTable(db);
     const std::string sql =
         std::string(kTwinColumns) +
         "with r as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
@@ -167,28 +199,16 @@ void BM_InOutRegisterRaw(benchmark::State &state)
         "select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, b.bal, 3, b.a2, r.a3, b.a4, b.ref, case when b.bal<>0 then "
         "cast(julianday('2011-03-31')-julianday(date(r.cd)) as integer) end, b.sent, b.taken, null, b.a1 "
         "from b cross join r where r.sr=b.sr order by b.sr, b.kind, b.o1, b.o2, b.o3, b.o4, b.o5";
-    Statement rows(db, sql.c_str());
-    Statement written(db, "select count(*) from twinoutin");
-    Statement received(db, "select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and "
-                           "d.chlnno=h.chlnno where h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=3 "
-                           "and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'");
-    Statement sent(db, "select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
-                       "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=3 and h.chlndt>='2010-04-01' "
-                       "and h.chlndt<'2011-04-01'");
-    Statement opening(db, "select sum(OPQTY) from opparty where ENTRYdt='2010-04-01'");
-    int n = 0;
-    double in = 0, out = 0;
-    for (auto _ : state) {
-        benchraw::exec(db, "BEGIN IMMEDIATE");
-        benchraw::exec(db, "delete from twinoutin");
-        rows.run();
-        in = received.number();
-        out = sent.number();
-        opening.number();
-        benchraw::exec(db, "COMMIT");
-    }
-    n = int(written.number());
-    if (n != Documents * LinesEach * 3 || in != Documents * LinesEach * 100.0 || out != in)
+    const TwinRun twin = timeTwin(
+        state, db, sql,
+        {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where "
+         "h.entrytype='Material Receipt' and h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and "
+         "h.chlndt<'2011-04-01'",
+         "select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
+         "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=3 and h.chlndt>='2010-04-01' "
+         "and h.chlndt<'2011-04-01'"});
+    const double in = twin.totals[0], out = twin.totals[1];
+    if (twin.rows != Documents * LinesEach * 3 || in != Documents * LinesEach * 100.0 || out != in)
         state.SkipWithError("the register is not whole");
 }
 BENCHMARK(BM_InOutRegisterRaw)->Unit(benchmark::kMillisecond);
@@ -209,7 +229,6 @@ BENCHMARK(BM_OutwardInwardRegister)->Unit(benchmark::kMillisecond);
 void BM_OutwardInwardRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    twinTable(db);
     const std::string sql =
         std::string(kTwinColumns) +
         "with c as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
@@ -228,28 +247,14 @@ void BM_OutwardInwardRegisterRaw(benchmark::State &state)
         "where sr not in (select sr from a)) "
         "select c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, b.bal, 3, b.gc, b.gn, b.bill, b.oc, null, b.iq, b.ok, b.rj, b.rm "
         "from b cross join c where c.sr=b.sr order by b.sr, b.kind, b.o1, b.o2, b.o3, b.o4";
-    Statement rows(db, sql.c_str());
-    Statement written(db, "select count(*) from twinoutin");
-    Statement sent(db, "select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
-                       "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' "
-                       "and h.chlndt<'2011-04-01'");
-    Statement accepted(db, "select sum(l.okqty) from GINHead n join GINdetl l on l.entryno=n.entryno and l.ginno=n.Ginno "
-                           "where n.entrytype='Inward' and n.clientcode=3 and n.Gindate>='2010-04-01' and "
-                           "n.Gindate<'2011-04-01'");
-    Statement opening(db, "select sum(OPQTY) from opparty where ENTRYdt='2010-04-01'");
-    int n = 0;
-    double out = 0;
-    for (auto _ : state) {
-        benchraw::exec(db, "BEGIN IMMEDIATE");
-        benchraw::exec(db, "delete from twinoutin");
-        rows.run();
-        out = sent.number();
-        accepted.number();
-        opening.number();
-        benchraw::exec(db, "COMMIT");
-    }
-    n = int(written.number());
-    if (n != Documents * LinesEach * ReturnsEach || out != Documents * LinesEach * 100.0)
+    const TwinRun twin = timeTwin(
+        state, db, sql,
+        {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
+         "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' "
+         "and h.chlndt<'2011-04-01'",
+         "select sum(l.okqty) from GINHead n join GINdetl l on l.entryno=n.entryno and l.ginno=n.Ginno "
+         "where n.entrytype='Inward' and n.clientcode=3 and n.Gindate>='2010-04-01' and n.Gindate<'2011-04-01'"});
+    if (twin.rows != Documents * LinesEach * ReturnsEach || twin.totals[0] != Documents * LinesEach * 100.0)
         state.SkipWithError("the register is not whole");
 }
 BENCHMARK(BM_OutwardInwardRegisterRaw)->Unit(benchmark::kMillisecond);

@@ -87,9 +87,7 @@ void BM_WipExplosionRaw(benchmark::State &state)
                           "WHERE w.MaterialProdCode = d.MaterialProdCode AND h.type = 'WIP' AND h.EntryDate <= '2013-03-31'), 0) "
                           "- d.weight * 10 "
                           "FROM BOMDetail d LEFT JOIN ProductMaster p ON p.ProductCode = d.MaterialProdCode WHERE d.entryno = 1");
-    for (auto _ : state)
-        if (s.rows() != Lines)
-            state.SkipWithError("not every bill line read");
+    benchraw::timeRows(state, Lines, "not every bill line read", [&] { return s.rows(); });
 }
 BENCHMARK(BM_WipExplosionRaw)->Unit(benchmark::kMillisecond);
 
@@ -111,9 +109,7 @@ void BM_WipRescaleRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
     benchraw::Statement s(y.raw, "SELECT d.srno, d.weight * 12, d.SCRAP * 12 FROM BOMDetail d WHERE d.entryno = 1");
-    for (auto _ : state)
-        if (s.rows() != Lines)
-            state.SkipWithError("not every bill line read");
+    benchraw::timeRows(state, Lines, "not every bill line read", [&] { return s.rows(); });
 }
 BENCHMARK(BM_WipRescaleRaw)->Unit(benchmark::kMillisecond);
 
@@ -124,11 +120,10 @@ void BM_WipFindList(benchmark::State &state)
     f.Load();
     f.DTPicker2->setValue(rt::Variant(rt::Date::fromYmd(2012, 4, 1)));
     f.DTPicker3->setValue(rt::Variant(rt::Date::fromYmd(2013, 3, 31)));
-    for (auto _ : state) {
+    benchraw::timeRows(state, Listed + 1, "not every entry listed", [&] {
         f.fillGrid();
-        if (f.MSFlexGrid2->Rows() != Listed + 1)
-            state.SkipWithError("not every entry listed");
-    }
+        return f.MSFlexGrid2->Rows();
+    });
     state.SetLabel("target < 200 ms");
 }
 BENCHMARK(BM_WipFindList)->Unit(benchmark::kMillisecond);
@@ -142,9 +137,7 @@ void BM_WipFindListRaw(benchmark::State &state)
                           "LEFT JOIN UserMaster u ON u.UID = h.usercode WHERE h.EntryDate >= '2012-04-01' "
                           "AND h.EntryDate <= '2013-03-31' AND h.clientcode = 3 AND h.type = 'WIP' COLLATE NOCASE "
                           "ORDER BY h.EntryNO DESC");
-    for (auto _ : state)
-        if (s.texts() != Listed)
-            state.SkipWithError("not every entry read");
+    benchraw::timeRows(state, Listed, "not every entry read", [&] { return s.texts(); });
 }
 BENCHMARK(BM_WipFindListRaw)->Unit(benchmark::kMillisecond);
 

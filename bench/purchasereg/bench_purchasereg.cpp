@@ -256,21 +256,13 @@ void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
 }
 BENCHMARK(BM_PurchaseLedgerSplitRaw)->Unit(benchmark::kMillisecond);
 
+// The months' rounded purchases, beside the raw unrounded sum.
 void BM_PurchaseFillGridmonth(benchmark::State &state)
 {
     company();
-    rptRawMartialPurchasereg &f = forms::Default<rptRawMartialPurchasereg>();
-    forms::testing::DialogScript script;
-    double debit = 0;
-    for (auto _ : state) {
-        f.GridLedgerCode = 0;
-        f.fillGridmonth();
-        debit = rt::Val(f.TXTDRTOTAL->Text());
-        f.GridLedgerCode = PurchaseLedger;
-        f.fillGridmonth();
-    }
-    state.counters["debit"] = debit;   // the months' rounded purchases, beside the raw unrounded sum
-    benchraw::failOnMessage(state, script);
+    benchraw::timeMonthGrid<rptRawMartialPurchasereg>(
+        state, PurchaseLedger, "debit", [](rptRawMartialPurchasereg &f, int ledger) { f.GridLedgerCode = ledger; },
+        [](rptRawMartialPurchasereg &f) { return rt::Val(f.TXTDRTOTAL->Text()); });
 }
 BENCHMARK(BM_PurchaseFillGridmonth)->Unit(benchmark::kMillisecond);
 
@@ -278,19 +270,7 @@ BENCHMARK(BM_PurchaseFillGridmonth)->Unit(benchmark::kMillisecond);
 // with its balance brought forward.
 void BM_PurchaseFillGridmonthRaw(benchmark::State &state)
 {
-    sqlite3 *db = company().raw;
-    Statement purchases(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
-                            "entrytype = 'Purchase' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
-    benchraw::LedgerMonths ledger(db);
-    double debit = 0;
-    for (auto _ : state) {
-        debit = 0;
-        while (purchases.row())
-            debit += purchases.columnNumber(1);
-        purchases.done();
-        ledger.read(PurchaseLedger);
-    }
-    state.counters["debit"] = debit;
+    benchraw::timeMonthGridRaw(state, company().raw, "Purchase", PurchaseLedger, "debit");
 }
 BENCHMARK(BM_PurchaseFillGridmonthRaw)->Unit(benchmark::kMillisecond);
 

@@ -110,11 +110,10 @@ void BM_InspectionFindList(benchmark::State &state)
     year();
     InspectionScreen &f = forms::Default<FRMINWARDGOODSINSPECTION>();
     f.Load();
-    for (auto _ : state) {
+    benchraw::timeRows(state, Inspections + 1, "not every inspection listed", [&] {
         f.fillGrid();
-        if (f.MSFlexGrid2->Rows() != Inspections + 1)
-            state.SkipWithError("not every inspection listed");
-    }
+        return f.MSFlexGrid2->Rows();
+    });
     state.SetLabel("target < 200 ms");
 }
 BENCHMARK(BM_InspectionFindList)->Unit(benchmark::kMillisecond);

@@ -172,21 +172,13 @@ void BM_LedgerSplitRaw(benchmark::State &state)
 }
 BENCHMARK(BM_LedgerSplitRaw)->Unit(benchmark::kMillisecond);
 
+// The months' rounded sales, beside the raw unrounded sum.
 void BM_FillGridmonth(benchmark::State &state)
 {
     company();
-    rptSalesReg &f = forms::Default<rptSalesReg>();
-    forms::testing::DialogScript script;
-    double credit = 0;
-    for (auto _ : state) {
-        run::WorkPartyCode = 0;
-        f.fillGridmonth();
-        credit = rt::Val(f.txtCRTOTAL->Text());
-        run::WorkPartyCode = SalesLedger;
-        f.fillGridmonth();
-    }
-    state.counters["credit"] = credit;   // the months' rounded sales, beside the raw unrounded sum
-    benchraw::failOnMessage(state, script);
+    benchraw::timeMonthGrid<rptSalesReg>(
+        state, SalesLedger, "credit", [](rptSalesReg &, int ledger) { run::WorkPartyCode = ledger; },
+        [](rptSalesReg &f) { return rt::Val(f.txtCRTOTAL->Text()); });
 }
 BENCHMARK(BM_FillGridmonth)->Unit(benchmark::kMillisecond);
 
@@ -194,19 +186,7 @@ BENCHMARK(BM_FillGridmonth)->Unit(benchmark::kMillisecond);
 // with its balance brought forward.
 void BM_FillGridmonthRaw(benchmark::State &state)
 {
-    sqlite3 *db = company().raw;
-    Statement sales(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
-                        "entrytype = 'Invoice' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
-    benchraw::LedgerMonths ledger(db);
-    double credit = 0;
-    for (auto _ : state) {
-        credit = 0;
-        while (sales.row())
-            credit += sales.columnNumber(1);
-        sales.done();
-        ledger.read(SalesLedger);
-    }
-    state.counters["credit"] = credit;
+    benchraw::timeMonthGridRaw(state, company().raw, "Invoice", SalesLedger, "credit");
 }
 BENCHMARK(BM_FillGridmonthRaw)->Unit(benchmark::kMillisecond);
 

@@ -233,18 +233,49 @@ QString keyedText(Connection::Impl &c, const QString &sql)
 } // namespace
 
 namespace detail {
-struct RecordShape {
+// The columns of a read as a recordset holds them, and as the shape of a statement keeps them for
+// its next read on either engine.
+struct ShapeColumns {
+    std::vector<Field> fields;
+    std::shared_ptr<TableInfo> table; // set when updatable
+    std::vector<std::pair<std::uint32_t, int>> names; // sorted by hash
+    std::vector<QString> shownNames;
+
+    // The names from the fields: the bare name finds the first column of that name; "Table.col"
+    // finds each; a name two columns share is shown with its table.
+    void nameFields()
+    {
+        const int n = int(fields.size());
+        names.clear();
+        for (int i = 0; i < n; ++i) {
+            const Field &f = fields[size_t(i)];
+            names.emplace_back(foldHash(f.name), i);
+            if (!f.table.isEmpty())
+                names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
+        }
+        std::stable_sort(names.begin(), names.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        // Names counted once, not each against every other: a wide head has a hundred columns.
+        QHash<QString, int> named;
+        named.reserve(n);
+        for (const Field &f : fields)
+            ++named[f.name.toCaseFolded()];
+        shownNames.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const Field &f = fields[size_t(i)];
+            const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
+            shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
+        }
+    }
+};
+
+struct RecordShape : ShapeColumns {
     int reprepares = 0;
     std::uint64_t generation = 0;
     int keyed = 0;
     int total = 0;
-    std::vector<Field> fields;
-    std::shared_ptr<TableInfo> table;
-    std::vector<std::pair<std::uint32_t, int>> names;
-    std::vector<QString> shownNames;
 };
 
-struct ServerRecordShape {
+struct ServerRecordShape : ShapeColumns {
     std::uint64_t generation = 0; // the connection's schema changes
     std::uint64_t relations = 0;  // the server's relation cache
     int keyed = 0;
@@ -254,10 +285,6 @@ struct ServerRecordShape {
     std::vector<QByteArray> resultNames;
     std::vector<int> source; // the result column of each field
     std::vector<CellForm> forms;
-    std::vector<Field> fields;
-    std::shared_ptr<TableInfo> table;
-    std::vector<std::pair<std::uint32_t, int>> names;
-    std::vector<QString> shownNames;
 
     bool fits(const PGresult *r, int keyedNow, std::uint64_t generationNow, std::uint64_t relationsNow) const
     {
@@ -274,14 +301,11 @@ struct ServerRecordShape {
 };
 } // namespace detail
 
-struct Recordset::Impl {
+struct Recordset::Impl : detail::ShapeColumns {
     enum class Mode { None, Edit, Add };
 
     Connection *connection = nullptr;
     CursorType cursor = CursorType::Static;
-    std::vector<Field> fields;
-    std::vector<QString> shownNames;
-    std::vector<std::pair<std::uint32_t, int>> names; // sorted by hash
     Cells cells;
     // An updatable recordset keeps each row's rowid as a last, hidden cell.
     sqlite3_int64 rowid(long r) const { return cells.row(r)[columns()].i; }
@@ -291,7 +315,6 @@ struct Recordset::Impl {
     Mode mode = Mode::None;
     std::vector<rt::Variant> buffer;
     std::vector<char> dirty;
-    std::shared_ptr<detail::TableInfo> table; // set when updatable
     QHash<QByteArray, QString> insertTexts, updateTexts;
 
     int columns() const { return int(fields.size()); }
@@ -670,37 +693,14 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
                 if (!f.table.isEmpty())
                     f.tableColumn = r.table->columnIndex(f.origin);
         }
-
-        // Names: the bare name finds the first column of that name; "Table.col" finds each.
-        for (int i = 0; i < n; ++i) {
-            const Field &f = r.fields[size_t(i)];
-            r.names.emplace_back(foldHash(f.name), i);
-            if (!f.table.isEmpty())
-                r.names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
-        }
-        std::stable_sort(r.names.begin(), r.names.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        r.shownNames.resize(size_t(n));
-        // Names counted once, not each against every other: a wide head has a hundred columns.
-        QHash<QString, int> named;
-        named.reserve(n);
-        for (int i = 0; i < n; ++i)
-            ++named[r.fields[size_t(i)].name.toCaseFolded()];
-        for (int i = 0; i < n; ++i) {
-            const Field &f = r.fields[size_t(i)];
-            const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
-            r.shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
-        }
+        r.nameFields();
         if (!preparedAgain) {
             auto shape = std::make_shared<detail::RecordShape>();
             shape->reprepares = reprepares;
             shape->generation = c.schemaGeneration;
             shape->keyed = keyed;
             shape->total = total;
-            shape->fields = r.fields;
-            shape->table = r.table;
-            shape->names = r.names;
-            shape->shownNames = r.shownNames;
+            static_cast<detail::ShapeColumns &>(*shape) = r;
             entry.shape = std::move(shape);
         } else {
             entry.shape.reset();
@@ -782,26 +782,7 @@ std::shared_ptr<const detail::ServerRecordShape> serverShape(Connection::Impl &c
             if (!f.table.isEmpty())
                 f.tableColumn = shape->table->columnIndex(f.origin);
     }
-    // Names: the bare name finds the first column of that name; "Table.col" finds each.
-    for (int i = 0; i < n; ++i) {
-        const Field &f = fields[size_t(i)];
-        shape->names.emplace_back(foldHash(f.name), i);
-        if (!f.table.isEmpty())
-            shape->names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
-    }
-    std::stable_sort(shape->names.begin(), shape->names.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    // Names counted once, not each against every other: a wide head has a hundred columns.
-    QHash<QString, int> named;
-    named.reserve(n);
-    for (const Field &f : fields)
-        ++named[f.name.toCaseFolded()];
-    shape->shownNames.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const Field &f = fields[size_t(i)];
-        const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
-        shape->shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
-    }
+    shape->nameFields();
     // Taken last: the look-ups above may read the catalogue and drop what the server knew.
     shape->relations = server.relationsGeneration();
     return shape;
@@ -846,10 +827,7 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     } else {
         known->second = shape;
     }
-    fields = shape->fields;
-    table = shape->table;
-    names = shape->names;
-    shownNames = shape->shownNames;
+    detail::ShapeColumns::operator=(*shape);
     const int n = int(fields.size());
     cells.reset(n + keyed);
     const std::vector<int> &source = shape->source;

@@ -78,9 +78,7 @@ int main(int argc, char **argv)
     };
 
     {
-        auto &f = forms::Default<FrmInspectionReport>();
-        ShowInMainWindow(f);
-        f.subWindow()->move(0, 0);
+        auto &f = desk.open<FrmInspectionReport>();
         f.Command1[3]->raiseClick();
         f.DTPicker2->setValue(rt::Variant(run::YearStartDate));
         f.Command1[6]->raiseClick();
@@ -92,18 +90,14 @@ int main(int argc, char **argv)
         f.Unload();
     }
     {
-        auto &f = forms::Default<frminspectionrpt>();
-        ShowInMainWindow(f);
-        f.subWindow()->move(0, 0);
+        auto &f = desk.open<frminspectionrpt>();
         f.cmdShow->raiseClick();
         shot("inspection-print");
         pdf("inspection");
         f.Unload();
     }
     {
-        auto &f = forms::Default<frmcomplententry>();
-        ShowInMainWindow(f);
-        f.subWindow()->move(0, 0);
+        auto &f = desk.open<frmcomplententry>();
         f.Command1[6]->raiseClick();
         f.MSFlexGrid1->Select(1, 0);
         f.MSFlexGrid1_DblClick();
@@ -117,9 +111,7 @@ int main(int argc, char **argv)
         f.Unload();
     }
     {
-        auto &f = forms::Default<FrmFeddBkEntry>();
-        ShowInMainWindow(f);
-        f.subWindow()->move(0, 0);
+        auto &f = desk.open<FrmFeddBkEntry>();
         f.CmdMenu[0]->raiseClick();
         f.txtCustCd->setText(QStringLiteral("10"));
         f.txtName->setText(QStringLiteral("Acme Engineering Works"));
@@ -132,9 +124,7 @@ int main(int argc, char **argv)
         f.Unload();
     }
     {
-        auto &f = forms::Default<rptComplaintReport>();
-        ShowInMainWindow(f);
-        f.subWindow()->move(0, 0);
+        auto &f = desk.open<rptComplaintReport>();
         f.optcustwise->setValue(true);
         shot("complaint-report");
         f.optdatewise->setValue(true);

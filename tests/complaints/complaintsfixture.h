@@ -18,10 +18,7 @@
 class ComplaintsTest : public testsupport::ScreenTest {
 protected:
     ComplaintsTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .role = 1, .yearStart = rt::Date::fromYmd(2008, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2008, 1))
     {
     }
     static constexpr int Acme = 10, Bharat = 11;
@@ -32,7 +29,6 @@ protected:
         clearScreenRegistry();
         registerComplaintsScreens();
         sys::setSleepScale(0);
-        run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city, clientcode) VALUES "
                      "(10, 'Acme Engineering', 'Customer', 'Pune', 3), (11, 'Bharat Forge', 'Customer', 'Satara', 3), "
                      "(12, 'Steel Traders', 'Supplier', 'Nasik', 3)");

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -21,7 +22,30 @@ using rt::Variant;
 
 namespace {
 
-class ConnectionTest : public ItemTableTest {};
+class ConnectionTest : public ItemTableTest {
+protected:
+    // A save of Item 1 that `more` goes on with in the same transaction, meeting a full disk: it
+    // fails as the full disk it is, and nothing of it stays.
+    void expectDiskFullAndNothingStays(const std::function<void()> &more)
+    {
+        long number = 0;
+        QString text;
+        try {
+            data::Transaction t(db);
+            db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first')"));
+            more();
+            t.commit();
+        } catch (const rt::Error &e) {
+            number = e.number();
+            text = e.description();
+        }
+        EXPECT_EQ(number, rt::err::DiskFull);
+        EXPECT_EQ(text, QStringLiteral("The disk is full, or the file has reached its size limit: nothing was saved. "
+                                       "Free some space on the disk and save again."));
+        EXPECT_EQ(count(), 0);
+        EXPECT_FALSE(db.inTransaction());
+    }
+};
 
 TEST_F(ConnectionTest, ParameterWithQuoteSemicolonAndCommentRoundTripsAndChangesNothingElse)
 {
@@ -151,21 +175,7 @@ TEST_F(ConnectionTest, SaveWaitingForAnotherDesksLockTellsTheHookAndSaysWhoHolds
     HookTold hook;
     data::Connection other;
     other.open(folder->companyDatabase());
-    auto held = std::make_unique<data::Transaction>(other);
-    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
-    db.setBusyTimeout(30);
-    try {
-        data::Transaction t(db);
-        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
-        t.commit();
-        ADD_FAILURE() << "saved while another desk held the file";
-    } catch (const rt::Error &e) {
-        EXPECT_EQ(e.number(), 3218);
-        EXPECT_EQ(e.description(), QStringLiteral("Could not update; the file is currently locked by another "
-                                                  "workstation. Try again when its save has finished."));
-    }
-    EXPECT_EQ(hook.on(std::this_thread::get_id()), (std::vector<bool>{true, false}));
-    EXPECT_FALSE(db.inTransaction());
+    auto held = testsupport::expectSaveRefusedWhileAnotherDeskSaves(db, other, hook, 30);
 
     // With the other desk done, the same save goes through without a wait.
     held->commit();
@@ -203,23 +213,10 @@ TEST_F(ConnectionTest, NoRoomLeftIsDiskFullAndNothingStays)
         GTEST_SKIP() << "a file's page limit; a server out of room: ServerOutOfRoomIsDiskFullAndNothingStays";
     const long long pages = db.scalar(QStringLiteral("PRAGMA page_count")).toLong();
     db.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
-    long number = 0;
-    QString text;
-    try {
-        data::Transaction t(db);
-        db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first')"));
+    expectDiskFullAndNothingStays([&] {
         for (int i = 0; i < 50; ++i)
             db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (?, ?)"), {i, QString(2000, QLatin1Char('x'))});
-        t.commit();
-    } catch (const rt::Error &e) {
-        number = e.number();
-        text = e.description();
-    }
-    EXPECT_EQ(number, rt::err::DiskFull);
-    EXPECT_EQ(text, QStringLiteral("The disk is full, or the file has reached its size limit: nothing was saved. "
-                                   "Free some space on the disk and save again."));
-    EXPECT_EQ(count(), 0);
-    EXPECT_FALSE(db.inTransaction());
+    });
 }
 
 // A server out of room for the write (its disk full) fails it as the full disk it is, and the
@@ -228,23 +225,10 @@ TEST_F(ConnectionTest, ServerOutOfRoomIsDiskFullAndNothingStays)
 {
     if (!onServerEngine())
         GTEST_SKIP() << "a file's full disk: NoRoomLeftIsDiskFullAndNothingStays";
-    long number = 0;
-    QString text;
-    try {
-        data::Transaction t(db);
-        db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (1, 'first')"));
-        // What a server answers when its disk takes no more.
+    // What a server answers when its disk takes no more.
+    expectDiskFullAndNothingStays([&] {
         db.execute(QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'could not extend file' USING ERRCODE = 'disk_full'; END $$"));
-        t.commit();
-    } catch (const rt::Error &e) {
-        number = e.number();
-        text = e.description();
-    }
-    EXPECT_EQ(number, rt::err::DiskFull);
-    EXPECT_EQ(text, QStringLiteral("The disk is full, or the file has reached its size limit: nothing was saved. "
-                                   "Free some space on the disk and save again."));
-    EXPECT_EQ(count(), 0);
-    EXPECT_FALSE(db.inTransaction());
+    });
 }
 
 // The checks the start of a run makes on a file: its soundness and whether it can be written.
@@ -344,12 +328,7 @@ TEST_F(ConnectionTest, RefusalsBySqlCarryTheirNumbersAndTexts)
         "The changes you requested to the table were not successful because they would create duplicate values in "
         "the index, primary key, or relationship. Change the data in the field or fields that contain duplicate "
         "data, remove the index, or redefine the index to permit duplicate entries and try again.";
-    struct Case {
-        const char *name;
-        const char *sql;
-        long number;
-        const char *description; // nullptr: not compared
-    } cases[] = {
+    expectRefusals(db, {
         {"too long a text", "INSERT INTO Unit VALUES (2, 'KILOGRAM')", -2147217833,
          "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add."},
         {"too long a text by an update", "UPDATE Unit SET UnitName = 'KILOGRAM' WHERE UnitCode = 1", -2147217833,
@@ -366,19 +345,7 @@ TEST_F(ConnectionTest, RefusalsBySqlCarryTheirNumbersAndTexts)
         {"typed date text", "INSERT INTO Item (made) VALUES ('05/04/2008')", -2147217913,
          "Data type mismatch in the field 'Item.made'."},
         {"no such table", "INSERT INTO Nowhere VALUES (1)", -2147467259, nullptr},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            db.execute(QString::fromUtf8(c.sql));
-            EXPECT_EQ(c.number, 0);
-        } catch (const rt::Error &e) {
-            EXPECT_EQ(e.number(), c.number);
-            if (c.description) {
-                EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
-            }
-        }
-    }
+    });
     EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit")), (std::vector<QStringList>{{"1", "KG"}}));
     EXPECT_EQ(count(), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/data/schemaloader.h"
+#include "tests/data/itemtable.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/busyhook.h"
 #include "tests/support/serverdb.h"
@@ -139,12 +140,7 @@ TEST_F(EngineTest, EveryCellReadsAsOnAFile)
 TEST_F(EngineTest, RefusalsCarryTheirNumbersAndTexts)
 {
     db.execute(QStringLiteral("INSERT INTO Unit VALUES (1, 'KG')"));
-    struct Case {
-        const char *name;
-        const char *sql;
-        long number;
-        const char *description; // nullptr: not compared
-    } cases[] = {
+    expectRefusals(db, {
         {"too long a text", "INSERT INTO Unit VALUES (2, 'KILOGRAM')", -2147217833,
          "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add."},
         {"too long a text by an update", "UPDATE Unit SET UnitName = 'KILOGRAM' WHERE UnitCode = 1", -2147217833,
@@ -157,19 +153,7 @@ TEST_F(EngineTest, RefusalsCarryTheirNumbersAndTexts)
          "Data type mismatch in the field 'Item.made'."},
         {"word into a number", "INSERT INTO Item (qty) VALUES ('abc')", -2147217913, nullptr},
         {"no such table", "INSERT INTO Nowhere VALUES (1)", -2147467259, nullptr},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            db.execute(QString::fromUtf8(c.sql));
-            ADD_FAILURE() << "taken";
-        } catch (const rt::Error &e) {
-            EXPECT_EQ(e.number(), c.number);
-            if (c.description) {
-                EXPECT_EQ(e.description(), QString::fromUtf8(c.description));
-            }
-        }
-    }
+    });
     EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit")), (std::vector<QStringList>{{"1", "KG"}}));
     EXPECT_EQ(count(), 0);
 }
@@ -458,21 +442,7 @@ TEST_F(EngineTest, SaveMeetingAnotherDesksSaveWaitsThenGivesUpWithNothingWritten
     HookTold hook;
     data::Connection other;
     openSecond(other);
-    auto held = std::make_unique<data::Transaction>(other);
-    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
-    db.setBusyTimeout(60);
-    try {
-        data::Transaction t(db);
-        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
-        t.commit();
-        ADD_FAILURE() << "saved while another desk was saving";
-    } catch (const rt::Error &e) {
-        EXPECT_EQ(e.number(), 3218);
-        EXPECT_EQ(e.description(), QStringLiteral("Could not update; the file is currently locked by another "
-                                                  "workstation. Try again when its save has finished."));
-    }
-    EXPECT_EQ(hook.on(std::this_thread::get_id()), (std::vector<bool>{true, false}));
-    EXPECT_FALSE(db.inTransaction());
+    auto held = testsupport::expectSaveRefusedWhileAnotherDeskSaves(db, other, hook, 60);
     // A write outside a transaction waits for the save too.
     EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)")); }), rt::err::Busy);
     held->commit();

@@ -54,9 +54,7 @@ int main(int argc, char **argv)
     run::MonthEndDate = rt::Date::fromYmd(2010, 6, 30);
 
     forms::testing::DialogScript script;
-    FRMDELIVERYCHALLAN &dc = forms::Default<FRMDELIVERYCHALLAN>();
-    ShowInMainWindow(dc);
-    dc.subWindow()->move(0, 0);
+    FRMDELIVERYCHALLAN &dc = desk.open<FRMDELIVERYCHALLAN>();
     dc.Command1[0]->raiseClick();
     dc.cmbname->setText(QStringLiteral("Acme Engineering Works"));
     dc.txtpo->setText(QStringLiteral("LI-77"));
@@ -116,7 +114,5 @@ int main(int argc, char **argv)
             });
         });
     });
-    const int code = application.exec();
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

@@ -43,9 +43,7 @@ int main(int argc, char **argv)
     run::MonthEndDate = rt::Date::fromYmd(2010, 6, 30);
 
     forms::testing::DialogScript script;
-    frmMaterialReceipt &mr = forms::Default<frmMaterialReceipt>();
-    ShowInMainWindow(mr);
-    mr.subWindow()->move(0, 0);
+    frmMaterialReceipt &mr = desk.open<frmMaterialReceipt>();
 
     mr.Command1[0]->raiseClick();
     mr.cmbname->setText(QStringLiteral("Acme Engineering Works"));
@@ -82,7 +80,5 @@ int main(int argc, char **argv)
             application.quit();
         });
     });
-    const int code = application.exec();
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

@@ -231,19 +231,13 @@ TEST_F(DeliveryChallanTest, EveryQuotedReceiptLineHoldsReceivedLessReturned)
     // Delete: asked, refused to role 1, then lines, head and balance back together.
     openChallan(2);
     run::CurrentRoleId = 1;
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "Tou Don't Have Rights To Delete Record"}));
     EXPECT_EQ(messages().back().icon(), vbInformation);
     run::CurrentRoleId = 2;
-    dialogs->clear();
-    dialogs->answer(vbNo);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbNo});
     EXPECT_EQ(value("select count(*) from InvHead where ENTRYNO=2"), "1");
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), QStringList{"Are You Sure?"});
     EXPECT_EQ(value("select count(*) from InvHead where ENTRYNO=2"), "0");
     EXPECT_EQ(value("select count(*) from InvDtl where ENTRYNO=2"), "0");
@@ -258,10 +252,8 @@ TEST_F(DeliveryChallanTest, TwoDesksCannotReturnTheSameMaterialTwice)
     D &first = dc();
     start();
     line(1, "SH-1", "10");
-    auto other = std::make_unique<D>();
+    auto other = secondDesk<D>();
     D &second = *other;
-    second.Load();
-    showActive(&second);
     dcDesk = &second;
     start();
     line(1, "SH-1", "10");

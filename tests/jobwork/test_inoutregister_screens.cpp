@@ -272,9 +272,7 @@ TEST_F(InOutScreenTest, TwoDesksRunningTheRegisterAtOnceEachPrintTheirOwnRows)
     received(30, 9, "2010-06-14", Bharat, "BF-1", "2010-06-13", {{Shaft, 50}});
     data::Connection other;
     schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
-    auto script = std::make_unique<MeanwhileScript>();
-    MeanwhileScript *meanwhile = script.get();
-    dialogs = std::move(script);
+    MeanwhileScript *meanwhile = &meanwhileScript();
     // While this desk reads "Take Preview?", the other desk builds its in-out register.
     meanwhile->prompt = QStringLiteral("Take Preview?");
     meanwhile->meanwhile = [&] {

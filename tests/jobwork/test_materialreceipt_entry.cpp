@@ -269,16 +269,12 @@ TEST_F(MaterialReceiptTest, ASaveThatFailsPartWayLeavesNoTraceAndKeepsTheEntry)
 
 TEST_F(MaterialReceiptTest, TwoDesksSavingAtOnceGetTheirOwnNumbers)
 {
-    auto script = std::make_unique<MeanwhileScript>();
-    MeanwhileScript *meanwhile = script.get();
-    dialogs = std::move(script);
+    MeanwhileScript *meanwhile = &meanwhileScript();
     R &first = mr();
     startReceipt("Acme", "CH-A");
     addLine(1, "SH-1", "2");
-    auto other = std::make_unique<R>();
+    auto other = secondDesk<R>();
     R &second = *other;
-    second.Load();
-    showActive(&second);
     desk = &second;
     startReceipt("Bharat", "CH-B");
     addLine(1, "BU-3", "3");
@@ -316,17 +312,13 @@ TEST_F(MaterialReceiptTest, DeletesAskFirstAndAreRefusedForRoleOneAndForAQuotedR
     run::CurrentRoleId = 1;
     findRow(2);   // receipt 1 (the list is newest first)
     ASSERT_EQ(f.txtdcno->Text(), "1");
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "You Don't Have Rights To Delete Record"}));
     EXPECT_EQ(messages().back().icon(), vbInformation);
     run::CurrentRoleId = 2;
 
     // A receipt a challan returns against stays.
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?",
                                       "You Have Related Record To This In Another Record. Delete Those First."}));
     EXPECT_EQ(value("select count(*) from InvDtl where ENTRYNO=1"), "1");
@@ -335,15 +327,11 @@ TEST_F(MaterialReceiptTest, DeletesAskFirstAndAreRefusedForRoleOneAndForAQuotedR
     f.Command1[5]->raiseClick();
     findRow(1);
     ASSERT_EQ(f.txtdcno->Text(), "2");
-    dialogs->clear();
-    dialogs->answer(vbNo);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbNo});
     EXPECT_EQ(value("select count(*) from InvHead where ENTRYNO=2"), "1");
 
     // An unquoted receipt goes, lines and head, with its marks and no message.
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), QStringList{"Are You Sure?"});
     EXPECT_EQ(value("select count(*) from InvHead where ENTRYNO=2"), "0");
     EXPECT_EQ(value("select count(*) from InvDtl where ENTRYNO=2"), "0");

@@ -39,10 +39,8 @@ TEST_F(BomDesksTest, TwoDesksAddingBillsOfOneItemGetVersionsOneAndTwo)
     // Two windows of the screen, each a desk with its entry typed while the item had no bill.
     FRMBOM &first = screen<FRMBOM>();
     fill(first, QStringLiteral("P-1"));
-    auto other = std::make_unique<FRMBOM>();
+    auto other = secondDesk<FRMBOM>();
     FRMBOM &second = *other;
-    second.Load();
-    showActive(&second);
     fill(second, QStringLiteral("B-1"));
     ASSERT_EQ(first.txtEntNo->Text(), QStringLiteral("1"));
     ASSERT_EQ(second.txtEntNo->Text(), QStringLiteral("1"));

@@ -202,10 +202,8 @@ TEST_F(ScheduleTest, TwoDesksAddingAtOnceGetTwoNumbers)
 {
     F &first = adding();
     line(first, 1, "FAN", "10", "05/06/2008", "06/06/2008");
-    auto other = std::make_unique<F>();
+    auto other = secondDesk<F>();
     F &second = *other;
-    second.Load();
-    showActive(&second);
     second.Command1[0]->raiseClick();
     line(second, 1, "P-1", "4", "05/06/2008", "06/06/2008");
     ASSERT_EQ(first.txtEntNo->Text(), second.txtEntNo->Text());

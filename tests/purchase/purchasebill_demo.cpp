@@ -55,9 +55,7 @@ int main(int argc, char **argv)
     run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
 
     forms::testing::DialogScript script;
-    frmPurchase &f = forms::Default<frmPurchase>();
-    ShowInMainWindow(f);
-    f.subWindow()->move(0, 0);
+    frmPurchase &f = desk.open<frmPurchase>();
     f.Command1[0]->raiseClick();
     f.txtCustName->setText(QStringLiteral("Steel Traders"));
     run::WorkLookupPartyCode = 20;

@@ -34,6 +34,27 @@ protected:
 
     frmPurchase &bill() { return screen<frmPurchase>(); }
 
+    // The ledgers a bill posts to: the additions' and the capital goods' by their kind, the
+    // duties' by their tax names, and the goods' "Purchase A/c" (80).
+    void postingLedgers()
+    {
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, suptypecode) VALUES "
+                     "(109, 'Discount on Purchase', 'Ledger', 9), (110, 'Freight on Purchase', 'Ledger', 10), "
+                     "(111, 'Additional Duty on Purchase', 'Ledger', 11), (114, 'Packing on Purchase', 'Ledger', 14), "
+                     "(115, 'Extra on Purchase', 'Ledger', 15), "
+                     "(116, 'Excise Duty Receivable cap.Goods', 'Ledger', 16), "
+                     "(117, 'Ed.Cess Receivable cap.Goods', 'Ledger', 17), "
+                     "(118, 'H.Edu.Cess Receivable cap.Goods', 'Ledger', 18), "
+                     "(123, 'Excise Duty Receivable cap.Goods Bal.', 'Ledger', 23), "
+                     "(124, 'Ed.Cess Receivable cap.Goods Bal.', 'Ledger', 24), "
+                     "(125, 'H.Edu.Cess Receivable cap.Goods Bal.', 'Ledger', 25)");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXNAME) VALUES "
+                     "(70, 'Excise Duty Rec.', 'Ledger', 'Excise Duty Rec.'), (71, 'Edu.Cess Rec.', 'Ledger', "
+                     "'Edu.Cess Rec.'), (72, 'H.Edu.Cess Rec.', 'Ledger', 'H.Edu.Cess Rec.')");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode) VALUES "
+                     "(80, 'Purchase A/c', 'Ledger', 7)");
+    }
+
     // A goods inward note of Steel Traders against order 45: (item, POSRNO, accepted, rate) lines,
     // all unbilled.
     void note(int entry, int number, const char *challan, const std::vector<std::tuple<int, int, double, double>> &lines,
@@ -76,6 +97,19 @@ protected:
         pickInLookup(description);
         f.fa->cellButton()->click();
         reactivate(f);
+    }
+    // Enter in the remark on the ledger page (the remark focused first when `focus`), which
+    // builds the ledger lines; then the goods' "Purchase A/c" on the empty line at `amount`.
+    void goodsLedger(const QString &amount, bool focus = false)
+    {
+        frmPurchase &f = bill();
+        f.showPage(true);
+        if (focus)
+            f.txtremark->SetFocus();
+        int enter = forms::vbKeyReturn;
+        f.txtremark->KeyPress(enter);
+        f.faac->setTextMatrix(2, 1, "Purchase A/c");
+        f.faac->setTextMatrix(2, 2, amount);
     }
     void setCell(int row, int col, const QString &text)
     {

@@ -55,9 +55,7 @@ int main(int argc, char **argv)
     run::MonthEndDate = rt::Date::fromYmd(2012, 6, 30);
 
     forms::testing::DialogScript script;
-    frmPOIssue &po = forms::Default<frmPOIssue>();
-    ShowInMainWindow(po);
-    po.subWindow()->move(0, 0);
+    frmPOIssue &po = desk.open<frmPOIssue>();
 
     // An order typed: head, two lines, the tax.
     po.Command1[0]->raiseClick();
@@ -113,9 +111,7 @@ int main(int argc, char **argv)
                     main.grab().save(prefix + QStringLiteral("-find.png"));
                     po.Unload();
                     // A goods inward note against the order's lines.
-                    frmGINEntry &gin = forms::Default<frmGINEntry>();
-                    ShowInMainWindow(gin);
-                    gin.subWindow()->move(0, 0);
+                    frmGINEntry &gin = desk.open<frmGINEntry>();
                     gin.Command1[0]->raiseClick();
                     gin.cmbCustName->setText(QStringLiteral("Steel Traders"));
                     gin.txtChallnNo->setText(QStringLiteral("DC-1182"));
@@ -144,8 +140,5 @@ int main(int argc, char **argv)
             });
         });
     });
-    const int code = application.exec();
-    run::MainReportControl = nullptr;
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

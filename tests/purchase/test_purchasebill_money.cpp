@@ -19,21 +19,7 @@ protected:
     void SetUp() override
     {
         PurchaseBillTest::SetUp();
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, suptypecode) VALUES "
-                     "(109, 'Discount on Purchase', 'Ledger', 9), (110, 'Freight on Purchase', 'Ledger', 10), "
-                     "(111, 'Additional Duty on Purchase', 'Ledger', 11), (114, 'Packing on Purchase', 'Ledger', 14), "
-                     "(115, 'Extra on Purchase', 'Ledger', 15), "
-                     "(116, 'Excise Duty Receivable cap.Goods', 'Ledger', 16), "
-                     "(117, 'Ed.Cess Receivable cap.Goods', 'Ledger', 17), "
-                     "(118, 'H.Edu.Cess Receivable cap.Goods', 'Ledger', 18), "
-                     "(123, 'Excise Duty Receivable cap.Goods Bal.', 'Ledger', 23), "
-                     "(124, 'Ed.Cess Receivable cap.Goods Bal.', 'Ledger', 24), "
-                     "(125, 'H.Edu.Cess Receivable cap.Goods Bal.', 'Ledger', 25)");
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXNAME) VALUES "
-                     "(70, 'Excise Duty Rec.', 'Ledger', 'Excise Duty Rec.'), (71, 'Edu.Cess Rec.', 'Ledger', "
-                     "'Edu.Cess Rec.'), (72, 'H.Edu.Cess Rec.', 'Ledger', 'H.Edu.Cess Rec.')");
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode) VALUES "
-                     "(80, 'Purchase A/c', 'Ledger', 7)");
+        postingLedgers();
     }
     // Note 7's 10 RM-10 at 12.5 (125) of the kind given: duty 5 % = 6.25, cesses 0.12 and 0.06,
     // VAT 16, TDS 3, net 147; Enter in the remark, and the goods' ledger picked on the empty line.
@@ -45,12 +31,7 @@ protected:
         f.cmbEntrytype->setText(kind);
         selectNote();
         pickLine(1, "MS Round 10");
-        f.showPage(true);
-        f.txtremark->SetFocus();
-        int enter = forms::vbKeyReturn;
-        f.txtremark->KeyPress(enter);
-        f.faac->setTextMatrix(2, 1, "Purchase A/c");
-        f.faac->setTextMatrix(2, 2, "0");
+        goodsLedger("0", true);
         f.calTotalfacc();
         f.faac->setTextMatrix(2, 2, QString::number(f.faac->creditTotal() - f.faac->debitTotal(), 'f', 2));
         f.calTotalfacc();
@@ -61,13 +42,6 @@ protected:
         dialogs->answer(vbOK);
         dialogs->answer(vbNo);
         bill().Command1[0]->raiseClick();
-    }
-    QStringList prompts()
-    {
-        QStringList p;
-        for (const auto &m : dialogs->messages())
-            p << m.prompt;
-        return p;
     }
     QStringList ledgerRows()
     {
@@ -187,12 +161,7 @@ TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
         f.txtdiscper->setText(random.chance(50) ? random.decimal(0, 500, 2) : QString());
         for (forms::TextBox *box : {f.txtother, f.txtfreight, f.txtCVD, f.txtextra})
             box->setText(random.chance(40) ? random.decimal(0, 50000, random.oneOf({2, 3})) : QString());
-        f.showPage(true);
-        f.txtremark->SetFocus();
-        int enter = forms::vbKeyReturn;
-        f.txtremark->KeyPress(enter);
-        f.faac->setTextMatrix(2, 1, "Purchase A/c");
-        f.faac->setTextMatrix(2, 2, "0");
+        goodsLedger("0", true);
         f.calTotalfacc();
         f.faac->setTextMatrix(2, 2, QString::number(f.faac->creditTotal() - f.faac->debitTotal(), 'f', 2));
         f.calTotalfacc();

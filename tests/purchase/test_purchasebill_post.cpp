@@ -33,20 +33,7 @@ protected:
     void SetUp() override
     {
         PurchaseBillTest::SetUp();
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, suptypecode) VALUES "
-                     "(109, 'Discount on Purchase', 'Ledger', 9), (110, 'Freight on Purchase', 'Ledger', 10), "
-                     "(111, 'Additional Duty on Purchase', 'Ledger', 11), (114, 'Packing on Purchase', 'Ledger', 14), "
-                     "(115, 'Extra on Purchase', 'Ledger', 15), (116, 'Excise Duty Receivable cap.Goods', 'Ledger', 16), "
-                     "(117, 'Ed.Cess Receivable cap.Goods', 'Ledger', 17), "
-                     "(118, 'H.Edu.Cess Receivable cap.Goods', 'Ledger', 18), "
-                     "(123, 'Excise Duty Receivable cap.Goods Bal.', 'Ledger', 23), "
-                     "(124, 'Ed.Cess Receivable cap.Goods Bal.', 'Ledger', 24), "
-                     "(125, 'H.Edu.Cess Receivable cap.Goods Bal.', 'Ledger', 25)");
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, TAXNAME) VALUES "
-                     "(70, 'Excise Duty Rec.', 'Ledger', 'Excise Duty Rec.'), (71, 'Edu.Cess Rec.', 'Ledger', "
-                     "'Edu.Cess Rec.'), (72, 'H.Edu.Cess Rec.', 'Ledger', 'H.Edu.Cess Rec.')");
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode) VALUES "
-                     "(80, 'Purchase A/c', 'Ledger', 7)");
+        postingLedgers();
         db().execute("UPDATE PartyMaster SET tdscode=61 WHERE partycode=21");
     }
 
@@ -60,12 +47,7 @@ protected:
         f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 25)));
         selectNote();
         pickLine(1, "MS Round 10");
-        f.showPage(true);
-        f.txtremark->SetFocus();
-        int enter = forms::vbKeyReturn;
-        f.txtremark->KeyPress(enter);
-        f.faac->setTextMatrix(2, 1, "Purchase A/c");
-        f.faac->setTextMatrix(2, 2, "124.57");
+        goodsLedger("124.57", true);
         f.calTotalfacc();
     }
     void save(bool preview = false)
@@ -302,11 +284,7 @@ TEST_F(PurchaseBillPostTest, ASaveWritesHeadLinesUnbilledQuantityAndPostingsInOn
     dialogs->answer(vbYes);
     int del = forms::vbKeyDelete;
     f.fa->KeyDown(del, 0);
-    f.showPage(true);
-    int enter = forms::vbKeyReturn;
-    f.txtremark->KeyPress(enter);
-    f.faac->setTextMatrix(2, 1, "Purchase A/c");
-    f.faac->setTextMatrix(2, 2, "1");
+    goodsLedger("1");
     f.calTotalfacc();
     f.faac->setTextMatrix(2, 2,
                           QString::number(f.faac->creditTotal() - f.faac->debitTotal() + 1, 'f', 2));
@@ -336,11 +314,7 @@ TEST_F(PurchaseBillPostTest, NumbersDuplicatesAndTwoDesksWithinTheWrite)
     db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, InvoiceNo, exEntrynoi, POSRNO, Quantity) "
                  "VALUES (40, 2, 1, 200, 7, 500, 1, 3)");
     setCell(1, frmPurchase::ColQty, "4");   // the net changes: the lines are built again
-    f.showPage(true);
-    int enter = forms::vbKeyReturn;
-    f.txtremark->KeyPress(enter);
-    f.faac->setTextMatrix(2, 1, "Purchase A/c");
-    f.faac->setTextMatrix(2, 2, "0");
+    goodsLedger("0");
     f.calTotalfacc();
     f.faac->setTextMatrix(2, 2, QString::number(f.faac->creditTotal() - f.faac->debitTotal(), 'f', 2));
     save();
@@ -687,11 +661,7 @@ TEST_F(PurchaseBillPostTest, TwoLinesOnOneNoteLineCountBoth)
     setCell(1, frmPurchase::ColQty, "4");
     pickLine(2, "MS Round 10");
     setCell(2, frmPurchase::ColQty, "3");
-    f.showPage(true);
-    int enter = forms::vbKeyReturn;
-    f.txtremark->KeyPress(enter);
-    f.faac->setTextMatrix(2, 1, "Purchase A/c");
-    f.faac->setTextMatrix(2, 2, "0");
+    goodsLedger("0");
     balance();
     save();
     EXPECT_EQ(value("select count(*) from InvDtl where POSRNO=1 and exEntrynoi=500"), "2");

@@ -7,25 +7,21 @@
 #include "common/screenregistry.h"
 #include "platform/forms/constants.h"
 #include "tests/purchasereg/purchaseregfixture.h"
+#include "tests/support/monthregister.h"
 
 namespace {
 
 using forms::vbNo;
+using testsupport::enterOnMonth;
+using testsupport::expectEscapeAsksAndNoKeepsTheScreen;
+using testsupport::monthGrid;
 
 class PurchaseRegisterScreenTest : public PurchaseRegisterTest {
 protected:
     void SetUp() override
     {
         PurchaseRegisterTest::SetUp();
-        reports::ReportControl::setPreviewHost([this](QWidget *w) {
-            ++previews;
-            w->deleteLater();
-        });
-    }
-    void TearDown() override
-    {
-        reports::ReportControl::setPreviewHost({});
-        PurchaseRegisterTest::TearDown();
+        countPreviews(previews);
     }
     rptRawMartialPurchasereg &purchaseRegister()
     {
@@ -33,15 +29,6 @@ protected:
         f.dtpfrom->setValue(rt::Variant(rt::Date::fromYmd(2008, 4, 1)));
         f.dtpto->setValue(rt::Variant(rt::Date::fromYmd(2008, 4, 30)));
         return f;
-    }
-    static QStringList monthGrid(rptRawMartialPurchasereg &f)
-    {
-        QStringList out;
-        for (int r = 1; r < f.fa->Rows(); ++r)
-            out << QStringList{f.fa->TextMatrix(r, 1), f.fa->TextMatrix(r, 2), f.fa->TextMatrix(r, 3),
-                               f.fa->TextMatrix(r, 4)}
-                       .join(QLatin1Char('|'));
-        return out;
     }
     int previews = 0;
 };
@@ -394,10 +381,7 @@ TEST_F(PurchaseRegisterScreenTest, MonthGridRunsTheYearAndALedgersMonthsFromItsL
 TEST_F(PurchaseRegisterScreenTest, EnterOnAMonthOpensTheLedgerViewForThatMonthOnly)
 {
     auto &f = purchaseRegister();
-    f.fa->setRow(1);
-    int enter = forms::vbKeyReturn;
-    f.fa->KeyPress(enter);
-    auto *first = qobject_cast<frminventryitem *>(f.lastLedgerView());
+    auto *first = enterOnMonth(f, 1);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->optparydtl->Value());
     EXPECT_EQ(first->dtfrom->date(), rt::Date::fromYmd(2008, 4, 1));
@@ -406,10 +390,7 @@ TEST_F(PurchaseRegisterScreenTest, EnterOnAMonthOpensTheLedgerViewForThatMonthOn
     EXPECT_EQ(first->fa->Rows(), 4);   // the header and April's three purchase bills
 
     // A month of zeros opens nothing.
-    f.fa->setRow(4);
-    enter = forms::vbKeyReturn;
-    f.fa->KeyPress(enter);
-    EXPECT_EQ(f.lastLedgerView(), first);
+    EXPECT_EQ(enterOnMonth(f, 4), first);
 
     // With a ledger, the view works on it.
     f.opttax->setValue(true);
@@ -422,12 +403,7 @@ TEST_F(PurchaseRegisterScreenTest, EnterOnAMonthOpensTheLedgerViewForThatMonthOn
     EXPECT_NE(second, first);
     EXPECT_EQ(second->txtdata->Text(), QStringLiteral("VAT Input 4%"));
 
-    dialogs->answer(vbNo);
-    int esc = forms::vbKeyEscape;
-    f.fa->KeyPress(esc);
-    EXPECT_EQ(esc, 0);
-    EXPECT_EQ(prompts().last(), QStringLiteral("Exit Current Entry..."));
-    EXPECT_TRUE(f.isLoaded());
+    expectEscapeAsksAndNoKeepsTheScreen(f, *dialogs);
 }
 
 } // namespace

@@ -16,10 +16,7 @@
 class QualityTest : public testsupport::ScreenTest {
 protected:
     QualityTest()
-        : ScreenTest({.utilityRow = true,
-                      .pictures = testsupport::Pictures::All,
-                      .programFolder = true,
-                      .signedIn = testsupport::SignedInUser{.company = 3, .role = 2, .yearStart = rt::Date::fromYmd(2008, 4, 1)}})
+        : ScreenTest(testsupport::clerkDesk(2008))
     {
     }
     static constexpr int Acme = 10, Bharat = 11, Elsewhere = 12;
@@ -30,7 +27,6 @@ protected:
         clearScreenRegistry();
         registerQualityScreens();
         sys::setSleepScale(0);
-        run::YearEndDate = rt::Date::fromYmd(2009, 3, 31);
         db().execute("INSERT INTO PartyMaster (partycode, partyname, partytype, city, Address, clientcode) VALUES "
                      "(10, 'Acme Engineering', 'Customer', 'Pune', 'MIDC', 3), "
                      "(11, 'Bharat Forge', 'Customer', 'Satara', 'Road 4', 3), "

@@ -3,6 +3,7 @@
 #include "platform/reports/preview.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/reports/reporterror.h"
+#include "tests/support/casename.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,13 +126,7 @@ TEST_P(Selections, SelectTheRightRows)
     EXPECT_EQ(bills(c).join(u','), QString::fromUtf8(GetParam().bills));
 }
 
-INSTANTIATE_TEST_SUITE_P(Notes, Selections, ::testing::ValuesIn(picks), [](const auto &info) {
-    std::string n = info.param.name;
-    for (auto &ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Notes, Selections, ::testing::ValuesIn(picks), testsupport::CaseName());
 
 TEST_F(ReportRun, FormulasAppearAndSettingsCarryOver)
 {
@@ -281,13 +276,7 @@ TEST_P(Failures, RaiseAndShowNoPreview)
     EXPECT_FALSE(c.lastDocument());
 }
 
-INSTANTIATE_TEST_SUITE_P(Control, Failures, ::testing::ValuesIn(failures), [](const auto &info) {
-    std::string n = info.param.name;
-    for (auto &ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Control, Failures, ::testing::ValuesIn(failures), testsupport::CaseName());
 
 TEST_F(ReportRun, MaximisedPreviewStaysSo)
 {

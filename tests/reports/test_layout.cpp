@@ -1,5 +1,6 @@
 #include "platform/reports/layout.h"
 #include "platform/reports/reporterror.h"
+#include "tests/support/casename.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -184,14 +185,7 @@ TEST_P(BadTemplates, RefusedWithLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Template, BadTemplates, ::testing::ValuesIn(badTemplates),
-                         [](const auto &info) {
-                             std::string n = info.param.name;
-                             for (auto &ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Template, BadTemplates, ::testing::ValuesIn(badTemplates), testsupport::CaseName());
 
 TEST(Template, PageAndDataSets)
 {

@@ -1,6 +1,7 @@
 #include "platform/reports/formulas.h"
 #include "platform/reports/reporterror.h"
 #include "platform/reports/selection.h"
+#include "tests/support/casename.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -87,14 +88,7 @@ TEST_P(SelectionCases, BecomesBoundCondition)
     EXPECT_EQ(paramsText(cond.params), QString::fromUtf8(c.params));
 }
 
-INSTANTIATE_TEST_SUITE_P(Parser, SelectionCases, ::testing::ValuesIn(selectionCases),
-                         [](const auto &info) {
-                             std::string n = info.param.name;
-                             for (auto &ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Parser, SelectionCases, ::testing::ValuesIn(selectionCases), testsupport::CaseName());
 
 struct RefusedCase {
     const char *name;
@@ -134,14 +128,7 @@ TEST_P(RefusedSelections, RaiseClearError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parser, RefusedSelections, ::testing::ValuesIn(refusedCases),
-                         [](const auto &info) {
-                             std::string n = info.param.name;
-                             for (auto &ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Parser, RefusedSelections, ::testing::ValuesIn(refusedCases), testsupport::CaseName());
 
 TEST(SelectionFormulaFields, BoundFromTheFormulas)
 {
@@ -199,14 +186,7 @@ TEST_P(FormulaCases, Parse)
     EXPECT_EQ(got, QString::fromUtf8(c.value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formulas, FormulaCases, ::testing::ValuesIn(formulaCases),
-                         [](const auto &info) {
-                             std::string n = info.param.name;
-                             for (auto &ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaCases, ::testing::ValuesIn(formulaCases), testsupport::CaseName());
 
 TEST(FormulaTexts, EmptySlotsAreSkipped)
 {

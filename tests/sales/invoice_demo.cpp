@@ -49,9 +49,7 @@ int main(int argc, char **argv)
     run::YearCaption = QStringLiteral(":-01/04/2012 To 31/03/2013)");
 
     forms::testing::DialogScript script;
-    frmInvoice &f = forms::Default<frmInvoice>();
-    ShowInMainWindow(f);
-    f.subWindow()->move(0, 0);
+    frmInvoice &f = desk.open<frmInvoice>();
 
     f.Command1[0]->raiseClick();
     f.cmbcustname->setText(QStringLiteral("Acme Engineering Works"));
@@ -107,7 +105,5 @@ int main(int argc, char **argv)
             });
         });
     });
-    const int code = application.exec();
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

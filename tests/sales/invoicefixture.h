@@ -52,6 +52,31 @@ protected:
     }
 
     frmInvoice &inv() { return screen<frmInvoice>(); }
+    // What a saved invoice posts to and prints with: the job-work heading without duty, the
+    // duties' and additions' ledgers and the sales account, the company's name and the invoice
+    // templates, the reports reading through the test's connection.
+    void postingsAndPrints()
+    {
+        db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
+                     "(2, '9988', 'Job work', 0, 0, 0)");
+        db().execute("INSERT INTO PartyMaster (partycode, partyname, TAXNAME, suptypecode, groupcode) VALUES "
+                     "(61, 'Excise Duty', 'Excise Duty Payble', NULL, 2), (62, 'Edu Cess', 'Edu.Cess Payble', NULL, 2), "
+                     "(63, 'SHE Cess', 'H.Edu.Cess Payble', NULL, 2), (64, 'Discount on Sales', NULL, 4, 1), "
+                     "(65, 'Freight on Sales', NULL, 5, 1), (66, 'Packing on Sales', NULL, 12, 1), "
+                     "(67, 'Tcs on Sales', NULL, 13, 2), (70, 'Sales Account', NULL, NULL, 1)");
+        db().execute("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
+                     "'MIDC Bhosari', 'Pune')");
+        copyTemplates({"rptInvoicelaser1.rpt", "rptInvoicelaserli.rpt"});
+        reports::ReportControl::setConnectionSource([this] { return &db(); });
+    }
+    // SAVE answered Yes, its message taken, the preview declined.
+    void save()
+    {
+        dialogs->answer(forms::vbYes);
+        dialogs->answer(forms::vbOK);
+        dialogs->answer(forms::vbNo);
+        inv().Command1[0]->raiseClick();
+    }
     // The screen closed and loaded afresh, as a change of the settings takes effect.
     void reopen()
     {

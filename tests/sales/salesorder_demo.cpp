@@ -52,9 +52,7 @@ int main(int argc, char **argv)
     run::YearCode = QStringLiteral("12/13");
 
     forms::testing::DialogScript script;
-    frmPO &po = forms::Default<frmPO>();
-    ShowInMainWindow(po);
-    po.subWindow()->move(0, 0);
+    frmPO &po = desk.open<frmPO>();
 
     // An order typed: head, two lines, the tax.
     po.Command1[0]->raiseClick();
@@ -111,8 +109,5 @@ int main(int argc, char **argv)
             });
         });
     });
-    const int code = application.exec();
-    run::MainReportControl = nullptr;
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

@@ -267,9 +267,7 @@ TEST_F(InvoiceJobWorkTest, AFailureOnTheSecondLineLeavesNoChallanAndKeepsTheRows
 TEST_F(InvoiceJobWorkTest, TwoDesksSavingChallansAtOnceGetDifferentNumbers)
 {
     receipt(1, 5, Acme, "2008-05-01", "CH-1", Flange, 10, 10);
-    auto script = std::make_unique<MeanwhileScript>();
-    MeanwhileScript *meanwhile = script.get();
-    dialogs = std::move(script);
+    MeanwhileScript *meanwhile = &meanwhileScript();
     openFrame();
     pickReceipt(1, QStringLiteral("FL-100"));
     // Another desk saves challan 1 while this one reads its question.

@@ -28,20 +28,10 @@ protected:
     {
         InvoiceTest::SetUp();
         sys::setSleepScale(0);
-        db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
-                     "(2, '9988', 'Job work', 0, 0, 0)");
         db().execute("DELETE FROM GroupMaster WHERE GroupCode IN (1, 2)");
         db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, naturegroup) VALUES (1, 'Sales Accounts', 'Income'), "
                      "(2, 'Duties & Taxes', 'Liabilities')");
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, TAXNAME, suptypecode, groupcode) VALUES "
-                     "(61, 'Excise Duty', 'Excise Duty Payble', NULL, 2), (62, 'Edu Cess', 'Edu.Cess Payble', NULL, 2), "
-                     "(63, 'SHE Cess', 'H.Edu.Cess Payble', NULL, 2), (64, 'Discount on Sales', NULL, 4, 1), "
-                     "(65, 'Freight on Sales', NULL, 5, 1), (66, 'Packing on Sales', NULL, 12, 1), "
-                     "(67, 'Tcs on Sales', NULL, 13, 2), (70, 'Sales Account', NULL, NULL, 1)");
-        db().execute("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
-                     "'MIDC Bhosari', 'Pune')");
-        copyTemplates({"rptInvoicelaser1.rpt", "rptInvoicelaserli.rpt"});
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
+        postingsAndPrints();
         reports::ReportControl::setPreviewHost([](QWidget *w) { w->deleteLater(); });
         run::MainReportControl = &report;
         settings({{"invno", "Y"}, {"ckhwithoutpoinvoice", "Y"}, {"Multiitems", "Y"}, {"B", "N"}});
@@ -82,20 +72,6 @@ protected:
         int ctrlA = 1;
         inv().faac->Select(2, AccountGrid::ParticularsCol);
         inv().faac->KeyPress(ctrlA);
-    }
-    void save()
-    {
-        dialogs->answer(vbYes);
-        dialogs->answer(vbOK);
-        dialogs->answer(vbNo);
-        inv().Command1[0]->raiseClick();
-    }
-    QStringList prompts()
-    {
-        QStringList p;
-        for (const auto &m : dialogs->messages())
-            p << m.prompt;
-        return p;
     }
     QStringList grid()
     {

@@ -32,17 +32,7 @@ protected:
         InvoiceTest::SetUp();
         sys::setSleepScale(0);
         setting("chkchallannoitemwise", QStringLiteral("Y"));   // lines carry their quantity
-        db().execute("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName, cenvat, edcess, hedecess) VALUES "
-                     "(2, '9988', 'Job work', 0, 0, 0)");
-        db().execute("INSERT INTO PartyMaster (partycode, partyname, TAXNAME, suptypecode, groupcode) VALUES "
-                     "(61, 'Excise Duty', 'Excise Duty Payble', NULL, 2), (62, 'Edu Cess', 'Edu.Cess Payble', NULL, 2), "
-                     "(63, 'SHE Cess', 'H.Edu.Cess Payble', NULL, 2), (64, 'Discount on Sales', NULL, 4, 1), "
-                     "(65, 'Freight on Sales', NULL, 5, 1), (66, 'Packing on Sales', NULL, 12, 1), "
-                     "(67, 'Tcs on Sales', NULL, 13, 2), (70, 'Sales Account', NULL, NULL, 1)");
-        db().execute("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
-                     "'MIDC Bhosari', 'Pune')");
-        copyTemplates({"rptInvoicelaser1.rpt", "rptInvoicelaserli.rpt"});
-        reports::ReportControl::setConnectionSource([this] { return &db(); });
+        postingsAndPrints();
         reports::ReportControl::setPreviewHost([this](QWidget *w) {
             printed.push_back({report.ReportFileName().section(QLatin1Char('\\'), -1), report.Formulas(1),
                                report.SelectionFormula()});
@@ -98,21 +88,6 @@ protected:
         f.faac->setTextMatrix(r, AccountGrid::ParticularsCol, QStringLiteral("Sales Account"));
         f.faac->setTextMatrix(r, AccountGrid::CreditCol, rt::CStr(rest));
         f.calTotalfacc();
-    }
-    // SAVE answered Yes, its message taken, the preview declined.
-    void save()
-    {
-        dialogs->answer(vbYes);
-        dialogs->answer(vbOK);
-        dialogs->answer(vbNo);
-        inv().Command1[0]->raiseClick();
-    }
-    QStringList prompts()
-    {
-        QStringList p;
-        for (const auto &m : dialogs->messages())
-            p << m.prompt;
-        return p;
     }
     // A stored invoice head (of the year unless dated otherwise).
     void head(int entry, int number, const char *type, const char *date = "2008-06-10", int company = 3,

@@ -41,9 +41,7 @@ int main(int argc, char **argv)
     run::RegisterType = QStringLiteral("Excise");
 
     forms::testing::DialogScript script;
-    rptSalesReg &f = forms::Default<rptSalesReg>();
-    ShowInMainWindow(f);
-    f.subWindow()->move(0, 0);
+    rptSalesReg &f = desk.open<rptSalesReg>();
 
     QTimer::singleShot(300, [&] {
         main.grab().save(prefix + QStringLiteral("-months.png"));
@@ -54,7 +52,5 @@ int main(int argc, char **argv)
             application.quit();
         });
     });
-    const int code = application.exec();
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

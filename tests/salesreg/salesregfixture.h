@@ -7,6 +7,7 @@
 #include "common/screenregistry.h"
 #include "salesreg/rptsalesreg.h"
 #include "tests/accounts/ledgerviewfixture.h"
+#include "tests/support/monthregister.h"
 
 class SalesRegisterTest : public LedgerScreenTest {
 protected:
@@ -45,15 +46,5 @@ protected:
         f.dtpfrom->setValue(rt::Variant(rt::Date::fromYmd(2008, 4, 1)));
         f.dtpto->setValue(rt::Variant(rt::Date::fromYmd(2009, 3, 31)));
         return f;
-    }
-    // The month grid as "month|debit|credit|closing" lines.
-    static QStringList monthGrid(rptSalesReg &f)
-    {
-        QStringList out;
-        for (int r = 1; r < f.fa->Rows(); ++r)
-            out << QStringList{f.fa->TextMatrix(r, 1), f.fa->TextMatrix(r, 2), f.fa->TextMatrix(r, 3),
-                               f.fa->TextMatrix(r, 4)}
-                       .join(QLatin1Char('|'));
-        return out;
     }
 };

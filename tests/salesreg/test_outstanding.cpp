@@ -29,10 +29,7 @@ protected:
         registerScreen<rptTaxSummary>(QStringLiteral("rptTaxSummary"));
         registerScreen<RptPartyclosingBal>(QStringLiteral("RptPartyclosingBal"));
         registerScreen<rptQuotationDetail>(QStringLiteral("rptQuotationDetail"));
-        reports::ReportControl::setPreviewHost([this](QWidget *w) {
-            ++previews;
-            w->deleteLater();
-        });
+        countPreviews(previews);
         db().execute(QStringLiteral(
             "UPDATE PartyMaster SET partytype = 'Customer', CONTACTPERSON = 'Ravi', phno = '98220', creditdays = 30 "
             "WHERE partycode = 5"));
@@ -40,11 +37,6 @@ protected:
             "INSERT INTO PartyMaster (partycode, partyname, groupcode, city, partytype, creditdays, VATNO, STOCKREM) "
             "VALUES (7, 'Shah & Co', 15, 'Wai', 'Supplier', 45, 'V-77', 'N'), "
             "(8, 'Freight', 9, 'Pune', 'Other', 0, NULL, 'N')"));
-    }
-    void TearDown() override
-    {
-        reports::ReportControl::setPreviewHost({});
-        LedgerScreenTest::TearDown();
     }
     void bill(int entry, int number, const QString &date, const char *family, const char *kind, int party,
               double net, int company = 3, const char *billno = "")

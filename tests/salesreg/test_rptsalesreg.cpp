@@ -12,21 +12,16 @@ namespace {
 
 using forms::vbNo;
 using forms::vbYes;
+using testsupport::enterOnMonth;
+using testsupport::expectEscapeAsksAndNoKeepsTheScreen;
+using testsupport::monthGrid;
 
 class SalesRegisterScreenTest : public SalesRegisterTest {
 protected:
     void SetUp() override
     {
         SalesRegisterTest::SetUp();
-        reports::ReportControl::setPreviewHost([this](QWidget *w) {
-            ++previews;
-            w->deleteLater();
-        });
-    }
-    void TearDown() override
-    {
-        reports::ReportControl::setPreviewHost({});
-        SalesRegisterTest::TearDown();
+        countPreviews(previews);
     }
     QString printed() const { return printedLines().join(QLatin1Char('\n')); }
     int previews = 0;
@@ -168,10 +163,7 @@ TEST_F(SalesRegisterScreenTest, MonthAnalysisRoundsHalfToEvenRunsTheTotalAndChar
 TEST_F(SalesRegisterScreenTest, EnterOnAMonthOpensANewLedgerViewForThatMonth)
 {
     auto &f = open();
-    f.fa->setRow(1);
-    int enter = forms::vbKeyReturn;
-    f.fa->KeyPress(enter);
-    auto *first = qobject_cast<frminventryitem *>(f.lastLedgerView());
+    auto *first = enterOnMonth(f, 1);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->optparydtl->Value());
     EXPECT_EQ(first->dtfrom->date(), rt::Date::fromYmd(2008, 4, 1));
@@ -182,10 +174,7 @@ TEST_F(SalesRegisterScreenTest, EnterOnAMonthOpensANewLedgerViewForThatMonth)
 
     // The header row, and a month of zeros, open nothing.
     f.drillDown(0);
-    f.fa->setRow(4);
-    enter = forms::vbKeyReturn;
-    f.fa->KeyPress(enter);
-    EXPECT_EQ(f.lastLedgerView(), first);
+    EXPECT_EQ(enterOnMonth(f, 4), first);
 
     // A ledger's month: its name goes on, and a second window opens for the same month.
     run::WorkPartyCode = 4;
@@ -199,12 +188,7 @@ TEST_F(SalesRegisterScreenTest, EnterOnAMonthOpensANewLedgerViewForThatMonth)
     EXPECT_EQ(second->txtissuvalue->Text().remove(QLatin1Char(',')).toDouble(), 1600.5);
 
     // Esc asks; No keeps the screen.
-    dialogs->answer(vbNo);
-    int esc = forms::vbKeyEscape;
-    f.fa->KeyPress(esc);
-    EXPECT_EQ(esc, 0);
-    EXPECT_EQ(prompts().last(), QStringLiteral("Exit Current Entry..."));
-    EXPECT_TRUE(f.isLoaded());
+    expectEscapeAsksAndNoKeepsTheScreen(f, *dialogs);
 }
 
 TEST_F(SalesRegisterScreenTest, ATypedKeyNeverStaysAndACancelledLookupChangesNothing)

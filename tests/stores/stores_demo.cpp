@@ -51,10 +51,8 @@ int main(int argc, char **argv)
 
     std::vector<std::pair<QString, std::function<forms::Form &()>>> shots = {
         {QStringLiteral("slip"),
-         [] () -> forms::Form & {
-             FrmIssueSlip &f = forms::Default<FrmIssueSlip>();
-             ShowInMainWindow(f);
-             f.subWindow()->move(0, 0);
+         [&] () -> forms::Form & {
+             FrmIssueSlip &f = desk.open<FrmIssueSlip>();
              f.Command1[0]->raiseClick();
              const char *lines[][6] = {{"SH-40", "Shaft 40 mm EN8", "NOS", "Turning", "12", "Ravi Patil"},
                                        {"FL-50", "Flange 50 NB", "KGS", "Zinc plating", "4.5", ""}};
@@ -69,10 +67,8 @@ int main(int argc, char **argv)
              return f;
          }},
         {QStringLiteral("transfer"),
-         [] () -> forms::Form & {
-             frmtransferstock &f = forms::Default<frmtransferstock>();
-             ShowInMainWindow(f);
-             f.subWindow()->move(0, 0);
+         [&] () -> forms::Form & {
+             frmtransferstock &f = desk.open<frmtransferstock>();
              f.Command1[0]->raiseClick();
              f.cmbcustname->setText(QStringLiteral("SH-40"));
              f.txtItemDesc->setText(QStringLiteral("Shaft 40 mm EN8"));
@@ -91,17 +87,13 @@ int main(int argc, char **argv)
              return f;
          }},
         {QStringLiteral("opening"),
-         [] () -> forms::Form & {
-             frmopening &f = forms::Default<frmopening>();
-             ShowInMainWindow(f);
-             f.subWindow()->move(0, 0);
+         [&] () -> forms::Form & {
+             frmopening &f = desk.open<frmopening>();
              return f;
          }},
         {QStringLiteral("party"),
-         [] () -> forms::Form & {
-             frmopeningparty &f = forms::Default<frmopeningparty>();
-             ShowInMainWindow(f);
-             f.subWindow()->move(0, 0);
+         [&] () -> forms::Form & {
+             frmopeningparty &f = desk.open<frmopeningparty>();
              return f;
          }},
     };
@@ -121,7 +113,5 @@ int main(int argc, char **argv)
         });
     };
     QTimer::singleShot(0, shoot);
-    const int code = application.exec();
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

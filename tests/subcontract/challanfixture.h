@@ -32,6 +32,15 @@ protected:
     static constexpr int Shaft = 100, Flange = 101, Bush = 102;
     using R = frm57A4;
 
+    // The cells of one column of a find list, below its heading.
+    static QStringList column(grid::FindGrid &list, int col)
+    {
+        QStringList cells;
+        for (int r = list.FixedRows(); r < list.Rows(); ++r)
+            cells << list.TextMatrix(r, col);
+        return cells;
+    }
+
     void SetUp() override
     {
         ScreenTest::SetUp();

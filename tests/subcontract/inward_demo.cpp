@@ -54,9 +54,7 @@ int main(int argc, char **argv)
     run::MonthEndDate = rt::Date::fromYmd(2010, 6, 30);
 
     forms::testing::DialogScript script;
-    frmInwMain &f = forms::Default<frmInwMain>();
-    ShowInMainWindow(f);
-    f.subWindow()->move(0, 0);
+    frmInwMain &f = desk.open<frmInwMain>();
     f.Command1[0]->raiseClick();
     f.txtCustName->setText(QStringLiteral("Precision Works"));
     f.txtchln->setText(QStringLiteral("PW/61"));
@@ -104,7 +102,5 @@ int main(int argc, char **argv)
             });
         });
     });
-    const int code = application.exec();
-    run::resetRunState();
-    return code;
+    return desk.exec();
 }

@@ -119,9 +119,7 @@ TEST_F(ChallanTest, TheOrderLineFollowsSaveEditAndDeleteAndIsLeftAloneWithChkTal
     save();
     EXPECT_EQ(orderBalance(), "15 N");
     findRow();
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), QStringList{"Are You Sure?"});
     EXPECT_EQ(value("select count(*) from InvHead"), "0");
     EXPECT_EQ(orderBalance(), "20 N") << "after the delete";
@@ -179,9 +177,7 @@ TEST_F(ChallanTest, DeletesAskFirstAndAreRefusedForRoleOneAndForAQuotedChallan)
     run::CurrentRoleId = 1;
     findRow(1);   // challan 2, the list is newest first
     ASSERT_EQ(f.txtchlnno->Text(), "2");
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "You Don't Have Rights To Delete Record"}));
     EXPECT_EQ(value("select count(*) from InvHead"), "2");
 
@@ -189,18 +185,14 @@ TEST_F(ChallanTest, DeletesAskFirstAndAreRefusedForRoleOneAndForAQuotedChallan)
     f.Command1[5]->raiseClick();
     findRow(2);
     ASSERT_EQ(f.txtchlnno->Text(), "1");
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?",
                                       "You Have Related Record To This In Another Record. Delete Those First."}));
     EXPECT_EQ(value("select count(*) from InvDtl where ENTRYNO=1"), "1");
 
     f.Command1[5]->raiseClick();
     findRow(1);
-    dialogs->clear();
-    dialogs->answer(vbNo);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbNo});
     EXPECT_EQ(value("select count(*) from InvHead"), "2") << "No keeps it";
     dialogs->answer(vbYes);
     f.Command1[2]->raiseClick();
@@ -243,10 +235,7 @@ TEST_F(ChallanTest, AChallanTheReturnsQuoteKeepsItsNumberAndPartyAndAnEditedNumb
         f.txtchlnno->setText(QStringLiteral("1"));
         f.txtcustname->setText(QStringLiteral("Precision Works"));
         c.change();
-        dialogs->clear();
-        dialogs->answer(vbYes);
-        dialogs->answer(forms::vbOK);
-        f.Command1[0]->raiseClick();
+        pressAnswering(f.Command1[0], {vbYes, forms::vbOK});
         EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...",
                                           "You Have Related Record To This In Another Record. Delete Those First."}));
         EXPECT_EQ(f.Command1[0]->Caption(), "SAVE") << "the entry stays";

@@ -219,9 +219,7 @@ TEST_F(ChallanTest, TheChecksSayWhatIsMissingInTheirOrder)
     startChallan();
     f.txtchlnno->setText("2");
     addLine(1, "Shaft", "1");
-    dialogs->clear();
-    dialogs->answer(vbNo);
-    f.Command1[0]->raiseClick();
+    pressAnswering(f.Command1[0], {vbNo});
     EXPECT_EQ(prompts(), QStringList{"Save Current Entry..."});
     EXPECT_EQ(f.fa->TextMatrix(1, R::ColPartNo), "SH-1");
     save();
@@ -232,16 +230,12 @@ TEST_F(ChallanTest, TwoDesksSavingAtOnceGetTheirOwnNumbersAndBothCountInTheOrder
 {
     setting("CHKTALLY", "N");
     storedOrder();
-    auto script = std::make_unique<MeanwhileScript>();
-    MeanwhileScript *meanwhile = script.get();
-    dialogs = std::move(script);
+    MeanwhileScript *meanwhile = &meanwhileScript();
     R &first = ch();
     startChallan();
     addLine(1, "Shaft", "5");
-    auto other = std::make_unique<R>();
+    auto other = secondDesk<R>();
     R &second = *other;
-    second.Load();
-    showActive(&second);
     desk = &second;
     startChallan();
     addLine(1, "Shaft", "7");
@@ -305,9 +299,7 @@ TEST_F(ChallanTest, ThePrintSelectsTheChallanSavedOrShown)
     // No to the question prints nothing.
     report.setSelectionFormula(QString());
     findRow();
-    dialogs->clear();
-    dialogs->answer(vbNo);
-    f.Command1[4]->raiseClick();
+    pressAnswering(f.Command1[4], {vbNo});
     EXPECT_EQ(prompts(), QStringList{"Take Preview?"});
     EXPECT_EQ(report.SelectionFormula(), "");
 }

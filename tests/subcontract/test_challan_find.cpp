@@ -7,14 +7,6 @@ namespace {
 
 using forms::vbYes;
 
-QStringList column(grid::FindGrid &list, int col)
-{
-    QStringList cells;
-    for (int r = list.FixedRows(); r < list.Rows(); ++r)
-        cells << list.TextMatrix(r, col);
-    return cells;
-}
-
 class ChallanFindTest : public ChallanTest {
 protected:
     void SetUp() override

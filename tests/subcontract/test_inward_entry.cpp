@@ -223,9 +223,7 @@ TEST_F(InwardTest, PendingOfAChallanLineFollowsFullOverAndPartReturns)
 
     // A delete gives everything back.
     findNote();
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), QStringList{"Are You Sure?"});
     EXPECT_EQ(value("select count(*) from GINdetl"), "0");
     EXPECT_EQ(pendingOf(5), (QStringList{"10 N", "6 N"}));
@@ -263,10 +261,8 @@ TEST_F(InwardTest, TwoDesksTakingBackTheLastTenAtOnceOneIsRefused)
     start();
     pick(1);
     quantities(1, "10");
-    auto other = std::make_unique<N>();
+    auto other = secondDesk<N>();
     N &second = *other;
-    second.Load();
-    showActive(&second);
     inDesk = &second;
     start(QStringLiteral("Precision"), QStringLiteral("SC-2"));
     pick(1);
@@ -275,9 +271,7 @@ TEST_F(InwardTest, TwoDesksTakingBackTheLastTenAtOnceOneIsRefused)
     inDesk = nullptr;
     EXPECT_EQ(prompts().last(), "GIN No 1 Updated Successfully");
 
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    first.Command1[0]->raiseClick();
+    pressAnswering(first.Command1[0], {vbYes});
     ASSERT_EQ(prompts(), (QStringList{"Save Current Entry...", "Pending  balance Qty not Available.. 0 "}));
     EXPECT_EQ(messages()[1].icon(), vbInformation);
     EXPECT_EQ(first.Command1[0]->Caption(), "SAVE") << "the entry stays as typed";
@@ -330,9 +324,7 @@ TEST_F(InwardTest, AFailedSaveKeepsTheEntryAndWritesNothing)
     start();
     pick(1);
     quantities(1, "4");
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[0]->raiseClick();
+    pressAnswering(f.Command1[0], {vbYes});
     ASSERT_EQ(prompts().size(), 2);
     EXPECT_TRUE(prompts().at(1).contains("disk full")) << prompts().at(1).toStdString();
     EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
@@ -370,9 +362,7 @@ TEST_F(InwardTest, PurchaseBalancesTakeTheBilledQuantityInLineOrderAndABilledNot
               (std::vector<QStringList>{{"0", "0"}, {"1", "2"}, {"2", "0"}}));
 
     findNote();
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?",
                                       "You Have Related Record To This In Another Record. Delete Those First."}));
     EXPECT_EQ(value("select count(*) from GINdetl"), "3");
@@ -388,9 +378,7 @@ TEST_F(InwardTest, RoleOneMayNotDelete)
     saveNote();
     run::CurrentRoleId = 1;
     findNote();
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "You Don't Have Rights To Delete Record"}));
     EXPECT_EQ(pendingOf(5), QStringList{"6 N"});
 }

@@ -8,14 +8,6 @@ namespace {
 using forms::vbNo;
 using forms::vbYes;
 
-QStringList column(grid::FindGrid &list, int col)
-{
-    QStringList cells;
-    for (int r = list.FixedRows(); r < list.Rows(); ++r)
-        cells << list.TextMatrix(r, col);
-    return cells;
-}
-
 class InwardFindTest : public InwardTest {
 protected:
     void SetUp() override

@@ -197,9 +197,7 @@ TEST_F(PackingTest, TheChecksSayWhatIsMissingInTheirOrder)
     f.CmbChlnno->setText("10");
     f.CmbPartno->setText("SH-1");
     f.CmbDescription->setText("Shaft 40 mm");
-    dialogs->clear();
-    dialogs->answer(vbNo);
-    f.Command1[0]->raiseClick();
+    pressAnswering(f.Command1[0], {vbNo});
     EXPECT_EQ(prompts(), QStringList{"Save Current Entry..."});
     EXPECT_EQ(value("select count(*) from PackHead"), "0");
     EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
@@ -212,25 +210,19 @@ TEST_F(PackingTest, RoleOneIsRefusedTheDelete)
     P &f = pk();
     findEntry();
     ASSERT_EQ(f.txtEntryno->Text(), "1");
-    dialogs->clear();
-    dialogs->answer(vbYes);
-    f.Command1[2]->raiseClick();
+    pressAnswering(f.Command1[2], {vbYes});
     EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "You Don't Have Rights To Delete"}));
     EXPECT_EQ(value("select count(*) from PackDtl where PackId=4"), "1");
 }
 
 TEST_F(PackingTest, TwoDesksAddingAtOnceGetDifferentNumbers)
 {
-    auto script = std::make_unique<MeanwhileScript>();
-    MeanwhileScript *meanwhile = script.get();
-    dialogs = std::move(script);
+    MeanwhileScript *meanwhile = &meanwhileScript();
     P &first = pk();
     startPacking();
     line(1, "box", "1");
-    auto other = std::make_unique<P>();
+    auto other = secondDesk<P>();
     P &second = *other;
-    second.Load();
-    showActive(&second);
     packDesk = &second;
     startPacking("Kiran", "11", "SH-1", "Shaft 40 mm");
     line(1, "bag", "2");

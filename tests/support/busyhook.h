@@ -1,9 +1,14 @@
 #pragma once
 // The data layer's busy-wait hook, recording what it is told on each thread, taken away again
-// when the test ends.
+// when the test ends; and a save meeting another desk's save, as the hook and the error see it.
 
 #include "platform/data/connection.h"
+#include "platform/runtime/error.h"
 
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -43,5 +48,29 @@ private:
     std::mutex m_mutex;
     std::vector<std::pair<std::thread::id, bool>> m_told;
 };
+
+// A save of Item 2 on `db` while `other` saves: `other`'s save writes Item 1 and is held open;
+// the save on `db` waits `timeoutMs` for it (the hook told of the wait and of its end), then fails
+// as a file another desk holds, with no transaction left open on `db`. The held save is returned.
+inline std::unique_ptr<data::Transaction> expectSaveRefusedWhileAnotherDeskSaves(data::Connection &db, data::Connection &other,
+                                                                                 HookTold &hook, int timeoutMs)
+{
+    auto held = std::make_unique<data::Transaction>(other);
+    other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    db.setBusyTimeout(timeoutMs);
+    try {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        t.commit();
+        ADD_FAILURE() << "saved while another desk was saving";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.number(), 3218);
+        EXPECT_EQ(e.description(), QStringLiteral("Could not update; the file is currently locked by another "
+                                                  "workstation. Try again when its save has finished."));
+    }
+    EXPECT_EQ(hook.on(std::this_thread::get_id()), (std::vector<bool>{true, false}));
+    EXPECT_FALSE(db.inTransaction());
+    return held;
+}
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "schema/schema.h"
 #include "state/runstate.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -68,5 +69,13 @@ DemoDesk::~DemoDesk() { run::MainReportControl = nullptr; }
 QString DemoDesk::shotFile(const QString &name) const { return prefix + QLatin1Char('-') + name + QStringLiteral(".png"); }
 
 void DemoDesk::shot(const QString &name) { main.grab().save(shotFile(name)); }
+
+int DemoDesk::exec()
+{
+    const int code = QApplication::exec();
+    run::MainReportControl = nullptr;
+    run::resetRunState();
+    return code;
+}
 
 } // namespace testsupport

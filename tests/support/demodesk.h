@@ -5,7 +5,9 @@
 // company 3 in the year, and a main-window-like MDI area of 1280x1000 with the main window's
 // report control. The demo writes its rows, shows its screens and grabs them.
 
+#include "common/screens.h"
 #include "platform/data/connection.h"
+#include "platform/forms/form.h"
 #include "platform/reports/reportcontrol.h"
 
 #include <QMainWindow>
@@ -36,6 +38,18 @@ public:
     QString shotFile(const QString &name) const;
     // The main window grabbed into shotFile(name).
     void shot(const QString &name);
+    // Screen T shown in the desk at its top left corner.
+    template <class T>
+    T &open()
+    {
+        T &f = forms::Default<T>();
+        ShowInMainWindow(f);
+        f.subWindow()->move(0, 0);
+        return f;
+    }
+    // The application's event loop until the demo quits it, then the run state reset: what main
+    // returns.
+    int exec();
 
     QString prefix;
     QTemporaryDir dir;

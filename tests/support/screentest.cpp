@@ -67,6 +67,10 @@ void ScreenTest::closeScreens()
 
 void ScreenTest::TearDown()
 {
+    if (m_previewsCounted) {
+        reports::ReportControl::setPreviewHost({});
+        m_previewsCounted = false;
+    }
     closeScreens();
     run::resetRunState();
     folder.reset();
@@ -91,6 +95,31 @@ QStringList ScreenTest::prompts() const
     for (const auto &m : dialogs->messages())
         out << m.prompt;
     return out;
+}
+
+void ScreenTest::countPreviews(int &count)
+{
+    reports::ReportControl::setPreviewHost([&count](QWidget *w) {
+        ++count;
+        w->deleteLater();
+    });
+    m_previewsCounted = true;
+}
+
+MeanwhileScript &ScreenTest::meanwhileScript()
+{
+    auto script = std::make_unique<MeanwhileScript>();
+    MeanwhileScript &meanwhile = *script;
+    dialogs = std::move(script);
+    return meanwhile;
+}
+
+void ScreenTest::pressAnswering(forms::Control *button, std::initializer_list<int> answers)
+{
+    dialogs->clear();
+    for (int a : answers)
+        dialogs->answer(a);
+    button->raiseClick();
 }
 
 void ScreenTest::reactivate(forms::Form &f)

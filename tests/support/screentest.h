@@ -10,6 +10,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/variant.h"
 #include "tests/forms/guiapp.h"
+#include "tests/support/meanwhile.h"
 #include "tests/support/programfolder.h"
 
 #include <QString>
@@ -47,15 +48,15 @@ struct ScreenSetup {
     std::optional<SignedInUser> signedIn = std::nullopt; // with BasePath on the folder
 };
 
-// A clerk (user 1, role 2) of company 3 signed in to the financial year from 01/04 of
-// `firstYear`, on a program folder with the installation's pictures and the settings row: the desk
-// an entry screen's tests run on.
-inline ScreenSetup clerkDesk(int firstYear)
+// A clerk (user 1, role 2 unless `role` says another) of company 3 signed in to the financial
+// year from 01/04 of `firstYear`, on a program folder with the installation's pictures and the
+// settings row: the desk an entry screen's tests run on.
+inline ScreenSetup clerkDesk(int firstYear, int role = 2)
 {
     return {.utilityRow = true,
             .pictures = Pictures::All,
             .programFolder = true,
-            .signedIn = SignedInUser{.company = 3, .user = 1, .role = 2,
+            .signedIn = SignedInUser{.company = 3, .user = 1, .role = role,
                                      .yearStart = rt::Date::fromYmd(firstYear, 4, 1),
                                      .yearEnd = rt::Date::fromYmd(firstYear + 1, 3, 31)}};
 }
@@ -83,6 +84,20 @@ protected:
             showActive(&f);
         return f;
     }
+    // A second window of screen T, loaded and shown active: another desk's.
+    template <class T>
+    static std::unique_ptr<T> secondDesk()
+    {
+        auto other = std::make_unique<T>();
+        other->Load();
+        showActive(other.get());
+        return other;
+    }
+    // The dialog script from here on one that lets another desk act while a question is read.
+    MeanwhileScript &meanwhileScript();
+    // `button` pressed with its message boxes answered by `answers` in turn, those shown before
+    // forgotten.
+    void pressAnswering(forms::Control *button, std::initializer_list<int> answers);
     // The screen active again once a modal window has gone, as the desktop does it.
     static void reactivate(forms::Form &f);
 
@@ -117,12 +132,15 @@ protected:
     void copyTemplates(std::initializer_list<const char *> names);
     // `report` as the main window's report control, reading through the test's connection.
     void useReportControl(reports::ReportControl &report);
+    // Every preview the report controls open counted in `count` and closed, until the test ends.
+    void countPreviews(int &count);
 
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<forms::testing::DialogScript> dialogs;
 
 private:
     ScreenSetup m_setup;
+    bool m_previewsCounted = false;
 };
 
 } // namespace testsupport

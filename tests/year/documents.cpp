@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -122,6 +123,19 @@ void document(Rows &rows, const Kind &kind, const Row &head, const std::vector<R
     rows.insert(kind.head, head);
     for (std::size_t n = 0; n < lines.size(); ++n)
         rows.insert(kind.lines, lineRow(kind.keys, head, kind.serial, serials, int(n), lines[n]));
+}
+
+void interleaved(Rows &rows, const std::vector<Document> &documents)
+{
+    std::size_t most = 0;
+    for (const Document &d : documents) {
+        rows.insert(d.kind.head, d.head);
+        most = std::max(most, d.lines.size());
+    }
+    for (std::size_t n = 0; n < most; ++n)
+        for (const Document &d : documents)
+            if (n < d.lines.size())
+                rows.insert(d.kind.lines, lineRow(d.kind.keys, d.head, d.kind.serial, d.serials, int(n), d.lines[n]));
 }
 
 void postings(Rows &rows, const Row &voucher, const std::vector<Row> &lines, Serials serials)

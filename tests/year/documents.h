@@ -120,6 +120,18 @@ struct Serials {
 // own columns.
 void document(Rows &rows, const Kind &kind, const Row &head, const std::vector<Row> &lines, Serials serials = {});
 
+// A document among others written together.
+struct Document {
+    const Kind &kind;
+    Row head;
+    std::vector<Row> lines;
+    Serials serials{};
+};
+
+// The documents as one fill writes a day's work of several: every head in turn, then the first
+// line of each, the second of each and so on, each table's rows standing in that order.
+void interleaved(Rows &rows, const std::vector<Document> &documents);
+
 // A voucher's postings to the ledgers (account): each posting the voucher's columns (entry,
 // number, type, date) and, when written, its SRNO before its own.
 void postings(Rows &rows, const Row &voucher, const std::vector<Row> &lines, Serials serials = {});

@@ -1,6 +1,6 @@
-// The year's document builder: a head's keys and the serial numbers on its lines, and the same
-// rows, of the same types, whether they go to a raw handle (the benchmarks) or through the data
-// layer connection (the screen tests).
+// The year's document builder: a head's keys and the serial numbers on its lines, documents
+// written together line rank by line rank, and the same rows, of the same types, whether they go
+// to a raw handle (the benchmarks) or through the data layer connection (the screen tests).
 
 #include "tests/year/documents.h"
 
@@ -118,6 +118,25 @@ TEST_F(DocumentsTest, SerialsFromZeroOrNoneAndAnInvoicesChallanNumberOnItsLines)
         EXPECT_EQ(w.raw, c.lines) << c.name;
         EXPECT_EQ(w.connection, c.lines) << c.name;
     }
+}
+
+TEST_F(DocumentsTest, InterleavedDocumentsWriteEveryHeadThenTheirLinesRankByRank)
+{
+    const auto day = [](year::Rows &rows) {
+        year::interleaved(rows, {{year::Invoice, {{"ENTRYNO", 1}, {"chlnno", 1}}, {{{"productcode", 100}}, {{"productcode", 101}}}},
+                                 {year::GoodsInward, {{"entryno", 4}, {"Ginno", 4}}, {{{"materialcode", 100}}}},
+                                 {year::Invoice, {{"ENTRYNO", 2}, {"chlnno", 1}}, {{{"productcode", 102}}}, {.first = 5}}});
+    };
+    const Written heads = write(day, "SELECT ENTRYNO FROM InvHead ORDER BY rowid");
+    EXPECT_EQ(heads.raw, (Rows{{"integer 1"}, {"integer 2"}}));
+    EXPECT_EQ(heads.connection, heads.raw);
+    const Written lines = write(day, "SELECT ENTRYNO, srno, productcode FROM InvDtl ORDER BY rowid");
+    EXPECT_EQ(lines.raw, (Rows{{"integer 1", "integer 1", "integer 100"},
+                               {"integer 2", "integer 5", "integer 102"},
+                               {"integer 1", "integer 2", "integer 101"}}));
+    EXPECT_EQ(lines.connection, lines.raw);
+    const Written note = write(day, "SELECT entryno, ginno, srno, materialcode FROM GINdetl ORDER BY rowid");
+    EXPECT_EQ(note.raw, (Rows{{"integer 4", "integer 4", "integer 1", "integer 100"}}));
 }
 
 TEST_F(DocumentsTest, EveryPostingCarriesItsVouchersColumns)
