@@ -136,6 +136,8 @@ public:
     bool LineWithoutOrder = false;
 
     void Form_Load() override;
+    // The find frame's two lists of the invoice numbers, read when it first shows.
+    void fillFindNumbers();
     void Form_Resize() override;
     void Form_KeyDown(int &KeyCode, int Shift) override;
 
@@ -304,4 +306,8 @@ private:
     bool m_showing = false;   // a stored invoice is being written into the boxes: no reaction runs
     // The boxes a show writes: cleartext leaves them to it, so each is written once.
     QSet<const QObject *> m_keptForShow;
+    // The settings row as the load read it, for the load's own switches (null: no row).
+    const entry::Record *m_loadSettings = nullptr;
+    bool m_loading = false;
+    bool m_findNumbersRead = false;
 };

@@ -297,24 +297,38 @@ BENCHMARK(BM_CenvatMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
 void BM_CapitalGoodsRegister(benchmark::State &state)
 {
     timeBuild(state, "rows", [] { return excise::buildCapitalGoodsRegister(YearFrom, YearTo, 3); });
+    // The twin's figure: the basic duty of the year's lines.
+    state.counters["duty"] = run::CompanyConnection().scalar(QStringLiteral("SELECT SUM(CAST(a1 AS REAL)) FROM temp.tmpcom")).toDouble();
 }
 BENCHMARK(BM_CapitalGoodsRegister)->Unit(benchmark::kMillisecond);
 
 void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
 {
-    // The amounts as their texts, as the work table holds them.
-    timeWorkRows(state,
-                 "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
-                 "cmpname, address, clientcode) "
-                 "SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid), '2008-04-01', '2009-03-31', "
-                 "CAST(d.Amount / 2.0 AS TEXT), CAST(round(h.cenper * d.Amount / 200.0) AS TEXT), "
-                 "CAST(round(h.eduper * d.Amount / 200.0) AS TEXT), CAST(round(h.hedper * d.Amount / 200.0) AS TEXT), "
-                 "d.Description1, CAST(d.Quantity AS TEXT), p.partyname, p.eccno, p.supptype, h.chlndt, "
-                 "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 "
-                 "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
-                 "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01' "
-                 "ORDER BY h.chlndt, h.ENTRYNO, d.rowid",
-                 "rows");
+    // The amounts as their texts, as the register writes them on each engine. The duties round an
+    // exact half to the even neighbour, as the register does: 14% of half a line of 10,150 is
+    // 710.5, which the register writes 710 and the built-in round 711.
+    const auto textOf = [](const std::string &figure) {
+        return benchraw::onServer() ? "cstr(CAST((" + figure + ") AS REAL))" : "printf('%.15G', (" + figure + ") + 0.0)";
+    };
+    const std::string even = "CASE WHEN abs(%1 - floor(%1) - 0.5) < 1e-9 THEN 2 * round(%1 / 2.0) ELSE round(%1) END";
+    const auto duty = [&even, &textOf](const std::string &rate) {
+        std::string text = even, value = "(" + rate + " * base / 100)";
+        for (std::size_t at; (at = text.find("%1")) != std::string::npos;)
+            text.replace(at, 2, value);
+        return textOf(text);
+    };
+    const std::string sql =
+        "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
+        "cmpname, address, clientcode) "
+        "WITH lines AS (SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid) AS n, d.Amount / 2.0 AS base, "
+        "h.cenper, h.eduper, h.hedper, d.Description1, d.Quantity, p.partyname, p.eccno, p.supptype, h.chlndt "
+        "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
+        "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01') "
+        "SELECT n, '2008-04-01', '2009-03-31', " + textOf("base") + ", " + duty("cenper") + ", " + duty("eduper") + ", " +
+        duty("hedper") + ", Description1, " + textOf("Quantity") + ", partyname, eccno, supptype, chlndt, "
+        "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 FROM lines ORDER BY n";
+    timeWorkRows(state, sql.c_str(), "rows");
+    state.counters["duty"] = benchraw::Statement(file().raw, "SELECT SUM(CAST(c1 AS REAL)) FROM temp.twinrows").number();
 }
 BENCHMARK(BM_CapitalGoodsRegisterRaw)->Unit(benchmark::kMillisecond);
 

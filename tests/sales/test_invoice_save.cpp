@@ -493,6 +493,12 @@ TEST_F(InvoiceSaveTest, TheFindListTakesTheCriteriaAndSortsNumbersAsNumbers)
     };
     f.Command1[3]->raiseClick();
     EXPECT_EQ(listed(), QStringList({"5/10", "4/9"})) << "this month's";
+    for (forms::ComboBox *numbers : {f.Combo2, f.Combo3}) {
+        QStringList items;
+        for (int i = 0; i < numbers->ListCount(); ++i)
+            items << numbers->List(i);
+        EXPECT_EQ(items, QStringList({"9", "10", "11", "15"})) << numbers->Name().toStdString();
+    }
     EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 3), "Acme Engineering");
     EXPECT_EQ(f.Command1[5]->Caption(), "CANCEL");
     f.Combo2->setText(QStringLiteral("15"));
