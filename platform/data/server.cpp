@@ -798,14 +798,8 @@ bool Server::inTransaction() const
 
 void Server::attach(const QString &schema, const QString &alias)
 {
+    requireSchema(schema);
     const QByteArray name = schema.toUtf8();
-    const char *values[] = {name.constData()};
-    ResultPtr r(PQexecParams(m_conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
-                             nullptr, 0));
-    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        raise(r.get(), QString());
-    if (PQntuples(r.get()) == 0)
-        throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(schema));
     if (!m_lockSchemas.contains(schema))
         m_lockSchemas << schema;
     m_aliases.insert(alias.toLower(), schema);
@@ -841,15 +835,21 @@ bool Server::isReadOnly(const QString &schemaName)
 
 bool Server::checkIntegrity()
 {
-    const QByteArray schema = targetSchema().toUtf8();
-    const char *values[] = {schema.constData()};
+    requireSchema(targetSchema());
+    return true;
+}
+
+// A database of the company's that is not on the server is named as a missing file is.
+void Server::requireSchema(const QString &schema)
+{
+    const QByteArray name = schema.toUtf8();
+    const char *values[] = {name.constData()};
     ResultPtr r(PQexecParams(m_conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
                              nullptr, 0));
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         raise(r.get(), QString());
     if (PQntuples(r.get()) == 0)
-        throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(targetSchema()));
-    return true;
+        throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(schema));
 }
 
 void Server::analyzeWhereNeverAnalysed()

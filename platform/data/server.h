@@ -137,6 +137,7 @@ private:
     ResultPtr exec(const char *sql); // a simple command; raises on failure
     ResultPtr waitResult(bool mayWait);
     [[noreturn]] void raise(const PGresult *r, const QString &sql);
+    void requireSchema(const QString &schema);
     void lockForWrite(); // the write locks of a transaction, raising Busy on the timeout
     bool writesTempOnly(const QString &sql);
     // DELETE FROM a TEMP work table of this connection, without a condition, as TRUNCATE: a
