@@ -111,15 +111,16 @@ void frmopening::fillGrid()
                            "left join OPDSAPRODUCT o on o.Productcode=p.ProductCode and o.ENTRYdt=? "
                            "order by p.Description"),
             {FilledMonth});
-        QStringList rows;
+        QList<QStringList> rows;
         for (; !rs.EOF(); rs.MoveNext()) {
             QStringList cells;
+            cells.reserve(12);
             for (int c = 0; c < 10; ++c)
                 cells << plain(rs.value(c));
             cells << QString() << QString();
-            rows << cells.join(QLatin1Char('\t'));
+            rows << std::move(cells);
         }
-        showRows(rows);
+        showRows(std::move(rows));
     } catch (const rt::Error &e) {
         fa->setRedraw(true);
         ShowErrorMessage(e);

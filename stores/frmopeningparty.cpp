@@ -88,14 +88,13 @@ void frmopeningparty::fillGrid()
                 "order by m.partyname, m.partycode, p.PartNo, p.Description, p.ProductCode"),
             {yearStart});
         const QString date = rt::Format(yearStart, QStringLiteral("dd/mm/yyyy"));
-        QStringList rows;
+        QList<QStringList> rows;
         for (; !rs.EOF(); rs.MoveNext()) {
             rows << QStringList{QString::number(Serial++), plain(rs.value(0)), plain(rs.value(1)), QStringLiteral("0"),
                                 QStringLiteral("0"),       QStringLiteral("0"), plain(rs.value(2)), plain(rs.value(3)),
-                                date,                      plain(rs.value(4))}
-                        .join(QLatin1Char('\t'));
+                                date,                      plain(rs.value(4))};
         }
-        showRows(rows);
+        showRows(std::move(rows));
     } catch (const rt::Error &e) {
         fa->setRedraw(true);
         ShowErrorMessage(e);

@@ -55,12 +55,12 @@ void OpeningScreen::makeGrid(int columns, const char *const *captions, const dou
     };
 }
 
-void OpeningScreen::showRows(const QStringList &rows)
+void OpeningScreen::showRows(QList<QStringList> rows)
 {
     fa->setRedraw(false);
     ProgressBar1->setVisible(true);
-    for (const QString &row : rows)
-        fa->AddItem(row);
+    for (QStringList &row : rows)
+        fa->AddRow(std::move(row));
     step(int(rows.size()));
     fa->setRedraw(true);
     ProgressBar1->setVisible(false);

@@ -45,7 +45,7 @@ protected:
     // The bar moved on by one a line, stopping at 900.
     void step(int lines);
     // The rows filled in (tab-separated cells) below the heading row, the bar shown meanwhile.
-    void showRows(const QStringList &rows);
+    void showRows(QList<QStringList> rows);
     // SAVE: `write` writes the grid's rows in one transaction, the bar shown meanwhile; then
     // `saved` is said, or the error once the write is rolled back. True when committed.
     bool writeRows(const std::function<void(data::Connection &)> &write, const QString &saved);
