@@ -184,7 +184,7 @@ const char *const kLibrary[] = {
     R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT string_agg(chr(c), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
     // A date text as the file reads one: ISO day or day and time; Null for anything else.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp_text(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
     BEGIN
         IF t IS NULL THEN RETURN NULL; END IF;
         IF lower(t) = 'now' THEN RETURN localtimestamp(0); END IF;
@@ -192,8 +192,20 @@ const char *const kLibrary[] = {
         RETURN t::timestamp;
     EXCEPTION WHEN others THEN RETURN NULL;
     END $$)sql",
+    // A plain day (what the date columns hold) in one expression the planner puts into the
+    // statement, a day past its month's end Null; anything else as above.
+    // The exception block of the other costs a subtransaction a call: microseconds on each of a
+    // register's rows.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN t ~ '^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])$'
+                         AND t !~ '^0000|-(0[2469]|11)-31$|-02-30$'
+                         AND (t !~ '-02-29$' OR (substr(t, 1, 4)::int % 4 = 0
+                                                 AND (substr(t, 1, 4)::int % 100 <> 0 OR substr(t, 1, 4)::int % 400 = 0)))
+                    THEN make_date(substr(t, 1, 4)::int, substr(t, 6, 2)::int, substr(t, 9, 2)::int)::timestamp
+                    WHEN t ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$' THEN NULL
+                    ELSE tavrin_timestamp_text(t) END $$)sql",
     // date(x, modifier...) (statements call it date; a server would read that as a cast): '+N day', '-N month', '+N year', 'start of month', 'start of year'.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof_text(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
     LANGUAGE plpgsql STABLE AS $$
     DECLARE
         ts timestamp := tavrin_timestamp(t);
@@ -227,10 +239,18 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN to_char(ts, 'YYYY-MM-DD');
     END $$)sql",
+    // A day alone or moved by whole days (a period's end, "date(?3,'+1 day')") in one expression
+    // the planner puts into the statement; the rest as above, whose every call is a function's run.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
+    LANGUAGE sql STABLE AS $$
+        SELECT CASE WHEN cardinality(modifiers) = 0 THEN to_char(tavrin_timestamp(t), 'YYYY-MM-DD')
+                    WHEN cardinality(modifiers) = 1 AND modifiers[1] ~ '^[+-]?[0-9]{1,6} days?$' THEN
+                        to_char(tavrin_timestamp(t)::date + substring(modifiers[1] FROM '^[+-]?[0-9]+')::int, 'YYYY-MM-DD')
+                    ELSE tavrin_dateof_text(t, VARIADIC modifiers) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION julianday(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
         SELECT extract(epoch FROM tavrin_timestamp(t))::double precision / 86400.0 + 2440587.5 $$)sql",
-    R"sql(CREATE OR REPLACE FUNCTION strftime(f text, t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime(f text, t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
     DECLARE
         ts timestamp := tavrin_timestamp(t);
         out text := '';
@@ -255,6 +275,13 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN out;
     END $$)sql",
+    // Days and times among plain separators (what the screens print) in one to_char, put into
+    // the statement by the planner; other formats as above.
+    R"sql(CREATE OR REPLACE FUNCTION strftime(f text, t text) RETURNS text LANGUAGE sql STABLE AS $$
+        SELECT CASE WHEN f ~ '^(%[dmYHMS]|[-/:. ])+$' THEN
+                   to_char(tavrin_timestamp(t), replace(replace(replace(replace(replace(replace(f,
+                       '%d', 'DD'), '%m', 'MM'), '%Y', 'YYYY'), '%H', 'HH24'), '%M', 'MI'), '%S', 'SS'))
+               ELSE tavrin_strftime(f, t) END $$)sql",
     // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE

@@ -90,6 +90,16 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"julianday('2008-04-05') - julianday('2008-03-31')", {}, "5"},
         {"strftime('%d/%m/%Y', '2008-04-05 10:11:12')", {}, "05/04/2008"},
         {"strftime('%d/%m/%Y', 'bad')", {}, "<null>"},
+        // a day alone, by whole days, by days and a time
+        {"date('2008-12-31', '+1 day') || '|' || date('2008-03-01', '-1 day') || '|' || date('2008-03-01 23:30:00', '+2 days')",
+         {}, "2009-01-01|2008-02-29|2008-03-03"},
+        {"date(?1, '+1 day') || '|' || date(?1)", {"2008-02-28"}, "2008-02-29|2008-02-28"},
+        {"date(?1, '+1 day')", {Variant::null()}, "<null>"},
+        {"strftime('%d/%m/%Y', '2008-02-29') || '|' || strftime('%Y-%m-%d %H:%M:%S', '2008-04-05 10:11:12') || '|' || "
+         "strftime('%j', '2008-04-05') || '|' || strftime('%d.%m.%Y', ?1)",
+         {"2009-12-31"}, "29/02/2008|2008-04-05 10:11:12|096|31.12.2009"},
+        {"strftime('%d/%m/%Y', ?1)", {Variant::null()}, "<null>"},
+        {"julianday('2008-02-29') - julianday('2008-01-31')", {}, "29"},
         {"datetime('2008-04-05 10:11:12')", {}, "2008-04-05 10:11:12"},
         {"datetime('2008-04-05')", {}, "2008-04-05 00:00:00"},
         {"datetime('bad')", {}, "<null>"},
