@@ -44,6 +44,21 @@ bool PeriodIsInOrder(const QString &period)
     return PeriodIsValid(period) && rt::DateValue(rt::Right(period, 10)) >= rt::DateValue(rt::Left(period, 10));
 }
 
+QString AskFinancialYear(const QString &question, const QString &proposed)
+{
+    for (;;) {
+        const QString period = InputBox(question, QStringLiteral("Enter Financial Year"), proposed);
+        if (period.isEmpty())
+            return period;
+        if (PeriodIsInOrder(period)) {
+            run::YearStartDate = rt::DateValue(rt::Left(period, 10));
+            run::YearEndDate = rt::DateValue(rt::Right(period, 10));
+            return period;
+        }
+        MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
+    }
+}
+
 int NextFinancialYearEntry(data::Connection &connection, const QString &table)
 {
     const rt::Variant top = connection.scalar(QStringLiteral("SELECT MAX(entryno) FROM ") + table);
@@ -161,18 +176,9 @@ void frmYearSelection::Form_Load()
 
 void frmYearSelection::askFirstYear()
 {
-    QString period;
-    for (;;) {
-        period = InputBox(QStringLiteral("Enter Financial Year E.g. 01/04/2007-31/03/2008"),
-                          QStringLiteral("Enter Financial Year"), QString());
-        if (period.isEmpty())
-            return;
-        if (PeriodIsInOrder(period))
-            break;
-        MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
-    }
-    run::YearStartDate = rt::DateValue(rt::Left(period, 10));
-    run::YearEndDate = rt::DateValue(rt::Right(period, 10));
+    const QString period = AskFinancialYear(QStringLiteral("Enter Financial Year E.g. 01/04/2007-31/03/2008"), QString());
+    if (period.isEmpty())
+        return;
     data::Connection &login = run::LoginConnection();
     {
         data::Transaction t(login);

@@ -39,6 +39,9 @@ bool PeriodIsValid(const QString &period);
 // A valid period whose end date is not before its start date; a reversed period names no year's
 // file and is refused wherever a period is typed or chosen.
 bool PeriodIsInOrder(const QString &period);
+// Asks for a financial year (`question`, `proposed` in the box) until one in order is typed, and
+// makes its dates the run's year. The period, or empty when none was given.
+QString AskFinancialYear(const QString &question, const QString &proposed);
 // The next entryno of a FinancialYear table (largest + 1, 1 for an empty table), and a new row.
 // table is "FinancialYear" or "usr.FinancialYear" (the user database seen from a company file).
 int NextFinancialYearEntry(data::Connection &connection, const QString &table);

@@ -279,18 +279,9 @@ void CreateNewFinancialYear()
     const int year = rt::Year(rt::Today());
     const QString proposed =
         QStringLiteral("01/04/%1-31/03/%2").arg(year, 4, 10, QLatin1Char('0')).arg(year + 1, 4, 10, QLatin1Char('0'));
-    QString period;
-    for (;;) {
-        period = InputBox(QStringLiteral("Enter Financial Year E.g. 01/04/2012-31/03/2013"),
-                          QStringLiteral("Enter Financial Year"), proposed);
-        if (period.isEmpty())
-            return;
-        if (PeriodIsInOrder(period))
-            break;
-        MsgBox(QStringLiteral("Please Enter Correct Financial Year"), vbInformation);
-    }
-    run::YearStartDate = rt::DateValue(rt::Left(period, 10));
-    run::YearEndDate = rt::DateValue(rt::Right(period, 10));
+    const QString period = AskFinancialYear(QStringLiteral("Enter Financial Year E.g. 01/04/2012-31/03/2013"), proposed);
+    if (period.isEmpty())
+        return;
     try {
         if (newyear::createYear(period).created)
             run::EndRun();

@@ -183,8 +183,8 @@ bool ChallanScreen::deleteLineOnKey(grid::FlexGrid &grid, int &KeyCode, bool kee
     const int row = grid.Row();
     if (row >= grid.FixedRows() && row < grid.Rows())
         grid.RemoveItem(row);
-    if (keepOne && grid.Rows() <= grid.FixedRows())
-        grid.setRows(grid.FixedRows() + 1);
+    if (keepOne)
+        KeepOneGridLine(grid);
     return true;
 }
 

@@ -154,6 +154,17 @@ void showFinding(const Buttons &toolbar)
         button->setEnabled(index >= 4);
 }
 
+void showSearching(const Buttons &toolbar, forms::Control &entry, forms::Control &frame, forms::Control &search)
+{
+    entry.setEnabled(false);
+    frame.setEnabled(true);
+    search.SetFocus();
+    toolbar[0]->setEnabled(false);
+    showCancel(toolbar);
+    toolbar[3]->setEnabled(false);
+    toolbar[4]->setEnabled(false);
+}
+
 void showFindingWithView(const Buttons &toolbar)
 {
     showCancel(toolbar);
@@ -267,9 +278,7 @@ void printReport(const QString &reportFile, const QString &title, const QString 
                  const std::vector<std::pair<int, QString>> &formulas)
 {
     ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     report->setDiscardSavedData(true);
     report->setSelectionFormula(selection);
     for (const auto &[index, formula] : formulas)
@@ -798,6 +807,17 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
     if (failure->number() == rt::err::ObjectClosed || !failure->description().isEmpty())
         m_failureSaid = true;
     return false;
+}
+
+bool EntryScreen::saveOnCtrlSInCell(grid::FlexGrid &grid, int &KeyAscii)
+{
+    constexpr int CtrlS = 19;
+    if (KeyAscii != CtrlS)
+        return false;
+    KeyAscii = 0;
+    if (grid.commitEdit())
+        Command1_Click(0);
+    return true;
 }
 
 bool EntryScreen::readRecord(const QString &query, const data::Params &params,

@@ -40,6 +40,7 @@ class FlexGrid;
 }
 namespace forms {
 class CommandButton;
+class Control;
 class Frame;
 class Label;
 class PictureBox;
@@ -84,6 +85,9 @@ void showExit(const Buttons &toolbar);
 // A document's find frame open: PRINT, CANCEL (button 5) and the frame's SEARCH (6) and CLOSE (7)
 // enabled; ADD, EDIT, DELETE and VIEW disabled.
 void showFinding(const Buttons &toolbar);
+// A master's search frame open over its entry: the entry closed, the frame open with the focus
+// in `search`, ADD, VIEW and PRINT disabled, button 5 "CANCEL".
+void showSearching(const Buttons &toolbar, forms::Control &entry, forms::Control &frame, forms::Control &search);
 // A find frame opened by a VIEW that keeps its caption and stays enabled: ADD and PRINT disabled,
 // button 5 "CANCEL"; EDIT and DELETE as they were.
 void showFindingWithView(const Buttons &toolbar);
@@ -400,6 +404,10 @@ protected:
     virtual void toolbarOther(int Index) { (void)Index; }
 
     // ---- Save ----
+
+    // Ctrl+S typed in a cell of `grid`: what is being typed counts, so the edit ends first, then
+    // SAVE as toolbar button 0. True when it was Ctrl+S (the key is taken).
+    bool saveOnCtrlSInCell(grid::FlexGrid &grid, int &KeyAscii);
 
     // SAVE: validate (which says what is missing); the question, when there is one; then the
     // screen's save procedure. Saved::Yes after "Record Saved Successfully". Saved::Failed after

@@ -20,6 +20,18 @@ void FindFrameScreen::enabletext(bool on)
         m_entryFrame->setEnabled(on);
 }
 
+void FindFrameScreen::startBrowsing(forms::DTPicker &entryDate, forms::DTPicker &fromDate, forms::DTPicker &toDate,
+                                    grid::FlexGrid &grid, int partNo, const std::function<void()> &fillLists)
+{
+    entryDate.setValue(rt::Variant(rt::Today()));
+    enabletext(false);
+    fromDate.setValue(rt::Variant(run::YearStartDate));
+    toDate.setValue(rt::Variant(run::YearEndDate));
+    grid.setColComboList(partNo, QStringLiteral("..."));
+    fillLists();
+    entry::showBrowse(Command1, {1, 2});
+}
+
 void FindFrameScreen::Form_Resize() { ResizeFormControls(*this); }
 
 void FindFrameScreen::ADDCLICK() { entry::showEntry(Command1); }

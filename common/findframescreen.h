@@ -91,6 +91,12 @@ protected:
     grid::FindGrid *makeFindList(grid::FindGrid *&slot, double width, double height, const QString &format,
                                  std::initializer_list<double> widths = {}, double top = 800);
 
+    // The load's start of browsing a slip of items: `entryDate` today, the entry closed, the find
+    // frame's dates the financial year, the item column's cell button and the grid's lists
+    // (`fillLists`), then EDIT and DELETE closed.
+    void startBrowsing(forms::DTPicker &entryDate, forms::DTPicker &fromDate, forms::DTPicker &toDate,
+                       grid::FlexGrid &grid, int partNo, const std::function<void()> &fillLists);
+
     // ---- Keys ----
 
     // The line grid of items: a lookup column's cell button opens `pick` for the row, the part

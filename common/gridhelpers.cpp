@@ -98,6 +98,12 @@ void ClearGridRow(grid::FlexGrid &grid, std::int16_t row)
         grid.setTextMatrix(row, col, QString());
 }
 
+void KeepOneGridLine(grid::FlexGrid &grid)
+{
+    if (grid.Rows() <= grid.FixedRows())
+        grid.setRows(grid.FixedRows() + 1);
+}
+
 void ResetFlexGrid(grid::FlexGrid &grid)
 {
     grid.setRows(1);
@@ -128,11 +134,17 @@ void SortListViewByColumn(forms::ListView &list, std::int16_t column)
     list.setSorted(true);
 }
 
-void ClearReportFormulas()
+reports::ReportControl &MainReport()
 {
     reports::ReportControl *report = run::MainReportControl;
     if (!report)
         rt::raise(rt::err::ObjectRequired);
+    return *report;
+}
+
+void ClearReportFormulas()
+{
+    reports::ReportControl *report = &MainReport();
     for (int i = 0; i <= 10; ++i)
         report->setFormulas(i, QString());
     // The print routines rely on this pause before they set up the next report.

@@ -19,6 +19,9 @@ class ListView;
 namespace grid {
 class FlexGrid;
 } // namespace grid
+namespace reports {
+class ReportControl;
+} // namespace reports
 namespace rt {
 class Date;
 } // namespace rt
@@ -39,6 +42,8 @@ bool GridColumnFilled(grid::FlexGrid &grid, std::int16_t keyColumn, std::int32_t
 
 // Empties every cell of the row; the row stays.
 void ClearGridRow(grid::FlexGrid &grid, std::int16_t row);
+// A grid left with no data row gets one empty line back, so there is always a line to type in.
+void KeepOneGridLine(grid::FlexGrid &grid);
 // Only the heading row, then four empty data rows.
 void ResetFlexGrid(grid::FlexGrid &grid);
 // Removes the selected row: the rows below move up (columns 1 on; column 0 stays as it was).
@@ -65,6 +70,8 @@ void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose);
 // Sorts the list view by the column (0 = first), reversing the direction at each call.
 void SortListViewByColumn(forms::ListView &list, std::int16_t column);
 
+// The main window's report control; "Object required" (424) when none is set.
+reports::ReportControl &MainReport();
 // Empties formulas 0 to 10 of the main window's report control, then waits one second.
 // Raises "Object required" (424) when no main report control is set.
 void ClearReportFormulas();

@@ -1,5 +1,6 @@
 #include "complaints/complaintprint.h"
 
+#include "common/gridhelpers.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "state/runstate.h"
@@ -9,9 +10,7 @@ namespace complaints {
 void printOnMainReport(const QString &reportFile, const QString &selection, const QString &formula,
                        const QString &title)
 {
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     report->setDiscardSavedData(true);
     report->setSelectionFormula(selection);
     report->setFormulas(0, formula);

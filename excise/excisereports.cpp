@@ -76,9 +76,7 @@ bool ExciseRegisterScreen::periodInOrder()
 
 void ExciseRegisterScreen::print(const QString &reportFile, const QString &title, const QStringList &formulas)
 {
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     ClearReportFormulas();
     report->setDiscardSavedData(true);
     report->setSelectionFormula(QString());
@@ -93,9 +91,7 @@ void ExciseRegisterScreen::print(const QString &reportFile, const QString &title
 void ExciseRegisterScreen::printSelected(const QString &reportFile, const QString &title, const QString &selection,
                                          const QStringList &formulas)
 {
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     ClearReportFormulas();
     report->setDiscardSavedData(true);
     report->setSelectionFormula(QString());

@@ -59,13 +59,7 @@ void FindEntryScreen::showLines(const std::vector<QStringList> &lines)
 
 void FindEntryScreen::startFinding(forms::Control *entryFrame)
 {
-    entryFrame->setEnabled(false);
-    Frame2->setEnabled(true);
-    txtSearch->SetFocus();
-    Command1[0]->setEnabled(false);
-    entry::showCancel(Command1);
-    Command1[3]->setEnabled(false);
-    Command1[4]->setEnabled(false);
+    entry::showSearching(Command1, *entryFrame, *Frame2, *txtSearch);
     fillGrid();
 }
 

@@ -114,9 +114,7 @@ QString ReturnScreen::companySelection() const
 void ReturnScreen::buildAndPrint(const QString &reportFile, const QString &selection)
 {
     try {
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         filltables();
         ClearReportFormulas();
         const excise::InvoiceRange range = excise::invoiceRange(run::CompanyConnection(), *m_month);

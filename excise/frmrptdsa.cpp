@@ -237,9 +237,7 @@ void FrmRptDSA::cmdOk_Click()
         }
         FillTmpDSA();
 
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         ClearReportFormulas();
         ClearReportFormulas();
         const QString file = run::BasePath + (m_request.nil ? QStringLiteral("\\Reports\\RptDSANIL.rpt")

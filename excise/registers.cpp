@@ -15,13 +15,9 @@ rt::Date nextDay(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
 
 double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : v.toDouble(); }
 
-// Half of an amount in whole rupees, an exact half to the even neighbour.
-QString halfInRupees(const QString &amount)
-{
-    return QStringLiteral("(CASE WHEN abs(%1 / 2.0 - CAST(%1 / 2.0 AS INTEGER)) = 0.5 THEN 2 * round(%1 / 4.0) "
-                          "ELSE round(%1 / 2.0) END)")
-        .arg(amount);
-}
+// Half of an amount in whole rupees, an exact half to the even neighbour: the statements' round
+// is half to even on both engines, so one call per amount does it.
+QString halfInRupees(const QString &amount) { return QStringLiteral("round(%1 / 2.0)").arg(amount); }
 
 const QString AnyDuty = QStringLiteral(
     "(COALESCE(h.cenvat, 0) <> 0 OR COALESCE(h.edamt, 0) <> 0 OR COALESCE(h.hedamt, 0) <> 0 OR COALESCE(h.cvd, 0) <> 0)");

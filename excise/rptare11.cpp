@@ -1,6 +1,7 @@
 #include "excise/rptare11.h"
 
 #include "common/dataaccess.h"
+#include "common/gridhelpers.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
@@ -76,9 +77,7 @@ void RptARE11::print(const QString &reportFile)
         return;
     }
     try {
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         report->setDiscardSavedData(true);
         report->setSelectionFormula(invoiceSelection());
         report->setFormulas(0, QString());

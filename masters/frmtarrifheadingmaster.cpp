@@ -141,13 +141,7 @@ void frmTarrifHeadingMaster::toolbarDelete()
 
 void frmTarrifHeadingMaster::toolbarView()
 {
-    Frame1->setEnabled(false);
-    Frame2->setEnabled(true);
-    txtSearch->SetFocus();
-    Command1[0]->setEnabled(false);
-    entry::showCancel(Command1);
-    Command1[3]->setEnabled(false);
-    Command1[4]->setEnabled(false);
+    entry::showSearching(Command1, *Frame1, *Frame2, *txtSearch);
     txtSearch_Change();
 }
 

@@ -165,8 +165,7 @@ void frmEmpMst::toolbarEdit()
     }
     const QString number = rt::Trim(run::HelpResult.value(1));
     EDITCLICK();
-    showrecord(QStringLiteral("SELECT * FROM PAYROLLEmpMast where clientcode=? AND EmpNo=?"),
-               {run::CompanyCode, rt::CLng(rt::Variant(number))});
+    showrecord(rt::CLng(rt::Variant(number)));
     enabletext(true);
     LoadPayrollRates();
 }
@@ -395,10 +394,19 @@ QString frmEmpMst::DesigName(std::int32_t number)
                         QStringLiteral("DesgName"), {number, run::CompanyCode});
 }
 
-void frmEmpMst::showrecord(const QString &query, const data::Params &params)
+void frmEmpMst::showrecord(std::int32_t empNo)
 {
+    // The row with its department, designation, branch and bank names, by one statement (a code
+    // left empty looks up as 0).
+    static const QString query = QStringLiteral(
+        "SELECT e.*, "
+        "(SELECT DeptName FROM PAYROLLDept WHERE deptno = COALESCE(e.DeptNo, 0) AND clientcode = e.clientcode) AS shownDept, "
+        "(SELECT DesgName FROM PAYROLLDesg WHERE desgno = COALESCE(e.DesignNo, 0) AND clientcode = e.clientcode) AS shownDesg, "
+        "(SELECT txtname FROM payrollbranchmaster WHERE branchcode = COALESCE(e.branchcode, 0)) AS shownBranch, "
+        "(SELECT partyNAME FROM PartyMaster WHERE partycode = COALESCE(e.BANKCODE, 0)) AS shownBank "
+        "FROM PAYROLLEmpMast e WHERE e.clientcode = ? AND e.EmpNo = ?");
     try {
-        readRecord(query, params, [this](const entry::Record &r) {
+        readRecord(query, {run::CompanyCode, empNo}, [this](const entry::Record &r) {
             const auto text = [&r](const char *column) {
                 const rt::Variant v = r[QString::fromLatin1(column)];
                 return v.isNull() ? QString() : rt::CStr(v);
@@ -411,10 +419,6 @@ void frmEmpMst::showrecord(const QString &query, const data::Params &params)
                 const rt::Variant v = r[QString::fromLatin1(column)];
                 if (!v.isNull())
                     picker->setValue(v);
-            };
-            const auto code = [&r](const char *column) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
-                return v.isNull() ? 0 : rt::CLng(v);
             };
             CmbEmpType->setText(text("type"));
             txtEmpNo->setText(number("empno"));
@@ -431,28 +435,13 @@ void frmEmpMst::showrecord(const QString &query, const data::Params &params)
             cmbYrOfPass->setText(text("YrOfPass"));
             txtExp->setText(number("Exp"));
             txtAdd->setText(text("address"));
-            // The department, designation, branch and bank names, by one statement.
-            std::vector<rt::Variant> names(4);
-            try {
-                data::Recordset n(run::CompanyConnection(),
-                                  QStringLiteral("select (SELECT DeptName FROM PAYROLLDept WHERE deptno=? and clientcode=?), "
-                                                 "(SELECT DesgName FROM PAYROLLDesg WHERE desgno=? and clientcode=?), "
-                                                 "(select txtname from payrollbranchmaster where branchcode=?), "
-                                                 "(select partyNAME from PartyMaster where partycode=?)"),
-                                  {code("DeptNo"), run::CompanyCode, code("DesignNo"), run::CompanyCode, code("branchcode"),
-                                   code("BANKCODE")});
-                if (!n.EOF())
-                    for (int i = 0; i < 4; ++i)
-                        names[size_t(i)] = n.value(i);
-            } catch (const rt::Error &e) {
-                ShowErrorMessage(e);
-            }
-            const auto name = [&](int i) {
-                return names[size_t(i)].isNull() ? QString() : rt::Trim(rt::CStr(names[size_t(i)]));
+            const auto name = [&r](const char *column) {
+                const rt::Variant v = r[QString::fromLatin1(column)];
+                return v.isNull() ? QString() : rt::Trim(rt::CStr(v));
             };
-            CmbDeptNo->setText(name(0));
-            CmbDesigNo->setText(name(1));
-            txtbranch->setText(name(2));
+            CmbDeptNo->setText(name("shownDept"));
+            CmbDesigNo->setText(name("shownDesg"));
+            txtbranch->setText(name("shownBranch"));
             txtGrade->setText(text("Grade"));
             txtBasic->setText(number("Basic"));
             txtHra->setText(number("Hra"));
@@ -479,7 +468,7 @@ void frmEmpMst::showrecord(const QString &query, const data::Params &params)
             for (forms::TextBox *box : {txtDA, txtmisall, txtwashall, txtothall1, txtothall2, txtothall3, txtothall4,
                                         txtadvance, txtdress, txtothded1, txtothded2, txtothded3, txtroom})
                 box->setText(number(box->Name().toLatin1().constData()));
-            txtBankName->setText(name(3));
+            txtBankName->setText(name("shownBank"));
             cmbOTType->setText(text("cmbOTType"));
             cmbotcalon->setText(text("cmbotcalon"));
             txtATT->setText(number("txtATT"));

@@ -102,7 +102,7 @@ public:
     bool validate() override;
     bool savrecord() override;
     void cleartext() override;
-    void showrecord(const QString &query, const data::Params &params);
+    void showrecord(std::int32_t empNo);
     void ADDCLICK() override;
     void EDITCLICK() override;
     void CANCELCLICK() override;

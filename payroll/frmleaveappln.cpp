@@ -1,6 +1,7 @@
 #include "payroll/frmleaveappln.h"
 
 #include "common/dataaccess.h"
+#include "common/gridhelpers.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
@@ -235,9 +236,7 @@ void frmLeaveAppln::toolbarSave()
 void frmLeaveAppln::printApplication(std::int32_t appNo)
 {
     try {
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         report->setDiscardSavedData(true);
         report->setSelectionFormula(
             QStringLiteral("{LeaveTbl.AppNo}=%1 and {LeaveTbl.clientcode}=%2").arg(appNo).arg(run::CompanyCode));

@@ -138,9 +138,7 @@ void frmPaySlipRpt::employeePick(int KeyAscii)
 void frmPaySlipRpt::preview()
 {
     ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     const QString month = payroll::monthSlipSelection(run::CompanyCode, DtpMY->date());
     report->setDiscardSavedData(true);
     if (cmbEmpName->Text().isEmpty())

@@ -2,6 +2,7 @@
 
 #include "common/inpututils.h"
 #include "common/stockonhand.h"
+#include "production/materiallines.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -49,13 +50,7 @@ std::vector<SheetLine> linesFromEntries(data::Connection &connection, int compan
     std::vector<SheetLine> lines;
     for (; !rs.EOF(); rs.MoveNext()) {
         SheetLine l;
-        l.srno = int(number(rs.value(0)));
-        l.partNo = rt::Trim(rs.value(1).toStringOr());
-        l.description = rt::Trim(rs.value(2).toStringOr());
-        l.unit = rs.value(3).toStringOr();
-        l.bomQty = number(rs.value(4));
-        l.consumes = number(rs.value(5));
-        l.material = std::int32_t(number(rs.value(6)));
+        production::readMaterialColumns(rs, l);
         l.rate = number(rs.value(7));
         l.amount = l.rate * l.consumes;
         lines.push_back(l);
@@ -215,13 +210,7 @@ bool readSheet(data::Connection &connection, std::int32_t entryNo, Sheet &sheet)
                           {entryNo});
     for (; !lines.EOF(); lines.MoveNext()) {
         SheetLine l;
-        l.srno = int(number(lines.value(0)));
-        l.partNo = rt::Trim(lines.value(1).toStringOr());
-        l.description = rt::Trim(lines.value(2).toStringOr());
-        l.unit = lines.value(3).toStringOr();
-        l.bomQty = number(lines.value(4));
-        l.consumes = number(lines.value(5));
-        l.material = std::int32_t(number(lines.value(6)));
+        production::readMaterialColumns(lines, l);
         l.stock = number(lines.value(7));
         l.rate = number(lines.value(8));
         l.amount = number(lines.value(9));

@@ -427,13 +427,8 @@ void FRMBOM::fa_KeyPress(int &KeyAscii)
 void FRMBOM::fa_KeyPressEdit(int Row, int Col, int &KeyAscii)
 {
     (void)Row;
-    if (KeyAscii == CtrlS) {
-        // The figure being typed counts: the edit ends first.
-        KeyAscii = 0;
-        if (fa->commitEdit())
-            Command1_Click(0);
+    if (saveOnCtrlSInCell(*fa, KeyAscii))
         return;
-    }
     if (Col == ItemSizeCol || Col == DescriptionCol)
         KeyAscii = 0;
 }

@@ -222,13 +222,7 @@ void FRMWIP::Form_Load()
     try {
         PrepareForm(*this);
         AddMode = EditMode = false;
-        dtpEntDt->setValue(rt::Variant(rt::Today()));
-        enabletext(false);
-        DTPicker2->setValue(rt::Variant(run::YearStartDate));
-        DTPicker3->setValue(rt::Variant(run::YearEndDate));
-        fa->setColComboList(ColPartNo, QStringLiteral("..."));
-        FillGirdCombo();
-        entry::showBrowse(Command1, {1, 2});
+        startBrowsing(*dtpEntDt, *DTPicker2, *DTPicker3, *fa, ColPartNo, [this] { FillGirdCombo(); });
         m_sepli = setting("sepli") == QLatin1String("Y");
         m_sepwi = setting("sepwi") == QLatin1String("Y");
         if (run::DrillDownNumber != 0 && run::DrillDownType == QLatin1String("WIP")) {

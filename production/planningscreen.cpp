@@ -364,13 +364,8 @@ void PlanningScreen::fa_KeyPress(int &KeyAscii)
 void PlanningScreen::fa_KeyPressEdit(int Row, int Col, int &KeyAscii)
 {
     (void)Row;
-    if (KeyAscii == CtrlS) {
-        // What is being typed counts: the edit ends first.
-        KeyAscii = 0;
-        if (fa->commitEdit())
-            Command1_Click(0);
+    if (saveOnCtrlSInCell(*fa, KeyAscii))
         return;
-    }
     if (KeyAscii >= 32 && typingDiscarded(Col))
         KeyAscii = 0;
 }

@@ -65,9 +65,7 @@ void rptchartreport::cmdOk_Click()
         if (forms::MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
             return;
         ClearReportFormulas();
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         for (const char *file : {"RPTCHART.rpt", "RPTCHARTDTL.rpt"}) {
             report->setDiscardSavedData(true);
             report->setSelectionFormula(QString());

@@ -3,6 +3,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/stockonhand.h"
+#include "production/materiallines.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
@@ -390,13 +391,7 @@ bool readWipEntry(data::Connection &cn, std::int32_t entryNo, WipEntry &e)
                       {entryNo});
     for (; !d.EOF(); d.MoveNext()) {
         WipLine l;
-        l.srno = int(num(d.value(0)));
-        l.partNo = rt::Trim(d.value(1).toStringOr());
-        l.description = rt::Trim(d.value(2).toStringOr());
-        l.unit = d.value(3).toStringOr();
-        l.bomQty = num(d.value(4));
-        l.consumes = num(d.value(5));
-        l.material = std::int32_t(num(d.value(6)));
+        readMaterialColumns(d, l);
         l.stock = num(d.value(7));
         l.rate = num(d.value(8));
         l.amount = num(d.value(9));

@@ -8,6 +8,7 @@
 namespace purchase {
 
 using sales::amountOf;
+using sales::ledgerOfTaxName;
 using sales::nameOfCode;
 using sales::toPaise;
 
@@ -15,12 +16,7 @@ const char *const BillFamily = "purchase bills";
 
 BillLedgers BillLedgers::read(data::Connection &cn)
 {
-    const auto byTax = [&](const char *taxName) {
-        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where TAXNAME=? "
-                                                 "order by partycode desc limit 1"),
-                                  {QString::fromLatin1(taxName)})
-                            .toStringOr());
-    };
+    const auto byTax = [&](const char *taxName) { return ledgerOfTaxName(cn, taxName); };
     const auto standard = [&](int code) {
         return rt::Trim(
             cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? and suptypecode between 1 "

@@ -302,8 +302,7 @@ void frmGINEntry::readLines(data::Connection &cn, const entry::Record &head)
         }
     }
     calTotal();
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
+    KeepOneGridLine(*fa);
 }
 
 void frmGINEntry::calTotal()
@@ -448,9 +447,7 @@ void frmGINEntry::printNote(PrintFrom from)
         return;
     if (from != PrintFrom::Save)
         ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     report->setDiscardSavedData(true);
     report->setSelectionFormula(selectionFormula(from));
     report->setFormulas(0, QString());

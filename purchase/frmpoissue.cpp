@@ -25,7 +25,7 @@ const char *const GridCaptions[frmPOIssue::GridColumns] = {"Item Size", "Descrip
 
 } // namespace
 
-frmPOIssue::frmPOIssue() : OrderScreen(QStringLiteral("frmPOIssue")) {}
+frmPOIssue::frmPOIssue() : SupplierOrderScreen(QStringLiteral("frmPOIssue")) {}
 
 void frmPOIssue::CreateControls()
 {

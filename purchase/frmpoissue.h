@@ -8,14 +8,14 @@
 // stand in the find frame. A save writes the head, the lines and every open line's balance in one
 // transaction, the entry number (and with automatic numbering the order number) taken inside it.
 
-#include "sales/orderscreen.h"
+#include "purchase/supplierorderscreen.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class frmPOIssue : public OrderScreen {
+class frmPOIssue : public SupplierOrderScreen {
     Q_OBJECT
 public:
     frmPOIssue();
@@ -29,23 +29,13 @@ public:
 
     // The header frame.
     forms::ComboBox *cmbcustname = nullptr;
-    forms::TextBox *txtammdno = nullptr;
-    forms::TextBox *txtyourRef = nullptr;
     forms::TextBox *txtEntryno = nullptr;
-    forms::Frame *Frame2 = nullptr;
-    forms::CommandButton *cmdRequ = nullptr;
-    forms::TextBox *txtrequno = nullptr;
     forms::CommandButton *cmdNewCust = nullptr;
     forms::CommandButton *cmdnewitem = nullptr;
     forms::CheckBox *CheckBox1 = nullptr;
 
     // The detail frame: the lines, the floating size box, the terms frame and the total.
     forms::TextBox *cmbTax = nullptr;
-    forms::TextBox *txtremark = nullptr;
-
-    // The find frame.
-    forms::DTPicker *DTPicker2 = nullptr;
-    forms::DTPicker *DTPicker3 = nullptr;
 
     // Read when the screen loads; the supplier and the requisition the entry holds.
     QString PartyType = QStringLiteral("Supplier");

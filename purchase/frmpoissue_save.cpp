@@ -24,7 +24,6 @@ using forms::MsgBox;
 namespace {
 
 const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
-const QString kUsedNumber = QStringLiteral("You Allready Enter This PO No.");
 
 QString numberText(double v) { return rt::CStr(v); }
 
@@ -156,16 +155,10 @@ bool frmPOIssue::validate()
     // A number the save takes itself is checked there, not the proposal on screen.
     const bool taken = AddMode && setting("invno") == QLatin1String("Y");
     if (!taken && setting("chkduplicateposave") == QLatin1String("N") &&
-        duplicateNumber(cn, rt::Trim(txtPO->Text()), partyCode(cmbcustname->Text()))) {
-        MsgBox(kUsedNumber, forms::vbOKOnly);
-        txtPO->SetFocus();
+        duplicateNumber(cn, rt::Trim(txtPO->Text()), partyCode(cmbcustname->Text())))
+        return refuseUsedNumber();
+    if (refuseNoLines(ColDescription))
         return false;
-    }
-    if (fa->TextMatrix(1, ColDescription).isEmpty()) {
-        MsgBox(QStringLiteral("Fill One of PartNumber In List"), forms::vbOKOnly);
-        fa->SetFocus();
-        return false;
-    }
     const QString quoted = quotedRefusal(cn, readOrder());
     if (!quoted.isEmpty())
         return entry::refuseEntry(quoted, fa);
@@ -177,34 +170,22 @@ bool frmPOIssue::validate()
 entry::Fields frmPOIssue::headFields()
 {
     const Order &o = *m_saving;
-    return {{"oano", o.taxLedger},
-            {"CustCode", o.supplier},
-            {"PONo", m_takenNumber},
-            {"PONUMBER", NumericValue(m_takenNumber)},
-            {"PoDate", rt::Variant(DTPCust->date().datePart())},
-            {"prjno", txtProjNo},
-            {"prjdescr", txtprojname},
-            {"buyerNm", txtbuyername},
-            {"drawingPer", NumericValue(txtdrawcharg->Text())},
-            {"amendmentno", NumericValue(txtammdno->Text())},
-            {"YourRef", txtyourRef, entry::As::Trimmed},
-            {"KindAttn", txtKindAttn, entry::As::Trimmed},
-            {"requentryno", RequisitionEntry},
-            {"clientcode", run::CompanyCode},
-            {"TotalAmt", o.total},
-            {"Amtword", AmountInWords(o.total)},
-            {"payment", txtpayment, entry::As::Trimmed},
-            {"exedcess", txtexed},
-            {"vat", numberText(o.tax)},
-            {"usercode", run::LoginUserId},
-            {"Freight", txtfreight},
-            {"octroi", txtoctroi},
-            {"deliveryschdt", txtdelsch},
-            {"other", txtother},
-            {"txtpandf", txtpandf},
-            {"poclose", 0},
-            {"remark", txtremark},
-            {"potype", QStringLiteral("IPO")}};
+    entry::Fields fields = {{"oano", o.taxLedger},
+                            {"CustCode", o.supplier},
+                            {"PONo", m_takenNumber},
+                            {"PONUMBER", NumericValue(m_takenNumber)},
+                            {"PoDate", rt::Variant(DTPCust->date().datePart())},
+                            {"requentryno", RequisitionEntry},
+                            {"clientcode", run::CompanyCode},
+                            {"TotalAmt", o.total},
+                            {"Amtword", AmountInWords(o.total)},
+                            {"vat", numberText(o.tax)},
+                            {"usercode", run::LoginUserId},
+                            {"txtpandf", txtpandf},
+                            {"potype", QStringLiteral("IPO")}};
+    const entry::Fields terms = termsFields();
+    fields.insert(fields.end(), terms.begin(), terms.end());
+    return fields;
 }
 
 bool frmPOIssue::saverecord()
@@ -231,7 +212,7 @@ bool frmPOIssue::saverecord()
         }
         // Checked again inside the write: another desk may have saved meanwhile.
         if (checkNumber && duplicateNumber(cn, m_takenNumber, m_saving->supplier))
-            entry::refuse(kUsedNumber, txtPO, forms::vbOKOnly);
+            entry::refuse(UsedNumberText, txtPO, forms::vbOKOnly);
         Order quotedCheck = *m_saving;
         quotedCheck.number = m_takenNumber;
         const QString quoted = quotedRefusal(cn, quotedCheck);
@@ -272,30 +253,16 @@ void frmPOIssue::writeLines(data::Connection &cn, const rt::Variant &headKey)
 
 bool frmPOIssue::showrecord(const QString &query, const data::Params &params)
 {
-    const auto number = [](const rt::Variant &v) { return rt::CStr(NumericValue(v.toStringOr())); };
-    const entry::Fields fields = {
+    entry::Fields fields = {
         {"oano", cmbTax, [](const rt::Variant &v) {
              return rt::Trim(GetTextValue(kPartyNameByCode, QStringLiteral("partyname"), {NumericValue(v.toStringOr())}));
          }},
         {"CustCode", cmbcustname, entry::lookup(kPartyNameByCode, QStringLiteral("partyname"))},
-        entry::Field::shownOnly("PONo", txtPO, entry::As::Trimmed),
-        entry::Field::shownOnly("prjno", txtProjNo, entry::As::Trimmed),
-        entry::Field::shownOnly("prjdescr", txtprojname, entry::As::Trimmed),
-        entry::Field::shownOnly("buyerNm", txtbuyername, entry::As::Trimmed),
-        {"drawingPer", txtdrawcharg, number},
-        entry::Field::shownOnly("payment", txtpayment),
-        entry::Field::shownOnly("exedcess", txtexed),
-        entry::Field::shownOnly("Freight", txtfreight),
-        entry::Field::shownOnly("octroi", txtoctroi),
-        entry::Field::shownOnly("deliveryschdt", txtdelsch),
-        entry::Field::shownOnly("remark", txtremark),
-        entry::Field::shownOnly("other", txtother),
         entry::Field::shownOnly("txtpandf", txtpandf),
-        {"vat", txtvat, number},
-        entry::Field::shownOnly("amendmentno", txtammdno, entry::As::Trimmed),
-        entry::Field::shownOnly("YourRef", txtyourRef, entry::As::Trimmed),
-        entry::Field::shownOnly("KindAttn", txtKindAttn, entry::As::Trimmed),
+        {"vat", txtvat, [](const rt::Variant &v) { return rt::CStr(NumericValue(v.toStringOr())); }},
     };
+    const entry::Fields terms = termsShown(entry::As::Text);
+    fields.insert(fields.end(), terms.begin(), terms.end());
     return readRecord(query, params, [&](const entry::Record &r) {
         SupplierCode = std::int32_t(r["CustCode"].toDoubleOr(0));
         run::WorkLookupPartyCode = SupplierCode;

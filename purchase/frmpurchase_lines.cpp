@@ -116,6 +116,14 @@ void frmPurchase::itemPick(int row)
             return;
         }
         run::HelpResult.clear();
+        // Both lookups answer the description, the part number and the unit's code first.
+        const auto showPicked = [&](const QStringList &h) {
+            fa->setTextMatrix(row, ColDescription, h.value(0));
+            fa->setTextMatrix(row, ColPartNo, h.value(1));
+            fa->setTextMatrix(row, ColUnit,
+                              rt::Trim(GetTextValue(QStringLiteral("select unitname from UnitMaster where unitcode=?"),
+                                                    QStringLiteral("unitname"), {rt::Val(h.value(2))})));
+        };
         if (setting("M") == QLatin1String("N")) {
             QString sql = QStringLiteral(
                               "select p.description, p.partno, d.unitcode, d.rate, d.okqty, d.size1, h.GinNo1, "
@@ -136,11 +144,7 @@ void frmPurchase::itemPick(int row)
                 fa->cancelEdit();
             if (chosen()) {
                 const QStringList h = run::HelpResult;
-                fa->setTextMatrix(row, ColDescription, h.value(0));
-                fa->setTextMatrix(row, ColPartNo, h.value(1));
-                fa->setTextMatrix(row, ColUnit,
-                                  rt::Trim(GetTextValue(QStringLiteral("select unitname from UnitMaster where unitcode=?"),
-                                                        QStringLiteral("unitname"), {rt::Val(h.value(2))})));
+                showPicked(h);
                 fa->setTextMatrix(row, ColQty, h.value(12));
                 fa->setTextMatrix(row, ColRate, h.value(3));
                 fa->setTextMatrix(row, ColSize, h.value(5));
@@ -165,11 +169,7 @@ void frmPurchase::itemPick(int row)
                 fa->cancelEdit();
             if (chosen()) {
                 const QStringList h = run::HelpResult;
-                fa->setTextMatrix(row, ColDescription, h.value(0));
-                fa->setTextMatrix(row, ColPartNo, h.value(1));
-                fa->setTextMatrix(row, ColUnit,
-                                  rt::Trim(GetTextValue(QStringLiteral("select unitname from UnitMaster where unitcode=?"),
-                                                        QStringLiteral("unitname"), {rt::Val(h.value(2))})));
+                showPicked(h);
                 fa->setTextMatrix(row, ColRate, h.value(3));
             }
         }

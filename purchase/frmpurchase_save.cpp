@@ -580,9 +580,7 @@ void frmPurchase::printPurchase()
                forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
         return;
     ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     report->setDiscardSavedData(true);
     report->setSelectionFormula(selectionFormula());
     report->setWindowTitle(QStringLiteral("Purchase Entry"));

@@ -29,7 +29,7 @@ bool chosen() { return !run::HelpResult.isEmpty() && !run::HelpResult.at(0).isEm
 
 } // namespace
 
-FrmSubContractPo::FrmSubContractPo() : OrderScreen(QStringLiteral("FrmSubContractPo")) {}
+FrmSubContractPo::FrmSubContractPo() : SupplierOrderScreen(QStringLiteral("FrmSubContractPo")) {}
 
 double FrmSubContractPo::lineAmount(double quantity, double kg, double rate)
 {

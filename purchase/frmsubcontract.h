@@ -9,14 +9,14 @@
 // ADD opens it again. A save writes head and lines in one transaction, the entry number taken
 // inside it.
 
-#include "sales/orderscreen.h"
+#include "purchase/supplierorderscreen.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class FrmSubContractPo : public OrderScreen {
+class FrmSubContractPo : public SupplierOrderScreen {
     Q_OBJECT
 public:
     FrmSubContractPo();
@@ -34,19 +34,8 @@ public:
     forms::ComboBox *cmbPo = nullptr;         // the customer's order number
     forms::CommandButton *cmdPO = nullptr;
     forms::TextBox *txtentryno = nullptr;
-    forms::TextBox *txtammdno = nullptr;
-    forms::TextBox *txtyourRef = nullptr;
     forms::TextBox *Text3 = nullptr;
-    forms::Frame *Frame2 = nullptr;           // the requisition: never shown
-    forms::CommandButton *cmdRequ = nullptr;
-    forms::TextBox *txtrequno = nullptr;
-
-    // The terms frame.
-    forms::TextBox *txtremark = nullptr;
-
-    // The find frame.
-    forms::DTPicker *DTPicker2 = nullptr;
-    forms::DTPicker *DTPicker3 = nullptr;
+    // Frame2, the requisition, is never shown on a work order.
 
     QString PartyType = QStringLiteral("Sub Contractor");
     // The customer last split from cmbcust; kept until the next split.

@@ -17,7 +17,6 @@ using forms::MsgBox;
 
 namespace {
 
-const QString kUsedNumber = QStringLiteral("You Allready Enter This PO No.");
 const QString kSubContractorByName =
     QStringLiteral("select partycode from PartyMaster where partytype='Sub Contractor' and partyname=?");
 
@@ -59,16 +58,10 @@ bool FrmSubContractPo::validate()
         MsgBox(QStringLiteral("Can not Record,because PO Number Is Blank"), forms::vbOKOnly);
         return false;
     }
-    if (AddMode && numberUsed(run::CompanyConnection(), txtPO->Text(), run::WorkLookupPartyCode)) {
-        MsgBox(kUsedNumber, forms::vbOKOnly);
-        txtPO->SetFocus();
+    if (AddMode && numberUsed(run::CompanyConnection(), txtPO->Text(), run::WorkLookupPartyCode))
+        return refuseUsedNumber();
+    if (refuseNoLines(ColDescription))
         return false;
-    }
-    if (fa->TextMatrix(1, ColDescription).isEmpty()) {
-        MsgBox(QStringLiteral("Fill One of PartNumber In List"), forms::vbOKOnly);
-        fa->SetFocus();
-        return false;
-    }
     return true;
 }
 
@@ -117,30 +110,18 @@ entry::Fields FrmSubContractPo::headFields() const
     const Order &o = *m_saving;
     const QString vat = (Option1->Value() ? QStringLiteral("VAT-") : QStringLiteral("CST-")) +
                         rt::CStr(NumericValue(txtvat->Text()));
-    return {{"CustCode", o.subContractor},
-            {"PONo", rt::Variant(o.number)},
-            {"PoDate", rt::Variant(DTPCust->date().datePart())},
-            {"prjno", txtProjNo},
-            {"prjdescr", txtprojname},
-            {"buyerNm", txtbuyername},
-            {"drawingPer", NumericValue(txtdrawcharg->Text())},
-            {"amendmentno", NumericValue(txtammdno->Text())},
-            {"YourRef", txtyourRef, entry::As::Trimmed},
-            {"KindAttn", txtKindAttn, entry::As::Trimmed},
-            {"requentryno", rt::Variant(rt::Trim(cmbPo->Text()))},
-            {"clientcode", o.customer},
-            {"payment", txtpayment, entry::As::Trimmed},
-            {"exedcess", txtexed},
-            {"vat", rt::Variant(vat)},
-            {"Freight", txtfreight},
-            {"octroi", txtoctroi},
-            {"deliveryschdt", txtdelsch},
-            {"remark", txtremark},
-            {"other", txtother},
-            {"poclose", 0},
-            {"TotalAmt", o.total},
-            {"Amtword", rt::Variant(AmountInWords(o.total))},
-            {"potype", rt::Variant(QStringLiteral("SPO"))}};
+    entry::Fields fields = {{"CustCode", o.subContractor},
+                            {"PONo", rt::Variant(o.number)},
+                            {"PoDate", rt::Variant(DTPCust->date().datePart())},
+                            {"requentryno", rt::Variant(rt::Trim(cmbPo->Text()))},
+                            {"clientcode", o.customer},
+                            {"vat", rt::Variant(vat)},
+                            {"TotalAmt", o.total},
+                            {"Amtword", rt::Variant(AmountInWords(o.total))},
+                            {"potype", rt::Variant(QStringLiteral("SPO"))}};
+    const entry::Fields terms = termsFields();
+    fields.insert(fields.end(), terms.begin(), terms.end());
+    return fields;
 }
 
 bool FrmSubContractPo::saverecord()
@@ -156,7 +137,7 @@ bool FrmSubContractPo::saverecord()
             m_takenEntry = GetNextNumber(QStringLiteral("select max(entryno) from POHeader"));
             // Checked again inside the write: another desk may have saved the number meanwhile.
             if (numberUsed(cn, m_saving->number, m_saving->subContractor))
-                entry::refuse(kUsedNumber, txtPO, forms::vbOKOnly);
+                entry::refuse(UsedNumberText, txtPO, forms::vbOKOnly);
         } else {
             m_takenEntry = std::int32_t(rt::Val(txtentryno->Text()));
         }
@@ -193,25 +174,9 @@ void FrmSubContractPo::writeLines(data::Connection &cn, const rt::Variant &headK
 
 bool FrmSubContractPo::showrecord(const QString &query, const data::Params &params)
 {
-    const entry::Fields fields = {
-        entry::Field::shownOnly("PONo", txtPO, entry::As::Trimmed),
-        entry::Field::shownOnly("RequEntryNo", cmbPo, entry::As::Trimmed),
-        entry::Field::shownOnly("prjno", txtProjNo, entry::As::Trimmed),
-        entry::Field::shownOnly("prjdescr", txtprojname, entry::As::Trimmed),
-        entry::Field::shownOnly("buyerNm", txtbuyername, entry::As::Trimmed),
-        {"drawingPer", txtdrawcharg, [](const rt::Variant &v) { return rt::CStr(NumericValue(v.toStringOr())); }},
-        // Shown too: an edit writes the box back, and must not lose the stored terms.
-        entry::Field::shownOnly("payment", txtpayment, entry::As::Trimmed),
-        entry::Field::shownOnly("exedcess", txtexed),
-        entry::Field::shownOnly("Freight", txtfreight),
-        entry::Field::shownOnly("octroi", txtoctroi),
-        entry::Field::shownOnly("deliveryschdt", txtdelsch),
-        entry::Field::shownOnly("remark", txtremark),
-        entry::Field::shownOnly("other", txtother),
-        entry::Field::shownOnly("amendmentno", txtammdno, entry::As::Trimmed),
-        entry::Field::shownOnly("YourRef", txtyourRef, entry::As::Trimmed),
-        entry::Field::shownOnly("KindAttn", txtKindAttn, entry::As::Trimmed),
-    };
+    // The terms are shown too: an edit writes the boxes back, and must not lose the stored terms.
+    entry::Fields fields = termsShown(entry::As::Trimmed);
+    fields.push_back(entry::Field::shownOnly("RequEntryNo", cmbPo, entry::As::Trimmed));
     data::Connection &cn = run::CompanyConnection();
     return readRecord(query, params, [&](const entry::Record &r) {
         run::WorkLookupPartyCode = std::int32_t(r["CustCode"].toDoubleOr(0));

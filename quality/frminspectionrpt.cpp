@@ -78,9 +78,7 @@ QString frminspectionrpt::selection() const
 void frminspectionrpt::cmdShow_Click()
 {
     guarded([this] {
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         report->setDiscardSavedData(true);
         report->setSelectionFormula(selection());
         report->setFormulas(0, QString());

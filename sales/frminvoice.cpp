@@ -305,6 +305,12 @@ void frmInvoice::buildGrids()
 QString frmInvoice::setting(const char *column) const
 {
     const QString name = QString::fromLatin1(column);
+    if (m_loading) {
+        if (!m_loadSettings)
+            return {};
+        const rt::Variant v = (*m_loadSettings)[name];
+        return v.isNull() ? QString() : v.toString();
+    }
     try {
         const rt::Variant v =
             run::CompanyConnection().scalar(QStringLiteral("select %1 from Utility limit 1").arg(data::Connection::quoteName(name)));
@@ -316,7 +322,24 @@ QString frmInvoice::setting(const char *column) const
 
 void frmInvoice::Form_Load()
 {
+    // The load's switches from one read of the settings row.
+    struct Loading {
+        frmInvoice &f;
+        ~Loading()
+        {
+            f.m_loading = false;
+            f.m_loadSettings = nullptr;
+        }
+    } loading{*this};
     try {
+        std::vector<entry::Record> settingsRow;
+        try {
+            settingsRow = entry::readRecords(run::CompanyConnection(), QStringLiteral("select * from Utility limit 1"));
+        } catch (const rt::Error &) {
+            // no settings table: every switch is off
+        }
+        m_loadSettings = settingsRow.empty() ? nullptr : &settingsRow.front();
+        m_loading = true;
         PrepareForm(*this);
         DTPicker4->setValue(rt::Variant(rt::Today()));
         cmbcustname->setText(QString());
@@ -327,7 +350,7 @@ void frmInvoice::Form_Load()
             MSFlexGrid2->setColWidth(c, findWidths[c]);
 
         // Without a settings row every switch is off and every column shown by "not N" shows.
-        const bool hasSettings = RecordExists(QStringLiteral("select * from Utility"));
+        const bool hasSettings = m_loadSettings != nullptr;
         const auto hiddenWhenN = [this](const char *column) { return setting(column) == QLatin1String("N"); };
         for (int c : {ColSize, ColPkgBox, ColPerBox})
             fa->setColHidden(c, hiddenWhenN("chkpackandcontain"));
@@ -397,10 +420,7 @@ void frmInvoice::Form_Load()
         DTPicker3->setValue(rt::Variant(run::MonthEndDate));
         Combo2->Clear();
         Combo3->Clear();
-        FillCombo(*Combo2, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"),
-                  QStringLiteral("chlnno"));
-        for (int i = 0; i < Combo2->ListCount(); ++i)   // the same numbers: read once
-            Combo3->AddItem(Combo2->List(i));
+        m_findNumbersRead = false;
         Command6->setCaption(QStringLiteral("Other Calculation"));
         Frameitem->setVisible(true);
         Framecal->setVisible(false);
@@ -408,6 +428,8 @@ void frmInvoice::Form_Load()
         entry::showBrowse(Command1, {1, 2});
 
         // Opened from a ledger or stock view: that invoice, ready to change.
+        m_loading = false;
+        m_loadSettings = nullptr;
         if (run::DrillDownNumber != 0) {
             cleartext();
             enabletext(true);
@@ -481,6 +503,18 @@ void frmInvoice::cleartext()
         m_computing = false;
         ShowErrorMessage(e);
     }
+}
+
+void frmInvoice::fillFindNumbers()
+{
+    FillCombo(*Combo2, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"), QStringLiteral("chlnno"));
+    QStringList numbers;   // the same numbers: read once
+    numbers.reserve(Combo2->ListCount());
+    for (int i = 0; i < Combo2->ListCount(); ++i)
+        numbers << Combo2->List(i);
+    Combo3->Clear();
+    Combo3->AddItems(numbers);
+    m_findNumbersRead = true;
 }
 
 void frmInvoice::FillGirdCombo()

@@ -10,6 +10,7 @@
 
 #include "accounts/accountgrid.h"
 #include "common/entryscreen.h"
+#include "common/frmfind.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -135,6 +136,8 @@ public:
     bool LineWithoutOrder = false;
 
     void Form_Load() override;
+    // The find frame's two lists of the invoice numbers, read when it first shows.
+    void fillFindNumbers();
     void Form_Resize() override;
     void Form_KeyDown(int &KeyCode, int Shift) override;
 
@@ -276,8 +279,13 @@ private:
     // A stored line's row appended to fa from a query of StoredLineColumns of InvDtl d with
     // StoredLineJoins (its row number).
     static const QString StoredLineColumns, StoredLineJoins;
-    // The names a shown invoice's head codes stand for, and its consignee's name and address.
-    static const QString ShownNamesStatement;
+    // A stored invoice's head with the names its codes stand for and its consignee's name and
+    // address (ShownNames columns), read in one statement.
+    static const QString ShownHeadStatement;
+    static const char *const ShownNames[7];
+    // The goods inward lookup's columns up to the type, as the order box's list and a line's show
+    // them; each adds its own after.
+    static std::vector<HelpColumn> goodsInwardColumns(std::initializer_list<HelpColumn> more);
     int putStoredLine(const data::Recordset &d);
     double quantityElsewhere(int row, std::int32_t item, const QString &orderNo, const QString &orderLine) const;
 
@@ -298,4 +306,8 @@ private:
     bool m_showing = false;   // a stored invoice is being written into the boxes: no reaction runs
     // The boxes a show writes: cleartext leaves them to it, so each is written once.
     QSet<const QObject *> m_keptForShow;
+    // The settings row as the load read it, for the load's own switches (null: no row).
+    const entry::Record *m_loadSettings = nullptr;
+    bool m_loading = false;
+    bool m_findNumbersRead = false;
 };

@@ -153,11 +153,18 @@ const QString frmInvoice::StoredLineColumns = QStringLiteral(
     "select p.PartNo, p.Description, d.pack, d.quantity, u.Unitname, d.rate, d.amount, d.kg, d.rod, d.fod, d.FID, "
     "d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, d.sno, d.billnoi, d.challanno, d.chlndti, d.kgquantity, "
     "d.BalQty");
-const QString frmInvoice::ShownNamesStatement = QStringLiteral(
-    "select (select partyname from PartyMaster where partycode=?), (select PARTYNAME from PartyMaster where PARTYCODE=?), "
-    "(select partyname from PartyMaster where partycode=?), (select ACName from AccountHead where acno=?), "
-    "(select TarrifNo from ChptMast where ChptCode=?), (select consignname from ConsignorMst where Entno=?), "
-    "(select consignAddr from ConsignorMst where Entno=?)");
+const QString frmInvoice::ShownHeadStatement = QStringLiteral(
+    "select h.*, (select partyname from PartyMaster where partycode=h.partycode) as shown_party, "
+    "(select PARTYNAME from PartyMaster where PARTYCODE=h.TAXCODE) as shown_tax, "
+    "(select partyname from PartyMaster where partycode=h.ledgercode) as shown_ledger, "
+    "(select ACName from AccountHead where acno=h.acno) as shown_account, "
+    "(select TarrifNo from ChptMast where ChptCode=h.chptcode) as shown_tariff, "
+    "(select consignname from ConsignorMst where Entno=cast(h.consinee as integer)) as shown_consignee, "
+    "(select consignAddr from ConsignorMst where Entno=cast(h.consinee as integer)) as shown_consignee_address "
+    "from InvHead h where h.ENTRYNO=?");
+const char *const frmInvoice::ShownNames[7] = {"shown_party",   "shown_tax",       "shown_ledger",
+                                               "shown_account", "shown_tariff",    "shown_consignee",
+                                               "shown_consignee_address"};
 const QString frmInvoice::StoredLineJoins = QStringLiteral(
     " left join ProductMaster p on p.ProductCode=d.productcode left join UnitMaster u on u.UnitCode=d.Unitcode "
     "left join PartyMaster t on t.PARTYCODE=d.TAXCODE ");
@@ -198,8 +205,7 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     fa->setRows(1);
     std::vector<entry::Record> heads;
     try {
-        heads = entry::readRecords(run::CompanyConnection(), QStringLiteral("select * from InvHead where ENTRYNO=?"),
-                                   {entryNo});
+        heads = entry::readRecords(run::CompanyConnection(), ShownHeadStatement, {entryNo});
     } catch (const rt::Error &) {
     }
     if (heads.empty()) {
@@ -250,20 +256,11 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
         } catch (const rt::Error &) {
         }
     };
-    // The names of the head's codes and its consignee, read by one statement.
-    const auto code = [&](const char *column) { return rt::Variant(NumericValue(h[QString::fromLatin1(column)].toStringOr())); };
+    // The names of the head's codes and its consignee, read with the head.
     ConsigneeNumber = std::int32_t(NumericValue(h["consinee"].toStringOr()));
     std::vector<rt::Variant> names(7);
-    try {
-        data::Recordset n(run::CompanyConnection(), ShownNamesStatement,
-                          {code("partycode"), code("TAXCODE"), code("ledgercode"), code("acno"), code("chptcode"),
-                           ConsigneeNumber, ConsigneeNumber});
-        if (!n.EOF())
-            for (int i = 0; i < 7; ++i)
-                names[size_t(i)] = n.value(i);
-    } catch (const rt::Error &e) {
-        ShowErrorMessage(e);
-    }
+    for (int i = 0; i < 7; ++i)
+        names[size_t(i)] = h[QString::fromLatin1(ShownNames[i])];
     const auto name = [&](int i) { return names[size_t(i)].isNull() ? QString() : rt::Trim(rt::CStr(names[size_t(i)])); };
     const auto date = [&](forms::DTPicker *picker, const char *column) {
         const rt::Variant v = h[QString::fromLatin1(column)];
@@ -409,9 +406,7 @@ void frmInvoice::printInvoice()
     if (MsgBox(QStringLiteral("Take Preview?"), forms::vbYesNo) != forms::vbYes)
         return;
     ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     const bool excise = cmbInvType->Text() == QLatin1String("Excise Invoice");
     const char *const exciseLabels[] = {" Orignal For Buyer ", " Duplicate For Transporter ", " Triplicate For Assessee ",
                                         " Extra Copy "};

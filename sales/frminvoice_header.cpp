@@ -104,20 +104,7 @@ void frmInvoice::orderPick(int &KeyAscii)
                            "where h.supCode=%1 and h.clientcode=%2")
                 .arg(customer)
                 .arg(run::CompanyCode),
-            {{QStringLiteral("part No"), 2500},
-             {QStringLiteral("Discription"), 5000},
-             {QStringLiteral("u"), 10},
-             {QStringLiteral("r"), 10},
-             {QStringLiteral("ok qty"), 1000},
-             {QStringLiteral("size"), 10},
-             {QStringLiteral("GIN No"), 1000},
-             {QStringLiteral("Challan No"), 1500},
-             {QStringLiteral("Challan Date"), 1500},
-             {QStringLiteral("PO No"), 1500},
-             {QStringLiteral("Type"), 1500},
-             {QStringLiteral("entno"), 0},
-             {QStringLiteral("EntryType"), 110},
-             {QString(), 0}});
+            goodsInwardColumns({{QStringLiteral("entno"), 0}, {QStringLiteral("EntryType"), 110}, {QString(), 0}}));
     }
     if (!chosen())
         return;

@@ -200,6 +200,18 @@ void frmInvoice::calTotal()
 
 // ---- The pick ---------------------------------------------------------------------------------
 
+std::vector<HelpColumn> frmInvoice::goodsInwardColumns(std::initializer_list<HelpColumn> more)
+{
+    std::vector<HelpColumn> columns = {{QStringLiteral("part No"), 2500},    {QStringLiteral("Discription"), 5000},
+                                       {QStringLiteral("u"), 10},            {QStringLiteral("r"), 10},
+                                       {QStringLiteral("ok qty"), 1000},     {QStringLiteral("size"), 10},
+                                       {QStringLiteral("GIN No"), 1000},     {QStringLiteral("Challan No"), 1500},
+                                       {QStringLiteral("Challan Date"), 1500}, {QStringLiteral("PO No"), 1500},
+                                       {QStringLiteral("Type"), 1500}};
+    columns.insert(columns.end(), more.begin(), more.end());
+    return columns;
+}
+
 void frmInvoice::itemPick(int row, int col)
 {
     try {
@@ -248,18 +260,7 @@ void frmInvoice::itemPick(int row, int col)
                       .arg(customerText)
                       .arg(run::CompanyCode)
                       .arg(yearFrom, yearTo),
-                  {{QStringLiteral("part No"), 2500},
-                   {QStringLiteral("Discription"), 5000},
-                   {QStringLiteral("u"), 10},
-                   {QStringLiteral("r"), 10},
-                   {QStringLiteral("ok qty"), 1000},
-                   {QStringLiteral("size"), 10},
-                   {QStringLiteral("GIN No"), 1000},
-                   {QStringLiteral("Challan No"), 1500},
-                   {QStringLiteral("Challan Date"), 1500},
-                   {QStringLiteral("PO No"), 1500},
-                   {QStringLiteral("Type"), 1500},
-                   {QStringLiteral("PRCODE"), 0}});
+                  goodsInwardColumns({{QStringLiteral("PRCODE"), 0}}));
         }
         if (settingOn("ginnotsame")) {
             itemListPick = true;

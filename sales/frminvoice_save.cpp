@@ -482,6 +482,8 @@ void frmInvoice::markStockUse(data::Connection &cn)
 void frmInvoice::toolbarView()
 {
     MSFlexGrid2->setRows(1);
+    if (!m_findNumbersRead)
+        fillFindNumbers();
     Frame3->setEnabled(true);
     Frame3->setVisible(true);
     Command6->setCaption(QStringLiteral("Other Calculation"));

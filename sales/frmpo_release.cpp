@@ -54,9 +54,7 @@ void frmPO::printPO()
         return;
     }
     ClearReportFormulas();
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     report->setSelectionFormula(QStringLiteral("{poheader.entryno}=") + rt::CStr(rt::Val(txtentryno->Text())) +
                                 QLatin1Char(' '));
     report->setFormulas(1, QStringLiteral("PONoYearWise='") + run::YearCode + QLatin1Char('/') + txtPO->Text() +

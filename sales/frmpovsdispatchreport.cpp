@@ -175,9 +175,7 @@ void frmPoVsDispatchReport::cmdOk_Click()
             return;
         }
         ClearReportFormulas();
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         report->setDiscardSavedData(true);
         report->setSelectionFormula(selection());
         report->setReportTitle(QStringLiteral("PO Vs Dispatch Report From ") + rt::CStr(rt::Variant(dtpfrom->date())) +

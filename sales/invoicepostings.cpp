@@ -101,12 +101,7 @@ QString firstOwnLedger(const std::vector<PostingLine> &own, bool credit)
 
 InvoiceLedgers InvoiceLedgers::read(data::Connection &cn)
 {
-    const auto byTax = [&](const char *taxName) {
-        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where TAXNAME=? "
-                                                 "order by partycode desc limit 1"),
-                                  {QString::fromLatin1(taxName)})
-                            .toStringOr());
-    };
+    const auto byTax = [&](const char *taxName) { return ledgerOfTaxName(cn, taxName); };
     const auto standard = [&](int code) {
         // The range repeated lets the standard ledgers' partial index serve a bound code.
         return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? and "
@@ -165,6 +160,14 @@ QString nameOfCode(data::Connection &cn, const rt::Variant &code)
 }
 
 Dec amountOf(const rt::Variant &v) { return Dec::fromDouble(v.toDoubleOr(0)); }
+
+QString ledgerOfTaxName(data::Connection &cn, const char *taxName)
+{
+    return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where TAXNAME=? "
+                                             "order by partycode desc limit 1"),
+                              {QString::fromLatin1(taxName)})
+                        .toStringOr());
+}
 
 std::vector<LineLedger> storedLineLedgers(data::Connection &cn, std::int32_t entryNo, double number)
 {

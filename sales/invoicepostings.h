@@ -32,6 +32,9 @@ Dec toPaise(Dec amount);
 // and a stored amount as a decimal.
 QString nameOfCode(data::Connection &cn, const rt::Variant &code);
 Dec amountOf(const rt::Variant &v);
+// The ledger a duty goes to, by the tax name its party row carries ("Excise Duty Payble", "Edu.Cess
+// Rec.", ...): the latest such ledger, trimmed; empty for none.
+QString ledgerOfTaxName(data::Connection &cn, const char *taxName);
 
 // A line's own tax (an invoice line's VAT, a bill line's tax) and the ledger it goes to.
 struct LineLedger {

@@ -30,8 +30,7 @@ bool deleteCurrentLine(grid::FlexGrid &grid)
     const bool removed = row >= grid.FixedRows() && row < grid.Rows();
     if (removed)
         grid.RemoveItem(row);
-    if (grid.Rows() <= grid.FixedRows())
-        grid.setRows(grid.FixedRows() + 1);
+    KeepOneGridLine(grid);
     return removed;
 }
 

@@ -202,8 +202,7 @@ void OrderScreen::fillLines(data::Recordset &lines, int columns)
             fa->setTextMatrix(r, c, v.isNull() ? QString() : rt::Trim(v.toString()));
         }
     }
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
+    KeepOneGridLine(*fa);
 }
 
 void OrderScreen::fillFindList(data::Recordset &rs, int queried, int columns, int dateColumn)

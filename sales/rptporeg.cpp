@@ -159,9 +159,7 @@ void rptPOReg::cmdOk_Click()
             selection += QStringLiteral(" and {poheader.potype}='EI'");
             title = QStringLiteral("PO Register(Date Wise)");
         }
-        reports::ReportControl *report = run::MainReportControl;
-        if (!report)
-            rt::raise(rt::err::ObjectRequired);
+        reports::ReportControl *report = &MainReport();
         report->setDiscardSavedData(true);
         report->setSelectionFormula(selection);
         report->setFormulas(0, QStringLiteral("x='") + rt::CStr(rt::Variant(dtpfrom->date())) + QStringLiteral(" To ") +

@@ -19,7 +19,8 @@ QString numberText(const char *column)
 
 // Amounts are rounded to the paisa with printf('%.2f') and texts trimmed with ltrim and rtrim:
 // SQLite's own functions, so a register of many thousand bills makes no call into the program
-// per row.
+// per row. A bill's age counts from its day (the first ten characters of a stored day and time),
+// which a server reads without a call of its own for each bill.
 
 // What vouchers of the bill's own party settled on it, with the first such line for its cheque.
 const char *const SettledByBill =
@@ -53,7 +54,7 @@ int fillDueDateRows(data::Connection &connection, const DueChoice &c)
             "cast(printf('%.2f', ifnull(h.netamt, 0)) as real) as amount, "
             "ifnull(rtrim(ltrim(p.partyname)), '') as name, h.entrytype, h.clientcode as company, h.ENTRYNO as entry, "
             "h.chlnno as number, %1 as days, "
-            "cast(julianday(?4) - julianday(date(h.chlndt)) as integer) as age, "
+            "cast(julianday(?4) - julianday(substr(h.chlndt, 1, 10)) as integer) as age, "
             "ifnull(rtrim(ltrim(p.CONTACTPERSON)), '') || ' - ' || ifnull(rtrim(ltrim(p.phno)), '') as contact, "
             "case when ?6 then %2 end as creditdays, "
             "case when s.first is not null then ifnull(rtrim(ltrim(fr.chqno)), '') || '  ' || "

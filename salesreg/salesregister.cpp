@@ -91,9 +91,7 @@ void kindByText(Conditions &k, const Choice &c, bool familyForAll)
 
 void runPrint(const Print &print)
 {
-    reports::ReportControl *report = run::MainReportControl;
-    if (!report)
-        rt::raise(rt::err::ObjectRequired);
+    reports::ReportControl *report = &MainReport();
     report->setDiscardSavedData(true);
     report->setSelectionFormula(print.selection);
     for (const auto &[index, text] : print.formulas)

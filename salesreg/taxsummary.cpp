@@ -29,11 +29,13 @@ const Side Output{"EI", "h.entrytype = 'Invoice' and h.invtype = 'EI'",
                   "d.ENTRYNO = h.ENTRYNO and d.chlnno = h.chlnno", "subtotal"};
 const Side Input{"SupPurchase", "h.entrytype = 'Purchase'", "d.ENTRYNO = h.ENTRYNO", "RejAmt"};
 
-// Each VAT ledger in the party master's order with its tax, taxable value and subtotal.
+// Each VAT ledger in the party master's order with its tax, taxable value and subtotal. The
+// bills' two sums are taken for every tax code in one pass over the period's bills each and
+// joined to the ledgers (a sum per ledger read the period's bills again for every ledger).
 QString sideSql(const Side &s)
 {
     const QString bills = QString::fromLatin1(s.bills) +
-                          QStringLiteral(" and h.TAXCODE = p.partycode and ifnull(h.vatamt, 0) <> 0 and h.chlndt") +
+                          QStringLiteral(" and ifnull(h.vatamt, 0) <> 0 and h.chlndt") +
                           QString::fromLatin1(InPeriod).arg(QStringLiteral("h.chlndt")) +
                           QStringLiteral(" and h.clientcode = ?3");
     return QStringLiteral(
@@ -41,9 +43,13 @@ QString sideSql(const Side &s)
                "(select round(ifnull(sum(ifnull(a.CR, 0)) + sum(ifnull(a.DR, 0)), 0), 2) from account a "
                "where a.ledgercode = p.partycode and a.type = '%1' and %2 "
                "and exists (select 1 from InvHead x where x.ENTRYNO = a.ENTRYNO and x.clientcode = ?3)), "
-               "(select round(ifnull(sum(ifnull(d.Amount, 0)), 0), 2) from InvHead h join InvDtl d on %3 where %4), "
-               "(select round(ifnull(sum(ifnull(h.%5, 0)), 0), 2) from InvHead h where %4) "
-               "from PartyMaster p where p.VATCST = 'VAT' order by p.rowid")
+               "round(ifnull(l.amount, 0), 2), round(ifnull(t.amount, 0), 2) "
+               "from PartyMaster p "
+               "left join (select h.TAXCODE as code, sum(ifnull(d.Amount, 0)) as amount from InvHead h join InvDtl d on %3 "
+               "where %4 group by h.TAXCODE) l on l.code = p.partycode "
+               "left join (select h.TAXCODE as code, sum(ifnull(h.%5, 0)) as amount from InvHead h where %4 "
+               "group by h.TAXCODE) t on t.code = p.partycode "
+               "where p.VATCST = 'VAT' order by p.rowid")
         .arg(QString::fromLatin1(s.postingType), inPeriod("a.chlndate"), QString::fromLatin1(s.lineJoin), bills,
              QString::fromLatin1(s.subtotal));
 }

@@ -94,9 +94,10 @@ void FrmIssueSlip::writeLines(data::Connection &cn, const rt::Variant &headKey)
 
 bool FrmIssueSlip::showrecord(const QString &query, const data::Params &params)
 {
+    bool shown = false;
     try {
         fa->setRows(fa->FixedRows());
-        const bool shown = readRecord(query, params, [&](const entry::Record &r) {
+        shown = readRecord(query, params, [&](const entry::Record &r) {
             txtEntryno->setText(rt::CStr(r["ENTRYNO"]));
             EntryNumber = std::int32_t(r["ENTRYNO"].toDoubleOr(0));
             txtChlnno->setText(r["chlnno"].isNull() ? QString() : rt::CStr(r["chlnno"]));
@@ -104,15 +105,11 @@ bool FrmIssueSlip::showrecord(const QString &query, const data::Params &params)
             if (!r["chlndt"].isNull())
                 DtpDate->setValue(rt::Variant(r["chlndt"].toDate()));
         });
-        if (fa->Rows() <= fa->FixedRows())
-            fa->setRows(fa->FixedRows() + 1);
-        return shown;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
-        if (fa->Rows() <= fa->FixedRows())
-            fa->setRows(fa->FixedRows() + 1);
-        return false;
     }
+    KeepOneGridLine(*fa);
+    return shown;
 }
 
 void FrmIssueSlip::readLines(data::Connection &cn, const entry::Record &head)

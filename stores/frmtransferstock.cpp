@@ -130,13 +130,7 @@ void frmtransferstock::Form_Load()
         txtEntNo->setLocked(automatic);
         if (!automatic)
             txtEntNo->setEnabled(true);
-        dtpEntDt->setValue(rt::Variant(rt::Today()));
-        enabletext(false);
-        DTPicker2->setValue(rt::Variant(run::YearStartDate));
-        DTPicker3->setValue(rt::Variant(run::YearEndDate));
-        fa->setColComboList(ColPartNo, QStringLiteral("..."));
-        FillGirdCombo();
-        entry::showBrowse(Command1, {1, 2});
+        startBrowsing(*dtpEntDt, *DTPicker2, *DTPicker3, *fa, ColPartNo, [this] { FillGirdCombo(); });
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -273,8 +273,7 @@ bool frm57A4::showrecord(std::int32_t entryNo)
         return shown;
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
-        if (fa->Rows() <= fa->FixedRows())
-            fa->setRows(fa->FixedRows() + 1);
+        KeepOneGridLine(*fa);
         return false;
     }
 }
@@ -315,8 +314,7 @@ void frm57A4::readLines(data::Connection &cn, const entry::Record &head)
                                                    : rt::Format(lines.value(18).toDate(), QStringLiteral("dd/mm/yyyy")));
         fa->setTextMatrix(r, ColClose, text(19));
     }
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
+    KeepOneGridLine(*fa);
 }
 
 // ---- The find list ----------------------------------------------------------------------------

@@ -336,8 +336,7 @@ void frmInwMain::readLines(data::Connection &cn, const entry::Record &head)
         }
         ticked = lines.value(19).toStringOr() != QLatin1String("Y");
     }
-    if (fa->Rows() <= fa->FixedRows())
-        fa->setRows(fa->FixedRows() + 1);
+    KeepOneGridLine(*fa);
     lblAmount->setCaption(QStringLiteral("0"));
     // The last line decides the box; its click shows or hides the conversion frame.
     if (any)

@@ -1,4 +1,5 @@
 #include "app/utilities/frmmyutility1.h"
+#include "app/utilities/utilities.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
@@ -17,6 +18,8 @@ using namespace forms;
 
 namespace {
 
+using utilities::numberOf;
+
 constexpr int AdministratorRole = 3;
 constexpr long FileNotFound = 53;
 
@@ -24,16 +27,6 @@ data::Connection &db() { return run::CompanyConnection(); }
 
 QString textOf(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); }
 
-double numberOf(const rt::Variant &v)
-{
-    if (v.isNull() || v.isEmpty())
-        return 0;
-    try {
-        return rt::CDbl(v);
-    } catch (const rt::Error &) {
-        return rt::Val(v.toString());
-    }
-}
 
 // The city the system writes into the ledgers it adds itself; empty when the file keeps none.
 QString defaultCity()

@@ -1,4 +1,5 @@
 #include "app/utilities/frmutility.h"
+#include "app/utilities/utilities.h"
 #include "common/inpututils.h"
 
 #include "state/runstate.h"
@@ -11,6 +12,8 @@
 using namespace forms;
 
 namespace {
+
+using utilities::numberOf;
 
 constexpr int OtherPage = 2;
 constexpr int SalesPurchasePage = 3;
@@ -39,16 +42,6 @@ bool isTrue(const rt::Variant &v)
     }
 }
 
-double numberOf(const rt::Variant &v)
-{
-    if (v.isNull() || v.isEmpty())
-        return 0;
-    try {
-        return rt::CDbl(v);
-    } catch (const rt::Error &) {
-        return rt::Val(v.toString());
-    }
-}
 
 } // namespace
 

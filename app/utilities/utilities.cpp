@@ -4,6 +4,8 @@
 #include "app/utilities/frmmyutility1.h"
 #include "app/utilities/frmutility.h"
 #include "common/screenregistry.h"
+#include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
 
 void registerUtilityScreens()
 {
@@ -11,3 +13,18 @@ void registerUtilityScreens()
     registerScreen<frmbackupmanual>(QStringLiteral("frmbackupmanual"));
     registerScreen<FRMMYUTILITY1>(QStringLiteral("FRMMYUTILITY1"));
 }
+
+namespace utilities {
+
+double numberOf(const rt::Variant &v)
+{
+    if (v.isNull() || v.isEmpty())
+        return 0;
+    try {
+        return rt::CDbl(v);
+    } catch (const rt::Error &) {
+        return rt::Val(v.toString());
+    }
+}
+
+} // namespace utilities

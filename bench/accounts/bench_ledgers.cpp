@@ -48,36 +48,51 @@ void BM_LedgerView(benchmark::State &state)
 }
 BENCHMARK(BM_LedgerView)->Unit(benchmark::kMillisecond);
 
+// The screen writes the ledger's lines to its work table, which the printed ledger reads, and
+// reads them back in date order: the twin writes the same rows to a work table of its own in one
+// statement (the counter-ledger the first line of the other side of the document) and reads them
+// back with the opening.
 void BM_LedgerViewRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
-    benchraw::Statement s(b.raw, "select a.chlndate, a.type || '/' || a.chlnno || coalesce('  cheque no- ' || h.chqno || ' ', ''), "
-        "p.partyname, a.DR, a.CR, a.type, a.EntryNo, "
-        "(select coalesce(sum(opvalue), 0) from opledger where PARTYCODE = ?1) "
+    static bool made = false;
+    if (!made) {
+        benchraw::exec(b.raw, "CREATE TEMP TABLE IF NOT EXISTS twinledger (seq INTEGER PRIMARY KEY, Date1 DATETEXT, a1 TEXT(255), "
+                              "a4 TEXT(255), a161 DOUBLE, a171 DOUBLE, Type TEXT(50), EntryNo DOUBLE)");
+        made = true;
+    }
+    benchraw::Statement s(b.raw, "insert into temp.twinledger (Date1, a1, a4, a161, a171, Type, EntryNo) "
+        "select a.chlndate, a.type || '/' || a.chlnno || coalesce('  cheque no- ' || h.chqno || ' ', ''), "
+        "(select p.partyname from account c join PartyMaster p on p.partycode = c.ledgercode "
+        " where c.EntryNo = a.EntryNo and c.chlnno = a.chlnno and c.type = a.type "
+        " and c.SRNO = case when a.SRNO = 1 then 2 else 1 end order by c.rowid limit 1), "
+        "nullif(a.DR, 0), nullif(a.CR, 0), a.type, a.EntryNo "
         "from account a "
-        "left join account c on c.EntryNo = a.EntryNo and c.chlnno = a.chlnno and c.type = a.type "
-        " and c.SRNO = case when a.SRNO = 1 then 2 else 1 end "
-        "left join PartyMaster p on p.partycode = c.ledgercode "
         "left join PayRecHeader h on h.EntryNo = a.EntryNo and a.type in ('Payment', 'Receipt') "
         "where a.ledgercode = ?1 and a.chlndate >= ?2 and a.chlndate <= ?3 and (a.DR <> 0 or a.CR <> 0) "
         "order by a.chlndate, a.CR = 0, a.chlnno");
+    benchraw::Statement back(b.raw, "select Date1, a1, a4, a161, a171, Type, EntryNo, "
+        "(select coalesce(sum(opvalue), 0) from opledger where PARTYCODE = ?1) from temp.twinledger order by seq");
     double debit = 0, credit = 0, opening = 0;
     long long rows = 0;
     for (auto _ : state) {
+        benchraw::exec(b.raw, "DELETE FROM temp.twinledger");
         s.integer(1, bench::BookCustomer);
         s.text(2, "2008-04-01");
         s.text(3, "2009-03-31");
+        s.run();
+        back.integer(1, bench::BookCustomer);
         debit = credit = 0;
         rows = 0;
-        while (s.row()) {
+        while (back.row()) {
             for (int i = 0; i < 7; ++i)
-                benchmark::DoNotOptimize(s.columnText(i));
-            debit += s.columnNumber(3);
-            credit += s.columnNumber(4);
-            opening = s.columnNumber(7);
+                benchmark::DoNotOptimize(back.columnText(i));
+            debit += back.columnNumber(3);
+            credit += back.columnNumber(4);
+            opening = back.columnNumber(7);
             ++rows;
         }
-        s.done();
+        back.done();
     }
     state.counters["rows"] = double(rows);
     state.counters["debit"] = debit;

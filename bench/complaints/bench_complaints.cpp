@@ -88,12 +88,14 @@ void BM_ComplaintSearch(benchmark::State &state)
 }
 BENCHMARK(BM_ComplaintSearch)->Unit(benchmark::kMillisecond);
 
+// The list's cells as it shows them: the date as dd/mm/yyyy, the name trimmed.
 void BM_ComplaintSearchRaw(benchmark::State &state)
 {
     Company &c = company();
     for (auto _ : state)
         if (rawRows(c.raw,
-                    "SELECT c.complaintno, c.docdate, c.pono, p.partyname FROM ComplaintEntry c "
+                    "SELECT c.complaintno, substr(c.docdate, 9, 2) || '/' || substr(c.docdate, 6, 2) || '/' || substr(c.docdate, 1, 4), "
+                    "trim(p.partyname), c.pono FROM ComplaintEntry c "
                     "LEFT JOIN PartyMaster p ON p.partycode = c.custcode AND p.partytype = 'Customer' ORDER BY c.complaintno") != Complaints)
             state.SkipWithError("not every complaint read");
 }

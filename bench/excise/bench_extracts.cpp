@@ -158,20 +158,6 @@ void timeWorkRows(benchmark::State &state, const char *sql, const char *counter,
         state.counters[figure] = value;
 }
 
-// The raw twins read every row of their query and keep a figure of it.
-double readAll(benchraw::Statement &s, int column, int *rows)
-{
-    double v = 0;
-    int n = 0;
-    while (s.row()) {
-        v = s.columnNumber(column);
-        ++n;
-    }
-    s.done();
-    *rows = n;
-    return v;
-}
-
 void BM_PlaRegisterByDate(benchmark::State &state)
 {
     timeBuild(state, "lines", [] { return excise::buildPlaRegisterByDate(YearFrom, YearTo); });
@@ -243,37 +229,67 @@ BENCHMARK(BM_PlaMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
 
 void BM_CenvatMonthlyExtract(benchmark::State &state)
 {
-    timeBuild(state, nullptr, [] {
+    timeBuild(state, "opening", [] {
         excise::buildCenvatMonthlyExtract(MonthFrom, MonthTo, 3);
-        return 0;
+        // The figure read back, as the twin reads its row's.
+        return run::CompanyConnection().scalar(QStringLiteral("SELECT opplacenvat1 FROM temp.tmpplaregister")).toDoubleOr(0);
     });
 }
 BENCHMARK(BM_CenvatMonthlyExtract)->Unit(benchmark::kMillisecond);
 
 void BM_CenvatMonthlyExtractRaw(benchmark::State &state)
 {
-    // The openings as the year's row plus every document before the month, the month's credits
-    // and debits, in one statement.
-    benchraw::Statement s(file().raw,
-                          "SELECT o.cenvat + COALESCE(b.cin, 0) - COALESCE(b.din, 0), o.capgoods + COALESCE(b.ccap, 0) - COALESCE(b.dcap, 0), "
-                          "m.cin, m.ccap / 2.0, m.cvd, d.b, d.kb, d.v FROM "
-                          "(SELECT cenvat, capgoods FROM OpeningMaster ORDER BY sdate LIMIT 1) o, "
-                          "(SELECT SUM(CASE WHEN exciseflag = 1 AND PurchaseType = 'Cenvat' THEN cenvat END) AS cin, "
-                          "SUM(CASE WHEN exciseflag = 2 AND PurchaseType = 'Cenvat' THEN cenvat END) AS din, "
-                          "SUM(CASE WHEN exciseflag = 1 AND PurchaseType = 'Capital Goods' THEN round(cenvat / 2.0) END) AS ccap, "
-                          "SUM(CASE WHEN exciseflag = 2 AND PurchaseType = 'Capital Goods' THEN cenvat END) AS dcap "
-                          "FROM InvHead WHERE chlndt < '2008-11-01') b, "
-                          "(SELECT SUM(CASE WHEN h.PurchaseType = 'Cenvat' THEN h.cenvat END) AS cin, "
-                          "SUM(CASE WHEN h.PurchaseType = 'Capital Goods' THEN h.cenvat END) AS ccap, "
-                          "SUM(CASE WHEN h.PurchaseType = 'Cenvat' THEN h.cvd END) AS cvd FROM InvHead h "
-                          "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.exciseflag = 1 "
-                          "AND h.chlndt >= '2008-11-01' AND h.chlndt < '2008-12-01') m, "
-                          "(SELECT SUM(CenVatDebit) AS b, SUM(CapDebit) AS kb, SUM(cvddr) AS v FROM CADEBIT "
+    sqlite3 *raw = file().raw;
+    // The extract's one row of 21 figures, written to a work table as the build writes it: both
+    // accounts' openings (the opening row and the year's bills before the month added in date
+    // order, capital goods at half their duty in whole rupees), the month's credits and the
+    // combined debits.
+    static std::set<sqlite3 *> made;
+    if (made.insert(raw).second)
+        benchraw::exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinextract (seq INTEGER PRIMARY KEY, srno INTEGER, entrydate DATETEXT, "
+                            "entrydate1 DATETEXT, clientcode INTEGER, c1 REAL, c2 REAL, c3 REAL, c4 REAL, c5 REAL, c6 REAL, c7 REAL, "
+                            "c8 REAL, c9 REAL, c10 REAL, c11 REAL, c12 REAL, c13 REAL, c14 REAL, c15 REAL, c16 REAL, c17 REAL, "
+                            "c18 REAL, c19 REAL, c20 REAL, c21 REAL, cmpname TEXT, address TEXT)");
+    benchraw::Statement s(raw,
+                          "INSERT INTO temp.twinextract (srno, entrydate, entrydate1, clientcode, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, "
+                          "c11, c12, c13, c14, c15, c16, c17, c18, c19, c20, c21, cmpname, address) "
+                          "SELECT 1, '2008-11-01', '2008-11-30', 3, o.capgoods + COALESCE(bk.kb, 0), o.capedcess + COALESCE(bk.kc, 0), "
+                          "o.caphedcess + COALESCE(bk.kh, 0), o.cenvat + COALESCE(bi.ib, 0), o.cenedcess + COALESCE(bi.ic, 0), "
+                          "o.cenhedcess + COALESCE(bi.ih, 0), o.import + COALESCE(bi.iv, 0), "
+                          "COALESCE(mk.kb, 0) / 2.0, COALESCE(mk.kc, 0) / 2.0, COALESCE(mk.kh, 0) / 2.0, COALESCE(mi.ib, 0), "
+                          "COALESCE(mi.ic, 0), COALESCE(mi.ih, 0), COALESCE(mi.iv, 0), COALESCE(d.kb, 0), COALESCE(d.kc, 0), "
+                          "COALESCE(d.kh, 0), COALESCE(d.b, 0), COALESCE(d.c, 0), COALESCE(d.h, 0), COALESCE(d.v, 0), "
+                          "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1) FROM "
+                          "(SELECT * FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1) o, "
+                          "(SELECT SUM(CASE WHEN exciseflag = 1 THEN cenvat ELSE -cenvat END) AS ib, "
+                          "SUM(CASE WHEN exciseflag = 1 THEN edamt ELSE -edamt END) AS ic, "
+                          "SUM(CASE WHEN exciseflag = 1 THEN hedamt ELSE -hedamt END) AS ih, "
+                          "SUM(CASE WHEN exciseflag = 1 THEN cvd ELSE -cvd END) AS iv FROM "
+                          "(SELECT exciseflag, cenvat, edamt, hedamt, cvd FROM InvHead "
+                          "WHERE PurchaseType = 'Cenvat' AND ExciseType = 'CenCr' AND exciseflag IN (1, 2) "
+                          "AND chlndt >= '2008-04-01' AND chlndt < '2008-11-01' ORDER BY chlndt, rowid) x) bi, "
+                          "(SELECT SUM(CASE WHEN exciseflag = 1 THEN round(cenvat / 2.0) ELSE -cenvat END) AS kb, "
+                          "SUM(CASE WHEN exciseflag = 1 THEN round(edamt / 2.0) ELSE -edamt END) AS kc, "
+                          "SUM(CASE WHEN exciseflag = 1 THEN round(hedamt / 2.0) ELSE -hedamt END) AS kh FROM "
+                          "(SELECT exciseflag, cenvat, edamt, hedamt FROM InvHead "
+                          "WHERE PurchaseType = 'Capital Goods' AND exciseflag IN (1, 2) "
+                          "AND chlndt >= '2008-04-01' AND chlndt < '2008-11-01' ORDER BY chlndt, rowid) x) bk, "
+                          "(SELECT SUM(h.cenvat) AS ib, SUM(h.edamt) AS ic, SUM(h.hedamt) AS ih, SUM(h.cvd) AS iv FROM InvHead h "
+                          "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.PurchaseType = 'Cenvat' AND h.exciseflag = 1 "
+                          "AND h.chlndt >= '2008-11-01' AND h.chlndt < '2008-12-01') mi, "
+                          "(SELECT SUM(h.cenvat) AS kb, SUM(h.edamt) AS kc, SUM(h.hedamt) AS kh FROM InvHead h "
+                          "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.PurchaseType = 'Capital Goods' AND h.exciseflag = 1 "
+                          "AND h.chlndt >= '2008-11-01' AND h.chlndt < '2008-12-01') mk, "
+                          "(SELECT SUM(CenVatDebit) AS b, SUM(CessDebit) AS c, SUM(CenvatHighCessDebit) AS h, SUM(CapDebit) AS kb, "
+                          "SUM(CapDebitCess) AS kc, SUM(CalDebitHighCess) AS kh, SUM(cvddr) AS v FROM CADEBIT "
                           "WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01') d");
-    int rows = 0;
+    benchraw::Statement read(raw, "SELECT c4 FROM temp.twinextract");
     double opening = 0;
-    for (auto _ : state)
-        opening = readAll(s, 0, &rows);
+    for (auto _ : state) {
+        benchraw::exec(raw, "DELETE FROM temp.twinextract");
+        s.run();
+        opening = read.number();
+    }
     state.counters["opening"] = opening;
 }
 BENCHMARK(BM_CenvatMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
@@ -281,24 +297,38 @@ BENCHMARK(BM_CenvatMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
 void BM_CapitalGoodsRegister(benchmark::State &state)
 {
     timeBuild(state, "rows", [] { return excise::buildCapitalGoodsRegister(YearFrom, YearTo, 3); });
+    // The twin's figure: the basic duty of the year's lines.
+    state.counters["duty"] = run::CompanyConnection().scalar(QStringLiteral("SELECT SUM(CAST(a1 AS REAL)) FROM temp.tmpcom")).toDouble();
 }
 BENCHMARK(BM_CapitalGoodsRegister)->Unit(benchmark::kMillisecond);
 
 void BM_CapitalGoodsRegisterRaw(benchmark::State &state)
 {
-    // The amounts as their texts, as the work table holds them.
-    timeWorkRows(state,
-                 "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
-                 "cmpname, address, clientcode) "
-                 "SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid), '2008-04-01', '2009-03-31', "
-                 "CAST(d.Amount / 2.0 AS TEXT), CAST(round(h.cenper * d.Amount / 200.0) AS TEXT), "
-                 "CAST(round(h.eduper * d.Amount / 200.0) AS TEXT), CAST(round(h.hedper * d.Amount / 200.0) AS TEXT), "
-                 "d.Description1, CAST(d.Quantity AS TEXT), p.partyname, p.eccno, p.supptype, h.chlndt, "
-                 "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 "
-                 "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
-                 "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01' "
-                 "ORDER BY h.chlndt, h.ENTRYNO, d.rowid",
-                 "rows");
+    // The amounts as their texts, as the register writes them on each engine. The duties round an
+    // exact half to the even neighbour, as the register does: 14% of half a line of 10,150 is
+    // 710.5, which the register writes 710 and the built-in round 711.
+    const auto textOf = [](const std::string &figure) {
+        return benchraw::onServer() ? "cstr(CAST((" + figure + ") AS REAL))" : "printf('%.15G', (" + figure + ") + 0.0)";
+    };
+    const std::string even = "CASE WHEN abs(%1 - floor(%1) - 0.5) < 1e-9 THEN 2 * round(%1 / 2.0) ELSE round(%1) END";
+    const auto duty = [&even, &textOf](const std::string &rate) {
+        std::string text = even, value = "(" + rate + " * base / 100)";
+        for (std::size_t at; (at = text.find("%1")) != std::string::npos;)
+            text.replace(at, 2, value);
+        return textOf(text);
+    };
+    const std::string sql =
+        "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c4, c1, c2, c3, c5, c6, c7, c8, c9, date1, "
+        "cmpname, address, clientcode) "
+        "WITH lines AS (SELECT ROW_NUMBER() OVER (ORDER BY h.chlndt, h.ENTRYNO, d.rowid) AS n, d.Amount / 2.0 AS base, "
+        "h.cenper, h.eduper, h.hedper, d.Description1, d.Quantity, p.partyname, p.eccno, p.supptype, h.chlndt "
+        "FROM InvHead h JOIN InvDtl d ON d.ENTRYNO = h.ENTRYNO LEFT JOIN PartyMaster p ON p.partycode = h.partycode "
+        "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= '2008-04-01' AND h.chlndt < '2009-04-01') "
+        "SELECT n, '2008-04-01', '2009-03-31', " + textOf("base") + ", " + duty("cenper") + ", " + duty("eduper") + ", " +
+        duty("hedper") + ", Description1, " + textOf("Quantity") + ", partyname, eccno, supptype, chlndt, "
+        "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3 FROM lines ORDER BY n";
+    timeWorkRows(state, sql.c_str(), "rows");
+    state.counters["duty"] = benchraw::Statement(file().raw, "SELECT SUM(CAST(c1 AS REAL)) FROM temp.twinrows").number();
 }
 BENCHMARK(BM_CapitalGoodsRegisterRaw)->Unit(benchmark::kMillisecond);
 

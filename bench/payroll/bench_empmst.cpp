@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -105,7 +106,7 @@ void BM_EmployeeShow(benchmark::State &state)
     int n = 0;
     for (auto _ : state) {
         const int empNo = ofCompany(n++);
-        f.showrecord(QStringLiteral("SELECT * FROM PAYROLLEmpMast where clientcode=? AND EmpNo=?"), {Company, empNo});
+        f.showrecord(empNo);
         benchmark::DoNotOptimize(f.txtTotal->Text());
     }
     if (f.CmbDeptNo->Text() != QLatin1String("Stores"))
@@ -113,17 +114,40 @@ void BM_EmployeeShow(benchmark::State &state)
 }
 BENCHMARK(BM_EmployeeShow)->Unit(benchmark::kMillisecond);
 
+// What the show writes, in plain SQL: the texts as stored, each figure as its text, the four names
+// trimmed and the total as the sum of the earnings, every column read as text.
+std::string employeeShowSql()
+{
+    const char *texts[] = {"type", "empname", "FathName", "txtNarretion", "PfNo", "EsiNo", "Sex", "Qual", "YrOfPass",
+                           "address", "Grade", "PhNo", "MbNo", "BankAcNo", "Lft", "Staff", "Pf", "Esi", "pt",
+                           "cmbOTType", "cmbotcalon", "JDate", "BDate", "LeftDt"};
+    const char *figures[] = {"empno", "ticketno", "Exp", "Basic", "Hra", "Conv", "Medical", "EdAll", "OthAll", "Lta",
+                             "Bonus", "misc", "OTRt", "txtDA", "txtmisall", "txtwashall", "txtothall1", "txtothall2",
+                             "txtothall3", "txtothall4", "txtadvance", "txtdress", "txtothded1", "txtothded2",
+                             "txtothded3", "txtroom", "txtATT", "Total"};
+    const char *earnings[] = {"Basic", "txtDA", "Hra", "Conv", "Lta", "txtATT", "Medical", "txtmisall", "txtwashall",
+                              "Bonus", "EdAll", "OthAll", "txtothall1", "txtothall2", "txtothall3", "txtothall4"};
+    std::string sql = "SELECT ";
+    for (const char *c : texts)
+        sql += std::string("e.") + c + ", ";
+    for (const char *c : figures)
+        sql += std::string("CASE WHEN e.") + c + " IS NULL THEN '' ELSE printf('%.15G', e." + c + " + 0.0) END, ";
+    sql += "trim(d.DeptName), trim(g.DesgName), trim(b.txtName), trim(p.partyname), printf('%.15G', round(0";
+    for (const char *c : earnings)
+        sql += std::string(" + coalesce(e.") + c + ", 0)";
+    sql += ", 2)) FROM PAYROLLEmpMast e "
+           "LEFT JOIN PAYROLLDept d ON d.DeptNo = e.DeptNo AND d.clientcode = e.clientcode "
+           "LEFT JOIN PAYROLLDesg g ON g.DesgNo = e.DesignNo AND g.clientcode = e.clientcode "
+           "LEFT JOIN payrollbranchmaster b ON b.branchcode = e.branchcode "
+           "LEFT JOIN PartyMaster p ON p.partycode = e.BANKCODE WHERE e.clientcode=? AND e.EmpNo=?";
+    return sql;
+}
+
 void BM_EmployeeShowRaw(benchmark::State &state)
 {
     Company3 &c = company();
     sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(c.raw,
-                       "SELECT e.*, d.DeptName, g.DesgName, b.txtName, p.partyname FROM PAYROLLEmpMast e "
-                       "LEFT JOIN PAYROLLDept d ON d.DeptNo = e.DeptNo AND d.clientcode = e.clientcode "
-                       "LEFT JOIN PAYROLLDesg g ON g.DesgNo = e.DesignNo AND g.clientcode = e.clientcode "
-                       "LEFT JOIN payrollbranchmaster b ON b.branchcode = e.branchcode "
-                       "LEFT JOIN PartyMaster p ON p.partycode = e.BANKCODE WHERE e.clientcode=? AND e.EmpNo=?",
-                       -1, &s, nullptr);
+    sqlite3_prepare_v2(c.raw, employeeShowSql().c_str(), -1, &s, nullptr);
     int n = 0;
     for (auto _ : state) {
         const int empNo = ofCompany(n++);

@@ -1,6 +1,7 @@
 // The invoice screen over a company year of 5,000 parties, 2,000 items, 100,000 documents and
-// 100,000 invoice lines: opening the screen (target under 200 ms) beside its load's queries on the
-// raw SQLite API, one item's stock on hand through the shared query beside a plain query of the
+// 100,000 invoice lines: the making of the screen's window (target under 200 ms), its load beside
+// the load's queries on the raw SQLite API, the find frame's number lists beside their read, one
+// item's stock on hand through the shared query beside a plain query of the
 // same figure (target: within twice the raw time), the commit of one line with its checks (target
 // under 50 ms), and the customer and vehicle lists opening (target under 200 ms each).
 
@@ -85,6 +86,16 @@ frmInvoice &screen()
     return forms::Default<frmInvoice>();
 }
 
+// The window made, loaded and unloaded: mostly the making of its controls, which has no SQL twin
+// (target: under 200 ms).
+void BM_InvoiceScreenWindow(benchmark::State &state)
+{
+    company();
+    benchraw::timeOpening<frmInvoice>(state);
+}
+BENCHMARK(BM_InvoiceScreenWindow)->Unit(benchmark::kMillisecond);
+
+// The load of the made window, as the desktop runs it at each opening.
 void BM_InvoiceOpen(benchmark::State &state)
 {
     frmInvoice &f = screen();
@@ -95,21 +106,47 @@ void BM_InvoiceOpen(benchmark::State &state)
 }
 BENCHMARK(BM_InvoiceOpen)->Unit(benchmark::kMillisecond);
 
-// The load's reads: the unit and tax-ledger lists and the find frame's number lists.
+// What the load reads, every cell as text: the settings row, the units and the tax ledgers.
 void BM_InvoiceOpenRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    Statement settings(db, "select * from Utility limit 1");
     Statement units(db, "Select UnitName from UnitMaster");
     Statement ledgers(db, "select PARTYNAME from PARTYMASTER where partytype='SalesDuties & Taxes'");
-    Statement numbers(db, "select distinct chlnno from InvHead where entrytype='Invoice' order by chlnno");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(units.rows());
-        benchmark::DoNotOptimize(ledgers.rows());
-        benchmark::DoNotOptimize(numbers.rows());
-        benchmark::DoNotOptimize(numbers.rows());
+        for (Statement *s : {&settings, &units, &ledgers})
+            benchmark::DoNotOptimize(s->texts());
     }
 }
 BENCHMARK(BM_InvoiceOpenRaw)->Unit(benchmark::kMillisecond);
+
+// The find frame's two lists of invoice numbers, filled when it first shows (the load, which
+// empties them, untimed).
+void BM_InvoiceFindNumbers(benchmark::State &state)
+{
+    frmInvoice &f = screen();
+    forms::testing::DialogScript script;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Form_Load();
+        state.ResumeTiming();
+        f.fillFindNumbers();
+    }
+    benchraw::failOnMessage(state, script);
+    state.counters["numbers"] = f.Combo3->ListCount();
+}
+BENCHMARK(BM_InvoiceFindNumbers)->Unit(benchmark::kMillisecond);
+
+// The numbers read once, as text, as the lists take them.
+void BM_InvoiceFindNumbersRaw(benchmark::State &state)
+{
+    Statement numbers(company().raw, "select distinct chlnno from InvHead where entrytype='Invoice' order by chlnno");
+    int read = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read = numbers.texts());
+    state.counters["numbers"] = read;
+}
+BENCHMARK(BM_InvoiceFindNumbersRaw)->Unit(benchmark::kMillisecond);
 
 void BM_ItemStock(benchmark::State &state)
 {
@@ -191,12 +228,13 @@ void openLookup(benchmark::State &state, const QString &sql, int columns)
     }
     state.counters["rows"] = rows;
 }
+// The count and the first page, every cell read as text as the window takes it.
 void openLookupRaw(benchmark::State &state, const char *count, const char *page)
 {
     Statement counting(company().raw, count), first(company().raw, page);
     for (auto _ : state) {
         benchmark::DoNotOptimize(counting.number());
-        benchmark::DoNotOptimize(first.rows());
+        benchmark::DoNotOptimize(first.texts());
     }
 }
 
@@ -208,8 +246,9 @@ BENCHMARK(BM_InvoiceCustomerPick)->Unit(benchmark::kMillisecond);
 
 void BM_InvoiceCustomerPickRaw(benchmark::State &state)
 {
+    // The rows in the statement's own order, the names trimmed, as the window's first page.
     openLookupRaw(state, "select count(*) from PartyMaster",
-                  "select partyName,Partycode,city from PartyMaster order by partyName limit 200");
+                  "select trim(partyName), Partycode, trim(city) from PartyMaster limit 200");
 }
 BENCHMARK(BM_InvoiceCustomerPickRaw)->Unit(benchmark::kMillisecond);
 

@@ -106,9 +106,17 @@ BENCHMARK(BM_OutstandingDueDate)->Unit(benchmark::kMillisecond);
 void BM_OutstandingDueDateRaw(benchmark::State &state)
 {
     // Every column of a row as the register writes it: reference, amounts to the paisa, the age
-    // and its band, credit days, contact and the first cheque; each bill's row worked out once.
+    // and its band, credit days, contact and the first cheque; each bill's row worked out once and
+    // written to a work table of the connection, as the register writes the rows its report reads.
+    Statement(company().raw,
+              "create temp table if not exists due_rows (ref text, chlndt text, entry integer, number integer, "
+              "name text, contact text, days text, amount double precision, settled double precision, "
+              "balance double precision, age integer, cheque text, aged text, upto30 double precision, "
+              "upto60 double precision, upto90 double precision, beyond double precision)")
+        .run();
+    Statement empty(company().raw, "delete from due_rows");
     Statement s(company().raw,
-                "with b as materialized (select h.chlnno || ' / ' || h.billno || ' (' || h.invtype || ')' as ref, "
+                "insert into due_rows with b as materialized (select h.chlnno || ' / ' || h.billno || ' (' || h.invtype || ')' as ref, "
                 "h.chlndt, h.ENTRYNO, h.chlnno, p.partyname, p.CONTACTPERSON || ' - ' || p.phno, h.txtnoofbox || '  DAYS', "
                 "cast(printf('%.2f', h.netamt) as real), cast(printf('%.2f', ifnull(s.settled, 0)) as real), "
                 "cast(printf('%.2f', cast(printf('%.2f', h.netamt) as real) - "
@@ -126,20 +134,15 @@ void BM_OutstandingDueDateRaw(benchmark::State &state)
                 "case when b.age between 0 and 30 then b.balance end, case when b.age between 31 and 60 then b.balance end, "
                 "case when b.age between 61 and 90 then b.balance end, case when b.age between 91 and 6000 then b.balance end "
                 "from b order by b.chlnno, b.ENTRYNO");
-    int rows = 0;
-    double balance = 0;
     for (auto _ : state) {
-        rows = 0;
-        balance = 0;
-        while (s.row()) {
-            ++rows;
-            balance += s.columnNumber(9);
-            benchmark::DoNotOptimize(s.columnText(0));
-        }
-        s.done();
+        empty.run();
+        s.run();
     }
-    state.counters["rows"] = rows;
-    state.counters["balance"] = balance;
+    Statement written(company().raw, "select count(*), sum(balance) from due_rows");
+    written.row();
+    state.counters["rows"] = written.columnNumber(0);
+    state.counters["balance"] = written.columnNumber(1);
+    written.done();
 }
 BENCHMARK(BM_OutstandingDueDateRaw)->Unit(benchmark::kMillisecond);
 

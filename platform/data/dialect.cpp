@@ -183,6 +183,22 @@ void fnLCase(sqlite3_context *ctx, int argc, Args argv)
 void fnTrim(sqlite3_context *ctx, int argc, Args argv)
 {
     NULL_IN(1)
+    // A stored text that is no date loses its spaces as it is, without a round trip through the
+    // run time's texts (a list trims every name it shows).
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+        int end = sqlite3_value_bytes(argv[0]);
+        rt::Date date;
+        if (!parseIsoDate(text, end, &date)) {
+            int begin = 0;
+            while (begin < end && text[begin] == ' ')
+                ++begin;
+            while (end > begin && text[end - 1] == ' ')
+                --end;
+            sqlite3_result_text(ctx, text + begin, end - begin, SQLITE_TRANSIENT);
+            return;
+        }
+    }
     resultText(ctx, rt::Trim(textArg(argv[0])));
 }
 
@@ -238,6 +254,15 @@ void fnFix(sqlite3_context *ctx, int argc, Args argv)
 void fnRound(sqlite3_context *ctx, int argc, Args argv)
 {
     NULL_IN(argc)
+    // A stored number and a plain count of digits, as a register rounds row by row: no variants.
+    const int type = sqlite3_value_type(argv[0]);
+    if ((type == SQLITE_FLOAT || type == SQLITE_INTEGER) && (argc == 1 || sqlite3_value_type(argv[1]) == SQLITE_INTEGER)) {
+        const sqlite3_int64 digits = argc > 1 ? sqlite3_value_int64(argv[1]) : 0;
+        if (digits >= 0 && digits <= 15) {
+            sqlite3_result_double(ctx, rt::Round(sqlite3_value_double(argv[0]), int(digits)));
+            return;
+        }
+    }
     sqlite3_result_double(ctx, rt::Round(rt::CDbl(arg(argv[0])), argc > 1 ? intArg(argv[1]) : 0));
 }
 

@@ -647,13 +647,8 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             out += c;
             if (c == QLatin1Char('(')) {
                 // A subquery read in FROM or JOIN needs a name on a server; the file's may have none.
-                qsizetype k = i + 1;
-                while (k < size && sql.at(k).isSpace())
-                    ++k;
-                qsizetype e = k;
-                while (e < size && isWordChar(sql.at(e)))
-                    ++e;
-                const QString inner = sql.mid(k, e - k).toUpper();
+                qsizetype end = 0;
+                const QString inner = wordAt(sql, i + 1, &end);
                 subqueries.push_back((lastWord == QLatin1String("FROM") || lastWord == QLatin1String("JOIN"))
                                      && (inner == QLatin1String("SELECT") || inner == QLatin1String("WITH")
                                          || inner == QLatin1String("VALUES")));
@@ -661,19 +656,15 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 const bool sub = subqueries.back();
                 subqueries.pop_back();
                 if (sub) {
-                    qsizetype k = i + 1;
-                    while (k < size && sql.at(k).isSpace())
-                        ++k;
-                    qsizetype e = k;
-                    while (e < size && isWordChar(sql.at(e)))
-                        ++e;
+                    qsizetype end = 0;
+                    const QString next = wordAt(sql, i + 1, &end);
                     static const QSet<QString> clauses = {
                         QStringLiteral("WHERE"), QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("LIMIT"),
                         QStringLiteral("UNION"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("ON"),
                         QStringLiteral("JOIN"), QStringLiteral("LEFT"), QStringLiteral("INNER"), QStringLiteral("CROSS"),
                         QStringLiteral("HAVING"), QStringLiteral("WINDOW"), QStringLiteral("NATURAL"), QStringLiteral("USING"),
                         QStringLiteral("OFFSET"), QStringLiteral("FULL"), QStringLiteral("RIGHT")};
-                    if (e == k ? (k >= size || sql.at(k) != QLatin1Char('"')) : clauses.contains(sql.mid(k, e - k).toUpper()))
+                    if (next.isEmpty() ? (end >= size || sql.at(end) != QLatin1Char('"')) : clauses.contains(next))
                         out += QStringLiteral(" AS tavrin_sub%1").arg(++subqueryNames);
                 }
             }

@@ -184,7 +184,7 @@ const char *const kLibrary[] = {
     R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT string_agg(chr(c), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
     // A date text as the file reads one: ISO day or day and time; Null for anything else.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp_text(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp_checked(t text) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
     BEGIN
         IF t IS NULL THEN RETURN NULL; END IF;
         IF lower(t) = 'now' THEN RETURN localtimestamp(0); END IF;
@@ -192,20 +192,19 @@ const char *const kLibrary[] = {
         RETURN t::timestamp;
     EXCEPTION WHEN others THEN RETURN NULL;
     END $$)sql",
-    // A plain day (what the date columns hold) in one expression the planner puts into the
-    // statement, a day past its month's end Null; anything else as above.
-    // The exception block of the other costs a subtransaction a call: microseconds on each of a
-    // register's rows.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
-        SELECT CASE WHEN t ~ '^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])$'
-                         AND t !~ '^0000|-(0[2469]|11)-31$|-02-30$'
-                         AND (t !~ '-02-29$' OR (substr(t, 1, 4)::int % 4 = 0
-                                                 AND (substr(t, 1, 4)::int % 100 <> 0 OR substr(t, 1, 4)::int % 400 = 0)))
-                    THEN make_date(substr(t, 1, 4)::int, substr(t, 6, 2)::int, substr(t, 9, 2)::int)::timestamp
-                    WHEN t ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$' THEN NULL
-                    ELSE tavrin_timestamp_text(t) END $$)sql",
+    // An ISO day of 1000-9999 that every month holds (a 29th of February and the rest take the
+    // checked way above): told without a pattern, so a register's dates cost no regular expression.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_plain_day(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+        SELECT length(t) = 10 AND translate(t, '0123456789', '0000000000') = '0000-00-00' AND left(t, 1) <> '0'
+               AND substr(t, 6, 2) BETWEEN '01' AND '12'
+               AND substr(t, 9, 2) BETWEEN '01' AND CASE substr(t, 6, 2) WHEN '02' THEN '28' WHEN '04' THEN '30'
+                   WHEN '06' THEN '30' WHEN '09' THEN '30' WHEN '11' THEN '30' ELSE '31' END $$)sql",
+    // The plain day read at once; written in SQL so the server folds it into the statement that
+    // calls it (a function of its own for every row costs a register several seconds).
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE sql STABLE AS $$
+        SELECT CASE WHEN tavrin_plain_day(t) THEN t::timestamp ELSE tavrin_timestamp_checked(t) END $$)sql",
     // date(x, modifier...) (statements call it date; a server would read that as a cast): '+N day', '-N month', '+N year', 'start of month', 'start of year'.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof_text(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof_moved(t text, modifiers text[]) RETURNS text
     LANGUAGE plpgsql STABLE AS $$
     DECLARE
         ts timestamp := tavrin_timestamp(t);
@@ -239,18 +238,54 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN to_char(ts, 'YYYY-MM-DD');
     END $$)sql",
-    // A day alone or moved by whole days (a period's end, "date(?3,'+1 day')") in one expression
-    // the planner puts into the statement; the rest as above, whose every call is a function's run.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
+    // A plain day is its own date; a day moved by whole days (a period's end, "date(?3,'+1 day')",
+    // which a register compares with every row) is worked out in the statement; anything else (a
+    // time, another modifier) takes the way above.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
     LANGUAGE sql STABLE AS $$
-        SELECT CASE WHEN cardinality(modifiers) = 0 THEN to_char(tavrin_timestamp(t), 'YYYY-MM-DD')
+        SELECT CASE WHEN cardinality(modifiers) = 0 AND tavrin_plain_day(t) THEN t
                     WHEN cardinality(modifiers) = 1 AND modifiers[1] ~ '^[+-]?[0-9]{1,6} days?$' THEN
                         to_char(tavrin_timestamp(t)::date + substring(modifiers[1] FROM '^[+-]?[0-9]+')::int, 'YYYY-MM-DD')
-                    ELSE tavrin_dateof_text(t, VARIADIC modifiers) END $$)sql",
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
+                    ELSE tavrin_dateof_moved(t, modifiers) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION julianday(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
-        SELECT extract(epoch FROM tavrin_timestamp(t))::double precision / 86400.0 + 2440587.5 $$)sql",
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime(f text, t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+        SELECT date_part('epoch', tavrin_timestamp(t)) / 86400.0 + 2440587.5 $$)sql",
+    // strftime's format as to_char's (text between double quotes), Null for a format it has no
+    // match for; with the format written in the statement the server works it out once.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime_mask(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+    DECLARE
+        out text := '';
+        lit text := '';
+        i int := 1;
+        c text;
+    BEGIN
+        IF f IS NULL THEN RETURN NULL; END IF;
+        WHILE i <= length(f) LOOP
+            c := substr(f, i, 1);
+            IF c = '%' AND i < length(f) THEN
+                i := i + 1;
+                c := substr(f, i, 1);
+                IF c = '%' THEN
+                    lit := lit || '%';
+                ELSIF c IN ('d', 'm', 'Y', 'H', 'M', 'S', 'j') THEN
+                    IF lit <> '' THEN
+                        out := out || '"' || replace(replace(lit, '\', '\\'), '"', '\"') || '"';
+                        lit := '';
+                    END IF;
+                    out := out || CASE c WHEN 'd' THEN 'DD' WHEN 'm' THEN 'MM' WHEN 'Y' THEN 'YYYY' WHEN 'H' THEN 'HH24'
+                                         WHEN 'M' THEN 'MI' WHEN 'S' THEN 'SS' ELSE 'DDD' END;
+                ELSE
+                    RETURN NULL;
+                END IF;
+            ELSE
+                lit := lit || c;
+            END IF;
+            i := i + 1;
+        END LOOP;
+        IF lit <> '' THEN out := out || '"' || replace(replace(lit, '\', '\\'), '"', '\"') || '"'; END IF;
+        RETURN out;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime_each(f text, t text) RETURNS text LANGUAGE plpgsql STABLE AS $$
     DECLARE
         ts timestamp := tavrin_timestamp(t);
         out text := '';
@@ -275,13 +310,9 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN out;
     END $$)sql",
-    // Days and times among plain separators (what the screens print) in one to_char, put into
-    // the statement by the planner; other formats as above.
     R"sql(CREATE OR REPLACE FUNCTION strftime(f text, t text) RETURNS text LANGUAGE sql STABLE AS $$
-        SELECT CASE WHEN f ~ '^(%[dmYHMS]|[-/:. ])+$' THEN
-                   to_char(tavrin_timestamp(t), replace(replace(replace(replace(replace(replace(f,
-                       '%d', 'DD'), '%m', 'MM'), '%Y', 'YYYY'), '%H', 'HH24'), '%M', 'MI'), '%S', 'SS'))
-               ELSE tavrin_strftime(f, t) END $$)sql",
+        SELECT CASE WHEN tavrin_strftime_mask(f) IS NULL THEN tavrin_strftime_each(f, t)
+                    ELSE to_char(tavrin_timestamp(t), tavrin_strftime_mask(f)) END $$)sql",
     // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE
@@ -400,10 +431,18 @@ const char *const kLibrary[] = {
         END IF;
         RETURN (lower / power(10::numeric, digits))::double precision + 0.0;
     END $$)sql",
+    // A double away from a half (more than its decimal form can differ from it) rounds as the
+    // server's own nearest (rint, in the expression, no call); the decimal digits decide only near
+    // a half. Every statement rounding thousands of amounts gains.
     R"sql(CREATE OR REPLACE FUNCTION round(v double precision, digits integer) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
-        SELECT round(tavrin_decimal(v), digits) $$)sql",
+        SELECT CASE WHEN digits BETWEEN 0 AND 15
+            AND abs(abs(v * 10::double precision ^ digits - trunc(v * 10::double precision ^ digits)) - 0.5)
+                > 1e-9 * greatest(abs(v * 10::double precision ^ digits), 1)
+            THEN pg_catalog.round(v * 10::double precision ^ digits) / 10::double precision ^ digits + 0.0
+            ELSE round(tavrin_decimal(v), digits) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION round(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
-        SELECT round(tavrin_decimal(v), 0) $$)sql",
+        SELECT CASE WHEN abs(abs(v - trunc(v)) - 0.5) > 1e-9 * greatest(abs(v), 1) THEN pg_catalog.round(v) + 0.0
+            ELSE round(tavrin_decimal(v), 0) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION round(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
         SELECT round(v, 0) $$)sql",
     // Val: the leading number of a text, blanks inside skipped; 0 when there is none.

@@ -651,10 +651,23 @@ void CommandButton::setCaption(const QString &caption)
     updateLook();
 }
 
-void CommandButton::setPicture(const QString &path) { setPicture(LoadPicture(path)); }
+namespace {
+// The file a button's picture was read from, kept on the inner button.
+const char *const PicturePathProperty = "tavrinPicturePath";
+} // namespace
+
+void CommandButton::setPicture(const QString &path)
+{
+    // A toolbar puts its pictures back at each change of mode: the same file is not read again.
+    if (!path.isEmpty() && m_button->property(PicturePathProperty).toString() == path)
+        return;
+    setPicture(LoadPicture(path));
+    m_button->setProperty(PicturePathProperty, path);
+}
 
 void CommandButton::setPicture(const QPixmap &picture)
 {
+    m_button->setProperty(PicturePathProperty, QVariant());
     m_picture = picture;
     m_button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
     updateLook();

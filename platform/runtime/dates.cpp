@@ -201,6 +201,55 @@ void setTimeFormat(const QString &qtPattern)
 
 namespace detail {
 
+namespace {
+
+// A pattern of day, month and year numbers (d, dd, M, MM, yy, yyyy and marks between), written
+// without the locale's machinery that a list of dates spends most of its fill in; false for any
+// other pattern (names of days or months, quoted text), which QDate writes.
+bool numericDateText(const QString &pattern, const QDate &day, QString *out)
+{
+    int y = 0, m = 0, d = 0;
+    day.getDate(&y, &m, &d);
+    if (y < 1000 || y > 9999 || pattern.size() > 24)
+        return false;
+    char16_t text[64];
+    int n = 0;
+    const auto digits = [&](int v, int count) {
+        for (int i = count - 1; i >= 0; --i, v /= 10)
+            text[n + i] = char16_t(u'0' + v % 10);
+        n += count;
+    };
+    for (qsizetype i = 0; i < pattern.size();) {
+        const char16_t c = pattern.at(i).unicode();
+        qsizetype run = 1;
+        while (i + run < pattern.size() && pattern.at(i + run).unicode() == c)
+            ++run;
+        if (c == u'd' || c == u'M') {
+            const int v = c == u'd' ? d : m;
+            if (run > 2)
+                return false;
+            digits(v, run == 2 || v >= 10 ? 2 : 1);
+        } else if (c == u'y') {
+            if (run == 4)
+                digits(y, 4);
+            else if (run == 2)
+                digits(y % 100, 2);
+            else
+                return false;
+        } else if (c == u'\'' || c > 0x7e || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
+            return false;
+        } else {
+            for (qsizetype k = 0; k < run; ++k)
+                text[n++] = c;
+        }
+        i += run;
+    }
+    *out = QString(reinterpret_cast<const QChar *>(text), n);
+    return true;
+}
+
+} // namespace
+
 QString dateText(Date d)
 {
     long long days = 0;
@@ -214,7 +263,9 @@ QString dateText(Date d)
     thread_local QString lastPattern, lastText;
     const QString pattern = shortDateFormat();
     if (days != lastDays || pattern != lastPattern || lastText.isNull()) {
-        lastText = zeroQDate().addDays(days).toString(pattern);
+        const QDate day = zeroQDate().addDays(days);
+        if (!numericDateText(pattern, day, &lastText))
+            lastText = day.toString(pattern);
         lastDays = days;
         lastPattern = pattern;
     }

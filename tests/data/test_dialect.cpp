@@ -47,6 +47,8 @@ TEST_F(DialectTest, FunctionsGiveTheRunTimesResults)
         {"ucase", "ucase('abc')", "ABC"},
         {"lcase", "lcase('ABC')", "abc"},
         {"trim blanks", "trim('  a b  ')", "a b"},
+        {"trim keeps tabs and other letters", "trim(' \tPune\u00e9 ')", "\tPune\u00e9"},
+        {"trim of blanks alone", "trim('   ')", ""},
         {"instr without case", "instr('abcB', 'B')", "2"},
         {"instr from a start", "instr(3, 'abcB', 'b')", "4"},
         {"instr absent", "instr('abc', 'z')", "0"},

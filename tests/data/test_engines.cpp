@@ -44,6 +44,25 @@ protected:
     {
         return testsupport::rows(db, sql, params);
     }
+    // A named statement with its values, and the rows it must read.
+    struct RowCase {
+        const char *name;
+        const char *sql;
+        data::Params params;
+        std::vector<QStringList> expected;
+    };
+    template <std::size_t N>
+    void expectRows(const RowCase (&cases)[N])
+    {
+        for (const RowCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            try {
+                EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
+            } catch (const rt::Error &e) {
+                ADD_FAILURE() << e.description().toStdString();
+            }
+        }
+    }
     long long count(const QString &table = QStringLiteral("Item"))
     {
         return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLong();
@@ -622,12 +641,7 @@ TEST_F(EngineTest, AWorkTableEmptiedAndFilledAgainKeepsItsSize)
 TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
 {
     db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'Bolt'), (2, NULL), (3, 'Nut')"));
-    struct Case {
-        const char *name;
-        const char *sql;
-        data::Params params;
-        std::vector<QStringList> expected;
-    } cases[] = {
+    const RowCase cases[] = {
         {"IS with a value", "SELECT code FROM Item WHERE name IS ? ORDER BY code", {Variant::null()}, {{"2"}}},
         {"IS NOT with a value", "SELECT code FROM Item WHERE name IS NOT ? ORDER BY code", {"Bolt"}, {{"2"}, {"3"}}},
         {"IS NOT NULL kept", "SELECT code FROM Item WHERE name IS NOT NULL ORDER BY code", {}, {{"1"}, {"3"}}},
@@ -666,14 +680,7 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
          "SELECT count(*) FROM main.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE", {"unit"},
          {{"1"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
-        } catch (const rt::Error &e) {
-            ADD_FAILURE() << e.description().toStdString();
-        }
-    }
+    expectRows(cases);
     // Such a parameter in a write, outside and inside a transaction: the write goes on alone.
     db.execute(QStringLiteral("INSERT INTO Item (code, name) SELECT ?1, 'Pin' WHERE NOT EXISTS "
                               "(SELECT 1 FROM Item WHERE code = ?1)"), {4});
@@ -724,12 +731,7 @@ TEST_F(EngineTest, CastsOfStoredValuesReadAsOnAFile)
 {
     db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount) VALUES (1, '', 2.5, 10), (2, '12', 0.1, 0), "
                               "(3, '7abc', -3.75, 12.5), (4, NULL, NULL, NULL), (5, ' 40 ', 45, 7.25), (6, 'x', 1e3, 1)"));
-    struct Case {
-        const char *name;
-        const char *sql;
-        data::Params params;
-        std::vector<QStringList> expected;
-    } cases[] = {
+    const RowCase cases[] = {
         {"the largest number among texts", "SELECT max(cast(name as real)), max(CAST(name AS INTEGER)) FROM Item", {},
          {{"40", "40"}}},
         {"texts without a number are 0", "SELECT code FROM Item WHERE cast(name as real) = 0 ORDER BY code", {},
@@ -762,14 +764,7 @@ TEST_F(EngineTest, CastsOfStoredValuesReadAsOnAFile)
         {"day counts cut toward zero", "SELECT cast(julianday('2008-04-05 20:00:00') - julianday('2008-04-01') as integer)", {},
          {{"4"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
-        } catch (const rt::Error &e) {
-            ADD_FAILURE() << e.description().toStdString();
-        }
-    }
+    expectRows(cases);
 }
 
 // A division by zero is Null; LIKE compares without letter case whatever its texts; a double
@@ -778,12 +773,7 @@ TEST_F(EngineTest, DivisionsLikeAndJoinsReadAsOnAFile)
 {
     db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, kind) VALUES (1, 'Bolt', 0, 10, 'RAW'), "
                               "(2, 'Nut', 4, 0.1, 'fin'), (3, 'Cap', 2.5, 0.2, 'RAW')"));
-    struct Case {
-        const char *name;
-        const char *sql;
-        data::Params params;
-        std::vector<QStringList> expected;
-    } cases[] = {
+    const RowCase cases[] = {
         {"a rate over no quantity", "SELECT code, amount / qty FROM Item ORDER BY code", {},
          {{"1", "<null>"}, {"2", "0.025"}, {"3", "0.08"}}},
         {"whole numbers over zero", "SELECT 7 / 0, 7 % 0, code / (code - 1), code % (code - 1), 7 / 2, 7 % 3 FROM Item WHERE code = 1",
@@ -805,14 +795,7 @@ TEST_F(EngineTest, DivisionsLikeAndJoinsReadAsOnAFile)
          {}, {{"3/6-3"}}},
         {"Null joined stays Null", "SELECT count(*) FROM Item WHERE name || NULL IS NULL AND qty || NULL IS NULL", {}, {{"3"}}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
-        } catch (const rt::Error &e) {
-            ADD_FAILURE() << e.description().toStdString();
-        }
-    }
+    expectRows(cases);
 }
 
 // One statement text bound again and again with values of other kinds (a word where a number was

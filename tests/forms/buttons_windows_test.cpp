@@ -8,12 +8,16 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using namespace forms;
 
@@ -278,4 +282,37 @@ TEST(FormTimerTest, AnUnloadedFormsTimerNeverTicksAgain)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     EXPECT_EQ(f.ticks, before);
     forms::FormRegistry::resetAll();
+}
+
+// A button given the file it already shows keeps its picture; one cleared in between reads the
+// file again.
+TEST(ButtonPictureTest, AFileIsReadAgainOnlyAfterAnotherPicture)
+{
+    ensureApp();
+    QTemporaryDir dir;
+    const auto picture = [&dir](const char *name, int side) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    };
+    const QString small = picture("small.png", 16), large = picture("large.png", 24);
+    QWidget parent;
+    CommandButton button(&parent);
+    const std::pair<std::function<void()>, int> steps[] = {
+        {[&] { button.setPicture(small); }, 16},
+        {[&] { button.setPicture(small); }, 16},
+        {[&] { button.setPicture(QPixmap()); }, 0},
+        {[&] { button.setPicture(small); }, 16},
+        {[&] { button.setPicture(large); }, 24},
+        {[&] { button.setPicture(QString()); }, 0},
+        {[&] { button.setPicture(large); }, 24},
+    };
+    int step = 0;
+    for (const auto &[act, side] : steps) {
+        SCOPED_TRACE(step++);
+        act();
+        EXPECT_EQ(button.Picture().isNull() ? 0 : button.Picture().width(), side);
+    }
 }

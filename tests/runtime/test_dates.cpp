@@ -99,6 +99,20 @@ TEST(Dates, TextOfADateUsesTheProgramFormats)
     EXPECT_EQ(CStr(Date(0.75)), "18:00:00");
     setShortDateFormat("yyyy-MM-dd");
     EXPECT_EQ(CStr(ymd(2008, 4, 5)), "2008-04-05");
+    struct Case { const char *pattern; int y, m, d; const char *text; };
+    const Case cases[] = {
+        {"d/M/yy", 2008, 4, 5, "5/4/08"},
+        {"d.M.yyyy", 2012, 11, 30, "30.11.2012"},
+        {"dd-MMM-yyyy", 2008, 4, 5, "05-Apr-2008"},
+        {"dddd d MMMM yy", 2009, 3, 1, "Sunday 1 March 09"},
+        {"'day' dd", 2009, 3, 1, "day 01"},
+        {"dd/MM/yyyy", 1899, 12, 31, "31/12/1899"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern);
+        setShortDateFormat(c.pattern);
+        EXPECT_EQ(CStr(ymd(c.y, c.m, c.d)), c.text);
+    }
     setShortDateFormat("dd/MM/yyyy");
     EXPECT_EQ(shortDateFormat(), "dd/MM/yyyy");
     EXPECT_EQ(timeFormat(), "h:mm:ss");

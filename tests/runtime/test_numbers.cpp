@@ -143,6 +143,13 @@ TEST(Round, HalfToEvenOnTheDecimalValue)
         {"past the half", 2.5000001, 0, 3},
         {"no change", 1.23, 4, 1.23},
         {"big", 1234567.5, 0, 1234568},
+        {"12.355 as written", 12.355, 2, 12.36},
+        {"0.285 as written", 0.285, 2, 0.28},
+        {"-1.5", -1.5, 0, -2},
+        {"just short of a half", 703.4999999, 0, 703},
+        {"just past a half", -703.5000001, 0, -704},
+        {"a crore's paise", 123456789.125, 2, 123456789.12},
+        {"past the kept digits", 0.1 + 0.2, 2, 0.3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

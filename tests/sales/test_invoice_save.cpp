@@ -493,6 +493,12 @@ TEST_F(InvoiceSaveTest, TheFindListTakesTheCriteriaAndSortsNumbersAsNumbers)
     };
     f.Command1[3]->raiseClick();
     EXPECT_EQ(listed(), QStringList({"5/10", "4/9"})) << "this month's";
+    for (forms::ComboBox *numbers : {f.Combo2, f.Combo3}) {
+        QStringList items;
+        for (int i = 0; i < numbers->ListCount(); ++i)
+            items << numbers->List(i);
+        EXPECT_EQ(items, QStringList({"9", "10", "11", "15"})) << numbers->Name().toStdString();
+    }
     EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 3), "Acme Engineering");
     EXPECT_EQ(f.Command1[5]->Caption(), "CANCEL");
     f.Combo2->setText(QStringLiteral("15"));
@@ -548,6 +554,41 @@ TEST_F(InvoiceSaveTest, ShowingPutsTheStoredFiguresAndClearsWhatWasShownBefore)
     EXPECT_EQ(f.txtcenvat->Text(), "0");
     EXPECT_EQ(f.fa->Rows(), 2);
     EXPECT_FALSE(f.showrecord(99));
+}
+
+// The names a stored head's codes stand for come with the head: each box shows the name of its
+// own code, a code naming nothing shows nothing, and the consignee's name and address are its own.
+TEST_F(InvoiceSaveTest, AShownHeadNamesEachOfItsCodesAndItsConsignee)
+{
+    setting("invno", QStringLiteral("Y"));
+    fill(QStringLiteral("Excise Invoice"), 5, 200, QStringLiteral("7307"));
+    save();
+    fill();
+    save();
+    db().execute("INSERT INTO AccountHead (acno, ACName) VALUES (7, 'Sales Local')");
+    db().execute("INSERT INTO ConsignorMst (entno, partycode, consignname, consignAddr) VALUES "
+                 "(4, 10, 'Acme Works', 'Plot 4, Bhosari'), (5, 11, 'Bharat Yard', 'Satara Road')");
+    db().execute("UPDATE InvHead SET ledgercode=11, acno=7, consinee=5 WHERE ENTRYNO=1");
+    db().execute("UPDATE InvHead SET partycode=11, TAXCODE=99, ledgercode=NULL, acno=8, consinee=4 WHERE ENTRYNO=2");
+    frmInvoice &f = inv();
+    const struct {
+        int entry;
+        const char *customer, *tax, *ledger, *account, *tariff, *consignee, *address;
+    } cases[] = {
+        {1, "Acme Engineering", "VAT 12.5%", "Bharat Forge", "Sales Local", "7307", "Bharat Yard", "Satara Road"},
+        {2, "Bharat Forge", "", "", "", "9988", "Acme Works", "Plot 4, Bhosari"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.entry);
+        show(c.entry);
+        EXPECT_EQ(f.cmbcustname->Text(), c.customer);
+        EXPECT_EQ(f.cmbTax->Text(), c.tax);
+        EXPECT_EQ(f.cmbTax1->Text(), c.ledger);
+        EXPECT_EQ(f.cmbvtype->Text(), c.account);
+        EXPECT_EQ(f.txttariffhead->Text(), c.tariff);
+        EXPECT_EQ(f.txtconsineename->Text(), c.consignee);
+        EXPECT_EQ(f.txtconsingneeaddr->Text(), c.address);
+    }
 }
 
 // Showing another invoice writes each box once with its stored figure: emptying the box first

@@ -339,6 +339,37 @@ TEST_F(TaxSummaryTest, SummaryRowsInPrintOrderWithTheNegativePayable)
     EXPECT_DOUBLE_EQ(t.payable(), -28);
 }
 
+// Each ledger takes the sums of its own bills only: a VAT ledger whose bills carry no VAT shows
+// its tax beside a nil value, and a bill charged to a CST ledger counts on no VAT ledger.
+TEST_F(TaxSummaryTest, EachLedgerSumsOnlyItsOwnVatBills)
+{
+    db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, groupcode, partytype, VATCST, TAXNAME, "
+                                "TAXRATE, STOCKREM) VALUES (23, 'Output VAT 5%', 7, 'SalesDuties & Taxes', 'VAT', 'VAT 5%', "
+                                "5, 'N')"));
+    head(16, 4, "2008-05-15", "Invoice", "EI", 5, 23, 0, 500, 0);
+    line(16, 4, 500, 0, 0);
+    post(16, 4, "EI", 23, "2008-05-15", 0, 5);
+    head(17, 5, "2008-05-16", "Invoice", "EI", 5, 22, 14, 700, 0);
+    line(17, 5, 700, 0, 0);
+    post(17, 5, "EI", 22, "2008-05-16", 0, 14);
+    const taxsummary::Totals t =
+        taxsummary::fillSummary(db(), rt::Date::fromYmd(2008, 5, 1), rt::Date::fromYmd(2008, 5, 31), 3);
+    const QString pad(25, QLatin1Char(' '));
+    EXPECT_EQ(work("ifnull(a3, '-'), ifnull(a101, '-'), ifnull(a111, '-'), ifnull(a131, '-')"),
+              (std::vector<QStringList>{{"Sales", "-", "-", "-"},
+                                        {"           A) OutPut Tax", "-", "-", "-"},
+                                        {pad + "VAT 4%", "40", "1000", "1000"},
+                                        {pad + "VAT 5%", "5", "0", "0"},
+                                        {"", "45", "1000", "-"},
+                                        {"Purchase", "-", "-", "-"},
+                                        {"          B) InPut Tax", "-", "-", "-"},
+                                        {pad + "VAT 4%", "8", "200", "200"},
+                                        {pad + "Input VAT 12.5%", "60", "1500", "1500"},
+                                        {"", "68", "1700", "-"},
+                                        {" VAT Payable  =" + QString(23, QLatin1Char(' ')) + "-23", "-", "-", "-"}}));
+    EXPECT_DOUBLE_EQ(t.outputTaxable, 1000);
+}
+
 TEST_F(TaxSummaryTest, PayableTextKeepsTheDecimalsItHas)
 {
     const QString pad = QStringLiteral(" VAT Payable  =") + QString(23, QLatin1Char(' '));
