@@ -58,15 +58,17 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
     // Each challan line numbered in challan date and number order; the returns naming it with the
     // accepted quantity so far; a line no return names written alone. As in the labour register,
     // the lines are materialised, each line's returns sought from it through the returns' index
-    // of the inward lines (`CROSS JOIN` keeps that order), and the line's own columns joined back
-    // after the running balance's sort.
+    // of the inward lines (`CROSS JOIN` keeps that order). The line's own columns ride along to
+    // the end: a join back to the lines, which a server plans from a guess of one line, became a
+    // search of every row for each line there.
     const QString sql =
         kColumns +
         QStringLiteral("WITH c AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
         challanLines +
-        QStringLiteral("), a (sr, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS MATERIALIZED (SELECT c.sr, c.q, ") +
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS MATERIALIZED ("
+                       "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") +
         label("n.chlnno", "n.chlndt") + QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
         label("n.billno", "n.billdate") +
         QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
@@ -74,12 +76,12 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
                        "FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE l.outentryno=c.e AND l.outchlnno=c.n AND "
                        "l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND n.entryno=l.entryno AND "
                        "n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p), "
-                       "b AS (SELECT sr, 1 AS kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, "
+                       "b AS (SELECT sr, e, n, p, dt, i, q, 1 AS kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, "
                        "round(ifnull(q,0) - sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) "
-                       "AS bal FROM a UNION ALL SELECT sr, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, ifnull(q,0) FROM c WHERE sr NOT IN (SELECT sr FROM a)) "
-                       "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, b.bal, ?1, b.gc, b.gn, b.bill, b.oc, NULL, b.iq, b.ok, b.rj, b.rm "
-                       "FROM b CROSS JOIN c WHERE c.sr=b.sr ORDER BY b.sr, b.kind, b.o1, b.o2, b.o3, b.o4");
+                       "AS bal FROM a UNION ALL SELECT sr, e, n, p, dt, i, q, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, NULL, NULL, NULL, ifnull(q,0) FROM c WHERE sr NOT IN (SELECT sr FROM a)) "
+                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm "
+                       "FROM b ORDER BY sr, kind, o1, o2, o3, o4");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
@@ -118,8 +120,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan) are
     // materialised; a line's dispatches are sought from it through the job-work index of the
     // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
-    // The answers (`a`) carry only what their rows need through the running balance's sort; the
-    // line's own columns are joined back at the end.
+    // The answers (`a`) carry the line's columns with them to the end, as in the register above.
     const QString sql =
         kColumns +
         QStringLiteral("WITH r AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
@@ -133,8 +134,8 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
                        "WHERE w.clientcode=?1 AND ") +
         inPeriod("w.EntryDate") +
-        QStringLiteral("), a (sr, q, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS MATERIALIZED ("
-                       "SELECT r.sr, r.q, 1, r.n, ") +
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS MATERIALIZED ("
+                       "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
         label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
         QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
                        "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
@@ -142,18 +143,17 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "xd.billnoi=r.nt AND xd.challanno=r.c AND xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND "
                        "xh.partycode=r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
         inPeriod("xh.chlndt") +
-        QStringLiteral(" UNION ALL SELECT r.sr, r.q, 2, u.bno, ") + label("u.bno", "u.dt") +
+        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label("u.bno", "u.dt") +
         QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
                        "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i), "
-                       "b AS (SELECT sr, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, "
+                       "b AS (SELECT sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, "
                        "round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5 "
                        "ROWS UNBOUNDED PRECEDING), 6) AS bal FROM a "
-                       "UNION ALL SELECT sr, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, ifnull(q,0) "
-                       "FROM r WHERE sr NOT IN (SELECT sr FROM a)) "
-                       "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, b.bal, ?1, b.a2, r.a3, b.a4, b.ref, "
-                       "CASE WHEN b.bal<>0 THEN CAST(julianday(?10)-julianday(date(r.cd)) AS INTEGER) END, "
-                       "b.sent, b.taken, NULL, b.a1 FROM b CROSS JOIN r WHERE r.sr=b.sr "
-                       "ORDER BY b.sr, b.kind, b.o1, b.o2, b.o3, b.o4, b.o5");
+                       "UNION ALL SELECT sr, e, n, p, dt, i, q, a3, cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, ifnull(q,0) FROM r WHERE sr NOT IN (SELECT sr FROM a)) "
+                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, a2, a3, a4, ref, "
+                       "CASE WHEN bal<>0 THEN CAST(julianday(?10)-julianday(date(cd)) AS INTEGER) END, "
+                       "sent, taken, NULL, a1 FROM b ORDER BY sr, kind, o1, o2, o3, o4, o5");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));

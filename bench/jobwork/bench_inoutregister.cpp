@@ -183,22 +183,23 @@ void BM_InOutRegisterRaw(benchmark::State &state)
         "w.EntryDate as dt, w.EntryNO as en, wd.srno as srno, wd.rowid as rid, ifnull(wd.productqty,0) as qty "
         "from wipHeader w join wipDetail wd on wd.entryno=w.EntryNO where w.clientcode=3 and w.EntryDate>='2010-04-01' "
         "and w.EntryDate<'2011-04-01'), "
-        "a (sr, q, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) as materialized (select r.sr, r.q, 1, r.n, " +
+        "a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) as materialized (select r.sr, "
+        "r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, " +
         label("xh.chlnno", "xh.chlndt") + ", " + label("xh.billno", "xh.BillDate") +
         ", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
         "from r cross join InvDtl xd cross join InvHead xh where xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=r.nt "
         "and xd.challanno=r.c and xh.ENTRYNO=xd.ENTRYNO and xh.chlnno=xd.chlnno and xh.partycode=r.p and xh.entrytype='DC' "
         "and xh.invtype='SUBCDC' and xh.clientcode=3 and xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01' "
-        "union all select r.sr, r.q, 2, u.bno, " +
+        "union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, " +
         label("u.bno", "u.dt") +
         ", null, null, null, u.qty, u.dt, u.en, 0, u.srno, u.rid from u cross join r where r.c=u.c and r.p=u.p and r.i=u.i), "
-        "b as (select sr, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, round(ifnull(q,0) - sum(taken) over "
+        "b as (select sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, round(ifnull(q,0) - sum(taken) over "
         "(partition by sr order by kind, o1, o2, o3, o4, o5 rows unbounded preceding), 6) as bal from a "
-        "union all select sr, 0, null, null, null, null, null, null, null, null, null, null, null, ifnull(q,0) from r "
-        "where sr not in (select sr from a)) "
-        "select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, b.bal, 3, b.a2, r.a3, b.a4, b.ref, case when b.bal<>0 then "
-        "cast(julianday('2011-03-31')-julianday(date(r.cd)) as integer) end, b.sent, b.taken, null, b.a1 "
-        "from b cross join r where r.sr=b.sr order by b.sr, b.kind, b.o1, b.o2, b.o3, b.o4, b.o5";
+        "union all select sr, e, n, p, dt, i, q, a3, cd, 0, null, null, null, null, null, null, null, null, null, null, null, "
+        "ifnull(q,0) from r where sr not in (select sr from a)) "
+        "select sr, e, n, p, dt, i, q, bal, 3, a2, a3, a4, ref, case when bal<>0 then "
+        "cast(julianday('2011-03-31')-julianday(date(cd)) as integer) end, sent, taken, null, a1 "
+        "from b order by sr, kind, o1, o2, o3, o4, o5";
     const TwinRun twin = timeTwin(
         state, db, sql,
         {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where "
@@ -235,18 +236,19 @@ void BM_OutwardInwardRegisterRaw(benchmark::State &state)
         "h.ENTRYNO as e, h.chlnno as n, h.partycode as p, h.chlndt as dt, d.productcode as i, d.Quantity as q, d.POSRNO as s "
         "from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Outward' and "
         "h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
-        "a (sr, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) as materialized (select c.sr, c.q, " +
+        "a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) as materialized (select c.sr, c.e, c.n, c.p, "
+        "c.dt, c.i, c.q, " +
         label("n.chlnno", "n.chlndt") + ", " + label("n.Ginno", "n.Gindate") + ", " + label("n.billno", "n.billdate") +
         ", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), n.Gindate, n.Ginno, "
         "l.srno, l.rowid from c cross join GINdetl l cross join GINHead n where l.outentryno=c.e and l.outchlnno=c.n and "
         "l.materialcode=c.i and l.OUTdate=c.dt and l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno and "
         "n.entrytype='Inward' and n.clientcode=3 and n.supCode=c.p), "
-        "b as (select sr, 1 as kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, round(ifnull(q,0) - sum(ok) over "
-        "(partition by sr order by o1, o2, o3, o4 rows unbounded preceding), 6) as bal from a union all select sr, 0, "
-        "null, null, null, null, null, null, null, null, null, null, null, null, ifnull(q,0) from c "
-        "where sr not in (select sr from a)) "
-        "select c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, b.bal, 3, b.gc, b.gn, b.bill, b.oc, null, b.iq, b.ok, b.rj, b.rm "
-        "from b cross join c where c.sr=b.sr order by b.sr, b.kind, b.o1, b.o2, b.o3, b.o4";
+        "b as (select sr, e, n, p, dt, i, q, 1 as kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, round(ifnull(q,0) - "
+        "sum(ok) over (partition by sr order by o1, o2, o3, o4 rows unbounded preceding), 6) as bal from a union all "
+        "select sr, e, n, p, dt, i, q, 0, null, null, null, null, null, null, null, null, null, null, null, null, "
+        "ifnull(q,0) from c where sr not in (select sr from a)) "
+        "select sr, e, n, p, dt, i, q, bal, 3, gc, gn, bill, oc, null, iq, ok, rj, rm "
+        "from b order by sr, kind, o1, o2, o3, o4";
     const TwinRun twin = timeTwin(
         state, db, sql,
         {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "

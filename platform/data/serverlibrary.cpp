@@ -239,10 +239,15 @@ const char *const kLibrary[] = {
         RETURN to_char(ts, 'YYYY-MM-DD');
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
-    // A plain day is its own date; anything else (a time, a modifier) takes the way above.
+    // A plain day is its own date; a day moved by whole days (a period's end, "date(?3,'+1 day')",
+    // which a register compares with every row) is worked out in the statement; anything else (a
+    // time, another modifier) takes the way above.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
     LANGUAGE sql STABLE AS $$
-        SELECT CASE WHEN cardinality(modifiers) = 0 AND tavrin_plain_day(t) THEN t ELSE tavrin_dateof_moved(t, modifiers) END $$)sql",
+        SELECT CASE WHEN cardinality(modifiers) = 0 AND tavrin_plain_day(t) THEN t
+                    WHEN cardinality(modifiers) = 1 AND modifiers[1] ~ '^[+-]?[0-9]{1,6} days?$' THEN
+                        to_char(tavrin_timestamp(t)::date + substring(modifiers[1] FROM '^[+-]?[0-9]+')::int, 'YYYY-MM-DD')
+                    ELSE tavrin_dateof_moved(t, modifiers) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION julianday(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
         SELECT date_part('epoch', tavrin_timestamp(t)) / 86400.0 + 2440587.5 $$)sql",
     // strftime's format as to_char's (text between double quotes), Null for a format it has no

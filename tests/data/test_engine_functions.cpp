@@ -90,6 +90,13 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"julianday('2008-04-05') - julianday('2008-03-31')", {}, "5"},
         {"strftime('%d/%m/%Y', '2008-04-05 10:11:12')", {}, "05/04/2008"},
         {"strftime('%d/%m/%Y', 'bad')", {}, "<null>"},
+        // a day alone, by whole days, by days and a time
+        {"date('2008-12-31', '+1 day') || '|' || date('2008-03-01', '-1 day') || '|' || date('2008-03-01 23:30:00', '+2 days')",
+         {}, "2009-01-01|2008-02-29|2008-03-03"},
+        {"date(?1, '+1 day') || '|' || date(?1)", {"2008-02-28"}, "2008-02-29|2008-02-28"},
+        {"date(?1, '+1 day')", {Variant::null()}, "<null>"},
+        {"strftime('%d.%m.%Y', ?1)", {"2009-12-31"}, "31.12.2009"},
+        {"strftime('%d/%m/%Y', ?1)", {Variant::null()}, "<null>"},
         // a plain day, a leap day, a day and time, a month no year has, as statement or parameter
         {"date('2012-12-31') || '|' || date('2012-02-29') || '|' || ifnull(date('2008-13-01'), 'none')", {}, "2012-12-31|2012-02-29|none"},
         {"julianday('2012-03-01') - julianday('2012-02-28')", {}, "2"},
