@@ -135,11 +135,14 @@ void timeBuild(benchmark::State &state, const char *counter, Build build)
 // under `counter` and, when `figureSql` is given, the figure it reads back from them under
 // `figure` (either kept only when named).
 void timeWorkRows(benchmark::State &state, const char *sql, const char *counter, const char *figureSql = nullptr,
-                  const char *figure = nullptr)
+                  const char *figure = nullptr, const char *firstSql = nullptr)
 {
     sqlite3 *raw = file().raw;
     emptyWorkTable(raw);
     benchraw::Statement insert(raw, sql);
+    std::optional<benchraw::Statement> first;
+    if (firstSql)
+        first.emplace(raw, firstSql);
     std::optional<benchraw::Statement> read;
     if (figureSql)
         read.emplace(raw, figureSql);
@@ -147,6 +150,8 @@ void timeWorkRows(benchmark::State &state, const char *sql, const char *counter,
     double value = 0;
     for (auto _ : state) {
         emptyWorkTable(raw);
+        if (first)
+            first->run();
         insert.run();
         rows = int(insert.changes());
         if (read)
@@ -181,9 +186,11 @@ BENCHMARK(BM_PlaRegisterByDateRaw)->Unit(benchmark::kMillisecond);
 
 void BM_PlaDepositsAndDebits(benchmark::State &state)
 {
-    timeBuild(state, nullptr, [] {
+    timeBuild(state, "opening", [] {
         excise::buildPlaDepositsAndDebits(YearFrom, YearTo, 3);
-        return 0;
+        return int(run::CompanyConnection()
+                       .scalar(QStringLiteral("SELECT PLACredit FROM temp.tmpplaregister WHERE srno = 0"))
+                       .toDouble());
     });
 }
 BENCHMARK(BM_PlaDepositsAndDebits)->Unit(benchmark::kMillisecond);
@@ -198,7 +205,20 @@ void BM_PlaDepositsAndDebitsRaw(benchmark::State &state)
                  "CASE trantype WHEN 0 THEN hedcess END, 3 FROM PLACr WHERE trantype IN (0, 1) "
                  "AND entrydate >= '2008-04-01' AND entrydate < '2009-04-01' AND cenvatcr <> 0 "
                  "ORDER BY trantype DESC, entrydate, PLANO",
-                 "rows");
+                 "rows", "SELECT c2 FROM temp.twinrows ORDER BY seq LIMIT 1", "opening",
+                 // The opening row first: the latest month's opening on or before April, carried
+                 // by the deposits and debits from its month to the first day.
+                 "WITH o AS (SELECT sdate, pla, plaedcess, plahedcess FROM OpeningMaster WHERE sdate < '2008-05-01' "
+                 "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1), "
+                 "m AS (SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr WHEN 0 THEN -cenvatcr END) AS b, "
+                 "SUM(CASE trantype WHEN 1 THEN edcesscr WHEN 0 THEN -edcesscr END) AS c, "
+                 "SUM(CASE trantype WHEN 1 THEN hedcess WHEN 0 THEN -hedcess END) AS h FROM PLACr "
+                 "WHERE entrydate >= (SELECT substr(sdate, 1, 7) || '-01' FROM o) AND entrydate < '2008-04-01' "
+                 "AND trantype IN (0, 1)) "
+                 "INSERT INTO temp.twinrows (srno, c1, c2, c3, c4, clientcode) "
+                 "SELECT 0, 'OPENING BALANCE', COALESCE((SELECT pla FROM o), 0) + COALESCE(m.b, 0), "
+                 "COALESCE((SELECT plaedcess FROM o), 0) + COALESCE(m.c, 0), "
+                 "COALESCE((SELECT plahedcess FROM o), 0) + COALESCE(m.h, 0), 3 FROM m");
 }
 BENCHMARK(BM_PlaDepositsAndDebitsRaw)->Unit(benchmark::kMillisecond);
 
