@@ -271,28 +271,31 @@ QString applyNumber(const NumMask &m, Decimal d)
     return out;
 }
 
-// A register formats thousands of figures with a handful of masks: each mask is split into its
-// sections, and each section compiled, once.
-QStringList sectionsOfCached(const QString &mask)
+// What `make` gives for a mask, kept for the next figure of the same mask; a few hundred masks
+// at most, so a program that builds masks of its own does not grow the table without end.
+template <typename T, typename Make>
+T cachedForMask(QHash<QString, T> &cache, const QString &mask, Make make)
 {
-    thread_local QHash<QString, QStringList> cache;
     auto found = cache.constFind(mask);
     if (found != cache.constEnd())
         return *found;
     if (cache.size() > 256)
         cache.clear();
-    return *cache.insert(mask, sectionsOf(mask));
+    return *cache.insert(mask, make(mask));
+}
+
+// A register formats thousands of figures with a handful of masks: each mask is split into its
+// sections, and each section compiled, once.
+QStringList sectionsOfCached(const QString &mask)
+{
+    thread_local QHash<QString, QStringList> cache;
+    return cachedForMask(cache, mask, sectionsOf);
 }
 
 NumMask compileNumberCached(const QString &section)
 {
     thread_local QHash<QString, NumMask> cache;
-    auto found = cache.constFind(section);
-    if (found != cache.constEnd())
-        return *found;
-    if (cache.size() > 256)
-        cache.clear();
-    return *cache.insert(section, compileNumber(section));
+    return cachedForMask(cache, section, compileNumber);
 }
 
 QString formatNumber(const Decimal &value, const QString &mask)
@@ -580,16 +583,13 @@ struct PreparedMask {
 PreparedMask preparedMask(const QString &givenMask)
 {
     thread_local QHash<QString, PreparedMask> cache;
-    auto found = cache.constFind(givenMask);
-    if (found != cache.constEnd())
-        return *found;
-    if (cache.size() > 256)
-        cache.clear();
-    PreparedMask p;
-    const QString named = namedMask(givenMask, &p.yesNo, &p.yes, &p.no);
-    p.mask = named.isEmpty() ? givenMask : named;
-    p.kind = kindOf(p.mask);
-    return *cache.insert(givenMask, p);
+    return cachedForMask(cache, givenMask, [](const QString &given) {
+        PreparedMask p;
+        const QString named = namedMask(given, &p.yesNo, &p.yes, &p.no);
+        p.mask = named.isEmpty() ? given : named;
+        p.kind = kindOf(p.mask);
+        return p;
+    });
 }
 
 } // namespace
