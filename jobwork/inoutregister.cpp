@@ -60,28 +60,32 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
     // the lines are materialised, each line's returns sought from it through the returns' index
     // of the inward lines (`CROSS JOIN` keeps that order). The line's own columns ride along to
     // the end: a join back to the lines, which a server plans from a guess of one line, became a
-    // search of every row for each line there.
+    // search of every row for each line there. The returns and the lone lines are numbered in one
+    // pass that also gives the order written: a second sort of every row, and a search of the
+    // returns for each line's number, doubled a server's time.
+    const QString returns = QStringLiteral(
+        "l.outentryno=c.e AND l.outchlnno=c.n AND l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND "
+        "n.entryno=l.entryno AND n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p");
     const QString sql =
         kColumns +
         QStringLiteral("WITH c AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
         challanLines +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS MATERIALIZED ("
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS ("
                        "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") +
         label("n.chlnno", "n.chlndt") + QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
         label("n.billno", "n.billdate") +
         QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
-                       "n.Gindate, n.Ginno, l.srno, l.rowid "
-                       "FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE l.outentryno=c.e AND l.outchlnno=c.n AND "
-                       "l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND n.entryno=l.entryno AND "
-                       "n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p), "
-                       "b AS (SELECT sr, e, n, p, dt, i, q, 1 AS kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, "
-                       "round(ifnull(q,0) - sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) "
-                       "AS bal FROM a UNION ALL SELECT sr, e, n, p, dt, i, q, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, NULL, NULL, ifnull(q,0) FROM c WHERE sr NOT IN (SELECT sr FROM a)) "
-                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm "
-                       "FROM b ORDER BY sr, kind, o1, o2, o3, o4");
+                       "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE ") +
+        returns +
+        QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
+                       "WHERE ") +
+        returns +
+        QStringLiteral(")) SELECT sr, e, n, p, dt, i, q, CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - "
+                       "sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) END, ?1, gc, gn, "
+                       "bill, oc, NULL, iq, ok, rj, rm FROM a ORDER BY sr, o1, o2, o3, o4");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
@@ -120,14 +124,16 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan) are
     // materialised; a line's dispatches are sought from it through the job-work index of the
     // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
-    // The answers (`a`) carry the line's columns with them to the end, as in the register above.
+    // The answers (`a`) carry the line's columns with them to the end, as in the register above;
+    // the line's age (`cd`) is worked out once for the line, not again for each of its answers.
     const QString sql =
         kColumns +
         QStringLiteral("WITH r AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, ") +
         receiptNo +
         QStringLiteral(" AS nt, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, d.Quantity AS q, "
-                       "trim(ifnull(d.billnoi,'')) AS c, d.billdatei AS cd, d.chlndti AS rd, ") +
+                       "trim(ifnull(d.billnoi,'')) AS c, CAST(julianday(?10)-julianday(date(d.billdatei)) AS INTEGER) AS cd, "
+                       "d.chlndti AS rd, ") +
         label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
         QStringLiteral("), u AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, wd.MaterialProdCode AS i, "
                        "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
@@ -152,7 +158,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "UNION ALL SELECT sr, e, n, p, dt, i, q, a3, cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, ifnull(q,0) FROM r WHERE sr NOT IN (SELECT sr FROM a)) "
                        "SELECT sr, e, n, p, dt, i, q, bal, ?1, a2, a3, a4, ref, "
-                       "CASE WHEN bal<>0 THEN CAST(julianday(?10)-julianday(date(cd)) AS INTEGER) END, "
+                       "CASE WHEN bal<>0 THEN cd END, "
                        "sent, taken, NULL, a1 FROM b ORDER BY sr, kind, o1, o2, o3, o4, o5");
 
     data::Transaction tx(cn);
