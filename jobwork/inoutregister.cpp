@@ -126,6 +126,16 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
     // The answers (`a`) carry the line's columns with them to the end, as in the register above;
     // the line's age (`cd`) is worked out once for the line, not again for each of its answers.
+    // The answers and the lone lines are numbered in the pass that gives the order written, as
+    // in the register above.
+    const QString dispatches =
+        QStringLiteral("xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND xd.challanno=r.c AND "
+                       "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p AND xh.entrytype=?8 AND "
+                       "xh.invtype=?9 AND xh.clientcode=?1 AND ") +
+        inPeriod("xh.chlndt");
+    const QString balance = QStringLiteral(
+        "CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, "
+        "o3, o4, o5 ROWS UNBOUNDED PRECEDING), 6) END");
     const QString sql =
         kColumns +
         QStringLiteral("WITH r AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
@@ -140,26 +150,22 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
                        "WHERE w.clientcode=?1 AND ") +
         inPeriod("w.EntryDate") +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS MATERIALIZED ("
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
                        "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
         label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
         QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
-                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
-                       "FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE xd.productcode=r.i AND xd.chlndti=r.rd AND "
-                       "xd.billnoi=r.nt AND xd.challanno=r.c AND xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND "
-                       "xh.partycode=r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
-        inPeriod("xh.chlndt") +
+                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+        dispatches +
         QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label("u.bno", "u.dt") +
         QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
-                       "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i), "
-                       "b AS (SELECT sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, "
-                       "round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5 "
-                       "ROWS UNBOUNDED PRECEDING), 6) AS bal FROM a "
-                       "UNION ALL SELECT sr, e, n, p, dt, i, q, a3, cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, ifnull(q,0) FROM r WHERE sr NOT IN (SELECT sr FROM a)) "
-                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, a2, a3, a4, ref, "
-                       "CASE WHEN bal<>0 THEN cd END, "
-                       "sent, taken, NULL, a1 FROM b ORDER BY sr, kind, o1, o2, o3, o4, o5");
+                       "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
+                       "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, NULL, NULL, NULL, NULL FROM r WHERE NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+        dispatches +
+        QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM u WHERE r.c=u.c AND r.p=u.p AND r.i=u.i)) "
+                       "SELECT sr, e, n, p, dt, i, q, ") +
+        balance + QStringLiteral(", ?1, a2, a3, a4, ref, CASE WHEN (") + balance +
+        QStringLiteral(")<>0 THEN cd END, sent, taken, NULL, a1 FROM a ORDER BY sr, kind, o1, o2, o3, o4, o5");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
