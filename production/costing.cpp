@@ -304,7 +304,9 @@ long long buildProductionReport(data::Connection &connection, int company, const
         "WHERE v.entrytype = '%2' COLLATE NOCASE AND v.invtype = '%3' COLLATE NOCASE) r WHERE r.n = 1)");
     // The entry's sales value, tonnage and heat treatment stand on its first material line, so a
     // running total counts them once. Amounts to two decimals (tonnage three) as Format rounds a
-    // printed figure: on the decimal digits, a half away from zero.
+    // printed figure: on the decimal digits, a half away from zero. An item never sold or bought
+    // goes to its master rate at once (its document amount would round to nothing): each figure
+    // rounded costs a server a text made and read back.
     const QString sql =
         QStringLiteral(
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
@@ -333,10 +335,15 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "(s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
             "priced AS MATERIALIZED (SELECT x.*, "
-            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.eirate, 0) * x.qty), '0.00') AS REAL), 0), "
-            "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) ELSE coalesce(nullif(CAST(format((coalesce(x.lirate, 0) * x.qty), '0.00') AS REAL), 0), "
+            "CASE WHEN x.line > 1 THEN 0 "
+            "WHEN x.material_path AND x.eirate IS NULL THEN CAST(format((x.itemrate * x.qty), '0.00') AS REAL) "
+            "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.eirate * x.qty), '0.00') AS REAL), 0), "
+            "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) "
+            "WHEN x.lirate IS NULL THEN CAST(format((x.licost * x.qty), '0.00') AS REAL) "
+            "ELSE coalesce(nullif(CAST(format((x.lirate * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.licost * x.qty), '0.00') AS REAL)) END AS sales, "
-            "CASE WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.sprate, 0) * x.grwt * x.qty), '0.00') AS REAL), 0), "
+            "CASE WHEN x.material_path AND x.sprate IS NULL THEN CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL) "
+            "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.sprate * x.grwt * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL)) ELSE 0 END AS rm, "
             "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
             "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "
