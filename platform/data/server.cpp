@@ -293,6 +293,36 @@ bool fixedPrintf(const QString &sql, qsizetype open)
     return false;
 }
 
+QString wordAt(const QString &sql, qsizetype from, qsizetype *end);
+
+// Whether the call whose bracket opens at `open` has one argument (trim(x), not trim(x, chars)
+// nor the server's trim(BOTH ... FROM x)).
+bool singleArgument(const QString &sql, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype j = open + 1; j < sql.size(); ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            j = closingQuote(sql, j);
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (depth-- == 0)
+                return j > open + 1;
+        } else if (depth == 0 && c == QLatin1Char(',')) {
+            return false;
+        } else if (isWordChar(c)) {
+            qsizetype e = j;
+            const QString w = wordAt(sql, j, &e);
+            if (depth == 0 && (w == QLatin1String("FROM") || w == QLatin1String("BOTH") || w == QLatin1String("LEADING")
+                               || w == QLatin1String("TRAILING")))
+                return false;
+            j = e - 1;
+        }
+    }
+    return false;
+}
+
 // Whether the bracket opening at `open` closes at the text's last character (blanks aside).
 bool closesLast(const QString &sql, qsizetype open)
 {
@@ -348,19 +378,8 @@ const char *castFunction(const QString &sql, qsizetype open, qsizetype *as, qsiz
             if (!function)
                 return nullptr;
             // A parameter used in another place too (?1 cast here and compared with a column there)
-            // keeps the server's cast, which types it in every place: in the function it would be
-            // a text, which the column's type then meets.
-            static const QRegularExpression parameter(QStringLiteral("^\\s*\\?([0-9]*)\\s*$"));
-            if (const QRegularExpressionMatch m = parameter.match(QStringView(sql).mid(open + 1, lastAs - open - 1));
-                m.hasMatch()) {
-                const QRegularExpression same(m.captured(1).isEmpty() ? QStringLiteral("\\?[0-9]")
-                                                                      : QStringLiteral("\\?%1(?![0-9])").arg(m.captured(1)));
-                int uses = 0;
-                for (auto it = same.globalMatch(sql); it.hasNext(); it.next())
-                    ++uses;
-                if (uses > (m.captured(1).isEmpty() ? 0 : 1))
-                    return nullptr;
-            }
+            // takes the function as well; the prepare gives it the cast's type (Server::runOne),
+            // which types it in every place, as the server's cast would.
             // An amount's text from printf('%.Nf', x) is always a number: the server's own cast
             // reads it, with no test of the text on each row.
             if (qstrcmp(function, "tavrin_real") == 0) {
@@ -554,6 +573,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String("tavrin_dateof");
             else if (call && word.compare(QLatin1String("printf"), Qt::CaseInsensitive) == 0 && fixedPrintf(sql, k))
                 out += QLatin1String("tavrin_fixed");
+            // The server's trim is its own syntax; the library's trims a date or a number as a file does.
+            else if (call && word.compare(QLatin1String("trim"), Qt::CaseInsensitive) == 0 && prevChar != QLatin1Char('.')
+                     && singleArgument(sql, k))
+                out += QLatin1String("tavrin_trim");
             else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
                                                       || prevChar == QLatin1Char('.')
                                                       || lastWord == QLatin1String("SELECT")
@@ -1419,6 +1442,19 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             for (int k = 1; k <= wanted; ++k)
                 if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
                     types[size_t(k - 1)] = 25;
+            // A parameter cast in one place and used in another has the cast's type in every place,
+            // as the server's own cast would give it; the function then reads other kinds of value
+            // (a variant prepared for them) as a file does.
+            static const QRegularExpression castOf(QStringLiteral("tavrin_(integer|real|numeric)\\(\\s*\\$([0-9]+)\\s*\\)"));
+            for (auto it = castOf.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const int k = m.captured(2).toInt();
+                if (k >= 1 && k <= wanted && !types[size_t(k - 1)]
+                    && text.count(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))) > 1)
+                    types[size_t(k - 1)] = m.captured(1) == QLatin1String("integer") ? kInt8
+                                           : m.captured(1) == QLatin1String("real")  ? kFloat8
+                                                                                     : kNumeric;
+            }
             // A parameter used in two places may be typed apart by the server (a value selected
             // into a column and compared with another); then its value says which. A failed
             // prepare would spoil an open transaction, so it runs under a savepoint of its own.
