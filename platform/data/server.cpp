@@ -461,6 +461,213 @@ bool isUnaryPlace(QChar prevChar, const QString &lastWord)
     return prevChar.isNull() || QStringLiteral("(,=<>!+-*/|").contains(prevChar);
 }
 
+// A file binds || tighter than any arithmetic (a + b || '' is a + (b || '')); a server binds it
+// after + - * / %. A chain of || beside one of those is bracketed as the file reads it, and read as
+// the number its text spells, as the file's arithmetic reads a text (tavrin_operand). The text as
+// it was when no chain stands beside arithmetic.
+QString joinsBoundFirst(const QString &sql)
+{
+    enum Kind { Word, Value, Op, Open, Close, Comma, Dot };
+    struct Token {
+        Kind kind;
+        qsizetype begin, end;
+        QString text; // a word in upper case, an operator as written
+    };
+    std::vector<Token> t;
+    const qsizetype size = sql.size();
+    for (qsizetype i = 0; i < size;) {
+        const QChar c = sql.at(i);
+        const QChar next = i + 1 < size ? sql.at(i + 1) : QChar();
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            while (i < size && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? size : j + 2;
+        } else if (c == QLatin1Char('$') && next == QLatin1Char('$')) {
+            return QString(); // a function's body: the server's own dialect
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype j = qMin(closingQuote(sql, i) + 1, size);
+            t.push_back({Value, i, j, QString()});
+            i = j;
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('`')) {
+            qsizetype j = sql.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`'), i + 1);
+            j = j < 0 ? size : j + 1;
+            t.push_back({Value, i, j, QString()});
+            i = j;
+        } else if (c.isDigit() || (c == QLatin1Char('.') && next.isDigit())) {
+            qsizetype j = i;
+            while (j < size && (sql.at(j).isDigit() || sql.at(j) == QLatin1Char('.')))
+                ++j;
+            if (j < size && (sql.at(j) == QLatin1Char('e') || sql.at(j) == QLatin1Char('E'))) {
+                qsizetype k = j + 1;
+                if (k < size && (sql.at(k) == QLatin1Char('+') || sql.at(k) == QLatin1Char('-')))
+                    ++k;
+                if (k < size && sql.at(k).isDigit()) {
+                    j = k;
+                    while (j < size && sql.at(j).isDigit())
+                        ++j;
+                }
+            }
+            t.push_back({Value, i, j, QString()});
+            i = j;
+        } else if (c == QLatin1Char('?')) {
+            qsizetype j = i + 1;
+            while (j < size && sql.at(j).isDigit())
+                ++j;
+            t.push_back({Value, i, j, QString()});
+            i = j;
+        } else if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < size && isWordChar(sql.at(j)))
+                ++j;
+            t.push_back({Word, i, j, sql.mid(i, j - i).toUpper()});
+            i = j;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            t.push_back({c == QLatin1Char('(') ? Open : c == QLatin1Char(')') ? Close : c == QLatin1Char(',') ? Comma : Dot,
+                         i, i + 1, QString(c)});
+            ++i;
+        } else {
+            static const QStringList pairs = {QStringLiteral("||"), QStringLiteral("<<"), QStringLiteral(">>"),
+                                              QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
+                                              QStringLiteral("!="), QStringLiteral("==")};
+            const QString two = sql.mid(i, 2);
+            const qsizetype width = pairs.contains(two) ? 2 : 1;
+            t.push_back({Op, i, i + width, sql.mid(i, width)});
+            i += width;
+        }
+    }
+    static const QSet<QString> keywords = {
+        QStringLiteral("SELECT"), QStringLiteral("WHERE"), QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"),
+        QStringLiteral("ON"), QStringLiteral("WHEN"), QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("BY"),
+        QStringLiteral("BETWEEN"), QStringLiteral("HAVING"), QStringLiteral("IN"), QStringLiteral("SET"),
+        QStringLiteral("VALUES"), QStringLiteral("RETURN"), QStringLiteral("LIKE"), QStringLiteral("GLOB"),
+        QStringLiteral("IS"), QStringLiteral("AS"), QStringLiteral("FROM"), QStringLiteral("CASE"),
+        QStringLiteral("DISTINCT"), QStringLiteral("ALL"), QStringLiteral("UNION"), QStringLiteral("JOIN"),
+        QStringLiteral("ESCAPE"), QStringLiteral("EXISTS"), QStringLiteral("LIMIT"), QStringLiteral("OFFSET")};
+    const auto isName = [&](qsizetype k) {
+        return k >= 0 && k < qsizetype(t.size())
+               && ((t[size_t(k)].kind == Word && !keywords.contains(t[size_t(k)].text))
+                   || (t[size_t(k)].kind == Value && QStringLiteral("\"[`").contains(sql.at(t[size_t(k)].begin))));
+    };
+    const auto isOp = [&](qsizetype k, const char *ops) {
+        return k >= 0 && k < qsizetype(t.size()) && t[size_t(k)].kind == Op
+               && QString::fromLatin1(ops).split(QLatin1Char(' ')).contains(t[size_t(k)].text);
+    };
+    const qsizetype count = qsizetype(t.size());
+    // A sign in front of an operand, not between two.
+    const auto unary = [&](qsizetype k) {
+        if (k == 0)
+            return true;
+        const Token &p = t[size_t(k - 1)];
+        return p.kind == Op || p.kind == Open || p.kind == Comma || (p.kind == Word && keywords.contains(p.text));
+    };
+    // Where the operand ending at token `e` starts (its signs and COLLATE with it), or -1.
+    const auto operandStart = [&](qsizetype e) -> qsizetype {
+        qsizetype j = e;
+        while (j >= 2 && t[size_t(j)].kind == Word && t[size_t(j - 1)].text == QLatin1String("COLLATE"))
+            j -= 2;
+        if (j < 0)
+            return -1;
+        if (t[size_t(j)].kind == Close) {
+            for (int depth = 0; j >= 0; --j) {
+                depth += t[size_t(j)].kind == Close ? 1 : t[size_t(j)].kind == Open ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (j < 0)
+                return -1;
+            if (isName(j - 1))
+                --j;
+        } else if (t[size_t(j)].kind == Word && t[size_t(j)].text == QLatin1String("END")) {
+            for (int depth = 0; j >= 0; --j) {
+                if (t[size_t(j)].kind == Word)
+                    depth += t[size_t(j)].text == QLatin1String("END") ? 1 : t[size_t(j)].text == QLatin1String("CASE") ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (j < 0)
+                return -1;
+        } else if (t[size_t(j)].kind != Word && t[size_t(j)].kind != Value) {
+            return -1;
+        }
+        while (j >= 2 && t[size_t(j - 1)].kind == Dot && isName(j - 2))
+            j -= 2;
+        while (j >= 1 && isOp(j - 1, "- + ~") && unary(j - 1))
+            --j;
+        return j;
+    };
+    // Where the operand starting at token `s` ends, or -1.
+    const auto operandEnd = [&](qsizetype s) -> qsizetype {
+        qsizetype j = s;
+        while (j < count && isOp(j, "- + ~"))
+            ++j;
+        if (j >= count)
+            return -1;
+        const auto closing = [&](qsizetype open) -> qsizetype {
+            for (int depth = 0; open < count; ++open) {
+                depth += t[size_t(open)].kind == Open ? 1 : t[size_t(open)].kind == Close ? -1 : 0;
+                if (depth == 0)
+                    return open;
+            }
+            return -1;
+        };
+        if (t[size_t(j)].kind == Open) {
+            j = closing(j);
+        } else if (t[size_t(j)].kind == Word && t[size_t(j)].text == QLatin1String("CASE")) {
+            for (int depth = 0; j < count; ++j) {
+                if (t[size_t(j)].kind == Word)
+                    depth += t[size_t(j)].text == QLatin1String("CASE") ? 1 : t[size_t(j)].text == QLatin1String("END") ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (j >= count)
+                return -1;
+        } else if (t[size_t(j)].kind == Word || t[size_t(j)].kind == Value) {
+            while (j + 2 < count && t[size_t(j + 1)].kind == Dot && (isName(j + 2) || t[size_t(j + 2)].kind == Word))
+                j += 2;
+            if (j + 1 < count && t[size_t(j + 1)].kind == Open && isName(j))
+                j = closing(j + 1);
+        } else {
+            return -1;
+        }
+        while (j >= 0 && j + 2 < count && t[size_t(j + 1)].kind == Word && t[size_t(j + 1)].text == QLatin1String("COLLATE"))
+            j += 2;
+        return j;
+    };
+    std::vector<std::pair<qsizetype, QString>> inserts; // at a place in the text
+    std::vector<bool> chained(t.size(), false);          // a || read as part of a chain before it
+    for (qsizetype k = 0; k < count; ++k) {
+        if (!isOp(k, "||") || chained[size_t(k)])
+            continue;
+        const qsizetype first = operandStart(k - 1);
+        qsizetype last = operandEnd(k + 1);
+        while (last >= 0 && isOp(last + 1, "||")) {
+            chained[size_t(last + 1)] = true;
+            last = operandEnd(last + 2);
+        }
+        if (first >= 0 && last >= 0 && (isOp(first - 1, "+ - * / %") || isOp(last + 1, "+ - * / %"))) {
+            inserts.emplace_back(t[size_t(first)].begin, QStringLiteral("tavrin_operand("));
+            inserts.emplace_back(t[size_t(last)].end, QStringLiteral(")"));
+        }
+    }
+    if (inserts.empty())
+        return QString();
+    std::stable_sort(inserts.begin(), inserts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QString out;
+    out.reserve(size + qsizetype(inserts.size()) * 8);
+    qsizetype at = 0;
+    for (const auto &[place, text] : inserts) {
+        out += QStringView(sql).mid(at, place - at);
+        out += text;
+        at = place;
+    }
+    out += QStringView(sql).mid(at);
+    return out;
+}
+
 QString serverStatementText(const QString &statement, int *params, const QHash<QString, QString> *aliases)
 {
     // An index named in a schema (CREATE INDEX temp.x ON t) is made on that schema's table; a
@@ -473,7 +680,9 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     if (const QRegularExpressionMatch m = qualifiedIndex.match(statement); m.hasMatch())
         qualified = m.captured(1) + m.captured(3) + m.captured(4) + m.captured(2) + QLatin1Char('.')
                     + statement.mid(m.capturedEnd());
-    const QString &sql = qualified.isEmpty() ? statement : qualified;
+    const QString bound = statement.contains(QLatin1String("||")) ? joinsBoundFirst(qualified.isEmpty() ? statement : qualified)
+                                                                  : QString();
+    const QString &sql = !bound.isEmpty() ? bound : qualified.isEmpty() ? statement : qualified;
     QString out;
     out.reserve(sql.size() + 16);
     int n = 0;

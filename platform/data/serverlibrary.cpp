@@ -818,6 +818,12 @@ const char *const kLibrary[] = {
     "CREATE OR REPLACE FUNCTION tavrin_trim(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
     "CREATE OR REPLACE FUNCTION tavrin_trim(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
     "CREATE OR REPLACE FUNCTION tavrin_trim(v integer) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    // A text joined of several beside arithmetic (see serverStatementText), read as a file's
+    // arithmetic reads a text: its leading whole number, or its leading number when a fraction or
+    // an exponent follows the digits; 0 when it has none.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_operand(v text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?[0-9]+([^0-9.eE]|$)' THEN tavrin_integer(v)::numeric
+                    ELSE tavrin_real(v)::numeric END $$)sql",
 };
 
 // The library's generation: raise it when a function changes in a way an older build's statements

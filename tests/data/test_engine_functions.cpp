@@ -275,6 +275,16 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"trim(?) || '|' || trim(?)", {7, "  x  "}, "7|x"},
         {"trim(NULL)", {}, "<null>"},
         {"trim('xxBoltxx', 'x')", {}, "Bolt"},
+        // || binds tighter than arithmetic; the text it makes is read as a number there
+        {"1 + 2 || ''", {}, "3"},
+        {"10 - 3 || '4'", {}, "-24"},
+        {"'5' || 2 * 3", {}, "156"},
+        {"'A' || 1 + 2 || 'B'", {}, "2"},
+        {"length('ab') * 2 || '0' - 1", {}, "39"},
+        {"CASE WHEN 1 = 1 THEN 2 END || '5' + 1", {}, "26"},
+        {"? + ? || ' kg'", {1.5, 2}, "3.5"},
+        {"7 % ('1' || 2) || '|' || 2.5 + '1.5' || 'x'", {}, "8.5"},
+        {"'[' || (1 + 2) || ']'", {}, "[3]"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);
