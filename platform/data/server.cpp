@@ -471,9 +471,10 @@ QString joinsBoundFirst(const QString &sql)
     struct Token {
         Kind kind;
         qsizetype begin, end;
-        QString text; // a word in upper case, an operator as written
+        QStringView text; // as written
     };
     std::vector<Token> t;
+    t.reserve(size_t(sql.size() / 4));
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
         const QChar c = sql.at(i);
@@ -490,12 +491,12 @@ QString joinsBoundFirst(const QString &sql)
             return QString(); // a function's body: the server's own dialect
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             const qsizetype j = qMin(closingQuote(sql, i) + 1, size);
-            t.push_back({Value, i, j, QString()});
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
             i = j;
         } else if (c == QLatin1Char('[') || c == QLatin1Char('`')) {
             qsizetype j = sql.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`'), i + 1);
             j = j < 0 ? size : j + 1;
-            t.push_back({Value, i, j, QString()});
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
             i = j;
         } else if (c.isDigit() || (c == QLatin1Char('.') && next.isDigit())) {
             qsizetype j = i;
@@ -511,50 +512,62 @@ QString joinsBoundFirst(const QString &sql)
                         ++j;
                 }
             }
-            t.push_back({Value, i, j, QString()});
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
             i = j;
         } else if (c == QLatin1Char('?')) {
             qsizetype j = i + 1;
             while (j < size && sql.at(j).isDigit())
                 ++j;
-            t.push_back({Value, i, j, QString()});
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
             i = j;
         } else if (isWordChar(c)) {
             qsizetype j = i;
             while (j < size && isWordChar(sql.at(j)))
                 ++j;
-            t.push_back({Word, i, j, sql.mid(i, j - i).toUpper()});
+            t.push_back({Word, i, j, QStringView(sql).mid(i, j - i)});
             i = j;
         } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
             t.push_back({c == QLatin1Char('(') ? Open : c == QLatin1Char(')') ? Close : c == QLatin1Char(',') ? Comma : Dot,
-                         i, i + 1, QString(c)});
+                         i, i + 1, QStringView(sql).mid(i, 1)});
             ++i;
         } else {
-            static const QStringList pairs = {QStringLiteral("||"), QStringLiteral("<<"), QStringLiteral(">>"),
-                                              QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
-                                              QStringLiteral("!="), QStringLiteral("==")};
-            const QString two = sql.mid(i, 2);
-            const qsizetype width = pairs.contains(two) ? 2 : 1;
-            t.push_back({Op, i, i + width, sql.mid(i, width)});
+            static const QLatin1String pairs[] = {QLatin1String("||"), QLatin1String("<<"), QLatin1String(">>"),
+                                                  QLatin1String("<="), QLatin1String(">="), QLatin1String("<>"),
+                                                  QLatin1String("!="), QLatin1String("==")};
+            const QStringView two = QStringView(sql).mid(i, 2);
+            const qsizetype width = std::any_of(std::begin(pairs), std::end(pairs), [&](QLatin1String p) { return two == p; }) ? 2 : 1;
+            t.push_back({Op, i, i + width, QStringView(sql).mid(i, width)});
             i += width;
         }
     }
-    static const QSet<QString> keywords = {
-        QStringLiteral("SELECT"), QStringLiteral("WHERE"), QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"),
-        QStringLiteral("ON"), QStringLiteral("WHEN"), QStringLiteral("THEN"), QStringLiteral("ELSE"), QStringLiteral("BY"),
-        QStringLiteral("BETWEEN"), QStringLiteral("HAVING"), QStringLiteral("IN"), QStringLiteral("SET"),
-        QStringLiteral("VALUES"), QStringLiteral("RETURN"), QStringLiteral("LIKE"), QStringLiteral("GLOB"),
-        QStringLiteral("IS"), QStringLiteral("AS"), QStringLiteral("FROM"), QStringLiteral("CASE"),
-        QStringLiteral("DISTINCT"), QStringLiteral("ALL"), QStringLiteral("UNION"), QStringLiteral("JOIN"),
-        QStringLiteral("ESCAPE"), QStringLiteral("EXISTS"), QStringLiteral("LIMIT"), QStringLiteral("OFFSET")};
+    static const QLatin1String keywordList[] = {
+        QLatin1String("SELECT"), QLatin1String("WHERE"), QLatin1String("AND"), QLatin1String("OR"), QLatin1String("NOT"),
+        QLatin1String("ON"), QLatin1String("WHEN"), QLatin1String("THEN"), QLatin1String("ELSE"), QLatin1String("BY"),
+        QLatin1String("BETWEEN"), QLatin1String("HAVING"), QLatin1String("IN"), QLatin1String("SET"),
+        QLatin1String("VALUES"), QLatin1String("RETURN"), QLatin1String("LIKE"), QLatin1String("GLOB"),
+        QLatin1String("IS"), QLatin1String("AS"), QLatin1String("FROM"), QLatin1String("CASE"),
+        QLatin1String("DISTINCT"), QLatin1String("ALL"), QLatin1String("UNION"), QLatin1String("JOIN"),
+        QLatin1String("ESCAPE"), QLatin1String("EXISTS"), QLatin1String("LIMIT"), QLatin1String("OFFSET")};
+    const auto keyword = [](QStringView w) {
+        return std::any_of(std::begin(keywordList), std::end(keywordList),
+                           [&](QLatin1String k) { return w.compare(k, Qt::CaseInsensitive) == 0; });
+    };
+    const auto is = [](const Token &token, const char *word) {
+        return token.kind == Word && token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
     const auto isName = [&](qsizetype k) {
         return k >= 0 && k < qsizetype(t.size())
-               && ((t[size_t(k)].kind == Word && !keywords.contains(t[size_t(k)].text))
+               && ((t[size_t(k)].kind == Word && !keyword(t[size_t(k)].text))
                    || (t[size_t(k)].kind == Value && QStringLiteral("\"[`").contains(sql.at(t[size_t(k)].begin))));
     };
+    // Whether token k is one of the operators `ops` (one character each, or "||").
     const auto isOp = [&](qsizetype k, const char *ops) {
-        return k >= 0 && k < qsizetype(t.size()) && t[size_t(k)].kind == Op
-               && QString::fromLatin1(ops).split(QLatin1Char(' ')).contains(t[size_t(k)].text);
+        if (k < 0 || k >= qsizetype(t.size()) || t[size_t(k)].kind != Op)
+            return false;
+        const QStringView op = t[size_t(k)].text;
+        if (qstrcmp(ops, "||") == 0)
+            return op == QLatin1String("||");
+        return op.size() == 1 && std::strchr(ops, op.at(0).toLatin1()) != nullptr && op.at(0) != QLatin1Char(' ');
     };
     const qsizetype count = qsizetype(t.size());
     // A sign in front of an operand, not between two.
@@ -562,12 +575,12 @@ QString joinsBoundFirst(const QString &sql)
         if (k == 0)
             return true;
         const Token &p = t[size_t(k - 1)];
-        return p.kind == Op || p.kind == Open || p.kind == Comma || (p.kind == Word && keywords.contains(p.text));
+        return p.kind == Op || p.kind == Open || p.kind == Comma || (p.kind == Word && keyword(p.text));
     };
     // Where the operand ending at token `e` starts (its signs and COLLATE with it), or -1.
     const auto operandStart = [&](qsizetype e) -> qsizetype {
         qsizetype j = e;
-        while (j >= 2 && t[size_t(j)].kind == Word && t[size_t(j - 1)].text == QLatin1String("COLLATE"))
+        while (j >= 2 && t[size_t(j)].kind == Word && is(t[size_t(j - 1)], "COLLATE"))
             j -= 2;
         if (j < 0)
             return -1;
@@ -581,10 +594,9 @@ QString joinsBoundFirst(const QString &sql)
                 return -1;
             if (isName(j - 1))
                 --j;
-        } else if (t[size_t(j)].kind == Word && t[size_t(j)].text == QLatin1String("END")) {
+        } else if (is(t[size_t(j)], "END")) {
             for (int depth = 0; j >= 0; --j) {
-                if (t[size_t(j)].kind == Word)
-                    depth += t[size_t(j)].text == QLatin1String("END") ? 1 : t[size_t(j)].text == QLatin1String("CASE") ? -1 : 0;
+                depth += is(t[size_t(j)], "END") ? 1 : is(t[size_t(j)], "CASE") ? -1 : 0;
                 if (depth == 0)
                     break;
             }
@@ -616,10 +628,9 @@ QString joinsBoundFirst(const QString &sql)
         };
         if (t[size_t(j)].kind == Open) {
             j = closing(j);
-        } else if (t[size_t(j)].kind == Word && t[size_t(j)].text == QLatin1String("CASE")) {
+        } else if (is(t[size_t(j)], "CASE")) {
             for (int depth = 0; j < count; ++j) {
-                if (t[size_t(j)].kind == Word)
-                    depth += t[size_t(j)].text == QLatin1String("CASE") ? 1 : t[size_t(j)].text == QLatin1String("END") ? -1 : 0;
+                depth += is(t[size_t(j)], "CASE") ? 1 : is(t[size_t(j)], "END") ? -1 : 0;
                 if (depth == 0)
                     break;
             }
@@ -633,7 +644,7 @@ QString joinsBoundFirst(const QString &sql)
         } else {
             return -1;
         }
-        while (j >= 0 && j + 2 < count && t[size_t(j + 1)].kind == Word && t[size_t(j + 1)].text == QLatin1String("COLLATE"))
+        while (j >= 0 && j + 2 < count && is(t[size_t(j + 1)], "COLLATE"))
             j += 2;
         return j;
     };
