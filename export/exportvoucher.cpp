@@ -79,7 +79,7 @@ void ExportSession::PostUnit()
 void ExportSession::PostPartyLedger(const QString &name, const QString &entryType)
 {
     data::Recordset party(run::CompanyConnection(),
-                          QStringLiteral("SELECT partyname, Address, Contactno, faxno, email FROM PartyMaster WHERE trim(partyname)=? COLLATE NOCASE"),
+                          QStringLiteral("SELECT partyname, Address, Contactno, faxno, email FROM PartyMaster WHERE upper(trim(partyname))=upper(?)"),
                           {name});
     if (party.EOF())
         return;
@@ -94,7 +94,7 @@ void ExportSession::PostPartyLedger(const QString &name, const QString &entryTyp
 void ExportSession::PostLedger(const QString &name)
 {
     data::Recordset ledger(run::CompanyConnection(),
-                           QStringLiteral("SELECT partyname, groupcode FROM PartyMaster WHERE trim(partyname)=? COLLATE NOCASE"), {name});
+                           QStringLiteral("SELECT partyname, groupcode FROM PartyMaster WHERE upper(trim(partyname))=upper(?)"), {name});
     if (ledger.EOF())
         return;
     const QString ledgerName = rt::Trim(text(ledger, "partyname"));

@@ -61,7 +61,9 @@ namespace {
 
 bool duplicateBill(data::Connection &cn, const QString &billNo)
 {
-    return cn.scalar(QStringLiteral("select count(*) from InvHead where trim(billno)=trim(?) COLLATE NOCASE and "
+    // upper() on both sides: a server's trim gives a text that compares with letter case, which
+    // a COLLATE written here would not change there.
+    return cn.scalar(QStringLiteral("select count(*) from InvHead where upper(trim(billno))=upper(trim(?)) and "
                                     "partycode=? and chlndt>=? and chlndt<=? and clientcode=?"),
                      {billNo, run::WorkLookupPartyCode, run::YearStartDate, run::YearEndDate, run::CompanyCode})
                .toLong() != 0;

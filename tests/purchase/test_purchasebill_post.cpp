@@ -330,6 +330,12 @@ TEST_F(PurchaseBillPostTest, NumbersDuplicatesAndTwoDesksWithinTheWrite)
     dialogs->answer(vbOK);
     bill().Command1[0]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{"Duplicate Challan No"});
+    // ... and in other letters.
+    bill().txtbillno->setText("dc-7");
+    dialogs->clear();
+    dialogs->answer(vbOK);
+    bill().Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{"Duplicate Challan No"});
 }
 
 // A save that meets another desk's write while it reads the settings says so and writes nothing:
