@@ -13,12 +13,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <latch>
 
 namespace grid {
 
@@ -454,36 +457,92 @@ void FlexGrid::AutoSize(int col1, int col2, double maxTwips)
     if (col2 < col1) col2 = col1;
     col1 = std::max(0, col1);
     col2 = std::min(m_cols - 1, col2);
-    const QFontMetrics base(m_view->font());
+    // Each distinct text of the columns to size is measured once in the grid's font, whichever
+    // column it is in: a long grid repeats its texts, and laying one out is the dearest part.
+    QHash<QString, int> idOf;
+    std::vector<QString> texts;
+    std::vector<int> seenIn;   // by text id: the last column that listed it
+    struct Sizing {
+        int col = 0, styledWidest = 0;
+        std::vector<int> ids;
+    };
+    std::vector<Sizing> sizing;
+    for (int c = col1; c <= col2; ++c) {
+        if (m_columns[c].sizedAt == m_generation) continue;
+        Sizing s;
+        s.col = c;
+        for (int r = 0; r < Rows(); ++r) {
+            QString t = displayText(r, c);
+            if (t.isEmpty()) continue;
+            const CellStyle *st = styleAt(r, c);
+            if (st && (st->bold >= 0 || st->size > 0)) {
+                s.styledWidest = std::max(s.styledWidest, QFontMetrics(fontOf(r, c)).horizontalAdvance(t));
+                continue;
+            }
+            auto it = idOf.constFind(t);
+            if (it == idOf.constEnd()) {
+                it = idOf.insert(t, int(texts.size()));
+                texts.push_back(std::move(t));
+                seenIn.push_back(-1);
+            }
+            if (seenIn[size_t(*it)] != c) {
+                seenIn[size_t(*it)] = c;
+                s.ids.push_back(*it);
+            }
+        }
+        sizing.push_back(std::move(s));
+    }
+    const std::vector<int> widths = textWidths(m_view->font(), texts);
+    for (const Sizing &s : sizing) {
+        int widest = s.styledWidest;
+        for (int id : s.ids) widest = std::max(widest, widths[size_t(id)]);
+        m_columns[s.col].sizedAt = m_generation;
+        m_columns[s.col].sizedWidth = fromShownPx(widest + 10);
+    }
     for (int c = col1; c <= col2; ++c) {
         Column &col = m_columns[c];
-        if (col.sizedAt != m_generation) {
-            int widest = 0;
-            // A text measured once in the grid's font: a long column repeats its texts, and laying
-            // one out is the dearest part of the sizing.
-            QHash<QString, int> measured;
-            for (int r = 0; r < Rows(); ++r) {
-                const QString t = displayText(r, c);
-                if (t.isEmpty()) continue;
-                const CellStyle *s = styleAt(r, c);
-                int w = 0;
-                if (s && (s->bold >= 0 || s->size > 0)) {
-                    w = QFontMetrics(fontOf(r, c)).horizontalAdvance(t);
-                } else {
-                    auto it = measured.constFind(t);
-                    if (it == measured.constEnd()) it = measured.insert(t, base.horizontalAdvance(t));
-                    w = *it;
-                }
-                widest = std::max(widest, w);
-            }
-            col.sizedAt = m_generation;
-            col.sizedWidth = fromShownPx(widest + 10);
-        }
         double w = col.sizedWidth;
         if (maxTwips > 0) w = std::min(w, maxTwips);
         if (!col.hidden) col.width = w;
     }
     structureChanged();
+}
+
+std::vector<int> FlexGrid::textWidths(const QFont &font, const std::vector<QString> &texts)
+{
+    // Thousands of texts are shared out among pool threads, each laying out its part in a font
+    // of its own (a font's engine belongs to the thread that made it); the same font file gives
+    // each the same width as here. A few are measured here: starting threads would cost more.
+    constexpr int PerThread = 512, MostThreads = 3;
+    const int n = int(texts.size());
+    std::vector<int> widths(size_t(n), 0);
+    const int helpers = std::min({MostThreads, QThread::idealThreadCount() - 1, n / PerThread - 1});
+    const auto measure = [&](const QFont &f, int part, int parts) {
+        const QFontMetrics fm(f);
+        for (int i = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts); i < end; ++i)
+            widths[size_t(i)] = fm.horizontalAdvance(texts[size_t(i)]);
+    };
+    if (helpers <= 0) {
+        measure(font, 0, 1);
+        return widths;
+    }
+    std::vector<QFont> fonts;
+    for (int h = 0; h < helpers; ++h) {
+        // A copy of its own: setting a value and back detaches it from the grid's.
+        QFont f(font);
+        f.setWordSpacing(font.wordSpacing() + 1);
+        f.setWordSpacing(font.wordSpacing());
+        fonts.push_back(f);
+    }
+    std::latch done(helpers);
+    for (int h = 0; h < helpers; ++h)
+        QThreadPool::globalInstance()->start([&, h] {
+            measure(fonts[size_t(h)], h + 1, helpers + 1);
+            done.count_down();
+        });
+    measure(font, 0, helpers + 1);
+    done.wait();
+    return widths;
 }
 
 // ---- cell formatting
