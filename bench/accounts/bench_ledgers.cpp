@@ -117,10 +117,15 @@ BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond);
 void BM_TrialBalanceRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
-    benchraw::Statement s(b.raw, "select ledgercode, sum(amount) from ("
-                       " select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
-                       " union all select ledgercode, DR - CR from account where chlndate <= ?1"
-                       ") group by ledgercode");
+    // Each ledger's balance with its name under its listed group, in the statement's order.
+    benchraw::Statement s(b.raw, "select g.GroupName, m.partyname, t.ledgercode, t.amount from ("
+                       " select ledgercode, sum(amount) as amount from ("
+                       "  select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
+                       "  union all select ledgercode, DR - CR from account where chlndate <= ?1"
+                       " ) u group by ledgercode) t"
+                       " left join PartyMaster m on m.partycode = t.ledgercode"
+                       " left join GroupMaster g on g.GroupCode = m.groupcode and g.naturegroup <> ''"
+                       " order by g.naturegroup is null, g.naturegroup, g.GroupCode, m.partyname, m.partycode");
     double debit = 0, credit = 0;
     long long rows = 0;
     for (auto _ : state) {
@@ -128,7 +133,9 @@ void BM_TrialBalanceRaw(benchmark::State &state)
         debit = credit = 0;
         rows = 0;
         while (s.row()) {
-            const double v = s.columnNumber(1);
+            benchmark::DoNotOptimize(s.columnText(0));
+            benchmark::DoNotOptimize(s.columnText(1));
+            const double v = s.columnNumber(3);
             (v > 0 ? debit : credit) += v > 0 ? v : -v;
             ++rows;
         }
