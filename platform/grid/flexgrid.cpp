@@ -21,7 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <latch>
+#include <atomic>
+#include <memory>
 
 namespace grid {
 
@@ -510,39 +511,53 @@ void FlexGrid::AutoSize(int col1, int col2, double maxTwips)
 
 std::vector<int> FlexGrid::textWidths(const QFont &font, const std::vector<QString> &texts)
 {
-    // Thousands of texts are shared out among pool threads, each laying out its part in a font
-    // of its own (a font's engine belongs to the thread that made it); the same font file gives
-    // each the same width as here. A few are measured here: starting threads would cost more.
-    constexpr int PerThread = 512, MostThreads = 3;
+    // Thousands of texts are laid out by pool threads beside this one, each in a copy of the
+    // font of its own (a font's engine belongs to the thread that made it); the same font file
+    // gives each the same width as here. They take small runs of texts as they come, so a
+    // thread the machine is too busy to start leaves its share to the others and is not waited
+    // for. A few are measured here alone: starting threads would cost more.
+    constexpr int PerThread = 512, MostThreads = 3, Run = 32;
     const int n = int(texts.size());
-    std::vector<int> widths(size_t(n), 0);
     const int helpers = std::min({MostThreads, QThread::idealThreadCount() - 1, n / PerThread - 1});
-    const auto measure = [&](const QFont &f, int part, int parts) {
-        const QFontMetrics fm(f);
-        for (int i = int(qint64(n) * part / parts), end = int(qint64(n) * (part + 1) / parts); i < end; ++i)
-            widths[size_t(i)] = fm.horizontalAdvance(texts[size_t(i)]);
-    };
     if (helpers <= 0) {
-        measure(font, 0, 1);
+        std::vector<int> widths(size_t(n), 0);
+        const QFontMetrics fm(font);
+        for (int i = 0; i < n; ++i) widths[size_t(i)] = fm.horizontalAdvance(texts[size_t(i)]);
         return widths;
     }
-    std::vector<QFont> fonts;
+    struct Job {
+        std::vector<QString> texts;
+        std::vector<int> widths;
+        std::vector<QFont> fonts;
+        std::atomic<int> next{0}, measured{0};
+        void work(const QFont &f)
+        {
+            const QFontMetrics fm(f);
+            const int n = int(texts.size());
+            for (int i = next.fetch_add(Run); i < n; i = next.fetch_add(Run)) {
+                const int end = std::min(n, i + Run);
+                for (int k = i; k < end; ++k) widths[size_t(k)] = fm.horizontalAdvance(texts[size_t(k)]);
+                measured.fetch_add(end - i);
+                measured.notify_all();
+            }
+        }
+    };
+    auto job = std::make_shared<Job>();
+    job->texts = texts;
+    job->widths.assign(size_t(n), 0);
     for (int h = 0; h < helpers; ++h) {
         // A copy of its own: setting a value and back detaches it from the grid's.
         QFont f(font);
         f.setWordSpacing(font.wordSpacing() + 1);
         f.setWordSpacing(font.wordSpacing());
-        fonts.push_back(f);
+        job->fonts.push_back(f);
     }
-    std::latch done(helpers);
     for (int h = 0; h < helpers; ++h)
-        QThreadPool::globalInstance()->start([&, h] {
-            measure(fonts[size_t(h)], h + 1, helpers + 1);
-            done.count_down();
-        });
-    measure(font, 0, helpers + 1);
-    done.wait();
-    return widths;
+        QThreadPool::globalInstance()->start([job, h] { job->work(job->fonts[size_t(h)]); });
+    job->work(font);
+    // Only the runs other threads have taken are waited for.
+    for (int done = job->measured.load(); done < n; done = job->measured.load()) job->measured.wait(done);
+    return job->widths;
 }
 
 // ---- cell formatting
