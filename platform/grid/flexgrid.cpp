@@ -516,7 +516,7 @@ std::vector<int> FlexGrid::textWidths(const QFont &font, const std::vector<QStri
     // gives each the same width as here. They take small runs of texts as they come, so a
     // thread the machine is too busy to start leaves its share to the others and is not waited
     // for. A few are measured here alone: starting threads would cost more.
-    constexpr int PerThread = 512, MostThreads = 3, Run = 32;
+    constexpr int PerThread = 512, MostThreads = 5, Run = 32;
     const int n = int(texts.size());
     const int helpers = std::min({MostThreads, QThread::idealThreadCount() - 1, n / PerThread - 1});
     if (helpers <= 0) {
