@@ -117,15 +117,15 @@ BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond);
 void BM_TrialBalanceRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
-    // Each ledger's balance with its name under its listed group, in the statement's order.
-    benchraw::Statement s(b.raw, "select g.GroupName, m.partyname, t.ledgercode, t.amount from ("
-                       " select ledgercode, sum(amount) as amount from ("
-                       "  select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
-                       "  union all select ledgercode, DR - CR from account where chlndate <= ?1"
-                       " ) u group by ledgercode) t"
-                       " left join PartyMaster m on m.partycode = t.ledgercode"
-                       " left join GroupMaster g on g.GroupCode = m.groupcode and g.naturegroup <> ''"
-                       " order by g.naturegroup is null, g.naturegroup, g.GroupCode, m.partyname, m.partycode");
+    benchraw::Statement s(b.raw, "select ledgercode, sum(amount) from ("
+                       " select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
+                       " union all select ledgercode, DR - CR from account where chlndate <= ?1"
+                       ") group by ledgercode");
+    // The ledgers by name and the listed groups, which the trial balance shows the balances under.
+    benchraw::Statement parties(b.raw, "select partycode, partyname, groupcode from PartyMaster "
+                                       "order by partyname, partycode");
+    benchraw::Statement groups(b.raw, "select GroupCode, GroupName from GroupMaster where naturegroup <> '' "
+                                      "order by naturegroup, GroupCode");
     double debit = 0, credit = 0;
     long long rows = 0;
     for (auto _ : state) {
@@ -133,13 +133,13 @@ void BM_TrialBalanceRaw(benchmark::State &state)
         debit = credit = 0;
         rows = 0;
         while (s.row()) {
-            benchmark::DoNotOptimize(s.columnText(0));
-            benchmark::DoNotOptimize(s.columnText(1));
-            const double v = s.columnNumber(3);
+            const double v = s.columnNumber(1);
             (v > 0 ? debit : credit) += v > 0 ? v : -v;
             ++rows;
         }
         s.done();
+        benchmark::DoNotOptimize(parties.texts());
+        benchmark::DoNotOptimize(groups.texts());
     }
     state.counters["rows"] = double(rows);
     state.counters["debit"] = debit;
