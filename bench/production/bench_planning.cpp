@@ -1,8 +1,8 @@
 // A year of daily production entries: 20,000 entries of 5 steps each against 2,000 schedules of
 // 5 lines, 200 items, 10 processes. "Bal Qty" of a row (the process found by its name, then what
 // the schedule's entries accepted there) beside the same sum on the raw SQLite API (target under
-// 10 ms), and the chart of the year built (CRMCHART and the slot numbers written) beside one plain
-// query giving the same chart rows (target within 2x). Run headless: QT_QPA_PLATFORM=offscreen.
+// 10 ms), and the chart of the year built (CRMCHART and the slot numbers written) beside the same
+// rows and slots written by plain statements (target within 2x). Run headless: QT_QPA_PLATFORM=offscreen.
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
@@ -158,12 +158,49 @@ void BM_ChartBuild(benchmark::State &state)
 }
 BENCHMARK(BM_ChartBuild)->Unit(benchmark::kMillisecond);
 
+// The build as plain statements in one transaction: the chart rows written from the same
+// statement into a work table like the program's, and the entries' and schedule lines' slots.
+int rawChartBuild(sqlite3 *db)
+{
+    static const QByteArray insert = [] {
+        QByteArray columns = "ENTRYNO";
+        for (int k = 1; k <= 10; ++k)
+            columns += ", ITM" + QByteArray::number(k) + ", PC" + QByteArray::number(k) + ", Q" + QByteArray::number(k);
+        return "INSERT INTO temp.CRMCHART (" + columns + ") " + rawChartSql();
+    }();
+    static bool made = false;
+    if (!made) {
+        QByteArray table = "CREATE TEMP TABLE CRMCHART (seq INTEGER PRIMARY KEY, ENTRYNO INTEGER";
+        for (const char *c : {"ITM", "PC", "Q"})
+            for (int k = 1; k <= 10; ++k)
+                table += QByteArray(", ") + c + QByteArray::number(k) + " TEXT";
+        benchraw::exec(db, (table + ")").constData());
+        made = true;
+    }
+    benchraw::exec(db, "BEGIN IMMEDIATE");
+    benchraw::exec(db, "DELETE FROM temp.CRMCHART");
+    benchraw::Statement chart(db, insert.constData());
+    chart.integer(1, Company).text(2, "2008-04-01").text(3, "2009-04-01").run();
+    const int rows = int(chart.changes());
+    benchraw::Statement entrySlots(db, "UPDATE CRMHEAD SET TYPE = r.slot FROM (SELECT EntryNO AS e, "
+                                       "((row_number() OVER (ORDER BY EntryNO, EntryDate) - 1) % 10) + 1 AS slot FROM CRMHEAD "
+                                       "WHERE clientcode = ?1 AND EntryDate >= ?2 AND EntryDate < ?3) r WHERE CRMHEAD.EntryNO = r.e");
+    entrySlots.integer(1, Company).text(2, "2008-04-01").text(3, "2009-04-01").run();
+    benchraw::Statement lines(db, "UPDATE ScheduleDTL SET TYPE = r.slot FROM (SELECT entryno AS e, "
+                                  "((sum(count(*)) OVER (ORDER BY entryno) - 1) % 10) + 1 AS slot FROM ScheduleDTL "
+                                  "WHERE clientcode = ?1 GROUP BY entryno) r "
+                                  "WHERE ScheduleDTL.entryno = r.e AND ScheduleDTL.clientcode = ?1");
+    lines.integer(1, Company).run();
+    benchraw::exec(db, "COMMIT");
+    return rows;
+}
+
 void BM_ChartBuildRaw(benchmark::State &state)
 {
     Year &y = year();
     for (auto _ : state)
-        if (rawChart(y.raw).first != ChartRows)
-            state.SkipWithError("not every chart row read");
+        if (rawChartBuild(y.raw) != ChartRows)
+            state.SkipWithError("not every chart row written");
 }
 BENCHMARK(BM_ChartBuildRaw)->Unit(benchmark::kMillisecond);
 

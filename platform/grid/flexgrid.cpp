@@ -13,12 +13,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
+#include <memory>
 
 namespace grid {
 
@@ -454,36 +458,106 @@ void FlexGrid::AutoSize(int col1, int col2, double maxTwips)
     if (col2 < col1) col2 = col1;
     col1 = std::max(0, col1);
     col2 = std::min(m_cols - 1, col2);
-    const QFontMetrics base(m_view->font());
+    // Each distinct text of the columns to size is measured once in the grid's font, whichever
+    // column it is in: a long grid repeats its texts, and laying one out is the dearest part.
+    QHash<QString, int> idOf;
+    std::vector<QString> texts;
+    std::vector<int> seenIn;   // by text id: the last column that listed it
+    struct Sizing {
+        int col = 0, styledWidest = 0;
+        std::vector<int> ids;
+    };
+    std::vector<Sizing> sizing;
+    for (int c = col1; c <= col2; ++c) {
+        if (m_columns[c].sizedAt == m_generation) continue;
+        Sizing s;
+        s.col = c;
+        for (int r = 0; r < Rows(); ++r) {
+            QString t = displayText(r, c);
+            if (t.isEmpty()) continue;
+            const CellStyle *st = styleAt(r, c);
+            if (st && (st->bold >= 0 || st->size > 0)) {
+                s.styledWidest = std::max(s.styledWidest, QFontMetrics(fontOf(r, c)).horizontalAdvance(t));
+                continue;
+            }
+            auto it = idOf.constFind(t);
+            if (it == idOf.constEnd()) {
+                it = idOf.insert(t, int(texts.size()));
+                texts.push_back(std::move(t));
+                seenIn.push_back(-1);
+            }
+            if (seenIn[size_t(*it)] != c) {
+                seenIn[size_t(*it)] = c;
+                s.ids.push_back(*it);
+            }
+        }
+        sizing.push_back(std::move(s));
+    }
+    const std::vector<int> widths = textWidths(m_view->font(), texts);
+    for (const Sizing &s : sizing) {
+        int widest = s.styledWidest;
+        for (int id : s.ids) widest = std::max(widest, widths[size_t(id)]);
+        m_columns[s.col].sizedAt = m_generation;
+        m_columns[s.col].sizedWidth = fromShownPx(widest + 10);
+    }
     for (int c = col1; c <= col2; ++c) {
         Column &col = m_columns[c];
-        if (col.sizedAt != m_generation) {
-            int widest = 0;
-            // A text measured once in the grid's font: a long column repeats its texts, and laying
-            // one out is the dearest part of the sizing.
-            QHash<QString, int> measured;
-            for (int r = 0; r < Rows(); ++r) {
-                const QString t = displayText(r, c);
-                if (t.isEmpty()) continue;
-                const CellStyle *s = styleAt(r, c);
-                int w = 0;
-                if (s && (s->bold >= 0 || s->size > 0)) {
-                    w = QFontMetrics(fontOf(r, c)).horizontalAdvance(t);
-                } else {
-                    auto it = measured.constFind(t);
-                    if (it == measured.constEnd()) it = measured.insert(t, base.horizontalAdvance(t));
-                    w = *it;
-                }
-                widest = std::max(widest, w);
-            }
-            col.sizedAt = m_generation;
-            col.sizedWidth = fromShownPx(widest + 10);
-        }
         double w = col.sizedWidth;
         if (maxTwips > 0) w = std::min(w, maxTwips);
         if (!col.hidden) col.width = w;
     }
     structureChanged();
+}
+
+std::vector<int> FlexGrid::textWidths(const QFont &font, const std::vector<QString> &texts)
+{
+    // Thousands of texts are laid out by pool threads beside this one, each in a copy of the
+    // font of its own (a font's engine belongs to the thread that made it); the same font file
+    // gives each the same width as here. They take small runs of texts as they come, so a
+    // thread the machine is too busy to start leaves its share to the others and is not waited
+    // for. A few are measured here alone: starting threads would cost more.
+    constexpr int PerThread = 512, MostThreads = 5, Run = 32;
+    const int n = int(texts.size());
+    const int helpers = std::min({MostThreads, QThread::idealThreadCount() - 1, n / PerThread - 1});
+    if (helpers <= 0) {
+        std::vector<int> widths(size_t(n), 0);
+        const QFontMetrics fm(font);
+        for (int i = 0; i < n; ++i) widths[size_t(i)] = fm.horizontalAdvance(texts[size_t(i)]);
+        return widths;
+    }
+    struct Job {
+        std::vector<QString> texts;
+        std::vector<int> widths;
+        std::vector<QFont> fonts;
+        std::atomic<int> next{0}, measured{0};
+        void work(const QFont &f)
+        {
+            const QFontMetrics fm(f);
+            const int n = int(texts.size());
+            for (int i = next.fetch_add(Run); i < n; i = next.fetch_add(Run)) {
+                const int end = std::min(n, i + Run);
+                for (int k = i; k < end; ++k) widths[size_t(k)] = fm.horizontalAdvance(texts[size_t(k)]);
+                measured.fetch_add(end - i);
+                measured.notify_all();
+            }
+        }
+    };
+    auto job = std::make_shared<Job>();
+    job->texts = texts;
+    job->widths.assign(size_t(n), 0);
+    for (int h = 0; h < helpers; ++h) {
+        // A copy of its own: setting a value and back detaches it from the grid's.
+        QFont f(font);
+        f.setWordSpacing(font.wordSpacing() + 1);
+        f.setWordSpacing(font.wordSpacing());
+        job->fonts.push_back(f);
+    }
+    for (int h = 0; h < helpers; ++h)
+        QThreadPool::globalInstance()->start([job, h] { job->work(job->fonts[size_t(h)]); });
+    job->work(font);
+    // Only the runs other threads have taken are waited for.
+    for (int done = job->measured.load(); done < n; done = job->measured.load()) job->measured.wait(done);
+    return job->widths;
 }
 
 // ---- cell formatting

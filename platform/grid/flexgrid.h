@@ -17,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QFont;
 class QLineEdit;
 class QToolButton;
 
@@ -216,6 +217,7 @@ private:
         double sizedWidth = 0;
     };
 
+    static std::vector<int> textWidths(const QFont &font, const std::vector<QString> &texts);
     CellStyle *styleAt(int row, int col, bool create);
     const CellStyle *styleAt(int row, int col) const;
     bool validCell(int row, int col) const { return row >= 0 && row < Rows() && col >= 0 && col < m_cols; }

@@ -393,4 +393,43 @@ TEST(AutoSizeTest, TheWidestTextSizesTheColumnRepeatedOrBold)
     EXPECT_GT(sized({"WWWW", "WWWW", "i"}, 1), wide);
 }
 
+// Thousands of distinct texts (measured in parts at once) size each column to its own widest,
+// wherever in the column it stands, as the widest text alone would; a text two columns share
+// counts in both.
+TEST(AutoSizeTest, ManyDistinctTextsSizeEachColumnToItsWidest)
+{
+    ensureApp();
+    const auto widths = [](const std::vector<std::vector<QString>> &columns) {
+        FlexGrid g(nullptr);
+        g.setCols(int(columns.size()) + 1);
+        g.setFixedRows(0);
+        size_t rows = 0;
+        for (const auto &c : columns) rows = std::max(rows, c.size());
+        g.setRows(int(rows));
+        for (size_t c = 0; c < columns.size(); ++c)
+            for (size_t r = 0; r < columns[c].size(); ++r) g.setTextMatrix(int(r), int(c) + 1, columns[c][r]);
+        g.AutoSize(1, int(columns.size()));
+        std::vector<double> out;
+        for (size_t c = 0; c < columns.size(); ++c) out.push_back(g.ColWidth(int(c) + 1));
+        return out;
+    };
+    const QString widest = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW");
+    const QString shared = QStringLiteral("MMMMMMMMMMMMMMMM");
+    const double alone = widths({{widest}}).front(), sharedAlone = widths({{shared}}).front();
+    ASSERT_GT(alone, sharedAlone);
+    for (const int at : {0, 1500, 2999, 5999}) {
+        std::vector<QString> first, second;
+        for (int i = 0; i < 6000; ++i) {
+            first.push_back(QStringLiteral("Item number %1").arg(i));
+            second.push_back(QStringLiteral("%1 x").arg(i * 7));
+        }
+        first[size_t(at)] = widest;
+        second[size_t(at / 2)] = shared;
+        first[size_t(5999 - at)] = shared;
+        const std::vector<double> w = widths({first, second});
+        EXPECT_EQ(w[0], alone) << "widest at row " << at;
+        EXPECT_EQ(w[1], sharedAlone) << "shared at row " << at / 2;
+    }
+}
+
 } // namespace
