@@ -654,6 +654,9 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
          {}, {{"2"}}},
         {"a subquery without a name", "SELECT count(*) FROM (SELECT code FROM Item WHERE code > 1)", {}, {{"2"}}},
         {"numbered parameters", "SELECT code FROM Item WHERE code = ?2 OR code = ?1 ORDER BY code", {3, 1}, {{"1"}, {"3"}}},
+        {"a numbered parameter past ten, those between left out",
+         "SELECT code FROM Item WHERE code = ?11 OR code = ?1 ORDER BY code", {1, "", "", "", "", "", "", "", "", "", 3},
+         {{"1"}, {"3"}}},
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
@@ -1064,3 +1067,19 @@ TEST(EngineText, ConnectionTextWithAPasswordIsRefused)
 }
 
 } // namespace
+
+// A save's lines go in many to one INSERT: a thousand parameters, each named once, each in its place.
+TEST_F(EngineTest, AThousandParametersOfOneInsertLandInTheirRows)
+{
+    QString sql = QStringLiteral("INSERT INTO Item (code, name, qty, amount) VALUES ");
+    data::Params params;
+    for (int r = 1; r <= 250; ++r) {
+        sql += QLatin1String(r > 1 ? ",(?,?,?,?)" : "(?,?,?,?)");
+        params.insert(params.end(), {r, QStringLiteral("N%1").arg(r), r * 0.5, 2.25});
+    }
+    db.execute(sql, params);
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*), sum(code), sum(qty), sum(amount) FROM Item")),
+              (std::vector<QStringList>{{"250", "31375", "15687.5", "562.5"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT name, qty FROM Item WHERE code = 137")),
+              (std::vector<QStringList>{{"N137", "68.5"}}));
+}
