@@ -1083,3 +1083,21 @@ TEST_F(EngineTest, AThousandParametersOfOneInsertLandInTheirRows)
     EXPECT_EQ(rows(QStringLiteral("SELECT name, qty FROM Item WHERE code = 137")),
               (std::vector<QStringList>{{"N137", "68.5"}}));
 }
+
+// A work table emptied and filled again numbers from 1 again, as a file's does; a key given in
+// the middle of a fill moves the numbering on for the rows after it, and the fill's last row is
+// the connection's last inserted rowid.
+TEST_F(EngineTest, AWorkTableEmptiedNumbersItsNextFillFromOne)
+{
+    db.execute(QStringLiteral("CREATE TEMP TABLE Fill (seq INTEGER PRIMARY KEY, a TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    db.execute(QStringLiteral("INSERT INTO temp.Fill (a) SELECT 'r' || code FROM Item ORDER BY code"));
+    db.execute(QStringLiteral("DELETE FROM temp.Fill"));
+    db.execute(QStringLiteral("INSERT INTO temp.Fill (a) SELECT 's' || code FROM Item ORDER BY code"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    db.execute(QStringLiteral("INSERT INTO temp.Fill (seq, a) VALUES (NULL, 'x'), (9, 'y'), (NULL, 'z'), (5, 'w')"));
+    EXPECT_EQ(db.lastInsertRowId(), 5);
+    EXPECT_EQ(rows(QStringLiteral("SELECT seq, rowid, a FROM temp.Fill ORDER BY seq")),
+              (std::vector<QStringList>{{"1", "1", "s1"}, {"2", "2", "s2"}, {"3", "3", "s3"}, {"4", "4", "x"},
+                                        {"5", "5", "w"}, {"9", "9", "y"}, {"10", "10", "z"}}));
+}
