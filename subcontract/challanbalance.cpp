@@ -66,23 +66,28 @@ std::vector<OrderLineKey> OrderLinesOfChallan(data::Connection &cn, std::int32_t
 void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &lines)
 {
     // Each order once, with every serial of it named. The orders of a hundred keys are found by
-    // one statement (one part for each key, in the keys' order).
+    // one join of the keys (one row for each, in the keys' order) with the order lines: a part of
+    // its own for each key was planned again for each on a server. The keys' first, empty part
+    // gives their columns the order tables' types, which a server then types the values by (a
+    // code a whole number, an order number compared without letter case).
     constexpr std::size_t KeysPerStatement = 100;
     std::vector<std::pair<std::int32_t, std::vector<double>>> byOrder;
     for (std::size_t first = 0; first < lines.size(); first += KeysPerStatement) {
         const std::size_t last = std::min(lines.size(), first + KeysPerStatement);
-        QStringList parts;
+        QString keys = QStringLiteral("SELECT 0, l.productcode, l.PONO, l.SRNO, l.custcode, h.PoDate FROM PODetail l, "
+                                      "POHeader h WHERE 1=0");
         data::Params params;
         for (std::size_t i = first; i < last; ++i) {
             const OrderLineKey &k = lines[i];
-            parts << QStringLiteral("SELECT DISTINCT %1 AS k, h.entryno AS e FROM POHeader h JOIN PODetail l ON "
-                                    "l.entryno=h.entryno AND l.PONO=h.PONo WHERE h.potype='IPO' AND "
-                                    "l.productcode=? AND l.PONO=? AND l.SRNO=? AND l.custcode=? AND h.PoDate=?")
-                         .arg(i);
+            keys += QStringLiteral(" UNION ALL SELECT %1, ?, ?, ?, ?, ?").arg(i);
             params.insert(params.end(), {k.item, k.orderNo, k.lineNo, k.party, k.orderDate.datePart()});
         }
-        data::Recordset orders(cn, QStringLiteral("SELECT k, e FROM (") + parts.join(QStringLiteral(" UNION ALL ")) +
-                                       QStringLiteral(") o ORDER BY k, e"),
+        data::Recordset orders(cn, QStringLiteral("WITH sought (k, item, pono, srno, party, podate) AS (") + keys +
+                                       QStringLiteral(") SELECT DISTINCT sought.k, h.entryno FROM sought "
+                                                      "JOIN PODetail l ON l.productcode=sought.item AND l.PONO=sought.pono AND "
+                                                      "l.SRNO=sought.srno AND l.custcode=sought.party "
+                                                      "JOIN POHeader h ON h.entryno=l.entryno AND h.PONo=l.PONO AND "
+                                                      "h.potype='IPO' AND h.PoDate=sought.podate ORDER BY 1, 2"),
                                params);
         for (; !orders.EOF(); orders.MoveNext()) {
             const OrderLineKey &k = lines[std::size_t(orders.value(0).toDoubleOr(0))];

@@ -337,36 +337,58 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
         QString bare = table.section(QLatin1Char('.'), -1);
         bare.remove(QLatin1Char('"'));
         const QString trigger = Connection::quoteName(QStringLiteral("rowid_") + bare.toLower());
-        // The table's own numbering function: the largest at the start of each INSERT (a statement
-        // trigger reads it once, as the file's rows then stand) and one more for each row after it,
-        // so a statement writing thousands of rows does not look for the largest again for each
-        // (after a DELETE in the same transaction that look walked every row deleted). The body
-        // names no table, so it reads the same wherever the table's schema is named or renamed.
-        (void)schemaOf;
+        // The table's numbering on a sequence of its own, as a file numbers rows: the largest at
+        // the start of each INSERT (a statement trigger sets the sequence to it, once) and one more
+        // for each row after it, the column's default, so a statement writing thousands of rows
+        // runs no function for each. Only a row given a key past the sequence (or Null) runs the
+        // table's row function, which moves it on; an alias's rowid is its key. The last row of
+        // each INSERT is the connection's last_insert_rowid. The sequence is found by the table's
+        // schema, so the numbering reads the same wherever the schema is named or renamed.
         const bool temp = createTable.match(body).capturedLength(1) > 0;
         const QString function = (temp ? QStringLiteral("pg_temp.") : QString()) + trigger;
         const QString key = alias.isEmpty() ? QStringLiteral("rowid") : Connection::quoteName(alias);
+        const bool aliased = !alias.isEmpty() && alias != QLatin1String("rowid"); // a rowid column apart from the key
+        const QString sequenceName = QStringLiteral("rowid_seq_") + bare.toLower();
+        // Named in a text, the sequence's schema is the one the table's schema name stands for.
+        QString schema = table.contains(QLatin1Char('.')) ? table.section(QLatin1Char('.'), 0, -2) : QString();
+        schema.remove(QLatin1Char('"'));
+        if (schema.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0 || (schema.isEmpty() && temp))
+            schema = QStringLiteral("pg_temp");
+        else if (!schema.isEmpty() && schemaOf)
+            schema = schemaOf(schema).remove(QLatin1Char('"'));
+        const QString sequence = (schema.isEmpty() ? QString() : Connection::quoteName(schema.toLower()) + QLatin1Char('.'))
+                                 + Connection::quoteName(sequenceName);
+        // The sequence as the defaults and the WHEN name it: by its number, whatever its schema is called.
+        const QString numbered = QStringLiteral("%1::regclass").arg(Connection::quote(sequence));
+        out += QStringLiteral("CREATE %1SEQUENCE IF NOT EXISTS %2 MINVALUE 0 START 0 OWNED BY %3.%4;\n")
+                   .arg(temp ? QStringLiteral("TEMP ") : QString(),
+                        temp ? Connection::quoteName(sequenceName) : sequence, table, key);
+        out += QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT nextval(%3);\n").arg(table, key, numbered);
+        if (aliased) // evaluated after the key's, in the columns' order
+            out += QStringLiteral("ALTER TABLE %1 ALTER COLUMN rowid SET DEFAULT currval(%2);\n").arg(table, numbered);
         out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $tavrin$\n"
                               "DECLARE\n"
-                              "    top bigint := nullif(current_setting('tavrin.rowid_' || TG_RELID, true), '')::bigint;\n"
+                              "    numbering regclass := format('%I.%I', TG_TABLE_SCHEMA, %3)::regclass;\n"
                               "BEGIN\n"
-                              "    IF top IS NULL THEN\n"
-                              "        EXECUTE format('SELECT coalesce(max(%I), 0) FROM %s', %4, TG_RELID::regclass) INTO top;\n"
-                              "    END IF;\n"
-                              "    IF NEW.%2 IS NULL THEN NEW.%2 := top + 1; END IF;\n"
-                              "    IF NEW.%2 > top THEN PERFORM set_config('tavrin.rowid_' || TG_RELID, NEW.%2::text, false); END IF;\n"
-                              "%3"
-                              "    PERFORM set_config('tavrin.last_rowid', NEW.rowid::text, false);\n"
+                              "    IF NEW.%2 IS NULL THEN NEW.%2 := nextval(numbering);\n"
+                              "    ELSIF NEW.%2 > currval(numbering) THEN PERFORM setval(numbering, NEW.%2); END IF;\n"
+                              "%4"
                               "    RETURN NEW;\n"
                               "END $tavrin$;\n")
-                   .arg(function, key, alias.isEmpty() ? QString() : QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key),
-                        Connection::quote(alias.isEmpty() ? QStringLiteral("rowid") : alias));
+                   .arg(function, key, Connection::quote(sequenceName),
+                        aliased ? QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key) : QString());
         out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH STATEMENT "
-                              "EXECUTE FUNCTION public.tavrin_rowid_start(%3);\n")
+                              "EXECUTE FUNCTION public.tavrin_rowid_begin(%3, %4);\n")
                    .arg(Connection::quoteName(QStringLiteral("rowid_start_") + bare.toLower()), table,
-                        Connection::quote(alias.isEmpty() ? QStringLiteral("rowid") : alias));
-        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %3();\n")
-                   .arg(trigger, table, function);
+                        Connection::quote(alias.isEmpty() ? QStringLiteral("rowid") : alias), Connection::quote(sequenceName));
+        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN (NEW.%3 IS NULL OR "
+                              "NEW.%3 > currval(%4)%5) EXECUTE FUNCTION %6();\n")
+                   .arg(trigger, table, key, numbered,
+                        aliased ? QStringLiteral(" OR NEW.rowid IS DISTINCT FROM NEW.%1").arg(key) : QString(),
+                        function);
+        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 AFTER INSERT ON %2 REFERENCING NEW TABLE AS inserted "
+                              "FOR EACH STATEMENT EXECUTE FUNCTION public.tavrin_rowid_last();\n")
+                   .arg(Connection::quoteName(QStringLiteral("rowid_last_") + bare.toLower()), table);
         // The table's name as declared, which a file gives as the table of each column read.
         out += QStringLiteral("COMMENT ON TABLE %1 IS %2;\n").arg(table, Connection::quote(bare));
         for (const ServerColumn &c : declared)

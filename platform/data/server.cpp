@@ -132,6 +132,29 @@ int untypedParameter(const PGresult *r)
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
+// How often a server text names each $n (index n, 0 unused), n up to `highest`; a number past
+// it counts in its own place, a larger list.
+std::vector<int> parameterUses(const QString &text, int highest)
+{
+    std::vector<int> uses(size_t(std::max(highest, 0)) + 1, 0);
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text.at(i) != QLatin1Char('$'))
+            continue;
+        qsizetype j = i + 1;
+        long long n = 0;
+        while (j < size && text.at(j) >= QLatin1Char('0') && text.at(j) <= QLatin1Char('9') && n < 1000000)
+            n = n * 10 + (text.at(j++).unicode() - '0');
+        if (j == i + 1)
+            continue;
+        if (size_t(n) >= uses.size())
+            uses.resize(size_t(n) + 1, 0);
+        ++uses[size_t(n)];
+        i = j - 1;
+    }
+    return uses;
+}
+
 bool isTransactionWord(const QString &k)
 {
     return k == QLatin1String("BEGIN") || k == QLatin1String("COMMIT") || k == QLatin1String("END")
@@ -1700,10 +1723,13 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             p.name = "tv" + QByteArray::number(++m_preparedSeq);
             p.params = wanted;
             p.text = text.toUtf8();
-            // A numbered parameter the statement leaves out (?2 without ?1) is a text.
+            // A numbered parameter the statement leaves out (?2 without ?1) is a text. The text is
+            // read once for its $n: a search for each would take a save's thousand-parameter
+            // INSERT of many lines tens of milliseconds at its first preparing.
+            const std::vector<int> uses = parameterUses(text, wanted);
             std::vector<Oid> types(size_t(wanted), 0);
             for (int k = 1; k <= wanted; ++k)
-                if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
+                if (uses[size_t(k)] == 0)
                     types[size_t(k - 1)] = 25;
             // A parameter cast in one place and used in another has the cast's type in every place,
             // as the server's own cast would give it; the function then reads other kinds of value
@@ -1721,8 +1747,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             // A parameter used in two places may be typed apart by the server (a value selected
             // into a column and compared with another); then its value says which. A failed
             // prepare would spoil an open transaction, so it runs under a savepoint of its own.
-            const bool repeated = text.contains(QRegularExpression(QStringLiteral("(\\$[0-9]+)(?![0-9]).*\\1(?![0-9])"),
-                                                                   QRegularExpression::DotMatchesEverythingOption));
+            const bool repeated = std::any_of(uses.begin(), uses.end(), [](int n) { return n > 1; });
             const bool guarded = repeated && PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
             if (guarded)
                 exec("SAVEPOINT tavrin_prepare");

@@ -72,6 +72,26 @@ const char *const kLibrary[] = {
         PERFORM set_config('tavrin.rowid_' || TG_RELID, top::text, false);
         RETURN NULL;
     END $$)sql",
+    // A table's numbering on its own sequence: the rows left out take the next of it (the column's
+    // default, no function a row), the sequence set to the largest as each INSERT starts; a row
+    // given a key past it, or Null, moves it on in the table's own row function (whose WHEN lets
+    // no other row in); the statement's last row is the connection's last_insert_rowid.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_begin() RETURNS trigger LANGUAGE plpgsql AS $$
+    BEGIN
+        EXECUTE format('SELECT setval(%L, coalesce(max(%I), 0)) FROM %s',
+                       format('%I.%I', TG_TABLE_SCHEMA, TG_ARGV[1]), TG_ARGV[0], TG_RELID::regclass);
+        RETURN NULL;
+    END $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_last() RETURNS trigger LANGUAGE plpgsql AS $$
+    DECLARE
+        last bigint;
+    BEGIN
+        SELECT last_value(rowid) OVER () INTO last FROM inserted LIMIT 1;
+        IF last IS NOT NULL THEN
+            PERFORM set_config('tavrin.last_rowid', last::text, false);
+        END IF;
+        RETURN NULL;
+    END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION last_insert_rowid() RETURNS bigint LANGUAGE sql STABLE AS $$
         SELECT coalesce(nullif(current_setting('tavrin.last_rowid', true), ''), '0')::bigint $$)sql",
 

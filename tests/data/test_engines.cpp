@@ -654,6 +654,9 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
          {}, {{"2"}}},
         {"a subquery without a name", "SELECT count(*) FROM (SELECT code FROM Item WHERE code > 1)", {}, {{"2"}}},
         {"numbered parameters", "SELECT code FROM Item WHERE code = ?2 OR code = ?1 ORDER BY code", {3, 1}, {{"1"}, {"3"}}},
+        {"a numbered parameter past ten, those between left out",
+         "SELECT code FROM Item WHERE code = ?11 OR code = ?1 ORDER BY code", {1, "", "", "", "", "", "", "", "", "", 3},
+         {{"1"}, {"3"}}},
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
@@ -1090,3 +1093,37 @@ TEST(EngineText, ConnectionTextWithAPasswordIsRefused)
 }
 
 } // namespace
+
+// A save's lines go in many to one INSERT: a thousand parameters, each named once, each in its place.
+TEST_F(EngineTest, AThousandParametersOfOneInsertLandInTheirRows)
+{
+    QString sql = QStringLiteral("INSERT INTO Item (code, name, qty, amount) VALUES ");
+    data::Params params;
+    for (int r = 1; r <= 250; ++r) {
+        sql += QLatin1String(r > 1 ? ",(?,?,?,?)" : "(?,?,?,?)");
+        params.insert(params.end(), {r, QStringLiteral("N%1").arg(r), r * 0.5, 2.25});
+    }
+    db.execute(sql, params);
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*), sum(code), sum(qty), sum(amount) FROM Item")),
+              (std::vector<QStringList>{{"250", "31375", "15687.5", "562.5"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT name, qty FROM Item WHERE code = 137")),
+              (std::vector<QStringList>{{"N137", "68.5"}}));
+}
+
+// A work table emptied and filled again numbers from 1 again, as a file's does; a key given in
+// the middle of a fill moves the numbering on for the rows after it, and the fill's last row is
+// the connection's last inserted rowid.
+TEST_F(EngineTest, AWorkTableEmptiedNumbersItsNextFillFromOne)
+{
+    db.execute(QStringLiteral("CREATE TEMP TABLE Fill (seq INTEGER PRIMARY KEY, a TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    db.execute(QStringLiteral("INSERT INTO temp.Fill (a) SELECT 'r' || code FROM Item ORDER BY code"));
+    db.execute(QStringLiteral("DELETE FROM temp.Fill"));
+    db.execute(QStringLiteral("INSERT INTO temp.Fill (a) SELECT 's' || code FROM Item ORDER BY code"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    db.execute(QStringLiteral("INSERT INTO temp.Fill (seq, a) VALUES (NULL, 'x'), (9, 'y'), (NULL, 'z'), (5, 'w')"));
+    EXPECT_EQ(db.lastInsertRowId(), 5);
+    EXPECT_EQ(rows(QStringLiteral("SELECT seq, rowid, a FROM temp.Fill ORDER BY seq")),
+              (std::vector<QStringList>{{"1", "1", "s1"}, {"2", "2", "s2"}, {"3", "3", "s3"}, {"4", "4", "x"},
+                                        {"5", "5", "w"}, {"9", "9", "y"}, {"10", "10", "z"}}));
+}

@@ -137,6 +137,31 @@ TEST_F(ChallanTest, TheOrderLineFollowsSaveEditAndDeleteAndIsLeftAloneWithChkTal
     EXPECT_EQ(orderBalance(), "17 N") << "CHKTALLY Y leaves the order line alone";
 }
 
+// Lines quoting two orders of one serial: each order's line follows its own challan line, an
+// order number typed in another letter case naming the same order.
+TEST_F(ChallanTest, EachQuotedOrderLineFollowsItsOwnChallanLine)
+{
+    setting("CHKTALLY", "N");
+    storedOrder(50, "W-9", 20);
+    storedOrder(51, "W-10", 30);
+    R &f = ch();
+    startChallan();
+    const struct {
+        int row;
+        const char *quantity, *order;
+    } lines[] = {{1, "8", "W-9"}, {2, "5", "w-10"}};
+    for (const auto &l : lines) {
+        addLine(l.row, "Shaft", l.quantity);
+        f.fa->setTextMatrix(l.row, R::ColPoSrNo, "3");
+        f.fa->setTextMatrix(l.row, R::ColPoNo, QString::fromLatin1(l.order));
+        f.fa->setTextMatrix(l.row, R::ColPoDate, "20/03/2010");
+    }
+    save();
+    EXPECT_EQ(value("select count(*) from InvDtl"), "2");
+    EXPECT_EQ(orderBalance(50), "12 N");
+    EXPECT_EQ(orderBalance(51), "25 N");
+}
+
 TEST_F(ChallanTest, AShownChallanSavedAgainKeepsWhatItStored)
 {
     storedChallan(5, 3, "2010-04-10");
