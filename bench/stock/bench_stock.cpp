@@ -133,7 +133,7 @@ BENCHMARK(BM_ItemMovement)->Unit(benchmark::kMillisecond);
 const char *const RawMovement = R"(
 with name(code, n) as (select partycode, trim(partyname) from PartyMaster)
 select * from (
- select o.ENTRYdt d, 0 k, 0 o1, 0 o2, 'OPENING' a1, o.QTY q, o.opvalue v, 'OPENING' a4, null t, o.Productcode e
+ select o.ENTRYdt d, 0 k, 0 o1, null o2, 'OPENING' a1, o.QTY q, o.opvalue v, 'OPENING' a4, null t, o.Productcode e
    from OPDSAPRODUCT o where o.Productcode=?1 and o.ENTRYdt=?2
  union all
  select h.chlndt, case when h.entrytype='Purchase' collate nocase then 1
@@ -316,7 +316,8 @@ select coalesce(p.PartNo,''), coalesce(p.Description,''), coalesce(o.OPQTY,0), c
   from items x left join ProductMaster p on p.ProductCode=x.item
   left join opparty o on o.Productcode=x.item and o.PARTYCODE=?1 and o.ENTRYdt=?2
   left join t on t.item=x.item
- where (coalesce(o.OPQTY,0)<>0 or coalesce(t.r,0)<>0 or coalesce(t.i,0)<>0) and c<>0
+ where (coalesce(o.OPQTY,0)<>0 or coalesce(t.r,0)<>0 or coalesce(t.i,0)<>0)
+   and round(coalesce(o.OPQTY,0)+coalesce(t.i,0)-coalesce(t.r,0), 3)<>0
 )";
 
 void BM_VendorSummaryRaw(benchmark::State &state)

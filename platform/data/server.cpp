@@ -293,6 +293,36 @@ bool fixedPrintf(const QString &sql, qsizetype open)
     return false;
 }
 
+QString wordAt(const QString &sql, qsizetype from, qsizetype *end);
+
+// Whether the call whose bracket opens at `open` has one argument (trim(x), not trim(x, chars)
+// nor the server's trim(BOTH ... FROM x)).
+bool singleArgument(const QString &sql, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype j = open + 1; j < sql.size(); ++j) {
+        const QChar c = sql.at(j);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            j = closingQuote(sql, j);
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (depth-- == 0)
+                return j > open + 1;
+        } else if (depth == 0 && c == QLatin1Char(',')) {
+            return false;
+        } else if (isWordChar(c)) {
+            qsizetype e = j;
+            const QString w = wordAt(sql, j, &e);
+            if (depth == 0 && (w == QLatin1String("FROM") || w == QLatin1String("BOTH") || w == QLatin1String("LEADING")
+                               || w == QLatin1String("TRAILING")))
+                return false;
+            j = e - 1;
+        }
+    }
+    return false;
+}
+
 // Whether the bracket opening at `open` closes at the text's last character (blanks aside).
 bool closesLast(const QString &sql, qsizetype open)
 {
@@ -348,19 +378,8 @@ const char *castFunction(const QString &sql, qsizetype open, qsizetype *as, qsiz
             if (!function)
                 return nullptr;
             // A parameter used in another place too (?1 cast here and compared with a column there)
-            // keeps the server's cast, which types it in every place: in the function it would be
-            // a text, which the column's type then meets.
-            static const QRegularExpression parameter(QStringLiteral("^\\s*\\?([0-9]*)\\s*$"));
-            if (const QRegularExpressionMatch m = parameter.match(QStringView(sql).mid(open + 1, lastAs - open - 1));
-                m.hasMatch()) {
-                const QRegularExpression same(m.captured(1).isEmpty() ? QStringLiteral("\\?[0-9]")
-                                                                      : QStringLiteral("\\?%1(?![0-9])").arg(m.captured(1)));
-                int uses = 0;
-                for (auto it = same.globalMatch(sql); it.hasNext(); it.next())
-                    ++uses;
-                if (uses > (m.captured(1).isEmpty() ? 0 : 1))
-                    return nullptr;
-            }
+            // takes the function as well; the prepare gives it the cast's type (Server::runOne),
+            // which types it in every place, as the server's cast would.
             // An amount's text from printf('%.Nf', x) is always a number: the server's own cast
             // reads it, with no test of the text on each row.
             if (qstrcmp(function, "tavrin_real") == 0) {
@@ -442,6 +461,265 @@ bool isUnaryPlace(QChar prevChar, const QString &lastWord)
     return prevChar.isNull() || QStringLiteral("(,=<>!+-*/|").contains(prevChar);
 }
 
+// CAST(format(x, '0.00') AS REAL), the statements' rounding of an amount to a mask of zeros, as
+// tavrin_fixedround(x, 2): the same figure (the same rounding of the same decimal) without writing
+// each value's text and reading it back, which was most of a long register's time on a server.
+QString fixedFormatCasts(const QString &sql)
+{
+    static const QRegularExpression head(QStringLiteral("\\bcast\\s*\\(\\s*format\\s*\\("),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tail(QStringLiteral("\\G,\\s*'0(?:\\.(0{1,4}))?'\\s*\\)\\s*AS\\s+(?:REAL|DOUBLE|FLOAT)\\s*\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch m = head.match(out, from);
+        if (!m.hasMatch())
+            return out;
+        // The format call's last argument at its own depth.
+        qsizetype comma = -1, j = m.capturedEnd();
+        for (int depth = 0; j < out.size(); ++j) {
+            const QChar c = out.at(j);
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+                j = closingQuote(out, j);
+            else if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')') && depth-- == 0)
+                break;
+            else if (c == QLatin1Char(',') && depth == 0)
+                comma = j;
+        }
+        const QRegularExpressionMatch t = comma < 0 ? QRegularExpressionMatch()
+                                                    : tail.match(out, comma, QRegularExpression::NormalMatch,
+                                                                 QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!t.hasMatch()) {
+            from = m.capturedEnd();
+            continue;
+        }
+        const QString value = out.mid(m.capturedEnd(), comma - m.capturedEnd());
+        const QString rounded = QStringLiteral("tavrin_fixedround(%1, %2)").arg(value).arg(t.captured(1).size());
+        out.replace(m.capturedStart(), t.capturedEnd() - m.capturedStart(), rounded);
+        from = m.capturedStart(); // a rounding inside the value is read next
+    }
+}
+
+// A file binds || tighter than any arithmetic (a + b || '' is a + (b || '')); a server binds it
+// after + - * / %. A chain of || beside one of those is bracketed as the file reads it, and read as
+// the number its text spells, as the file's arithmetic reads a text (tavrin_operand). The text as
+// it was when no chain stands beside arithmetic.
+QString joinsBoundFirst(const QString &sql)
+{
+    enum Kind { Word, Value, Op, Open, Close, Comma, Dot };
+    struct Token {
+        Kind kind;
+        qsizetype begin, end;
+        QStringView text; // as written
+    };
+    std::vector<Token> t;
+    t.reserve(size_t(sql.size() / 4));
+    const qsizetype size = sql.size();
+    for (qsizetype i = 0; i < size;) {
+        const QChar c = sql.at(i);
+        const QChar next = i + 1 < size ? sql.at(i + 1) : QChar();
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            while (i < size && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? size : j + 2;
+        } else if (c == QLatin1Char('$') && next == QLatin1Char('$')) {
+            return QString(); // a function's body: the server's own dialect
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype j = qMin(closingQuote(sql, i) + 1, size);
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
+            i = j;
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('`')) {
+            qsizetype j = sql.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`'), i + 1);
+            j = j < 0 ? size : j + 1;
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
+            i = j;
+        } else if (c.isDigit() || (c == QLatin1Char('.') && next.isDigit())) {
+            qsizetype j = i;
+            while (j < size && (sql.at(j).isDigit() || sql.at(j) == QLatin1Char('.')))
+                ++j;
+            if (j < size && (sql.at(j) == QLatin1Char('e') || sql.at(j) == QLatin1Char('E'))) {
+                qsizetype k = j + 1;
+                if (k < size && (sql.at(k) == QLatin1Char('+') || sql.at(k) == QLatin1Char('-')))
+                    ++k;
+                if (k < size && sql.at(k).isDigit()) {
+                    j = k;
+                    while (j < size && sql.at(j).isDigit())
+                        ++j;
+                }
+            }
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
+            i = j;
+        } else if (c == QLatin1Char('?')) {
+            qsizetype j = i + 1;
+            while (j < size && sql.at(j).isDigit())
+                ++j;
+            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
+            i = j;
+        } else if (isWordChar(c)) {
+            qsizetype j = i;
+            while (j < size && isWordChar(sql.at(j)))
+                ++j;
+            t.push_back({Word, i, j, QStringView(sql).mid(i, j - i)});
+            i = j;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            t.push_back({c == QLatin1Char('(') ? Open : c == QLatin1Char(')') ? Close : c == QLatin1Char(',') ? Comma : Dot,
+                         i, i + 1, QStringView(sql).mid(i, 1)});
+            ++i;
+        } else {
+            static const QLatin1String pairs[] = {QLatin1String("||"), QLatin1String("<<"), QLatin1String(">>"),
+                                                  QLatin1String("<="), QLatin1String(">="), QLatin1String("<>"),
+                                                  QLatin1String("!="), QLatin1String("==")};
+            const QStringView two = QStringView(sql).mid(i, 2);
+            const qsizetype width = std::any_of(std::begin(pairs), std::end(pairs), [&](QLatin1String p) { return two == p; }) ? 2 : 1;
+            t.push_back({Op, i, i + width, QStringView(sql).mid(i, width)});
+            i += width;
+        }
+    }
+    static const QLatin1String keywordList[] = {
+        QLatin1String("SELECT"), QLatin1String("WHERE"), QLatin1String("AND"), QLatin1String("OR"), QLatin1String("NOT"),
+        QLatin1String("ON"), QLatin1String("WHEN"), QLatin1String("THEN"), QLatin1String("ELSE"), QLatin1String("BY"),
+        QLatin1String("BETWEEN"), QLatin1String("HAVING"), QLatin1String("IN"), QLatin1String("SET"),
+        QLatin1String("VALUES"), QLatin1String("RETURN"), QLatin1String("LIKE"), QLatin1String("GLOB"),
+        QLatin1String("IS"), QLatin1String("AS"), QLatin1String("FROM"), QLatin1String("CASE"),
+        QLatin1String("DISTINCT"), QLatin1String("ALL"), QLatin1String("UNION"), QLatin1String("JOIN"),
+        QLatin1String("ESCAPE"), QLatin1String("EXISTS"), QLatin1String("LIMIT"), QLatin1String("OFFSET")};
+    const auto keyword = [](QStringView w) {
+        return std::any_of(std::begin(keywordList), std::end(keywordList),
+                           [&](QLatin1String k) { return w.compare(k, Qt::CaseInsensitive) == 0; });
+    };
+    const auto is = [](const Token &token, const char *word) {
+        return token.kind == Word && token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
+    const auto isName = [&](qsizetype k) {
+        return k >= 0 && k < qsizetype(t.size())
+               && ((t[size_t(k)].kind == Word && !keyword(t[size_t(k)].text))
+                   || (t[size_t(k)].kind == Value && QStringLiteral("\"[`").contains(sql.at(t[size_t(k)].begin))));
+    };
+    // Whether token k is one of the operators `ops` (one character each, or "||").
+    const auto isOp = [&](qsizetype k, const char *ops) {
+        if (k < 0 || k >= qsizetype(t.size()) || t[size_t(k)].kind != Op)
+            return false;
+        const QStringView op = t[size_t(k)].text;
+        if (qstrcmp(ops, "||") == 0)
+            return op == QLatin1String("||");
+        return op.size() == 1 && std::strchr(ops, op.at(0).toLatin1()) != nullptr && op.at(0) != QLatin1Char(' ');
+    };
+    const qsizetype count = qsizetype(t.size());
+    // A sign in front of an operand, not between two.
+    const auto unary = [&](qsizetype k) {
+        if (k == 0)
+            return true;
+        const Token &p = t[size_t(k - 1)];
+        return p.kind == Op || p.kind == Open || p.kind == Comma || (p.kind == Word && keyword(p.text));
+    };
+    // Where the operand ending at token `e` starts (its signs and COLLATE with it), or -1.
+    const auto operandStart = [&](qsizetype e) -> qsizetype {
+        qsizetype j = e;
+        while (j >= 2 && t[size_t(j)].kind == Word && is(t[size_t(j - 1)], "COLLATE"))
+            j -= 2;
+        if (j < 0)
+            return -1;
+        if (t[size_t(j)].kind == Close) {
+            for (int depth = 0; j >= 0; --j) {
+                depth += t[size_t(j)].kind == Close ? 1 : t[size_t(j)].kind == Open ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (j < 0)
+                return -1;
+            if (isName(j - 1))
+                --j;
+        } else if (is(t[size_t(j)], "END")) {
+            for (int depth = 0; j >= 0; --j) {
+                depth += is(t[size_t(j)], "END") ? 1 : is(t[size_t(j)], "CASE") ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (j < 0)
+                return -1;
+        } else if (t[size_t(j)].kind != Word && t[size_t(j)].kind != Value) {
+            return -1;
+        }
+        while (j >= 2 && t[size_t(j - 1)].kind == Dot && isName(j - 2))
+            j -= 2;
+        while (j >= 1 && isOp(j - 1, "- + ~") && unary(j - 1))
+            --j;
+        return j;
+    };
+    // Where the operand starting at token `s` ends, or -1.
+    const auto operandEnd = [&](qsizetype s) -> qsizetype {
+        qsizetype j = s;
+        while (j < count && isOp(j, "- + ~"))
+            ++j;
+        if (j >= count)
+            return -1;
+        const auto closing = [&](qsizetype open) -> qsizetype {
+            for (int depth = 0; open < count; ++open) {
+                depth += t[size_t(open)].kind == Open ? 1 : t[size_t(open)].kind == Close ? -1 : 0;
+                if (depth == 0)
+                    return open;
+            }
+            return -1;
+        };
+        if (t[size_t(j)].kind == Open) {
+            j = closing(j);
+        } else if (is(t[size_t(j)], "CASE")) {
+            for (int depth = 0; j < count; ++j) {
+                depth += is(t[size_t(j)], "CASE") ? 1 : is(t[size_t(j)], "END") ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            if (j >= count)
+                return -1;
+        } else if (t[size_t(j)].kind == Word || t[size_t(j)].kind == Value) {
+            while (j + 2 < count && t[size_t(j + 1)].kind == Dot && (isName(j + 2) || t[size_t(j + 2)].kind == Word))
+                j += 2;
+            if (j + 1 < count && t[size_t(j + 1)].kind == Open && isName(j))
+                j = closing(j + 1);
+        } else {
+            return -1;
+        }
+        while (j >= 0 && j + 2 < count && is(t[size_t(j + 1)], "COLLATE"))
+            j += 2;
+        return j;
+    };
+    std::vector<std::pair<qsizetype, QString>> inserts; // at a place in the text
+    std::vector<bool> chained(t.size(), false);          // a || read as part of a chain before it
+    for (qsizetype k = 0; k < count; ++k) {
+        if (!isOp(k, "||") || chained[size_t(k)])
+            continue;
+        const qsizetype first = operandStart(k - 1);
+        qsizetype last = operandEnd(k + 1);
+        while (last >= 0 && isOp(last + 1, "||")) {
+            chained[size_t(last + 1)] = true;
+            last = operandEnd(last + 2);
+        }
+        if (first >= 0 && last >= 0 && (isOp(first - 1, "+ - * / %") || isOp(last + 1, "+ - * / %"))) {
+            inserts.emplace_back(t[size_t(first)].begin, QStringLiteral("tavrin_operand("));
+            inserts.emplace_back(t[size_t(last)].end, QStringLiteral(")"));
+        }
+    }
+    if (inserts.empty())
+        return QString();
+    std::stable_sort(inserts.begin(), inserts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QString out;
+    out.reserve(size + qsizetype(inserts.size()) * 8);
+    qsizetype at = 0;
+    for (const auto &[place, text] : inserts) {
+        out += QStringView(sql).mid(at, place - at);
+        out += text;
+        at = place;
+    }
+    out += QStringView(sql).mid(at);
+    return out;
+}
+
 QString serverStatementText(const QString &statement, int *params, const QHash<QString, QString> *aliases)
 {
     // An index named in a schema (CREATE INDEX temp.x ON t) is made on that schema's table; a
@@ -454,7 +732,11 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     if (const QRegularExpressionMatch m = qualifiedIndex.match(statement); m.hasMatch())
         qualified = m.captured(1) + m.captured(3) + m.captured(4) + m.captured(2) + QLatin1Char('.')
                     + statement.mid(m.capturedEnd());
-    const QString &sql = qualified.isEmpty() ? statement : qualified;
+    const QString &unrounded = qualified.isEmpty() ? statement : qualified;
+    const QString rounded = unrounded.contains(QLatin1String("format"), Qt::CaseInsensitive) ? fixedFormatCasts(unrounded)
+                                                                                             : unrounded;
+    const QString bound = rounded.contains(QLatin1String("||")) ? joinsBoundFirst(rounded) : QString();
+    const QString &sql = !bound.isEmpty() ? bound : rounded;
     QString out;
     out.reserve(sql.size() + 16);
     int n = 0;
@@ -554,6 +836,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String("tavrin_dateof");
             else if (call && word.compare(QLatin1String("printf"), Qt::CaseInsensitive) == 0 && fixedPrintf(sql, k))
                 out += QLatin1String("tavrin_fixed");
+            // The server's trim is its own syntax; the library's trims a date or a number as a file does.
+            else if (call && word.compare(QLatin1String("trim"), Qt::CaseInsensitive) == 0 && prevChar != QLatin1Char('.')
+                     && singleArgument(sql, k))
+                out += QLatin1String("tavrin_trim");
             else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
                                                       || prevChar == QLatin1Char('.')
                                                       || lastWord == QLatin1String("SELECT")
@@ -1419,6 +1705,19 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             for (int k = 1; k <= wanted; ++k)
                 if (!text.contains(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))))
                     types[size_t(k - 1)] = 25;
+            // A parameter cast in one place and used in another has the cast's type in every place,
+            // as the server's own cast would give it; the function then reads other kinds of value
+            // (a variant prepared for them) as a file does.
+            static const QRegularExpression castOf(QStringLiteral("tavrin_(integer|real|numeric)\\(\\s*\\$([0-9]+)\\s*\\)"));
+            for (auto it = castOf.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const int k = m.captured(2).toInt();
+                if (k >= 1 && k <= wanted && !types[size_t(k - 1)]
+                    && text.count(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))) > 1)
+                    types[size_t(k - 1)] = m.captured(1) == QLatin1String("integer") ? kInt8
+                                           : m.captured(1) == QLatin1String("real")  ? kFloat8
+                                                                                     : kNumeric;
+            }
             // A parameter used in two places may be typed apart by the server (a value selected
             // into a column and compared with another); then its value says which. A failed
             // prepare would spoil an open transaction, so it runs under a savepoint of its own.

@@ -692,6 +692,11 @@ const char *const kLibrary[] = {
     "CREATE OR REPLACE FUNCTION tavrin_real(v bigint) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
     "CREATE OR REPLACE FUNCTION tavrin_real(v integer) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
     "CREATE OR REPLACE FUNCTION tavrin_real(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    // CAST(format(x, '0.00') AS REAL) as the engine writes it: the figure that text reads back as.
+    "CREATE OR REPLACE FUNCTION tavrin_fixedround(v double precision, d int) RETURNS double precision LANGUAGE sql "
+    "IMMUTABLE AS 'SELECT pg_catalog.round(v::numeric, d)::double precision'",
+    "CREATE OR REPLACE FUNCTION tavrin_fixedround(v text, d int) RETURNS double precision LANGUAGE sql STABLE AS "
+    "$$ SELECT tavrin_real(format(v, CASE WHEN d > 0 THEN '0.' || repeat('0', d) ELSE '0' END)) $$",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?[0-9]{1,18}[ \t\n\r\f\v]*$' THEN v::bigint ELSE tavrin_integer_prefix(v) END $$)sql",
     // A fraction loses it toward zero (a server's cast rounds); a number past a whole number's range
@@ -746,15 +751,22 @@ const char *const kLibrary[] = {
                                pair[1], pair[2]);
             EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
             END;
-            IF pair[1] <> 'double precision' THEN
-                EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_remainder(a %1$s, b %2$s) RETURNS %3$s LANGUAGE sql IMMUTABLE '
-                               'AS ''SELECT a OPERATOR(pg_catalog.%%) nullif(b, 0)''', pair[1], pair[2], pair[3]);
-                BEGIN
-                    EXECUTE pg_catalog.format('CREATE OPERATOR public.%% (LEFTARG = %s, RIGHTARG = %s, FUNCTION = public.tavrin_remainder)',
-                                   pair[1], pair[2]);
-                EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
-                END;
-            END IF;
+            -- A remainder of numbers with fractions takes both as whole numbers, as a file does; its
+            -- result has a fraction (2.0) when either had one, as a file's real.
+            EXECUTE pg_catalog.format('CREATE OR REPLACE FUNCTION tavrin_remainder(a %1$s, b %2$s) RETURNS %3$s LANGUAGE sql IMMUTABLE '
+                           'AS ''SELECT %4$s''', pair[1], pair[2], pair[3],
+                           CASE pair[1]
+                           WHEN 'double precision'
+                           THEN '(tavrin_integer(a) OPERATOR(pg_catalog.%) nullif(tavrin_integer(b), 0))::double precision'
+                           WHEN 'numeric'
+                           THEN 'pg_catalog.round((tavrin_integer(a) OPERATOR(pg_catalog.%) nullif(tavrin_integer(b), 0))::numeric, '
+                                'greatest(sign(scale(a)), sign(scale(b)))::integer)'
+                           ELSE 'a OPERATOR(pg_catalog.%) nullif(b, 0)' END);
+            BEGIN
+                EXECUTE pg_catalog.format('CREATE OPERATOR public.%% (LEFTARG = %s, RIGHTARG = %s, FUNCTION = public.tavrin_remainder)',
+                               pair[1], pair[2]);
+            EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL;
+            END;
         END LOOP;
     END $$)sql",
     // LIKE compares without letter case whatever its texts (a file's LIKE does), not only a
@@ -796,6 +808,27 @@ const char *const kLibrary[] = {
     R"sql(DO $$ BEGIN
         CREATE OPERATOR public.|| (LEFTARG = text, RIGHTARG = double precision, FUNCTION = public.tavrin_join);
     EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
+
+    // ---- trim(x) (see serverStatementText) as a file's: the run time's Trim of the value's text ----
+    // A stored date's text is the date as the run time writes it (05/04/2008), a number its CStr;
+    // any other text loses its blanks as the server's trim takes them. Told by its length and its
+    // dash before any pattern, in an expression the server writes into the statement.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_trim(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN length(v) NOT IN (10, 19) OR substr(v, 5, 1) <> '-' THEN pg_catalog.btrim(v, ' ')
+                    WHEN tavrin_plain_day(v) AND v <> '1899-12-30'
+                    THEN substr(v, 9, 2) || '/' || substr(v, 6, 2) || '/' || substr(v, 1, 4)
+                    WHEN v ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$' THEN cstr(v)
+                    ELSE pg_catalog.btrim(v, ' ') END $$)sql",
+    "CREATE OR REPLACE FUNCTION tavrin_trim(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
+    "CREATE OR REPLACE FUNCTION tavrin_trim(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
+    "CREATE OR REPLACE FUNCTION tavrin_trim(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    "CREATE OR REPLACE FUNCTION tavrin_trim(v integer) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    // A text joined of several beside arithmetic (see serverStatementText), read as a file's
+    // arithmetic reads a text: its leading whole number, or its leading number when a fraction or
+    // an exponent follows the digits; 0 when it has none.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_operand(v text) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?[0-9]+([^0-9.eE]|$)' THEN tavrin_integer(v)::numeric
+                    ELSE tavrin_real(v)::numeric END $$)sql",
 };
 
 // The library's generation: raise it when a function changes in a way an older build's statements

@@ -168,6 +168,12 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"CAST(CAST(? AS INTEGER) AS TEXT) || '/' || CAST(? AS TEXT)", {"45.5", "45.5"}, "45/45.5"},
         {"CAST('Ab' AS TEXT) = 'ab'", {}, "0"},
         {"CAST(printf('%.2f', ?) AS REAL) + CAST(format(?, '0.00') AS REAL)", {2.675, 1.005}, "3.69"},
+        // an amount rounded through its text, halves away from zero, nested, of a text, of Null
+        {"CAST(format(?, '0.00') AS REAL) || '|' || cast ( FORMAT(-2.345 , '0.00' ) as real) || '|' || CAST(format(2.5, '0') AS REAL)",
+         {0.125}, "0.13|-2.35|3.0"},
+        {"CAST(format(CAST(format(? * 3, '0.0') AS REAL) / 7, '0.000') AS REAL)", {1.05}, "0.457"},
+        {"CAST(format('12.345', '0.00') AS REAL) + CAST(format(7, '0.00') AS REAL)", {}, "19.35"},
+        {"ifnull(CAST(format(NULL, '0.00') AS REAL), -1.5) || '|' || CAST(format(?, '#,##0.00') AS REAL)", {1234.5}, "-1.5|1.0"},
         // the dialect's
         {"round(2.5)", {}, "2"},
         {"round(3.5)", {}, "4"},
@@ -252,6 +258,39 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"format(-1.0005, '0.000')", {}, "-1.001"},
         {"format(0.04, '0.0')", {}, "0.0"},
         {"format(?, '0.0000')", {12.34565}, "12.3457"},
+        // a remainder of numbers with fractions takes both as whole numbers
+        {"7.5 % 2", {}, "1"},
+        {"-7.5 % 2", {}, "-1"},
+        {"7.5 % -2", {}, "1"},
+        {"5 % 2.5", {}, "1"},
+        {"7.9 % 2.9", {}, "1"},
+        {"7 % 0.5", {}, "<null>"},
+        {"? % 3", {10.75}, "1"},
+        {"17 % ?", {4.5}, "1"},
+        {"CAST(? AS REAL) % CAST(? AS REAL)", {"9.5", "4"}, "1"},
+        {"((2.5 + 2.5) % 3) || '|' || (7 % 3) || '|' || (CAST(7 AS REAL) % 2)", {}, "2.0|1|1.0"},
+        // trim of a stored date writes the date, of a number its text
+        {"trim('2008-04-05')", {}, "05/04/2008"},
+        {"trim('2008-04-05 10:30:00')", {}, "05/04/2008 10:30:00"},
+        {"trim(?)", {"2012-02-29"}, "29/02/2012"},
+        {"trim(' 2008-04-05 ')", {}, "2008-04-05"},
+        {"trim('2008-02-30') || '|' || trim('2008-13-01') || '|' || trim('0099-01-01')", {}, "2008-02-30|2008-13-01|0099-01-01"},
+        {"trim('1899-12-30 10:15:00')", {}, "10:15:00"},
+        {"'[' || trim('  Bolt M8  ') || ']' || trim('ABCD-EF-GH')", {}, "[Bolt M8]ABCD-EF-GH"},
+        {"trim(12.5) || '|' || trim(7) || '|' || trim(-0.25) || '|' || trim(CAST(5 AS REAL))", {}, "12.5|7|-0.25|5"},
+        {"trim(?) || '|' || trim(?)", {7, "  x  "}, "7|x"},
+        {"trim(NULL)", {}, "<null>"},
+        {"trim('xxBoltxx', 'x')", {}, "Bolt"},
+        // || binds tighter than arithmetic; the text it makes is read as a number there
+        {"1 + 2 || ''", {}, "3"},
+        {"10 - 3 || '4'", {}, "-24"},
+        {"'5' || 2 * 3", {}, "156"},
+        {"'A' || 1 + 2 || 'B'", {}, "2"},
+        {"length('ab') * 2 || '0' - 1", {}, "39"},
+        {"CASE WHEN 1 = 1 THEN 2 END || '5' + 1", {}, "26"},
+        {"? + ? || ' kg'", {1.5, 2}, "3.5"},
+        {"7 % ('1' || 2) || '|' || 2.5 + '1.5' || 'x'", {}, "8.5"},
+        {"'[' || (1 + 2) || ']'", {}, "[3]"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.expression);

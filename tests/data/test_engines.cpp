@@ -767,6 +767,32 @@ TEST_F(EngineTest, CastsOfStoredValuesReadAsOnAFile)
     expectRows(cases);
 }
 
+// A parameter cast in one place and used in another is cast as a file casts it, whatever kind
+// of value it is given; a stored date trimmed is its day; a stored double's remainder is a whole
+// number's.
+TEST_F(EngineTest, RepeatedParameterCastsTrimsAndRemaindersReadAsOnAFile)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, made) VALUES (1, ' Bolt ', 2.5, 10.75, '2008-04-05'), "
+                              "(2, 'Nut', 4, 0.5, '2008-04-05 10:30:00'), (3, '7abc', 12, 12.5, NULL)"));
+    const RowCase cases[] = {
+        {"a fraction cut toward zero and compared as itself", "SELECT cast(?1 as integer), count(*) FROM Item WHERE qty < ?1",
+         {3.7}, {{"3", "1"}}},
+        {"a text's leading number", "SELECT cast(?1 as integer), count(*) FROM Item WHERE name = ?1", {"7abc"}, {{"7", "1"}}},
+        {"a whole number as before", "SELECT cast(?1 as integer), name FROM Item WHERE code = ?1", {2}, {{"2", "Nut"}}},
+        {"an empty text is 0", "SELECT cast(?1 as real) + count(*) FROM Item WHERE name = ?1", {""}, {{"0"}}},
+        {"written and compared", "SELECT count(*) FROM Item WHERE code = ?1 AND cast(?1 as integer) * 2 = 6", {3}, {{"1"}}},
+        {"a large whole number", "SELECT cast(?1 as integer) FROM Item WHERE code < ?1 ORDER BY code LIMIT 1", {Variant(std::int64_t(3000000000))},
+         {{"3000000000"}}},
+        {"a stored date trimmed is its day", "SELECT code, trim(made), trim(name) FROM Item ORDER BY code", {},
+         {{"1", "05/04/2008", "Bolt"}, {"2", "05/04/2008 10:30:00", "Nut"}, {"3", "<null>", "7abc"}}},
+        {"a stored number trimmed is its text", "SELECT trim(qty) || '|' || trim(amount) || '|' || trim(code) FROM Item "
+         "ORDER BY code", {}, {{"2.5|10.75|1"}, {"4|0.5|2"}, {"12|12.5|3"}}},
+        {"a stored double's remainder", "SELECT code, amount % 3, qty % 2.5, qty % code FROM Item ORDER BY code", {},
+         {{"1", "1", "0", "0"}, {"2", "0", "0", "0"}, {"3", "0", "0", "0"}}},
+    };
+    expectRows(cases);
+}
+
 // A division by zero is Null; LIKE compares without letter case whatever its texts; a double
 // joined to a text is written as a file writes it.
 TEST_F(EngineTest, DivisionsLikeAndJoinsReadAsOnAFile)
