@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -295,6 +297,23 @@ double Query::number(int column)
 long long Query::changes() const { return m_s ? sqlite3_changes(sqlite3_db_handle(m_s)) : m_changes; }
 
 int Query::columns() const { return m_s ? sqlite3_column_count(m_s) : (m_result ? PQnfields(m_result) : 0); }
+
+int Query::texts(std::initializer_list<int> dayColumns)
+{
+    int n = 0;
+    std::string day;
+    while (next()) {
+        for (int c = 0, k = columns(); c < k; ++c) {
+            const char *t = text(c);
+            if (t && std::find(dayColumns.begin(), dayColumns.end(), c) != dayColumns.end() && std::strlen(t) >= 10) {
+                day.assign(t + 8, 2).append(1, '/').append(t + 5, 2).append(1, '/').append(t, 4);
+                benchmark::DoNotOptimize(day.data());
+            }
+        }
+        ++n;
+    }
+    return n;
+}
 
 int Query::texts()
 {

@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     long long changes() const;
     // Every row with each column read as text; the rows counted.
     int texts();
+    // The same, the stored dates of `dayColumns` (yyyy-mm-dd) written dd/mm/yyyy as a list shows them.
+    int texts(std::initializer_list<int> dayColumns);
 
 private:
     sqlite3_stmt *m_s = nullptr;

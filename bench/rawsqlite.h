@@ -60,6 +60,8 @@ struct Statement {
     }
     // Every row with each column read as text, as a list shows its cells; the rows counted.
     int texts() { return q.texts(); }
+    // The same, the stored dates of `dayColumns` written dd/mm/yyyy.
+    int texts(std::initializer_list<int> dayColumns) { return q.texts(dayColumns); }
     // The first column of the first row, 0 without one.
     double number()
     {

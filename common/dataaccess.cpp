@@ -177,6 +177,7 @@ void fillList(List &list, const QString &statement, const QString &field, const 
         const legacy::Query q = legacy::rewriteForFillCombo(statement, field);
         data::Recordset rs = openLookup(q.statement, params);
         QStringList items;
+        items.reserve(rs.RecordCount());
         for (; !rs.EOF(); rs.MoveNext()) {
             const rt::Variant v = rs.value(q.field);
             if (!v.isNull())

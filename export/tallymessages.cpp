@@ -3,6 +3,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
+#include <algorithm>
+
 namespace tally {
 
 namespace {
@@ -32,17 +34,23 @@ void nameList(XmlLines &out, const QString &name)
 
 } // namespace
 
+namespace {
+// A character written as it is, in a text or an attribute.
+bool isPlain(QChar c)
+{
+    const char16_t u = c.unicode();
+    return !(u < 0x20 || u == '<' || u == '>' || u == '&' || u == '"' || u >= 0xFFFE);
+}
+} // namespace
+
 void XmlLines::escaped(const QString &text, bool inAttribute)
 {
     // Most texts have nothing to escape: appended whole, up to the first character that has.
     const QChar *chars = text.constData();
     const qsizetype n = text.size();
     qsizetype plain = 0;
-    for (; plain < n; ++plain) {
-        const char16_t u = chars[plain].unicode();
-        if (u < 0x20 || u == '<' || u == '>' || u == '&' || u == '"' || u >= 0xFFFE)
-            break;
-    }
+    while (plain < n && isPlain(chars[plain]))
+        ++plain;
     m_text.append(chars, plain);
     if (plain == n)
         return;
@@ -149,6 +157,29 @@ void XmlLines::close()
 void XmlLines::text(const QString &name, const QString &value, bool lineEnd)
 {
     finishStart();
+    if (std::all_of(value.cbegin(), value.cend(), isPlain)) {
+        // Most elements: written in one step, as a voucher has hundreds of them.
+        const qsizetype at = m_text.size(), tag = name.size(), n = value.size();
+        m_text.resize(at + 2 * tag + n + 5 + (lineEnd ? 2 : 0));
+        QChar *p = m_text.data() + at;
+        const auto put = [&p](const QString &s) {
+            std::copy(s.cbegin(), s.cend(), p);
+            p += s.size();
+        };
+        *p++ = u'<';
+        put(name);
+        *p++ = u'>';
+        put(value);
+        *p++ = u'<';
+        *p++ = u'/';
+        put(name);
+        *p++ = u'>';
+        if (lineEnd) {
+            *p++ = u'\r';
+            *p++ = u'\n';
+        }
+        return;
+    }
     m_text.append(QLatin1Char('<'));
     m_text.append(name);
     m_text.append(QLatin1Char('>'));

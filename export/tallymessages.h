@@ -21,7 +21,7 @@ using Attributes = std::vector<std::pair<QString, QString>>;
 // A message under construction. Each call writes one line unless it says otherwise.
 class XmlLines {
 public:
-    XmlLines() { m_text.reserve(16 * 1024); }   // a voucher's message is some 17,000 characters
+    XmlLines() { m_text.reserve(20 * 1024); }   // a voucher's message is some 17,000 characters
     void open(const QString &name, const Attributes &attributes = {});
     void openMessage();   // <TALLYMESSAGE xmlns:UDF="TallyUDF">
     void openUdf(const QString &name, const Attributes &attributes);   // inside the message

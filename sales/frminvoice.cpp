@@ -508,12 +508,8 @@ void frmInvoice::cleartext()
 void frmInvoice::fillFindNumbers()
 {
     FillCombo(*Combo2, QStringLiteral("select distinct chlnno from InvHead where entrytype='Invoice'"), QStringLiteral("chlnno"));
-    QStringList numbers;   // the same numbers: read once
-    numbers.reserve(Combo2->ListCount());
-    for (int i = 0; i < Combo2->ListCount(); ++i)
-        numbers << Combo2->List(i);
     Combo3->Clear();
-    Combo3->AddItems(numbers);
+    Combo3->AddItems(Combo2->items());   // the same numbers: read once
     m_findNumbersRead = true;
 }
 

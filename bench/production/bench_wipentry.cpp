@@ -171,13 +171,14 @@ BENCHMARK(BM_WipFindList)->Unit(benchmark::kMillisecond);
 void BM_WipFindListRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
+    // The date written dd/mm/yyyy, as the list shows it.
     benchraw::Statement s(y.raw,
                           "SELECT h.EntryNO, p.PartNo, p.Description, h.EntryDate, h.productqty, h.bno, h.txtsize1, u.UName "
                           "FROM wipHeader h JOIN ProductMaster p ON p.ProductCode = h.productcode "
                           "LEFT JOIN UserMaster u ON u.UID = h.usercode WHERE h.EntryDate >= '2012-04-01' "
                           "AND h.EntryDate <= '2013-03-31' AND h.clientcode = 3 AND h.type = 'WIP' COLLATE NOCASE "
                           "ORDER BY h.EntryNO DESC");
-    benchraw::timeRows(state, Listed, "not every entry read", [&] { return s.texts(); });
+    benchraw::timeRows(state, Listed, "not every entry read", [&] { return s.texts({3}); });
 }
 BENCHMARK(BM_WipFindListRaw)->Unit(benchmark::kMillisecond);
 

@@ -326,12 +326,14 @@ BENCHMARK(BM_PurchaseFindList)->Unit(benchmark::kMillisecond);
 void BM_PurchaseFindListRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    // The dates written dd/mm/yyyy and the order with its tie-break, as the list shows them.
     Statement list(db, "select h.Chlnno, h.ChlnDt, p.partyname, h.billno, h.billdate, h.netamt, h.vehno, h.EntryNo, "
                        "h.TXTENTRYNO, u.UName from InvHead h left join PartyMaster p on p.partycode=h.partycode left "
                        "join UserMaster u on u.UID=h.usercode where h.chlndt<='2013-03-31' and h.invtype='SupPurchase' "
-                       "and h.entrytype='Purchase' and h.clientcode=3 and h.chlndt>='2012-04-01' order by h.chlnno desc");
+                       "and h.entrytype='Purchase' and h.clientcode=3 and h.chlndt>='2012-04-01' "
+                       "order by h.chlnno desc, h.ENTRYNO");
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.texts());
+        benchmark::DoNotOptimize(list.texts({1, 4}));
 }
 BENCHMARK(BM_PurchaseFindListRaw)->Unit(benchmark::kMillisecond);
 

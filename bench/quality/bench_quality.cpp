@@ -124,8 +124,8 @@ void BM_InspectionFindListRaw(benchmark::State &state)
                           "SELECT h.entryno, h.Ginno, h.Gindate, y.partyname, h.billno, h.billdate FROM GINHead h "
                           "LEFT JOIN PartyMaster y ON y.partycode = h.supCode WHERE h.entrytype = 'INRM' AND h.clientcode = 3 "
                           "AND h.Gindate >= '2012-04-01' AND h.Gindate <= '2013-03-31' ORDER BY h.Ginno DESC");
-    // Every cell as text, as the list shows it.
-    benchraw::timeRows(state, Inspections, "not every inspection read", [&] { return s.texts(); });
+    // Every cell as text, as the list shows it (the dates dd/mm/yyyy).
+    benchraw::timeRows(state, Inspections, "not every inspection read", [&] { return s.texts({2, 5}); });
 }
 BENCHMARK(BM_InspectionFindListRaw)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImageReader>
@@ -270,6 +271,81 @@ QString TextBox::SelText() const
 
 // ---- ComboBox
 
+// The texts of a combo's list in one string list: a whole list goes in as one insertion, shared
+// with the list it came from, where the standard model makes an item object for every text (a find
+// list holds tens of thousands of numbers).
+class ComboList : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size()); }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_texts.at(index.row());
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || index.row() >= m_texts.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return false;
+        m_texts[index.row()] = value.toString();
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+    }
+
+    bool insertRows(int row, int count, const QModelIndex &parent = {}) override
+    {
+        if (parent.isValid() || row < 0 || row > m_texts.size() || count <= 0)
+            return false;
+        beginInsertRows({}, row, row + count - 1);
+        m_texts.insert(row, count, QString());
+        endInsertRows();
+        return true;
+    }
+
+    bool removeRows(int row, int count, const QModelIndex &parent = {}) override
+    {
+        if (parent.isValid() || row < 0 || count <= 0 || row + count > m_texts.size())
+            return false;
+        beginRemoveRows({}, row, row + count - 1);
+        if (count == m_texts.size())
+            m_texts = QStringList();   // a list shared with another is let go, not copied first
+        else
+            m_texts.remove(row, count);
+        endRemoveRows();
+        return true;
+    }
+
+    // The texts at `row`, in one insertion.
+    void insertTexts(int row, const QStringList &texts)
+    {
+        if (texts.isEmpty())
+            return;
+        beginInsertRows({}, row, row + int(texts.size()) - 1);
+        if (m_texts.isEmpty())
+            m_texts = texts;   // shared, not copied
+        else if (row == m_texts.size())
+            m_texts.append(texts);
+        else
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                m_texts.insert(row + i, texts.at(i));
+        endInsertRows();
+    }
+
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+};
+
 namespace {
 // A combo box whose list is brought up to date just before it opens.
 class RefreshingCombo : public QComboBox {
@@ -289,6 +365,8 @@ private:
 ComboBox::ComboBox(QWidget *parent) : Control(parent)
 {
     m_combo = new RefreshingCombo(this, [this] { refreshList(); });
+    m_items = new ComboList(m_combo);
+    m_combo->setModel(m_items);   // the standard model it made goes
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setCompleter(nullptr);
@@ -377,7 +455,7 @@ void ComboBox::AddItem(const QString &item, int index)
 {
     Quiet q(m_quiet);
     const int at = index < 0 || index > m_combo->count() ? m_combo->count() : index;
-    m_combo->insertItem(at, item);
+    m_items->insertTexts(at, {item});
     m_itemData.insert(m_itemData.begin() + at, 0);
     if (m_index >= at) ++m_index;
     m_newIndex = at;
@@ -391,7 +469,7 @@ void ComboBox::AddItems(const QStringList &items)
     if (items.isEmpty())
         return;
     Quiet q(m_quiet);
-    m_combo->addItems(items);
+    m_items->insertTexts(m_combo->count(), items);
     m_itemData.resize(m_itemData.size() + std::size_t(items.size()), 0);
     m_newIndex = m_combo->count() - 1;
     m_combo->setCurrentIndex(m_index);
@@ -421,12 +499,10 @@ void ComboBox::refreshList()
     if (!m_source || m_combo->count() != m_sourceCount) return;
     QStringList items;
     if (!m_source(items)) return;
-    QStringList now;
-    for (int i = 0; i < m_combo->count(); ++i) now << m_combo->itemText(i);
-    if (items == now) return;
+    if (items == m_items->texts()) return;
     Quiet q(m_quiet);
     m_combo->clear();
-    m_combo->addItems(items);
+    m_items->insertTexts(0, items);
     m_itemData.assign(std::size_t(items.size()), 0);
     m_index = m_combo->findText(m_text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     m_combo->setCurrentIndex(m_index);
@@ -449,6 +525,7 @@ void ComboBox::Clear()
 
 int ComboBox::ListCount() const { return m_combo->count(); }
 QString ComboBox::List(int index) const { return m_combo->itemText(index); }
+QStringList ComboBox::items() const { return m_items->texts(); }
 
 void ComboBox::setList(int index, const QString &text)
 {

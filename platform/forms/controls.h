@@ -66,6 +66,8 @@ private:
 bool refuseNumberTooLarge(Control &control);
 extern const char *const NumberTooLargeMessage;   // followed by the text typed
 
+class ComboList;   // the list's texts, the combo's model
+
 class ComboBox : public Control {
     Q_OBJECT
 public:
@@ -82,6 +84,7 @@ public:
     void Clear();
     int ListCount() const;
     QString List(int index) const;
+    QStringList items() const;              // the whole list, without copying its texts
     void setList(int index, const QString &text);
     int ListIndex() const;
     void setListIndex(int index);
@@ -105,6 +108,7 @@ private:
     void picked(int index);
     bool handleKey(QKeyEvent *e) override;
     QComboBox *m_combo = nullptr;
+    ComboList *m_items = nullptr;
     std::vector<long> m_itemData;
     QString m_text;
     std::function<bool(QStringList &)> m_source;

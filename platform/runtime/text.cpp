@@ -8,7 +8,15 @@
 
 namespace rt {
 
-QString Trim(const QString &s) { return RTrim(LTrim(s)); }
+QString Trim(const QString &s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && s[to - 1] == QLatin1Char(' '))
+        --to;
+    return from == 0 && to == s.size() ? s : s.mid(from, to - from);   // most texts have no blank to trim
+}
 
 QString LTrim(const QString &s)
 {

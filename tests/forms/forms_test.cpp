@@ -5,6 +5,7 @@
 #include "platform/forms/testing.h"
 #include "tests/forms/guiapp.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QTreeView>
@@ -251,6 +252,68 @@ TEST_F(FormsTest, ComboPickRaisesClickAndTypingRaisesChange)
     QTest::keyClick(focused(), Qt::Key_A, Qt::NoModifier);
     EXPECT_EQ(f.unitChanges, 2);
     EXPECT_EQ(f.unitClicks, 2);
+}
+
+// A list filled at once, or item by item, shows its texts in order and keeps the selection, the
+// item data and the text; filling raises neither Click nor Change.
+TEST_F(FormsTest, ComboListKeepsItsOrderSelectionAndDataThroughEachChange)
+{
+    frmTest &f = shown();
+    ComboBox &c = *f.cmbUnit;   // "Kg", "Nos" from the load
+    const auto listed = [](const ComboBox &box) {
+        QStringList texts;
+        for (int i = 0; i < box.ListCount(); ++i)
+            texts << box.List(i);
+        return texts.join(QLatin1Char(','));
+    };
+    c.setListIndex(1);
+    c.setItemData(1, 42);
+    const int clicks = f.unitClicks, changes = f.unitChanges;
+    c.AddItems({"Box", "Mtr"});
+    EXPECT_EQ(listed(c), "Kg,Nos,Box,Mtr");
+    EXPECT_EQ(c.NewIndex(), 3);
+    c.AddItem("Set", 0);
+    EXPECT_EQ(listed(c), "Set,Kg,Nos,Box,Mtr");
+    EXPECT_EQ(c.NewIndex(), 0);
+    EXPECT_EQ(c.ListIndex(), 2);
+    EXPECT_EQ(c.Text(), "Nos");
+    EXPECT_EQ(c.ItemData(2), 42);
+    EXPECT_EQ(c.combo()->currentIndex(), 2);
+    EXPECT_EQ(c.combo()->lineEdit()->text(), "Nos");
+    c.RemoveItem(0);
+    EXPECT_EQ(c.ListIndex(), 1);
+    EXPECT_EQ(c.ItemData(1), 42);
+    EXPECT_EQ(f.unitClicks, clicks);
+    EXPECT_EQ(f.unitChanges, changes);
+
+    // Another list given the same texts at once keeps its own: a change to one leaves the other.
+    ComboBox other(&f);
+    other.AddItems(c.items());
+    other.setList(0, "Gm");
+    other.AddItem("Pair");
+    EXPECT_EQ(listed(other), "Gm,Nos,Box,Mtr,Pair");
+    EXPECT_EQ(listed(c), "Kg,Nos,Box,Mtr");
+    EXPECT_EQ(other.ListIndex(), -1);
+    EXPECT_EQ(other.Text(), "");
+
+    // The open list shows the same texts, and one picked from it is the box's text.
+    c.DropDown();
+    ASSERT_EQ(c.combo()->view()->model()->rowCount(), 4);
+    EXPECT_EQ(c.combo()->view()->model()->index(3, 0).data().toString(), "Mtr");
+    c.combo()->hidePopup();
+    emit c.combo()->activated(2);
+    EXPECT_EQ(c.Text(), "Box");
+    EXPECT_EQ(f.unitClicks, clicks + 1);
+    c.setText("Mtr");   // a text of the list finds its entry
+    EXPECT_EQ(c.ListIndex(), 3);
+
+    c.Clear();
+    EXPECT_EQ(c.ListCount(), 0);
+    EXPECT_EQ(c.Text(), "");
+    c.AddItems({"A"});
+    EXPECT_EQ(c.ListIndex(), -1);   // filling an empty list picks nothing
+    EXPECT_EQ(c.Text(), "");
+    EXPECT_EQ(c.combo()->lineEdit()->text(), "");
 }
 
 TEST_F(FormsTest, ValidateWithCancelKeepsTheFocus)
