@@ -119,6 +119,21 @@ int exec(sqlite3 *file, const char *sql)
     return SQLITE_OK;
 }
 
+int emptyWorkTable(sqlite3 *file, const char *table)
+{
+    PGconn *pg = serverTwinOf(file);
+    if (!pg)
+        return sqlite3_exec(file, ("DELETE FROM temp." + std::string(table)).c_str(), nullptr, nullptr, nullptr);
+    PGresult *r = PQexec(pg, ("TRUNCATE pg_temp." + std::string(table)).c_str());
+    const bool done = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!done) {
+        std::fprintf(stderr, "bench server refused TRUNCATE %s: %s", table, PQerrorMessage(pg));
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
+}
+
 void setServerTwin(sqlite3 *file, PGconn *server)
 {
     if (server)

@@ -115,7 +115,7 @@ void emptyWorkTable(sqlite3 *raw)
     if (made.insert(raw).second)
         benchraw::exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, "
                           "date1, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode)");
-    benchraw::exec(raw, "DELETE FROM temp.twinrows");
+    benchraw::emptyWorkTable(raw, "twinrows");
 }
 
 // A build of the year or the month each iteration, its figure kept under `counter` (none when
@@ -319,7 +319,7 @@ void BM_CenvatMonthlyExtractRaw(benchmark::State &state)
     benchraw::Statement read(raw, "SELECT c4 FROM temp.twinextract");
     double opening = 0;
     for (auto _ : state) {
-        benchraw::exec(raw, "DELETE FROM temp.twinextract");
+        benchraw::emptyWorkTable(raw, "twinextract");
         s.run();
         opening = read.number();
     }
