@@ -124,7 +124,12 @@ int emptyWorkTable(sqlite3 *file, const char *table)
     PGconn *pg = serverTwinOf(file);
     if (!pg)
         return sqlite3_exec(file, ("DELETE FROM temp." + std::string(table)).c_str(), nullptr, nullptr, nullptr);
-    PGresult *r = PQexec(pg, ("TRUNCATE pg_temp." + std::string(table)).c_str());
+    // As the program's server engine empties one: a DELETE while the table is of a few pages.
+    const std::string name = "pg_temp." + std::string(table);
+    PGresult *r = PQexec(pg, ("SELECT pg_relation_size('" + name + "'::regclass) <= 65536").c_str());
+    const bool small = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && PQgetvalue(r, 0, 0)[0] == 't';
+    PQclear(r);
+    r = PQexec(pg, ((small ? "DELETE FROM " : "TRUNCATE ") + name).c_str());
     const bool done = PQresultStatus(r) == PGRES_COMMAND_OK;
     PQclear(r);
     if (!done) {

@@ -23,9 +23,9 @@ PGconn *serverTwinOf(sqlite3 *file);
 // A statement without rows on `file`, or on its server copy (a TEMP table's columns as the
 // loader makes them there, BEGIN IMMEDIATE as a plain BEGIN); the engine's result code.
 int exec(sqlite3 *file, const char *sql);
-// Empties a TEMP work table of the handle as the program empties its own: DELETE on a file,
-// TRUNCATE on the server (which never vacuums a session's tables, so rows deleted there stay in
-// its pages and every later fill and read of the table walks them).
+// Empties a TEMP work table of the handle as the program empties its own: DELETE on a file; on
+// the server DELETE while the table is of a few pages, else TRUNCATE (a server never vacuums a
+// session's tables, so rows deleted there stay in its pages and every fill and read walks them).
 int emptyWorkTable(sqlite3 *file, const char *table);
 void setServerTwin(sqlite3 *file, PGconn *server);
 
