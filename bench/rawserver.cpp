@@ -121,6 +121,26 @@ int exec(sqlite3 *file, const char *sql)
     return SQLITE_OK;
 }
 
+int emptyWorkTable(sqlite3 *file, const char *table)
+{
+    PGconn *pg = serverTwinOf(file);
+    if (!pg)
+        return sqlite3_exec(file, ("DELETE FROM temp." + std::string(table)).c_str(), nullptr, nullptr, nullptr);
+    // As the program's server engine empties one: a DELETE while the table is of a few pages.
+    const std::string name = "pg_temp." + std::string(table);
+    PGresult *r = PQexec(pg, ("SELECT pg_relation_size('" + name + "'::regclass) <= 65536").c_str());
+    const bool small = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 && PQgetvalue(r, 0, 0)[0] == 't';
+    PQclear(r);
+    r = PQexec(pg, ((small ? "DELETE FROM " : "TRUNCATE ") + name).c_str());
+    const bool done = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    if (!done) {
+        std::fprintf(stderr, "bench server refused TRUNCATE %s: %s", table, PQerrorMessage(pg));
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
+}
+
 void setServerTwin(sqlite3 *file, PGconn *server)
 {
     if (server)

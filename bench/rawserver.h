@@ -24,6 +24,10 @@ PGconn *serverTwinOf(sqlite3 *file);
 // A statement without rows on `file`, or on its server copy (a TEMP table's columns as the
 // loader makes them there, BEGIN IMMEDIATE as a plain BEGIN); the engine's result code.
 int exec(sqlite3 *file, const char *sql);
+// Empties a TEMP work table of the handle as the program empties its own: DELETE on a file; on
+// the server DELETE while the table is of a few pages, else TRUNCATE (a server never vacuums a
+// session's tables, so rows deleted there stay in its pages and every fill and read walks them).
+int emptyWorkTable(sqlite3 *file, const char *table);
 void setServerTwin(sqlite3 *file, PGconn *server);
 
 // A company file (and its user file) copied into a new database of the bench server: the schema

@@ -757,12 +757,4 @@ InvoiceRange invoiceRange(data::Connection &cn, const ReturnMonth &m)
     return {numberText(rs.value(0)), numberText(rs.value(1))};
 }
 
-QString clearanceFiguresSql()
-{
-    return QStringLiteral(
-        "SELECT h.chptcode, h.CT, h.cenper, SUM((SELECT SUM(d.Quantity) FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO)), "
-        "SUM(h.assamt), SUM(h.cenvat), SUM(h.edamt), SUM(h.hedamt) FROM InvHead h WHERE h.entrytype = 'Invoice' AND h.invtype = 'EI' AND h.chlndt >= ?1 AND h.chlndt < ?2 "
-        "GROUP BY h.chptcode, h.CT, h.cenper ORDER BY h.chptcode, h.CT, h.cenper");
-}
-
 } // namespace excise

@@ -84,8 +84,4 @@ InvoiceRange invoiceRange(data::Connection &cn, const ReturnMonth &m);
 // documents of clearance type "R&D 5%".
 QString rejectionLists(data::Connection &cn, const ReturnMonth &m);
 
-// One plain statement of the month's clearance and duty figures by heading, clearance type and
-// rate; binds the first day and the day after the last.
-QString clearanceFiguresSql();
-
 } // namespace excise

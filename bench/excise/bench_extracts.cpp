@@ -115,7 +115,7 @@ void emptyWorkTable(sqlite3 *raw)
     if (made.insert(raw).second)
         benchraw::exec(raw, "CREATE TEMP TABLE IF NOT EXISTS twinrows (seq INTEGER PRIMARY KEY, srno, entrydate, entrydate1, "
                           "date1, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, cmpname, address, clientcode)");
-    benchraw::exec(raw, "DELETE FROM temp.twinrows");
+    benchraw::emptyWorkTable(raw, "twinrows");
 }
 
 // A build of the year or the month each iteration, its figure kept under `counter` (none when
@@ -224,26 +224,39 @@ BENCHMARK(BM_PlaDepositsAndDebitsRaw)->Unit(benchmark::kMillisecond);
 
 void BM_PlaMonthlyExtract(benchmark::State &state)
 {
-    timeBuild(state, nullptr, [] {
+    timeBuild(state, "deposits", [] {
         excise::buildPlaMonthlyExtract(MonthFrom, MonthTo, 3);
-        return 0;
+        // The figure read back, as the twin reads its row's.
+        return run::CompanyConnection().scalar(QStringLiteral("SELECT PLACredit FROM temp.tmpplaregister")).toDoubleOr(0);
     });
 }
 BENCHMARK(BM_PlaMonthlyExtract)->Unit(benchmark::kMillisecond);
 
 void BM_PlaMonthlyExtractRaw(benchmark::State &state)
 {
-    // The extract's one row, written to the work table as the build writes it.
+    // The extract's one row, written to the work table as the build writes it: the three heads'
+    // openings (the latest month's opening on or before November, carried by the deposits and
+    // debits from its month to the first day), the month's deposits and its debits.
     timeWorkRows(state,
-                 "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c1, c2, c3, cmpname, address, clientcode) "
-                 "SELECT 1, '2008-11-01', '2008-11-30', "
-                 "(SELECT pla FROM OpeningMaster WHERE sdate < '2008-12-01' ORDER BY sdate DESC LIMIT 1) + "
-                 "(SELECT COALESCE(SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END), 0) FROM PLACr "
-                 "WHERE trantype IN (0, 1) AND entrydate < '2008-11-01'), "
-                 "(SELECT SUM(cenvatcr) FROM PLACr WHERE trantype = 1 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'), "
-                 "(SELECT SUM(pladebit) FROM CADEBIT WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01'), "
-                 "(SELECT Name FROM ClientMaster LIMIT 1), (SELECT Address FROM ClientMaster LIMIT 1), 3",
-                 nullptr, "SELECT c2 FROM temp.twinrows", "deposits");
+                 "WITH o AS (SELECT sdate, pla, plaedcess, plahedcess FROM OpeningMaster WHERE sdate < '2008-12-01' "
+                 "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1), "
+                 "m AS (SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr WHEN 0 THEN -cenvatcr END) AS b, "
+                 "SUM(CASE trantype WHEN 1 THEN edcesscr WHEN 0 THEN -edcesscr END) AS c, "
+                 "SUM(CASE trantype WHEN 1 THEN hedcess WHEN 0 THEN -hedcess END) AS h FROM PLACr "
+                 "WHERE entrydate >= (SELECT substr(sdate, 1, 7) || '-01' FROM o) AND entrydate < '2008-11-01' "
+                 "AND trantype IN (0, 1)), "
+                 "d AS (SELECT SUM(cenvatcr) AS b, SUM(edcesscr) AS c, SUM(hedcess) AS h FROM PLACr "
+                 "WHERE trantype = 1 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'), "
+                 "k AS (SELECT SUM(pladebit) AS b, SUM(placessdebit) AS c, SUM(plahcessdebit) AS h FROM CADEBIT "
+                 "WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01') "
+                 "INSERT INTO temp.twinrows (srno, entrydate, entrydate1, c1, c2, c3, c4, c5, c6, c7, c8, c9, cmpname, address, "
+                 "clientcode) "
+                 "SELECT 1, '2008-11-01', '2008-11-30', COALESCE((SELECT pla FROM o), 0) + COALESCE(m.b, 0), "
+                 "COALESCE((SELECT plaedcess FROM o), 0) + COALESCE(m.c, 0), COALESCE((SELECT plahedcess FROM o), 0) + COALESCE(m.h, 0), "
+                 "COALESCE(d.b, 0), COALESCE(d.c, 0), COALESCE(d.h, 0), COALESCE(k.b, 0), COALESCE(k.c, 0), COALESCE(k.h, 0), "
+                 "(SELECT Name FROM ClientMaster ORDER BY rowid LIMIT 1), (SELECT Address FROM ClientMaster ORDER BY rowid LIMIT 1), 3 "
+                 "FROM m, d, k",
+                 nullptr, "SELECT c4 FROM temp.twinrows", "deposits");
 }
 BENCHMARK(BM_PlaMonthlyExtractRaw)->Unit(benchmark::kMillisecond);
 
@@ -306,7 +319,7 @@ void BM_CenvatMonthlyExtractRaw(benchmark::State &state)
     benchraw::Statement read(raw, "SELECT c4 FROM temp.twinextract");
     double opening = 0;
     for (auto _ : state) {
-        benchraw::exec(raw, "DELETE FROM temp.twinextract");
+        benchraw::emptyWorkTable(raw, "twinextract");
         s.run();
         opening = read.number();
     }

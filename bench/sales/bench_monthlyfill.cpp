@@ -77,15 +77,16 @@ BENCHMARK(BM_MonthlyFill)->Unit(benchmark::kMillisecond);
 
 void BM_MonthlyFillRaw(benchmark::State &state)
 {
+    // The customer taken by its name, as the screen takes the one typed.
     Statement month(company().raw,
                     "SELECT h.chlnno, h.chlndt, p.PartNo, p.Description, d.BalQty, u.UnitName, d.Rate, d.Amount, d.kg, "
                     "d.rod, d.FOD, d.FID, d.pono, d.podate, t.PARTYNAME, d.taxamt, d.stock, d.sno, d.billnoi, "
                     "d.challanno, d.chlndti, d.Quantity FROM InvHead h JOIN InvDtl d ON d.ENTRYNO=h.ENTRYNO AND "
                     "d.chlnno=h.chlnno LEFT JOIN ProductMaster p ON p.ProductCode=d.productcode "
                     "LEFT JOIN UnitMaster u ON u.UnitCode=d.UnitCode LEFT JOIN PartyMaster t ON t.PARTYCODE=d.TAXCODE "
-                    "WHERE h.invtype='SUBCDC' AND h.partycode=? AND h.clientcode=3 AND h.chlndt>='2012-08-01' "
+                    "WHERE h.invtype='SUBCDC' AND h.partycode=(SELECT PARTYCODE FROM PartyMaster WHERE PARTYNAME=?) AND h.clientcode=3 AND h.chlndt>='2012-08-01' "
                     "AND h.chlndt<='2012-08-31' ORDER BY h.chlndt, h.chlnno, d.challanno, d.srno");
-    month.integer(1, Measured);
+    month.text(1, "Customer " + std::to_string(Measured));
     const int columns = month.q.columns();
     for (auto _ : state) {
         int n = 0;

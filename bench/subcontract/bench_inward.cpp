@@ -192,11 +192,14 @@ BENCHMARK(BM_AnnexureIV)->Unit(benchmark::kMillisecond);
 void BM_AnnexureIVRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    // The challan's number as its text and the date, each written twice, as the report reads them.
     benchraw::exec(db, "create temp table if not exists rawAnnexure (n integer primary key, chlnno, chlndt, party, item, "
-                     "process, qty, received, first)");
-    Statement clear(db, "delete from temp.rawAnnexure");
-    Statement annexure(db, "insert into temp.rawAnnexure (chlnno, chlndt, party, item, process, qty, received, first) "
-                           "select h.chlnno, h.chlndt, h.partycode, d.productcode, h.processcode, d.Quantity, "
+                     "number, process, day, qty, received, first)");
+    Statement annexure(db, "insert into temp.rawAnnexure (chlnno, chlndt, party, item, number, process, day, qty, received, first) "
+                           "select case when h.chlnno = cast(h.chlnno as integer) then cast(cast(h.chlnno as integer) as text) "
+                           "else cast(h.chlnno as text) end, h.chlndt, h.partycode, d.productcode, "
+                           "case when h.chlnno = cast(h.chlnno as integer) then cast(cast(h.chlnno as integer) as text) "
+                           "else cast(h.chlnno as text) end, h.processcode, h.chlndt, d.Quantity, "
                            "ifnull((select sum(g.okqty) from GINdetl g join GINHead n on n.entryno=g.entryno and "
                            "n.Ginno=g.ginno where g.outentryno=h.ENTRYNO and g.outchlnno=h.chlnno and "
                            "g.materialcode=d.productcode and +n.entrytype='Inward' and +n.clientcode=?1 and "
@@ -209,7 +212,7 @@ void BM_AnnexureIVRaw(benchmark::State &state)
     int rows = 0;
     for (auto _ : state) {
         benchraw::exec(db, "begin");
-        clear.run();
+        benchraw::emptyWorkTable(db, "rawAnnexure");
         annexure.integer(1, 3).text(2, "2010-04-01").text(3, "2011-03-31").run();
         rows = int(annexure.changes());
         benchraw::exec(db, "commit");

@@ -195,7 +195,7 @@ QString completeServerColumn(const QString &definition, std::vector<ServerColumn
     return out;
 }
 
-QString completeColumn(const QString &definition)
+QString completeColumn(const QString &definition, bool namedChecks)
 {
     const std::optional<ColumnParts> parts = columnParts(definition);
     if (!parts)
@@ -212,6 +212,8 @@ QString completeColumn(const QString &definition)
     const QString upperConstraints = constraints.toUpper();
     const bool rowidAlias = kind == detail::Kind::Integer && upperConstraints.contains(QLatin1String("PRIMARY KEY"));
     auto check = [&](const char *what, const QString &expr) {
+        if (!namedChecks)
+            return;
         out += QStringLiteral(" CONSTRAINT %1 CHECK(%2)")
                    .arg(Connection::quoteName(QLatin1String("ck_") + QLatin1String(what) + QLatin1Char('_') + name), expr);
     };
@@ -271,9 +273,12 @@ QString completeStatement(const QString &statement)
     const qsizetype close = closingBracket(body, open);
     if (close < 0)
         return statement; // SQLite will report it
+    // A connection's TEMP work table holds rows its builds compute from the checked tables; the
+    // checks, evaluated for each column of each row written, doubled a register's build.
+    const bool temp = createTable.match(body).capturedLength(1) > 0;
     QStringList columns = splitTopLevel(body.mid(open + 1, close - open - 1));
     for (QString &c : columns)
-        c = completeColumn(c);
+        c = completeColumn(c, !temp);
     return lead + body.left(open + 1) + QLatin1String("\n    ") + columns.join(QLatin1String(",\n    "))
            + QLatin1Char(')') + body.mid(close + 1);
 }
@@ -318,8 +323,10 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
     const QString table = tableNameOf(body.left(open));
     std::vector<ServerColumn> declared;
     QStringList columns = splitTopLevel(body.mid(open + 1, close - open - 1));
+    // A TEMP work table goes without the named checks, as on a file.
+    const bool workTable = createTable.match(body).capturedLength(1) > 0;
     for (QString &c : columns)
-        c = completeServerColumn(c, &declared, namedChecks);
+        c = completeServerColumn(c, &declared, namedChecks && !workTable);
     QString alias;
     bool hasRowid = false;
     for (const ServerColumn &c : declared) {

@@ -22,6 +22,8 @@ namespace {
 
 constexpr long kGenericFailure = -2147467259;
 constexpr int kStatementCacheSize = 256;
+// A work table up to this size is emptied by a DELETE rather than a TRUNCATE (eight pages).
+constexpr long long kSmallWorkTableBytes = 65536;
 constexpr auto kPlanEachRunAfter = std::chrono::milliseconds(20);
 // A write statement that has not answered after this long is waiting for another desk's lock.
 constexpr int kWaitSignMs = 10;
@@ -1395,6 +1397,36 @@ ResultPtr Server::emptyTempTable(const QString &sql, bool open)
     // The rows counted and the table emptied in one round trip; pg_temp names this connection's
     // own table, never a table of the schema of the same name.
     const QByteArray table = "pg_temp." + Connection::quoteName(name).toUtf8();
+    // A table of a few pages is emptied by a DELETE: a TRUNCATE makes new files for the table
+    // and each index, milliseconds each time a build empties a table of a handful of rows. What
+    // the deleted rows leave is walked until the table outgrows those pages and is truncated.
+    {
+        const QByteArray size = "(SELECT pg_relation_size('" + QByteArray(table).replace('\'', "''") + "'::regclass))";
+        const QByteArray small = "SELECT " + size + "; DELETE FROM " + table + " WHERE " + size + " <= " +
+                                 QByteArray::number(kSmallWorkTableBytes);
+        if (!PQsendQuery(m_conn, small.constData()))
+            raise(nullptr, sql);
+        ResultPtr measured, deleted;
+        bool failed = false;
+        while (PGresult *next = PQgetResult(m_conn)) {
+            ResultPtr r(next);
+            const ExecStatusType st = PQresultStatus(r.get());
+            if (st == PGRES_TUPLES_OK && !measured)
+                measured = std::move(r);
+            else if (st == PGRES_COMMAND_OK)
+                deleted = std::move(r);
+            else
+                failed = true;
+        }
+        if (failed || !measured || !deleted || PQntuples(measured.get()) != 1) {
+            m_kept.insert(name);
+            if (open)
+                ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement"));
+            return nullptr;
+        }
+        if (std::atoll(PQgetvalue(measured.get(), 0, 0)) <= kSmallWorkTableBytes)
+            return deleted;
+    }
     const QByteArray text = "SELECT count(*) FROM " + table + "; TRUNCATE " + table;
     if (!PQsendQuery(m_conn, text.constData()))
         raise(nullptr, sql);

@@ -637,6 +637,32 @@ TEST_F(EngineTest, AWorkTableEmptiedAndFilledAgainKeepsItsSize)
     EXPECT_EQ(count(), 4);
 }
 
+// A work table of a few rows, emptied and filled build after build as a month's return does:
+// each emptying says how many rows went and undoes with its savepoint, the rows are numbered from
+// one again, and on a server the table stays within a few pages however many builds fill it.
+TEST_F(EngineTest, ASmallWorkTableEmptiedAndFilledAgainStaysSmall)
+{
+    data::createFromScript(db, QStringLiteral("CREATE TEMP TABLE Month (seq INTEGER PRIMARY KEY, name TEXT(40));"));
+    const QString fill = QStringLiteral("INSERT INTO Month (name) VALUES ('opening'), ('credit'), ('debit')");
+    for (int build = 0; build < 200; ++build) {
+        data::Transaction t(db);
+        EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM temp.Month")), build == 0 ? 0 : 3) << "build " << build;
+        EXPECT_EQ(db.execute(fill), 3);
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT seq, name FROM Month ORDER BY seq")),
+              (std::vector<QStringList>{{"1", "opening"}, {"2", "credit"}, {"3", "debit"}}));
+    if (onServerEngine())
+        EXPECT_LE(db.scalar(QStringLiteral("SELECT pg_relation_size('pg_temp.month')")).toLong(), 65536 + 8192);
+    data::Transaction t(db);
+    db.execute(QStringLiteral("SAVEPOINT before"));
+    EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM Month")), 3);
+    EXPECT_EQ(count(QStringLiteral("Month")), 0);
+    db.execute(QStringLiteral("ROLLBACK TO before"));
+    EXPECT_EQ(count(QStringLiteral("Month")), 3);
+    t.commit();
+}
+
 // What statements written for a database file lean on reads the same on a server.
 TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
 {

@@ -33,6 +33,25 @@ TEST(SchemaLoader, CompletesEachColumnByItsType)
     EXPECT_TRUE(out.contains(QStringLiteral("CREATE TABLE Copy AS SELECT max(a) AS a FROM T;")));
 }
 
+// A connection's work table holds what its builds compute from checked tables: it keeps its
+// columns' types and letter case but goes without the checks, which were evaluated for every
+// column of every row a register wrote. A file's table of the same text keeps them.
+TEST(SchemaLoader, AWorkTableKeepsItsTypesWithoutTheChecks)
+{
+    const QString columns = QStringLiteral(" (\n  seq INTEGER PRIMARY KEY,\n  a TEXT(3),\n  c CURRENCYREAL,\n  d DATETEXT,\n"
+                                           "  e YESNOINT\n);");
+    const QString work = data::completeScript(QStringLiteral("CREATE TEMP TABLE W") + columns);
+    EXPECT_TRUE(work.contains(QStringLiteral("a TEXT(3) COLLATE NOCASE,"))) << qPrintable(work);
+    EXPECT_TRUE(work.contains(QStringLiteral("c CURRENCYREAL,"))) << qPrintable(work);
+    EXPECT_FALSE(work.contains(QStringLiteral("CHECK"))) << qPrintable(work);
+    const QString onServer = data::completeServerScript(QStringLiteral("CREATE TEMP TABLE W") + columns);
+    EXPECT_FALSE(onServer.contains(QStringLiteral("CHECK"))) << qPrintable(onServer);
+    const QString file = data::completeScript(QStringLiteral("CREATE TABLE T") + columns);
+    for (const char *check : {"ck_size_a", "ck_type_c", "ck_date_d", "ck_yesno_e"})
+        EXPECT_TRUE(file.contains(QLatin1String(check))) << check;
+    EXPECT_TRUE(data::completeServerScript(QStringLiteral("CREATE TABLE T") + columns).contains(QStringLiteral("ck_size_a")));
+}
+
 class LoadedTableTest : public ItemTableTest {};
 
 TEST_F(LoadedTableTest, EachTypeRefusesWhatDoesNotFitOnTheSqlPath)
