@@ -60,28 +60,32 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
     // the lines are materialised, each line's returns sought from it through the returns' index
     // of the inward lines (`CROSS JOIN` keeps that order). The line's own columns ride along to
     // the end: a join back to the lines, which a server plans from a guess of one line, became a
-    // search of every row for each line there.
+    // search of every row for each line there. The returns and the lone lines are numbered in one
+    // pass that also gives the order written: a second sort of every row, and a search of the
+    // returns for each line's number, doubled a server's time.
+    const QString returns = QStringLiteral(
+        "l.outentryno=c.e AND l.outchlnno=c.n AND l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND "
+        "n.entryno=l.entryno AND n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p");
     const QString sql =
         kColumns +
         QStringLiteral("WITH c AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
         challanLines +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS MATERIALIZED ("
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS ("
                        "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") +
         label("n.chlnno", "n.chlndt") + QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
         label("n.billno", "n.billdate") +
         QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
-                       "n.Gindate, n.Ginno, l.srno, l.rowid "
-                       "FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE l.outentryno=c.e AND l.outchlnno=c.n AND "
-                       "l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND n.entryno=l.entryno AND "
-                       "n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p), "
-                       "b AS (SELECT sr, e, n, p, dt, i, q, 1 AS kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, "
-                       "round(ifnull(q,0) - sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) "
-                       "AS bal FROM a UNION ALL SELECT sr, e, n, p, dt, i, q, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, NULL, NULL, ifnull(q,0) FROM c WHERE sr NOT IN (SELECT sr FROM a)) "
-                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm "
-                       "FROM b ORDER BY sr, kind, o1, o2, o3, o4");
+                       "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE ") +
+        returns +
+        QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
+                       "WHERE ") +
+        returns +
+        QStringLiteral(")) SELECT sr, e, n, p, dt, i, q, CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - "
+                       "sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) END, ?1, gc, gn, "
+                       "bill, oc, NULL, iq, ok, rj, rm FROM a ORDER BY sr, o1, o2, o3, o4");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
@@ -120,40 +124,48 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan) are
     // materialised; a line's dispatches are sought from it through the job-work index of the
     // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
-    // The answers (`a`) carry the line's columns with them to the end, as in the register above.
+    // The answers (`a`) carry the line's columns with them to the end, as in the register above;
+    // the line's age (`cd`) is worked out once for the line, not again for each of its answers.
+    // The answers and the lone lines are numbered in the pass that gives the order written, as
+    // in the register above.
+    const QString dispatches =
+        QStringLiteral("xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND xd.challanno=r.c AND "
+                       "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p AND xh.entrytype=?8 AND "
+                       "xh.invtype=?9 AND xh.clientcode=?1 AND ") +
+        inPeriod("xh.chlndt");
+    const QString balance = QStringLiteral(
+        "CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, "
+        "o3, o4, o5 ROWS UNBOUNDED PRECEDING), 6) END");
     const QString sql =
         kColumns +
         QStringLiteral("WITH r AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, ") +
         receiptNo +
         QStringLiteral(" AS nt, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, d.Quantity AS q, "
-                       "trim(ifnull(d.billnoi,'')) AS c, d.billdatei AS cd, d.chlndti AS rd, ") +
+                       "trim(ifnull(d.billnoi,'')) AS c, CAST(julianday(?10)-julianday(date(d.billdatei)) AS INTEGER) AS cd, "
+                       "d.chlndti AS rd, ") +
         label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
         QStringLiteral("), u AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, wd.MaterialProdCode AS i, "
                        "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
                        "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
                        "WHERE w.clientcode=?1 AND ") +
         inPeriod("w.EntryDate") +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS MATERIALIZED ("
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
                        "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
         label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
         QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
-                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
-                       "FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE xd.productcode=r.i AND xd.chlndti=r.rd AND "
-                       "xd.billnoi=r.nt AND xd.challanno=r.c AND xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND "
-                       "xh.partycode=r.p AND xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") +
-        inPeriod("xh.chlndt") +
+                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+        dispatches +
         QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label("u.bno", "u.dt") +
         QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
-                       "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i), "
-                       "b AS (SELECT sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, "
-                       "round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, o3, o4, o5 "
-                       "ROWS UNBOUNDED PRECEDING), 6) AS bal FROM a "
-                       "UNION ALL SELECT sr, e, n, p, dt, i, q, a3, cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, ifnull(q,0) FROM r WHERE sr NOT IN (SELECT sr FROM a)) "
-                       "SELECT sr, e, n, p, dt, i, q, bal, ?1, a2, a3, a4, ref, "
-                       "CASE WHEN bal<>0 THEN CAST(julianday(?10)-julianday(date(cd)) AS INTEGER) END, "
-                       "sent, taken, NULL, a1 FROM b ORDER BY sr, kind, o1, o2, o3, o4, o5");
+                       "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
+                       "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
+                       "NULL, NULL, NULL, NULL, NULL FROM r WHERE NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+        dispatches +
+        QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM u WHERE r.c=u.c AND r.p=u.p AND r.i=u.i)) "
+                       "SELECT sr, e, n, p, dt, i, q, ") +
+        balance + QStringLiteral(", ?1, a2, a3, a4, ref, CASE WHEN (") + balance +
+        QStringLiteral(")<>0 THEN cd END, sent, taken, NULL, a1 FROM a ORDER BY sr, kind, o1, o2, o3, o4, o5");
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));

@@ -294,8 +294,9 @@ long long buildProductionReport(data::Connection &connection, int company, const
     // The latest rate of each item on an invoice or bill of a kind: the document entered last, its
     // first line of the item. Taken once for every item, not looked up again for each line (a
     // server without statistics walked the documents backwards for each of a year's lines), and
-    // read by a subquery of each line outside the numbered lines: joined, or inside them, a file's
-    // planner scanned the whole list for each line instead of indexing it once.
+    // set beside the item's master row (`pp`), which the lines join by code: a file indexes the
+    // item list once, a server hashes it; a subquery of each line into a rate list was a search of
+    // the whole list for each line there, and a file scanned a rate list joined straight.
     const QString latest = QStringLiteral(
         "%1 AS MATERIALIZED (SELECT r.item, r.rate FROM (SELECT i.productcode AS item, i.rate AS rate, "
         "row_number() OVER (PARTITION BY i.productcode ORDER BY v.entryno DESC, i.rowid) AS n "
@@ -303,32 +304,46 @@ long long buildProductionReport(data::Connection &connection, int company, const
         "WHERE v.entrytype = '%2' COLLATE NOCASE AND v.invtype = '%3' COLLATE NOCASE) r WHERE r.n = 1)");
     // The entry's sales value, tonnage and heat treatment stand on its first material line, so a
     // running total counts them once. Amounts to two decimals (tonnage three) as Format rounds a
-    // printed figure: on the decimal digits, a half away from zero.
+    // printed figure: on the decimal digits, a half away from zero. An item never sold or bought
+    // goes to its master rate at once (its document amount would round to nothing): each figure
+    // rounded costs a server a text made and read back.
     const QString sql =
         QStringLiteral(
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
             "TONNAGE, RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
             "WITH %3, %4, %5, "
+            "pp AS MATERIALIZED (SELECT p.ProductCode AS code, p.weight, p.txtcut, p.rate, p.DSAPageNo, p.chptcode57, "
+            "(SELECT ei.rate FROM ei WHERE ei.item = p.ProductCode) AS eirate, "
+            "(SELECT li.rate FROM li WHERE li.item = p.ProductCode) AS lirate, "
+            "(SELECT sp.rate FROM sp WHERE sp.item = p.ProductCode) AS sprate FROM ProductMaster p), "
             "src AS (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, "
             "h.machine AS machine, h.shift AS shift, coalesce(p.weight, 0) AS netwt, coalesce(p.txtcut, 0) AS grwt, "
             "coalesce(h.productqty, 0) AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
             "row_number() OVER (PARTITION BY h.rowid ORDER BY d.srno, d.rowid) AS line, h.rowid AS hrow, "
             "coalesce(p.rate, 0) AS itemrate, coalesce(p.DSAPageNo, 0) AS licost, coalesce(p.chptcode57, 0) AS htrate, "
-            "coalesce(m.rate, 0) AS materialrate "
+            "coalesce(m.rate, 0) AS materialrate, p.code AS pcode, m.code AS mcode, p.eirate AS peirate, "
+            "p.lirate AS plirate, m.sprate AS msprate "
             "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO "
-            "LEFT JOIN ProductMaster p ON p.ProductCode = h.productcode "
-            "LEFT JOIN ProductMaster m ON m.ProductCode = d.MaterialProdCode "
+            "LEFT JOIN pp p ON p.code = h.productcode "
+            "LEFT JOIN pp m ON m.code = d.MaterialProdCode "
             "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 AND %1%2), "
-            "path AS (SELECT s.*, (SELECT ei.rate FROM ei WHERE ei.item = s.product) AS eirate, "
-            "(SELECT li.rate FROM li WHERE li.item = s.product) AS lirate, "
-            "(SELECT sp.rate FROM sp WHERE sp.item = s.material) AS sprate, "
+            // An item missing from the master still takes its rate from the documents.
+            "path AS (SELECT s.*, "
+            "CASE WHEN s.pcode IS NULL THEN (SELECT ei.rate FROM ei WHERE ei.item = s.product) ELSE s.peirate END AS eirate, "
+            "CASE WHEN s.pcode IS NULL THEN (SELECT li.rate FROM li WHERE li.item = s.product) ELSE s.plirate END AS lirate, "
+            "CASE WHEN s.mcode IS NULL THEN (SELECT sp.rate FROM sp WHERE sp.item = s.material) ELSE s.msprate END AS sprate, "
             "(s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
             "priced AS MATERIALIZED (SELECT x.*, "
-            "CASE WHEN x.line > 1 THEN 0 WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.eirate, 0) * x.qty), '0.00') AS REAL), 0), "
-            "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) ELSE coalesce(nullif(CAST(format((coalesce(x.lirate, 0) * x.qty), '0.00') AS REAL), 0), "
+            "CASE WHEN x.line > 1 THEN 0 "
+            "WHEN x.material_path AND x.eirate IS NULL THEN CAST(format((x.itemrate * x.qty), '0.00') AS REAL) "
+            "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.eirate * x.qty), '0.00') AS REAL), 0), "
+            "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) "
+            "WHEN x.lirate IS NULL THEN CAST(format((x.licost * x.qty), '0.00') AS REAL) "
+            "ELSE coalesce(nullif(CAST(format((x.lirate * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.licost * x.qty), '0.00') AS REAL)) END AS sales, "
-            "CASE WHEN x.material_path THEN coalesce(nullif(CAST(format((coalesce(x.sprate, 0) * x.grwt * x.qty), '0.00') AS REAL), 0), "
+            "CASE WHEN x.material_path AND x.sprate IS NULL THEN CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL) "
+            "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.sprate * x.grwt * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL)) ELSE 0 END AS rm, "
             "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
             "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "

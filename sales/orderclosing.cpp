@@ -10,7 +10,7 @@ std::vector<ClosingLine> ClosingLines(data::Connection &connection)
     std::vector<ClosingLine> lines;
     data::Recordset rs(connection,
                        QStringLiteral("SELECT f.entryno, f.SRNO, p.partyname, f.PONo, i.PartNo, i.Description, "
-                                      "f.rem, f.potype, f.ordered, f.dispatched, f.productcode FROM POLineFigures f "
+                                      "f.rem, f.potype, f.ordered, f.dispatched, f.productcode FROM POLineFiguresAll f "
                                       "JOIN PartyMaster p ON p.partycode=f.CustCode "
                                       "JOIN ProductMaster i ON i.productcode=f.productcode "
                                       "ORDER BY p.partyname, f.PONo, f.entryno, f.SRNO"));
@@ -45,14 +45,14 @@ void CloseOrderLines(data::Connection &connection, const std::vector<ClosingLine
 
 void RecomputeCustomerOrderLines(data::Connection &connection)
 {
-    // One statement over the figures' view for every line, not a write per line: on a server
+    // One statement over the figures of every line at once, not a write per line: on a server
     // each write is a round trip of its own. The balance is rounded as FiguresOf rounds it (what
     // was dispatched to four decimals, then the difference), and named once: a file would work
     // out the view's sum again for each use. A line with nothing left is closed after.
     data::Transaction tx(connection);
     connection.execute(QStringLiteral(
         "UPDATE PODetail SET BalQty=f.balance FROM (SELECT lineid, round(ifnull(ordered, 0) - round(dispatched, 4), 4) "
-        "AS balance FROM POLineFigures) f WHERE PODetail.rowid=f.lineid"));
+        "AS balance FROM POLineFiguresAll) f WHERE PODetail.rowid=f.lineid"));
     connection.execute(QStringLiteral(
         "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND rowid IN (SELECT lineid FROM POLineFigures)"));
     tx.commit();

@@ -191,33 +191,68 @@ bool frmopening::saveGrid()
         cn.execute(QStringLiteral("delete from OPDSAPRODUCT where ENTRYdt=? and Productcode in "
                                   "(select value from json_each(?))"),
                    {month, QLatin1Char('[') + written.join(QLatin1Char(',')) + QLatin1Char(']')});
+        // Then the rows in a few statements of many rows each, not two statements a row: on a
+        // server each statement is a round trip. A name that matches no master row keeps the
+        // item's own code; an empty cell names nothing.
+        struct Row {
+            rt::Variant item, tariff, unit, group, party;
+            double rate, qty, value;
+        };
+        std::vector<Row> rows;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-            if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty()) {
-                const rt::Variant item(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode))));
-                const double qty = NumericValue(fa->TextMatrix(r, ColQty));
-                const double value = NumericValue(fa->TextMatrix(r, ColValue));
-                // An empty name cell names nothing.
-                const auto name = [&](int c) {
-                    const QString text = fa->TextMatrix(r, c);
-                    return text.isEmpty() ? rt::Variant() : rt::Variant(text);
-                };
-                const rt::Variant tariff = name(ColTariff);
-                // A name that matches no master row keeps the item's own code.
-                cn.execute(QStringLiteral("insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) "
-                                          "select ?, coalesce((select ChptCode from ChptMast where TarrifNo=? limit 1), "
-                                          "(select chptcode from ProductMaster where ProductCode=?), 0), ?, ?, ?"),
-                           {item, tariff, item, qty, month, value});
-                cn.execute(
-                    QStringLiteral(
-                        "update ProductMaster set "
-                        "UnitCode=coalesce((select UnitCode from UnitMaster where UnitName=? limit 1), UnitCode), "
-                        "groupcode=coalesce((select GroupCode from GroupMaster where GroupName=? limit 1), groupcode), "
-                        "partycode=coalesce((select partycode from PartyMaster where partyname=? limit 1), partycode), "
-                        "chptcode=coalesce((select ChptCode from ChptMast where TarrifNo=? limit 1), chptcode), "
-                        "rate=?, openingstock=?, stockvalue=?, STOCKREM='Y' where ProductCode=?"),
-                    {name(ColUnit), name(ColGroup), name(ColParty), tariff,
-                     NumericValue(fa->TextMatrix(r, ColRate)), qty, value, item});
+            if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
+                continue;
+            const auto name = [&](int c) {
+                const QString text = fa->TextMatrix(r, c);
+                return text.isEmpty() ? rt::Variant() : rt::Variant(text);
+            };
+            rows.push_back({rt::Variant(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode)))), name(ColTariff),
+                            name(ColUnit), name(ColGroup), name(ColParty), NumericValue(fa->TextMatrix(r, ColRate)),
+                            NumericValue(fa->TextMatrix(r, ColQty)), NumericValue(fa->TextMatrix(r, ColValue))});
+        }
+        // The first row of values gives each column its type on a server: a name the master
+        // column's (compared without letter case, as a file's column compares), a figure a double.
+        const QString firstOpening = QStringLiteral(
+            "(CAST(? AS INTEGER), coalesce(?, (select TarrifNo from ChptMast where 1=0)), CAST(? AS REAL), CAST(? AS REAL))");
+        const QString firstMaster = QStringLiteral(
+            "(CAST(? AS INTEGER), coalesce(?, (select UnitName from UnitMaster where 1=0)), "
+            "coalesce(?, (select GroupName from GroupMaster where 1=0)), "
+            "coalesce(?, (select partyname from PartyMaster where 1=0)), "
+            "coalesce(?, (select TarrifNo from ChptMast where 1=0)), CAST(? AS REAL), CAST(? AS REAL), CAST(? AS REAL))");
+        // A server's first reading of a statement takes time growing faster than its length.
+        constexpr std::size_t RowsPerStatement = 100;
+        for (std::size_t first = 0; first < rows.size(); first += RowsPerStatement) {
+            const std::size_t last = std::min(rows.size(), first + RowsPerStatement);
+            QStringList opening{firstOpening}, master{firstMaster};
+            data::Params openingParams, masterParams;
+            for (std::size_t i = first; i < last; ++i) {
+                const Row &r = rows[i];
+                if (i > first) {
+                    opening << QStringLiteral("(?, ?, ?, ?)");
+                    master << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+                }
+                openingParams.insert(openingParams.end(), {r.item, r.tariff, r.qty, r.value});
+                masterParams.insert(masterParams.end(),
+                                    {r.item, r.unit, r.group, r.party, r.tariff, r.rate, r.qty, r.value});
             }
+            // The opening rows first: an item's tariff falls back on its code as it stood.
+            openingParams.push_back(month);
+            cn.execute(QStringLiteral("with v (item, tariff, qty, value) as materialized (values %1) "
+                                      "insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) "
+                                      "select item, coalesce((select ChptCode from ChptMast where TarrifNo=v.tariff limit 1), "
+                                      "(select chptcode from ProductMaster where ProductCode=v.item), 0), qty, ?, value from v")
+                           .arg(opening.join(QLatin1String(", "))),
+                       openingParams);
+            cn.execute(QStringLiteral("with v (item, unit, grp, party, tariff, rate, qty, value) as materialized (values %1) "
+                                      "update ProductMaster set "
+                                      "UnitCode=coalesce((select UnitCode from UnitMaster where UnitName=v.unit limit 1), UnitCode), "
+                                      "groupcode=coalesce((select GroupCode from GroupMaster where GroupName=v.grp limit 1), groupcode), "
+                                      "partycode=coalesce((select partycode from PartyMaster where partyname=v.party limit 1), partycode), "
+                                      "chptcode=coalesce((select ChptCode from ChptMast where TarrifNo=v.tariff limit 1), chptcode), "
+                                      "rate=v.rate, openingstock=v.qty, stockvalue=v.value, STOCKREM='Y' "
+                                      "from v where ProductMaster.ProductCode=v.item")
+                           .arg(master.join(QLatin1String(", "))),
+                       masterParams);
         }
     }, QStringLiteral("OK saved"));
 }

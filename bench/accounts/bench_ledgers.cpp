@@ -121,6 +121,11 @@ void BM_TrialBalanceRaw(benchmark::State &state)
                        " select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
                        " union all select ledgercode, DR - CR from account where chlndate <= ?1"
                        ") group by ledgercode");
+    // The ledgers by name and the listed groups, which the trial balance shows the balances under.
+    benchraw::Statement parties(b.raw, "select partycode, partyname, groupcode from PartyMaster "
+                                       "order by partyname, partycode");
+    benchraw::Statement groups(b.raw, "select GroupCode, GroupName from GroupMaster where naturegroup <> '' "
+                                      "order by naturegroup, GroupCode");
     double debit = 0, credit = 0;
     long long rows = 0;
     for (auto _ : state) {
@@ -133,6 +138,8 @@ void BM_TrialBalanceRaw(benchmark::State &state)
             ++rows;
         }
         s.done();
+        benchmark::DoNotOptimize(parties.texts());
+        benchmark::DoNotOptimize(groups.texts());
     }
     state.counters["rows"] = double(rows);
     state.counters["debit"] = debit;

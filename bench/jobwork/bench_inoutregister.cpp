@@ -170,12 +170,19 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
 void BM_InOutRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    const std::string dispatches =
+        "xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=r.nt and xd.challanno=r.c and xh.ENTRYNO=xd.ENTRYNO and "
+        "xh.chlnno=xd.chlnno and xh.partycode=r.p and xh.entrytype='DC' and xh.invtype='SUBCDC' and xh.clientcode=3 and "
+        "xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01'";
+    const std::string balance = "case when kind=0 then ifnull(q,0) else round(ifnull(q,0) - sum(taken) over (partition by sr "
+                                "order by kind, o1, o2, o3, o4, o5 rows unbounded preceding), 6) end";
     const std::string sql =
         std::string(kTwinColumns) +
         "with r as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
         "h.ENTRYNO as e, h.chlnno as n, case when h.chlnno=cast(h.chlnno as integer) then cast(cast(h.chlnno as integer) "
         "as text) else cast(h.chlnno as text) end as nt, h.partycode as p, h.chlndt as dt, d.productcode as i, "
-        "d.Quantity as q, trim(ifnull(d.billnoi,'')) as c, d.billdatei as cd, d.chlndti as rd, " +
+        "d.Quantity as q, trim(ifnull(d.billnoi,'')) as c, cast(julianday('2011-03-31')-julianday(date(d.billdatei)) as integer) "
+        "as cd, d.chlndti as rd, " +
         label("trim(d.billnoi)", "d.billdatei") +
         " as a3 from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Material Receipt' "
         "and h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
@@ -183,23 +190,19 @@ void BM_InOutRegisterRaw(benchmark::State &state)
         "w.EntryDate as dt, w.EntryNO as en, wd.srno as srno, wd.rowid as rid, ifnull(wd.productqty,0) as qty "
         "from wipHeader w join wipDetail wd on wd.entryno=w.EntryNO where w.clientcode=3 and w.EntryDate>='2010-04-01' "
         "and w.EntryDate<'2011-04-01'), "
-        "a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) as materialized (select r.sr, "
+        "a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) as (select r.sr, "
         "r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, " +
         label("xh.chlnno", "xh.chlndt") + ", " + label("xh.billno", "xh.BillDate") +
         ", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
-        "from r cross join InvDtl xd cross join InvHead xh where xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=r.nt "
-        "and xd.challanno=r.c and xh.ENTRYNO=xd.ENTRYNO and xh.chlnno=xd.chlnno and xh.partycode=r.p and xh.entrytype='DC' "
-        "and xh.invtype='SUBCDC' and xh.clientcode=3 and xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01' "
-        "union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, " +
+        "from r cross join InvDtl xd cross join InvHead xh where " + dispatches +
+        " union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, " +
         label("u.bno", "u.dt") +
-        ", null, null, null, u.qty, u.dt, u.en, 0, u.srno, u.rid from u cross join r where r.c=u.c and r.p=u.p and r.i=u.i), "
-        "b as (select sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5, round(ifnull(q,0) - sum(taken) over "
-        "(partition by sr order by kind, o1, o2, o3, o4, o5 rows unbounded preceding), 6) as bal from a "
-        "union all select sr, e, n, p, dt, i, q, a3, cd, 0, null, null, null, null, null, null, null, null, null, null, null, "
-        "ifnull(q,0) from r where sr not in (select sr from a)) "
-        "select sr, e, n, p, dt, i, q, bal, 3, a2, a3, a4, ref, case when bal<>0 then "
-        "cast(julianday('2011-03-31')-julianday(date(cd)) as integer) end, sent, taken, null, a1 "
-        "from b order by sr, kind, o1, o2, o3, o4, o5";
+        ", null, null, null, u.qty, u.dt, u.en, 0, u.srno, u.rid from u cross join r where r.c=u.c and r.p=u.p and r.i=u.i "
+        "union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, null, null, null, null, null, null, null, "
+        "null, null, null, null from r where not exists (select 1 from InvDtl xd cross join InvHead xh where " + dispatches +
+        ") and not exists (select 1 from u where r.c=u.c and r.p=u.p and r.i=u.i)) "
+        "select sr, e, n, p, dt, i, q, " + balance + ", 3, a2, a3, a4, ref, case when (" + balance +
+        ")<>0 then cd end, sent, taken, null, a1 from a order by sr, kind, o1, o2, o3, o4, o5";
     const TwinRun twin = timeTwin(
         state, db, sql,
         {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where "
@@ -230,25 +233,25 @@ BENCHMARK(BM_OutwardInwardRegister)->Unit(benchmark::kMillisecond);
 void BM_OutwardInwardRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    const std::string returns = "l.outentryno=c.e and l.outchlnno=c.n and l.materialcode=c.i and l.OUTdate=c.dt and "
+                                "l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno and n.entrytype='Inward' and "
+                                "n.clientcode=3 and n.supCode=c.p";
     const std::string sql =
         std::string(kTwinColumns) +
         "with c as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
         "h.ENTRYNO as e, h.chlnno as n, h.partycode as p, h.chlndt as dt, d.productcode as i, d.Quantity as q, d.POSRNO as s "
         "from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Outward' and "
         "h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
-        "a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) as materialized (select c.sr, c.e, c.n, c.p, "
+        "a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) as (select c.sr, c.e, c.n, c.p, "
         "c.dt, c.i, c.q, " +
         label("n.chlnno", "n.chlndt") + ", " + label("n.Ginno", "n.Gindate") + ", " + label("n.billno", "n.billdate") +
         ", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), n.Gindate, n.Ginno, "
-        "l.srno, l.rowid from c cross join GINdetl l cross join GINHead n where l.outentryno=c.e and l.outchlnno=c.n and "
-        "l.materialcode=c.i and l.OUTdate=c.dt and l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno and "
-        "n.entrytype='Inward' and n.clientcode=3 and n.supCode=c.p), "
-        "b as (select sr, e, n, p, dt, i, q, 1 as kind, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4, round(ifnull(q,0) - "
-        "sum(ok) over (partition by sr order by o1, o2, o3, o4 rows unbounded preceding), 6) as bal from a union all "
-        "select sr, e, n, p, dt, i, q, 0, null, null, null, null, null, null, null, null, null, null, null, null, "
-        "ifnull(q,0) from c where sr not in (select sr from a)) "
-        "select sr, e, n, p, dt, i, q, bal, 3, gc, gn, bill, oc, null, iq, ok, rj, rm "
-        "from b order by sr, kind, o1, o2, o3, o4";
+        "l.srno, l.rowid from c cross join GINdetl l cross join GINHead n where " + returns +
+        " union all select c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, null, null, null, null, null, null, null, null, null, "
+        "null, null, null from c where not exists (select 1 from GINdetl l cross join GINHead n where " + returns + ")) "
+        "select sr, e, n, p, dt, i, q, case when o4 is null then ifnull(q,0) else round(ifnull(q,0) - sum(ok) over "
+        "(partition by sr order by o1, o2, o3, o4 rows unbounded preceding), 6) end, 3, gc, gn, bill, oc, null, iq, ok, "
+        "rj, rm from a order by sr, o1, o2, o3, o4";
     const TwinRun twin = timeTwin(
         state, db, sql,
         {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "

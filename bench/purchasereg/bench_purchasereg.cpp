@@ -252,7 +252,7 @@ void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
         insert.run();
         benchraw::exec(db, "COMMIT");
     }
-    state.counters["rows"] = double(sqlite3_changes(db));
+    state.counters["rows"] = double(insert.changes()); // on either engine
 }
 BENCHMARK(BM_PurchaseLedgerSplitRaw)->Unit(benchmark::kMillisecond);
 

@@ -442,6 +442,47 @@ bool isUnaryPlace(QChar prevChar, const QString &lastWord)
     return prevChar.isNull() || QStringLiteral("(,=<>!+-*/|").contains(prevChar);
 }
 
+// CAST(format(x, '0.00') AS REAL), the statements' rounding of an amount to a mask of zeros, as
+// tavrin_fixedround(x, 2): the same figure (the same rounding of the same decimal) without writing
+// each value's text and reading it back, which was most of a long register's time on a server.
+QString fixedFormatCasts(const QString &sql)
+{
+    static const QRegularExpression head(QStringLiteral("\\bcast\\s*\\(\\s*format\\s*\\("),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tail(QStringLiteral("\\G,\\s*'0(?:\\.(0{1,4}))?'\\s*\\)\\s*AS\\s+(?:REAL|DOUBLE|FLOAT)\\s*\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    for (qsizetype from = 0;;) {
+        const QRegularExpressionMatch m = head.match(out, from);
+        if (!m.hasMatch())
+            return out;
+        // The format call's last argument at its own depth.
+        qsizetype comma = -1, j = m.capturedEnd();
+        for (int depth = 0; j < out.size(); ++j) {
+            const QChar c = out.at(j);
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+                j = closingQuote(out, j);
+            else if (c == QLatin1Char('('))
+                ++depth;
+            else if (c == QLatin1Char(')') && depth-- == 0)
+                break;
+            else if (c == QLatin1Char(',') && depth == 0)
+                comma = j;
+        }
+        const QRegularExpressionMatch t = comma < 0 ? QRegularExpressionMatch()
+                                                    : tail.match(out, comma, QRegularExpression::NormalMatch,
+                                                                 QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!t.hasMatch()) {
+            from = m.capturedEnd();
+            continue;
+        }
+        const QString value = out.mid(m.capturedEnd(), comma - m.capturedEnd());
+        const QString rounded = QStringLiteral("tavrin_fixedround(%1, %2)").arg(value).arg(t.captured(1).size());
+        out.replace(m.capturedStart(), t.capturedEnd() - m.capturedStart(), rounded);
+        from = m.capturedStart(); // a rounding inside the value is read next
+    }
+}
+
 QString serverStatementText(const QString &statement, int *params, const QHash<QString, QString> *aliases)
 {
     // An index named in a schema (CREATE INDEX temp.x ON t) is made on that schema's table; a
@@ -454,7 +495,9 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     if (const QRegularExpressionMatch m = qualifiedIndex.match(statement); m.hasMatch())
         qualified = m.captured(1) + m.captured(3) + m.captured(4) + m.captured(2) + QLatin1Char('.')
                     + statement.mid(m.capturedEnd());
-    const QString &sql = qualified.isEmpty() ? statement : qualified;
+    const QString &unrounded = qualified.isEmpty() ? statement : qualified;
+    const QString sql = unrounded.contains(QLatin1String("format"), Qt::CaseInsensitive) ? fixedFormatCasts(unrounded)
+                                                                                         : unrounded;
     QString out;
     out.reserve(sql.size() + 16);
     int n = 0;

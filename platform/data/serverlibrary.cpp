@@ -692,6 +692,11 @@ const char *const kLibrary[] = {
     "CREATE OR REPLACE FUNCTION tavrin_real(v bigint) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
     "CREATE OR REPLACE FUNCTION tavrin_real(v integer) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
     "CREATE OR REPLACE FUNCTION tavrin_real(v numeric) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v::double precision'",
+    // CAST(format(x, '0.00') AS REAL) as the engine writes it: the figure that text reads back as.
+    "CREATE OR REPLACE FUNCTION tavrin_fixedround(v double precision, d int) RETURNS double precision LANGUAGE sql "
+    "IMMUTABLE AS 'SELECT pg_catalog.round(v::numeric, d)::double precision'",
+    "CREATE OR REPLACE FUNCTION tavrin_fixedround(v text, d int) RETURNS double precision LANGUAGE sql STABLE AS "
+    "$$ SELECT tavrin_real(format(v, CASE WHEN d > 0 THEN '0.' || repeat('0', d) ELSE '0' END)) $$",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_integer(v text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN v ~ '^[ \t\n\r\f\v]*[+-]?[0-9]{1,18}[ \t\n\r\f\v]*$' THEN v::bigint ELSE tavrin_integer_prefix(v) END $$)sql",
     // A fraction loses it toward zero (a server's cast rounds); a number past a whole number's range

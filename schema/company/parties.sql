@@ -55,7 +55,9 @@ CREATE TABLE PartyMaster (
 CREATE UNIQUE INDEX PartyMaster_partycode ON PartyMaster (partycode);
 CREATE UNIQUE INDEX PartyMaster_suptypecode ON PartyMaster (suptypecode)
     WHERE suptypecode BETWEEN 1 AND 25;
-CREATE INDEX PartyMaster_partyname ON PartyMaster (partyname);
+-- By name, then code: the order the trial balance and the lists read every ledger in (a
+-- server sorted 5,000 names for it at each reading).
+CREATE INDEX PartyMaster_partyname ON PartyMaster (partyname, partycode);
 -- The duty ledgers an invoice or bill posts to, found by their tax name (the latest made) at
 -- every save: without it each save read every party several times.
 CREATE INDEX PartyMaster_taxname ON PartyMaster (TAXNAME, partycode) WHERE TAXNAME IS NOT NULL;

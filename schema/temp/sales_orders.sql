@@ -24,3 +24,37 @@ SELECT d.rowid AS lineid, d.entryno, d.SRNO, d.productcode, d.quantity AS ordere
   FROM PODetail d
   JOIN POHeader h ON h.entryno = d.entryno AND h.PONo = d.PONO
  WHERE h.potype IN ('EI', 'LI');
+
+-- The same figures for every line at once, for the closing of orders and its recompute: each
+-- order's first-ness and next order date worked out once per order, then the invoice lines of
+-- each order's number summed by item and serial in one grouped join, where the view above sums
+-- them again for each line (on a server a search of the invoices per line). CROSS JOIN keeps a
+-- file's planner going from the orders to the invoices, not from the invoices of a customer to
+-- every line of it. The line's number is matched in coalesce: a server would take it and the
+-- entry number as two chances and count 8 of 20,000 lines, then plan loops for them.
+CREATE TEMP VIEW POLineFiguresAll AS
+WITH heads AS MATERIALIZED (
+    SELECT h.entryno, h.PONo, h.CustCode, h.PoDate, h.potype,
+           NOT EXISTS (SELECT 1 FROM POHeader e
+                        WHERE e.PONo = h.PONo AND e.CustCode = h.CustCode AND e.potype IN ('EI', 'LI')
+                          AND (e.PoDate < h.PoDate OR (e.PoDate = h.PoDate AND e.entryno < h.entryno))) AS isfirst,
+           (SELECT min(n.PoDate) FROM POHeader n
+             WHERE n.PONo = h.PONo AND n.CustCode = h.CustCode AND n.potype IN ('EI', 'LI')
+               AND (n.PoDate > h.PoDate OR (n.PoDate = h.PoDate AND n.entryno > h.entryno))) AS nextdate
+      FROM POHeader h
+     WHERE h.potype IN ('EI', 'LI'))
+SELECT d.rowid AS lineid, d.entryno, d.SRNO, d.productcode, d.quantity AS ordered, d.BalQty, d.rem,
+       x.PONo, x.CustCode, x.PoDate, x.potype, ifnull(f.quantity, 0) AS dispatched
+  FROM heads x
+  JOIN PODetail d ON d.entryno = x.entryno AND coalesce(x.PONo = d.PONO, 1 = 0)
+  LEFT JOIN (SELECT x.entryno, l.productcode, l.sno, sum(l.Quantity) AS quantity
+               FROM heads x
+              CROSS JOIN InvDtl l
+              CROSS JOIN InvHead v
+              WHERE l.pono = x.PONo
+                AND v.ENTRYNO = l.ENTRYNO AND v.chlnno = l.chlnno
+                AND v.partycode = x.CustCode AND v.invtype IN ('EI', 'LI')
+                AND (x.PoDate IS NULL OR v.chlndt >= x.PoDate OR x.isfirst)
+                AND (x.nextdate IS NULL OR v.chlndt IS NULL OR v.chlndt < x.nextdate)
+              GROUP BY x.entryno, l.productcode, l.sno) f
+    ON f.entryno = d.entryno AND f.productcode = d.productcode AND f.sno = d.SRNO;

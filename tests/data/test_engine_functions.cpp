@@ -168,6 +168,12 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"CAST(CAST(? AS INTEGER) AS TEXT) || '/' || CAST(? AS TEXT)", {"45.5", "45.5"}, "45/45.5"},
         {"CAST('Ab' AS TEXT) = 'ab'", {}, "0"},
         {"CAST(printf('%.2f', ?) AS REAL) + CAST(format(?, '0.00') AS REAL)", {2.675, 1.005}, "3.69"},
+        // an amount rounded through its text, halves away from zero, nested, of a text, of Null
+        {"CAST(format(?, '0.00') AS REAL) || '|' || cast ( FORMAT(-2.345 , '0.00' ) as real) || '|' || CAST(format(2.5, '0') AS REAL)",
+         {0.125}, "0.13|-2.35|3.0"},
+        {"CAST(format(CAST(format(? * 3, '0.0') AS REAL) / 7, '0.000') AS REAL)", {1.05}, "0.457"},
+        {"CAST(format('12.345', '0.00') AS REAL) + CAST(format(7, '0.00') AS REAL)", {}, "19.35"},
+        {"ifnull(CAST(format(NULL, '0.00') AS REAL), -1.5) || '|' || CAST(format(?, '#,##0.00') AS REAL)", {1234.5}, "-1.5|1.0"},
         // the dialect's
         {"round(2.5)", {}, "2"},
         {"round(3.5)", {}, "4"},

@@ -415,6 +415,21 @@ TEST_F(ProductionReportTest, EachMaterialLineIsValuedAndTheEntryCountsOnce)
     }
 }
 
+TEST_F(ProductionReportTest, AnItemMissingFromTheMasterStillTakesItsRatesFromTheDocuments)
+{
+    // Product 99 and material 98 have no master row: no weights or item rates, but their own
+    // excise invoice and supplier bill rates.
+    addDocument(1, "Invoice", "EI", "2008-05-01", 99, 700);
+    addDocument(2, "Purchase", "SupPurchase", "2008-05-01", 98, 30);
+    addEntry(1, "2008-06-10", 99, 10, {{5, 25}}, "WIP", 3, "With Material", 70000);
+    addEntry(2, "2008-06-11", 1, 10, {{98, 25}}, "WIP", 3, "With Material", 70000);
+    costing::buildProductionReport(db(), 3, d(2008, 6, 1), d(2008, 6, 30), std::nullopt);
+    // 700 x 10 sold, nothing weighed; then FAN-1 at its rate 900 x 10, RM 30 x 2.5 x 10, HT 3 x 2 x 10.
+    EXPECT_EQ(built(), (std::vector<QStringList>{
+                           {"1", "5", "With Material", "70000", "0", "0", "10", "0", "7000", "0", "0", "7000", "7000"},
+                           {"2", "98", "With Material", "70000", "2", "2.5", "10", "0.02", "9000", "750", "60", "8190", "15190"}}));
+}
+
 TEST_F(ProductionReportTest, AmountsRoundOnTheirDecimalDigitsAsAPrintedFigureDoes)
 {
     // 62.55 a kg for S-1, 3.755 kg gross, 3098 made: 727643.5245, printed "0.00" as 727643.52.

@@ -79,6 +79,67 @@ TEST_F(ClosePOTest, TheGridShowsEachLinesOwnFiguresAndTheRecomputeStoresThem)
     EXPECT_EQ(f.fa->TextMatrix(2, 7), QStringLiteral("-2"));   // filled again
 }
 
+// Acme's number R used four times: in 2011, twice on 20/04/2012 and once undated. Each invoice
+// of R serves the latest order dated on or before it (the first one also what is older than every
+// order, an undated invoice the first), and the undated order counts every invoice. A line whose
+// number is not its order's is neither shown nor recomputed.
+TEST_F(ClosePOTest, EveryLineOfAReusedNumberCountsTheInvoicesItServed)
+{
+    db().execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES "
+                                "(11, 'EI', 10, 'R', '2011-06-01'), (12, 'EI', 10, 'R', '2012-04-20'), "
+                                "(13, 'LI', 10, 'R', '2012-04-20'), (14, 'EI', 10, 'R', NULL)"));
+    db().execute(QStringLiteral(
+        "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) VALUES "
+        "(11, 'R', 'R', 1, 10, 100, 10, 10, 'N'), (12, 'R', 'R', 1, 10, 100, 8, 8, 'N'), "
+        "(13, 'R', 'R', 1, 10, 100, 6, 6, 'N'), (14, 'R', 'R', 1, 10, 100, 5, 5, 'N'), "
+        "(11, 'Q', 'Q', 2, 10, 100, 9, 9, 'N')"));
+    const struct {
+        int entry;
+        const char *date; // null: undated
+        const char *kind;
+        int party;
+        double quantity;
+    } invoices[] = {
+        {60, "2011-05-20", "EI", 10, 2},   // older than every order: the first, and the undated
+        {61, "2011-07-01", "EI", 10, 5},   // the first, and the undated
+        {62, "2012-04-20", "LI", 10, 3},   // the later order of that day, and the undated
+        {63, nullptr, "EI", 10, 1},        // undated: the first, and the undated
+        {64, "2012-06-01", "EI", 10, 4},   // the later order of 20/04, and the undated
+        {65, "2012-06-01", "EI", 11, 50},  // another customer's
+        {66, "2012-06-01", "CN", 10, 50},  // a credit note
+    };
+    for (const auto &i : invoices) {
+        db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) "
+                                    "VALUES (?, ?, ?, 'Invoice', ?, ?)"),
+                     {i.entry, i.entry, i.date ? rt::Variant(QString::fromLatin1(i.date)) : rt::Variant(),
+                      QString::fromLatin1(i.kind), i.party});
+        db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
+                                    "VALUES (?, ?, 'R', 100, 1, ?)"),
+                     {i.entry, i.entry, i.quantity});
+        db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
+                                    "VALUES (?, ?, 'Q', 100, 2, ?)"),
+                     {i.entry, i.entry, i.quantity});
+    }
+    auto &f = screen<frmClosePO>();
+    const QStringList shown = grid(f).filter(QStringLiteral("|R|"));
+    EXPECT_EQ(shown, (QStringList{
+                         "Acme Works|R|SH-1|Shaft|10|8|N|2|EI",
+                         "Acme Works|R|SH-1|Shaft|8|0|N|8|EI",
+                         "Acme Works|R|SH-1|Shaft|6|7|N|-1|LI",
+                         "Acme Works|R|SH-1|Shaft|5|15|N|-10|EI",
+                     }));
+    EXPECT_TRUE(grid(f).filter(QStringLiteral("|Q|")).isEmpty());
+    f.Command1->Click();
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(rows(QStringLiteral("SELECT entryno, SRNO, BalQty, rem FROM PODetail WHERE entryno > 10 "
+                                  "ORDER BY entryno, SRNO")),
+              (std::vector<QStringList>{{"11", "1", "2", "N"},
+                                        {"11", "2", "9", "N"},
+                                        {"12", "1", "8", "N"},
+                                        {"13", "1", "-1", "N"},
+                                        {"14", "1", "-10", "N"}}));
+}
+
 // A non-zero balance only stores BalQty: lines closed by hand here or saved closed on the order
 // screen stay closed, and are not offered to invoices again; a balance of 0 closes the line.
 TEST_F(ClosePOTest, TheRecomputeNeverReopensAClosedLine)

@@ -99,6 +99,18 @@ TEST_F(OpeningTest, ABadCellLeavesTheMonthAsItWasAndAnUnmatchedNameKeepsTheCode)
     EXPECT_EQ(rows("select UnitCode, chptcode, openingstock from ProductMaster where ProductCode=100"),
               (std::vector<QStringList>{{"1", "7", "8"}}));
     EXPECT_EQ(value("select chptno from OPDSAPRODUCT where Productcode=100 and ENTRYdt='2010-04-01'"), "7");
+
+    // A name is matched without letter case, as the master's own column compares.
+    O &g = screen<O>();
+    const int again = rowOf(*g.fa, O::ColCode, "100");
+    g.fa->setTextMatrix(again, O::ColTariff, "7307");
+    g.fa->setTextMatrix(again, O::ColUnit, "kgs");
+    g.fa->setTextMatrix(again, O::ColGroup, "spares");
+    dialogs->clear();
+    g.CmdMenu[0]->raiseClick();
+    EXPECT_EQ(rows("select UnitCode, groupcode, chptcode, openingstock from ProductMaster where ProductCode=100"),
+              (std::vector<QStringList>{{"2", "902", "8", "8"}}));
+    EXPECT_EQ(value("select chptno from OPDSAPRODUCT where Productcode=100 and ENTRYdt='2010-04-01'"), "8");
 }
 
 TEST_F(OpeningTest, TheProgressBarStopsAt900)
