@@ -259,7 +259,8 @@ Query rewriteForGetNumberValue(const QString &statement, const QString &field)
     return q;
 }
 
-Query rewriteForGetTextValue(const QString &statement, const QString &field)
+namespace {
+Query textValueRewrite(const QString &statement, const QString &field)
 {
     Query q{statement, field, {}};
     if (const OldMaster *m = scalarRewrite(q)) {
@@ -267,6 +268,20 @@ Query rewriteForGetTextValue(const QString &statement, const QString &field)
         q.field = QStringLiteral("Partyname");
     }
     return q;
+}
+} // namespace
+
+// Kept per text: a screen asks its settings one by one at each load, and the rewriting scans
+// the statement for every old master's name.
+Query rewriteForGetTextValue(const QString &statement, const QString &field)
+{
+    thread_local QHash<std::pair<QString, QString>, Query> done;
+    const std::pair<QString, QString> key{statement, field};
+    if (const auto it = done.constFind(key); it != done.constEnd())
+        return *it;
+    if (done.size() >= 1024)
+        done.clear(); // screens paste values into texts: start over rather than grow
+    return *done.insert(key, textValueRewrite(statement, field));
 }
 
 } // namespace legacy

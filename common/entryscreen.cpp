@@ -441,19 +441,21 @@ std::array<NameIndex, KeptNameLists> &nameIndexes()
     return kept;
 }
 
-bool isAscii(const QString &s)
+template <class Text>
+bool isAscii(const Text &s)
 {
-    for (const QChar c : s)
-        if (c.unicode() >= 0x80)
+    for (const auto c : s)
+        if (QChar(c).unicode() >= 0x80)
             return false;
     return true;
 }
 
-std::size_t foldedHash(const QString &s)
+template <class Text>
+std::size_t foldedHash(Text s)
 {
     std::size_t h = 1469598103934665603ull;
-    for (const QChar c : s) {
-        char16_t u = c.unicode();
+    for (const auto c : s) {
+        char16_t u = QChar(c).unicode();
         if (u >= u'A' && u <= u'Z')
             u = char16_t(u + 32);
         h = (h ^ u) * 1099511628211ull;
@@ -467,13 +469,13 @@ bool sameName(const QString &a, const QString &b)
 }
 
 // sameName for two ASCII names, letter by letter.
-bool sameAsciiName(const QString &a, const QString &b)
+template <class Text>
+bool sameAsciiName(QStringView a, Text b)
 {
     if (a.size() != b.size())
         return false;
-    const QChar *x = a.constData(), *y = b.constData();
     for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t p = x[i].unicode(), q = y[i].unicode();
+        char16_t p = a[i].unicode(), q = QChar(b[i]).unicode();
         if (p >= u'A' && p <= u'Z')
             p = char16_t(p + 32);
         if (q >= u'A' && q <= u'Z')
@@ -488,60 +490,62 @@ bool sameAsciiName(const QString &a, const QString &b)
 
 Record::Record(const data::Recordset &current)
 {
-    const int n = current.fieldCount();
-    QStringList names;
-    names.reserve(n);
-    for (int i = 0; i < n; ++i)
-        names << current.fieldName(i);
-    m_names = names;
-    for (const NameIndex &kept : nameIndexes())
-        if (kept.names == names) {
-            m_names = kept.names;
-            break;
-        }
+    // The recordset gives each read of a statement the same list: its index is found by address.
+    m_names = current.fieldNames();
+    const int n = int(m_names.size());
+    const auto &kept = nameIndexes();
+    if (std::none_of(kept.cbegin(), kept.cend(),
+                     [this](const NameIndex &k) { return k.names.constData() == m_names.constData(); }))
+        for (const NameIndex &k : kept)
+            if (k.names == m_names) {
+                m_names = k.names;
+                break;
+            }
     m_values.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
         m_values.push_back(current.value(i));
 }
 
-// The first column of that name without regard to case; -1. The names are kept as the recordset
-// gives them (shared, not copied), a wide head's hundred of them on each show.
-qsizetype Record::indexOf(const QString &column) const
+// The index of the names of this record, made when its list is new: the names are kept as the
+// recordset gives them (shared, not copied), a wide head's hundred of them on each show.
+const void *Record::nameIndex() const
 {
     auto &kept = nameIndexes();
-    NameIndex *index = nullptr;
-    if (!m_names.isEmpty()) {
-        for (NameIndex &k : kept)
-            if (k.names.constData() == m_names.constData() && k.names.size() == m_names.size()) {
-                index = &k;
-                break;
-            }
-        if (!index) {
-            // The oldest list gives way; holding the list keeps its storage, so its address names it.
-            std::rotate(kept.rbegin(), kept.rbegin() + 1, kept.rend());
-            index = &kept.front();
-            index->names = m_names;
-            index->ascii = std::all_of(m_names.cbegin(), m_names.cend(), isAscii);
-            index->places.clear();
-            if (index->ascii) {
-                std::size_t size = 8;
-                while (size < std::size_t(m_names.size()) * 2)
-                    size *= 2;
-                index->places.assign(size, -1);
-                for (qsizetype i = 0; i < m_names.size(); ++i) {
-                    std::size_t at = foldedHash(m_names.at(i)) & (size - 1);
-                    while (index->places[at] >= 0 && !sameAsciiName(m_names.at(index->places[at]), m_names.at(i)))
-                        at = (at + 1) & (size - 1);
-                    if (index->places[at] < 0)   // the first column of a name keeps it
-                        index->places[at] = int(i);
-                }
-            }
+    if (m_names.isEmpty())
+        return nullptr;
+    for (NameIndex &k : kept)
+        if (k.names.constData() == m_names.constData() && k.names.size() == m_names.size())
+            return &k;
+    // The oldest list gives way; holding the list keeps its storage, so its address names it.
+    std::rotate(kept.rbegin(), kept.rbegin() + 1, kept.rend());
+    NameIndex *index = &kept.front();
+    index->names = m_names;
+    index->ascii = std::all_of(m_names.cbegin(), m_names.cend(), [](const QString &n) { return isAscii(n); });
+    index->places.clear();
+    if (index->ascii) {
+        std::size_t size = 8;
+        while (size < std::size_t(m_names.size()) * 2)
+            size *= 2;
+        index->places.assign(size, -1);
+        for (qsizetype i = 0; i < m_names.size(); ++i) {
+            std::size_t at = foldedHash(QStringView(m_names.at(i))) & (size - 1);
+            while (index->places[at] >= 0 && !sameAsciiName(QStringView(m_names.at(index->places[at])), QStringView(m_names.at(i))))
+                at = (at + 1) & (size - 1);
+            if (index->places[at] < 0)   // the first column of a name keeps it
+                index->places[at] = int(i);
         }
     }
+    return index;
+}
+
+// The first column of that name without regard to case; -1.
+qsizetype Record::indexOf(const QString &column) const
+{
+    const auto *index = static_cast<const NameIndex *>(nameIndex());
     if (index && index->ascii && isAscii(column)) {
         const std::size_t mask = index->places.size() - 1;
-        for (std::size_t at = foldedHash(column) & mask; index->places[at] >= 0; at = (at + 1) & mask)
-            if (sameAsciiName(m_names.at(index->places[at]), column))
+        for (std::size_t at = foldedHash(QStringView(column)) & mask; index->places[at] >= 0; at = (at + 1) & mask)
+            if (sameAsciiName(QStringView(m_names.at(index->places[at])), QStringView(column)))
                 return index->places[at];
         return -1;
     }
@@ -551,9 +555,28 @@ qsizetype Record::indexOf(const QString &column) const
     return -1;
 }
 
+// The same for a name written in the code, without making a QString of it.
+qsizetype Record::indexOf(QLatin1StringView column) const
+{
+    const auto *index = static_cast<const NameIndex *>(nameIndex());
+    if (!index || !index->ascii || !isAscii(column))
+        return indexOf(QString(column));
+    const std::size_t mask = index->places.size() - 1;
+    for (std::size_t at = foldedHash(column) & mask; index->places[at] >= 0; at = (at + 1) & mask)
+        if (sameAsciiName(QStringView(m_names.at(index->places[at])), column))
+            return index->places[at];
+    return -1;
+}
+
 bool Record::has(const QString &column) const { return indexOf(column) >= 0; }
 
 rt::Variant Record::operator[](const QString &column) const
+{
+    const qsizetype i = indexOf(column);
+    return i < 0 ? rt::Variant::null() : m_values[std::size_t(i)];
+}
+
+rt::Variant Record::operator[](QLatin1StringView column) const
 {
     const qsizetype i = indexOf(column);
     return i < 0 ? rt::Variant::null() : m_values[std::size_t(i)];

@@ -265,9 +265,12 @@ public:
     explicit Record(const data::Recordset &current);   // the current row of an open recordset
     bool has(const QString &column) const;
     rt::Variant operator[](const QString &column) const;
+    rt::Variant operator[](QLatin1StringView column) const;   // a name written in the code
 
 private:
+    const void *nameIndex() const;
     qsizetype indexOf(const QString &column) const;
+    qsizetype indexOf(QLatin1StringView column) const;
     QStringList m_names;   // as the recordset names the columns
     std::vector<rt::Variant> m_values;
 };

@@ -408,15 +408,15 @@ void frmEmpMst::showrecord(std::int32_t empNo)
     try {
         readRecord(query, {run::CompanyCode, empNo}, [this](const entry::Record &r) {
             const auto text = [&r](const char *column) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
+                const rt::Variant v = r[QLatin1StringView(column)];
                 return v.isNull() ? QString() : rt::CStr(v);
             };
             const auto number = [&r](const char *column) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
+                const rt::Variant v = r[QLatin1StringView(column)];
                 return v.isNull() ? QString() : rt::CStr(v.toDouble());
             };
             const auto date = [&r](forms::DTPicker *picker, const char *column) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
+                const rt::Variant v = r[QLatin1StringView(column)];
                 if (!v.isNull())
                     picker->setValue(v);
             };
@@ -436,7 +436,7 @@ void frmEmpMst::showrecord(std::int32_t empNo)
             txtExp->setText(number("Exp"));
             txtAdd->setText(text("address"));
             const auto name = [&r](const char *column) {
-                const rt::Variant v = r[QString::fromLatin1(column)];
+                const rt::Variant v = r[QLatin1StringView(column)];
                 return v.isNull() ? QString() : rt::Trim(rt::CStr(v));
             };
             CmbDeptNo->setText(name("shownDept"));

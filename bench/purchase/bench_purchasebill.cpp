@@ -133,11 +133,13 @@ void BM_PurchaseScreenOpen(benchmark::State &state)
 }
 BENCHMARK(BM_PurchaseScreenOpen)->Unit(benchmark::kMillisecond);
 
-// What the load reads, every cell as text: the four settings it asks one by one, the purchase
-// types, the duty roundings and the purchase roundings.
+// What the load reads, every cell as text: the settings row every screen reads as it opens, the
+// four settings it asks one by one, the purchase types, the duty roundings and the purchase
+// roundings.
 void BM_PurchaseScreenOpenRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    Statement screen(db, "select * from utility");
     Statement stop(db, "select stopscreen from Utility");
     Statement allParties(db, "select chkallparty from Utility");
     Statement numbers(db, "select invno from Utility");
@@ -147,7 +149,7 @@ void BM_PurchaseScreenOpenRaw(benchmark::State &state)
     Statement rounding(db, "select DiscountRnd, PackingRnd, AssAmtRnd, EdCessRnd, HEdCessRnd, subTotal, NetAmount from "
                            "PurchSetting limit 1");
     for (auto _ : state) {
-        for (Statement *s : {&stop, &allParties, &numbers, &types, &duties, &rounding, &voucherType})
+        for (Statement *s : {&screen, &stop, &allParties, &numbers, &types, &duties, &rounding, &voucherType})
             benchmark::DoNotOptimize(s->texts());
     }
 }

@@ -235,11 +235,12 @@ QString keyedText(Connection::Impl &c, const QString &sql)
 namespace detail {
 // The columns of a read as a recordset holds them, and as the shape of a statement keeps them for
 // its next read on either engine.
-struct ShapeColumns {
+// What names a read's columns, worked out once per statement and then shared, not copied, by
+// each recordset of it: a wide head's hundred names on each show.
+struct ColumnNames {
     std::vector<Field> fields;
-    std::shared_ptr<TableInfo> table; // set when updatable
     std::vector<std::pair<std::uint32_t, int>> names; // sorted by hash
-    std::vector<QString> shownNames;
+    QStringList shownNames;
 
     // The names from the fields: the bare name finds the first column of that name; "Table.col"
     // finds each; a name two columns share is shown with its table.
@@ -259,13 +260,27 @@ struct ShapeColumns {
         named.reserve(n);
         for (const Field &f : fields)
             ++named[f.name.toCaseFolded()];
-        shownNames.resize(size_t(n));
+        shownNames.clear();
+        shownNames.reserve(n);
         for (int i = 0; i < n; ++i) {
             const Field &f = fields[size_t(i)];
             const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
-            shownNames[size_t(i)] = duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name;
+            shownNames.append(duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name);
         }
     }
+};
+
+const std::shared_ptr<const ColumnNames> &noColumns()
+{
+    static const std::shared_ptr<const ColumnNames> none = std::make_shared<const ColumnNames>();
+    return none;
+}
+
+// The columns of a read as a recordset holds them, and as the shape of a statement keeps them for
+// its next read on either engine.
+struct ShapeColumns {
+    std::shared_ptr<const ColumnNames> named = noColumns();
+    std::shared_ptr<TableInfo> table; // set when updatable
 };
 
 struct RecordShape : ShapeColumns {
@@ -317,7 +332,7 @@ struct Recordset::Impl : detail::ShapeColumns {
     std::vector<char> dirty;
     QHash<QByteArray, QString> insertTexts, updateTexts;
 
-    int columns() const { return int(fields.size()); }
+    int columns() const { return int(named->fields.size()); }
     bool bof() const { return rows == 0 || pos < 0; }
     bool eof() const { return rows == 0 || pos >= rows; }
     void requireOpen() const
@@ -364,9 +379,10 @@ struct Recordset::Impl : detail::ShapeColumns {
 int Recordset::Impl::index(QStringView name) const
 {
     const std::uint32_t h = foldHash(name);
+    const auto &names = named->names;
     auto it = std::lower_bound(names.begin(), names.end(), std::make_pair(h, -1));
     for (; it != names.end() && it->first == h; ++it) {
-        const Field &f = fields[size_t(it->second)];
+        const Field &f = named->fields[size_t(it->second)];
         if (name.compare(f.name, Qt::CaseInsensitive) == 0)
             return it->second;
         if (!f.table.isEmpty() && name.size() == f.table.size() + 1 + f.name.size()
@@ -398,8 +414,8 @@ void Recordset::Impl::insertRow()
     std::vector<int> bound;
     std::vector<char> seen(table->columns.size(), 0);
     for (int i = n - 1; i >= 0; --i)
-        if (dirty[size_t(i)] && !seen[size_t(fields[size_t(i)].tableColumn)]) {
-            seen[size_t(fields[size_t(i)].tableColumn)] = 1;
+        if (dirty[size_t(i)] && !seen[size_t(named->fields[size_t(i)].tableColumn)]) {
+            seen[size_t(named->fields[size_t(i)].tableColumn)] = 1;
             bound.insert(bound.begin(), i);
         }
     if (sql.isEmpty()) {
@@ -412,7 +428,7 @@ void Recordset::Impl::insertRow()
                     names += QLatin1Char(',');
                     marks += QLatin1Char(',');
                 }
-                names += Connection::quoteName(table->columns[size_t(fields[size_t(i)].tableColumn)].name);
+                names += Connection::quoteName(table->columns[size_t(named->fields[size_t(i)].tableColumn)].name);
                 marks += QLatin1Char('?');
             }
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table->qualifiedName, names, marks);
@@ -429,7 +445,7 @@ void Recordset::Impl::insertRow()
         for (int i = 0; i < n; ++i) {
             if (dirty[size_t(i)])
                 continue;
-            const detail::ColumnInfo &col = table->columns[size_t(fields[size_t(i)].tableColumn)];
+            const detail::ColumnInfo &col = table->columns[size_t(named->fields[size_t(i)].tableColumn)];
             if (col.rowidAlias || col.defaultIsExpression) {
                 detail::ResultPtr v = c.server->run(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
                                                         .arg(Connection::quoteName(col.name), table->qualifiedName),
@@ -448,7 +464,7 @@ void Recordset::Impl::insertRow()
     for (int i = 0; i < n; ++i) {
         if (dirty[size_t(i)])
             continue;
-        const detail::ColumnInfo &col = table->columns[size_t(fields[size_t(i)].tableColumn)];
+        const detail::ColumnInfo &col = table->columns[size_t(named->fields[size_t(i)].tableColumn)];
         if (col.rowidAlias) {
             buffer[size_t(i)] = rt::Variant(std::int64_t(newRowid));
         } else if (col.defaultIsExpression) {
@@ -480,8 +496,8 @@ void Recordset::Impl::updateRow()
     for (int i = n - 1; i >= 0; --i)
         if (dirty[size_t(i)]) {
             key[i] = '1';
-            if (!seen[size_t(fields[size_t(i)].tableColumn)]) {
-                seen[size_t(fields[size_t(i)].tableColumn)] = 1;
+            if (!seen[size_t(named->fields[size_t(i)].tableColumn)]) {
+                seen[size_t(named->fields[size_t(i)].tableColumn)] = 1;
                 bound.insert(bound.begin(), i);
             }
         }
@@ -495,7 +511,7 @@ void Recordset::Impl::updateRow()
         for (int i : bound) {
             if (!sets.isEmpty())
                 sets += QLatin1Char(',');
-            sets += Connection::quoteName(table->columns[size_t(fields[size_t(i)].tableColumn)].name)
+            sets += Connection::quoteName(table->columns[size_t(named->fields[size_t(i)].tableColumn)].name)
                     + QLatin1String("=?");
         }
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table->qualifiedName, sets);
@@ -587,13 +603,16 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     const int n = total - keyed;
     QString tableName, schemaName;
     bool oneTable = keyed == 1;
+    std::shared_ptr<detail::ColumnNames> built; // the columns named anew, shared once complete
     if (known) {
-        r.fields = known->fields;
+        r.named = known->named;
         oneTable = known->table != nullptr;
     } else {
-        r.fields.resize(size_t(n));
+        built = std::make_shared<detail::ColumnNames>();
+        r.named = built;
+        built->fields.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
-            Field &f = r.fields[size_t(i)];
+            Field &f = built->fields[size_t(i)];
             f.name = QString::fromUtf8(sqlite3_column_name(s, i));
             f.kind = detail::kindOfDeclaredType(sqlite3_column_decltype(s, i));
             const char *t = sqlite3_column_table_name(s, i);
@@ -617,7 +636,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
 
     std::vector<Kind> kinds(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        kinds[size_t(i)] = r.fields[size_t(i)].kind;
+        kinds[size_t(i)] = r.named->fields[size_t(i)].kind;
     while (stmt->step()) {
         Cell *row = r.cells.pushRow();
         for (int i = 0; i < n; ++i) {
@@ -684,16 +703,14 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
 
     if (known) {
         r.table = known->table;
-        r.names = known->names;
-        r.shownNames = known->shownNames;
     } else {
         if (oneTable) {
             r.table = c.table(schemaName, tableName);
-            for (Field &f : r.fields)
+            for (Field &f : built->fields)
                 if (!f.table.isEmpty())
                     f.tableColumn = r.table->columnIndex(f.origin);
         }
-        r.nameFields();
+        built->nameFields();
         if (!preparedAgain) {
             auto shape = std::make_shared<detail::RecordShape>();
             shape->reprepares = reprepares;
@@ -738,7 +755,8 @@ std::shared_ptr<const detail::ServerRecordShape> serverShape(Connection::Impl &c
         source.push_back(i);
     }
     const int n = int(source.size());
-    std::vector<Field> &fields = shape->fields;
+    auto built = std::make_shared<detail::ColumnNames>();
+    std::vector<Field> &fields = built->fields;
     fields.resize(size_t(n));
     Oid tableOid = InvalidOid;
     bool oneTable = keyed == 1;
@@ -782,7 +800,8 @@ std::shared_ptr<const detail::ServerRecordShape> serverShape(Connection::Impl &c
             if (!f.table.isEmpty())
                 f.tableColumn = shape->table->columnIndex(f.origin);
     }
-    shape->nameFields();
+    built->nameFields();
+    shape->named = std::move(built);
     // Taken last: the look-ups above may read the catalogue and drop what the server knew.
     shape->relations = server.relationsGeneration();
     return shape;
@@ -828,7 +847,7 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
         known->second = shape;
     }
     detail::ShapeColumns::operator=(*shape);
-    const int n = int(fields.size());
+    const int n = columns();
     cells.reset(n + keyed);
     const std::vector<int> &source = shape->source;
     const std::vector<detail::CellForm> &forms = shape->forms;
@@ -1003,7 +1022,13 @@ QString Recordset::fieldName(int index) const
 {
     d->requireOpen();
     d->checkIndex(index);
-    return d->shownNames[size_t(index)];
+    return d->named->shownNames.at(index);
+}
+
+QStringList Recordset::fieldNames() const
+{
+    d->requireOpen();
+    return d->named->shownNames;
 }
 
 int Recordset::fieldIndex(const QString &name) const
@@ -1051,7 +1076,7 @@ void Recordset::setValue(int index, const rt::Variant &v)
     Impl &r = *d;
     r.requireOpen();
     r.checkIndex(index);
-    const Field &f = r.fields[size_t(index)];
+    const Field &f = r.named->fields[size_t(index)];
     if (!r.table || f.tableColumn < 0)
         notUpdatable();
     // Converted now, so a value that does not fit is refused before anything is written.
@@ -1081,7 +1106,7 @@ void Recordset::AddNew()
     r.buffer.assign(n, rt::Variant::null());
     r.dirty.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
-        const Field &f = r.fields[i];
+        const Field &f = r.named->fields[i];
         if (f.tableColumn < 0)
             continue;
         const detail::ColumnInfo &col = r.table->columns[size_t(f.tableColumn)];

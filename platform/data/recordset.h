@@ -48,6 +48,7 @@ public:
 
     int fieldCount() const;
     QString fieldName(int index) const;
+    QStringList fieldNames() const;    // every fieldName in order; the same list for each read of a statement
     int fieldIndex(const QString &name) const; // without regard to case; "Table.col" for joins; -1
 
     // Field values of the current row; raise NoCurrentRecord at BOF/EOF and ItemNotFound for an

@@ -179,22 +179,30 @@ void TextBox::setText(const QString &text)
     if (text != m_text && keepsTypedFigure(text)) return;
     const bool wasSetting = m_setting;
     m_setting = true;
+    bool written = false;
     {
         Quiet q(m_quiet);
         // The same text again leaves the box as it is, unless the caret or a selection would
-        // move: laying a line out anew is most of what clearing a screen of boxes costs.
+        // move: laying a line out anew is most of what clearing a screen of boxes costs. The
+        // box's own text is what edited() last took from it.
         if (m_line) {
-            if (text != m_line->text() || m_line->hasSelectedText() || m_line->cursorPosition() != text.size()
-                || m_line->isModified())
+            if (text != m_text || m_line->hasSelectedText() || m_line->cursorPosition() != text.size()
+                || m_line->isModified()) {
                 m_line->setText(text);
+                written = true;
+            }
         } else {
             const QTextCursor cursor = m_plain->textCursor();
-            if (text != m_text || cursor.hasSelection() || cursor.position() != 0 || m_plain->document()->isModified())
+            if (text != m_text || cursor.hasSelection() || cursor.position() != 0 || m_plain->document()->isModified()) {
                 m_plain->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+                written = true;
+            }
         }
     }
     m_quiet = false;
-    edited();
+    // A box left as it was holds m_text already: nothing changed, no Change.
+    if (written)
+        edited();
     m_setting = wasSetting;
 }
 

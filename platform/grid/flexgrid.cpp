@@ -203,7 +203,15 @@ void FlexGrid::setFormatString(const QString &format)
     setCols(int(cols.size()));
     if (m_fixedRows < 1) setFixedRows(1);
     if (Rows() < 1) setRows(1);
-    const QFontMetrics fm(m_view->font());
+    // A screen sets its grids' headings at each load: the same headings in the same font are not
+    // laid out again to be measured.
+    const QFont font = m_view->font();
+    const bool measured = format == m_measuredFormat && font == m_measuredFont && m_measuredPx.size() == size_t(cols.size());
+    if (!measured) {
+        m_measuredFormat.clear();
+        m_measuredPx.assign(size_t(cols.size()), 0);
+    }
+    const QFontMetrics fm(font);
     for (int c = 0; c < int(cols.size()); ++c) {
         QString t = cols.at(c);
         int align = -1;
@@ -213,8 +221,14 @@ void FlexGrid::setFormatString(const QString &format)
         if (align >= 0) t.remove(0, 1);
         m_rows[0].cells[c] = t;
         if (align >= 0) m_columns[c].align = align;
-        m_columns[c].width = fromShownPx(fm.horizontalAdvance(t) + 10);
+        if (!measured)
+            m_measuredPx[size_t(c)] = fm.horizontalAdvance(t) + 10;
+        m_columns[c].width = fromShownPx(m_measuredPx[size_t(c)]);
         m_columns[c].hidden = false;
+    }
+    if (!measured) {
+        m_measuredFormat = format;
+        m_measuredFont = font;
     }
     structureChanged();
 }

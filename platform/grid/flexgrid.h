@@ -9,6 +9,7 @@
 
 #include "platform/forms/control.h"
 
+#include <QFont>
 #include <QPixmap>
 #include <QStringList>
 
@@ -257,6 +258,10 @@ private:
     std::vector<Column> m_columns;
     QPixmap m_wallPaper;
     QString m_formatString, m_scrollTip;
+    // The headings' widths in pixels as last measured, with the text and font they were measured in.
+    QString m_measuredFormat;
+    QFont m_measuredFont;
+    std::vector<int> m_measuredPx;
     std::uint32_t m_gridBack = 0xFFFFFF, m_fixedBack = 0x8000000F, m_selBack = 0x8000000D, m_gridLines = 0xC0C0C0;
     int m_cols = 0, m_fixedRows = 1, m_fixedCols = 1;
     int m_row = 1, m_col = 1, m_rowSel = 1, m_colSel = 1;

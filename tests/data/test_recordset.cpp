@@ -171,6 +171,32 @@ TEST_F(RecordsetTest, JoinReadsDuplicateNamesByTable)
     EXPECT_EQ(errorNumber([&] { rs.AddNew(); }), data::NotUpdatable);
 }
 
+// The second read of a statement takes its columns from the first: the same names in order, a
+// shared name shown with its table, and a one-table read still writing back.
+TEST_F(RecordsetTest, EachReadOfAStatementNamesAndWritesItsColumnsAsTheFirst)
+{
+    data::createFromScript(db, QStringLiteral("CREATE TABLE Party (code INTEGER, name TEXT(20));"));
+    db.execute(QStringLiteral("INSERT INTO Party VALUES (7, 'Acme')"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty) VALUES (7, 'bolt', 1)"));
+    const QStringList joined{"Item.code", "Item.name", "qty", "amount", "made", "active", "note", "Add", "kind",
+                             "Party.code", "Party.name"};
+    for (int read = 1; read <= 3; ++read) {
+        Recordset both(db, QStringLiteral("SELECT * FROM Item, Party WHERE Item.code = Party.code"));
+        EXPECT_EQ(both.fieldNames(), joined) << read;
+        for (int i = 0; i < both.fieldCount(); ++i)
+            EXPECT_EQ(both.fieldName(i), joined.at(i)) << read;
+        EXPECT_EQ(both.value("party.NAME").toString(), "Acme") << read;
+        EXPECT_EQ(both.value("name").toString(), "bolt") << read;
+
+        Recordset item(db, QStringLiteral("SELECT code, qty FROM Item WHERE code = 7"));
+        EXPECT_EQ(item.fieldNames(), QStringList({"code", "qty"})) << read;
+        ASSERT_TRUE(item.isUpdatable()) << read;
+        item.setValue("QTY", read * 10);
+        item.Update();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT qty FROM Item WHERE code = 7")).toDouble(), read * 10) << read;
+    }
+}
+
 TEST_F(RecordsetTest, AddNewConvertsAsTheColumnsAskAndKeepsDefaults)
 {
     Recordset rs(db, QStringLiteral("SELECT * FROM Item WHERE 1=0"));
