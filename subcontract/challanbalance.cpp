@@ -69,7 +69,11 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
     // one join of the keys (one row for each, in the keys' order) with the order lines: a part of
     // its own for each key was planned again for each on a server. The keys' first, empty part
     // gives their columns the order tables' types, which a server then types the values by (a
-    // code a whole number, an order number compared without letter case).
+    // code a whole number, an order number compared without letter case). `CROSS JOIN` keeps the
+    // keys outermost, then the order by its number, then its line by entry and serial: a file
+    // without statistics took the typing part for a large table and scanned every order line
+    // against the keys. The date is compared through coalesce so that a file without statistics
+    // does not take the date's index, which every order of a day shares, for the number's.
     constexpr std::size_t KeysPerStatement = 100;
     std::vector<std::pair<std::int32_t, std::vector<double>>> byOrder;
     for (std::size_t first = 0; first < lines.size(); first += KeysPerStatement) {
@@ -84,10 +88,11 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
         }
         data::Recordset orders(cn, QStringLiteral("WITH sought (k, item, pono, srno, party, podate) AS (") + keys +
                                        QStringLiteral(") SELECT DISTINCT sought.k, h.entryno FROM sought "
-                                                      "JOIN PODetail l ON l.productcode=sought.item AND l.PONO=sought.pono AND "
-                                                      "l.SRNO=sought.srno AND l.custcode=sought.party "
-                                                      "JOIN POHeader h ON h.entryno=l.entryno AND h.PONo=l.PONO AND "
-                                                      "h.potype='IPO' AND h.PoDate=sought.podate ORDER BY 1, 2"),
+                                                      "CROSS JOIN POHeader h ON h.PONo=sought.pono AND h.potype='IPO' AND "
+                                                      "coalesce(h.PoDate, NULL)=sought.podate "
+                                                      "CROSS JOIN PODetail l ON l.entryno=h.entryno AND l.PONO=h.PONo AND "
+                                                      "l.productcode=sought.item AND l.SRNO=sought.srno AND "
+                                                      "l.custcode=sought.party ORDER BY 1, 2"),
                                params);
         for (; !orders.EOF(); orders.MoveNext()) {
             const OrderLineKey &k = lines[std::size_t(orders.value(0).toDoubleOr(0))];

@@ -128,8 +128,9 @@ void BM_SaveOutwardChallan(benchmark::State &state)
 }
 BENCHMARK(BM_SaveOutwardChallan)->Unit(benchmark::kMillisecond);
 
-// The statements of that save on the raw API: one transaction of the head, the lines, each line's
-// pending from the inward notes and the balance of each order line from the challans.
+// The statements of that save on the raw API: one transaction of the head, the order lines the
+// stored lines named, the lines, each line's pending from the inward notes, the order of each line
+// found by its keys and the balance of each order line from the challans.
 void BM_SaveOutwardChallanRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
@@ -139,6 +140,8 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
                        "chptcode=?, Filltype='FG', Total=?, entrytype='Outward', invtype='CO', clientcode=3, remark=?, "
                        "challanno=?, txtnoofbox=?, txttransport=?, dtpcrday=?, note=?, acno=?, ledgercode=?, usercode=1 "
                        "where ENTRYNO=?");
+    Statement named(db, "select productcode, pono, POSRNO, podate from InvDtl where ENTRYNO=? and chlnno=? and "
+                        "trim(ifnull(pono,''))<>''");
     Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
     Statement line(db, "insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, Quantity, UnitCode, processcode, Rate, "
                        "Amount, pono, podate, rem, BalQty, outwardpending, productcode) "
@@ -150,7 +153,10 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
     Statement sent(db, "select ifnull(sum(d.quantity),0) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
                        "h.chlnno=d.chlnno where h.entrytype='Outward' and h.PARTYCODE=? and d.Productcode=? and d.pono=? "
                        "and d.POSRNO=? and d.podate=?");
-    Statement balance(db, "update PODetail set BalQty=100-?, rem=? where entryno=1 and SRNO=?");
+    Statement orderOf(db, "select h.entryno from PODetail l join POHeader h on h.entryno=l.entryno and h.PONo=l.PONO "
+                          "and h.potype='IPO' where l.productcode=? and l.PONO=? and l.SRNO=? and l.custcode=? and "
+                          "h.PoDate=?");
+    Statement balance(db, "update PODetail set BalQty=100-?, rem=? where entryno=? and SRNO=?");
     Statement markItem(db, "update ProductMaster set STOCKREM='Y' where Productcode=?");
     Statement opening(db, "select count(*) from opparty where Productcode=? and PARTYCODE=? and ENTRYdt=?");
     Statement markOpening(db, "update opparty set STOCKREM='Y' where Productcode=? and PARTYCODE=? and ENTRYdt=?");
@@ -163,6 +169,10 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
             .text(5, "").text(6, "0").text(7, "Returnable Challan").integer(8, 0).real(9, 1000).text(10, "")
             .text(11, "").real(12, 0).text(13, "").text(14, date).text(15, "").integer(16, 1).integer(17, 0)
             .integer(18, SavedEntry).run();
+        named.integer(1, SavedEntry).real(2, SavedNumber);
+        while (named.row())
+            ;
+        named.done();
         dropLines.integer(1, SavedEntry).run();
         for (int s = 1; s <= SavedLines; ++s) {
             const int it = 1 + s % Items;
@@ -182,7 +192,9 @@ void BM_SaveOutwardChallanRaw(benchmark::State &state)
                 .integer(5, s).run();
             sent.integer(1, SavedParty).integer(2, it).text(3, orderNo(0)).real(4, s).text(5, podate);
             const double out = sent.number();
-            balance.real(1, out).text(2, 100 - out > 0 ? "N" : "Y").integer(3, s).run();
+            orderOf.integer(1, it).text(2, orderNo(0)).real(3, s).integer(4, SavedParty).text(5, podate);
+            const double order = orderOf.number();
+            balance.real(1, out).text(2, 100 - out > 0 ? "N" : "Y").real(3, order).integer(4, s).run();
         }
         benchraw::exec(db, "COMMIT");
     }
