@@ -183,30 +183,23 @@ void frmMaterialReceipt::writeLines(data::Connection &cn, const rt::Variant &hea
     const Receipt &r = *m_saving;
     const double number = m_takenNumber;
     cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
-    // The lines a hundred to a statement, then each key's pending returns once and the stock marks
-    // once: a server answers each statement in a round trip of its own. A key's recompute rewrites
-    // every line of it, so once after all its lines leaves what once after each line left.
-    constexpr std::size_t LinesPerInsert = 100;
-    for (std::size_t first = 0; first < r.lines.size(); first += LinesPerInsert) {
-        QString sql = QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, invtypei, chlndti, billnoi, billdatei, srno, "
-                                     "productcode, Description1, Quantity, outwardpending, BalQty, rem, okqty, Rate, Amount, "
-                                     "challanno, processcode, size1, mattype, trantype, clientcode) values ");
-        data::Params params;
-        const std::size_t last = std::min(r.lines.size(), first + LinesPerInsert);
-        for (std::size_t i = first; i < last; ++i) {
-            const Line &l = r.lines[i];
-            const int row = l.row;
-            if (i > first)
-                sql += QLatin1Char(',');
-            sql += QLatin1String("(?,?,'MR',?,?,?,?,?,?,?,?,?,'N',?,?,?,?,?,?,'Finish','I',?)");
-            params.insert(params.end(),
-                          {entry, number, r.date, r.challanNo, DTPicker4->date().datePart(), int(i + 1), l.item,
-                           fa->TextMatrix(row, ColDescription), l.quantity, l.quantity, l.quantity, l.weight, l.rate,
-                           l.amount, fa->TextMatrix(row, ColChallan), l.process, fa->TextMatrix(row, ColSize),
-                           run::CompanyCode});
-        }
-        cn.execute(sql, params);
-    }
+    // The lines a few statements in all, then each key's pending returns once and the stock marks
+    // once. A key's recompute rewrites every line of it, so once after all its lines leaves what
+    // once after each line left.
+    data::insertRows(cn,
+                     QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, invtypei, chlndti, billnoi, billdatei, srno, "
+                                    "productcode, Description1, Quantity, outwardpending, BalQty, rem, okqty, Rate, Amount, "
+                                    "challanno, processcode, size1, mattype, trantype, clientcode) values "),
+                     QLatin1String("(?,?,'MR',?,?,?,?,?,?,?,?,?,'N',?,?,?,?,?,?,'Finish','I',?)"), r.lines.size(),
+                     [&](std::size_t i, data::Params &params) {
+                         const Line &l = r.lines[i];
+                         const int row = l.row;
+                         params.insert(params.end(),
+                                       {entry, number, r.date, r.challanNo, DTPicker4->date().datePart(), int(i + 1),
+                                        l.item, fa->TextMatrix(row, ColDescription), l.quantity, l.quantity, l.quantity,
+                                        l.weight, l.rate, l.amount, fa->TextMatrix(row, ColChallan), l.process,
+                                        fa->TextMatrix(row, ColSize), run::CompanyCode});
+                     });
     std::vector<jobwork::ReceiptLineKey> keys;
     std::vector<std::int32_t> items;
     for (const Line &l : r.lines) {

@@ -306,27 +306,20 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
             }
         }
     }
-    // A hundred lines to an INSERT: a server answers each statement in a round trip of its own.
-    constexpr size_t LinesPerInsert = 100;
     std::map<std::int32_t, std::vector<std::int32_t>> usedByParty;
-    for (size_t first = 0; first < filled.size(); first += LinesPerInsert) {
-        const size_t last = std::min(filled.size(), first + LinesPerInsert);
-        QString sql = QStringLiteral("insert into wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, "
-                                     "stock, rate, amount, SCRAP, SCRAPQTY, ITEMCODE, clientcode, partycode) values ");
-        data::Params params;
-        for (size_t i = first; i < last; ++i) {
-            const WipLine &l = *filled[i];
-            const std::int32_t m = materials[i];
-            const std::int32_t lineParty = rt::Trim(l.partyName).isEmpty() ? party : partyCode(cn, l.partyName);
-            if (i > first)
-                sql += QLatin1Char(',');
-            sql += QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-            params.insert(params.end(), {int(i + 1), entryNo, m, rt::Trim(l.unit), l.bomQty, l.consumes, l.stock, l.rate,
-                                         l.amount, l.scrap, l.scrapQty, product, run::CompanyCode, lineParty});
-            usedByParty[lineParty].push_back(m);
-        }
-        cn.execute(sql, params);
-    }
+    data::insertRows(cn,
+                     QStringLiteral("insert into wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, "
+                                    "stock, rate, amount, SCRAP, SCRAPQTY, ITEMCODE, clientcode, partycode) values "),
+                     QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), filled.size(),
+                     [&](std::size_t i, data::Params &params) {
+                         const WipLine &l = *filled[i];
+                         const std::int32_t m = materials[i];
+                         const std::int32_t lineParty = rt::Trim(l.partyName).isEmpty() ? party : partyCode(cn, l.partyName);
+                         params.insert(params.end(), {int(i + 1), entryNo, m, rt::Trim(l.unit), l.bomQty, l.consumes,
+                                                      l.stock, l.rate, l.amount, l.scrap, l.scrapQty, product,
+                                                      run::CompanyCode, lineParty});
+                         usedByParty[lineParty].push_back(m);
+                     });
     for (const auto &[lineParty, items] : usedByParty)
         EnsurePartyOpeningStock(items, lineParty);
     t.commit();

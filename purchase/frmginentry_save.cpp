@@ -226,26 +226,19 @@ void frmGINEntry::writeLines(data::Connection &cn, const rt::Variant &headKey)
     // The order lines the note quoted before and quotes now are both worked out again.
     std::vector<purchase::OrderLineKey> quoted = purchase::OrderLinesOfNote(cn, entry);
     cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entry});
-    // The lines a hundred to a statement: a server answers each statement in a round trip of its own.
-    constexpr std::size_t LinesPerInsert = 100;
-    for (std::size_t first = 0; first < n.lines.size(); first += LinesPerInsert) {
-        QString sql = QStringLiteral("insert into GINdetl (entryno,ginno,srno,materialcode,description1,unitcode,inwqty,"
-                                     "rejectedqty,okqty,pendingqi,PURCHASEBAL,PoQty,Rate,BalQty,Size1,pono,podate,POSRNO,"
-                                     "amount,clientcode,REM) values ");
-        data::Params params;
-        const std::size_t last = std::min(n.lines.size(), first + LinesPerInsert);
-        for (std::size_t i = first; i < last; ++i) {
-            const Line &l = n.lines[i];
-            if (i > first)
-                sql += QLatin1Char(',');
-            sql += QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-            params.insert(params.end(),
-                          {entry, m_takenNumber, int(i + 1), l.item, l.description, l.unit, l.received, l.rejected,
-                           l.accepted, l.accepted, l.rem == QLatin1String("N") ? l.accepted : 0.0, l.poQty, l.rate,
-                           l.balance, l.size, l.orderNo, l.orderDate, l.poSrNo, l.amount, run::CompanyCode, l.rem});
-        }
-        cn.execute(sql, params);
-    }
+    data::insertRows(cn,
+                     QStringLiteral("insert into GINdetl (entryno,ginno,srno,materialcode,description1,unitcode,inwqty,"
+                                    "rejectedqty,okqty,pendingqi,PURCHASEBAL,PoQty,Rate,BalQty,Size1,pono,podate,POSRNO,"
+                                    "amount,clientcode,REM) values "),
+                     QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), n.lines.size(),
+                     [&](std::size_t i, data::Params &params) {
+                         const Line &l = n.lines[i];
+                         params.insert(params.end(),
+                                       {entry, m_takenNumber, int(i + 1), l.item, l.description, l.unit, l.received,
+                                        l.rejected, l.accepted, l.accepted, l.rem == QLatin1String("N") ? l.accepted : 0.0,
+                                        l.poQty, l.rate, l.balance, l.size, l.orderNo, l.orderDate, l.poSrNo, l.amount,
+                                        run::CompanyCode, l.rem});
+                     });
     for (const purchase::OrderLineKey &k : purchase::OrderLinesOfNote(cn, entry))
         quoted.push_back(k);
     purchase::RecomputeOrderLines(cn, quoted);

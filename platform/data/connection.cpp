@@ -566,6 +566,25 @@ void Connection::attach(const QString &file, const QString &schemaName)
     executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;").arg(s));
 }
 
+void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::size_t count,
+                const std::function<void(std::size_t, Params &)> &values)
+{
+    constexpr std::size_t RowsPerInsert = 100;
+    for (std::size_t first = 0; first < count; first += RowsPerInsert) {
+        const std::size_t last = std::min(count, first + RowsPerInsert);
+        QString sql = head;
+        sql.reserve(head.size() + qsizetype((last - first) * (marks.size() + 1)));
+        Params params;
+        for (std::size_t i = first; i < last; ++i) {
+            if (i > first)
+                sql += QLatin1Char(',');
+            sql += marks;
+            values(i, params);
+        }
+        cn.execute(sql, params);
+    }
+}
+
 long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();

@@ -93,6 +93,12 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Writes `count` rows with an INSERT of up to a hundred rows each: `head` is the statement up to
+// and including VALUES, `marks` one row's bracket of placeholders, and `values(i, params)` appends
+// row i's values. A server answers each statement in a round trip of its own.
+void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::size_t count,
+                const std::function<void(std::size_t, Params &)> &values);
+
 // A database file's place on a database server: the server's connection text with the search
 // path set to the file's schema, named as the file is without its folder and extension, in lower
 // case ("/base/ERPdata2008.mdb" on "host=db dbname=tavrin" is the schema erpdata2008 there).
