@@ -220,7 +220,22 @@ void frminventryitem::partyitemsum()
         const auto it = m.find(item);
         return it == m.end() ? Flow{} : it->second;
     };
-    // The rows go to this connection's TEMP table; one transaction spares a commit per row.
+    // The rows go to this connection's TEMP table; one transaction spares a commit per row, and
+    // many rows a statement spare a server's round trips (a row a statement was most of the time).
+    constexpr std::size_t RowsPerInsert = 100;
+    const rt::Variant partyValue(party);
+    data::Params params;
+    QString values;
+    const auto flush = [&] {
+        if (params.empty())
+            return;
+        db.execute(QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a131, a101, a111, a121) "
+                                  "values ") +
+                       values,
+                   params);
+        params.clear();
+        values.clear();
+    };
     const bool own = !db.inTransaction();
     if (own)
         db.execute(QStringLiteral("begin"));
@@ -230,15 +245,28 @@ void frminventryitem::partyitemsum()
             const Flow b = flowOf(before, item), p = flowOf(period, item);
             const double opening = (y == year.end() ? 0.0 : y->second) + b.issued - b.received;
             const double closing = rt::Round(opening + p.issued - p.received, 3);
-            db.execute(QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a29, a30, a131, a101, a111, "
-                                      "a121) values (?1, ?2, coalesce((select trim(PartNo) from ProductMaster where "
-                                      "ProductCode=?1 order by rowid limit 1),''), coalesce((select trim(Description) "
-                                      "from ProductMaster where ProductCode=?1 order by rowid limit 1),''), ?3, ?4, ?5, "
-                                      "?6)"),
-                       {item, party, opening, p.received, p.issued, closing});
+            if (params.empty())
+                params.push_back(partyValue);
+            if (!values.isEmpty())
+                values += QLatin1Char(',');
+            values += QStringLiteral("(?%1, ?1, ?%2, ?%3, ?%4, ?%5)")
+                          .arg(params.size() + 1)
+                          .arg(params.size() + 2)
+                          .arg(params.size() + 3)
+                          .arg(params.size() + 4)
+                          .arg(params.size() + 5);
+            params.insert(params.end(), {item, opening, p.received, p.issued, closing});
+            if (params.size() > RowsPerInsert * 5)
+                flush();
             if (ProgressBar1->Value() < 3000)
                 ProgressBar1->setValue(ProgressBar1->Value() + 25);
         }
+        flush();
+        // The names in one statement: a server plans a subquery a row once, not a statement a row.
+        db.execute(QStringLiteral("update tmpcommenVENDER set a29=coalesce((select trim(PartNo) from ProductMaster where "
+                                  "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),''), "
+                                  "a30=coalesce((select trim(Description) from ProductMaster where "
+                                  "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),'')"));
         if (own)
             db.execute(QStringLiteral("commit"));
     } catch (...) {

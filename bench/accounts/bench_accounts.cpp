@@ -1,7 +1,7 @@
 // A company file of 500,000 ledger lines (125,000 documents of four lines, 500 ledgers, one
 // year): the journal voucher's two number reads (next entry number over every line, next
 // journal number over the journal lines) and a ledger's balance over the year, each beside the
-// same statements on the raw SQLite API. The journal voucher proposes its numbers on "ADD",
+// same statements on the raw engine (SQLite, or libpq on the server). The journal voucher proposes its numbers on "ADD",
 // finds the voucher of an entry number when a ledger view opens it and reads its lines, and
 // tests at save whether the typed JV number is free: the reads must stay far below 200 ms.
 
@@ -17,6 +17,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -50,9 +52,8 @@ void fill(sqlite3 *w)
         opening.integer(1, l).real(2, l * 10.0 - 2500).run();
 }
 
-// The raw twins are written for SQLite: the program stays on the file.
 struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill};
     data::Connection &db = run::CompanyConnection();
     sqlite3 *raw = file.raw;
 };
@@ -63,8 +64,19 @@ Company &company()
     return c;
 }
 
+// On a file prepared each call, as it always was; on the server prepared once, as the program
+// keeps its statements (a named statement each call would pile up in the session).
 double rawScalar(sqlite3 *db, const char *sql)
 {
+    if (PGconn *pg = benchraw::serverTwinOf(db)) {
+        static std::map<const char *, std::unique_ptr<benchraw::Query>> prepared;
+        std::unique_ptr<benchraw::Query> &q = prepared[sql];
+        if (!q)
+            q = std::make_unique<benchraw::Query>(db, pg, sql);
+        const double v = q->next() ? q->number(0) : 0;
+        q->done();
+        return v;
+    }
     sqlite3_stmt *s = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
     double v = 0;
@@ -118,34 +130,23 @@ BENCHMARK(BM_JournalVoucherOpen)->Unit(benchmark::kMicrosecond);
 void BM_JournalVoucherOpenRaw(benchmark::State &state)
 {
     Company &c = company();
-    sqlite3_stmt *entry = nullptr, *lines = nullptr, *taken = nullptr;
-    sqlite3_prepare_v2(c.raw, accounts::JournalOfEntrySql, -1, &entry, nullptr);
-    sqlite3_prepare_v2(c.raw,
-                       "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR from account a "
-                       "left join PartyMaster p on p.partycode = a.ledgercode "
-                       "where a.EntryNo = ? and a.chlnno = ? and a.type = 'JV' order by a.SRNO",
-                       -1, &lines, nullptr);
-    sqlite3_prepare_v2(c.raw, accounts::JournalNumberTakenSql, -1, &taken, nullptr);
+    benchraw::Statement entry(c.raw, accounts::JournalOfEntrySql);
+    benchraw::Statement lines(c.raw, "select a.SRNO, a.ledgercode, p.partyname, a.DR, a.CR from account a "
+                                     "left join PartyMaster p on p.partycode = a.ledgercode "
+                                     "where a.EntryNo = ? and a.chlnno = ? and a.type = 'JV' order by a.SRNO");
+    benchraw::Statement taken(c.raw, accounts::JournalNumberTakenSql);
     int count = 0;
     bool free = false;
     for (auto _ : state) {
-        sqlite3_bind_int(entry, 1, JournalEntry);
         count = 0;
-        if (sqlite3_step(entry) == SQLITE_ROW) {
-            sqlite3_bind_int(lines, 1, JournalEntry);
-            sqlite3_bind_int(lines, 2, sqlite3_column_int(entry, 0));
-            while (sqlite3_step(lines) == SQLITE_ROW)
-                ++count;
-            sqlite3_reset(lines);
+        if (entry.integer(1, JournalEntry).row()) {
+            const long long number = static_cast<long long>(entry.columnNumber(0));
+            count = lines.integer(1, JournalEntry).integer(2, number).rows();
         }
-        sqlite3_reset(entry);
-        sqlite3_bind_int(taken, 1, 7);
-        free = sqlite3_step(taken) != SQLITE_ROW;
-        sqlite3_reset(taken);
+        entry.done();
+        free = !taken.integer(1, 7).row();
+        taken.done();
     }
-    sqlite3_finalize(entry);
-    sqlite3_finalize(lines);
-    sqlite3_finalize(taken);
     state.counters["lines"] = count;
     state.counters["free"] = free;
 }
@@ -165,18 +166,13 @@ BENCHMARK(BM_LedgerBalance)->Unit(benchmark::kMicrosecond);
 void BM_LedgerBalanceRaw(benchmark::State &state)
 {
     Company &c = company();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(c.raw, accounts::LedgerBalanceSql, -1, &s, nullptr);
+    benchraw::Statement s(c.raw, accounts::LedgerBalanceSql);
     double closing = 0;
     for (auto _ : state) {
-        sqlite3_bind_int(s, 1, BalanceLedger);
-        sqlite3_bind_text(s, 2, "2008-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(s, 3, "2009-03-31", -1, SQLITE_STATIC);
-        if (sqlite3_step(s) == SQLITE_ROW)
-            closing = sqlite3_column_double(s, 0) + sqlite3_column_double(s, 1) - sqlite3_column_double(s, 2);
-        sqlite3_reset(s);
+        if (s.integer(1, BalanceLedger).text(2, "2008-04-01").text(3, "2009-03-31").row())
+            closing = s.columnNumber(0) + s.columnNumber(1) - s.columnNumber(2);
+        s.done();
     }
-    sqlite3_finalize(s);
     state.counters["closing"] = closing;
 }
 BENCHMARK(BM_LedgerBalanceRaw)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // A company file of 5,000 employees, 2,000 of them of company 3: the employee master's VIEW (the
 // lookup window over the company's employees, opened and painted) and the show of a chosen
 // employee (the row with its department, designation, branch and bank names), each beside one
-// plain SELECT of the same rows on the raw SQLite API. Targets: each under 200 ms.
+// plain SELECT of the same rows on the raw engine (SQLite, or libpq on the server). Targets: each under 200 ms.
 
 #include "bench/screenbench.h"
 #include "common/frmfind.h"
@@ -44,9 +44,8 @@ void fill(sqlite3 *w)
     }
 }
 
-// The raw twins are written for SQLite: the program stays on the file.
 struct Company3 {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill};
     sqlite3 *raw = file.raw;
 };
 
@@ -79,20 +78,16 @@ BENCHMARK(BM_EmployeeView)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_EmployeeViewRaw(benchmark::State &state)
 {
     Company3 &c = company();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE clientcode=?",
-                       -1, &s, nullptr);
+    benchraw::Statement s(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE clientcode=?");
     int listed = 0;
     for (auto _ : state) {
-        sqlite3_bind_int(s, 1, Company);
+        s.integer(1, Company);
         listed = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+        while (s.row()) {
+            benchmark::DoNotOptimize(s.columnText(0));
             ++listed;
         }
-        sqlite3_reset(s);
     }
-    sqlite3_finalize(s);
     state.counters["listed"] = listed;
 }
 BENCHMARK(BM_EmployeeViewRaw)->Unit(benchmark::kMillisecond);
@@ -146,20 +141,13 @@ std::string employeeShowSql()
 void BM_EmployeeShowRaw(benchmark::State &state)
 {
     Company3 &c = company();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(c.raw, employeeShowSql().c_str(), -1, &s, nullptr);
+    benchraw::Statement s(c.raw, employeeShowSql().c_str());
     int n = 0;
     for (auto _ : state) {
         const int empNo = ofCompany(n++);
-        sqlite3_bind_int(s, 1, Company);
-        sqlite3_bind_int(s, 2, empNo);
         // Every column as text, as the show puts each into its box.
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(s); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
-        sqlite3_reset(s);
+        s.integer(1, Company).integer(2, empNo).texts();
     }
-    sqlite3_finalize(s);
 }
 BENCHMARK(BM_EmployeeShowRaw)->Unit(benchmark::kMillisecond);
 

@@ -284,6 +284,8 @@ void BM_VendorSummary(benchmark::State &state)
 }
 BENCHMARK(BM_VendorSummary)->Unit(benchmark::kMillisecond);
 
+// The same rows in the screen's order: items of the party's openings, then of its documents, then
+// of its goods inward, each by code.
 const char *const RawVendorSummary = R"(
 with m(item, r, i) as (
  select d.productcode, case when h.invtype collate nocase in ('CO','EI','LI','SUBCDC','Purchaserejection','DN')
@@ -306,10 +308,12 @@ with m(item, r, i) as (
  select h.productcode, h.productqty, 0 from wipHeader h
   where h.partycode=?1 and h.EntryDate between ?2 and ?3 and h.type='WIP' collate nocase
 ),
-items(item) as (select Productcode from opparty where PARTYCODE=?1
-  union select d.productcode from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO where h.partycode=?1 and h.invtype<>'IS'
-  union select d.materialcode from GINHead h join GINdetl d on d.entryno=h.entryno and d.ginno=h.Ginno
+listed(item, k) as (select Productcode, 1 from opparty where PARTYCODE=?1
+  union select d.productcode, 2 from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO
+         where h.partycode=?1 and coalesce(h.invtype,'')<>'IS' collate nocase
+  union select d.materialcode, 3 from GINHead h join GINdetl d on d.entryno=h.entryno and d.ginno=h.Ginno
          where h.supCode=?1 and h.Gindate between ?2 and ?3),
+items(item, k) as (select item, min(k) from listed where item is not null group by item),
 t(item, r, i) as (select item, sum(r), sum(i) from m group by item)
 select coalesce(p.PartNo,''), coalesce(p.Description,''), coalesce(o.OPQTY,0), coalesce(t.r,0), coalesce(t.i,0),
        round(coalesce(o.OPQTY,0)+coalesce(t.i,0)-coalesce(t.r,0), 3) c
@@ -318,6 +322,7 @@ select coalesce(p.PartNo,''), coalesce(p.Description,''), coalesce(o.OPQTY,0), c
   left join t on t.item=x.item
  where (coalesce(o.OPQTY,0)<>0 or coalesce(t.r,0)<>0 or coalesce(t.i,0)<>0)
    and round(coalesce(o.OPQTY,0)+coalesce(t.i,0)-coalesce(t.r,0), 3)<>0
+ order by x.k, x.item
 )";
 
 void BM_VendorSummaryRaw(benchmark::State &state)

@@ -622,17 +622,26 @@ void Form::Move(double left, double top, double width, double height)
 
 void Form::requireLastingSlot(const void *slot, const QString &name)
 {
-    bool onStack = false;
-    pthread_attr_t attr;
-    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        void *low = nullptr;
+    // The thread's stack, asked once: on the main thread the C library reads and parses the
+    // process's whole memory map to answer, which cost a window's opening most of its time when
+    // asked for each of its controls.
+    struct Stack {
+        const char *begin = nullptr;
         size_t size = 0;
-        pthread_attr_getstack(&attr, &low, &size);
-        pthread_attr_destroy(&attr);
-        const auto *p = static_cast<const char *>(slot);
-        const auto *begin = static_cast<const char *>(low);
-        onStack = p >= begin && p < begin + size;
-    }
+    };
+    static thread_local const Stack stack = [] {
+        Stack s;
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            void *low = nullptr;
+            pthread_attr_getstack(&attr, &low, &s.size);
+            pthread_attr_destroy(&attr);
+            s.begin = static_cast<const char *>(low);
+        }
+        return s;
+    }();
+    const auto *p = static_cast<const char *>(slot);
+    bool onStack = stack.begin && p >= stack.begin && p < stack.begin + stack.size;
 #ifdef TAVRIN_ASAN
     // With stack-use-after-return detection the sanitizer moves locals into frames of its own.
     if (void *fake = __asan_get_current_fake_stack())

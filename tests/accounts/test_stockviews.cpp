@@ -470,6 +470,33 @@ TEST_F(VendorMovementTest, ThePartysSummaryRowIsItsMovementsClosing)
     }
 }
 
+// More items than one statement of the build writes: every row in the party's item order, each
+// with its own name and figures across the statements' seams.
+TEST_F(StockViewsTest, VendorSummaryOfManyItemsKeepsEachRowsFigures)
+{
+    for (int code = 1001; code <= 1230; ++code) {
+        const QByteArray n = QByteArray::number(code);
+        item(code, ("P-" + n).constData(), ("ITEM " + n).constData(), 1);
+        partyOpening(code, "2008-04-01", code - 1000);
+    }
+    document(1, "Outward", "CO", 1, "2008-06-03", Vendor, 1101, 4);
+    document(2, "Purchase", "SupPurchase", 2, "2008-06-04", Vendor, 1230, 6);
+    frminventryitem &f = stock();
+    ::run::PickedItemCode = 0;
+    preview(&frminventryitem::optparty, QStringLiteral("Kiran Works"), June1, June30);
+    const QStringList rows = gridRows(f, 6);
+    ASSERT_EQ(rows.size(), 230);
+    const std::pair<int, const char *> expected[] = {{0, "P-1001|ITEM 1001|1|0|0|1"},
+                                                     {99, "P-1100|ITEM 1100|100|0|0|100"},
+                                                     {100, "P-1101|ITEM 1101|101|0|4|105"},
+                                                     {101, "P-1102|ITEM 1102|102|0|0|102"},
+                                                     {200, "P-1201|ITEM 1201|201|0|0|201"},
+                                                     {229, "P-1230|ITEM 1230|230|6|0|224"}};
+    for (const auto &[row, text] : expected)
+        EXPECT_EQ(rows.at(row), QLatin1String(text)) << row;
+    EXPECT_EQ(quantities(f), "26565 06.00 04.00 26563.00");
+}
+
 TEST_F(StockViewsTest, VendorSummaryOpeningFlowsPruningAndPrint)
 {
     item(311, "A-1", "OPENED", 1);
