@@ -60,6 +60,12 @@ QString FindQuery::statement(const QString &orderBy) const { return m_sql + QStr
 int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn, const QString &sql,
                  const data::Params &params)
 {
+    return FillFindList(list, count, cn, sql, params, FindListCells{});
+}
+
+int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn, const QString &sql,
+                 const data::Params &params, const FindListCells &cells)
+{
     data::Recordset rs(cn, sql, params);
     // The rows are read whole when the statement opens: the list takes as many rows at once and
     // each cell its text in place, with no row of texts built first.
@@ -69,10 +75,20 @@ int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &cn
     list.setRedraw(false);
     list.setRows(fixed);
     list.setRows(fixed + found);
+    std::vector<char> day(size_t(std::max(columns, 0)), 0);
+    for (int c : cells.dayColumns)
+        if (c >= 0 && c < columns)
+            day[size_t(c)] = 1;
     for (int r = fixed; !rs.EOF(); rs.MoveNext(), ++r)
         for (int c = 0; c < columns; ++c) {
             const rt::Variant v = rs.value(c);
-            if (!v.isNull())
+            if (v.isNull())
+                continue;
+            if (day[size_t(c)])
+                list.setTextMatrix(r, c, rt::DayText(v.toDate()));
+            else if (cells.trimmed)
+                list.setTextMatrix(r, c, rt::Trim(rt::CStr(v)));
+            else
                 list.setTextMatrix(r, c, rt::CStr(v));
         }
     list.setRedraw(true);

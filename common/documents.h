@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace forms {
 class ComboBox;
@@ -51,6 +52,15 @@ private:
 // "Records Found : " and the number of rows. Errors reach the caller.
 int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &connection, const QString &sql,
                  const data::Params &params);
+
+// How a list writes its cells where it differs from the plain fill: the columns shown as a day
+// only (dd/mm/yyyy, any time dropped) and texts with their outer blanks trimmed.
+struct FindListCells {
+    std::vector<int> dayColumns;
+    bool trimmed = false;
+};
+int FillFindList(grid::FlexGrid &list, forms::Label *count, data::Connection &connection, const QString &sql,
+                 const data::Params &params, const FindListCells &cells);
 
 // The vehicle lookup of the challans and receipts: the distinct non-blank vehicle numbers, the
 // search starting with the key typed. The number chosen, or with no choice what was typed in the

@@ -7,6 +7,7 @@
 #include "accounts/ledgerposting.h"
 #include "common/bookamounts.h"
 #include "common/dataaccess.h"
+#include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
@@ -353,21 +354,8 @@ void frmPurchase::fillGrid()
             add(" and h.chlndt<=?", DTPicker4->date().datePart());
         }
         sql += QStringLiteral(" order by h.chlnno desc, h.ENTRYNO");
-        std::vector<std::array<QString, 10>> rows;
-        data::Recordset rs(run::CompanyConnection(), sql, params);
-        for (; !rs.EOF(); rs.MoveNext()) {
-            std::array<QString, 10> &cells = rows.emplace_back();
-            for (int c = 0; c < 10; ++c)
-                cells[std::size_t(c)] = c == 1 || c == 4 ? dayText(rs.value(c)) : plain(rs.value(c));
-        }
-        MSFlexGrid2->setRedraw(false);
-        MSFlexGrid2->setRows(1);
-        MSFlexGrid2->setRows(1 + int(rows.size()));
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < 10; ++c)
-                MSFlexGrid2->setTextMatrix(int(r) + 1, c, rows[r][std::size_t(c)]);
-        MSFlexGrid2->setRedraw(true);
-        Label13->setCaption(QStringLiteral("Records Found : ") + QString::number(rows.size()));
+        documents::FillFindList(*MSFlexGrid2, Label13, run::CompanyConnection(), sql, params,
+                                {.dayColumns = {1, 4}, .trimmed = true});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -3,6 +3,7 @@
 #include "common/inpututils.h"
 #include "platform/runtime/error.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace sales {
@@ -93,8 +94,27 @@ Dec Dec::fromText(const QString &text)
 
 Dec Dec::fromDouble(double v)
 {
-    // Through its 15-digit decimal text, as the boxes show a stored figure.
-    return fromText(QString::number(v, 'f', 8));
+    // Through its decimal text at 8 places, as the boxes show a stored figure; written and read
+    // here in place, as a shown document takes thousands of them.
+    if (!std::isfinite(v))
+        return {};
+    char text[400];
+    const std::to_chars_result out = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 8);
+    if (out.ec != std::errc())
+        return fromText(QString::number(v, 'f', 8));
+    const char *p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    Wide whole = 0, fraction = 0;
+    for (; p < out.ptr && *p != '.'; ++p)
+        if (whole < Wide(100000000000000000LL) * 1000)   // past 10^20 the sum must not wrap
+            whole = whole * 10 + (*p - '0');
+    if (p < out.ptr)
+        for (++p; p < out.ptr; ++p)
+            fraction = fraction * 10 + (*p - '0');
+    const Wide units = whole * Unit + fraction;   // eight places are units
+    return fromWide(negative ? -units : units);
 }
 
 Dec Dec::rounded(int decimals) const

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace sales;
 
 namespace {
@@ -29,6 +32,27 @@ TEST(InvoiceChain, DecimalReadsAndWritesAsTheBoxesDo)
     EXPECT_EQ(Dec::fromText(QStringLiteral("0.125")).rounded(2).plain(), QStringLiteral("0.12"));
     EXPECT_EQ(Dec::fromText(QStringLiteral("12.5")).rounded(0).plain(), QStringLiteral("12"));
     EXPECT_EQ(Dec::fromText(QStringLiteral("13.5")).rounded(0).plain(), QStringLiteral("14"));
+}
+
+// A stored figure taken as its decimal text at eight places: the binary noise below them drops,
+// the sign and a half unit in the ninth place are kept as the text rounds them.
+TEST(InvoiceChain, DecimalFromAStoredFigure)
+{
+    struct Case {
+        double stored;
+        std::int64_t units;
+    } cases[] = {{0, 0},
+                 {0.1 + 0.2, 30000000},
+                 {1234.5, 123450000000},
+                 {-12.345, -1234500000},
+                 {0.000000004, 0},
+                 {0.000000006, 1},
+                 {-0.000000006, -1},
+                 {99999999.5, 9999999950000000}, {1234.56789012345, 123456789012},
+                 {std::nan(""), 0},
+                 {std::numeric_limits<double>::infinity(), 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(Dec::fromDouble(c.stored).units(), c.units) << c.stored;
 }
 
 TEST(InvoiceChain, AssessableValueInWholeRupeesOnlyWithItsSwitch)
