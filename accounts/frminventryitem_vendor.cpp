@@ -222,46 +222,24 @@ void frminventryitem::partyitemsum()
     };
     // The rows go to this connection's TEMP table; one transaction spares a commit per row, and
     // many rows a statement spare a server's round trips (a row a statement was most of the time).
-    constexpr std::size_t RowsPerInsert = 100;
     const rt::Variant partyValue(party);
-    data::Params params;
-    QString values;
-    const auto flush = [&] {
-        if (params.empty())
-            return;
-        db.execute(QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a131, a101, a111, a121) "
-                                  "values ") +
-                       values,
-                   params);
-        params.clear();
-        values.clear();
-    };
     const bool own = !db.inTransaction();
     if (own)
         db.execute(QStringLiteral("begin"));
     try {
-        for (const std::int32_t item : items) {
-            const auto y = year.find(item);
-            const Flow b = flowOf(before, item), p = flowOf(period, item);
-            const double opening = (y == year.end() ? 0.0 : y->second) + b.issued - b.received;
-            const double closing = rt::Round(opening + p.issued - p.received, 3);
-            if (params.empty())
-                params.push_back(partyValue);
-            if (!values.isEmpty())
-                values += QLatin1Char(',');
-            values += QStringLiteral("(?%1, ?1, ?%2, ?%3, ?%4, ?%5)")
-                          .arg(params.size() + 1)
-                          .arg(params.size() + 2)
-                          .arg(params.size() + 3)
-                          .arg(params.size() + 4)
-                          .arg(params.size() + 5);
-            params.insert(params.end(), {item, opening, p.received, p.issued, closing});
-            if (params.size() > RowsPerInsert * 5)
-                flush();
-            if (ProgressBar1->Value() < 3000)
-                ProgressBar1->setValue(ProgressBar1->Value() + 25);
-        }
-        flush();
+        data::insertRows(db,
+                         QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a131, a101, a111, a121) "
+                                        "values "),
+                         QLatin1String("(?, ?, ?, ?, ?, ?)"), items.size(), [&](std::size_t i, data::Params &params) {
+                             const std::int32_t item = items[i];
+                             const auto y = year.find(item);
+                             const Flow b = flowOf(before, item), p = flowOf(period, item);
+                             const double opening = (y == year.end() ? 0.0 : y->second) + b.issued - b.received;
+                             const double closing = rt::Round(opening + p.issued - p.received, 3);
+                             params.insert(params.end(), {item, partyValue, opening, p.received, p.issued, closing});
+                             if (ProgressBar1->Value() < 3000)
+                                 ProgressBar1->setValue(ProgressBar1->Value() + 25);
+                         });
         // The names in one statement: a server plans a subquery a row once, not a statement a row.
         db.execute(QStringLiteral("update tmpcommenVENDER set a29=coalesce((select trim(PartNo) from ProductMaster where "
                                   "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),''), "
