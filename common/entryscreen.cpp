@@ -486,6 +486,17 @@ bool sameAsciiName(QStringView a, Text b)
     return true;
 }
 
+// The first column of an ASCII name in an index of ASCII names; -1.
+template <class Text>
+qsizetype findIn(const NameIndex &index, const QStringList &names, Text column)
+{
+    const std::size_t mask = index.places.size() - 1;
+    for (std::size_t at = foldedHash(column) & mask; index.places[at] >= 0; at = (at + 1) & mask)
+        if (sameAsciiName(QStringView(names.at(index.places[at])), column))
+            return index.places[at];
+    return -1;
+}
+
 } // namespace
 
 Record::Record(const data::Recordset &current)
@@ -542,13 +553,8 @@ const void *Record::nameIndex() const
 qsizetype Record::indexOf(const QString &column) const
 {
     const auto *index = static_cast<const NameIndex *>(nameIndex());
-    if (index && index->ascii && isAscii(column)) {
-        const std::size_t mask = index->places.size() - 1;
-        for (std::size_t at = foldedHash(QStringView(column)) & mask; index->places[at] >= 0; at = (at + 1) & mask)
-            if (sameAsciiName(QStringView(m_names.at(index->places[at])), QStringView(column)))
-                return index->places[at];
-        return -1;
-    }
+    if (index && index->ascii && isAscii(column))
+        return findIn(*index, m_names, QStringView(column));
     for (qsizetype i = 0; i < m_names.size(); ++i)
         if (sameName(m_names.at(i), column))
             return i;
@@ -561,11 +567,7 @@ qsizetype Record::indexOf(QLatin1StringView column) const
     const auto *index = static_cast<const NameIndex *>(nameIndex());
     if (!index || !index->ascii || !isAscii(column))
         return indexOf(QString(column));
-    const std::size_t mask = index->places.size() - 1;
-    for (std::size_t at = foldedHash(column) & mask; index->places[at] >= 0; at = (at + 1) & mask)
-        if (sameAsciiName(QStringView(m_names.at(index->places[at])), column))
-            return index->places[at];
-    return -1;
+    return findIn(*index, m_names, column);
 }
 
 bool Record::has(const QString &column) const { return indexOf(column) >= 0; }
