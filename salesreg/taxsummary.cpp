@@ -30,8 +30,10 @@ const Side Output{"EI", "h.entrytype = 'Invoice' and h.invtype = 'EI'",
 const Side Input{"SupPurchase", "h.entrytype = 'Purchase'", "d.ENTRYNO = h.ENTRYNO", "RejAmt"};
 
 // Each VAT ledger in the party master's order with its tax, taxable value and subtotal. The
-// bills' two sums are taken for every tax code in one pass over the period's bills each and
-// joined to the ledgers (a sum per ledger read the period's bills again for every ledger).
+// bills' two sums are taken for every tax code in one pass over the period's bills and joined
+// to the ledgers (a sum per ledger read the period's bills again for every ledger; a pass per
+// sum read every head twice). A posting's head is joined, not probed by a subquery per posting
+// (the head's number is unique).
 QString sideSql(const Side &s)
 {
     const QString bills = QString::fromLatin1(s.bills) +
@@ -41,14 +43,13 @@ QString sideSql(const Side &s)
     return QStringLiteral(
                "select ifnull(p.taxname, ''), "
                "(select round(ifnull(sum(ifnull(a.CR, 0)) + sum(ifnull(a.DR, 0)), 0), 2) from account a "
-               "where a.ledgercode = p.partycode and a.type = '%1' and %2 "
-               "and exists (select 1 from InvHead x where x.ENTRYNO = a.ENTRYNO and x.clientcode = ?3)), "
-               "round(ifnull(l.amount, 0), 2), round(ifnull(t.amount, 0), 2) "
+               "join InvHead x on x.ENTRYNO = a.ENTRYNO and x.clientcode = ?3 "
+               "where a.ledgercode = p.partycode and a.type = '%1' and %2), "
+               "round(ifnull(l.amount, 0), 2), round(ifnull(l.subtotal, 0), 2) "
                "from PartyMaster p "
-               "left join (select h.TAXCODE as code, sum(ifnull(d.Amount, 0)) as amount from InvHead h join InvDtl d on %3 "
-               "where %4 group by h.TAXCODE) l on l.code = p.partycode "
-               "left join (select h.TAXCODE as code, sum(ifnull(h.%5, 0)) as amount from InvHead h where %4 "
-               "group by h.TAXCODE) t on t.code = p.partycode "
+               "left join (select h.TAXCODE as code, "
+               "sum((select sum(ifnull(d.Amount, 0)) from InvDtl d where %3)) as amount, "
+               "sum(ifnull(h.%5, 0)) as subtotal from InvHead h where %4 group by h.TAXCODE) l on l.code = p.partycode "
                "where p.VATCST = 'VAT' order by p.rowid")
         .arg(QString::fromLatin1(s.postingType), inPeriod("a.chlndate"), QString::fromLatin1(s.lineJoin), bills,
              QString::fromLatin1(s.subtotal));
