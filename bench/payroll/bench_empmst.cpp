@@ -78,7 +78,8 @@ BENCHMARK(BM_EmployeeView)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_EmployeeViewRaw(benchmark::State &state)
 {
     Company3 &c = company();
-    benchraw::Statement s(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE clientcode=?");
+    // A scan (+), the faster plan for two fifths of the file than the name index.
+    benchraw::Statement s(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE +clientcode=?");
     int listed = 0;
     // Every column the window holds, as text.
     for (auto _ : state)
