@@ -268,7 +268,7 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
                                "(select value from json_each(?3))");
     Statement newOpenings(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) select distinct "
                               "j.value, cast(?1 as integer), ?2, 0, 'Y' from json_each(?3) j where not exists (select 1 "
-                              "from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt=?2)");
+                              "from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=cast(?1 as integer) and o.entrydt=?2)");
     Statement markItems(db, "update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))");
     Statement markLedger(db, "update PartyMaster set STOCKREM='Y' where partycode=?");
     std::string items = "[";

@@ -136,10 +136,10 @@ void BM_SaveInwardNoteRaw(benchmark::State &state)
     Statement account(db, "select acno from AccountHead where ACName=?");
     Statement accepted(db, "select sum(ifnull(TXTACCQTY,0)) from GINHead where inspentryno=? and PRODUCTCODE=? and "
                            "entrytype='INRM'");
-    Statement newOpening(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) select cast(?1 as integer), "
-                             "cast(?2 as integer), ?3, 0, "
-                             "'Y' where not exists (select 1 from opparty where PRODUCTCODE=?1 and PARTYCODE=?2 and "
-                             "entrydt=?3)");
+    // Each use cast: a server types a parameter by its first use.
+    Statement newOpening(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) select cast(?1 as "
+                             "integer), cast(?2 as integer), ?3, 0, 'Y' where not exists (select 1 from opparty where "
+                             "PRODUCTCODE=cast(?1 as integer) and PARTYCODE=cast(?2 as integer) and entrydt=?3)");
     Statement conversion(db, "select entryno from GINHead where mainentryno=? and entrytype='Inward'");
     Statement pending(db, "update InvDtl set outwardpending=?, rem=? where ENTRYNO=? and chlnno=? and srno=?");
     Statement billed(db, "select ifnull(sum(d.Quantity),0) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
