@@ -252,7 +252,9 @@ bool frmPurchase::saverecord()
                 fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(dtpbilldate->date()), QStringLiteral("dd/mm/yyyy")));
             const auto cell = [&](int c) {
                 const double v = NumericValue(fa->TextMatrix(r, c));
-                books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
+                // The line's name made only for the refusal: ten cells a line.
+                if (!books::amountHeld(v))
+                    books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
                 return v;
             };
             const QString posrno = fa->TextMatrix(r, ColPoSrNo);
