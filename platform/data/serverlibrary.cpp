@@ -648,21 +648,25 @@ const char *const kLibrary[] = {
         decimals := coalesce(length(substring(m FROM '\.([#0]*)$')), 0);
         grouped := position(',' IN m) > 0;
         r := pg_catalog.round(tavrin_decimal(v), decimals); -- Format rounds halves away from zero
-        body := to_char(abs(r)::numeric, 'FM999999999999999990' || CASE WHEN decimals > 0 THEN '.' || repeat('0', decimals) ELSE '' END);
+        -- The rounded figure's own text has every digit (no overflow to #) and its decimals; the
+        -- mask's zeros before the point are the least digits of the whole part.
+        body := abs(r)::text;
+        whole := split_part(body, '.', 1);
+        frac := CASE WHEN position('.' IN body) > 0 THEN '.' || split_part(body, '.', 2) ELSE '' END;
+        whole := lpad(whole, greatest(length(whole), length(replace(replace(split_part(m, '.', 1), '#', ''), ',', ''))), '0');
         IF grouped THEN
-            whole := split_part(body, '.', 1);
-            frac := CASE WHEN position('.' IN body) > 0 THEN '.' || split_part(body, '.', 2) ELSE '' END;
             whole := regexp_replace(reverse(regexp_replace(reverse(whole), '([0-9]{3})(?=[0-9])', '\1,', 'g')), '^,', '');
-            body := whole || frac;
         END IF;
+        body := whole || frac;
         IF m ~ '^#' AND body ~ '^0(\.|$)' AND m !~ '0\.' AND m !~ '^0' THEN body := substr(body, 2); END IF;
         RETURN CASE WHEN r < 0 THEN '-' ELSE '' END || body;
     END $$)sql",
-    // A mask of zeros ("0.00", the statements' rounding of an amount) is the same figure from one
-    // to_char, which the server writes into the statement when the mask is a constant.
+    // A mask of zeros ("0.00", the statements' rounding of an amount) is the same figure as the
+    // rounded number's own text, which the server writes into the statement when the mask is a
+    // constant (a to_char picture has a fixed count of digits and writes # past it).
     R"sql(CREATE OR REPLACE FUNCTION format(v double precision, mask text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN mask IN ('0', '0.0', '0.00', '0.000', '0.0000')
-                    THEN to_char(pg_catalog.round(v::numeric, greatest(length(mask) - 2, 0)), 'FM99999999999999999' || mask)
+                    THEN pg_catalog.round(v::numeric, greatest(length(mask) - 2, 0))::text
                     ELSE tavrin_format_number(v, mask) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION now() RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",

@@ -266,6 +266,10 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"format(1e12, '0.00') || '|' || format(7, '0.0000') || '|' || format(-0.00005, '0.0000')", {},
          "1000000000000.00|7.0000|-0.0001"},
         {"format(1.234565, '0.00000') || '|' || format('2.675', '0.00')", {}, "1.23457|2.68"},
+        // every digit of a large figure; the mask's zeros before the point are the least digits written
+        {"format(1e20, '0.00') || '|' || format(-1e20, '#,##0.00') || '|' || format(2.675, '00.00') || '|' || "
+         "format(-2.675, '00.00') || '|' || format(7, '000') || '|' || format(1234.5, '#,##0.00')",
+         {}, "100000000000000000000.00|-100,000,000,000,000,000,000.00|02.68|-02.68|007|1,234.50"},
         // a remainder of numbers with fractions takes both as whole numbers
         {"7.5 % 2", {}, "1"},
         {"-7.5 % 2", {}, "-1"},
