@@ -1,6 +1,6 @@
 // The server engine's translation of 400 statements the program sends (statements.txt, read from
-// a run of the test suite on the server) against a plain scan of the same texts into tokens, in
-// one run; prints the ratio translation / scan.
+// a run of the test suite on the server), and the file engine's readers of the same texts, each
+// against a plain scan of the texts into tokens, in one run; prints the ratios to the scan.
 
 #include "bench/ratioreporter.h"
 #include "platform/data/internal.h"
@@ -44,7 +44,21 @@ void BM_StatementText(benchmark::State &state)
     }
 }
 
-// Only reads each text into its tokens, the least any translation does.
+// What a database file reads of each text: its first keyword, its join words made callable, its
+// form with the row's key for a Recordset.
+void BM_FileStatementText(benchmark::State &state)
+{
+    const QStringList &texts = statements();
+    for (auto _ : state) {
+        qsizetype letters = 0;
+        for (const QString &sql : texts)
+            letters += data::detail::firstKeyword(sql).size() + data::detail::dialectText(sql).size()
+                       + data::detail::withRowid(sql).size();
+        benchmark::DoNotOptimize(letters);
+    }
+}
+
+// Only reads each text into its tokens, the least any reader does.
 void BM_StatementTextRaw(benchmark::State &state)
 {
     const QStringList &texts = statements();
@@ -60,6 +74,7 @@ void BM_StatementTextRaw(benchmark::State &state)
 
 BENCHMARK(BM_StatementText)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_StatementTextRaw)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_FileStatementText)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 } // namespace
 
@@ -70,6 +85,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fprintf(stderr, "translation ratio (server text / token scan): %.2f\n",
                  reporter.ratio("BM_StatementText", "BM_StatementTextRaw"));
+    std::fprintf(stderr, "file readers ratio (file's readers / token scan): %.2f\n",
+                 reporter.ratio("BM_FileStatementText", "BM_StatementTextRaw"));
     benchmark::Shutdown();
     return 0;
 }
