@@ -36,12 +36,21 @@ qsizetype dollarQuoteEnd(const QString &sql, qsizetype i)
 SqlToken sqlToken(const QString &sql, qsizetype i)
 {
     const qsizetype n = sql.size();
+    const auto wordEnd = [&](qsizetype j) {
+        while (j < n && isWordChar(sql.at(j)))
+            ++j;
+        return j;
+    };
     while (i < n) {
         const QChar c = sql.at(i);
-        const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
         if (c.isSpace()) {
             ++i;
-        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            continue;
+        }
+        if (c.isLetter() || c == QLatin1Char('_')) // the most of any text, read first
+            return {SqlToken::Word, i, wordEnd(i + 1)};
+        const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
+        if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
             while (i < n && sql.at(i) != QLatin1Char('\n'))
                 ++i;
         } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
@@ -84,17 +93,13 @@ SqlToken sqlToken(const QString &sql, qsizetype i)
             while (j < n && sql.at(j).isDigit())
                 ++j;
             return {SqlToken::Parameter, i, j};
-        } else if (isWordChar(c)) {
-            qsizetype j = i + 1;
-            while (j < n && isWordChar(sql.at(j)))
-                ++j;
-            return {SqlToken::Word, i, j};
+        } else if (isWordChar(c)) { // a '$' opening no body, or a number that is no digit
+            return {SqlToken::Word, i, wordEnd(i + 1)};
         } else {
-            static const QLatin1String pairs[] = {QLatin1String("||"), QLatin1String("<<"), QLatin1String(">>"),
-                                                  QLatin1String("<="), QLatin1String(">="), QLatin1String("<>"),
-                                                  QLatin1String("!="), QLatin1String("==")};
-            const QStringView two = QStringView(sql).mid(i, 2);
-            const bool pair = two.size() == 2 && std::any_of(std::begin(pairs), std::end(pairs), [&](QLatin1String p) { return two == p; });
+            // || << >> <= >= <> != == read as one.
+            const char16_t a = c.unicode(), b = next.unicode();
+            const bool pair = (a == u'|' && b == u'|') || (a == u'<' && (b == u'<' || b == u'=' || b == u'>'))
+                              || (a == u'>' && (b == u'>' || b == u'=')) || ((a == u'!' || a == u'=') && b == u'=');
             return {SqlToken::Symbol, i, i + (pair ? 2 : 1)};
         }
     }
