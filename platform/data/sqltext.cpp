@@ -33,7 +33,10 @@ qsizetype dollarQuoteEnd(const QString &sql, qsizetype i)
     return close < 0 ? sql.size() : close + tag.size();
 }
 
-SqlToken sqlToken(const QString &sql, qsizetype i)
+namespace {
+
+// Inlined where the readers below step through a text token by token.
+Q_ALWAYS_INLINE SqlToken readToken(const QString &sql, qsizetype i)
 {
     const qsizetype n = sql.size();
     const auto wordEnd = [&](qsizetype j) {
@@ -106,6 +109,10 @@ SqlToken sqlToken(const QString &sql, qsizetype i)
     return {SqlToken::End, n, n};
 }
 
+} // namespace
+
+SqlToken sqlToken(const QString &sql, qsizetype from) { return readToken(sql, from); }
+
 namespace {
 
 // Calls onWord for each bare word and onChar for each other character outside quotes and
@@ -114,7 +121,7 @@ template <typename OnWord, typename OnChar>
 void scan(const QString &sql, OnWord onWord, OnChar onChar)
 {
     int depth = 0;
-    for (SqlToken t = sqlToken(sql, 0); t.kind != SqlToken::End; t = sqlToken(sql, t.end)) {
+    for (SqlToken t = readToken(sql, 0); t.kind != SqlToken::End; t = readToken(sql, t.end)) {
         if (t.kind == SqlToken::Word || t.kind == SqlToken::Quoted || t.kind == SqlToken::Body) {
             // A quoted name or text, or a function's body, counts as a word without letters.
             const bool bare = t.kind == SqlToken::Word;
