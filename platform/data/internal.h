@@ -185,8 +185,26 @@ void registerDialect(Connection::Impl &c);
 void createPlainServerTable(Connection &connection, const QString &sql);
 
 // Statement text helpers (outside quotes, comments and brackets).
+inline bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 // The end of a dollar-quoted text ($$...$$, $tag$...$tag$) beginning at i; -1 when none does.
 qsizetype dollarQuoteEnd(const QString &sql, qsizetype i);
+// One token of a statement's text, [begin, end); blanks and comments lie between tokens.
+struct SqlToken {
+    enum Kind : unsigned char {
+        End,       // the text's end
+        Word,      // a bare word: name, keyword or function
+        Number,    // 12, 1.5, .5, 1e-3
+        Parameter, // ? or ?N
+        Quoted,    // 'text', "name", `name`, [name] (to the text's end when never closed)
+        Body,      // a dollar-quoted body, as a server takes it
+        Symbol     // one character, or one of || << >> <= >= <> != ==
+    };
+    Kind kind;
+    qsizetype begin;
+    qsizetype end;
+};
+// The token at or after `from`.
+SqlToken sqlToken(const QString &sql, qsizetype from);
 QString firstKeyword(const QString &sql);
 // "SELECT <columns>, rowid AS ... FROM <rest>" when the statement reads one table plainly;
 // empty otherwise.

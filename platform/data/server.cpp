@@ -38,8 +38,6 @@ QString primaryText(const PGresult *r)
     return m ? QString::fromUtf8(m) : QString();
 }
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
-
 // The texts of the parameters; null for Null. Numbers keep every digit they have.
 struct Texts {
     std::vector<QByteArray> bytes;
@@ -183,16 +181,10 @@ QString columnAtPosition(const QString &text, int position)
         return {};
     // Texts blanked out, so their commas, brackets and '=' count for nothing.
     QString plain = text;
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        if (plain.at(i) != QLatin1Char('\''))
-            continue;
-        qsizetype j = i + 1;
-        while (j < plain.size() && !(plain.at(j) == QLatin1Char('\'') && (j + 1 >= plain.size() || plain.at(j + 1) != QLatin1Char('\''))))
-            j += plain.at(j) == QLatin1Char('\'') ? 2 : 1;
-        for (qsizetype k = i + 1; k < j && k < plain.size(); ++k)
-            plain[k] = QLatin1Char('x');
-        i = j;
-    }
+    for (SqlToken t = sqlToken(text, 0); t.kind != SqlToken::End; t = sqlToken(text, t.end))
+        if (t.kind == SqlToken::Quoted && text.at(t.begin) == QLatin1Char('\''))
+            for (qsizetype k = t.begin + 1; k < t.end - 1; ++k)
+                plain[k] = QLatin1Char('x');
     static const QRegularExpression insert(QStringLiteral("^\\s*INSERT\\s+INTO\\s+[^(]+\\(([^)]*)\\)\\s*VALUES\\s*"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = insert.match(plain); m.hasMatch()) {
@@ -276,22 +268,29 @@ QString searchPathOf(const QString &connectionText)
     return m.hasMatch() ? m.captured(2).toLower() : QString();
 }
 
-// Where the quote opened at `at` closes (a doubled quote stays inside); the text's size when never.
-qsizetype closingQuote(const QString &sql, qsizetype at)
+// Whether the token is the one-character symbol c.
+bool isSymbol(const QString &sql, const SqlToken &t, char c)
 {
-    const QChar q = sql.at(at);
-    qsizetype j = at + 1;
-    while (j < sql.size()) {
-        if (sql.at(j) == q) {
-            if (j + 1 < sql.size() && sql.at(j + 1) == q) {
-                j += 2;
-                continue;
-            }
-            break;
-        }
-        ++j;
+    return t.kind == SqlToken::Symbol && sql.at(t.begin) == QLatin1Char(c);
+}
+
+// Reads the tokens from `from`, inside a bracket, to the bracket's close; each token at the
+// bracket's own level (inner brackets stepped over whole) goes to `visit`, which returns false to
+// stop. Where the bracket closes; -1 when stopped or never closed.
+template <typename Visit>
+qsizetype bracketClose(const QString &sql, qsizetype from, Visit visit)
+{
+    int depth = 0;
+    for (SqlToken t = sqlToken(sql, from); t.kind != SqlToken::End; t = sqlToken(sql, t.end)) {
+        if (isSymbol(sql, t, '('))
+            ++depth;
+        else if (isSymbol(sql, t, ')')) {
+            if (depth-- == 0)
+                return t.begin;
+        } else if (depth == 0 && !visit(t))
+            return -1;
     }
-    return j;
+    return -1;
 }
 
 // Whether the call whose bracket opens at `open` is printf('%.Nf', x) of one value, as the
@@ -301,67 +300,33 @@ bool fixedPrintf(const QString &sql, qsizetype open)
     static const QRegularExpression format(QStringLiteral("\\G\\(\\s*'%\\.[0-9]{1,2}f'\\s*,"));
     const QRegularExpressionMatch m = format.match(sql, open, QRegularExpression::NormalMatch,
                                                    QRegularExpression::AnchorAtOffsetMatchOption);
-    if (!m.hasMatch())
-        return false;
-    int depth = 0;
-    for (qsizetype j = m.capturedEnd(); j < sql.size(); ++j) {
-        const QChar c = sql.at(j);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            j = closingQuote(sql, j);
-        else if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')') && depth-- == 0)
-            return true;
-        else if (c == QLatin1Char(',') && depth == 0)
-            return false;
-    }
-    return false;
+    return m.hasMatch() && bracketClose(sql, m.capturedEnd(), [&](const SqlToken &t) { return !isSymbol(sql, t, ','); }) >= 0;
 }
 
-QString wordAt(const QString &sql, qsizetype from, qsizetype *end);
+const QLatin1String kTrimWords[] = {QLatin1String("FROM"), QLatin1String("BOTH"), QLatin1String("LEADING"),
+                                    QLatin1String("TRAILING")};
 
 // Whether the call whose bracket opens at `open` has one argument (trim(x), not trim(x, chars)
 // nor the server's trim(BOTH ... FROM x)).
 bool singleArgument(const QString &sql, qsizetype open)
 {
-    int depth = 0;
-    for (qsizetype j = open + 1; j < sql.size(); ++j) {
-        const QChar c = sql.at(j);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            j = closingQuote(sql, j);
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')')) {
-            if (depth-- == 0)
-                return j > open + 1;
-        } else if (depth == 0 && c == QLatin1Char(',')) {
+    const qsizetype close = bracketClose(sql, open + 1, [&](const SqlToken &t) {
+        if (isSymbol(sql, t, ','))
             return false;
-        } else if (isWordChar(c)) {
-            qsizetype e = j;
-            const QString w = wordAt(sql, j, &e);
-            if (depth == 0 && (w == QLatin1String("FROM") || w == QLatin1String("BOTH") || w == QLatin1String("LEADING")
-                               || w == QLatin1String("TRAILING")))
-                return false;
-            j = e - 1;
-        }
-    }
-    return false;
+        if (t.kind != SqlToken::Word)
+            return true;
+        const QStringView w = QStringView(sql).mid(t.begin, t.end - t.begin);
+        return !std::any_of(std::begin(kTrimWords), std::end(kTrimWords),
+                            [&](QLatin1String k) { return w.compare(k, Qt::CaseInsensitive) == 0; });
+    });
+    return close > open + 1;
 }
 
 // Whether the bracket opening at `open` closes at the text's last character (blanks aside).
 bool closesLast(const QString &sql, qsizetype open)
 {
-    int depth = 0;
-    for (qsizetype j = open; j < sql.size(); ++j) {
-        const QChar c = sql.at(j);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            j = closingQuote(sql, j);
-        else if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')') && --depth == 0)
-            return QStringView(sql).mid(j + 1).trimmed().isEmpty();
-    }
-    return false;
+    const qsizetype close = bracketClose(sql, open + 1, [](const SqlToken &) { return true; });
+    return close >= 0 && QStringView(sql).mid(close + 1).trimmed().isEmpty();
 }
 
 // CAST(x AS type) whose bracket opens at `open`, as a file reads it (a text's leading number, 0
@@ -370,77 +335,53 @@ bool closesLast(const QString &sql, qsizetype open)
 // is where the AS before the type starts, `close` the cast's closing bracket.
 const char *castFunction(const QString &sql, qsizetype open, qsizetype *as, qsizetype *close)
 {
-    int depth = 0;
     qsizetype lastAs = -1;
-    const qsizetype size = sql.size();
-    for (qsizetype j = open + 1; j < size; ++j) {
-        const QChar c = sql.at(j);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            j = closingQuote(sql, j);
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype e = sql.indexOf(QLatin1Char(']'), j + 1);
-            if (e < 0)
-                return nullptr;
-            j = e;
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')')) {
-            if (depth-- > 0)
-                continue;
-            if (lastAs < 0)
-                return nullptr;
-            const QString type = sql.mid(lastAs + 2, j - lastAs - 2).simplified().toUpper();
-            const char *function = nullptr;
-            if (type == QLatin1String("REAL") || type == QLatin1String("DOUBLE") || type == QLatin1String("FLOAT")
-                || type == QLatin1String("DOUBLE PRECISION"))
-                function = "tavrin_real";
-            else if (type == QLatin1String("INTEGER") || type == QLatin1String("INT"))
-                function = "tavrin_integer";
-            else if (type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL"))
-                function = "tavrin_numeric";
-            else if (type == QLatin1String("TEXT"))
-                function = "tavrin_text";
-            if (!function)
-                return nullptr;
-            // A parameter used in another place too (?1 cast here and compared with a column there)
-            // takes the function as well; the prepare gives it the cast's type (Server::runOne),
-            // which types it in every place, as the server's cast would.
-            // An amount's text from printf('%.Nf', x) is always a number: the server's own cast
-            // reads it, with no test of the text on each row.
-            if (qstrcmp(function, "tavrin_real") == 0) {
-                static const QRegularExpression printfCall(QStringLiteral("^\\s*printf\\s*\\("),
-                                                           QRegularExpression::CaseInsensitiveOption);
-                const QString operand = sql.mid(open + 1, lastAs - open - 1);
-                const qsizetype call = operand.indexOf(QLatin1Char('('));
-                if (printfCall.match(operand).hasMatch() && fixedPrintf(operand, call) && closesLast(operand, call))
-                    return nullptr;
-            }
-            *as = lastAs;
-            *close = j;
-            return function;
-        } else if (depth == 0 && (c == QLatin1Char('a') || c == QLatin1Char('A')) && j + 1 < size
-                   && (sql.at(j + 1) == QLatin1Char('s') || sql.at(j + 1) == QLatin1Char('S'))
-                   && !isWordChar(sql.at(j - 1)) && (j + 2 >= size || !isWordChar(sql.at(j + 2)))) {
-            lastAs = j;
-        } else if (isWordChar(c)) {
-            while (j + 1 < size && isWordChar(sql.at(j + 1)))
-                ++j;
-        }
+    const qsizetype j = bracketClose(sql, open + 1, [&](const SqlToken &t) {
+        if (t.kind == SqlToken::Word && t.end - t.begin == 2
+            && QStringView(sql).mid(t.begin, 2).compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0)
+            lastAs = t.begin;
+        return true;
+    });
+    if (j < 0 || lastAs < 0)
+        return nullptr;
+    const QString type = sql.mid(lastAs + 2, j - lastAs - 2).simplified().toUpper();
+    const char *function = nullptr;
+    if (type == QLatin1String("REAL") || type == QLatin1String("DOUBLE") || type == QLatin1String("FLOAT")
+        || type == QLatin1String("DOUBLE PRECISION"))
+        function = "tavrin_real";
+    else if (type == QLatin1String("INTEGER") || type == QLatin1String("INT"))
+        function = "tavrin_integer";
+    else if (type == QLatin1String("NUMERIC") || type == QLatin1String("DECIMAL"))
+        function = "tavrin_numeric";
+    else if (type == QLatin1String("TEXT"))
+        function = "tavrin_text";
+    if (!function)
+        return nullptr;
+    // A parameter used in another place too (?1 cast here and compared with a column there)
+    // takes the function as well; the prepare gives it the cast's type (Server::runOne),
+    // which types it in every place, as the server's cast would.
+    // An amount's text from printf('%.Nf', x) is always a number: the server's own cast
+    // reads it, with no test of the text on each row.
+    if (qstrcmp(function, "tavrin_real") == 0) {
+        static const QRegularExpression printfCall(QStringLiteral("^\\s*printf\\s*\\("),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        const QString operand = sql.mid(open + 1, lastAs - open - 1);
+        const qsizetype call = operand.indexOf(QLatin1Char('('));
+        if (printfCall.match(operand).hasMatch() && fixedPrintf(operand, call) && closesLast(operand, call))
+            return nullptr;
     }
-    return nullptr;
+    *as = lastAs;
+    *close = j;
+    return function;
 }
 
 // The word at `from` (blanks skipped), in upper case; `end` is where it stops.
 QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
 {
-    const qsizetype size = sql.size();
-    while (from < size && sql.at(from).isSpace())
-        ++from;
-    qsizetype e = from;
-    while (e < size && isWordChar(sql.at(e)))
-        ++e;
-    *end = e;
-    return sql.mid(from, e - from).toUpper();
+    const SqlToken t = sqlToken(sql, from);
+    const bool word = t.kind == SqlToken::Word || t.kind == SqlToken::Number;
+    *end = word ? t.end : t.begin;
+    return word ? sql.mid(t.begin, t.end - t.begin).toUpper() : QString();
 }
 
 // After CROSS at `at`: JOIN, a table (perhaps schema.table), perhaps AS and a name, then ON.
@@ -469,7 +410,7 @@ bool collatesBinary(const QString &sql, qsizetype after)
     qsizetype e = 0;
     if (wordAt(sql, after, &e) != QLatin1String("BINARY"))
         return false;
-    const QString first = wordAt(sql, 0, &e);
+    const QString first = firstKeyword(sql);
     return first != QLatin1String("CREATE") && first != QLatin1String("ALTER");
 }
 
@@ -501,18 +442,12 @@ QString fixedFormatCasts(const QString &sql)
         if (!m.hasMatch())
             return out;
         // The format call's last argument at its own depth.
-        qsizetype comma = -1, j = m.capturedEnd();
-        for (int depth = 0; j < out.size(); ++j) {
-            const QChar c = out.at(j);
-            if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-                j = closingQuote(out, j);
-            else if (c == QLatin1Char('('))
-                ++depth;
-            else if (c == QLatin1Char(')') && depth-- == 0)
-                break;
-            else if (c == QLatin1Char(',') && depth == 0)
-                comma = j;
-        }
+        qsizetype comma = -1;
+        bracketClose(out, m.capturedEnd(), [&](const SqlToken &t) {
+            if (isSymbol(out, t, ','))
+                comma = t.begin;
+            return true;
+        });
         const QRegularExpressionMatch t = comma < 0 ? QRegularExpressionMatch()
                                                     : tail.match(out, comma, QRegularExpression::NormalMatch,
                                                                  QRegularExpression::AnchorAtOffsetMatchOption);
@@ -541,70 +476,18 @@ QString joinsBoundFirst(const QString &sql)
     };
     std::vector<Token> t;
     t.reserve(size_t(sql.size() / 4));
-    const qsizetype size = sql.size();
-    for (qsizetype i = 0; i < size;) {
-        const QChar c = sql.at(i);
-        const QChar next = i + 1 < size ? sql.at(i + 1) : QChar();
-        if (c.isSpace()) {
-            ++i;
-        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
-            while (i < size && sql.at(i) != QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = j < 0 ? size : j + 2;
-        } else if (c == QLatin1Char('$') && next == QLatin1Char('$')) {
+    for (SqlToken k = sqlToken(sql, 0); k.kind != SqlToken::End; k = sqlToken(sql, k.end)) {
+        Kind kind = Value;
+        if (k.kind == SqlToken::Body)
             return QString(); // a function's body: the server's own dialect
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype j = qMin(closingQuote(sql, i) + 1, size);
-            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
-            i = j;
-        } else if (c == QLatin1Char('[') || c == QLatin1Char('`')) {
-            qsizetype j = sql.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`'), i + 1);
-            j = j < 0 ? size : j + 1;
-            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
-            i = j;
-        } else if (c.isDigit() || (c == QLatin1Char('.') && next.isDigit())) {
-            qsizetype j = i;
-            while (j < size && (sql.at(j).isDigit() || sql.at(j) == QLatin1Char('.')))
-                ++j;
-            if (j < size && (sql.at(j) == QLatin1Char('e') || sql.at(j) == QLatin1Char('E'))) {
-                qsizetype k = j + 1;
-                if (k < size && (sql.at(k) == QLatin1Char('+') || sql.at(k) == QLatin1Char('-')))
-                    ++k;
-                if (k < size && sql.at(k).isDigit()) {
-                    j = k;
-                    while (j < size && sql.at(j).isDigit())
-                        ++j;
-                }
-            }
-            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
-            i = j;
-        } else if (c == QLatin1Char('?')) {
-            qsizetype j = i + 1;
-            while (j < size && sql.at(j).isDigit())
-                ++j;
-            t.push_back({Value, i, j, QStringView(sql).mid(i, j - i)});
-            i = j;
-        } else if (isWordChar(c)) {
-            qsizetype j = i;
-            while (j < size && isWordChar(sql.at(j)))
-                ++j;
-            t.push_back({Word, i, j, QStringView(sql).mid(i, j - i)});
-            i = j;
-        } else if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(',') || c == QLatin1Char('.')) {
-            t.push_back({c == QLatin1Char('(') ? Open : c == QLatin1Char(')') ? Close : c == QLatin1Char(',') ? Comma : Dot,
-                         i, i + 1, QStringView(sql).mid(i, 1)});
-            ++i;
-        } else {
-            static const QLatin1String pairs[] = {QLatin1String("||"), QLatin1String("<<"), QLatin1String(">>"),
-                                                  QLatin1String("<="), QLatin1String(">="), QLatin1String("<>"),
-                                                  QLatin1String("!="), QLatin1String("==")};
-            const QStringView two = QStringView(sql).mid(i, 2);
-            const qsizetype width = std::any_of(std::begin(pairs), std::end(pairs), [&](QLatin1String p) { return two == p; }) ? 2 : 1;
-            t.push_back({Op, i, i + width, QStringView(sql).mid(i, width)});
-            i += width;
+        if (k.kind == SqlToken::Word)
+            kind = Word;
+        else if (k.kind == SqlToken::Symbol) {
+            const QChar c = sql.at(k.begin);
+            kind = c == QLatin1Char('(') ? Open : c == QLatin1Char(')') ? Close : c == QLatin1Char(',') ? Comma
+                 : c == QLatin1Char('.') ? Dot : Op;
         }
+        t.push_back({kind, k.begin, k.end, QStringView(sql).mid(k.begin, k.end - k.begin)});
     }
     static const QLatin1String keywordList[] = {
         QLatin1String("SELECT"), QLatin1String("WHERE"), QLatin1String("AND"), QLatin1String("OR"), QLatin1String("NOT"),
@@ -734,7 +617,7 @@ QString joinsBoundFirst(const QString &sql)
         return QString();
     std::stable_sort(inserts.begin(), inserts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QString out;
-    out.reserve(size + qsizetype(inserts.size()) * 8);
+    out.reserve(sql.size() + qsizetype(inserts.size()) * 8);
     qsizetype at = 0;
     for (const auto &[place, text] : inserts) {
         out += QStringView(sql).mid(at, place - at);
@@ -774,56 +657,46 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     std::vector<std::pair<qsizetype, qsizetype>> casts; // for each open CAST read as a call: its AS and its bracket
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
+        const SqlToken t = sqlToken(sql, i);
+        out += QStringView(sql).mid(i, t.begin - i); // blanks and comments as written
+        i = t.begin;
+        if (t.kind == SqlToken::End)
+            break;
         if (!casts.empty() && i >= casts.back().first) {
             i = casts.back().second; // the type goes; the bracket closes the call
             casts.pop_back();
             continue;
         }
         const QChar c = sql.at(i);
-        if (const qsizetype end = dollarQuoteEnd(sql, i); end > i) {
-            out += sql.mid(i, end - i);
-            i = end;
-        } else if (c == QLatin1Char('"')) {
+        // A bracket right after a word is a server's array, read on as symbols.
+        const bool array = c == QLatin1Char('[') && i > 0 && (isWordChar(sql.at(i - 1)) || sql.at(i - 1) == QLatin1Char(']'));
+        if (t.kind == SqlToken::Body) {
+            out += QStringView(sql).mid(i, t.end - i);
+            i = t.end;
+        } else if (t.kind == SqlToken::Quoted && c == QLatin1Char('"')) {
             // Names are the schema's in lower case, as unquoted names are; a check's name keeps its case.
-            const qsizetype j = closingQuote(sql, i);
-            const QString quoted = sql.mid(i, qMin(j + 1, size) - i);
+            const QString quoted = sql.mid(i, t.end - i);
             out += quoted.startsWith(QLatin1String("\"ck_")) ? quoted : quoted.toLower();
-            i = j + 1;
+            i = t.end;
             prevChar = c;
             lastWord.clear();
-        } else if (c == QLatin1Char('\'')) {
-            const qsizetype j = closingQuote(sql, i);
-            out += sql.mid(i, qMin(j + 1, size) - i);
-            i = j + 1;
+        } else if (t.kind == SqlToken::Quoted && c == QLatin1Char('\'')) {
+            out += QStringView(sql).mid(i, t.end - i);
+            i = t.end;
             prevChar = c;
             lastWord.clear();
-        } else if ((c == QLatin1Char('[') && !(i > 0 && (isWordChar(sql.at(i - 1)) || sql.at(i - 1) == QLatin1Char(']'))))
-                   || c == QLatin1Char('`')) {
-            // [name] quotes a name; a bracket right after a word is a server's array.
+        } else if (t.kind == SqlToken::Quoted && !array) {
+            // [name] and `name` quote a name.
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : QLatin1Char('`');
-            qsizetype j = sql.indexOf(close, i + 1);
-            if (j < 0)
-                j = size;
+            const qsizetype j = t.end > i + 1 && sql.at(t.end - 1) == close ? t.end - 1 : t.end;
             out += QLatin1Char('"') + sql.mid(i + 1, j - i - 1).toLower().replace(QLatin1Char('"'), QLatin1String("\"\""))
                    + QLatin1Char('"');
-            i = j + 1;
+            i = t.end;
             prevChar = QLatin1Char('"');
             lastWord.clear();
-        } else if (c == QLatin1Char('-') && i + 1 < size && sql.at(i + 1) == QLatin1Char('-')) {
-            const qsizetype start = i;
-            while (i < size && sql.at(i) != QLatin1Char('\n'))
-                ++i;
-            out += sql.mid(start, i - start);
-        } else if (c == QLatin1Char('/') && i + 1 < size && sql.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
-            const qsizetype end = j < 0 ? size : j + 2;
-            out += sql.mid(i, end - i);
-            i = end;
-        } else if (c == QLatin1Char('?')) {
+        } else if (t.kind == SqlToken::Parameter) {
             // ? takes the next number; ?NNN names its own, as on a file.
-            qsizetype j = i + 1;
-            while (j < size && sql.at(j).isDigit())
-                ++j;
+            const qsizetype j = t.end;
             if (j > i + 1) {
                 const int number = sql.mid(i + 1, j - i - 1).toInt();
                 out += QLatin1Char('$') + QString::number(number);
@@ -835,12 +708,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             i = j;
             prevChar = c;
             lastWord.clear();
-        } else if (isWordChar(c)) {
+        } else if (t.kind == SqlToken::Word || t.kind == SqlToken::Number) {
             // A word is copied whole, so a '$' inside one is no parameter.
-            const qsizetype start = i;
-            while (i < size && isWordChar(sql.at(i)))
-                ++i;
-            const QString word = sql.mid(start, i - start);
+            const QString word = sql.mid(i, t.end - i);
+            i = t.end;
             qsizetype k = i;
             while (k < size && sql.at(k).isSpace())
                 ++k;
@@ -907,12 +778,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0 && collatesBinary(sql, i))
                 out += QLatin1String("::text COLLATE");
             else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0
-                     && QStringView(sql).mid(i).trimmed().left(6).compare(QLatin1String("nocase"), Qt::CaseInsensitive) == 0
-                     && (sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6 >= size
-                         || !isWordChar(sql.at(sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6)))) {
+                     && wordAt(sql, i, &k) == QLatin1String("NOCASE")) {
                 // Texts compare without letter case already (citext); a number takes no collation.
                 // A text literal is no citext of itself: it becomes one.
-                i = sql.indexOf(QRegularExpression(QStringLiteral("\\S")), i) + 6;
+                i = k;
                 if (prevChar == QLatin1Char('\'') && lastWord.isEmpty())
                     out += QLatin1String("::citext");
                 continue;
@@ -979,10 +848,8 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                         out += QStringLiteral(" AS tavrin_sub%1").arg(++subqueryNames);
                 }
             }
-            if (!c.isSpace()) {
-                prevChar = c;
-                lastWord.clear();
-            }
+            prevChar = c;
+            lastWord.clear();
             ++i;
         }
     }

@@ -1,5 +1,6 @@
-// Reading statement texts just enough to split scripts and to see whether a SELECT reads one
-// table plainly; strings, quoted names, comments and brackets are stepped over.
+// Reading statement texts: one reader of tokens (words, numbers, parameters, texts and quoted
+// names, symbols; blanks and comments stepped over) under every reader of the data layer, and
+// those that split scripts and see whether a SELECT reads one table plainly.
 
 #include "platform/data/internal.h"
 
@@ -15,8 +16,6 @@ struct Word {
     qsizetype end;
     int depth;
 };
-
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
 } // namespace
 
@@ -36,21 +35,34 @@ qsizetype dollarQuoteEnd(const QString &sql, qsizetype i)
 
 namespace {
 
-// Calls onWord for each bare word and onChar for each other character outside quotes and
-// comments, with the bracket depth.
-template <typename OnWord, typename OnChar>
-void scan(const QString &sql, OnWord onWord, OnChar onChar)
+// Inlined where the readers below step through a text token by token.
+Q_ALWAYS_INLINE SqlToken readToken(const QString &sql, qsizetype i)
 {
-    int depth = 0;
     const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n;) {
+    const auto wordEnd = [&](qsizetype j) {
+        while (j < n && isWordChar(sql.at(j)))
+            ++j;
+        return j;
+    };
+    while (i < n) {
         const QChar c = sql.at(i);
-        if (const qsizetype end = dollarQuoteEnd(sql, i); end > i) {
-            onWord(Word{QString(), i, end, depth}); // a function body, as a server takes it
-            i = end;
+        if (c.isSpace()) {
+            ++i;
             continue;
         }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+        if (c.isLetter() || c == QLatin1Char('_')) // the most of any text, read first
+            return {SqlToken::Word, i, wordEnd(i + 1)};
+        const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
+        if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = j < 0 ? n : j + 2;
+        } else if (const qsizetype end = c == QLatin1Char('$') ? dollarQuoteEnd(sql, i) : -1; end > i) {
+            return {SqlToken::Body, i, end};
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            // A doubled quote stays inside; a bracket closes at the first ].
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
             qsizetype j = i + 1;
             while (j < n) {
@@ -63,21 +75,70 @@ void scan(const QString &sql, OnWord onWord, OnChar onChar)
                 }
                 ++j;
             }
-            onWord(Word{QString(), i, qMin(j + 1, n), depth}); // a quoted name or text counts as a word
-            i = j + 1;
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            while (i < n && sql.at(i) != QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            const qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = j < 0 ? n : j + 2;
-        } else if (isWordChar(c)) {
+            return {SqlToken::Quoted, i, qMin(j + 1, n)};
+        } else if (c.isDigit() || (c == QLatin1Char('.') && next.isDigit())) {
             qsizetype j = i;
-            while (j < n && isWordChar(sql.at(j)))
+            while (j < n && (sql.at(j).isDigit() || sql.at(j) == QLatin1Char('.')))
                 ++j;
-            onWord(Word{sql.mid(i, j - i).toUpper(), i, j, depth});
-            i = j;
+            if (j < n && (sql.at(j) == QLatin1Char('e') || sql.at(j) == QLatin1Char('E'))) {
+                qsizetype k = j + 1;
+                if (k < n && (sql.at(k) == QLatin1Char('+') || sql.at(k) == QLatin1Char('-')))
+                    ++k;
+                if (k < n && sql.at(k).isDigit()) {
+                    j = k;
+                    while (j < n && sql.at(j).isDigit())
+                        ++j;
+                }
+            }
+            return {SqlToken::Number, i, j};
+        } else if (c == QLatin1Char('?')) {
+            qsizetype j = i + 1;
+            while (j < n && sql.at(j).isDigit())
+                ++j;
+            return {SqlToken::Parameter, i, j};
+        } else if (isWordChar(c)) { // a '$' opening no body, or a number that is no digit
+            return {SqlToken::Word, i, wordEnd(i + 1)};
         } else {
+            // || << >> <= >= <> != == read as one.
+            const char16_t a = c.unicode(), b = next.unicode();
+            const bool pair = (a == u'|' && b == u'|') || (a == u'<' && (b == u'<' || b == u'=' || b == u'>'))
+                              || (a == u'>' && (b == u'>' || b == u'=')) || ((a == u'!' || a == u'=') && b == u'=');
+            return {SqlToken::Symbol, i, i + (pair ? 2 : 1)};
+        }
+    }
+    return {SqlToken::End, n, n};
+}
+
+} // namespace
+
+SqlToken sqlToken(const QString &sql, qsizetype from) { return readToken(sql, from); }
+
+namespace {
+
+// Calls onWord for each bare word and onChar for each other character outside quotes and
+// comments, with the bracket depth.
+template <typename OnWord, typename OnChar>
+void scan(const QString &sql, OnWord onWord, OnChar onChar)
+{
+    int depth = 0;
+    for (SqlToken t = readToken(sql, 0); t.kind != SqlToken::End; t = readToken(sql, t.end)) {
+        if (t.kind == SqlToken::Word || t.kind == SqlToken::Quoted || t.kind == SqlToken::Body) {
+            // A quoted name or text, or a function's body, counts as a word without letters.
+            const bool bare = t.kind == SqlToken::Word;
+            onWord(Word{bare ? sql.mid(t.begin, t.end - t.begin).toUpper() : QString(), t.begin, t.end, depth});
+            continue;
+        }
+        // A number or parameter reads as its runs of digits and letters (words) and the characters between.
+        for (qsizetype i = t.begin; i < t.end;) {
+            qsizetype j = i;
+            while (t.kind != SqlToken::Symbol && j < t.end && isWordChar(sql.at(j)))
+                ++j;
+            if (j > i) {
+                onWord(Word{sql.mid(i, j - i).toUpper(), i, j, depth});
+                i = j;
+                continue;
+            }
+            const QChar c = sql.at(i);
             if (c == QLatin1Char('('))
                 ++depth;
             else if (c == QLatin1Char(')'))
@@ -261,7 +322,7 @@ bool writtenTable(const QString &sql, QString *schema, QString *table)
          [&](QChar c, qsizetype at, int) {
              if (c == QLatin1Char('.'))
                  dots.push_back(at);
-             else if (!c.isSpace())
+             else
                  stop = true;
          });
     if (words.empty())

@@ -611,4 +611,30 @@ TEST(StatementTextTest, TheFirstKeywordIsTheStatementsFirstBareWord)
         EXPECT_EQ(data::detail::firstKeyword(QString::fromUtf8(c.text)), QString::fromLatin1(c.keyword)) << c.text;
 }
 
+// The tokens a statement reads as, each written as kind:text; the engine's readers see no more.
+TEST(StatementTextTest, AStatementReadsAsWordsNumbersParametersTextsAndSymbols)
+{
+    const struct {
+        const char *text, *tokens;
+    } cases[] = {
+        {"SELECT a.b, 1.5e+3 FROM t", "w:SELECT w:a s:. w:b s:, n:1.5e+3 w:FROM w:t"},
+        {"x-- note\n+?12/* c */||?", "w:x s:+ p:?12 s:|| p:?"},
+        {"'it''s' \"a\"\"b\" [c d] `e`", "q:'it''s' q:\"a\"\"b\" q:[c d] q:`e`"},
+        {"a<=b<>c!=d==e>=f<<g>>h<i", "w:a s:<= w:b s:<> w:c s:!= w:d s:== w:e s:>= w:f s:<< w:g s:>> w:h s:< w:i"},
+        {".5*2E3-1e", "n:.5 s:* n:2E3 s:- n:1 w:e"},
+        {"$1 || $$ a || 1 $$ $t$ x $t$", "w:$1 s:|| b:$$ a || 1 $$ b:$t$ x $t$"},
+        {"'open", "q:'open"},
+        {"   -- only a note", ""},
+    };
+    const char kinds[] = {'e', 'w', 'n', 'p', 'q', 'b', 's'};
+    for (const auto &c : cases) {
+        const QString sql = QString::fromUtf8(c.text);
+        QStringList read;
+        for (data::detail::SqlToken t = data::detail::sqlToken(sql, 0); t.kind != data::detail::SqlToken::End;
+             t = data::detail::sqlToken(sql, t.end))
+            read << QString(QLatin1Char(kinds[t.kind])) + QLatin1Char(':') + sql.mid(t.begin, t.end - t.begin);
+        EXPECT_EQ(read.join(QLatin1Char(' ')), QString::fromUtf8(c.tokens)) << c.text;
+    }
+}
+
 } // namespace
