@@ -242,8 +242,10 @@ void FrmFind::BuildLookupColumns()
 {
     try {
         forms::setMousePointer(forms::vbDefault);
+        std::vector<std::pair<QString, double>> headings;
+        for (int i = 0; i < LookupColumnCount; ++i) headings.emplace_back(LookupCaptions[i], LookupWidths[i]);
+        lstHELP->addColumns(headings);
         for (int i = 0; i < LookupColumnCount; ++i) {
-            lstHELP->addColumn(LookupCaptions[i], LookupWidths[i]);
             const QString caption = rt::Trim(LookupCaptions[i]);
             if (!caption.isEmpty()) {
                 cmbFind->AddItem(caption);

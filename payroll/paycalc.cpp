@@ -152,9 +152,10 @@ std::map<std::int32_t, PayContext> loadPayContexts(data::Connection &cn, std::in
     }
 
     std::map<std::int32_t, PayContext> contexts;
+    // Every employee of the company: read by a scan, not by the name index (+).
     for (data::Recordset rs(cn,
                             QStringLiteral("SELECT EmpNo, Staff, Pf, Esi, pt, cmbOTType, txtadvance, DesignNo FROM "
-                                           "PAYROLLEmpMast WHERE clientcode = ?") + one,
+                                           "PAYROLLEmpMast WHERE +clientcode = ?") + one,
                             params({company}));
          !rs.EOF(); rs.MoveNext()) {
         PayContext c;

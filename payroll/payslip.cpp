@@ -222,7 +222,8 @@ int runMonth(data::Connection &cn, std::int32_t company, const rt::Date &month, 
     QString sql = QStringLiteral("SELECT EmpNo, Bonus, OTRt, Total, txtothded1, txtothded2, txtroom, txtdress, txtothded3");
     for (const char *c : kEmployeeRateColumns)
         sql += QStringLiteral(", ") + QString::fromLatin1(c);
-    sql += QStringLiteral(" FROM PAYROLLEmpMast WHERE clientcode = ? AND ifnull(Lft, '') <> 'Y'");
+    // Every employee of the company: read by a scan, not by the name index (+).
+    sql += QStringLiteral(" FROM PAYROLLEmpMast WHERE +clientcode = ? AND ifnull(Lft, '') <> 'Y'");
     constexpr int Fixed = 9;
     std::map<std::int32_t, std::array<double, Fixed + Components>> cards;
     for (data::Recordset rs(cn, sql, {company}); !rs.EOF(); rs.MoveNext()) {

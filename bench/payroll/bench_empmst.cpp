@@ -78,16 +78,12 @@ BENCHMARK(BM_EmployeeView)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_EmployeeViewRaw(benchmark::State &state)
 {
     Company3 &c = company();
-    benchraw::Statement s(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE clientcode=?");
+    // A scan (+), the faster plan for two fifths of the file than the name index.
+    benchraw::Statement s(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE +clientcode=?");
     int listed = 0;
-    for (auto _ : state) {
-        s.integer(1, Company);
-        listed = 0;
-        while (s.row()) {
-            benchmark::DoNotOptimize(s.columnText(0));
-            ++listed;
-        }
-    }
+    // Every column the window holds, as text.
+    for (auto _ : state)
+        listed = s.integer(1, Company).texts();
     state.counters["listed"] = listed;
 }
 BENCHMARK(BM_EmployeeViewRaw)->Unit(benchmark::kMillisecond);

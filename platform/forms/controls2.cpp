@@ -442,6 +442,17 @@ int ListView::addColumn(const QString &caption, double widthTwips)
     return int(m_model->headers.size());
 }
 
+void ListView::addColumns(const std::vector<std::pair<QString, double>> &columns)
+{
+    if (columns.empty()) return;
+    m_model->reset([&] {
+        for (const auto &[caption, width] : columns) {
+            m_model->headers << caption;
+            m_model->widths.push_back(width);
+        }
+    });
+}
+
 void ListView::clearColumns() { m_model->reset([&] { m_model->headers.clear(); m_model->widths.clear(); }); }
 int ListView::ColumnCount() const { return int(m_model->headers.size()); }
 

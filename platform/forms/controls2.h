@@ -8,6 +8,8 @@
 
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QDateTimeEdit;
 class QCheckBox;
@@ -141,6 +143,8 @@ class ListView : public Control {
 public:
     explicit ListView(QWidget *parent);
     int addColumn(const QString &caption, double widthTwips);   // ColumnHeaders.Add; width 0 hides
+    // Several at once: the header is laid out once, not once a column.
+    void addColumns(const std::vector<std::pair<QString, double>> &columns);
     void clearColumns();
     int ColumnCount() const;
     double ColumnWidth(int column) const;                        // 1-based

@@ -72,6 +72,8 @@ CREATE TABLE PAYROLLEmpMast (
 CREATE UNIQUE INDEX PAYROLLEmpMast_empno ON PAYROLLEmpMast (empno);
 -- The rate card save finds the employees of a designation.
 CREATE INDEX PAYROLLEmpMast_designation ON PAYROLLEmpMast (DesignNo);
+-- The employee lookups list a company's employees in name order, a page at a time.
+CREATE INDEX PAYROLLEmpMast_company_name ON PAYROLLEmpMast (clientcode, empname);
 
 CREATE TABLE PAYROLLDept (
     DeptNo     INTEGER,
