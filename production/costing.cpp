@@ -288,9 +288,22 @@ long long buildProductionReport(data::Connection &connection, int company, const
         params.push_back(*process);
     // Either build replaces every row of the period, so the print shows this build alone: a
     // machine-wise build its process, with its own running totals.
-    connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?2 "
-                                      "AND EntryDate < ?3"),
-                       {company, day(from), dayAfter(to)});
+    // A file holding this period's rows alone (the period built again) is emptied whole: a file
+    // drops the table's pages at once, where the ranged DELETE takes out each of a year's rows and
+    // its index entry. Other desks of a server may be writing the table meanwhile.
+    const bool othersKept =
+        connection.onServer()
+        || connection
+               .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE CASE WHEN clientcode = ?1 "
+                                      "AND EntryDate >= ?2 AND EntryDate < ?3 THEN 0 ELSE 1 END = 1)"),
+                       {company, day(from), dayAfter(to)})
+               .toBool();
+    if (othersKept)
+        connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?2 "
+                                          "AND EntryDate < ?3"),
+                           {company, day(from), dayAfter(to)});
+    else
+        connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING"));
     // The latest rate of each item on an invoice or bill of a kind: the document entered last, its
     // first line of the item. Taken once for every item, not looked up again for each line (a
     // server without statistics walked the documents backwards for each of a year's lines), and
@@ -316,17 +329,22 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "(SELECT ei.rate FROM ei WHERE ei.item = p.ProductCode) AS eirate, "
             "(SELECT li.rate FROM li WHERE li.item = p.ProductCode) AS lirate, "
             "(SELECT sp.rate FROM sp WHERE sp.item = p.ProductCode) AS sprate FROM ProductMaster p), "
+            // Each entry of the period and its first material line, where its sales value stands: one
+            // search of the entry's lines, where numbering every line by a window copied each row
+            // of the year through the window's buffer (a fifth of the statement's work on a file).
+            "firsts AS MATERIALIZED (SELECT h.rowid AS hrow, (SELECT x.rowid FROM wipDetail x WHERE x.entryno = h.EntryNO "
+            "ORDER BY x.srno, x.rowid LIMIT 1) AS drow FROM wipHeader h "
+            "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 AND %1%2), "
             "src AS (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, "
             "h.machine AS machine, h.shift AS shift, coalesce(p.weight, 0) AS netwt, coalesce(p.txtcut, 0) AS grwt, "
             "coalesce(h.productqty, 0) AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
-            "row_number() OVER (PARTITION BY h.rowid ORDER BY d.srno, d.rowid) AS line, h.rowid AS hrow, "
+            "(d.rowid = f.drow) AS firstline, d.srno AS srno, d.rowid AS drow, h.rowid AS hrow, "
             "coalesce(p.rate, 0) AS itemrate, coalesce(p.DSAPageNo, 0) AS licost, coalesce(p.chptcode57, 0) AS htrate, "
             "coalesce(m.rate, 0) AS materialrate, p.code AS pcode, m.code AS mcode, p.eirate AS peirate, "
             "p.lirate AS plirate, m.sprate AS msprate "
-            "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO "
+            "FROM firsts f JOIN wipHeader h ON h.rowid = f.hrow JOIN wipDetail d ON d.entryno = h.EntryNO "
             "LEFT JOIN pp p ON p.code = h.productcode "
-            "LEFT JOIN pp m ON m.code = d.MaterialProdCode "
-            "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 AND %1%2), "
+            "LEFT JOIN pp m ON m.code = d.MaterialProdCode), "
             // An item missing from the master still takes its rate from the documents.
             "path AS (SELECT s.*, "
             "CASE WHEN s.pcode IS NULL THEN (SELECT ei.rate FROM ei WHERE ei.item = s.product) ELSE s.peirate END AS eirate, "
@@ -335,7 +353,7 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "(s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
             "priced AS MATERIALIZED (SELECT x.*, "
-            "CASE WHEN x.line > 1 THEN 0 "
+            "CASE WHEN NOT x.firstline THEN 0 "
             "WHEN x.material_path AND x.eirate IS NULL THEN CAST(format((x.itemrate * x.qty), '0.00') AS REAL) "
             "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.eirate * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.itemrate * x.qty), '0.00') AS REAL)) "
@@ -345,11 +363,11 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "CASE WHEN x.material_path AND x.sprate IS NULL THEN CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL) "
             "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.sprate * x.grwt * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL)) ELSE 0 END AS rm, "
-            "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
-            "CASE WHEN x.line > 1 THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "
+            "CASE WHEN NOT x.firstline THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
+            "CASE WHEN NOT x.firstline THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
-            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, hrow, line ROWS UNBOUNDED PRECEDING), material, entryno, ?1 "
-            "FROM priced ORDER BY day, entryno, hrow, line")
+            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, hrow, srno, drow ROWS UNBOUNDED PRECEDING), material, "
+            "entryno, ?1 FROM priced ORDER BY day, entryno, hrow, srno, drow")
             .arg(ProductionTypes, process ? QStringLiteral(" AND h.machine = ?4") : QString(),
                  QString(latest).arg(QStringLiteral("ei"), QStringLiteral("Invoice"), QStringLiteral("EI")),
                  QString(latest).arg(QStringLiteral("li"), QStringLiteral("Invoice"), QStringLiteral("LI")),

@@ -236,6 +236,7 @@ bool frmPurchase::saverecord()
         cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
         const QString lineKind = kind == QLatin1String("Cenvat") ? QStringLiteral("CenCr") : kind;
         std::vector<std::int32_t> items;
+        std::vector<data::Params> lines;
         int serial = 0;
         for (int r = 1; r < fa->Rows(); ++r) {
             const QString description = fa->TextMatrix(r, ColDescription), partNo = fa->TextMatrix(r, ColPartNo);
@@ -251,25 +252,33 @@ bool frmPurchase::saverecord()
                 fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(dtpbilldate->date()), QStringLiteral("dd/mm/yyyy")));
             const auto cell = [&](int c) {
                 const double v = NumericValue(fa->TextMatrix(r, c));
-                books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
+                // The line's name made only for the refusal: ten cells a line.
+                if (!books::amountHeld(v))
+                    books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
                 return v;
             };
             const QString posrno = fa->TextMatrix(r, ColPoSrNo);
-            cn.execute(QStringLiteral("insert into InvDtl (chlnno, ENTRYNO, srno, sno, Description1, productcode, chptcode, "
-                                      "Quantity, UnitCode, Rate, Amount, TAXCODE, taxamt, FOD, FID, size1, InvoiceNo, "
-                                      "exEntrynoi, chlndti, clientcode, excisetypei, purchasetype, exciseflagi, POSRNO) "
-                                      "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,?)"),
-                       {billNumber, entryNo, serial, cell(ColSrNo), rt::Trim(description), code, chapter, cell(ColQty),
-                        codeOf(QStringLiteral("select unitcode from UnitMaster where unitname=?"), fa->TextMatrix(r, ColUnit)),
-                        cell(ColRate), cell(ColAmount),
-                        codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"),
-                               fa->TextMatrix(r, ColTaxName)),
-                        cell(ColTaxAmt), cell(ColDiscPer), cell(ColDiscAmt), rt::Trim(fa->TextMatrix(r, ColSize)),
-                        cell(ColGinNo), cell(ColGinEntry), rt::Variant(rt::CDate(rt::Variant(fa->TextMatrix(r, ColGinDate)))),
-                        run::CompanyCode, lineKind, kind, posrno.isEmpty() ? double(serial) : NumericValue(posrno)});
+            lines.push_back({billNumber, entryNo, serial, cell(ColSrNo), rt::Trim(description), code, chapter, cell(ColQty),
+                             codeOf(QStringLiteral("select unitcode from UnitMaster where unitname=?"), fa->TextMatrix(r, ColUnit)),
+                             cell(ColRate), cell(ColAmount),
+                             codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"),
+                                    fa->TextMatrix(r, ColTaxName)),
+                             cell(ColTaxAmt), cell(ColDiscPer), cell(ColDiscAmt), rt::Trim(fa->TextMatrix(r, ColSize)),
+                             cell(ColGinNo), cell(ColGinEntry), rt::Variant(rt::CDate(rt::Variant(fa->TextMatrix(r, ColGinDate)))),
+                             run::CompanyCode, lineKind, kind, posrno.isEmpty() ? double(serial) : NumericValue(posrno)});
             if (code != 0)
                 items.push_back(code);
         }
+        // The lines a hundred to an INSERT: a server answers each statement in a round trip.
+        data::insertRows(cn,
+                         QStringLiteral("insert into InvDtl (chlnno, ENTRYNO, srno, sno, Description1, productcode, chptcode, "
+                                        "Quantity, UnitCode, Rate, Amount, TAXCODE, taxamt, FOD, FID, size1, InvoiceNo, "
+                                        "exEntrynoi, chlndti, clientcode, excisetypei, purchasetype, exciseflagi, POSRNO) "
+                                        "values "),
+                         QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,?)"), lines.size(),
+                         [&](std::size_t i, data::Params &params) {
+                             params.insert(params.end(), lines[i].begin(), lines[i].end());
+                         });
         // The unbilled quantities of every note the bill quoted before and quotes now.
         for (std::int32_t n : quotedNotes(cn, entryNo))
             notes.insert(n);

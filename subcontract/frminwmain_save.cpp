@@ -179,6 +179,7 @@ void frmInwMain::writeLines(data::Connection &cn, const rt::Variant &headKey)
     cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entry});
     int serial = 0;
     std::vector<std::int32_t> items;
+    std::vector<data::Params> lines;
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
         if (fa->TextMatrix(r, ColPartNo).isEmpty())
             continue;
@@ -194,21 +195,26 @@ void frmInwMain::writeLines(data::Connection &cn, const rt::Variant &headKey)
         const std::int32_t item =
             itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription)));
         auto number = [&](int c) { return rt::Val(fa->TextMatrix(r, c)); };
-        cn.execute(QStringLiteral("insert into GINdetl (entryno, ginno, srno, outchlnno, materialcode, description1, "
-                                  "unitcode, PoQty, inwqty, rejectedqty, okqty, BalQty, pono, podate, POSRNO, Size1, "
-                                  "Rate, amount, outentryno, OUTdate, STOCKEFFECT, REM, PURCHASEBAL, clientcode) values "
-                                  "(?,?,?,?,?,?,ifnull((select UnitCode from UnitMaster where unitname=?),0),"
-                                  "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                   {entry, m_takenGin, serial, number(ColChlnNo), item, fa->TextMatrix(r, ColDescription),
-                    rt::Trim(fa->TextMatrix(r, ColUnit)), number(ColOtrQty), number(ColChallanQty), number(ColRejQty),
-                    number(ColOkQty), number(ColBalQty), rt::Trim(fa->TextMatrix(r, ColPoNo)),
-                    cellDate(fa->TextMatrix(r, ColPoDate)), number(ColPosrNo), fa->TextMatrix(r, ColSize), number(ColRate),
-                    number(ColAmount), number(ColOutEntryNo), cellDate(fa->TextMatrix(r, ColOutDate)),
-                    converted ? QStringLiteral("N") : QStringLiteral("Y"), open ? QStringLiteral("N") : QStringLiteral("Y"),
-                    open ? number(ColOkQty) : 0.0, run::CompanyCode});
+        lines.push_back({entry, m_takenGin, serial, number(ColChlnNo), item, fa->TextMatrix(r, ColDescription),
+                         rt::Trim(fa->TextMatrix(r, ColUnit)), number(ColOtrQty), number(ColChallanQty), number(ColRejQty),
+                         number(ColOkQty), number(ColBalQty), rt::Trim(fa->TextMatrix(r, ColPoNo)),
+                         cellDate(fa->TextMatrix(r, ColPoDate)), number(ColPosrNo), fa->TextMatrix(r, ColSize), number(ColRate),
+                         number(ColAmount), number(ColOutEntryNo), cellDate(fa->TextMatrix(r, ColOutDate)),
+                         converted ? QStringLiteral("N") : QStringLiteral("Y"), open ? QStringLiteral("N") : QStringLiteral("Y"),
+                         open ? number(ColOkQty) : 0.0, run::CompanyCode});
         ++serial;
         items.push_back(item);
     }
+    // The lines a hundred to an INSERT: a server answers each statement in a round trip.
+    data::insertRows(cn,
+                     QStringLiteral("insert into GINdetl (entryno, ginno, srno, outchlnno, materialcode, description1, "
+                                    "unitcode, PoQty, inwqty, rejectedqty, okqty, BalQty, pono, podate, POSRNO, Size1, "
+                                    "Rate, amount, outentryno, OUTdate, STOCKEFFECT, REM, PURCHASEBAL, clientcode) values "),
+                     QLatin1String("(?,?,?,?,?,?,ifnull((select UnitCode from UnitMaster where unitname=?),0),"
+                                   "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                     lines.size(), [&](std::size_t i, data::Params &params) {
+                         params.insert(params.end(), lines[i].begin(), lines[i].end());
+                     });
     // The challans the old lines named get back what they no longer take; the new ones are lowered.
     std::vector<subcontract::ChallanRef> challans = m_earlierChallans;
     for (const subcontract::ChallanRef &c : subcontract::ChallansOfNote(cn, entry))

@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -236,8 +237,9 @@ void BM_SavePurchaseBill(benchmark::State &state)
 }
 BENCHMARK(BM_SavePurchaseBill)->Unit(benchmark::kMillisecond);
 
-// The same write on the raw API: the names to codes, the head, the lines, the notes' unbilled
-// quantities by one query, the postings.
+// The same write on the raw API: the names to codes, the head and its balance, the notes the
+// stored lines quote, the lines, the notes' unbilled quantities by one query, the supplier's
+// opening rows and the items' marks, the postings with their ledgers' marks.
 void BM_SavePurchaseBillRaw(benchmark::State &state)
 {
     editedBill();
@@ -254,6 +256,26 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
     Statement dropPostings(db, "delete from account where EntryNo=? and chlnno=? and type='SupPurchase'");
     Statement posting(db, "insert into account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
                           "values (?, ?, '2013-01-26', 'SupPurchase', ?, ?, ?, ?)");
+    Statement purchaseType(db, "select PurcTypeNo from purctype where PurcTypeName=?");
+    Statement chapter(db, "select chptcode from ChptMast where Tarrifno=?");
+    Statement account(db, "select acno from AccountHead where ACName=?");
+    Statement taxRate(db, "select taxRate from PartyMaster where partycode=?");
+    Statement unit(db, "select unitcode from UnitMaster where unitname=?");
+    Statement balance(db, "update InvHead set BalanceAmount=netamt-ifnull((select sum(totalamt) from PayRecDtl where "
+                          "InvNo=?1 and InvEntryNo=?2),0) where chlnno=?1 and ENTRYNO=?2 and invtype='SupPurchase'");
+    Statement quoted(db, "select distinct exEntrynoi from InvDtl where ENTRYNO=? and exEntrynoi<>0");
+    Statement markOpenings(db, "update opparty set STOCKREM='Y' where PARTYCODE=?1 and entrydt=?2 and PRODUCTCODE in "
+                               "(select value from json_each(?3))");
+    Statement newOpenings(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) select distinct "
+                              "j.value, cast(?1 as integer), ?2, 0, 'Y' from json_each(?3) j where not exists (select 1 "
+                              "from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=cast(?1 as integer) and o.entrydt=?2)");
+    Statement markItems(db, "update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))");
+    Statement markLedger(db, "update PartyMaster set STOCKREM='Y' where partycode=?");
+    std::string items = "[";
+    for (const int n : savedNotes())
+        for (int s = 1; s <= LinesPerNote; ++s)
+            items += (items.size() > 1 ? "," : "") + std::to_string(item(n, s));
+    items += "]";
     const std::vector<int> notes = savedNotes();
     for (auto _ : state) {
         party.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
@@ -261,19 +283,41 @@ void BM_SavePurchaseBillRaw(benchmark::State &state)
             for (int s = 1; s <= LinesPerNote; ++s)
                 itemByName.text(1, "Material " + std::to_string(item(n, s))).text(2, "R-" + std::to_string(item(n, s))).run();
         benchraw::exec(db, "BEGIN IMMEDIATE");
+        quoted.integer(1, SavedBill).run();
+        purchaseType.text(1, "").run();
+        chapter.text(1, "").run();
+        account.text(1, "").run();
+        party.text(1, "Purchase VAT 12.5%").run();
+        taxRate.integer(1, 900).run();
         head.integer(1, SavedBill).integer(2, SavedSupplier).integer(3, SavedBill).run();
+        balance.integer(1, SavedBill).integer(2, SavedBill).run();
         dropLines.integer(1, SavedBill).run();
+        unit.text(1, "").run();
         int srno = 0;
         for (const int n : notes)
             for (int s = 1; s <= LinesPerNote; ++s)
                 line.integer(1, SavedBill).integer(2, SavedBill).integer(3, ++srno).integer(4, item(n, s)).integer(5, n)
                     .integer(6, n).integer(7, s).run();
+        quoted.integer(1, SavedBill).run();
         unbilled.text(1, notesText).run();
+        markOpenings.integer(1, SavedSupplier).text(2, "2012-04-01").text(3, items).run();
+        newOpenings.integer(1, SavedSupplier).text(2, "2012-04-01").text(3, items).run();
+        markItems.text(1, items).run();
         dropPostings.integer(1, SavedBill).integer(2, SavedBill).run();
         posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 1).integer(4, SavedSupplier).real(5, 0).real(6, 500).run();
         posting.integer(1, SavedBill).integer(2, SavedBill).integer(3, 2).integer(4, 900).real(5, 500).real(6, 0).run();
+        markLedger.integer(1, SavedSupplier).run();
+        markLedger.integer(1, 900).run();
         benchraw::exec(db, "COMMIT");
     }
+    // The program's own rows, found again: none made anew by each save.
+    Statement openings(db, "select count(*) from opparty where PARTYCODE=?");
+    std::set<int> distinct;
+    for (const int n : notes)
+        for (int s = 1; s <= LinesPerNote; ++s)
+            distinct.insert(item(n, s));
+    if (openings.integer(1, SavedSupplier).number() != double(distinct.size()))
+        state.SkipWithError("not one opening row for each item of the bill");
 }
 BENCHMARK(BM_SavePurchaseBillRaw)->Unit(benchmark::kMillisecond);
 

@@ -169,6 +169,11 @@ void BM_VatSummaryRaw(benchmark::State &state)
                 "select h.TAXCODE, h.entrytype, sum(d.Amount), count(distinct h.ENTRYNO) from InvHead h "
                 "join InvDtl d on d.ENTRYNO = h.ENTRYNO where h.vatamt <> 0 and h.clientcode = 3 "
                 "and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' group by h.TAXCODE, h.entrytype");
+    // The subtotal of each tax code and side, which the summary shows beside the taxable value.
+    Statement t(company().raw,
+                "select h.TAXCODE, h.entrytype, sum(case when h.entrytype = 'Invoice' then h.subtotal else h.RejAmt end) "
+                "from InvHead h where h.vatamt <> 0 and h.clientcode = 3 "
+                "and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' group by h.TAXCODE, h.entrytype");
     double output = 0, input = 0;
     for (auto _ : state) {
         output = input = 0;
@@ -179,6 +184,9 @@ void BM_VatSummaryRaw(benchmark::State &state)
         while (v.row())
             benchmark::DoNotOptimize(v.columnNumber(2));
         v.done();
+        while (t.row())
+            benchmark::DoNotOptimize(t.columnNumber(2));
+        t.done();
     }
     state.counters["output"] = output;
     state.counters["input"] = input;

@@ -105,7 +105,9 @@ void BM_SaveInwardNote(benchmark::State &state)
 BENCHMARK(BM_SaveInwardNote)->Unit(benchmark::kMillisecond);
 
 // The statements of that save on the raw API: one transaction of the pending test of each line,
-// the head, the lines, the challan's pending from every note and the lines' purchase balances.
+// the challans the note named, the head with its account and ledger, the lines with their unit,
+// the challan's pending from every note, the lines' purchase balances as far as inspected, the
+// party's opening rows and the conversion note sought.
 void BM_SaveInwardNoteRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
@@ -127,8 +129,18 @@ void BM_SaveInwardNoteRaw(benchmark::State &state)
     Statement dropLines(db, "delete from GINdetl where entryno=?");
     Statement line(db, "insert into GINdetl (entryno, ginno, srno, outchlnno, materialcode, description1, unitcode, PoQty, "
                        "inwqty, rejectedqty, okqty, BalQty, pono, podate, POSRNO, Size1, Rate, amount, outentryno, OUTdate, "
-                       "STOCKEFFECT, REM, PURCHASEBAL, clientcode) values (?,?,?,?,?,?,1,20,5,0,5,20,'',?,?,'',0,0,?,?,"
-                       "'Y','N',5,3)");
+                       "STOCKEFFECT, REM, PURCHASEBAL, clientcode) values (?,?,?,?,?,?,ifnull((select UnitCode from "
+                       "UnitMaster where unitname='NOS'),0),20,5,0,5,20,'',?,?,'',0,0,?,?,'Y','N',5,3)");
+    Statement challansOfNote(db, "select distinct outentryno, outchlnno from GINdetl where entryno=? and "
+                                 "ifnull(outentryno,0)<>0");
+    Statement account(db, "select acno from AccountHead where ACName=?");
+    Statement accepted(db, "select sum(ifnull(TXTACCQTY,0)) from GINHead where inspentryno=? and PRODUCTCODE=? and "
+                           "entrytype='INRM'");
+    // Each use cast: a server types a parameter by its first use.
+    Statement newOpening(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) select cast(?1 as "
+                             "integer), cast(?2 as integer), ?3, 0, 'Y' where not exists (select 1 from opparty where "
+                             "PRODUCTCODE=cast(?1 as integer) and PARTYCODE=cast(?2 as integer) and entrydt=?3)");
+    Statement conversion(db, "select entryno from GINHead where mainentryno=? and entrytype='Inward'");
     Statement pending(db, "update InvDtl set outwardpending=?, rem=? where ENTRYNO=? and chlnno=? and srno=?");
     Statement billed(db, "select ifnull(sum(d.Quantity),0) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
                          "h.chlnno=d.chlnno where h.invtype='SupPurchase' and h.partycode=? and d.InvoiceNo=? and "
@@ -149,6 +161,9 @@ void BM_SaveInwardNoteRaw(benchmark::State &state)
             othersReturned.integer(1, SavedParty).integer(2, it).real(3, SavedChallan).integer(4, SavedChallan).real(5, s)
                 .text(6, date).integer(7, SavedNote).run();
         }
+        challansOfNote.integer(1, SavedNote).run();
+        account.text(1, "").run();
+        partyByName.text(1, "").run();
         head.integer(1, SavedNote).integer(2, SavedNote).text(3, noteDate).text(4, "S-SAVED").text(5, noteDate)
             .integer(6, SavedParty).text(7, noteDate).text(8, noteDate).integer(9, SavedNote).run();
         dropLines.integer(1, SavedNote).run();
@@ -159,7 +174,9 @@ void BM_SaveInwardNoteRaw(benchmark::State &state)
                 .text(10, date).run();
             markItem.integer(1, it).run();
             markOpening.integer(1, it).integer(2, SavedParty).text(3, "2010-04-01").run();
+            newOpening.integer(1, it).integer(2, SavedParty).text(3, "2010-04-01").run();
         }
+        challansOfNote.integer(1, SavedNote).run();
         for (int s = 1; s <= SavedLines; ++s) {
             const int it = 1 + s % Items;
             returned.integer(1, SavedParty).integer(2, it).real(3, SavedChallan).integer(4, SavedChallan).real(5, s)
@@ -167,9 +184,11 @@ void BM_SaveInwardNoteRaw(benchmark::State &state)
             const double back = returned.number();
             pending.real(1, 20 - back).text(2, 20 - back > 0 ? "N" : "Y").integer(3, SavedChallan).real(4, SavedChallan)
                 .integer(5, s).run();
+            accepted.integer(1, SavedNote).integer(2, it).run();
             billed.integer(1, SavedParty).integer(2, SavedNote).integer(3, SavedNote).real(4, s).integer(5, it);
             unbilled.real(1, billed.number()).integer(2, SavedNote).integer(3, s - 1).run();
         }
+        conversion.integer(1, SavedNote).run();
         benchraw::exec(db, "COMMIT");
     }
 }

@@ -128,9 +128,41 @@ void fnVal(sqlite3_context *ctx, int argc, Args argv)
         sqlite3_result_double(ctx, rt::Val(arg(argv[0]).toString()));
 }
 
+// The decimals of a mask of zeros ("0", "0.0" .. "0.0000"), the statements' rounding of an amount;
+// -1 for any other mask.
+int zerosMaskDecimals(sqlite3_value *mask)
+{
+    if (sqlite3_value_type(mask) != SQLITE_TEXT)
+        return -1;
+    const auto *m = sqlite3_value_text(mask);
+    const int size = sqlite3_value_bytes(mask);
+    if (size == 1 && m[0] == '0')
+        return 0;
+    if (size < 3 || size > 6 || m[0] != '0' || m[1] != '.')
+        return -1;
+    for (int i = 2; i < size; ++i)
+        if (m[i] != '0')
+            return -1;
+    return size - 2;
+}
+
 void fnFormat(sqlite3_context *ctx, int argc, Args argv)
 {
     NULL_IN(1)
+    // A number under a mask of zeros is written straight, as the run time writes it: a register
+    // rounds each of thousands of amounts so.
+    const int type = sqlite3_value_type(argv[0]);
+    if (argc > 1 && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+        if (const int decimals = zerosMaskDecimals(argv[1]); decimals >= 0) {
+            // A whole number past a Long reaches the run time as a Double, as arg() gives it.
+            const sqlite3_int64 whole = sqlite3_value_int64(argv[0]);
+            const bool isLong = type == SQLITE_INTEGER && whole >= INT32_MIN && whole <= INT32_MAX;
+            const std::string text = isLong ? rt::FormatZeros(static_cast<long long>(whole), decimals)
+                                            : rt::FormatZeros(sqlite3_value_double(argv[0]), decimals);
+            sqlite3_result_text(ctx, text.data(), int(text.size()), SQLITE_TRANSIENT);
+            return;
+        }
+    }
     resultText(ctx, rt::Format(dateArg(argv[0]), argc > 1 ? textArg(argv[1]) : QString()));
 }
 

@@ -139,6 +139,19 @@ public:
         c.length = std::uint32_t(bytes);
         c.text = at;
     }
+    // `c` holds the text `above` holds: one shared string for both, so a text repeated down a
+    // column (an order's number and party on each of its lines) is made and freed once.
+    void shareText(Cell &c, Cell &above)
+    {
+        if (above.tag == Cell::Text) {
+            const size_t box = m_boxes.size();
+            m_boxes.push_back(rt::Variant(QString::fromUtf8(above.text, above.length)));
+            above.tag = Cell::Boxed;
+            above.box = box;
+        }
+        c.tag = Cell::Boxed;
+        c.box = above.box;
+    }
     void set(Cell &c, const rt::Variant &v)
     {
         const auto &s = v.storage();
@@ -854,6 +867,13 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     // Each cell straight from the result's text into its cell: no Variant or QString on the way,
     // a text copied once.
     const int count = PQntuples(pr);
+    // Each column's last text, to share it with the next row when that row repeats it.
+    struct LastText {
+        const char *text = nullptr;
+        int bytes = 0;
+        Cell *cell = nullptr;
+    };
+    std::vector<LastText> last(static_cast<size_t>(n));
     for (int row = 0; row < count; ++row) {
         Cell *cellsOfRow = cells.pushRow();
         for (int i = 0; i < n; ++i) {
@@ -906,9 +926,17 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
                 }
                 break;
             }
-            case detail::CellForm::Text:
-                cells.setText(cell, text, PQgetlength(pr, row, col));
+            case detail::CellForm::Text: {
+                const int bytes = PQgetlength(pr, row, col);
+                LastText &above = last[size_t(i)];
+                if (above.cell && above.bytes == bytes && std::memcmp(above.text, text, size_t(bytes)) == 0) {
+                    cells.shareText(cell, *above.cell);
+                } else {
+                    cells.setText(cell, text, bytes);
+                    above = {text, bytes, &cell};
+                }
                 break;
+            }
             }
         }
         if (keyed) {

@@ -113,7 +113,8 @@ bool parseDatePart(const QString &text, QDate *out)
     for (const QString &n : nums)
         if (n.size() > 4)
             return false;
-    const int thisYear = QDate::currentDate().year();
+    // Asked only for a date without its year: the clock is read through the time zone's file.
+    const auto thisYear = [] { return QDate::currentDate().year(); };
     int y = 0, m = 0, d = 0;
     if (month != 0) {
         Q_UNUSED(namePos);
@@ -128,7 +129,7 @@ bool parseDatePart(const QString &text, QDate *out)
                 d = 1;
             } else {
                 d = nums[0].toInt();
-                y = thisYear;
+                y = thisYear();
             }
         } else {
             return false;
@@ -155,7 +156,7 @@ bool parseDatePart(const QString &text, QDate *out)
         } else {
             d = nums[0].toInt();
             m = nums[1].toInt();
-            y = thisYear;
+            y = thisYear();
             if (!validYmd(y, m, d) && nums[0].toInt() >= 1 && nums[0].toInt() <= 12) { // mm/yy
                 m = nums[0].toInt();
                 y = expandYear(nums[1]);

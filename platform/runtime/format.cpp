@@ -594,6 +594,31 @@ PreparedMask preparedMask(const QString &givenMask)
 
 } // namespace
 
+namespace {
+
+// applyNumber and formatNumber for a mask of one zero, a point and `decimals` zeros.
+std::string zerosText(Decimal value, int decimals)
+{
+    const bool negative = value.negative;
+    value.negative = false;
+    value.roundTo(decimals, false);
+    std::string out;
+    if (negative && !value.isZero()) // a value that rounds to zero shows no sign
+        out += '-';
+    const std::string whole = value.integerDigits();
+    out += whole.empty() ? std::string("0") : whole;
+    if (decimals > 0) {
+        out += '.';
+        out += value.fractionDigits(decimals);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string FormatZeros(double v, int decimals) { return zerosText(Decimal::fromDouble(v), decimals); }
+std::string FormatZeros(long long v, int decimals) { return zerosText(Decimal::fromInteger(v), decimals); }
+
 QString Format(const Variant &v, const QString &givenMask)
 {
     if (v.isNull())

@@ -5,6 +5,7 @@
 #include "platform/runtime/variant.h"
 
 #include <QString>
+#include <string>
 
 namespace rt {
 
@@ -39,6 +40,11 @@ bool IsDate(const Variant &v);
 // and the named formats ("Fixed", "Standard", "Short Date", ...). Rounds half away from zero.
 // Null gives ""; text that is a number is formatted as one, other text comes back unchanged.
 QString Format(const Variant &v, const QString &mask = {});
+// Format(v, "0"), Format(v, "0.0") .. Format(v, "0.0000") of a number (decimals 0 to 4): the same
+// text, without the mask read or a string of the run time made; the statements round thousands of
+// amounts a run this way.
+std::string FormatZeros(double v, int decimals);
+std::string FormatZeros(long long v, int decimals);
 // The day as "dd/mm/yyyy" (Format's "dd/mm/yyyy"), written directly for the lists that show one a row.
 QString DayText(Date d);
 

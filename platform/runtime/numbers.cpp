@@ -4,6 +4,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +20,10 @@ Decimal Decimal::fromDouble(double v, int significant)
         return d;
     // Rounding to 15 significant digits first keeps 2.675 as 2.675 and 0.1+0.2 as 0.3, as the run
     // time's own number texts do.
+    // to_chars writes the digits printf's "%.*e" writes, several times faster: a statement
+    // formats a figure for each of thousands of rows.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, v);
+    *std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, significant - 1).ptr = '\0';
     const char *p = buf;
     if (*p == '-') {
         d.negative = true;

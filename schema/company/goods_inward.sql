@@ -48,6 +48,8 @@ CREATE INDEX GINHead_entryno ON GINHead (entryno);
 CREATE INDEX GINHead_inspected ON GINHead (inspentryno, PRODUCTCODE) WHERE inspentryno IS NOT NULL;
 -- The year's numbering and the duplicate-challan check.
 CREATE INDEX GINHead_kind ON GINHead (entrytype, Gindate);
+-- A note's conversion note, sought at each save and delete. Partial: only conversion notes carry one.
+CREATE INDEX GINHead_conversion ON GINHead (mainentryno) WHERE mainentryno IS NOT NULL;
 
 CREATE TABLE GINdetl (
     entryno          INTEGER,

@@ -186,5 +186,6 @@ CREATE INDEX InvDtl_order ON InvDtl (pono, productcode, sno);
 -- The lines of one item: the stock on hand, and the receipt lines of a job-work key with the
 -- challan lines returning against it.
 CREATE INDEX InvDtl_jobwork ON InvDtl (productcode, chlndti, billnoi);
--- The bill lines that quote a goods inward line (its unbilled quantity).
-CREATE INDEX InvDtl_inward ON InvDtl (exEntrynoi, POSRNO);
+-- The bill lines that quote a goods inward line (its unbilled quantity). Partial: only supplier
+-- bills' lines fill the column, and with the others in it the statistics make the index look useless.
+CREATE INDEX InvDtl_inward ON InvDtl (exEntrynoi, POSRNO) WHERE exEntrynoi IS NOT NULL;

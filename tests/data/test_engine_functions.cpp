@@ -267,6 +267,14 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"format(-1.0005, '0.000')", {}, "-1.001"},
         {"format(0.04, '0.0')", {}, "0.0"},
         {"format(?, '0.0000')", {12.34565}, "12.3457"},
+        // masks of zeros as the run time writes them: on fifteen digits, a half away from zero, no
+        // sign on a zero, a whole number past a Long as a Double
+        {"format(9.995, '0.00') || '|' || format(-0.004, '0') || '|' || format(-0.5, '0')", {}, "10.00|0|-1"},
+        {"format(?, '0.00') || '|' || format(3000000000, '0.00') || '|' || format(12345678901234567, '0')", {5},
+         "5.00|3000000000.00|12345678901234600"},
+        {"format(1e12, '0.00') || '|' || format(7, '0.0000') || '|' || format(-0.00005, '0.0000')", {},
+         "1000000000000.00|7.0000|-0.0001"},
+        {"format(1.234565, '0.00000') || '|' || format('2.675', '0.00')", {}, "1.23457|2.68"},
         // a remainder of numbers with fractions takes both as whole numbers
         {"7.5 % 2", {}, "1"},
         {"-7.5 % 2", {}, "-1"},

@@ -312,6 +312,29 @@ TEST_F(RecordsetTest, ManyRowsStayInOrderThroughDeletesAndEdits)
               (std::vector<QStringList>{{"nine-o-one"}}));
 }
 
+TEST_F(RecordsetTest, ATextRepeatedDownAColumnReadsAsEachRowHoldsItThroughEdits)
+{
+    // Rows that repeat the row above's text (shared once read from a server), with a Null, an
+    // empty text and a text differing only in letter case between them.
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'N-7'), (2, 'N-7'), (3, NULL), (4, 'N-7'), "
+                              "(5, ''), (6, ''), (7, 'n-7'), (8, 'N-7'), (9, 'N-70')"));
+    Recordset rs(db, QStringLiteral("SELECT code, name FROM Item ORDER BY code"));
+    QStringList read;
+    for (; !rs.EOF(); rs.MoveNext())
+        read << (rs.value("name").isNull() ? QStringLiteral("<null>") : rs.value("name").toString());
+    EXPECT_EQ(read, (QStringList{"N-7", "N-7", "<null>", "N-7", "", "", "n-7", "N-7", "N-70"}));
+    rs.setAbsolutePosition(2);
+    rs.setValue("name", QStringLiteral("N-8"));
+    rs.Update();
+    rs.MoveFirst();
+    EXPECT_EQ(rs.value("name").toString(), "N-7");
+    rs.setAbsolutePosition(2);
+    EXPECT_EQ(rs.value("name").toString(), "N-8");
+    rs.setAbsolutePosition(4);
+    EXPECT_EQ(rs.value("name").toString(), "N-7");
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE name = 'N-8'")), (std::vector<QStringList>{{"2"}}));
+}
+
 TEST_F(RecordsetTest, DatesAndTimesReadBackAsTheRunTimeHoldsThem)
 {
     const rt::Date dates[] = {

@@ -505,6 +505,31 @@ TEST_F(ProductionReportTest, ABuildReplacesItsCompanysRowsOfThePeriodAndAMachine
     EXPECT_FALSE(june.containsText(QStringLiteral("90")));
 }
 
+TEST_F(ProductionReportTest, TheSalesValueStandsOnTheLowestLineAndABuildAgainReplacesThePeriod)
+{
+    // Entry 1's lines written out of their order: line 2 (W-1) first, then line 1 (S-1).
+    addEntry(1, "2008-06-10", 1, 10, {}, "WIP", 3, "With Material", 70000);
+    db().execute(QStringLiteral("INSERT INTO wipDetail (srno, entryno, MaterialProdCode, weight, productqty, clientcode) "
+                                "VALUES (2, 1, 6, 10, 10, 3), (1, 1, 5, 25, 25, 3)"));
+    addEntry(2, "2008-06-11", 1, 1, {{5, 2.5}}, "WIP", 3, "Labour Charge", 70000);
+    const std::vector<QStringList> june{
+        // sales 900 x 10, HT 3 x 2 x 10 and tonnage on S-1; RM 60 x 2.5 x 10, then W-1's 1 x 2.5 x 10
+        {"1", "5", "With Material", "70000", "2", "2.5", "10", "0.02", "9000", "1500", "60", "7440", "7440"},
+        {"1", "6", "With Material", "70000", "2", "2.5", "10", "0", "0", "25", "0", "-25", "7415"},
+        // LI COST 40 x 1, HT 3 x 2 x 1
+        {"2", "5", "Labour Charge", "70000", "2", "2.5", "1", "0.002", "40", "0", "6", "34", "7449"}};
+    EXPECT_EQ(costing::buildProductionReport(db(), 3, d(2008, 6, 1), d(2008, 6, 30), std::nullopt), 3);
+    EXPECT_EQ(built(), june);
+    // Built again with only its own rows there, then beside rows of no company or no date.
+    EXPECT_EQ(costing::buildProductionReport(db(), 3, d(2008, 6, 1), d(2008, 6, 30), std::nullopt), 3);
+    EXPECT_EQ(built(), june);
+    db().execute(QStringLiteral("INSERT INTO PRODUCTIONMONTLYFORGING (ENTRYNO, EntryDate, MACHINE, clientcode) VALUES "
+                                "(92, NULL, 2, 3), (93, '2008-06-05', 2, NULL)"));
+    EXPECT_EQ(costing::buildProductionReport(db(), 3, d(2008, 6, 1), d(2008, 6, 30), std::nullopt), 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYNO FROM PRODUCTIONMONTLYFORGING ORDER BY ENTRYNO")),
+              (std::vector<QStringList>{{"1"}, {"1"}, {"2"}, {"92"}, {"93"}}));
+}
+
 // ---- The BOM consumption report ---------------------------------------------------------------------------
 
 class BomReportTest : public CostingTest {

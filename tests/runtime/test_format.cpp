@@ -77,6 +77,29 @@ TEST(Format, NumericMasks)
     check(std::begin(cases), std::end(cases));
 }
 
+TEST(Format, AMaskOfZerosWrittenStraightGivesFormatsText)
+{
+    // FormatZeros, the statements' rounding of an amount, against the figures Format writes.
+    const struct {
+        double value;
+        int decimals;
+        const char *mask, *expected;
+    } cases[] = {
+        {2.675, 2, "0.00", "2.68"},          {-2.345, 2, "0.00", "-2.35"},    {9.995, 2, "0.00", "10.00"},
+        {-0.004, 2, "0.00", "0.00"},         {-0.5, 0, "0", "-1"},            {0.0, 3, "0.000", "0.000"},
+        {727643.5245, 2, "0.00", "727643.52"}, {12.34565, 4, "0.0000", "12.3457"}, {1e20, 2, "0.00", "100000000000000000000.00"},
+        {0.1 + 0.2, 1, "0.0", "0.3"},        {-0.05, 1, "0.0", "-0.1"},       {1234567.891, 2, "0.00", "1234567.89"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(FormatZeros(c.value, c.decimals), c.expected);
+        EXPECT_EQ(Format(c.value, QString::fromLatin1(c.mask)), QString::fromLatin1(c.expected));
+    }
+    EXPECT_EQ(FormatZeros(42LL, 2), "42.00");
+    EXPECT_EQ(FormatZeros(-7LL, 0), "-7");
+    EXPECT_EQ(FormatZeros(0LL, 1), "0.0");
+}
+
 TEST(Format, NamedFormats)
 {
     const Case cases[] = {
