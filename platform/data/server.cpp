@@ -384,6 +384,21 @@ QString wordAt(const QString &sql, qsizetype from, qsizetype *end)
     return word ? sql.mid(t.begin, t.end - t.begin).toUpper() : QString();
 }
 
+// Where the word date starts when the call whose bracket opens at `open` holds nothing but
+// date(x) of one argument (julianday(date(x))), -1 otherwise.
+qsizetype dateOfOneArgument(const QString &sql, qsizetype open)
+{
+    qsizetype end = 0;
+    if (wordAt(sql, open + 1, &end) != QLatin1String("DATE"))
+        return -1;
+    const qsizetype start = end - 4;
+    const SqlToken bracket = sqlToken(sql, end);
+    if (!isSymbol(sql, bracket, '(') || !singleArgument(sql, bracket.begin))
+        return -1;
+    const qsizetype close = bracketClose(sql, bracket.end, [](const SqlToken &) { return true; });
+    return close >= 0 && isSymbol(sql, sqlToken(sql, close + 1), ')') ? start : -1;
+}
+
 // After CROSS at `at`: JOIN, a table (perhaps schema.table), perhaps AS and a name, then ON.
 bool crossJoinWithOn(const QString &sql, qsizetype at)
 {
@@ -651,6 +666,7 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     int highest = 0;
     QString lastWord;
     QChar prevChar; // the last character outside words, names and texts (blanks aside)
+    qsizetype droppedWord = -1; // the date of julianday(date(x)), left out
     std::vector<bool> subqueries; // for each open bracket: a subquery read in FROM or JOIN
     int subqueryNames = 0;
     bool inValues = false; // in the rows of a VALUES list
@@ -728,6 +744,16 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             else if (call && (word.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0
                          || word.compare(QLatin1String("int"), Qt::CaseInsensitive) == 0))
                 out += QLatin1String("tavrin_") + word.toLower();
+            // julianday(date(x)) is told from x in one expression the server folds in; through date()
+            // it was a call of the library's for every row (its day, named twice, is no argument a
+            // server writes in). The word date goes: tavrin_julianday_day((x)).
+            else if (call && word.compare(QLatin1String("julianday"), Qt::CaseInsensitive) == 0
+                     && (droppedWord = dateOfOneArgument(sql, k)) >= 0)
+                out += QLatin1String("tavrin_julianday_day");
+            else if (t.begin == droppedWord) {
+                droppedWord = -1;
+                continue;
+            }
             else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
                 out += QLatin1String("tavrin_dateof");
             else if (call && word.compare(QLatin1String("printf"), Qt::CaseInsensitive) == 0 && fixedPrintf(sql, k))
@@ -904,6 +930,9 @@ void Server::setUpSession()
     // A statement whose rows call the library's functions is costed far above the server's JIT
     // threshold, and its compiling took seconds more than the statement itself on a year's rows.
     exec("SET jit = off");
+    // A register's sort of a year's rows (80,000 of them, 12-17 MB) spilled to disk at the
+    // server's 4 MB; a server set higher keeps its own.
+    exec("SELECT set_config('work_mem', '64MB', false) WHERE pg_size_bytes(current_setting('work_mem')) < 64 * 1024 * 1024");
     setBusyTimeout(m_busyTimeoutMs);
     // The schema's functions before the server's own of the same names (round, now, format).
     exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"

@@ -213,12 +213,17 @@ const char *const kLibrary[] = {
     EXCEPTION WHEN others THEN RETURN NULL;
     END $$)sql",
     // An ISO day of 1000-9999 that every month holds (a 29th of February and the rest take the
-    // checked way above): told without a pattern, so a register's dates cost no regular expression.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_plain_day(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
-        SELECT length(t) = 10 AND translate(t, '0123456789', '0000000000') = '0000-00-00' AND left(t, 1) <> '0'
-               AND substr(t, 6, 2) BETWEEN '01' AND '12'
-               AND substr(t, 9, 2) BETWEEN '01' AND CASE substr(t, 6, 2) WHEN '02' THEN '28' WHEN '04' THEN '30'
-                   WHEN '06' THEN '30' WHEN '09' THEN '30' WHEN '11' THEN '30' ELSE '31' END $$)sql",
+    // checked way above): its "-MM-DD" looked up in the 365 of a year (a list the server hashes
+    // once for the statement) and its year told by one translate of four letters, where a
+    // translate of the whole text and five cut-outs compared cost a register's dates over a
+    // microsecond each; no regular expression.
+    R"sql(DO $do$ BEGIN
+        EXECUTE format($f$CREATE OR REPLACE FUNCTION tavrin_plain_day(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $b$
+            SELECT octet_length(t) = 10 AND substr(t, 5, 6) = ANY (%L::text[])
+                   AND translate(left(t, 4), '0123456789', '0000000000') = '0000' AND t COLLATE "C" >= '1' $b$ $f$,
+            (SELECT array_agg(to_char(d, '-MM-DD') ORDER BY d)
+               FROM generate_series(DATE '2001-01-01', DATE '2001-12-31', INTERVAL '1 day') AS d));
+    END $do$)sql",
     // The plain day read at once; written in SQL so the server folds it into the statement that
     // calls it (a function of its own for every row costs a register several seconds).
     R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE sql STABLE AS $$
@@ -270,6 +275,11 @@ const char *const kLibrary[] = {
                     ELSE tavrin_dateof_moved(t, modifiers) END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION julianday(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
         SELECT date_part('epoch', tavrin_timestamp(t)) / 86400.0 + 2440587.5 $$)sql",
+    // julianday(date(x)) (see serverStatementText): a plain day's number at once, anything else
+    // through date() as before.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_julianday_day(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
+        SELECT CASE WHEN tavrin_plain_day(t) THEN (t::date - DATE '1970-01-01') + 2440587.5
+                    ELSE julianday(tavrin_dateof(t)) END $$)sql",
     // strftime's format as to_char's (text between double quotes), Null for a format it has no
     // match for; with the format written in the statement the server works it out once.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime_mask(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
@@ -330,8 +340,11 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN out;
     END $$)sql",
+    // A plain day in the registers' format is cut and joined (a format written in the statement
+    // leaves only that branch), where a reading as a timestamp and its text cost twice as much.
     R"sql(CREATE OR REPLACE FUNCTION strftime(f text, t text) RETURNS text LANGUAGE sql STABLE AS $$
-        SELECT CASE WHEN tavrin_strftime_mask(f) IS NULL THEN tavrin_strftime_each(f, t)
+        SELECT CASE WHEN f = '%d/%m/%Y' AND tavrin_plain_day(t) THEN substr(t, 9, 2) || '/' || substr(t, 6, 2) || '/' || left(t, 4)
+                    WHEN tavrin_strftime_mask(f) IS NULL THEN tavrin_strftime_each(f, t)
                     ELSE to_char(tavrin_timestamp(t), tavrin_strftime_mask(f)) END $$)sql",
     // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$

@@ -4,7 +4,10 @@
 -- next order of that number and customer. A number used again: the later order counts from its
 -- own date, the first one also the invoices older than every order of it (goods that left before
 -- the paper order). The one query of the order balance rule: the balance readers, the closing of
--- orders and the order reports read it.
+-- orders and the order reports read it. Whether the order has a later one at all is asked first,
+-- of the order alone (the second question implies the first's answer): a server asks it once for
+-- the line, where its search of the later orders for each invoice line was most of the order
+-- versus dispatch report's time there; a file asks both as it asked the second alone.
 
 CREATE TEMP VIEW POLineFigures AS
 SELECT d.rowid AS lineid, d.entryno, d.SRNO, d.productcode, d.quantity AS ordered, d.BalQty, d.rem,
@@ -17,10 +20,13 @@ SELECT d.rowid AS lineid, d.entryno, d.SRNO, d.productcode, d.quantity AS ordere
                 OR NOT EXISTS (SELECT 1 FROM POHeader e
                                 WHERE e.PONo = h.PONo AND e.CustCode = h.CustCode AND e.potype IN ('EI', 'LI')
                                   AND (e.PoDate < h.PoDate OR (e.PoDate = h.PoDate AND e.entryno < h.entryno))))
-           AND NOT EXISTS (SELECT 1 FROM POHeader n
-                            WHERE n.PONo = h.PONo AND n.CustCode = h.CustCode AND n.potype IN ('EI', 'LI')
-                              AND (n.PoDate > h.PoDate OR (n.PoDate = h.PoDate AND n.entryno > h.entryno))
-                              AND n.PoDate <= v.chlndt)) AS dispatched
+           AND (NOT EXISTS (SELECT 1 FROM POHeader n
+                             WHERE n.PONo = h.PONo AND n.CustCode = h.CustCode AND n.potype IN ('EI', 'LI')
+                               AND (n.PoDate > h.PoDate OR (n.PoDate = h.PoDate AND n.entryno > h.entryno)))
+                OR NOT EXISTS (SELECT 1 FROM POHeader n
+                                WHERE n.PONo = h.PONo AND n.CustCode = h.CustCode AND n.potype IN ('EI', 'LI')
+                                  AND (n.PoDate > h.PoDate OR (n.PoDate = h.PoDate AND n.entryno > h.entryno))
+                                  AND n.PoDate <= v.chlndt))) AS dispatched
   FROM PODetail d
   JOIN POHeader h ON h.entryno = d.entryno AND h.PONo = d.PONO
  WHERE h.potype IN ('EI', 'LI');

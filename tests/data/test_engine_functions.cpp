@@ -102,6 +102,15 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"julianday('2012-03-01') - julianday('2012-02-28')", {}, "2"},
         {"julianday('2008-04-05 12:00:00')", {}, "2454562"},
         {"julianday(?) - julianday(substr(?, 1, 10))", {"2013-04-30", "2013-03-31 10:00:00"}, "30"},
+        // a day's number through date(): a plain day, a day and time, nested brackets, none, a modifier
+        {"julianday(date('2008-04-05'))", {}, "2454561.5"},
+        {"julianday( DATE (?) ) - julianday('2008-04-01')", {"2008-04-05 18:00:00"}, "4"},
+        {"CAST(julianday(?) - julianday(date(substr(?, 1, 10))) AS INTEGER)", {"2011-03-31", "2010-04-05 10:00:00"}, "360"},
+        {"julianday(date(?))", {"bad"}, "<null>"},
+        {"julianday(date(?, '+1 day')) - julianday(date(?))", {"2008-02-28", "2008-02-28"}, "1"},
+        {"strftime('%d/%m/%Y', ?) || '|' || strftime('%d/%m/%Y', ?) || '|' || strftime('%d/%m/%Y', ?) || '|' || "
+         "ifnull(strftime('%d/%m/%Y', ?), 'none')",
+         {"2010-12-31", "1000-01-01", "0999-12-31", "2010-1-05"}, "31/12/2010|01/01/1000|31/12/0999|none"},
         {"strftime('%d/%m/%Y', ?) || '|' || strftime('%d/%m/%Y', '2012-02-29')", {"2008-04-05"}, "05/04/2008|29/02/2012"},
         {"strftime('%Y-%m-%d %H:%M', '2008-04-05 10:11:12')", {}, "2008-04-05 10:11"},
         {"strftime('%j|%w|%%|%S', '2008-04-05 10:11:12')", {}, "096|6|%|12"},
