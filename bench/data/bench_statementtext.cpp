@@ -1,6 +1,7 @@
 // The server engine's translation of 400 statements the program sends (statements.txt, read from
-// a run of the test suite on the server), and the file engine's readers of the same texts, each
-// against a plain scan of the texts into tokens, in one run; prints the ratios to the scan.
+// a run of the test suite on the server), and the file engine's readers of the same texts, beside
+// a plain scan of the texts into tokens for scale; prints the ratios to the scan. No statement runs
+// here, so there is no raw engine's twin: the scan is the floor every reader stands on.
 
 #include "bench/ratioreporter.h"
 #include "platform/data/internal.h"
@@ -59,7 +60,7 @@ void BM_FileStatementText(benchmark::State &state)
 }
 
 // Only reads each text into its tokens, the least any reader does.
-void BM_StatementTextRaw(benchmark::State &state)
+void BM_StatementTokens(benchmark::State &state)
 {
     const QStringList &texts = statements();
     for (auto _ : state) {
@@ -73,7 +74,7 @@ void BM_StatementTextRaw(benchmark::State &state)
 }
 
 BENCHMARK(BM_StatementText)->Unit(benchmark::kMillisecond)->Repetitions(7);
-BENCHMARK(BM_StatementTextRaw)->Unit(benchmark::kMillisecond)->Repetitions(7);
+BENCHMARK(BM_StatementTokens)->Unit(benchmark::kMillisecond)->Repetitions(7);
 BENCHMARK(BM_FileStatementText)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 } // namespace
@@ -84,9 +85,9 @@ int main(int argc, char **argv)
     benchraw::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::fprintf(stderr, "translation ratio (server text / token scan): %.2f\n",
-                 reporter.ratio("BM_StatementText", "BM_StatementTextRaw"));
+                 reporter.ratio("BM_StatementText", "BM_StatementTokens"));
     std::fprintf(stderr, "file readers ratio (file's readers / token scan): %.2f\n",
-                 reporter.ratio("BM_FileStatementText", "BM_StatementTextRaw"));
+                 reporter.ratio("BM_FileStatementText", "BM_StatementTokens"));
     benchmark::Shutdown();
     return 0;
 }
