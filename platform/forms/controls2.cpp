@@ -435,10 +435,7 @@ void ListView::applyColumnWidths()
 
 int ListView::addColumn(const QString &caption, double widthTwips)
 {
-    m_model->reset([&] {
-        m_model->headers << caption;
-        m_model->widths.push_back(widthTwips);
-    });
+    addColumns({{caption, widthTwips}});
     return int(m_model->headers.size());
 }
 
