@@ -275,10 +275,7 @@ bool frmPurchase::saverecord()
                                         "Quantity, UnitCode, Rate, Amount, TAXCODE, taxamt, FOD, FID, size1, InvoiceNo, "
                                         "exEntrynoi, chlndti, clientcode, excisetypei, purchasetype, exciseflagi, POSRNO) "
                                         "values "),
-                         QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,?)"), lines.size(),
-                         [&](std::size_t i, data::Params &params) {
-                             params.insert(params.end(), lines[i].begin(), lines[i].end());
-                         });
+                         QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,1,?)"), lines);
         // The unbilled quantities of every note the bill quoted before and quotes now.
         for (std::int32_t n : quotedNotes(cn, entryNo))
             notes.insert(n);

@@ -211,10 +211,7 @@ void frmInwMain::writeLines(data::Connection &cn, const rt::Variant &headKey)
                                     "unitcode, PoQty, inwqty, rejectedqty, okqty, BalQty, pono, podate, POSRNO, Size1, "
                                     "Rate, amount, outentryno, OUTdate, STOCKEFFECT, REM, PURCHASEBAL, clientcode) values "),
                      QLatin1String("(?,?,?,?,?,?,ifnull((select UnitCode from UnitMaster where unitname=?),0),"
-                                   "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                     lines.size(), [&](std::size_t i, data::Params &params) {
-                         params.insert(params.end(), lines[i].begin(), lines[i].end());
-                     });
+                                   "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"), lines);
     // The challans the old lines named get back what they no longer take; the new ones are lowered.
     std::vector<subcontract::ChallanRef> challans = m_earlierChallans;
     for (const subcontract::ChallanRef &c : subcontract::ChallansOfNote(cn, entry))

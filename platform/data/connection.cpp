@@ -585,6 +585,12 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::s
     }
 }
 
+void insertRows(Connection &cn, const QString &head, QLatin1String marks, const std::vector<Params> &rows)
+{
+    insertRows(cn, head, marks, rows.size(),
+               [&](std::size_t i, Params &params) { params.insert(params.end(), rows[i].begin(), rows[i].end()); });
+}
+
 long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();

@@ -98,6 +98,8 @@ private:
 // row i's values. A server answers each statement in a round trip of its own.
 void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::size_t count,
                 const std::function<void(std::size_t, Params &)> &values);
+// The same for rows whose values are already made, each one row's values in order.
+void insertRows(Connection &cn, const QString &head, QLatin1String marks, const std::vector<Params> &rows);
 
 // A database file's place on a database server: the server's connection text with the search
 // path set to the file's schema, named as the file is without its folder and extension, in lower
