@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <new>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace data {
 
@@ -183,6 +185,9 @@ public:
         case Cell::Text: return rt::Variant(QString::fromUtf8(c.text, c.length));
         case Cell::Boxed: break;
         }
+        // A shared text copied as the string it is, not through the Variant's every kind.
+        if (const QString *text = std::get_if<QString>(&m_boxes[c.box].storage()))
+            return rt::Variant(*text);
         return m_boxes[c.box];
     }
     Cell *row(long r)
@@ -228,6 +233,60 @@ private:
     size_t m_textUsed = 0;
     std::vector<std::unique_ptr<char[]>> m_long; // texts too long to share a block
     std::vector<rt::Variant> m_boxes;
+};
+
+// The texts of one column of a server's result read so far, each with the first cell that holds
+// it, for a later row that repeats one to share it. Keeps the first 4,096 different texts: a
+// column of texts that rarely repeat stops growing.
+class SeenTexts {
+public:
+    // The cell read before with this text, or null when there is none (`cell` is kept as the
+    // first with it while there is room).
+    Cell *find(const char *text, int bytes, Cell *cell)
+    {
+        const std::uint32_t h = std::uint32_t(std::hash<std::string_view>()(std::string_view(text, size_t(bytes))));
+        if (m_slots.empty())
+            m_slots.resize(64);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = h & mask;; at = (at + 1) & mask) {
+            Slot &s = m_slots[at];
+            if (!s.cell) {
+                if (m_used >= kMostTexts)
+                    return nullptr;
+                s = {text, std::uint32_t(bytes), h, cell};
+                if (++m_used * 2 > m_slots.size())
+                    grow();
+                return nullptr;
+            }
+            if (s.hash == h && s.bytes == std::uint32_t(bytes) && std::memcmp(s.text, text, size_t(bytes)) == 0)
+                return s.cell;
+        }
+    }
+
+private:
+    static constexpr size_t kMostTexts = 4096;
+    struct Slot {
+        const char *text = nullptr;
+        std::uint32_t bytes = 0;
+        std::uint32_t hash = 0;
+        Cell *cell = nullptr;
+    };
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot &s : old) {
+            if (!s.cell)
+                continue;
+            size_t at = s.hash & mask;
+            while (m_slots[at].cell)
+                at = (at + 1) & mask;
+            m_slots[at] = s;
+        }
+    }
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
 };
 
 // The statement's form that also reads each row's rowid (empty when it reads no one table
@@ -867,13 +926,15 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
     // Each cell straight from the result's text into its cell: no Variant or QString on the way,
     // a text copied once.
     const int count = PQntuples(pr);
-    // Each column's last text, to share it with the next row when that row repeats it.
+    // Each column's last text, to share it with the next row when that row repeats it, and the
+    // texts read before in the column, to share one that comes back (a part on many orders).
     struct LastText {
         const char *text = nullptr;
         int bytes = 0;
         Cell *cell = nullptr;
     };
     std::vector<LastText> last(static_cast<size_t>(n));
+    std::vector<SeenTexts> seen(static_cast<size_t>(n));
     for (int row = 0; row < count; ++row) {
         Cell *cellsOfRow = cells.pushRow();
         for (int i = 0; i < n; ++i) {
@@ -931,6 +992,9 @@ void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, cons
                 LastText &above = last[size_t(i)];
                 if (above.cell && above.bytes == bytes && std::memcmp(above.text, text, size_t(bytes)) == 0) {
                     cells.shareText(cell, *above.cell);
+                } else if (Cell *before = seen[size_t(i)].find(text, bytes, &cell)) {
+                    cells.shareText(cell, *before);
+                    above = {text, bytes, before};
                 } else {
                     cells.setText(cell, text, bytes);
                     above = {text, bytes, &cell};
@@ -1088,6 +1152,21 @@ rt::Variant Recordset::value(int index) const
         return d->buffer[size_t(index)];
     d->requireCurrent();
     return d->cells.get(d->cells.row(d->pos)[index]);
+}
+
+void Recordset::values(rt::Variant *out) const
+{
+    const Impl &r = *d;
+    r.requireOpen();
+    const int n = r.columns();
+    if (r.mode != Impl::Mode::None) {
+        std::copy(r.buffer.begin(), r.buffer.begin() + n, out);
+        return;
+    }
+    r.requireCurrent();
+    const Cell *row = r.cells.row(r.pos);
+    for (int i = 0; i < n; ++i)
+        out[i] = r.cells.get(row[i]);
 }
 
 void Recordset::setValue(const QString &name, const rt::Variant &v)

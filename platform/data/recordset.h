@@ -55,6 +55,9 @@ public:
     // unknown name or index.
     rt::Variant value(const QString &name) const;
     rt::Variant value(int index) const;
+    // Every field value of the current row, into out[0] .. out[fieldCount() - 1], as value(i)
+    // gives each: a register reads its rows in one call a row.
+    void values(rt::Variant *out) const;
     void setValue(const QString &name, const rt::Variant &v); // during AddNew or on the current row
     void setValue(int index, const rt::Variant &v);
 

@@ -167,12 +167,9 @@ ReportRows readReportData(data::Connection &connection, const ReportTemplate &re
             const int n = rs.fieldCount();
             for (int i = 0; i < n; ++i)
                 set.columns << rs.fieldName(i);
+            set.rows.reserve(std::size_t(rs.RecordCount()), std::size_t(n));
             while (!rs.EOF()) {
-                std::vector<rt::Variant> row;
-                row.reserve(n);
-                for (int i = 0; i < n; ++i)
-                    row.push_back(rs.value(i));
-                set.rows.push_back(std::move(row));
+                rs.values(set.rows.appendRow());
                 rs.MoveNext();
             }
         } catch (const rt::Error &e) {

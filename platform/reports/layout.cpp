@@ -13,6 +13,39 @@
 
 namespace reports {
 
+RowTable &RowTable::operator=(std::initializer_list<std::initializer_list<rt::Variant>> rows)
+{
+    m_values.clear();
+    m_rows = 0;
+    m_width = 0;
+    for (const auto &row : rows)
+        push_back(row);
+    return *this;
+}
+
+void RowTable::reserve(std::size_t rows, std::size_t width)
+{
+    if (m_rows == 0)
+        m_width = width;
+    m_values.reserve(rows * m_width);
+}
+
+rt::Variant *RowTable::appendRow()
+{
+    for (std::size_t c = 0; c < m_width; ++c)
+        m_values.emplace_back();
+    ++m_rows;
+    return m_values.data() + (m_rows - 1) * m_width;
+}
+
+void RowTable::append(const rt::Variant *values, std::size_t count)
+{
+    if (m_rows == 0 && m_width == 0)
+        m_width = count;
+    rt::Variant *row = appendRow();
+    std::copy(values, values + std::min(count, m_width), row);
+}
+
 int RowSet::column(const QString &name) const
 {
     for (int i = 0; i < columns.size(); ++i)
@@ -123,7 +156,7 @@ int compareValues(const rt::Variant &a, const rt::Variant &b)
 // Each row's place among the column's values in compareValues order: rows whose values compare
 // equal share a place. Numbers and days are ordered by their values; of the texts only the
 // distinct ones are compared.
-std::vector<int> orderPlaces(const std::vector<std::vector<rt::Variant>> &rows, int col)
+std::vector<int> orderPlaces(const RowTable &rows, int col)
 {
     struct Key {
         int rank = 0;
@@ -629,7 +662,7 @@ void Layout::newPage(const Ctx &c)
     m_inPageBand = false;
 }
 
-QString linkKey(const std::vector<rt::Variant> &row, const std::vector<int> &cols)
+QString linkKey(const rt::Variant *row, const std::vector<int> &cols)
 {
     QString key;
     for (int c : cols) {

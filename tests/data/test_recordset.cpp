@@ -335,6 +335,43 @@ TEST_F(RecordsetTest, ATextRepeatedDownAColumnReadsAsEachRowHoldsItThroughEdits)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE name = 'N-8'")), (std::vector<QStringList>{{"2"}}));
 }
 
+TEST_F(RecordsetTest, AWholeRowReadsAsEachFieldAndATextComingBackLaterIsItsOwn)
+{
+    // Texts that come back rows later (shared once read from a server), a Null, numbers; one row
+    // read whole while it is being edited.
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty) VALUES (1, 'bolt', 1.5), (2, 'nut', NULL), "
+                              "(3, 'washer', 3), (4, 'bolt', 2), (5, NULL, 4), (6, 'nut', 0.25), (7, 'Bolt', 5)"));
+    Recordset rs(db, QStringLiteral("SELECT code, name, qty FROM Item ORDER BY code"));
+    const auto whole = [&] {
+        Variant row[3];
+        rs.values(row);
+        QStringList out;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(row[i], rs.value(i)) << i;
+            out << (row[i].isNull() ? QStringLiteral("<null>") : row[i].toString());
+        }
+        return out.join(QLatin1Char('|'));
+    };
+    QStringList read;
+    for (; !rs.EOF(); rs.MoveNext())
+        read << whole();
+    EXPECT_EQ(read, (QStringList{"1|bolt|1.5", "2|nut|<null>", "3|washer|3", "4|bolt|2", "5|<null>|4",
+                                 "6|nut|0.25", "7|Bolt|5"}));
+    rs.setAbsolutePosition(4);
+    rs.setValue("name", QStringLiteral("bolt M8"));
+    EXPECT_EQ(whole(), "4|bolt M8|2");
+    rs.Update();
+    rs.MoveFirst();
+    EXPECT_EQ(whole(), "1|bolt|1.5");
+    rs.setAbsolutePosition(4);
+    EXPECT_EQ(whole(), "4|bolt M8|2");
+    rs.MoveLast();
+    EXPECT_EQ(whole(), "7|Bolt|5");
+    rs.MoveNext();
+    Variant row[3];
+    EXPECT_EQ(errorNumber([&] { rs.values(row); }), rt::err::NoCurrentRecord);
+}
+
 TEST_F(RecordsetTest, DatesAndTimesReadBackAsTheRunTimeHoldsThem)
 {
     const rt::Date dates[] = {
