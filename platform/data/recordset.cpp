@@ -230,8 +230,6 @@ private:
     std::vector<rt::Variant> m_boxes;
 };
 
-// The statement's form that also reads each row's rowid (empty when it reads no one table
-// plainly), worked out once per text: the screens open the same few texts again and again.
 // The statement's columns are still those named: as many, each of the same name, kind and table
 // column, the rowid (when read) last.
 bool sameColumns(sqlite3_stmt *s, int total, int keyed, const std::vector<Field> &fields)
@@ -248,6 +246,8 @@ bool sameColumns(sqlite3_stmt *s, int total, int keyed, const std::vector<Field>
     return true;
 }
 
+// The statement's form that also reads each row's rowid (empty when it reads no one table
+// plainly), worked out once per text: the screens open the same few texts again and again.
 QString keyedText(Connection::Impl &c, const QString &sql)
 {
     if (const auto it = c.keyedTexts.constFind(sql); it != c.keyedTexts.constEnd())
