@@ -163,7 +163,7 @@ void BM_SaveMaterialReceiptRaw(benchmark::State &state)
                        "Description1, Quantity, outwardpending, BalQty, rem, okqty, Rate, Amount, challanno, processcode, "
                        "size1, mattype, trantype, clientcode) values (?,?,'MR',?,?,?,?,?,?,?,?,?,'N',0,0,0,'',0,'',"
                        "'Finish','I',3)");
-    Statement returned(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+    Statement returned(db, "select sum(d.Quantity) from InvDtl d cross join InvHead h on h.ENTRYNO=d.ENTRYNO and "
                            "h.chlnno=d.chlnno where h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and "
                            "d.billnoi=? and d.challanno=? and d.chlndti=? and h.chlndt>=? and h.chlndt<=?");
     Statement lines(db, "select d.rowid, d.Quantity, h.chlndt>=? and h.chlndt<=? from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
@@ -276,7 +276,7 @@ void BM_SaveDeliveryChallanRaw(benchmark::State &state)
                                "h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where h.invtype='MR' and h.partycode=? and "
                                "d.productcode=? and d.chlnno=? and d.billnoi=? and d.chlndti=? "
                                "order by d.ENTRYNO, d.srno, d.rowid");
-    Statement returned(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+    Statement returned(db, "select sum(d.Quantity) from InvDtl d cross join InvHead h on h.ENTRYNO=d.ENTRYNO and "
                            "h.chlnno=d.chlnno where h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and "
                            "d.billnoi=? and d.challanno=? and d.chlndti=? and h.chlndt>=? and h.chlndt<=?");
     Statement pending(db, "update InvDtl set outwardpending=?, rem=? where rowid=?");
