@@ -111,8 +111,8 @@ protected:
 
 // The lookup window that `open` brings up, timed (manual time) from the press until it is up and
 // painted, then closed, each iteration; the rows it listed the last time. The window is filled on
-// its activation, as it comes up; the events after show it painted on its exposure, as a user
-// sees it. The benchmark fails when the list got no paint.
+// its activation, as it comes up; the events after paint it on its exposure, as a user sees it.
+// The benchmark fails when the list got no paint.
 template <class Open>
 int timeLookup(benchmark::State &state, Open open)
 {
@@ -125,6 +125,9 @@ int timeLookup(benchmark::State &state, Open open)
         forms::testing::DialogScript script;
         script.onModal([&](forms::Form &form) {
             auto &find = static_cast<FrmFind &>(form);
+            // Activated before the events run, as the modal loop does: the list is filled before
+            // its first paint.
+            find.activateShown();
             PaintCount painted(find.lstHELP->view()->viewport());
             QCoreApplication::processEvents();
             took = std::chrono::duration<double>(Clock::now() - start).count();

@@ -430,7 +430,10 @@ public:
                             const QWidget *widget) const override
     {
         const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-        if (control != CC_ScrollBar || !bar || option->rect.isEmpty()) {
+        // Only a bar's own paint of its whole rect: the style paints a little past the rect,
+        // which the bar's painter clips and the pixmap would too.
+        if (control != CC_ScrollBar || !bar || option->rect.isEmpty() || !qobject_cast<const QScrollBar *>(widget) ||
+            option->rect != widget->rect()) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }

@@ -191,8 +191,6 @@ void DialogScript::showModal(Form &form)
     auto act = std::move(m_modals.front());
     m_modals.pop_front();
     form.show();
-    // Activated before the script acts, as a modal window is by its own loop before its first paint.
-    form.activateShown();
     act(form);
     if (form.isLoaded() && form.isVisible()) form.Hide();
 }

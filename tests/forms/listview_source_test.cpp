@@ -161,10 +161,13 @@ TEST_F(ListViewSourceTest, AScrollBarKeptAsAPixmapPaintsAsTheStyleDoes)
         {Qt::Vertical, 1000, {}, QStyle::SC_None, {16, 200}},
         {Qt::Horizontal, 250, {}, QStyle::SC_None, {480, 16}},
     };
+    QScrollBar other;
     auto draw = [&](const QStyle *style, const Case &c) {
+        // As the bar's own paint asks: its whole rect, the painter clipped to it.
+        other.resize(c.size);
         QStyleOptionSlider o;
-        o.initFrom(bar);
-        o.rect = QRect(QPoint(0, 0), c.size);
+        o.initFrom(&other);
+        o.rect = other.rect();
         o.orientation = c.orientation;
         o.minimum = 0;
         o.maximum = 1000;
@@ -182,7 +185,8 @@ TEST_F(ListViewSourceTest, AScrollBarKeptAsAPixmapPaintsAsTheStyleDoes)
         image.fill(QColor(0xd4, 0xd0, 0xc8));
         QPainter p(&image);
         p.translate(4, 4);
-        style->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, bar);
+        p.setClipRect(o.rect);
+        style->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, &other);
         p.end();
         return image;
     };
