@@ -227,11 +227,9 @@ void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
     sqlite3 *db = company().raw;
     benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
                      "a301 DOUBLE, a1 TEXT)");
-    Statement empty(db, "delete from split");
     Statement insert(db,
-                     "insert into split (seq, EntryNo, Type, a301, a1) "
-                     "select (select coalesce(max(seq), 0) from split) + row_number() over (order by n, e, k, r), "
-                     "n, t, v, l from (select h.chlnno n, h.ENTRYNO e, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
+                     "insert into split (EntryNo, Type, a301, a1) "
+                     "select n, t, v, l from (select h.chlnno n, h.ENTRYNO e, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
                      " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') l "
                      " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.invtype = 'SupPurchase' "
@@ -248,7 +246,7 @@ void BM_PurchaseLedgerSplitRaw(benchmark::State &state)
                      "x order by n, e, k, r");
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
-        empty.run();
+        benchraw::emptyWorkTable(db, "split"); // as the program empties tmpcommen
         insert.run();
         benchraw::exec(db, "COMMIT");
     }
