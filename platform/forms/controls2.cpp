@@ -19,7 +19,6 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTreeView>
