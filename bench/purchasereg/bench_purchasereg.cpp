@@ -272,12 +272,40 @@ void BM_PurchaseFillGridmonthRaw(benchmark::State &state)
 }
 BENCHMARK(BM_PurchaseFillGridmonthRaw)->Unit(benchmark::kMillisecond);
 
-void BM_PurchaseRegisterOpen(benchmark::State &state)
+// The window made, loaded and unloaded: with the making of its controls, which has no SQL twin.
+void BM_PurchaseRegisterWindow(benchmark::State &state)
 {
     company();
     benchraw::timeOpening<rptRawMartialPurchasereg>(state);
 }
+BENCHMARK(BM_PurchaseRegisterWindow)->Unit(benchmark::kMillisecond);
+
+// The load of the made window, as the desktop runs it at each opening.
+void BM_PurchaseRegisterOpen(benchmark::State &state)
+{
+    company();
+    rptRawMartialPurchasereg &f = forms::Default<rptRawMartialPurchasereg>();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        f.Form_Load();
+    benchraw::failOnMessage(state, script);
+}
 BENCHMARK(BM_PurchaseRegisterOpen)->Unit(benchmark::kMillisecond);
+
+// What the load reads, every cell as text: the settings row every screen reads as it opens and
+// the year's purchases by month.
+void BM_PurchaseRegisterOpenRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement settings(db, "select * from utility");
+    Statement months(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
+                         "entrytype = 'Purchase' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(settings.texts());
+        benchmark::DoNotOptimize(months.texts());
+    }
+}
+BENCHMARK(BM_PurchaseRegisterOpenRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -188,12 +188,40 @@ void BM_FillGridmonthRaw(benchmark::State &state)
 }
 BENCHMARK(BM_FillGridmonthRaw)->Unit(benchmark::kMillisecond);
 
-void BM_SalesRegisterOpen(benchmark::State &state)
+// The window made, loaded and unloaded: with the making of its controls, which has no SQL twin.
+void BM_SalesRegisterWindow(benchmark::State &state)
 {
     company();
     benchraw::timeOpening<rptSalesReg>(state);
 }
+BENCHMARK(BM_SalesRegisterWindow)->Unit(benchmark::kMillisecond);
+
+// The load of the made window, as the desktop runs it at each opening.
+void BM_SalesRegisterOpen(benchmark::State &state)
+{
+    company();
+    rptSalesReg &f = forms::Default<rptSalesReg>();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        f.Form_Load();
+    benchraw::failOnMessage(state, script);
+}
 BENCHMARK(BM_SalesRegisterOpen)->Unit(benchmark::kMillisecond);
+
+// What the load reads, every cell as text: the settings row every screen reads as it opens and
+// the year's sales of every kind by month.
+void BM_SalesRegisterOpenRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement settings(db, "select * from utility");
+    Statement months(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
+                         "entrytype = 'Invoice' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(settings.texts());
+        benchmark::DoNotOptimize(months.texts());
+    }
+}
+BENCHMARK(BM_SalesRegisterOpenRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
