@@ -330,12 +330,10 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
             "TONNAGE, RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
             "WITH %3, %4, %5, "
-            // Each rate list holds an item once, so joined it keeps one row an item: a server
-            // hashes each list once, where a subquery of each item searched the whole list.
             "pp AS MATERIALIZED (SELECT p.ProductCode AS code, p.weight, p.txtcut, p.rate, p.DSAPageNo, p.chptcode57, "
-            "ei.rate AS eirate, li.rate AS lirate, sp.rate AS sprate FROM ProductMaster p "
-            "LEFT JOIN ei ON ei.item = p.ProductCode LEFT JOIN li ON li.item = p.ProductCode "
-            "LEFT JOIN sp ON sp.item = p.ProductCode), "
+            "(SELECT ei.rate FROM ei WHERE ei.item = p.ProductCode) AS eirate, "
+            "(SELECT li.rate FROM li WHERE li.item = p.ProductCode) AS lirate, "
+            "(SELECT sp.rate FROM sp WHERE sp.item = p.ProductCode) AS sprate FROM ProductMaster p), "
             // Each entry of the period and its first material line, where its sales value stands: one
             // search of the entry's lines, where numbering every line by a window copied each row
             // of the year through the window's buffer (a fifth of the statement's work on a file).
