@@ -110,6 +110,19 @@ void MonthRegisterScreen::showMonths(const std::vector<MonthLine> &months)
     MSChart1->Refresh();
 }
 
+void MonthRegisterScreen::fillMonthsOnce(const std::function<void()> &setUp)
+{
+    ++m_monthsHeld;
+    try {
+        setUp();
+    } catch (...) {
+        --m_monthsHeld;
+        throw;
+    }
+    if (--m_monthsHeld == 0)
+        fillGridmonth();
+}
+
 void MonthRegisterScreen::preview(const std::function<void()> &prints)
 {
     RegisterScreen::preview([this, &prints] {

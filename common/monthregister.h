@@ -81,6 +81,12 @@ protected:
     // Replaces the grid's months and the chart's bars, and totals the grid.
     void showMonths(const std::vector<MonthLine> &months);
 
+    // `setUp` with every fill of the months it causes held (a combo set, a view chosen), then the
+    // months filled once from what it left: each fill reads the year's documents again.
+    void fillMonthsOnce(const std::function<void()> &setUp);
+    // Inside fillMonthsOnce: fillGridmonth returns at once.
+    bool monthsHeld() const { return m_monthsHeld > 0; }
+
     // A Preview, and the months again after it; an error leaves the months as they were.
     void preview(const std::function<void()> &prints);
     // The view of the option that is set; `otherwise` when none of them is.
@@ -99,4 +105,5 @@ protected:
 
 private:
     QPointer<forms::Form> m_lastView;
+    int m_monthsHeld = 0;   // nested fillMonthsOnce calls; the outermost fills
 };

@@ -17,10 +17,14 @@ data::Params shared(const InOutSelection &s)
             s.item.value_or(0)};
 }
 
-// A column dated within the period, both days included.
-QString inPeriod(const char *column)
+// The day after To, bound as a value of its own: a server works `date(?3,'+1 day')` out again
+// for every row it compares (a microsecond and more each, on every line and head of the year).
+rt::Variant dayAfter(const InOutSelection &s) { return rt::Variant(rt::Date(s.to.datePart().serial() + 1)); }
+
+// A column dated within the period, both days included; `end` numbers the day after To.
+QString inPeriod(const char *column, int end)
 {
-    return QStringLiteral("%1>=?2 AND %1<date(?3,'+1 day')").arg(QLatin1String(column));
+    return QStringLiteral("%1>=?2 AND %1<?%2").arg(QLatin1String(column)).arg(end);
 }
 
 // "number  (dd/mm/yyyy)", a missing part adding nothing.
@@ -50,10 +54,11 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
 {
     data::Params p = shared(selection);
     p.push_back(onlyPending ? 1 : 0);   // ?8
+    p.push_back(dayAfter(selection));   // ?9
     const QString challanLines =
         QStringLiteral("FROM InvHead h JOIN InvDtl d ON d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno "
                        "WHERE h.entrytype='Outward' AND h.invtype='CO' AND h.clientcode=?1 AND ") +
-        inPeriod("h.chlndt") +
+        inPeriod("h.chlndt", 9) +
         QStringLiteral(" AND (?4=0 OR h.partycode=?5) AND (?6=0 OR d.productcode=?7) AND (?8=0 OR d.rem='N')");
     // Each challan line numbered in challan date and number order; the returns naming it with the
     // accepted quantity so far; a line no return names written alone. As in the labour register,
@@ -95,7 +100,7 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
     totals.inward = cn.scalar(QStringLiteral("SELECT ifnull(sum(l.okqty),0) FROM GINHead n JOIN GINdetl l ON "
                                              "l.entryno=n.entryno AND l.ginno=n.Ginno WHERE n.entrytype='Inward' AND "
                                              "n.clientcode=?1 AND ") +
-                                  inPeriod("n.Gindate") +
+                                  inPeriod("n.Gindate", 9) +
                                   QStringLiteral(" AND (?4=0 OR n.supCode=?5) AND (?6=0 OR l.materialcode=?7) AND ?8=?8"),
                               p)
                         .toDoubleOr(0);
@@ -110,10 +115,11 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     p.push_back(challans ? QStringLiteral("DC") : QStringLiteral("Invoice"));     // ?8
     p.push_back(challans ? QStringLiteral("SUBCDC") : QStringLiteral("LI"));      // ?9
     p.push_back(rt::Variant(today.datePart()));                                   // ?10
+    p.push_back(dayAfter(selection));                                             // ?11
     const QString receiptLines =
         QStringLiteral("FROM InvHead h JOIN InvDtl d ON d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno "
                        "WHERE h.entrytype='Material Receipt' AND h.invtype='MR' AND h.clientcode=?1 AND ") +
-        inPeriod("h.chlndt") + QStringLiteral(" AND (?4=0 OR h.partycode=?5) AND (?6=0 OR d.productcode=?7)");
+        inPeriod("h.chlndt", 11) + QStringLiteral(" AND (?4=0 OR h.partycode=?5) AND (?6=0 OR d.productcode=?7)");
     // The receipt number as a returning line quotes it: its shortest text.
     const QString receiptNo = QStringLiteral(
         "CASE WHEN h.chlnno=CAST(h.chlnno AS INTEGER) THEN CAST(CAST(h.chlnno AS INTEGER) AS TEXT) "
@@ -132,7 +138,15 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         QStringLiteral("xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND xd.challanno=r.c AND "
                        "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p AND xh.entrytype=?8 AND "
                        "xh.invtype=?9 AND xh.clientcode=?1 AND ") +
-        inPeriod("xh.chlndt");
+        inPeriod("xh.chlndt", 11);
+    // A line no production consumed: its key missing from one list of the production's keys
+    // (hashed once on a server, indexed once on a file), tested before the dispatches are sought.
+    // As a correlated NOT EXISTS a server, planning from a guess of one line, read every
+    // production line for each line no dispatch answered: 26 s for a year of 20,000 undispatched
+    // lines. The same answer: a line or production key that is Null matches nothing either way.
+    const QString noProduction = QStringLiteral(
+        "(r.p IS NULL OR r.i IS NULL OR (r.c, r.p, r.i) NOT IN (SELECT u.c, u.p, u.i FROM u WHERE u.p IS NOT NULL AND "
+        "u.i IS NOT NULL))");
     const QString balance = QStringLiteral(
         "CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, "
         "o3, o4, o5 ROWS UNBOUNDED PRECEDING), 6) END");
@@ -149,7 +163,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
                        "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
                        "WHERE w.clientcode=?1 AND ") +
-        inPeriod("w.EntryDate") +
+        inPeriod("w.EntryDate", 11) +
         QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
                        "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
         label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
@@ -160,10 +174,9 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
                        "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
                        "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, NULL, NULL, NULL FROM r WHERE NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") +
-        dispatches +
-        QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM u WHERE r.c=u.c AND r.p=u.p AND r.i=u.i)) "
-                       "SELECT sr, e, n, p, dt, i, q, ") +
+                       "NULL, NULL, NULL, NULL, NULL FROM r WHERE ") +
+        noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") + dispatches +
+        QStringLiteral(")) SELECT sr, e, n, p, dt, i, q, ") +
         balance + QStringLiteral(", ?1, a2, a3, a4, ref, CASE WHEN (") + balance +
         QStringLiteral(")<>0 THEN cd END, sent, taken, NULL, a1 FROM a ORDER BY sr, kind, o1, o2, o3, o4, o5");
 
@@ -177,7 +190,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     totals.inward = cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) FROM InvHead h JOIN InvDtl d ON "
                                              "d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno WHERE h.entrytype=?8 AND "
                                              "h.invtype=?9 AND h.clientcode=?1 AND ") +
-                                  inPeriod("h.chlndt") +
+                                  inPeriod("h.chlndt", 11) +
                                   QStringLiteral(" AND (?4=0 OR h.partycode=?5) AND (?6=0 OR d.productcode=?7) AND ?10=?10"),
                               p)
                         .toDoubleOr(0);

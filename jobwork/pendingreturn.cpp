@@ -8,9 +8,11 @@ namespace jobwork {
 
 namespace {
 
-// A line belongs to its head by entry number and document number.
+// A line belongs to its head by entry number and document number. The lines are sought first, by
+// item, receipt date and number: a file without statistics would otherwise walk the year's heads
+// of the kind and search each one's lines.
 const QString kLinesOfKind = QStringLiteral(
-    "from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where h.invtype=? and h.partycode=? "
+    "from InvDtl d cross join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where h.invtype=? and h.partycode=? "
     "and d.productcode=? ");
 
 // The receipt's own lines of the key.

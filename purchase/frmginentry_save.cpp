@@ -5,6 +5,7 @@
 #include "purchase/frmginentry.h"
 
 #include "common/dataaccess.h"
+#include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
@@ -350,23 +351,8 @@ void frmGINEntry::fillGrid()
             filter(" and h.Gindate<=?", DTPicker2->date().datePart());
         }
         sql += QStringLiteral(" order by h.GinNo desc, h.entryno desc");
-        MSFlexGrid2->setRows(1);
-        data::Recordset rs(run::CompanyConnection(), sql, params);
-        QStringList rows;
-        for (; !rs.EOF(); rs.MoveNext()) {
-            QStringList cells;
-            for (int c = 0; c < 8; ++c) {
-                const rt::Variant v = rs.value(c);
-                cells << (v.isNull() ? QString()
-                          : c == 2 || c == 5 ? rt::Format(v, QStringLiteral("dd/mm/yyyy"))
-                                             : rt::Trim(v.toString()));
-            }
-            rows << cells.join(QLatin1Char('\t'));
-        }
-        MSFlexGrid2->setRedraw(false);
-        for (const QString &row : rows)
-            MSFlexGrid2->AddItem(row);
-        MSFlexGrid2->setRedraw(true);
+        documents::FillFindList(*MSFlexGrid2, nullptr, run::CompanyConnection(), sql, params,
+                                {.dayColumns = {2, 5}, .trimmed = true});
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

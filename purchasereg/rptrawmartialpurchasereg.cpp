@@ -112,12 +112,13 @@ void rptRawMartialPurchasereg::Form_Load()
 {
     try {
         PrepareForm(*this);
-        CMBTYPE1->setListIndex(0);
-        framData->setVisible(false);
-        cleartext();
-        Frame3->setVisible(false);
-        GridLedgerCode = 0;
-        fillGridmonth();
+        fillMonthsOnce([this] {
+            CMBTYPE1->setListIndex(0);
+            framData->setVisible(false);
+            cleartext();
+            Frame3->setVisible(false);
+            GridLedgerCode = 0;
+        });
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -126,15 +127,16 @@ void rptRawMartialPurchasereg::Form_Load()
 
 void rptRawMartialPurchasereg::cleartext()
 {
-    if (optdatewise->Value())
-        chooseView(optdatewise);
-    else
-        optdatewise->setValue(true);
-    dtpfrom->setValue(rt::Variant(run::MonthStartDate));
-    dtpto->setValue(rt::Variant(run::MonthEndDate));
-    txtdata->setText(QString());
-    GridLedgerCode = 0;
-    fillGridmonth();
+    fillMonthsOnce([this] {
+        if (optdatewise->Value())
+            chooseView(optdatewise);
+        else
+            optdatewise->setValue(true);
+        dtpfrom->setValue(rt::Variant(run::MonthStartDate));
+        dtpto->setValue(rt::Variant(run::MonthEndDate));
+        txtdata->setText(QString());
+        GridLedgerCode = 0;
+    });
 }
 
 purchasereg::PurchaseView rptRawMartialPurchasereg::view() const
@@ -292,6 +294,8 @@ void rptRawMartialPurchasereg::cmdOk_Click()
 
 void rptRawMartialPurchasereg::fillGridmonth()
 {
+    if (monthsHeld())
+        return;
     try {
         fa->setRows(1);
         const bool ledger = GridLedgerCode != 0;

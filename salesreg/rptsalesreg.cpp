@@ -86,13 +86,14 @@ void rptSalesReg::Form_Load()
 {
     try {
         PrepareForm(*this);
-        cleartext();
-        Frame1->setVisible(false);
-        Frame3->setVisible(false);
-        Frame3->setEnabled(false);
-        cmbInvType->setText(run::RegisterType);
-        run::WorkPartyCode = 0;
-        fillGridmonth();
+        fillMonthsOnce([this] {
+            cleartext();
+            Frame1->setVisible(false);
+            Frame3->setVisible(false);
+            Frame3->setEnabled(false);
+            cmbInvType->setText(run::RegisterType);
+            run::WorkPartyCode = 0;
+        });
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -101,25 +102,24 @@ void rptSalesReg::Form_Load()
 
 void rptSalesReg::cleartext()
 {
-    m_clearing = true;
-    if (OptDt->Value())
-        chooseView(OptDt);
-    else
-        OptDt->setValue(true);
-    m_clearing = false;
-    dtpfrom->setValue(rt::Variant(run::MonthStartDate));
-    dtpto->setValue(rt::Variant(run::MonthEndDate));
-    txtdata->setText(QString());
-    txtpartynm->setText(QString());
-    txtproduct->setText(QString());
-    cmbInvType->Clear();
-    for (const char *entry : salesreg::InvoiceTypeEntries)
-        cmbInvType->AddItem(QString::fromLatin1(entry));
-    cmbInvType->setListIndex(0);
-    // A code left from an earlier pick is never taken for the next view's customer or item.
-    SelectedCode = 0;
-    run::WorkPartyCode = 0;
-    fillGridmonth();
+    fillMonthsOnce([this] {
+        if (OptDt->Value())
+            chooseView(OptDt);
+        else
+            OptDt->setValue(true);
+        dtpfrom->setValue(rt::Variant(run::MonthStartDate));
+        dtpto->setValue(rt::Variant(run::MonthEndDate));
+        txtdata->setText(QString());
+        txtpartynm->setText(QString());
+        txtproduct->setText(QString());
+        cmbInvType->Clear();
+        for (const char *entry : salesreg::InvoiceTypeEntries)
+            cmbInvType->AddItem(QString::fromLatin1(entry));
+        cmbInvType->setListIndex(0);
+        // A code left from an earlier pick is never taken for the next view's customer or item.
+        SelectedCode = 0;
+        run::WorkPartyCode = 0;
+    });
 }
 
 void rptSalesReg::cmdCancel_Click()
@@ -167,8 +167,7 @@ void rptSalesReg::chooseView(forms::OptionButton *option)
         Frame3->setEnabled(false);
         emptyBoxes();
         run::WorkPartyCode = 0;
-        if (!m_clearing)
-            fillGridmonth();
+        fillGridmonth();
     } else if (option == OptCust || option == Option1 || option == optledger || option == optarea) {
         frame1(option == OptCust ? "Customer Name" : option == Option1 ? "Item Name"
                                                    : option == optledger ? "Ledger Name" : "City");
@@ -296,6 +295,8 @@ void rptSalesReg::txtproduct_KeyPress(int &keyAscii)
 
 void rptSalesReg::fillGridmonth()
 {
+    if (monthsHeld())
+        return;
     try {
         takeTypeCode();
         fa->setRows(1);

@@ -56,5 +56,4 @@ private:
     QString customerLookupSql() const;
 
     QString m_typeCode = QStringLiteral("All");
-    bool m_clearing = false;   // cleartext runs the month analysis once, at its end
 };

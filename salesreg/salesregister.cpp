@@ -237,12 +237,11 @@ namespace {
 // its gross row, each from the bills read once (lbl) with the head's figures its rows show.
 QString ledgerSplitSql(const QString &accountKinds, const QString &side, const QString &order)
 {
-    // The rows' keys are given in the rows' order, as the table would number them: a server
-    // numbering them itself reads the table again for each row, past every row deleted before.
+    // The table numbers the rows in the statement's order; a key given runs the server's row
+    // numbering function for each row (a third of the fill), a key left out only its sequence.
     return QStringLiteral(
-               "insert into tmpcommen (seq, EntryNo, Type, a301, a1) "
-               "select (select coalesce(max(seq), 0) from tmpcommen) + row_number() over (order by %3), "
-               "n, t, v, l from ("
+               "insert into tmpcommen (EntryNo, Type, a301, a1) "
+               "select n, t, v, l from ("
                " select lbl.d as d, lbl.c as c, lbl.e as e, 0 as k, 0 as r, lbl.c as n, 'ASS.VALUE' as t,"
                "  lbl.ass as v, lbl.l as l"
                "  from lbl"

@@ -1,21 +1,23 @@
 // The lookup window over 100,000 parties: time from ShowHelp to the first painted list, and from
-// a keystroke in the search box to the narrowed list painted. Targets: under 150 ms to open,
-// under 50 ms per keystroke.
+// a keystroke in the search box to the narrowed list painted (targets: under 150 ms to open,
+// under 50 ms per keystroke). Beside them, what the lookup reads for each (its statements through
+// the program's lookup rows, the window left out) and the same reads in plain SQL on the raw engine.
 
 #include "bench/screenbench.h"
 #include "state/runstate.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "platform/data/connection.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/testing.h"
-#include "schema/schema.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -39,38 +41,70 @@ QString randomName(QRandomGenerator &random)
     return QChar('A' + random.bounded(26)) + name.mid(1);
 }
 
-// One company file with the settings row and a minimal PartyMaster of 100,000 parties.
-struct Company {
-    QTemporaryDir dir;
-    Company()
-    {
-        const QString company = dir.filePath(QStringLiteral("ERPdata.db"));
-        const QString user = dir.filePath(QStringLiteral("login.db"));
-        schema::createUserDatabase(user);
-        schema::createCompanyDatabase(company);
-        data::Connection &db = run::CompanyConnection();
-        schema::openCompanyConnection(db, company, user);
-        db.execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
-        // The schema's own party master when it has one; the columns the lookup reads otherwise.
-        db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS PartyMaster (partycode INTEGER NOT NULL, "
-                                  "clientcode INTEGER, partyname TEXT(255) COLLATE NOCASE, "
-                                  "city TEXT(100) COLLATE NOCASE)"));
-        QRandomGenerator random(42);
-        static const char *cities[] = {"Pune", "Mumbai", "Nashik", "Kolhapur", "Satara", "Aurangabad"};
-        data::Transaction t(db);
-        for (int i = 1; i <= Parties; ++i)
-            db.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partyname, city) "
-                                      "VALUES (?, 1, ?, ?)"),
-                       {i, randomName(random), QString::fromLatin1(cities[i % 6])});
-        t.commit();
-    }
-};
-
-Company &company()
+// One company file with the settings row and 100,000 parties.
+void fill(sqlite3 *w)
 {
-    static Company c;
+    benchraw::exec(w, "INSERT INTO Utility (E) VALUES ('N')");
+    QRandomGenerator random(42);
+    static const char *cities[] = {"Pune", "Mumbai", "Nashik", "Kolhapur", "Satara", "Aurangabad"};
+    benchraw::Statement party(w, "INSERT INTO PartyMaster (partycode, clientcode, partyname, city) VALUES (?, 1, ?, ?)");
+    for (int i = 1; i <= Parties; ++i)
+        party.integer(1, i).text(2, randomName(random).toStdString()).text(3, cities[i % 6]).run();
+}
+
+benchraw::CompanyFile &company()
+{
+    static benchraw::CompanyFile c(QStringLiteral("ERPdata2013.db"), 2012, fill);
     return c;
 }
+
+// What the window reads as it opens a list of `sql`, through the program's own reads: the
+// settings row its load reads, the columns, a first row, then the rows counted and the first
+// page in the order of the first column, which the search box starts on.
+int lookupReads(const QString &sql)
+{
+    data::Connection &cn = run::CompanyConnection();
+    data::Recordset settings(cn, QStringLiteral("select * from utility"));
+    data::Recordset columns(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 0"));
+    data::Recordset first(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 1"));
+    benchmark::DoNotOptimize(first.EOF());
+    LookupRows rows(sql, {}, columns.fieldCount());
+    rows.sort(0, false);
+    benchmark::DoNotOptimize(rows.row(0));
+    return rows.rowCount();
+}
+
+// The rows narrowed by a prefix of the party name, counted, and their first page in the order of
+// the first column, as the window reads them at a keystroke.
+int narrowedReads(const QString &typed)
+{
+    LookupRows rows(QStringLiteral("SELECT * FROM (") + PartySql + QStringLiteral(") WHERE partyname LIKE ? ESCAPE '\\'"),
+                    {data::Connection::likePrefix(typed)}, 3);
+    rows.sort(0, false);
+    benchmark::DoNotOptimize(rows.row(0));
+    return rows.rowCount();
+}
+
+// The same reads in plain SQL, every cell of the page as text.
+struct RawLookup {
+    benchraw::Statement settings{company().raw, "select * from utility"};
+    benchraw::Statement columns{company().raw, "select partyname, partycode, city from PartyMaster limit 0"};
+    benchraw::Statement first{company().raw, "select partyname, partycode, city from PartyMaster limit 1"};
+    benchraw::Statement count{company().raw, "select count(*) from PartyMaster"};
+    benchraw::Statement page{company().raw, "select partyname, partycode, city from PartyMaster "
+                                            "order by partyname collate nocase, partycode, city limit 200"};
+    benchraw::Statement narrowedCount{company().raw, "select count(*) from PartyMaster where partyname like ? escape '\\'"};
+    benchraw::Statement narrowedPage{company().raw, "select partyname, partycode, city from PartyMaster where "
+                                                    "partyname like ? escape '\\' order by partyname collate nocase, "
+                                                    "partycode, "
+                                                    "city limit 200"};
+    int narrowed(const std::string &typed)
+    {
+        narrowedPage.text(1, typed + "%");
+        benchmark::DoNotOptimize(narrowedPage.texts());
+        return int(narrowedCount.text(1, typed + "%").number());
+    }
+};
 
 // Runs act while the lookup window is up, activated and painted once.
 void withLookup(const std::function<void(FrmFind &)> &act)
@@ -86,16 +120,45 @@ void withLookup(const std::function<void(FrmFind &)> &act)
     FrmFindWindow().ShowHelp(PartySql, PartyColumns);
 }
 
-void BM_LookupOpen(benchmark::State &state)
+// The window made, filled and painted: with the making of its controls, which has no SQL twin.
+void BM_LookupWindow(benchmark::State &state)
 {
     company();
     if (benchraw::timeLookup(state, [] { FrmFindWindow().ShowHelp(PartySql, PartyColumns); }) != Parties)
         state.SkipWithError("not every party listed");
 }
-BENCHMARK(BM_LookupOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LookupWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The first letter typed narrows the whole list.
-void BM_LookupFirstKeystroke(benchmark::State &state)
+void BM_LookupOpen(benchmark::State &state)
+{
+    company();
+    int rows = 0;
+    for (auto _ : state)
+        rows = lookupReads(PartySql);
+    if (rows != Parties)
+        state.SkipWithError("not every party counted");
+}
+BENCHMARK(BM_LookupOpen)->Unit(benchmark::kMillisecond);
+
+void BM_LookupOpenRaw(benchmark::State &state)
+{
+    RawLookup raw;
+    int rows = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(raw.settings.texts());
+        benchmark::DoNotOptimize(raw.columns.texts());
+        benchmark::DoNotOptimize(raw.first.texts());
+        rows = int(raw.count.number());
+        benchmark::DoNotOptimize(raw.page.texts());
+    }
+    if (rows != Parties)
+        state.SkipWithError("not every party counted");
+}
+BENCHMARK(BM_LookupOpenRaw)->Unit(benchmark::kMillisecond);
+
+// The first letter typed narrows the whole list, painted: mostly the list's layout and paint,
+// which have no SQL twin.
+void BM_LookupFirstKeystrokePainted(benchmark::State &state)
 {
     company();
     withLookup([&](FrmFind &find) {
@@ -112,10 +175,31 @@ void BM_LookupFirstKeystroke(benchmark::State &state)
         state.counters["listed"] = find.lstHELP->ItemCount();
     });
 }
+BENCHMARK(BM_LookupFirstKeystrokePainted)->Unit(benchmark::kMillisecond);
+
+// What the first letter reads: the narrowed rows counted and their first page.
+void BM_LookupFirstKeystroke(benchmark::State &state)
+{
+    company();
+    int i = 0, rows = 0;
+    for (auto _ : state)
+        rows = narrowedReads(QString(QChar('A' + (i++ % 26))));
+    state.counters["listed"] = rows;
+}
 BENCHMARK(BM_LookupFirstKeystroke)->Unit(benchmark::kMillisecond);
 
+void BM_LookupFirstKeystrokeRaw(benchmark::State &state)
+{
+    RawLookup raw;
+    int i = 0, rows = 0;
+    for (auto _ : state)
+        rows = raw.narrowed(std::string(1, char('A' + (i++ % 26))));
+    state.counters["listed"] = rows;
+}
+BENCHMARK(BM_LookupFirstKeystrokeRaw)->Unit(benchmark::kMillisecond);
+
 // Further letters: each keystroke queries and paints anew.
-void BM_LookupNextKeystroke(benchmark::State &state)
+void BM_LookupNextKeystrokePainted(benchmark::State &state)
 {
     company();
     withLookup([&](FrmFind &find) {
@@ -128,7 +212,28 @@ void BM_LookupNextKeystroke(benchmark::State &state)
         }
     });
 }
+BENCHMARK(BM_LookupNextKeystrokePainted)->Unit(benchmark::kMillisecond);
+
+// What each further letter reads (the search box's text trimmed, as the window takes it).
+const std::vector<std::string> Typed = {"S", "Sh", "Shr", "Shre", "Shree", "Shree"};
+
+void BM_LookupNextKeystroke(benchmark::State &state)
+{
+    company();
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(narrowedReads(QString::fromStdString(Typed[std::size_t(i++) % Typed.size()])));
+}
 BENCHMARK(BM_LookupNextKeystroke)->Unit(benchmark::kMillisecond);
+
+void BM_LookupNextKeystrokeRaw(benchmark::State &state)
+{
+    RawLookup raw;
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(raw.narrowed(Typed[std::size_t(i++) % Typed.size()]));
+}
+BENCHMARK(BM_LookupNextKeystrokeRaw)->Unit(benchmark::kMillisecond);
 
 // A header click: the whole list in the other order, painted.
 void BM_LookupSortColumn(benchmark::State &state)
@@ -142,6 +247,23 @@ void BM_LookupSortColumn(benchmark::State &state)
     });
 }
 BENCHMARK(BM_LookupSortColumn)->Unit(benchmark::kMillisecond);
+
+// The page the sorted list shows: the whole list ordered by the city, up and down in turn, the
+// other columns breaking ties.
+void BM_LookupSortColumnRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    benchraw::Statement up(db, "select partyname, partycode, city from PartyMaster order by city collate nocase asc, "
+                               "partyname, partycode limit 200");
+    benchraw::Statement down(db, "select partyname, partycode, city from PartyMaster order by city collate nocase desc, "
+                                 "partyname, partycode limit 200");
+    bool ascending = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize((ascending ? up : down).texts());
+        ascending = !ascending;
+    }
+}
+BENCHMARK(BM_LookupSortColumnRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

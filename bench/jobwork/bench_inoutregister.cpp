@@ -199,8 +199,9 @@ void BM_InOutRegisterRaw(benchmark::State &state)
         label("u.bno", "u.dt") +
         ", null, null, null, u.qty, u.dt, u.en, 0, u.srno, u.rid from u cross join r where r.c=u.c and r.p=u.p and r.i=u.i "
         "union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, null, null, null, null, null, null, null, "
-        "null, null, null, null from r where not exists (select 1 from InvDtl xd cross join InvHead xh where " + dispatches +
-        ") and not exists (select 1 from u where r.c=u.c and r.p=u.p and r.i=u.i)) "
+        "null, null, null, null from r where (r.p is null or r.i is null or (r.c, r.p, r.i) not in (select u.c, u.p, u.i "
+        "from u where u.p is not null and u.i is not null)) and not exists (select 1 from InvDtl xd cross join InvHead xh "
+        "where " + dispatches + ")) "
         "select sr, e, n, p, dt, i, q, " + balance + ", 3, a2, a3, a4, ref, case when (" + balance +
         ")<>0 then cd end, sent, taken, null, a1 from a order by sr, kind, o1, o2, o3, o4, o5";
     const TwinRun twin = timeTwin(

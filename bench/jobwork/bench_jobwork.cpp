@@ -2,7 +2,8 @@
 // against them, 40,000 lines in all, and 2,500 labour-charge invoices billing the receipts. The
 // save of a 50-line receipt with the pending return of each line and its stock marks (target:
 // under 20 ms), beside the same statements on the raw SQLite API in one transaction; the save of a
-// 50-line delivery challan with its pending test and recomputes (target: under 20 ms); Annexure D
+// 50-line delivery challan with its pending test and recomputes (target: under 20 ms), beside its
+// statements on the raw API in one transaction; Annexure D
 // over the year's 20,000 receipt lines beside one plain query giving the same rows (within 2x).
 
 #include "jobwork/annexured.h"
@@ -21,7 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -160,7 +163,7 @@ void BM_SaveMaterialReceiptRaw(benchmark::State &state)
                        "Description1, Quantity, outwardpending, BalQty, rem, okqty, Rate, Amount, challanno, processcode, "
                        "size1, mattype, trantype, clientcode) values (?,?,'MR',?,?,?,?,?,?,?,?,?,'N',0,0,0,'',0,'',"
                        "'Finish','I',3)");
-    Statement returned(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+    Statement returned(db, "select sum(d.Quantity) from InvDtl d cross join InvHead h on h.ENTRYNO=d.ENTRYNO and "
                            "h.chlnno=d.chlnno where h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and "
                            "d.billnoi=? and d.challanno=? and d.chlndti=? and h.chlndt>=? and h.chlndt<=?");
     Statement lines(db, "select d.rowid, d.Quantity, h.chlndt>=? and h.chlndt<=? from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
@@ -234,6 +237,113 @@ void BM_SaveDeliveryChallan(benchmark::State &state)
         state.SkipWithError("the challan's lines were not shown");
 }
 BENCHMARK(BM_SaveDeliveryChallan)->Unit(benchmark::kMillisecond);
+
+// The statements of that save on the raw API, in one transaction: the two settings, the codes of
+// the party and of each line's item, unit and process; each line's open quantity against its
+// receipt line with what the challan returns already; the head; the lines written again with
+// their items marked and their receipt head's dates; then each receipt line's pending return
+// recomputed from the year's challans.
+void BM_SaveDeliveryChallanRaw(benchmark::State &state)
+{
+    editedChallan();
+    sqlite3 *db = company().raw;
+    Statement pendingSetting(db, "select J from Utility");
+    Statement numbersSetting(db, "select invno from Utility");
+    Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
+    Statement itemByPart(db, "select productcode from ProductMaster where PartNo=? and Description=?");
+    Statement unitByName(db, "select UnitCode from UnitMaster where UnitName=?");
+    Statement processByName(db, "select processcode from ProcessMaster where processname=?");
+    Statement open(db, "select count(*), sum(d.outwardpending) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                       "h.chlnno=d.chlnno where h.invtype='MR' and h.partycode=? and d.productcode=? and d.chlnno=? and "
+                       "d.billnoi=? and d.chlndti=?");
+    Statement own(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno "
+                      "where d.ENTRYNO=? and h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and d.billnoi=? and "
+                      "d.challanno=? and d.chlndti=? and h.chlndt>=? and h.chlndt<=?");
+    Statement head(db, "update InvHead set chlnno=?, chlndt=?, billable=?, partycode=?, vehno=?, entrytype=?, invtype=?, "
+                       "clientcode=?, usercode=?, PONo=?, challanno=?, REMARK=?, podate=? where ENTRYNO=?");
+    Statement storedKeys(db, "select d.productcode, h.partycode, d.billnoi, d.challanno, d.chlndti from InvDtl d join "
+                             "InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where d.ENTRYNO=? and "
+                             "h.invtype='SUBCDC' order by d.srno, d.rowid");
+    Statement dropLines(db, "delete from InvDtl where ENTRYNO=?");
+    Statement markItem(db, "update ProductMaster set STOCKREM='Y' where Productcode=?");
+    Statement receiptHead(db, "select challandt, chlndt from InvHead where invtype='MR' and partycode=? and challanno=? "
+                              "and chlnno=? order by rowid limit 1");
+    Statement line(db, "insert into InvDtl (ENTRYNO, chlnno, sno, srno, invtypei, productcode, description1, Quantity, "
+                       "size1, UnitCode, BalQty, processcode, Rate, Amount, challanno, billnoi, challandt, billdatei, "
+                       "chlndti, mattype, trantype, clientcode) values (?,?,?,?,'SUBCDC',?,?,?,'',?,0,?,0,0,?,?,?,?,?,"
+                       "'RAW','R',3)");
+    Statement receiptLines(db, "select d.rowid, d.Quantity, h.chlndt>=? and h.chlndt<=? from InvDtl d join InvHead h on "
+                               "h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where h.invtype='MR' and h.partycode=? and "
+                               "d.productcode=? and d.chlnno=? and d.billnoi=? and d.chlndti=? "
+                               "order by d.ENTRYNO, d.srno, d.rowid");
+    Statement returned(db, "select sum(d.Quantity) from InvDtl d cross join InvHead h on h.ENTRYNO=d.ENTRYNO and "
+                           "h.chlnno=d.chlnno where h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and "
+                           "d.billnoi=? and d.challanno=? and d.chlndti=? and h.chlndt>=? and h.chlndt<=?");
+    Statement pending(db, "update InvDtl set outwardpending=?, rem=? where rowid=?");
+
+    const std::string date = isoDay(10), receipt = std::to_string(SavedNumber), first = "2010-04-01",
+                      last = "2011-03-31";
+    constexpr int Number = Challans + 2;
+    for (auto _ : state) {
+        pendingSetting.run();
+        numbersSetting.run();
+        benchraw::exec(db, "BEGIN IMMEDIATE");
+        partyByName.text(1, "Customer " + std::to_string(SavedCustomer)).run();
+        std::vector<long long> items;
+        for (int s = 1; s <= SavedLines; ++s) {
+            itemByPart.text(1, "P-" + std::to_string(s)).text(2, "Item " + std::to_string(s));
+            items.push_back(itemByPart.row() ? (long long)itemByPart.columnNumber(0) : 0);
+            itemByPart.done();
+            unitByName.text(1, "NOS").run();
+            processByName.text(1, "Turning").run();
+        }
+        for (long long item : items) {
+            open.integer(1, SavedCustomer).integer(2, item).real(3, SavedNumber).text(4, "C-S").text(5, date).run();
+            own.integer(1, SavedChallan).integer(2, SavedCustomer).integer(3, item).text(4, receipt).text(5, "C-S")
+                .text(6, date).text(7, first).text(8, last).run();
+        }
+        head.integer(1, Number).text(2, isoDay(45)).integer(3, 1).integer(4, SavedCustomer).text(5, "").text(6, "DC")
+            .text(7, "SUBCDC").integer(8, 3).integer(9, 1).text(10, "").text(11, "").text(12, "").text(13, isoDay(45))
+            .integer(14, SavedChallan).run();
+        storedKeys.integer(1, SavedChallan).run();
+        dropLines.integer(1, SavedChallan).run();
+        for (int s = 1; s <= SavedLines; ++s) {
+            const long long item = items[std::size_t(s - 1)];
+            markItem.integer(1, item).run();
+            receiptHead.integer(1, SavedCustomer).text(2, "C-S").real(3, SavedNumber);
+            std::string challanDate = "1899-12-30", receiptDate = "1899-12-30";
+            if (receiptHead.row()) {
+                challanDate = receiptHead.columnText(0) ? receiptHead.columnText(0) : "";
+                receiptDate = receiptHead.columnText(1) ? receiptHead.columnText(1) : "";
+            }
+            receiptHead.done();
+            line.integer(1, SavedChallan).integer(2, Number).integer(3, s).integer(4, s).integer(5, item)
+                .text(6, "Item " + std::to_string(s)).real(7, 1).integer(8, 1).integer(9, 1).text(10, "C-S")
+                .text(11, receipt).text(12, challanDate).text(13, receiptDate).text(14, date).run();
+        }
+        // Each line quotes a receipt line of its own item: one key a line.
+        for (long long item : items) {
+            receiptLines.text(1, first).text(2, last).integer(3, SavedCustomer).integer(4, item).real(5, SavedNumber)
+                .text(6, "C-S").text(7, date);
+            std::vector<std::pair<long long, double>> quoted;
+            while (receiptLines.row())
+                quoted.emplace_back((long long)receiptLines.columnNumber(0), receiptLines.columnNumber(1));
+            receiptLines.done();
+            returned.integer(1, SavedCustomer).integer(2, item).text(3, receipt).text(4, "C-S").text(5, date)
+                .text(6, first).text(7, last);
+            double back = returned.row() ? returned.columnNumber(0) : 0;
+            returned.done();
+            for (std::size_t i = 0; i < quoted.size(); ++i) {
+                const double used = i + 1 == quoted.size() ? back : std::min(back, std::max(quoted[i].second, 0.0));
+                back -= used;
+                const double left = quoted[i].second - used;
+                pending.real(1, left).text(2, left > 0 ? "N" : "Y").integer(3, quoted[i].first).run();
+            }
+        }
+        benchraw::exec(db, "COMMIT");
+    }
+}
+BENCHMARK(BM_SaveDeliveryChallanRaw)->Unit(benchmark::kMillisecond);
 
 void BM_AnnexureD(benchmark::State &state)
 {

@@ -232,6 +232,23 @@ void BM_GoodsInwardFindList(benchmark::State &state)
 }
 BENCHMARK(BM_GoodsInwardFindList)->Unit(benchmark::kMillisecond);
 
+// The same rows by plain SQL, the dates written dd/mm/yyyy and the order as the list shows them.
+void BM_GoodsInwardFindListRaw(benchmark::State &state)
+{
+    Statement list(company().raw,
+                   "select h.entryno, h.ginno, h.gindate, p.partyname, h.pono, h.podt, h.chlnno, u.UName from GINHead h "
+                   "left join PartyMaster p on p.partycode=h.supcode left join UserMaster u on u.UID=h.usercode "
+                   "where h.entrytype='AgPO' and h.clientcode=3 and h.Gindate>='2012-04-01' and "
+                   "h.Gindate<='2013-03-31' order by h.GinNo desc, h.entryno desc");
+    int rows = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rows = list.texts({2, 5}));
+    if (rows < Notes)
+        state.SkipWithError("not every note of the year listed");
+    state.counters["listed"] = rows;
+}
+BENCHMARK(BM_GoodsInwardFindListRaw)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv) { return benchraw::runBenchmarks(argc, argv); }

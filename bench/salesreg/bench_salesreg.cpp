@@ -143,11 +143,9 @@ void BM_LedgerSplitRaw(benchmark::State &state)
     sqlite3 *db = company().raw;
     benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS split (seq INTEGER PRIMARY KEY, EntryNo DOUBLE, Type TEXT, "
                      "a301 DOUBLE, a1 TEXT)");
-    Statement empty(db, "delete from split");
     Statement insert(db,
-                     "insert into split (seq, EntryNo, Type, a301, a1) "
-                     "select (select coalesce(max(seq), 0) from split) + row_number() over (order by d, n, k, r), "
-                     "n, t, v, l from (select h.chlndt d, h.chlnno n, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
+                     "insert into split (EntryNo, Type, a301, a1) "
+                     "select n, t, v, l from (select h.chlndt d, h.chlnno n, 0 k, 0 r, 'ASS.VALUE' t, h.assamt v, "
                      " h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || '  ' || ifnull(p.partyname, '') l "
                      " from InvHead h left join PartyMaster p on p.partycode = h.partycode "
                      " where h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' and h.clientcode = 3 and h.entrytype = 'Invoice' "
@@ -164,7 +162,7 @@ void BM_LedgerSplitRaw(benchmark::State &state)
                      "x order by d, n, k, r");
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
-        empty.run();
+        benchraw::emptyWorkTable(db, "split"); // as the program empties tmpcommen
         insert.run();
         benchraw::exec(db, "COMMIT");
     }
@@ -190,12 +188,40 @@ void BM_FillGridmonthRaw(benchmark::State &state)
 }
 BENCHMARK(BM_FillGridmonthRaw)->Unit(benchmark::kMillisecond);
 
-void BM_SalesRegisterOpen(benchmark::State &state)
+// The window made, loaded and unloaded: with the making of its controls, which has no SQL twin.
+void BM_SalesRegisterWindow(benchmark::State &state)
 {
     company();
     benchraw::timeOpening<rptSalesReg>(state);
 }
+BENCHMARK(BM_SalesRegisterWindow)->Unit(benchmark::kMillisecond);
+
+// The load of the made window, as the desktop runs it at each opening.
+void BM_SalesRegisterOpen(benchmark::State &state)
+{
+    company();
+    rptSalesReg &f = forms::Default<rptSalesReg>();
+    forms::testing::DialogScript script;
+    for (auto _ : state)
+        f.Form_Load();
+    benchraw::failOnMessage(state, script);
+}
 BENCHMARK(BM_SalesRegisterOpen)->Unit(benchmark::kMillisecond);
+
+// What the load reads, every cell as text: the settings row every screen reads as it opens and
+// the year's sales of every kind by month.
+void BM_SalesRegisterOpenRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    Statement settings(db, "select * from utility");
+    Statement months(db, "select substr(chlndt, 1, 7), sum(netamt) from InvHead where clientcode = 3 and "
+                         "entrytype = 'Invoice' and chlndt >= '2012-04-01' and chlndt < '2013-04-01' group by 1");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(settings.texts());
+        benchmark::DoNotOptimize(months.texts());
+    }
+}
+BENCHMARK(BM_SalesRegisterOpenRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

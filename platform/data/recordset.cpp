@@ -230,6 +230,22 @@ private:
     std::vector<rt::Variant> m_boxes;
 };
 
+// The statement's columns are still those named: as many, each of the same name, kind and table
+// column, the rowid (when read) last.
+bool sameColumns(sqlite3_stmt *s, int total, int keyed, const std::vector<Field> &fields)
+{
+    if (sqlite3_column_count(s) != total || int(fields.size()) != total - keyed)
+        return false;
+    const auto same = [](const QString &known, const char *now) { return known == QString::fromUtf8(now); };
+    for (int i = 0; i < int(fields.size()); ++i) {
+        const Field &f = fields[size_t(i)];
+        if (!same(f.name, sqlite3_column_name(s, i)) || f.kind != detail::kindOfDeclaredType(sqlite3_column_decltype(s, i))
+            || !same(f.table, sqlite3_column_table_name(s, i)) || !same(f.origin, sqlite3_column_origin_name(s, i)))
+            return false;
+    }
+    return true;
+}
+
 // The statement's form that also reads each row's rowid (empty when it reads no one table
 // plainly), worked out once per text: the screens open the same few texts again and again.
 QString keyedText(Connection::Impl &c, const QString &sql)
@@ -692,7 +708,10 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
         }
         ++r.rows;
     }
-    const bool preparedAgain = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0) != reprepares;
+    // A statement is also prepared anew at its first step after a value its plan depends on is
+    // bound (a LIKE pattern): its columns are the same, and so are the rows read.
+    const int afterSteps = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const bool preparedAgain = afterSteps != reprepares && !sameColumns(s, total, keyed, r.named->fields);
     if (preparedAgain) {
         // Another connection changed the schema: the statement was prepared anew at its first
         // step, and the columns named before it (the rowid's place among them) may be others.
@@ -716,6 +735,12 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
 
     if (known) {
         r.table = known->table;
+        if (afterSteps != reprepares) {
+            // Kept for the next read, which starts from the count this one left.
+            auto shape = std::make_shared<detail::RecordShape>(*known);
+            shape->reprepares = afterSteps;
+            entry.shape = std::move(shape);
+        }
     } else {
         if (oneTable) {
             r.table = c.table(schemaName, tableName);
@@ -726,7 +751,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
         built->nameFields();
         if (!preparedAgain) {
             auto shape = std::make_shared<detail::RecordShape>();
-            shape->reprepares = reprepares;
+            shape->reprepares = afterSteps;
             shape->generation = c.schemaGeneration;
             shape->keyed = keyed;
             shape->total = total;

@@ -933,6 +933,10 @@ void Server::setUpSession()
     // A register's sort of a year's rows (80,000 of them, 12-17 MB) spilled to disk at the
     // server's 4 MB; a server set higher keeps its own.
     exec("SELECT set_config('work_mem', '64MB', false) WHERE pg_size_bytes(current_setting('work_mem')) < 64 * 1024 * 1024");
+    // A register's work table of a year's rows (80,000, 17 MB with its keys) was written out page
+    // by page at the server's 8 MB of buffers for a session's own tables; settable only before the
+    // session's first use of one, which is now.
+    exec("SELECT set_config('temp_buffers', '64MB', false) WHERE pg_size_bytes(current_setting('temp_buffers')) < 64 * 1024 * 1024");
     setBusyTimeout(m_busyTimeoutMs);
     // The schema's functions before the server's own of the same names (round, now, format).
     exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"

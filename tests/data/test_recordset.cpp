@@ -99,6 +99,24 @@ TEST_F(RecordsetTest, ReadAgainAfterAColumnIsAddedItHasTheNewColumn)
         EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Item WHERE qty>=10")).toLong(), 1);
 }
 
+// A value bound to a LIKE has the statement prepared anew at its first step (its plan depends on
+// the pattern): its rows are still read once, so an insert that answers rows writes them once.
+TEST_F(RecordsetTest, AStatementPreparedAnewForItsPatternIsReadOnce)
+{
+    addThree();
+    const QString copy = QStringLiteral(
+        "INSERT INTO Item (code, name, qty) SELECT code + 10, name, qty FROM Item WHERE name LIKE ? RETURNING code");
+    const struct {
+        const char *pattern;
+        long answered, items;
+    } reads[] = {{"t%", 2, 5}, {"o%", 1, 6}, {"o%", 2, 8}};
+    for (const auto &read : reads) {
+        Recordset rs(db, copy, {QString::fromLatin1(read.pattern)});
+        EXPECT_EQ(rs.RecordCount(), read.answered) << read.pattern;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Item")).toLong(), read.items) << read.pattern;
+    }
+}
+
 TEST_F(RecordsetTest, OrderByColumnNumberKeepsItsMeaning)
 {
     addThree();

@@ -159,7 +159,7 @@ TEST_F(InOutRegisterTest, EachLinesAnswersAreSoughtNotReadForEveryLine)
     jobwork::FillInOut(db(), june(), true, rt::Date::fromYmd(2010, 6, 30));
     data::setSlowStatementHook(0, {});
     ASSERT_EQ(fills.size(), 2u);
-    const std::size_t parameters[] = {8, 10};
+    const std::size_t parameters[] = {9, 11};
     for (std::size_t f = 0; f < fills.size(); ++f) {
         data::Recordset plan(db(), QStringLiteral("EXPLAIN QUERY PLAN ") + fills[f], data::Params(parameters[f], rt::Variant::null()));
         for (; !plan.EOF(); plan.MoveNext()) {

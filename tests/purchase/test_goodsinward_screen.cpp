@@ -169,6 +169,8 @@ TEST_F(GoodsInwardTest, TheFindListNarrowsByNumberSupplierAndDates)
     f.Command1[3]->raiseClick();
     EXPECT_EQ(listed(), (QStringList{"3", "2"})) << "the month's notes of the company, highest number first";
     EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 3), "Metal Mart");
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 2), "11/06/2012") << "the note's date as a day";
+    EXPECT_EQ(f.MSFlexGrid2->TextMatrix(1, 5), "") << "a note without its order's date";
 
     f.Combo2->setText("12");
     f.Command1[6]->raiseClick();
