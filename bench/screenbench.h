@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTreeView>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,8 +94,25 @@ T &editing(Show show)
     return editing<T>(show, [](T &) {});
 }
 
+// Counts the paints a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget *w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 // The lookup window that `open` brings up, timed (manual time) from the press until it is up and
-// painted, then closed, each iteration; the rows it listed the last time.
+// painted, then closed, each iteration; the rows it listed the last time. The window is filled on
+// its activation, as it comes up; the events after paint it on its exposure, as a user sees it.
+// The benchmark fails when the list got no paint.
 template <class Open>
 int timeLookup(benchmark::State &state, Open open)
 {
@@ -101,18 +121,26 @@ int timeLookup(benchmark::State &state, Open open)
     for (auto _ : state) {
         const auto start = Clock::now();
         double took = 0;
+        int paints = 0;
         forms::testing::DialogScript script;
         script.onModal([&](forms::Form &form) {
             auto &find = static_cast<FrmFind &>(form);
+            // Activated before the events run, as the modal loop does: the list is filled before
+            // its first paint.
+            find.activateShown();
+            PaintCount painted(find.lstHELP->view()->viewport());
             QCoreApplication::processEvents();
-            find.Form_Activate();
-            benchmark::DoNotOptimize(find.grab());
             took = std::chrono::duration<double>(Clock::now() - start).count();
+            paints = painted.paints;
             listed = find.lstHELP->ItemCount();
             find.Unload();
         });
         open();
         state.SetIterationTime(took);
+        if (paints == 0) {
+            state.SkipWithError("the list was not painted");
+            break;
+        }
     }
     return listed;
 }

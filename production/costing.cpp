@@ -288,17 +288,22 @@ long long buildProductionReport(data::Connection &connection, int company, const
         params.push_back(*process);
     // Either build replaces every row of the period, so the print shows this build alone: a
     // machine-wise build its process, with its own running totals.
-    // A file holding this period's rows alone (the period built again) is emptied whole: a file
+    // A table holding this period's rows alone (the period built again) is emptied whole: a file
     // drops the table's pages at once, where the ranged DELETE takes out each of a year's rows and
-    // its index entry. Other desks of a server may be writing the table meanwhile.
+    // its index entry. On a server the ranged DELETE also leaves each old row's number in the
+    // rowid index, where every new row of the same number is checked against it, and the dead rows
+    // to the next vacuum; TRUNCATE leaves neither. A server's desks write a year's tables one save
+    // at a time (its write lock), so no other desk's row comes between the look and the TRUNCATE;
+    // a desk reading the table meanwhile waits for this build's end.
     const bool othersKept =
-        connection.onServer()
-        || connection
-               .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE CASE WHEN clientcode = ?1 "
-                                      "AND EntryDate >= ?2 AND EntryDate < ?3 THEN 0 ELSE 1 END = 1)"),
-                       {company, day(from), dayAfter(to)})
-               .toBool();
-    if (othersKept)
+        connection
+            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE CASE WHEN clientcode = ?1 "
+                                   "AND EntryDate >= ?2 AND EntryDate < ?3 THEN 0 ELSE 1 END = 1)"),
+                    {company, day(from), dayAfter(to)})
+            .toBool();
+    if (!othersKept && connection.onServer())
+        connection.execute(QStringLiteral("TRUNCATE PRODUCTIONMONTLYFORGING"));
+    else if (othersKept)
         connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?2 "
                                           "AND EntryDate < ?3"),
                            {company, day(from), dayAfter(to)});
@@ -365,9 +370,11 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL)) ELSE 0 END AS rm, "
             "CASE WHEN NOT x.firstline THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
             "CASE WHEN NOT x.firstline THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "
+            // A stored date orders by its bytes on both engines: a server otherwise compares each
+            // pair of dates through the database's locale.
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
-            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, hrow, srno, drow ROWS UNBOUNDED PRECEDING), material, "
-            "entryno, ?1 FROM priced ORDER BY day, entryno, hrow, srno, drow")
+            "sum(sales - rm - ht) OVER (ORDER BY day COLLATE BINARY, entryno, hrow, srno, drow ROWS UNBOUNDED PRECEDING), "
+            "material, entryno, ?1 FROM priced ORDER BY day COLLATE BINARY, entryno, hrow, srno, drow")
             .arg(ProductionTypes, process ? QStringLiteral(" AND h.machine = ?4") : QString(),
                  QString(latest).arg(QStringLiteral("ei"), QStringLiteral("Invoice"), QStringLiteral("EI")),
                  QString(latest).arg(QStringLiteral("li"), QStringLiteral("Invoice"), QStringLiteral("LI")),

@@ -12,7 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPixmapCache>
 #include <QProgressBar>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
@@ -401,6 +406,84 @@ public:
     }
 };
 
+namespace {
+
+// The application's style, except that a scroll bar is painted once for each look it takes and
+// then drawn from the kept pixmap: Fusion fills the groove and the handle with gradients, which
+// the raster engine hands to its thread pool a band of lines at a time, so painting the bar cost
+// a lookup window's first paint more than all its rows.
+class KeptScrollBarStyle : public QProxyStyle {
+    // The colours, not the palette's serial number: every new widget's palette has one of its own.
+    static QString paletteKey(const QPalette &palette)
+    {
+        QString key;
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            key += QString::number(palette.color(QPalette::ColorRole(role)).rgba(), 36) + QLatin1Char('.');
+        return key;
+    }
+
+public:
+    explicit KeptScrollBarStyle(const QString &base) : QProxyStyle(base) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        // Only a bar's own paint of its whole rect: the style paints a little past the rect,
+        // which the bar's painter clips and the pixmap would too.
+        if (control != CC_ScrollBar || !bar || option->rect.isEmpty() || !qobject_cast<const QScrollBar *>(widget) ||
+            option->rect != widget->rect()) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QString key = QStringLiteral("tavrin-bar-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(ratio)
+                                .arg(uint(option->state))
+                                .arg(uint(bar->subControls))
+                                .arg(uint(bar->activeSubControls))
+                                .arg(paletteKey(option->palette))
+                                .arg(int(option->direction))
+                                .arg(QStringLiteral("%1-%2-%3-%4-%5-%6-%7-%8")
+                                         .arg(bar->minimum)
+                                         .arg(bar->maximum)
+                                         .arg(bar->sliderPosition)
+                                         .arg(bar->sliderValue)
+                                         .arg(bar->pageStep)
+                                         .arg(bar->singleStep)
+                                         .arg(int(bar->orientation))
+                                         .arg(int(bar->upsideDown)));
+        QPixmap kept;
+        if (!QPixmapCache::find(key, &kept)) {
+            kept = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            kept.setDevicePixelRatio(ratio);
+            // The style covers the whole bar, so the pixmap needs no alpha, and drawing it is a copy.
+            kept.fill(option->palette.color(QPalette::Window));
+            QStyleOptionSlider at(*bar);
+            at.rect.moveTopLeft(QPoint(0, 0));
+            QPainter p(&kept);
+            QProxyStyle::drawComplexControl(control, &at, &p, widget);
+            p.end();
+            QPixmapCache::insert(key, kept);
+        }
+        painter->drawPixmap(option->rect.topLeft(), kept);
+    }
+};
+
+QStyle *keptScrollBarStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new KeptScrollBarStyle(QApplication::style()->name());
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 ListView::ListView(QWidget *parent) : Control(parent)
 {
     m_model = new ListViewModel;
@@ -414,6 +497,8 @@ ListView::ListView(QWidget *parent) : Control(parent)
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->header()->setSectionsClickable(true);
     m_view->header()->setStretchLastSection(false);
+    m_view->verticalScrollBar()->setStyle(keptScrollBarStyle());
+    m_view->horizontalScrollBar()->setStyle(keptScrollBarStyle());
     setInner(m_view);
     connect(m_view->header(), &QHeaderView::sectionClicked, this, [this](int logical) {
         if (ColumnClick) ColumnClick(logical + 1);

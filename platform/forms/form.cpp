@@ -413,7 +413,7 @@ void Form::Show(int modal)
         raise();
         activateWindow();
     }
-    if (!m_active) activated();
+    activateShown();
 }
 
 void Form::place(bool fresh, bool modal)
@@ -565,7 +565,7 @@ void Form::runModalLoop()
     else showNormal();
     raise();
     activateWindow();
-    if (!m_active) activated();
+    activateShown();
     QEventLoop loop;
     connect(this, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
     if (isVisible()) loop.exec(QEventLoop::DialogExec);

@@ -119,6 +119,12 @@ public:
 
     // Run by the modal-show hook's default: shows the window modally and returns when it closes.
     void runModalLoop();
+    // A window just shown is activated at once, before the event loop paints it, as Show and
+    // runModalLoop do: its first paint shows what its activation put in it.
+    void activateShown()
+    {
+        if (!m_active) activated();
+    }
 
 signals:
     void hiddenOrUnloaded();

@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace reports {
@@ -220,17 +221,21 @@ public:
     const ShapedText &shaped(int index, const QString &text)
     {
         Font &f = m_fonts[std::size_t(index)];
+        // A figure is put together afresh each time: a register's amounts are mostly distinct,
+        // and keeping each would cost more than composing it.
+        if (composeFigure(f, text, m_figure))
+            return m_figure;
         auto found = f.texts.constFind(text);
         if (found != f.texts.constEnd())
             return *found;
-        ShapedText s;
-        if (!composeFigure(f, text, s))
-            s = layOutLine(f.font, text, m_device);
-        return *f.texts.insert(text, std::move(s));
+        return *f.texts.emplace(text, layOutLine(f.font, text, m_device));
     }
 
 private:
+    static constexpr int FigureChars = 14;
+
     struct CharGlyph {
+        bool known = false;   // shaped already
         bool ok = false;
         quint32 glyph = 0;
         QPointF position;
@@ -241,21 +246,33 @@ private:
         FontSpec spec;
         QFont font;
         QHash<QString, ShapedText> texts;
-        QHash<char16_t, CharGlyph> chars;
-        QHash<quint32, bool> pairs;    // true: shaped together, the pair is its two glyphs side by side
+        // By figureIndex(): a figure has only these fourteen characters.
+        std::array<CharGlyph, FigureChars> chars;
+        // 0 not yet shaped, 1 shaped together the pair is its two glyphs side by side, 2 not.
+        std::array<quint8, FigureChars * FigureChars> pairs;
     };
 
-    static bool figureChar(QChar c)
+    // Digits, then the separators a figure may hold; -1 for any other character.
+    static int figureIndex(QChar c)
     {
-        return (c >= u'0' && c <= u'9') || c == u',' || c == u'.' || c == u'/' || c == u'-';
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        switch (u) {
+        case u',': return 10;
+        case u'.': return 11;
+        case u'/': return 12;
+        case u'-': return 13;
+        default: return -1;
+        }
     }
 
-    const CharGlyph &charGlyph(Font &f, QChar c)
+    const CharGlyph &charGlyph(Font &f, QChar c, int index)
     {
-        auto found = f.chars.constFind(c.unicode());
-        if (found != f.chars.constEnd())
-            return *found;
-        CharGlyph g;
+        CharGlyph &g = f.chars[std::size_t(index)];
+        if (g.known)
+            return g;
+        g.known = true;
         const ShapedText s = layOutLine(f.font, QString(c), m_device);
         if (s.plain && s.pieces.size() == 1 && s.pieces[0].glyphs.size() == 1 && s.width == s.advance) {
             g.ok = true;
@@ -265,22 +282,21 @@ private:
             g.height = s.height;
             g.font = s.pieces[0].font;
         }
-        return *f.chars.insert(c.unicode(), g);
+        return g;
     }
 
-    bool pairFits(Font &f, QChar a, QChar b, const CharGlyph &ga, const CharGlyph &gb)
+    bool pairFits(Font &f, QChar a, QChar b, int ia, int ib, const CharGlyph &ga, const CharGlyph &gb)
     {
-        const quint32 key = (quint32(a.unicode()) << 16) | b.unicode();
-        auto found = f.pairs.constFind(key);
-        if (found != f.pairs.constEnd())
-            return *found;
+        quint8 &known = f.pairs[std::size_t(ia * FigureChars + ib)];
+        if (known)
+            return known == 1;
         const ShapedText s = layOutLine(f.font, QString(a) + b, m_device);
         const bool fits = s.plain && s.pieces.size() == 1 && s.pieces[0].glyphs.size() == 2
                           && s.pieces[0].glyphs[0] == ga.glyph && s.pieces[0].glyphs[1] == gb.glyph
                           && s.pieces[0].positions[0] == ga.position
                           && s.pieces[0].positions[1] == QPointF(ga.advance + gb.position.x(), gb.position.y())
                           && s.width == ga.advance + gb.advance && s.advance == s.width && s.height == ga.height;
-        f.pairs.insert(key, fits);
+        known = fits ? 1 : 2;
         return fits;
     }
 
@@ -289,20 +305,24 @@ private:
         if (text.isEmpty())
             return false;
         for (const QChar c : text)
-            if (!figureChar(c))
+            if (figureIndex(c) < 0)
                 return false;
-        GlyphPiece piece;
-        piece.glyphs.reserve(text.size());
-        piece.positions.reserve(text.size());
+        out.pieces.resize(1);
+        GlyphPiece &piece = out.pieces[0];
+        piece.glyphs.clear();
+        piece.positions.clear();
         double x = 0;
         const CharGlyph *previous = nullptr;
+        int previousIndex = -1;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const CharGlyph &g = charGlyph(f, text[i]);
+            const int index = figureIndex(text[i]);
+            const CharGlyph &g = charGlyph(f, text[i], index);
             if (!g.ok)
                 return false;
             if (previous && (!(g.font == previous->font) || g.height != previous->height
-                             || !pairFits(f, text[i - 1], text[i], *previous, g)))
+                             || !pairFits(f, text[i - 1], text[i], previousIndex, index, *previous, g)))
                 return false;
+            previousIndex = index;
             piece.glyphs.push_back(g.glyph);
             piece.positions.push_back(QPointF(x + g.position.x(), g.position.y()));
             x += g.advance;
@@ -312,12 +332,12 @@ private:
         out.plain = true;
         out.width = out.advance = x;
         out.height = previous->height;
-        out.pieces.push_back(std::move(piece));
         return true;
     }
 
     QPaintDevice *m_device;
     std::vector<Font> m_fonts;
+    ShapedText m_figure;   // the last figure composed, its lists' room kept for the next
 };
 
 // Paints a page for a printer or a PDF file. Each text of one line that fits its box (so

@@ -4,7 +4,13 @@
 #include "platform/forms/controls2.h"
 #include "tests/forms/guiapp.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -131,6 +137,65 @@ TEST_F(ListViewSourceTest, TheSourcesRowsAreReadOnlyAndClearingDropsThem)
     EXPECT_EQ(list->addItem(QStringLiteral("held")), 1);
     EXPECT_EQ(list->itemText(1), QStringLiteral("held"));
     EXPECT_EQ(rows.use_count(), 1) << "the list let go of the source";
+}
+
+// The list's scroll bars are drawn from a pixmap kept for each look: every look gives the pixels the
+// application's style paints, the second drawing of it (from the kept pixmap) as well.
+TEST_F(ListViewSourceTest, AScrollBarKeptAsAPixmapPaintsAsTheStyleDoes)
+{
+    QScrollBar *bar = list->view()->verticalScrollBar();
+    const QStyle *kept = bar->style();
+    ASSERT_NE(kept, QApplication::style()) << "the list's bars have a style of their own";
+    struct Case {
+        Qt::Orientation orientation;
+        int value;
+        QStyle::State extra;
+        QStyle::SubControl active;
+        QSize size;
+    };
+    const Case cases[] = {
+        {Qt::Vertical, 0, {}, QStyle::SC_None, {16, 360}},
+        {Qt::Vertical, 500, QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider, {16, 360}},
+        {Qt::Vertical, 500, QStyle::State_Sunken, QStyle::SC_ScrollBarSlider, {16, 360}},
+        {Qt::Vertical, 1000, QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine, {16, 360}},
+        {Qt::Vertical, 1000, {}, QStyle::SC_None, {16, 200}},
+        {Qt::Horizontal, 250, {}, QStyle::SC_None, {480, 16}},
+    };
+    QScrollBar other;
+    auto draw = [&](const QStyle *style, const Case &c) {
+        // As the bar's own paint asks: its whole rect, the painter clipped to it.
+        other.resize(c.size);
+        QStyleOptionSlider o;
+        o.initFrom(&other);
+        o.rect = other.rect();
+        o.orientation = c.orientation;
+        o.minimum = 0;
+        o.maximum = 1000;
+        o.pageStep = 100;
+        o.singleStep = 1;
+        o.sliderPosition = o.sliderValue = c.value;
+        o.subControls = QStyle::SC_All;
+        o.activeSubControls = c.active;
+        o.state |= QStyle::State_Enabled | c.extra;
+        if (c.orientation == Qt::Horizontal)
+            o.state |= QStyle::State_Horizontal;
+        else
+            o.state &= ~QStyle::State_Horizontal;
+        QImage image(c.size + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xd4, 0xd0, 0xc8));
+        QPainter p(&image);
+        p.translate(4, 4);
+        p.setClipRect(o.rect);
+        style->drawComplexControl(QStyle::CC_ScrollBar, &o, &p, &other);
+        p.end();
+        return image;
+    };
+    for (const Case &c : cases) {
+        const QImage wanted = draw(QApplication::style(), c);
+        EXPECT_EQ(draw(kept, c), wanted) << "value " << c.value << " painted";
+        EXPECT_EQ(draw(kept, c), wanted) << "value " << c.value << " from the kept pixmap";
+    }
+    EXPECT_NE(draw(kept, cases[0]), draw(kept, cases[1])) << "the looks differ, each kept apart";
 }
 
 } // namespace
