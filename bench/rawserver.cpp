@@ -76,7 +76,7 @@ PGconn *connect(const std::string &text)
         throw std::runtime_error(std::string("bench server: ") + PQerrorMessage(c));
     PQsetNoticeProcessor(c, [](void *, const char *) {}, nullptr);
     PQclear(PQexec(c, "SET jit = off")); // as the program's connections run
-    PQclear(PQexec(c, "SET temp_buffers = '64MB'")); // likewise
+    PQclear(PQexec(c, data::detail::SessionMemoryStatement)); // likewise
     return c;
 }
 

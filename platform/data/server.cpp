@@ -922,6 +922,14 @@ Server::Server(Connection::Impl &owner, const QString &connectionText) : m_owner
     m_aliases.insert(QStringLiteral("main"), target);
 }
 
+// A register's sort of a year's rows (80,000 of them, 12-17 MB) spilled to disk at the server's
+// 4 MB of work_mem, and its work table (17 MB with its keys) was written out page by page at the
+// server's 8 MB of temp_buffers, which is settable only before the session's first use of a
+// temporary table. A server set higher keeps its own.
+const char *const SessionMemoryStatement =
+    "SELECT set_config(name, '64MB', false) FROM unnest(ARRAY['work_mem', 'temp_buffers']) AS name "
+    "WHERE pg_size_bytes(current_setting(name)) < 64 * 1024 * 1024";
+
 void Server::setUpSession()
 {
     exec("SET client_encoding = 'UTF8'");
@@ -930,13 +938,7 @@ void Server::setUpSession()
     // A statement whose rows call the library's functions is costed far above the server's JIT
     // threshold, and its compiling took seconds more than the statement itself on a year's rows.
     exec("SET jit = off");
-    // A register's sort of a year's rows (80,000 of them, 12-17 MB) spilled to disk at the
-    // server's 4 MB; a server set higher keeps its own.
-    exec("SELECT set_config('work_mem', '64MB', false) WHERE pg_size_bytes(current_setting('work_mem')) < 64 * 1024 * 1024");
-    // A register's work table of a year's rows (80,000, 17 MB with its keys) was written out page
-    // by page at the server's 8 MB of buffers for a session's own tables; settable only before the
-    // session's first use of one, which is now.
-    exec("SELECT set_config('temp_buffers', '64MB', false) WHERE pg_size_bytes(current_setting('temp_buffers')) < 64 * 1024 * 1024");
+    exec(SessionMemoryStatement);
     setBusyTimeout(m_busyTimeoutMs);
     // The schema's functions before the server's own of the same names (round, now, format).
     exec("SELECT set_config('search_path', CASE WHEN current_setting('search_path') ~ 'pg_catalog'"

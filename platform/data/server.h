@@ -19,6 +19,10 @@ using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
 // A libpq URI ("postgresql://...", "postgres://...") or keyword text ("host=... dbname=...").
 bool isServerText(const QString &text);
 
+// Run by each session as it starts: the memory a year's registers need for their sorts and work
+// tables, where the server gives less.
+extern const char *const SessionMemoryStatement;
+
 // What libpq makes of a connection text: whether it reads (why not, when not) and whether it
 // holds a password, which belongs in the password file or PGPASSWORD instead.
 struct ConnectionTextCheck {
