@@ -5,6 +5,7 @@
 
 #include "bench/rawsqlite.h"
 #include "common/frmfind.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
@@ -144,6 +145,45 @@ int timeLookup(benchmark::State &state, Open open)
     }
     return listed;
 }
+
+// What the lookup window reads as it opens a list of `sql`, through the program's own reads: the
+// settings row its load reads, the columns, a first row, then the rows counted and the first
+// page in the order of the first column, which the search box starts on. The rows counted.
+inline int lookupReads(const QString &sql)
+{
+    data::Connection &cn = run::CompanyConnection();
+    data::Recordset settings(cn, QStringLiteral("select * from utility"));
+    data::Recordset columns(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 0"));
+    data::Recordset first(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 1"));
+    benchmark::DoNotOptimize(first.EOF());
+    LookupRows rows(sql, {}, columns.fieldCount());
+    rows.sort(0, false);
+    benchmark::DoNotOptimize(rows.row(0));
+    return rows.rowCount();
+}
+
+// The same reads in plain SQL on the raw engine, every cell as text: `select` the list's
+// columns, `from` its table and condition, `order` the first column's order with the others
+// breaking ties.
+struct RawLookupOpen {
+    Statement settings, columns, first, count, page;
+    RawLookupOpen(sqlite3 *db, const std::string &select, const std::string &from, const std::string &order)
+        : settings(db, "select * from utility"), columns(db, (select + from + " limit 0").c_str()),
+          first(db, (select + from + " limit 1").c_str()), count(db, ("select count(*)" + from).c_str()),
+          page(db, (select + from + " order by " + order + " limit 200").c_str())
+    {
+    }
+    // The rows counted.
+    int read()
+    {
+        benchmark::DoNotOptimize(settings.texts());
+        benchmark::DoNotOptimize(columns.texts());
+        benchmark::DoNotOptimize(first.texts());
+        const int rows = int(count.number());
+        benchmark::DoNotOptimize(page.texts());
+        return rows;
+    }
+};
 
 // `read` each iteration; the benchmark fails, saying `what`, when it gives other than `expected`
 // rows.
