@@ -48,11 +48,16 @@ void timeScreen(benchmark::State &state, Act act)
     failOnMessage(state, script);
 }
 
-// The opening of screen T, load and unload, each iteration.
+// The opening of screen T, load and unload, each iteration, with the deletion of its controls that
+// the event loop would run next (a benchmark runs none: left queued, they slow every later post).
 template <class T>
 void timeOpening(benchmark::State &state)
 {
-    timeScreen(state, [] { forms::Default<T>().Unload(); });
+    timeScreen(state, [] {
+        forms::Default<T>().Unload();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 }
 
 // Register screen T's month grid filled as the screen fills it, each iteration: the months of
