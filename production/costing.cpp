@@ -337,17 +337,21 @@ long long buildProductionReport(data::Connection &connection, int company, const
             // Each entry of the period and its first material line, where its sales value stands: one
             // search of the entry's lines, where numbering every line by a window copied each row
             // of the year through the window's buffer (a fifth of the statement's work on a file).
-            "firsts AS MATERIALIZED (SELECT h.rowid AS hrow, (SELECT x.rowid FROM wipDetail x WHERE x.entryno = h.EntryNO "
+            // It carries the entry's own columns the lines need: read again by rowid, a server scanned
+            // and hashed the year's entries a second time.
+            "firsts AS MATERIALIZED (SELECT h.rowid AS hrow, h.EntryNO AS EntryNO, h.productcode AS productcode, "
+            "h.productionincharge AS productionincharge, h.EntryDate AS EntryDate, h.machine AS machine, h.shift AS shift, "
+            "h.productqty AS productqty, (SELECT x.rowid FROM wipDetail x WHERE x.entryno = h.EntryNO "
             "ORDER BY x.srno, x.rowid LIMIT 1) AS drow FROM wipHeader h "
             "WHERE h.clientcode = ?1 AND h.EntryDate >= ?2 AND h.EntryDate < ?3 AND %1%2), "
             "src AS (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, "
             "h.machine AS machine, h.shift AS shift, coalesce(p.weight, 0) AS netwt, coalesce(p.txtcut, 0) AS grwt, "
             "coalesce(h.productqty, 0) AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
-            "(d.rowid = f.drow) AS firstline, d.srno AS srno, d.rowid AS drow, h.rowid AS hrow, "
+            "(d.rowid = h.drow) AS firstline, d.srno AS srno, d.rowid AS drow, h.hrow AS hrow, "
             "coalesce(p.rate, 0) AS itemrate, coalesce(p.DSAPageNo, 0) AS licost, coalesce(p.chptcode57, 0) AS htrate, "
             "coalesce(m.rate, 0) AS materialrate, p.code AS pcode, m.code AS mcode, p.eirate AS peirate, "
             "p.lirate AS plirate, m.sprate AS msprate "
-            "FROM firsts f JOIN wipHeader h ON h.rowid = f.hrow JOIN wipDetail d ON d.entryno = h.EntryNO "
+            "FROM firsts h JOIN wipDetail d ON d.entryno = h.EntryNO "
             "LEFT JOIN pp p ON p.code = h.productcode "
             "LEFT JOIN pp m ON m.code = d.MaterialProdCode), "
             // An item missing from the master still takes its rate from the documents.
@@ -357,7 +361,10 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "CASE WHEN s.mcode IS NULL THEN (SELECT sp.rate FROM sp WHERE sp.item = s.material) ELSE s.msprate END AS sprate, "
             "(s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
-            "priced AS MATERIALIZED (SELECT x.*, "
+            // Only the columns written or sorted on are kept: each priced row is stored, sorted and
+            // held for the running total, and the rates and codes beside it were copied each time.
+            "priced AS MATERIALIZED (SELECT x.product, x.kind, x.day, x.machine, x.shift, x.netwt, x.grwt, x.qty, "
+            "x.material, x.entryno, x.hrow, x.srno, x.drow, "
             "CASE WHEN NOT x.firstline THEN 0 "
             "WHEN x.material_path AND x.eirate IS NULL THEN CAST(format((x.itemrate * x.qty), '0.00') AS REAL) "
             "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.eirate * x.qty), '0.00') AS REAL), 0), "
