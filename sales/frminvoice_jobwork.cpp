@@ -245,19 +245,20 @@ void frmInvoice::fillMonthlyLI()
         const rt::Date last = rt::Month(date) == 12
                                   ? rt::Date::fromYmd(rt::Year(date), 12, 31)
                                   : rt::Date(rt::Date::fromYmd(rt::Year(date), rt::Month(date) + 1, 1).serial() - 1);
-        const std::int32_t party = customerCode();
         data::Connection &cn = run::CompanyConnection();
         // The company's challans of the customer and month, by date and number, each one's lines
-        // by the customer's challan number.
+        // by the customer's challan number. The customer's code is read in the same statement, as
+        // customerCode() reads it (the first of the name, 0 for none): one round trip to a server.
         data::Recordset d(cn,
                           StoredLineColumns +
                               QStringLiteral(", h.chlnno, h.chlndt from InvHead h join InvDtl d on h.ENTRYNO=d.ENTRYNO "
                                              "and h.chlnno=d.chlnno") +
                               StoredLineJoins +
-                              QStringLiteral("where h.invtype='SUBCDC' and h.partycode=? and h.clientcode=? "
+                              QStringLiteral("where h.invtype='SUBCDC' and h.partycode=coalesce((select PARTYCODE from "
+                                             "PartyMaster where PARTYNAME=? limit 1), 0) and h.clientcode=? "
                                              "and h.chlndt>=? and h.chlndt<=? "
                                              "order by h.chlndt, h.chlnno, h.ENTRYNO, d.challanno, d.srno"),
-                          {party, run::CompanyCode, rt::Variant(first), rt::Variant(last)});
+                          {cmbcustname->Text(), run::CompanyCode, rt::Variant(first), rt::Variant(last)});
         for (; !d.EOF(); d.MoveNext()) {
             // As a stored line shows, with the challan in "size", its balance as the quantity and
             // its own quantity as the weight; no order serial, so no order check.

@@ -1,8 +1,9 @@
 // A company file of 5,000 customers, 1,000 items and 20,000 complaints over two financial years.
 // The complaint entry's search over every complaint, filling its find list (target under
-// 200 ms), is measured beside the same rows read by one query on the raw SQLite API; the rows of
-// the complaint register for the year 2008-09 (the date view: 10,000 complaints with their
-// customers and items) beside the same query on the raw API (target within twice its time).
+// 200 ms), is measured beside the same rows read by one query on the raw engine (SQLite, or
+// libpq on the server); the rows of the complaint register for the year 2008-09 (the date view:
+// 10,000 complaints with their customers and items) beside the same query on the raw engine
+// (target within twice its time).
 // Run headless: QT_QPA_PLATFORM=offscreen.
 
 #include "bench/screenbench.h"
@@ -18,6 +19,9 @@
 #include <QDate>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -46,7 +50,7 @@ void fill(sqlite3 *w)
 }
 
 struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill};
     sqlite3 *raw = file.raw;
     reports::ReportTemplate report =
         reports::loadTemplate(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/rptComplaintReport.rpt"));
@@ -58,9 +62,17 @@ Company &company()
     return c;
 }
 
-// Every value of every row read, as the screen and the report read them.
+// Every value of every row read, as the screen and the report read them. On the server prepared
+// once, as the program keeps its statements.
 int rawRows(sqlite3 *db, const char *sql)
 {
+    if (PGconn *pg = benchraw::serverTwinOf(db)) {
+        static std::map<const char *, std::unique_ptr<benchraw::Query>> prepared;
+        std::unique_ptr<benchraw::Query> &q = prepared[sql];
+        if (!q)
+            q = std::make_unique<benchraw::Query>(db, pg, sql);
+        return q->texts();
+    }
     sqlite3_stmt *s = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
     const int columns = sqlite3_column_count(s);

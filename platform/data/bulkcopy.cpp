@@ -134,6 +134,25 @@ QStringList columnsOf(Connection &c, const QString &table)
     return out;
 }
 
+namespace {
+
+// Rows just copied are not yet known to the server as visible to every reader: until its own
+// vacuum comes by, a read a covering index answers goes to the table for each row (a ledger's
+// balance over 1,000 lines 1.3-2.3 ms against 0.4 ms after).
+template <typename Tables>
+void vacuumCopied(Connection &target, const Tables &tables)
+{
+    PGconn *server = detail::ImplAccess::of(target).server->handle();
+    if (PQtransactionStatus(server) != PQTRANS_IDLE)
+        return; // inside the caller's transaction, where VACUUM cannot run: the server's own comes later
+    for (const auto &t : tables) {
+        const QString table = Connection::quoteName(target.serverSchema()) + QLatin1Char('.') + Connection::quoteName(t.target);
+        PQclear(PQexec(server, (QStringLiteral("VACUUM ") + table).toUtf8().constData()));
+    }
+}
+
+} // namespace
+
 void copyTables(Connection &source, Connection &target, const QString &what)
 {
     const QHash<QString, QString> from = tablesOf(source);
@@ -192,7 +211,13 @@ void copyTables(Connection &source, Connection &target, const QString &what)
             target.execute(insert, values);
         }
     }
+    // Flushed at its commit even where the server commits asynchronously: until it is, the rows
+    // cannot be marked visible to every reader (a move is one write the firm wants kept anyway).
+    if (target.onServer())
+        PQclear(PQexec(detail::ImplAccess::of(target).server->handle(), "SET LOCAL synchronous_commit = on"));
     transaction.commit();
+    if (target.onServer())
+        vacuumCopied(target, plan);
 }
 
 } // namespace data

@@ -3,6 +3,7 @@
 // the "server:" copy of each case on the test server).
 
 #include "platform/data/recordset.h"
+#include "platform/data/bulkcopy.h"
 #include "platform/data/schemaloader.h"
 #include "tests/data/itemtable.h"
 #include "tests/support/programfolder.h"
@@ -1152,4 +1153,35 @@ TEST_F(EngineTest, AWorkTableEmptiedNumbersItsNextFillFromOne)
     EXPECT_EQ(rows(QStringLiteral("SELECT seq, rowid, a FROM temp.Fill ORDER BY seq")),
               (std::vector<QStringList>{{"1", "1", "s1"}, {"2", "2", "s2"}, {"3", "3", "s3"}, {"4", "4", "x"},
                                         {"5", "5", "w"}, {"9", "9", "y"}, {"10", "10", "z"}}));
+}
+
+// A company moved from its file onto a server: the copied rows are there and, on the server,
+// known visible to every reader at once (every page of the table marked so), so that reads a
+// covering index answers do not visit the table row by row until the server's own vacuum comes.
+TEST_F(EngineTest, RowsCopiedFromAFileAreReadAtOnceAsEveryReaderSeesThem)
+{
+    const QString sourceFile = dir.path() + QStringLiteral("/source.db");
+    data::Connection source;
+    source.open(sourceFile, true);
+    data::createFromScript(source, QStringLiteral(
+        "CREATE TABLE Item (code INTEGER, name TEXT(10), qty DOUBLE, amount CURRENCYREAL,"
+        " made DATETEXT, active YESNOINT DEFAULT 1, note MEMOTEXT, kind TEXT(5) DEFAULT 'RAW');"
+        "CREATE TABLE Unit (UnitCode INTEGER PRIMARY KEY, UnitName TEXT(5));"
+        "CREATE UNIQUE INDEX UnitByName ON Unit (UnitName);"));
+    source.execute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 3000) "
+                                  "INSERT INTO Item (code, name, qty, made) SELECT k, 'item ' || k, k / 4.0, '2008-04-01' FROM n"));
+    source.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KGS')"));
+    data::copyTables(source, db, QStringLiteral("source.db"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*), sum(code), sum(qty), min(made) FROM Item")),
+              (std::vector<QStringList>{{"3000", "4501500", "1125375", "2008-04-01"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"1", "NOS"}, {"2", "KGS"}}));
+    if (!onServerEngine())
+        return;
+    const auto pages = rows(QStringLiteral("SELECT c.relpages, c.relallvisible FROM pg_class c JOIN pg_namespace s "
+                                           "ON s.oid = c.relnamespace WHERE s.nspname = ? AND c.relname = 'item'"),
+                            {db.serverSchema()});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0][0].toInt(), 2);
+    EXPECT_EQ(pages[0][1], pages[0][0]);
 }
