@@ -5,6 +5,7 @@
 
 #include "bench/rawsqlite.h"
 #include "common/frmfind.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
 #include "state/runstate.h"
@@ -47,11 +48,16 @@ void timeScreen(benchmark::State &state, Act act)
     failOnMessage(state, script);
 }
 
-// The opening of screen T, load and unload, each iteration.
+// The opening of screen T, load and unload, each iteration, with the deletion of its controls that
+// the event loop would run next (a benchmark runs none: left queued, they slow every later post).
 template <class T>
 void timeOpening(benchmark::State &state)
 {
-    timeScreen(state, [] { forms::Default<T>().Unload(); });
+    timeScreen(state, [] {
+        forms::Default<T>().Unload();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 }
 
 // Register screen T's month grid filled as the screen fills it, each iteration: the months of
@@ -112,12 +118,18 @@ protected:
 // The lookup window that `open` brings up, timed (manual time) from the press until it is up and
 // painted, then closed, each iteration; the rows it listed the last time. The window is filled on
 // its activation, as it comes up; the events after paint it on its exposure, as a user sees it.
-// The benchmark fails when the list got no paint.
+// The counters give the phases, in ms an opening: `made` (the press to the window made and
+// shown), `filled` (its activation) and `painted` (the events after). The benchmark fails when the
+// list got no paint.
 template <class Open>
 int timeLookup(benchmark::State &state, Open open)
 {
     using Clock = std::chrono::steady_clock;
-    int listed = 0;
+    const auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    int listed = 0, openings = 0;
+    double made = 0, filled = 0, painted = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         double took = 0;
@@ -125,25 +137,79 @@ int timeLookup(benchmark::State &state, Open open)
         forms::testing::DialogScript script;
         script.onModal([&](forms::Form &form) {
             auto &find = static_cast<FrmFind &>(form);
+            const auto shown = Clock::now();
             // Activated before the events run, as the modal loop does: the list is filled before
             // its first paint.
             find.activateShown();
-            PaintCount painted(find.lstHELP->view()->viewport());
+            const auto activated = Clock::now();
+            PaintCount count(find.lstHELP->view()->viewport());
             QCoreApplication::processEvents();
-            took = std::chrono::duration<double>(Clock::now() - start).count();
-            paints = painted.paints;
+            const auto end = Clock::now();
+            took = seconds(start, end);
+            made += seconds(start, shown);
+            filled += seconds(shown, activated);
+            painted += seconds(activated, end);
+            ++openings;
+            paints = count.paints;
             listed = find.lstHELP->ItemCount();
             find.Unload();
         });
         open();
+        // The closed window's controls go at the next turn of the event loop, which a benchmark
+        // never runs: left queued, every later post and paint walks a longer queue.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.SetIterationTime(took);
         if (paints == 0) {
             state.SkipWithError("the list was not painted");
             break;
         }
     }
+    if (openings > 0) {
+        state.counters["made"] = made / openings * 1000;
+        state.counters["filled"] = filled / openings * 1000;
+        state.counters["painted"] = painted / openings * 1000;
+    }
     return listed;
 }
+
+// What the lookup window reads as it opens a list of `sql`, through the program's own reads: the
+// settings row its load reads, the columns, a first row, then the rows counted and the first
+// page in the order of the first column, which the search box starts on. The rows counted.
+inline int lookupReads(const QString &sql)
+{
+    data::Connection &cn = run::CompanyConnection();
+    data::Recordset settings(cn, QStringLiteral("select * from utility"));
+    data::Recordset columns(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 0"));
+    data::Recordset first(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 1"));
+    benchmark::DoNotOptimize(first.EOF());
+    LookupRows rows(sql, {}, columns.fieldCount());
+    rows.sort(0, false);
+    benchmark::DoNotOptimize(rows.row(0));
+    return rows.rowCount();
+}
+
+// The same reads in plain SQL on the raw engine, every cell as text: `select` the list's
+// columns, `from` its table and condition, `order` the first column's order with the others
+// breaking ties.
+struct RawLookupOpen {
+    Statement settings, columns, first, count, page;
+    RawLookupOpen(sqlite3 *db, const std::string &select, const std::string &from, const std::string &order)
+        : settings(db, "select * from utility"), columns(db, (select + from + " limit 0").c_str()),
+          first(db, (select + from + " limit 1").c_str()), count(db, ("select count(*)" + from).c_str()),
+          page(db, (select + from + " order by " + order + " limit 200").c_str())
+    {
+    }
+    // The rows counted.
+    int read()
+    {
+        benchmark::DoNotOptimize(settings.texts());
+        benchmark::DoNotOptimize(columns.texts());
+        benchmark::DoNotOptimize(first.texts());
+        const int rows = int(count.number());
+        benchmark::DoNotOptimize(page.texts());
+        return rows;
+    }
+};
 
 // `read` each iteration; the benchmark fails, saying `what`, when it gives other than `expected`
 // rows.

@@ -48,11 +48,13 @@ void RecomputeCustomerOrderLines(data::Connection &connection)
     // One statement over the figures of every line at once, not a write per line: on a server
     // each write is a round trip of its own. The balance is rounded as FiguresOf rounds it (what
     // was dispatched to four decimals, then the difference), and named once: a file would work
-    // out the view's sum again for each use. A line with nothing left is closed after.
+    // out the view's sum again for each use. Only a balance that differs is written: the
+    // invoices' saves keep most of them, and a server writes a new version of every row it sets,
+    // changed or not. A line with nothing left is closed after.
     data::Transaction tx(connection);
     connection.execute(QStringLiteral(
-        "UPDATE PODetail SET BalQty=f.balance FROM (SELECT lineid, round(ifnull(ordered, 0) - round(dispatched, 4), 4) "
-        "AS balance FROM POLineFiguresAll) f WHERE PODetail.rowid=f.lineid"));
+        "UPDATE PODetail SET BalQty=f.balance FROM (SELECT lineid, round(ifnull(ordered, 0) - dispatched4, 4) "
+        "AS balance FROM POLineFiguresAll) f WHERE PODetail.rowid=f.lineid AND PODetail.BalQty IS NOT f.balance"));
     connection.execute(QStringLiteral(
         "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND rowid IN (SELECT lineid FROM POLineFigures)"));
     tx.commit();

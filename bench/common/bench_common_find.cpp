@@ -58,22 +58,6 @@ benchraw::CompanyFile &company()
     return c;
 }
 
-// What the window reads as it opens a list of `sql`, through the program's own reads: the
-// settings row its load reads, the columns, a first row, then the rows counted and the first
-// page in the order of the first column, which the search box starts on.
-int lookupReads(const QString &sql)
-{
-    data::Connection &cn = run::CompanyConnection();
-    data::Recordset settings(cn, QStringLiteral("select * from utility"));
-    data::Recordset columns(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 0"));
-    data::Recordset first(cn, QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") LIMIT 1"));
-    benchmark::DoNotOptimize(first.EOF());
-    LookupRows rows(sql, {}, columns.fieldCount());
-    rows.sort(0, false);
-    benchmark::DoNotOptimize(rows.row(0));
-    return rows.rowCount();
-}
-
 // The rows narrowed by a prefix of the party name, counted, and their first page in the order of
 // the first column, as the window reads them at a keystroke.
 int narrowedReads(const QString &typed)
@@ -87,12 +71,8 @@ int narrowedReads(const QString &typed)
 
 // The same reads in plain SQL, every cell of the page as text.
 struct RawLookup {
-    benchraw::Statement settings{company().raw, "select * from utility"};
-    benchraw::Statement columns{company().raw, "select partyname, partycode, city from PartyMaster limit 0"};
-    benchraw::Statement first{company().raw, "select partyname, partycode, city from PartyMaster limit 1"};
-    benchraw::Statement count{company().raw, "select count(*) from PartyMaster"};
-    benchraw::Statement page{company().raw, "select partyname, partycode, city from PartyMaster "
-                                            "order by partyname collate nocase, partycode, city limit 200"};
+    benchraw::RawLookupOpen open{company().raw, "select partyname, partycode, city", " from PartyMaster",
+                                 "partyname collate nocase, partycode, city"};
     benchraw::Statement narrowedCount{company().raw, "select count(*) from PartyMaster where partyname like ? escape '\\'"};
     benchraw::Statement narrowedPage{company().raw, "select partyname, partycode, city from PartyMaster where "
                                                     "partyname like ? escape '\\' order by partyname collate nocase, "
@@ -134,7 +114,7 @@ void BM_LookupOpen(benchmark::State &state)
     company();
     int rows = 0;
     for (auto _ : state)
-        rows = lookupReads(PartySql);
+        rows = benchraw::lookupReads(PartySql);
     if (rows != Parties)
         state.SkipWithError("not every party counted");
 }
@@ -144,13 +124,8 @@ void BM_LookupOpenRaw(benchmark::State &state)
 {
     RawLookup raw;
     int rows = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(raw.settings.texts());
-        benchmark::DoNotOptimize(raw.columns.texts());
-        benchmark::DoNotOptimize(raw.first.texts());
-        rows = int(raw.count.number());
-        benchmark::DoNotOptimize(raw.page.texts());
-    }
+    for (auto _ : state)
+        rows = raw.open.read();
     if (rows != Parties)
         state.SkipWithError("not every party counted");
 }

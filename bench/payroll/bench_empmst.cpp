@@ -1,7 +1,8 @@
 // A company file of 5,000 employees, 2,000 of them of company 3: the employee master's VIEW (the
-// lookup window over the company's employees, opened and painted) and the show of a chosen
-// employee (the row with its department, designation, branch and bank names), each beside one
-// plain SELECT of the same rows on the raw engine (SQLite, or libpq on the server). Targets: each under 200 ms.
+// lookup window over the company's employees, opened and painted, alone; and what it reads) and
+// the show of a chosen employee (the row with its department, designation, branch and bank
+// names), each read beside the same plain SELECTs on the raw engine (SQLite, or libpq on the
+// server). Targets: each under 200 ms.
 
 #include "bench/screenbench.h"
 #include "common/frmfind.h"
@@ -62,8 +63,9 @@ int ofCompany(int n)
     return 5 * k + k % 2;
 }
 
-// VIEW: the lookup of the company's employees up and painted, then closed.
-void BM_EmployeeView(benchmark::State &state)
+// VIEW: the lookup of the company's employees made, filled and painted, then closed: with the
+// making of its controls, which has no SQL twin.
+void BM_EmployeeViewWindow(benchmark::State &state)
 {
     company();
     frmEmpMst &f = forms::Default<frmEmpMst>();
@@ -73,17 +75,38 @@ void BM_EmployeeView(benchmark::State &state)
         state.SkipWithError("not every employee of the company listed");
     state.counters["listed"] = listed;
 }
-BENCHMARK(BM_EmployeeView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmployeeViewWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The statement VIEW hands the lookup, as the screen writes it.
+QString employeeListSql()
+{
+    return QStringLiteral("SELECT Empname,EmpNo,ticketno,FathName,address FROM PAYROLLEmpMast WHERE clientcode=%1")
+        .arg(Company);
+}
+
+// What the window reads as VIEW opens it, through the program's own reads.
+void BM_EmployeeView(benchmark::State &state)
+{
+    company();
+    int listed = 0;
+    for (auto _ : state)
+        listed = benchraw::lookupReads(employeeListSql());
+    if (listed != OfCompany)
+        state.SkipWithError("not every employee of the company counted");
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_EmployeeView)->Unit(benchmark::kMillisecond);
 
 void BM_EmployeeViewRaw(benchmark::State &state)
 {
-    Company3 &c = company();
-    // A scan (+), the faster plan for two fifths of the file than the name index.
-    benchraw::Statement s(c.raw, "SELECT Empname, EmpNo, ticketno, FathName, address FROM PAYROLLEmpMast WHERE +clientcode=?");
+    benchraw::RawLookupOpen raw(company().raw, "select Empname, EmpNo, ticketno, FathName, address",
+                                " from PAYROLLEmpMast where clientcode=" + std::to_string(Company),
+                                "Empname collate nocase, EmpNo, ticketno, FathName, address");
     int listed = 0;
-    // Every column the window holds, as text.
     for (auto _ : state)
-        listed = s.integer(1, Company).texts();
+        listed = raw.read();
+    if (listed != OfCompany)
+        state.SkipWithError("not every employee of the company counted");
     state.counters["listed"] = listed;
 }
 BENCHMARK(BM_EmployeeViewRaw)->Unit(benchmark::kMillisecond);

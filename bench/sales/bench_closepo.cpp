@@ -100,37 +100,81 @@ void BM_ClosePOFillRaw(benchmark::State &state)
 }
 BENCHMARK(BM_ClosePOFillRaw)->Unit(benchmark::kMillisecond);
 
+// Every order line's balance written back to what it ordered, as a file whose balances were never
+// recomputed holds them: the recompute then writes every line.
+void staleBalances()
+{
+    benchraw::exec(company().raw, "UPDATE PODetail SET BalQty=quantity");
+}
+
+// The recompute as a clerk presses it: the invoices' saves have kept the balances, so it finds
+// every line's figure and writes the few that differ (none here).
 void BM_ClosePORecompute(benchmark::State &state)
 {
     company();
+    sales::RecomputeCustomerOrderLines(run::CompanyConnection());
     for (auto _ : state)
         sales::RecomputeCustomerOrderLines(run::CompanyConnection());
 }
 BENCHMARK(BM_ClosePORecompute)->Unit(benchmark::kMillisecond);
 
+// The same rule as one statement: each line's balance by the correlated sum, written where it
+// differs; a line with nothing left closed.
+void recomputeRaw(sqlite3 *db)
+{
+    benchraw::exec(db, "BEGIN IMMEDIATE");
+    benchraw::exec(db,
+                   "UPDATE PODetail SET BalQty=b.balance FROM (SELECT d.rowid AS r, round(d.quantity - "
+                   "(SELECT ifnull(sum(l.Quantity),0) FROM "
+                   "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
+                   "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
+                   "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
+                   "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate "
+                   "AND e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS "
+                   "(SELECT 1 FROM POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN "
+                   "('EI','LI') AND (n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND "
+                   "n.PoDate<=v.chlndt)), 4) AS balance FROM PODetail d "
+                   "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))) b "
+                   "WHERE PODetail.rowid=b.r AND PODetail.BalQty IS NOT b.balance");
+    // Nothing left: closed.
+    benchraw::exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "
+                       "WHERE potype IN ('EI','LI'))");
+    benchraw::exec(db, "COMMIT");
+}
+
 void BM_ClosePORecomputeRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    for (auto _ : state) {
-        benchraw::exec(db, "BEGIN IMMEDIATE");
-        benchraw::exec(db,
-                     "UPDATE PODetail AS d SET BalQty=round(d.quantity - (SELECT ifnull(sum(l.Quantity),0) FROM "
-                     "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
-                     "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-                     "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
-                     "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate "
-                     "AND e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS "
-                     "(SELECT 1 FROM POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN "
-                     "('EI','LI') AND (n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND "
-                     "n.PoDate<=v.chlndt)), 4) "
-                     "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))");
-        // Nothing left: closed.
-        benchraw::exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "
-                         "WHERE potype IN ('EI','LI'))");
-        benchraw::exec(db, "COMMIT");
-    }
+    recomputeRaw(db);
+    for (auto _ : state)
+        recomputeRaw(db);
 }
 BENCHMARK(BM_ClosePORecomputeRaw)->Unit(benchmark::kMillisecond);
+
+// The recompute writing every line's balance (each put back first, untimed).
+void BM_ClosePORecomputeStale(benchmark::State &state)
+{
+    company();
+    for (auto _ : state) {
+        state.PauseTiming();
+        staleBalances();
+        state.ResumeTiming();
+        sales::RecomputeCustomerOrderLines(run::CompanyConnection());
+    }
+}
+BENCHMARK(BM_ClosePORecomputeStale)->Unit(benchmark::kMillisecond);
+
+void BM_ClosePORecomputeStaleRaw(benchmark::State &state)
+{
+    sqlite3 *db = company().raw;
+    for (auto _ : state) {
+        state.PauseTiming();
+        staleBalances();
+        state.ResumeTiming();
+        recomputeRaw(db);
+    }
+}
+BENCHMARK(BM_ClosePORecomputeStaleRaw)->Unit(benchmark::kMillisecond);
 
 // The report's rows for every customer order of the year, as the screen's selection gives them.
 void readReport(benchmark::State &state, const char *file, const QString &selection, std::size_t expected)

@@ -37,7 +37,10 @@ SELECT d.rowid AS lineid, d.entryno, d.SRNO, d.productcode, d.quantity AS ordere
 -- them again for each line (on a server a search of the invoices per line). CROSS JOIN keeps a
 -- file's planner going from the orders to the invoices, not from the invoices of a customer to
 -- every line of it. The line's number is matched in coalesce: a server would take it and the
--- entry number as two chances and count 8 of 20,000 lines, then plan loops for them.
+-- entry number as two chances and count 8 of 20,000 lines, then plan loops for them. The sum
+-- is also given to four decimals, as a balance takes it, rounded in the grouped part: a server
+-- does not write a round of a round into the statement (its argument is too dear to repeat) and
+-- calls it as a function for every line.
 CREATE TEMP VIEW POLineFiguresAll AS
 WITH heads AS MATERIALIZED (
     SELECT h.entryno, h.PONo, h.CustCode, h.PoDate, h.potype,
@@ -50,10 +53,12 @@ WITH heads AS MATERIALIZED (
       FROM POHeader h
      WHERE h.potype IN ('EI', 'LI'))
 SELECT d.rowid AS lineid, d.entryno, d.SRNO, d.productcode, d.quantity AS ordered, d.BalQty, d.rem,
-       x.PONo, x.CustCode, x.PoDate, x.potype, ifnull(f.quantity, 0) AS dispatched
+       x.PONo, x.CustCode, x.PoDate, x.potype, ifnull(f.quantity, 0) AS dispatched,
+       ifnull(f.quantity4, 0) AS dispatched4
   FROM heads x
   JOIN PODetail d ON d.entryno = x.entryno AND coalesce(x.PONo = d.PONO, 1 = 0)
-  LEFT JOIN (SELECT x.entryno, l.productcode, l.sno, sum(l.Quantity) AS quantity
+  LEFT JOIN (SELECT x.entryno, l.productcode, l.sno, sum(l.Quantity) AS quantity,
+                    round(sum(l.Quantity), 4) AS quantity4
                FROM heads x
               CROSS JOIN InvDtl l
               CROSS JOIN InvHead v

@@ -211,7 +211,10 @@ TEST_F(ClosePOTest, WithNoCustomerOrdersAddStillSaysDone)
 TEST_F(ClosePOTest, AFailureHalfWayChangesNoLine)
 {
     auto &f = screen<frmClosePO>();
-    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON PODetail WHEN old.entryno=2 "
+    // Order 8 refuses the closing by hand; the gears of order 7 the recompute, which writes only
+    // the balances that differ (order 8's is right, so its line is not written).
+    db().execute(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON PODetail "
+                                "WHEN old.entryno=2 OR (old.entryno=1 AND old.SRNO=2) "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     f.Command1->Click();
     ASSERT_EQ(messages().size(), 1u);

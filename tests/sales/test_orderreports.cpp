@@ -125,6 +125,50 @@ TEST_F(PoVsDispatchTest, ThePrintShowsEachOrderLineOrderedDispatchedAndOpen)
     EXPECT_TRUE(p.has("6.000"));
 }
 
+// Past 4,000 lines chosen the figures come from the grouped view of every line, below from each
+// line's own sum: both give each line what its invoices dispatched.
+TEST_F(PoVsDispatchTest, ManyLinesChosenShowTheFiguresOfAFew)
+{
+    // Bharat's order M-1 of 4,100 lines of 5 each; an invoice sends 2 on every tenth line, one of
+    // the year before 1 more on line 20 (before the order, which is its number's first).
+    db().execute("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (6, 'EI', 11, 'M-1', '2012-06-01')");
+    db().execute("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, unitcode, quantity, BalQty, "
+                 "rem, Rate, amount) WITH RECURSIVE n(s) AS (SELECT 1 UNION ALL SELECT s + 1 FROM n WHERE s < 4100) "
+                 "SELECT 6, 'M-1', 'M-1', s, 11, 101, 1, 5, 5, 'N', 1, 5 FROM n");
+    db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, clientcode) VALUES "
+                 "(51, 2, '2012-06-10', 'Invoice', 'EI', 11, 3), (52, 3, '2012-03-10', 'Invoice', 'EI', 11, 3)");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
+                 "WITH RECURSIVE n(s) AS (SELECT 10 UNION ALL SELECT s + 10 FROM n WHERE s < 4100) "
+                 "SELECT 51, 2, 'M-1', 101, s, 2 FROM n");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES (52, 3, 'M-1', 101, 20, 1)");
+    struct Case {
+        const char *name;
+        bool customer;
+        std::vector<const char *> shown, absent;
+    } cases[] = {
+        {"every customer: 4,104 lines", false,
+         {"Total of PO M-1", "20500.000", "821.000", "19679.000", "Total of PO A-1", "14.000", "10.000",
+          "Lines: 4104"},
+         {}},
+        {"Acme alone: 3 lines", true, {"Total of PO A-1", "14.000", "4.000", "10.000", "Lines: 3"},
+         {"Total of PO M-1"}},
+    };
+    frmPoVsDispatchReport &f = form();
+    year2012();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.customer)
+            chooseCustomer();
+        prints.clear();
+        f.cmdOk->raiseClick();
+        ASSERT_EQ(prints.size(), 1u);
+        for (const char *text : c.shown)
+            EXPECT_TRUE(prints.front().has(QString::fromLatin1(text))) << text;
+        for (const char *text : c.absent)
+            EXPECT_FALSE(prints.front().mentions(QString::fromLatin1(text))) << text;
+    }
+}
+
 TEST_F(PoVsDispatchTest, DatesAreCheckedAndAnOrderNumberWithAQuoteIsSelectedAsWritten)
 {
     frmPoVsDispatchReport &f = form();
