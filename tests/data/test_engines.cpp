@@ -1185,3 +1185,28 @@ TEST_F(EngineTest, RowsCopiedFromAFileAreReadAtOnceAsEveryReaderSeesThem)
     EXPECT_GT(pages[0][0].toInt(), 2);
     EXPECT_EQ(pages[0][1], pages[0][0]);
 }
+
+// A work table's rowid is its key: a row is found and changed by either, a key given twice is
+// refused, a replaced row keeps its key, and the numbering goes on from the rows left after the
+// largest are deleted, not from numbers handed out before.
+TEST_F(EngineTest, AWorkTablesRowidIsItsKeyAndItsNumberingGoesOnFromTheRowsLeft)
+{
+    db.execute(QStringLiteral("CREATE TEMP TABLE Lines (seq INTEGER PRIMARY KEY, a TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO temp.Lines (a) VALUES ('a'), ('b'), ('c'), ('d')"));
+    db.execute(QStringLiteral("DELETE FROM temp.Lines WHERE seq >= 3"));
+    db.execute(QStringLiteral("INSERT INTO temp.Lines (a) VALUES ('e')"));
+    EXPECT_EQ(db.lastInsertRowId(), 3);
+    EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO temp.Lines (seq, a) VALUES (2, 'dup')")), rt::Error);
+    db.execute(QStringLiteral("INSERT OR REPLACE INTO temp.Lines (seq, a) VALUES (2, 'B')"));
+    db.execute(QStringLiteral("UPDATE temp.Lines SET a = 'E' WHERE rowid = 3"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT a FROM temp.Lines WHERE rowid = 2")).toString(), "B");
+    {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("DELETE FROM temp.Lines WHERE rowid = 3"));
+        db.execute(QStringLiteral("INSERT INTO temp.Lines (a) SELECT a || 'x' FROM temp.Lines ORDER BY seq"));
+        t.commit();
+    }
+    EXPECT_EQ(db.lastInsertRowId(), 4);
+    EXPECT_EQ(rows(QStringLiteral("SELECT seq, rowid, a FROM temp.Lines ORDER BY rowid")),
+              (std::vector<QStringList>{{"1", "1", "a"}, {"2", "2", "B"}, {"3", "3", "ax"}, {"4", "4", "Bx"}}));
+}
