@@ -22,6 +22,13 @@ using rt::Variant;
 
 namespace {
 
+// The tables every case starts from (and a file copied onto a server is made with).
+const char *const TestSchema =
+    "CREATE TABLE Item (code INTEGER, name TEXT(10), qty DOUBLE, amount CURRENCYREAL,"
+    " made DATETEXT, active YESNOINT DEFAULT 1, note MEMOTEXT, kind TEXT(5) DEFAULT 'RAW');"
+    "CREATE TABLE Unit (UnitCode INTEGER PRIMARY KEY, UnitName TEXT(5));"
+    "CREATE UNIQUE INDEX UnitByName ON Unit (UnitName);";
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,11 +40,7 @@ protected:
             text = dir.path() + QStringLiteral("/engine.db");
         }
         db.open(text, true);
-        data::createFromScript(db, QStringLiteral(
-            "CREATE TABLE Item (code INTEGER, name TEXT(10), qty DOUBLE, amount CURRENCYREAL,"
-            " made DATETEXT, active YESNOINT DEFAULT 1, note MEMOTEXT, kind TEXT(5) DEFAULT 'RAW');"
-            "CREATE TABLE Unit (UnitCode INTEGER PRIMARY KEY, UnitName TEXT(5));"
-            "CREATE UNIQUE INDEX UnitByName ON Unit (UnitName);"));
+        data::createFromScript(db, QString::fromLatin1(TestSchema));
     }
     void TearDown() override { db.close(); }
     void openSecond(data::Connection &c) { c.open(text); }
@@ -1163,11 +1166,7 @@ TEST_F(EngineTest, RowsCopiedFromAFileAreReadAtOnceAsEveryReaderSeesThem)
     const QString sourceFile = dir.path() + QStringLiteral("/source.db");
     data::Connection source;
     source.open(sourceFile, true);
-    data::createFromScript(source, QStringLiteral(
-        "CREATE TABLE Item (code INTEGER, name TEXT(10), qty DOUBLE, amount CURRENCYREAL,"
-        " made DATETEXT, active YESNOINT DEFAULT 1, note MEMOTEXT, kind TEXT(5) DEFAULT 'RAW');"
-        "CREATE TABLE Unit (UnitCode INTEGER PRIMARY KEY, UnitName TEXT(5));"
-        "CREATE UNIQUE INDEX UnitByName ON Unit (UnitName);"));
+    data::createFromScript(source, QString::fromLatin1(TestSchema));
     source.execute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 3000) "
                                   "INSERT INTO Item (code, name, qty, made) SELECT k, 'item ' || k, k / 4.0, '2008-04-01' FROM n"));
     source.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KGS')"));
