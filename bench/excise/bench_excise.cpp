@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -164,41 +165,78 @@ void BM_CombinedDebitMonth(benchmark::State &state)
 }
 BENCHMARK(BM_CombinedDebitMonth)->Unit(benchmark::kMillisecond);
 
-// The month's figures from one query per source: InvHead with its suppliers, the opening row,
-// the service bills, the deposits and CADEBIT.
+// The month's figures as the program takes them, one query per source: the opening row before the
+// month, the movements of its documents up to the month (InvHead with its suppliers, the service
+// bills, the deposits and CADEBIT), then the same four over the month; every sum the program reads.
 void BM_CombinedDebitMonthRaw(benchmark::State &state)
 {
     Company &c = company();
-    const char *const sql[] = {
-        "SELECT SUM(CASE WHEN h.invtype IN ('EI','Purchaserejection','SI') THEN h.cenvat END), "
-        "SUM(CASE WHEN h.exciseflag = 2 THEN h.cenvat END), SUM(CASE WHEN h.exciseflag = 2 THEN h.cvd END), "
-        "SUM(CASE WHEN h.exciseflag = 2 AND h.PurchaseType = 'Cenvat' THEN h.cenvat END), "
-        "SUM(CASE WHEN h.exciseflag = 2 AND h.PurchaseType = 'Capital Goods' THEN h.cenvat END), "
-        "SUM(CASE WHEN h.exciseflag = 1 AND h.PurchaseType = 'Cenvat' AND p.supptype IN ('Manufacturer','I or IInd Dealer') "
-        "THEN h.cenvat END), "
-        "SUM(CASE WHEN h.exciseflag = 1 AND h.PurchaseType = 'Capital Goods' AND p.supptype IN ('Manufacturer','I or IInd Dealer') "
-        "THEN h.cenvat END) "
-        "FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.chlndt >= '2008-11-01' AND h.chlndt < '2008-12-01'",
-        "SELECT cenvat, capgoods, pla FROM OpeningMaster WHERE sdate >= '2008-11-01' AND sdate < '2008-12-01' ORDER BY sdate LIMIT 1",
-        "SELECT SUM(txtdebser) FROM ServiceTaxCr WHERE EntryDate >= '2008-11-01' AND EntryDate < '2008-12-01'",
-        "SELECT SUM(cenvatcr) FROM PLACr WHERE trantype <> 0 AND entrydate >= '2008-11-01' AND entrydate < '2008-12-01'",
-        "SELECT SUM(pladebit), SUM(ServiceDebit) FROM CADEBIT WHERE chlndt >= '2008-11-01' AND chlndt < '2008-12-01'"};
-    double payable = 0, cenvat = 0, capital = 0, pla = 0;
-    for (auto _ : state) {
-        double v[5][7] = {};
-        for (int q = 0; q < 5; ++q)
-            withStatement(c.raw, sql[q], [&](benchraw::Statement &s) {
+    const auto heads = [](const std::string &when) {
+        return "SUM(CASE WHEN " + when + " THEN h.cenvat END), SUM(CASE WHEN " + when + " THEN h.edamt END), SUM(CASE WHEN " +
+               when + " THEN h.hedamt END)";
+    };
+    const std::string supplier = "p.supptype IN ('Manufacturer','I or IInd Dealer')";
+    const std::string inputs = "h.exciseflag = 1 AND h.PurchaseType = 'Cenvat'";
+    const std::string capital = "h.exciseflag = 1 AND h.PurchaseType = 'Capital Goods'";
+    const std::string invHead =
+        "SELECT " + heads("h.invtype IN ('EI','Purchaserejection','SI')") + ", " + heads("h.exciseflag = 2") +
+        ", SUM(CASE WHEN h.exciseflag = 2 THEN h.cvd END), " + heads("h.exciseflag = 2 AND h.PurchaseType = 'Cenvat'") + ", " +
+        heads("h.exciseflag = 2 AND h.PurchaseType = 'Capital Goods'") + ", " + heads(inputs + " AND " + supplier) +
+        ", SUM(CASE WHEN " + inputs + " AND p.partycode IS NOT NULL THEN h.cvd END), " + heads(capital + " AND " + supplier) +
+        " FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.chlndt >= ? AND h.chlndt < ?";
+    const std::string moves[] = {
+        invHead,
+        "SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr WHERE EntryDate >= ? AND EntryDate < ?",
+        "SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype <> 0 AND entrydate >= ? AND entrydate < ?",
+        "SELECT SUM(pladebit), SUM(placessdebit), SUM(plahcessdebit), SUM(ServiceDebit), SUM(ServiceDebitCess), "
+        "SUM(ServiceDebitHighCess) FROM CADEBIT WHERE chlndt >= ? AND chlndt < ?"};
+    const char *const openingSql =
+        "SELECT sdate, cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, capgoods, capedcess, caphedcess, "
+        "sertax, seredcess, serhedcess FROM OpeningMaster WHERE sdate < '2008-12-01' "
+        "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1";
+    // v[source][column] of the movements from `from` to before `until`.
+    using Moves = std::array<std::array<double, 20>, 4>;
+    const auto moved = [&](const std::string &from, const std::string &until) {
+        Moves v{};
+        for (int q = 0; q < 4; ++q)
+            withStatement(c.raw, moves[q].c_str(), [&](benchraw::Statement &s) {
+                s.text(1, from).text(2, until);
                 if (s.row())
                     for (int col = 0; col < s.q.columns(); ++col)
                         v[q][col] = s.columnNumber(col);
                 s.done();
             });
-        payable = v[0][0] - (v[0][2] + v[0][1] + v[4][0] + v[4][1]);
-        cenvat = std::nearbyint(v[1][0] + v[0][5]) - v[0][3];
-        capital = v[1][1] + std::nearbyint(v[0][6] / 2) - v[0][4];
-        pla = v[1][2] + v[3][0] - v[4][0];
+        return v;
+    };
+    // cenvat, capital goods, PLA after `m` over the balances `o`, as the program carries them.
+    const auto carried = [](std::array<double, 3> o, const Moves &m) {
+        return std::array<double, 3>{std::nearbyint(o[0] + m[0][13]) - m[0][7],
+                                     o[1] + std::nearbyint(m[0][17] / 2) - m[0][10], o[2] + m[2][0] - m[3][0]};
+    };
+    double payable = 0, cenvat = 0, capitalGoods = 0, pla = 0;
+    for (auto _ : state) {
+        std::array<double, 3> opening{};
+        std::string documentsFrom = "0000-01-01";
+        withStatement(c.raw, openingSql, [&](benchraw::Statement &s) {
+            if (s.row()) {
+                const char *sdate = s.columnText(0);
+                documentsFrom = std::string(sdate ? sdate : "0000-01").substr(0, 7) + "-01";
+                double o[13];
+                for (int col = 0; col < 13; ++col)
+                    o[col] = s.columnNumber(col + 1);
+                opening = {o[0], o[7], o[4]};
+            }
+            s.done();
+        });
+        opening = carried(opening, moved(documentsFrom, "2008-11-01"));
+        const Moves m = moved("2008-11-01", "2008-12-01");
+        payable = m[0][0] - (m[0][6] + m[0][3] + m[3][0] + m[3][3]);
+        const std::array<double, 3> after = carried(opening, m);
+        cenvat = after[0];
+        capitalGoods = after[1];
+        pla = after[2];
     }
-    report(state, payable, cenvat, capital, pla);
+    report(state, payable, cenvat, capitalGoods, pla);
 }
 BENCHMARK(BM_CombinedDebitMonthRaw)->Unit(benchmark::kMillisecond);
 
