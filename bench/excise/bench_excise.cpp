@@ -5,14 +5,14 @@
 // capital goods from 5,000 parties of every kind), 2,000 PLA deposits, 1,000 service bills and
 // twelve combined debits, each with its pair of debit rows, its CADEBIT row and the next month's
 // opening. The month computation a change of the debit's date runs is measured beside the same
-// figures from one plain query per source on the raw SQLite API (target within twice its time
+// figures from one plain query per source on the raw engine (target within twice its time
 // and under 200 ms).
 //
 // The second: 5,000 parties, 2,000 items under 20 headings, 50,000 excise invoices of two lines
 // (100,000 invoice lines), 10,000 supplier bills of two lines (8,000 for inputs, 2,000 for
 // capital goods: 20,000 bill lines) and twelve combined debits. RG23 Part I and Part II over the
-// year are measured beside their rows from one plain query with window sums on the raw SQLite
-// API (target within twice its time).
+// year are measured beside their rows from one plain query with window sums on the raw engine
+// (target within twice its time).
 
 #include "bench/rawsqlite.h"
 #include "tests/year/documents.h"
@@ -27,6 +27,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,11 +47,26 @@ void date(char (&out)[11], int n)
     std::snprintf(out, sizeof out, "%04d-%02d-%02d", month > 12 ? 2009 : 2008, month > 12 ? month - 12 : month, 1 + n % 28);
 }
 
-// The raw twins are written for SQLite: the program stays on the file. Its own connection, as
-// the register year below holds the run's.
+// On a file prepared each call, as it always was; on the server prepared once, as the program
+// keeps its statements (a named statement each call would pile up in the session).
+void withStatement(sqlite3 *db, const char *sql, const std::function<void(benchraw::Statement &)> &use)
+{
+    if (benchraw::serverTwinOf(db)) {
+        static std::map<std::pair<sqlite3 *, std::string>, std::unique_ptr<benchraw::Statement>> kept;
+        std::unique_ptr<benchraw::Statement> &s = kept[{db, sql}];
+        if (!s)
+            s = std::make_unique<benchraw::Statement>(db, sql);
+        use(*s);
+        return;
+    }
+    benchraw::Statement s(db, sql);
+    use(s);
+}
+
+// Its own connection, as the register year below holds the run's.
 struct Company {
     data::Connection db;
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File, &db};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::Run, &db};
     sqlite3 *raw = file.raw;
 
     static void fill(sqlite3 *w)
@@ -168,14 +186,13 @@ void BM_CombinedDebitMonthRaw(benchmark::State &state)
     double payable = 0, cenvat = 0, capital = 0, pla = 0;
     for (auto _ : state) {
         double v[5][7] = {};
-        for (int q = 0; q < 5; ++q) {
-            sqlite3_stmt *s = nullptr;
-            sqlite3_prepare_v2(c.raw, sql[q], -1, &s, nullptr);
-            if (sqlite3_step(s) == SQLITE_ROW)
-                for (int col = 0; col < sqlite3_column_count(s); ++col)
-                    v[q][col] = sqlite3_column_double(s, col);
-            sqlite3_finalize(s);
-        }
+        for (int q = 0; q < 5; ++q)
+            withStatement(c.raw, sql[q], [&](benchraw::Statement &s) {
+                if (s.row())
+                    for (int col = 0; col < s.q.columns(); ++col)
+                        v[q][col] = s.columnNumber(col);
+                s.done();
+            });
         payable = v[0][0] - (v[0][2] + v[0][1] + v[4][0] + v[4][1]);
         cenvat = std::nearbyint(v[1][0] + v[0][5]) - v[0][3];
         capital = v[1][1] + std::nearbyint(v[0][6] / 2) - v[0][4];
@@ -195,7 +212,7 @@ constexpr int SupplierBills = 10000;
 const rt::Date YearFrom = rt::Date::fromYmd(2008, 4, 1), YearTo = rt::Date::fromYmd(2009, 3, 31);
 
 struct RegisterYear {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill};
     sqlite3 *raw = file.raw;
 
     static void fill(sqlite3 *w)
@@ -292,22 +309,16 @@ void BM_Rg23Raw(benchmark::State &state, excise::Rg23 which)
     const excise::RegisterOpening o = excise::rg23Opening(which, YearFrom);
     const QByteArray sql = excise::rg23RowsSql(which).toUtf8();
     double rows = 0, balance = 0;
-    for (auto _ : state) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(y.raw, sql.constData(), -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, "2008-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 2, "2009-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_double(st, 3, o.duty.basic);
-        sqlite3_bind_double(st, 4, o.duty.cess);
-        sqlite3_bind_double(st, 5, o.duty.highCess);
-        sqlite3_bind_double(st, 6, o.cvd);
-        rows = 1;   // the opening row
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            balance = sqlite3_column_double(st, 23);
-        }
-        sqlite3_finalize(st);
-    }
+    for (auto _ : state)
+        withStatement(y.raw, sql.constData(), [&](benchraw::Statement &st) {
+            st.text(1, "2008-04-01").text(2, "2009-04-01").real(3, o.duty.basic).real(4, o.duty.cess);
+            st.real(5, o.duty.highCess).real(6, o.cvd);
+            rows = 1;   // the opening row
+            while (st.row()) {
+                ++rows;
+                balance = st.columnNumber(23);
+            }
+        });
     state.counters["rows"] = rows;
     state.counters["balance"] = balance;
 }
@@ -335,19 +346,13 @@ void BM_CenvatRegisterRaw(benchmark::State &state)
     const excise::Heads o = excise::cenvatRegisterOpening(YearFrom);
     const QByteArray sql = excise::cenvatRegisterRowsSql().toUtf8();
     double rows = 0;
-    for (auto _ : state) {
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(y.raw, sql.constData(), -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, "2008-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 2, "2009-04-01", -1, SQLITE_STATIC);
-        sqlite3_bind_double(st, 3, o.basic);
-        sqlite3_bind_double(st, 4, o.cess);
-        sqlite3_bind_double(st, 5, o.highCess);
-        rows = 1;   // the opening row
-        while (sqlite3_step(st) == SQLITE_ROW)
-            ++rows;
-        sqlite3_finalize(st);
-    }
+    for (auto _ : state)
+        withStatement(y.raw, sql.constData(), [&](benchraw::Statement &st) {
+            st.text(1, "2008-04-01").text(2, "2009-04-01").real(3, o.basic).real(4, o.cess).real(5, o.highCess);
+            rows = 1;   // the opening row
+            while (st.row())
+                ++rows;
+        });
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_CenvatRegisterRaw)->Unit(benchmark::kMillisecond);

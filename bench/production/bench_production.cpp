@@ -2,7 +2,7 @@
 // sub-assemblies, 512 parts made in house, and 1,415 bought-out items; every made item has a bill
 // of 8 lines, the assemblies and sub-assemblies also an older version and a conversion that the
 // walk must pass over. The walk down the product's bill (4,680 lines) is measured beside the same
-// walk as one recursive query on the raw SQLite API (target under 50 ms), and the outline view
+// walk as one recursive query on the raw engine (target under 50 ms), and the outline view
 // opening on the product's bill, painted, beside the query that reads its rows with their part
 // numbers (target under 200 ms). Run headless: QT_QPA_PLATFORM=offscreen.
 
@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -67,9 +68,8 @@ void fill(sqlite3 *w)
         }
 }
 
-// The raw twins are written for SQLite: the program stays on the file.
 struct Company {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill};
     sqlite3 *raw = file.raw;
 };
 
@@ -94,19 +94,28 @@ const char *const RawWalk =
     " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
     " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord";
 
+// On a file prepared each call, as it always was; on the server prepared once, as the program
+// keeps its statements (a named statement each call would pile up in the session).
 int rawWalk(sqlite3 *db)
 {
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, RawWalk, -1, &s, nullptr);
-    sqlite3_bind_int(s, 1, TopBill);
-    sqlite3_bind_double(s, 2, 1.0);
+    static std::unique_ptr<benchraw::Statement> kept;
+    std::unique_ptr<benchraw::Statement> fresh;
+    benchraw::Statement *s = nullptr;
+    if (benchraw::serverTwinOf(db)) {
+        if (!kept)
+            kept = std::make_unique<benchraw::Statement>(db, RawWalk);
+        s = kept.get();
+    } else {
+        fresh = std::make_unique<benchraw::Statement>(db, RawWalk);
+        s = fresh.get();
+    }
+    s->integer(1, TopBill).real(2, 1.0);
     int rows = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        benchmark::DoNotOptimize(sqlite3_column_double(s, 2));
-        benchmark::DoNotOptimize(sqlite3_column_text(s, 3));
+    while (s->row()) {
+        benchmark::DoNotOptimize(s->columnNumber(2));
+        benchmark::DoNotOptimize(s->columnText(3));
         ++rows;
     }
-    sqlite3_finalize(s);
     return rows;
 }
 
