@@ -1,7 +1,7 @@
 // A company file of 5,000 employees, 2,000 of them fitters of company 3: the rate card save
 // (the company's two statutory rows replaced, the card rewritten, every fitter of the company
 // given the card's 27 pay columns, one write) beside one plain UPDATE of the same 27 columns on
-// the raw SQLite API. The save must stay within twice the raw update.
+// the raw engine (SQLite, or libpq on the server). The save must stay within twice the raw update.
 
 #include "bench/rawsqlite.h"
 #include "payroll/ratecard.h"
@@ -31,9 +31,8 @@ void fill(sqlite3 *w)
     }
 }
 
-// The raw twin is written for SQLite: the program stays on the file.
 struct Company3 {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill};
     data::Connection &db = run::CompanyConnection();
     sqlite3 *raw = file.raw;
     std::int32_t card = 0;   // the card the save rewrites, once the first run made it
@@ -79,14 +78,12 @@ BENCHMARK(BM_RateCardSave)->Unit(benchmark::kMillisecond);
 void BM_RateCardSaveRaw(benchmark::State &state)
 {
     Company3 &c = company();
-    sqlite3_stmt *update = nullptr;
-    sqlite3_prepare_v2(c.raw,
-                       "UPDATE PAYROLLEmpMast SET Total=?, Basic=?, Hra=?, Conv=?, Medical=?, EdAll=?, OthAll=?, "
-                       "misc=?, Lta=?, Bonus=?, OTRt=?, txtDA=?, txtmisall=?, txtwashall=?, txtothall1=?, "
-                       "txtothall2=?, txtothall3=?, txtothall4=?, txtadvance=?, txtdress=?, txtothded1=?, "
-                       "txtothded2=?, txtothded3=?, txtroom=?, txtATT=?, cmbOTType=?, cmbotcalon=? "
-                       "WHERE DesignNo=? AND clientcode=?",
-                       -1, &update, nullptr);
+    benchraw::Statement update(c.raw,
+                               "UPDATE PAYROLLEmpMast SET Total=?, Basic=?, Hra=?, Conv=?, Medical=?, EdAll=?, OthAll=?, "
+                               "misc=?, Lta=?, Bonus=?, OTRt=?, txtDA=?, txtmisall=?, txtwashall=?, txtothall1=?, "
+                               "txtothall2=?, txtothall3=?, txtothall4=?, txtadvance=?, txtdress=?, txtothded1=?, "
+                               "txtothded2=?, txtothded3=?, txtroom=?, txtATT=?, cmbOTType=?, cmbotcalon=? "
+                               "WHERE DesignNo=? AND clientcode=?");
     int i = 0;
     long long changed = 0;
     for (auto _ : state) {
@@ -94,17 +91,17 @@ void BM_RateCardSaveRaw(benchmark::State &state)
         benchraw::exec(c.raw, "BEGIN IMMEDIATE");
         int p = 1;
         for (double amount : shown.amounts)
-            sqlite3_bind_double(update, p++, amount);
-        sqlite3_bind_text(update, p++, "Double", -1, SQLITE_STATIC);
-        sqlite3_bind_text(update, p++, "Gross", -1, SQLITE_STATIC);
-        sqlite3_bind_int(update, p++, Fitter);
-        sqlite3_bind_int(update, p++, Company);
-        sqlite3_step(update);
-        sqlite3_reset(update);
-        changed = sqlite3_changes(c.raw);
+            update.real(p++, amount);
+        update.text(p, "Double");
+        update.text(p + 1, "Gross");
+        update.integer(p + 2, Fitter);
+        update.integer(p + 3, Company);
+        update.run();
+        changed = update.changes();
         benchraw::exec(c.raw, "COMMIT");
     }
-    sqlite3_finalize(update);
+    if (changed != Fitters)
+        state.SkipWithError("not every fitter of the company given the card");
     state.counters["employees"] = double(changed);
 }
 BENCHMARK(BM_RateCardSaveRaw)->Unit(benchmark::kMillisecond);

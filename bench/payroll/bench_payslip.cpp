@@ -1,8 +1,9 @@
 // A company file of 2,000 employees of company 3 with a year of earlier slips (24,000) and 3,000
 // advances: a month's pay slips worked out and written in one transaction (payroll::runMonth)
-// beside one plain INSERT ... SELECT on the raw SQLite API writing the same rows; the target is
-// within twice the raw statement. And VIEW's list of the month's slips (the lookup window opened
-// and painted over the slips joined with their employees) beside the plain SELECT, under 200 ms.
+// beside one plain INSERT ... SELECT on the raw engine (SQLite, or libpq on the server) writing
+// the same rows; the target is within twice the raw statement. And VIEW's list of the company's
+// slips joined with their employees: the lookup window opened and painted, alone; and what it
+// reads, beside the same plain SELECTs; under 200 ms.
 
 #include "bench/screenbench.h"
 #include "common/frmfind.h"
@@ -13,10 +14,12 @@
 #include "state/runstate.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
 
@@ -53,9 +56,8 @@ void fill(sqlite3 *w)
                    "SELECT 3, k, date('2008-04-01', '+' || (k % 12) || ' months'), 1 + k % 2000, 5000 FROM a;");
 }
 
-// The raw twins are written for SQLite: the program stays on the file.
 struct Company3 {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2010.db"), 2009, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2010.db"), 2009, fill};
     sqlite3 *raw = file.raw;
     std::vector<payroll::Attendance> attendance = [] {
         std::vector<payroll::Attendance> all;
@@ -85,67 +87,126 @@ void BM_PaySlipMonth(benchmark::State &state)
 }
 BENCHMARK(BM_PaySlipMonth)->Unit(benchmark::kMillisecond);
 
+// The columns of the month's slip the raw statement writes.
+const char *const MonthColumns =
+    "MMYYYY, EmpNo, Paydate, WDays, Basic, Hra, Conv, Medical, EdAll, "
+    "OtherAll, Misc, Total, Pd, Ph, Od, Pl, Sl, Cl, Wo, Paid, OTDAYS, wages, HraAmt, ConvAmt, MedicalAmt, "
+    "EdaAllAmt, otherAllAmt, MiscAmt, AtAmt, TotEarn, OtAmt, TotalPay, PfAmt, Esi, Pt, Lwf, Tds, Advance, "
+    "MisCded, Canteen, TotDed, NetPay, Epf, Fpf, clientcode, CurrentAdv, txtDA1, txtwashall1, txtothall11, "
+    "txtothall21, txtothall31, txtothall41, txtLta1, TXTDAERN, TXTLTAERN, txtwashern, txtothallern1, "
+    "txtothallern2, txtothallern3, txtothallern4, txtothded11, txtothded21, txtroom1, txtdress1, txtothded31, "
+    "txtotrate, txtATT, txtCurrentAdvance, txtmonthlyall";
+
+// The month's slips in one statement: on a file an INSERT OR REPLACE; on the server, which has no
+// such INSERT, as the program's server engine writes one: ON CONFLICT on the slip's key, the named
+// columns from the new row and the table's others back to their defaults.
+std::string monthSql(sqlite3 *file)
+{
+    const std::string rows =
+        std::string("WITH b AS (SELECT e.*, "
+                    "(SELECT ifnull(sum(a.AdvAmt), 0) FROM PAYROLLAdvanceEntry a WHERE a.clientcode = 3 AND a.EmpNo = e.empno "
+                    "AND a.MMYYYY <= '2009-04-01') - (SELECT ifnull(sum(t.Advance), 0) FROM PAYROLLTranS t WHERE t.clientcode = 3 "
+                    "AND t.EmpNo = e.empno AND t.MMYYYY < '2009-04-01') AS open "
+                    "FROM PAYROLLEmpMast e WHERE e.clientcode = 3 AND ifnull(e.Lft, '') <> 'Y') ") +
+        (benchraw::onServer() ? "INSERT INTO" : "INSERT OR REPLACE INTO") + " PAYROLLTranS (" + MonthColumns + ") " +
+        "SELECT '2009-04-01', b.empno, '2009-04-01', 30, b.Basic, b.Hra, b.Conv, b.Medical, 0, 0, 0, b.Total, 24, 1, "
+        "0, 1, 0, 0, 4, 30, b.empno % 5, round(b.Basic), round(b.Hra, 2), round(b.Conv), round(b.Medical), 0, 0, 0, "
+        "0, b.Total, round((b.empno % 5) * 2 / 8.0 * b.Basic), b.Total + 100, round(12 * b.Total / 100, 2), "
+        "round(1.75 * b.Total / 100, 2), 200, 0, 0, min(300, max(0, b.open)), 0, 0, 800, b.Total - 800, "
+        "3.67 * b.Basic / 100, 8.33 * b.Basic / 100, 3, CAST(b.open AS TEXT), '500', '0', '0', '0', '0', '0', '0', "
+        "'500', '0', '0', '0', '0', '0', '0', '50', '0', '0', '0', '0', '0', '0', 0, 100 FROM b";
+    if (!benchraw::onServer())
+        return rows;
+    QStringList named;
+    for (const QString &c : QString::fromLatin1(MonthColumns).split(QLatin1Char(',')))
+        named << c.trimmed().toLower();
+    const QStringList key{QStringLiteral("clientcode"), QStringLiteral("empno"), QStringLiteral("mmyyyy")};
+    std::string set;
+    // The table's columns, read from the file the server copy was made of.
+    sqlite3_stmt *columns = nullptr;
+    sqlite3_prepare_v2(file, "SELECT lower(name) FROM pragma_table_info('PAYROLLTranS')", -1, &columns, nullptr);
+    while (sqlite3_step(columns) == SQLITE_ROW) {
+        const QString c = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns, 0)));
+        if (key.contains(c))
+            continue;
+        set += (set.empty() ? "" : ", ") + c.toStdString() +
+               (named.contains(c) ? " = EXCLUDED." + c.toStdString() : std::string(" = DEFAULT"));
+    }
+    sqlite3_finalize(columns);
+    return rows + " ON CONFLICT (clientcode, empno, mmyyyy) DO UPDATE SET " + set;
+}
+
 // The same rows, figured in the statement itself, the advance balances included.
 void BM_PaySlipMonthRaw(benchmark::State &state)
 {
     Company3 &c = company();
+    const std::string sql = monthSql(c.raw);
     for (auto _ : state) {
         benchraw::exec(c.raw, "BEGIN IMMEDIATE");
-        sqlite3_exec(
-            c.raw,
-            "WITH b AS (SELECT e.*, "
-            "(SELECT ifnull(sum(a.AdvAmt), 0) FROM PAYROLLAdvanceEntry a WHERE a.clientcode = 3 AND a.EmpNo = e.empno "
-            "AND a.MMYYYY <= '2009-04-01') - (SELECT ifnull(sum(t.Advance), 0) FROM PAYROLLTranS t WHERE t.clientcode = 3 "
-            "AND t.EmpNo = e.empno AND t.MMYYYY < '2009-04-01') AS open "
-            "FROM PAYROLLEmpMast e WHERE e.clientcode = 3 AND ifnull(e.Lft, '') <> 'Y') "
-            "INSERT OR REPLACE INTO PAYROLLTranS (MMYYYY, EmpNo, Paydate, WDays, Basic, Hra, Conv, Medical, EdAll, "
-            "OtherAll, Misc, Total, Pd, Ph, Od, Pl, Sl, Cl, Wo, Paid, OTDAYS, wages, HraAmt, ConvAmt, MedicalAmt, "
-            "EdaAllAmt, otherAllAmt, MiscAmt, AtAmt, TotEarn, OtAmt, TotalPay, PfAmt, Esi, Pt, Lwf, Tds, Advance, "
-            "MisCded, Canteen, TotDed, NetPay, Epf, Fpf, clientcode, CurrentAdv, txtDA1, txtwashall1, txtothall11, "
-            "txtothall21, txtothall31, txtothall41, txtLta1, TXTDAERN, TXTLTAERN, txtwashern, txtothallern1, "
-            "txtothallern2, txtothallern3, txtothallern4, txtothded11, txtothded21, txtroom1, txtdress1, txtothded31, "
-            "txtotrate, txtATT, txtCurrentAdvance, txtmonthlyall) "
-            "SELECT '2009-04-01', b.empno, '2009-04-01', 30, b.Basic, b.Hra, b.Conv, b.Medical, 0, 0, 0, b.Total, 24, 1, "
-            "0, 1, 0, 0, 4, 30, b.empno % 5, round(b.Basic), round(b.Hra, 2), round(b.Conv), round(b.Medical), 0, 0, 0, "
-            "0, b.Total, round((b.empno % 5) * 2 / 8.0 * b.Basic), b.Total + 100, round(12 * b.Total / 100, 2), "
-            "round(1.75 * b.Total / 100, 2), 200, 0, 0, min(300, max(0, b.open)), 0, 0, 800, b.Total - 800, "
-            "3.67 * b.Basic / 100, 8.33 * b.Basic / 100, 3, CAST(b.open AS TEXT), '500', '0', '0', '0', '0', '0', '0', "
-            "'500', '0', '0', '0', '0', '0', '0', '50', '0', '0', '0', '0', '0', '0', 0, 100 FROM b",
-            nullptr, nullptr, nullptr);
+        const int written = benchraw::exec(c.raw, sql.c_str());
         benchraw::exec(c.raw, "COMMIT");
+        if (written != SQLITE_OK) {
+            state.SkipWithError("the month's slips were not written");
+            break;
+        }
     }
 }
 BENCHMARK(BM_PaySlipMonthRaw)->Unit(benchmark::kMillisecond);
 
-// VIEW: the company's slips in the lookup window, opened and painted, then closed.
-void BM_PaySlipView(benchmark::State &state)
+// The company's slips as the lookup lists them: its rows counted through the program.
+int slips()
+{
+    return int(run::CompanyConnection()
+                   .scalar(QStringLiteral("SELECT count(*) FROM PAYROLLTranS WHERE clientcode=%1").arg(Company))
+                   .toLong());
+}
+
+// VIEW: the company's slips in the lookup window made, filled and painted, then closed: with the
+// making of its controls, which has no SQL twin.
+void BM_PaySlipViewWindow(benchmark::State &state)
 {
     company();
     frmPaySlipEntry &f = forms::Default<frmPaySlipEntry>();
     f.Show();
     const int listed = benchraw::timeLookup(state, [&] { f.CmdMenu[1]->raiseClick(); });
+    if (listed != slips())
+        state.SkipWithError("not every slip of the company listed");
     state.counters["listed"] = listed;
 }
-BENCHMARK(BM_PaySlipView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaySlipViewWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The statement VIEW hands the lookup, as the screen writes it.
+QString slipListSql()
+{
+    return QStringLiteral("SELECT e.Empname, t.mmyyyy, t.EmpNo FROM PAYROLLTranS t, PAYROLLEmpMast e "
+                          "WHERE t.clientcode=%1 AND e.clientcode=t.clientcode AND e.empno=t.EmpNo")
+        .arg(Company);
+}
+
+// What the window reads as VIEW opens it, through the program's own reads.
+void BM_PaySlipView(benchmark::State &state)
+{
+    company();
+    int listed = 0;
+    for (auto _ : state)
+        listed = benchraw::lookupReads(slipListSql());
+    if (listed != slips())
+        state.SkipWithError("not every slip of the company counted");
+    state.counters["listed"] = listed;
+}
+BENCHMARK(BM_PaySlipView)->Unit(benchmark::kMillisecond);
 
 void BM_PaySlipViewRaw(benchmark::State &state)
 {
-    Company3 &c = company();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(c.raw,
-                       "SELECT e.Empname, t.mmyyyy, t.EmpNo FROM PAYROLLTranS t, PAYROLLEmpMast e WHERE t.clientcode=3 "
-                       "AND e.clientcode=t.clientcode AND e.empno=t.EmpNo ORDER BY e.Empname, t.mmyyyy, t.EmpNo",
-                       -1, &s, nullptr);
+    benchraw::RawLookupOpen raw(company().raw, "select e.Empname, t.mmyyyy, t.EmpNo",
+                                " from PAYROLLTranS t, PAYROLLEmpMast e where t.clientcode=" + std::to_string(Company) +
+                                    " and e.clientcode=t.clientcode and e.empno=t.EmpNo",
+                                "e.Empname collate nocase, t.mmyyyy, t.EmpNo");
     int listed = 0;
-    for (auto _ : state) {
-        listed = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
-            ++listed;
-        }
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
+    for (auto _ : state)
+        listed = raw.read();
+    if (listed != slips())
+        state.SkipWithError("not every slip of the company counted");
     state.counters["listed"] = listed;
 }
 BENCHMARK(BM_PaySlipViewRaw)->Unit(benchmark::kMillisecond);

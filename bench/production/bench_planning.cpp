@@ -1,8 +1,9 @@
 // A year of daily production entries: 20,000 entries of 5 steps each against 2,000 schedules of
 // 5 lines, 200 items, 10 processes. "Bal Qty" of a row (the process found by its name, then what
-// the schedule's entries accepted there) beside the same sum on the raw SQLite API (target under
-// 10 ms), and the chart of the year built (CRMCHART and the slot numbers written) beside the same
-// rows and slots written by plain statements (target within 2x). Run headless: QT_QPA_PLATFORM=offscreen.
+// the schedule's entries accepted there) beside the same sum on the raw engine (SQLite, or libpq on
+// the server; target under 10 ms), and the chart of the year built (CRMCHART and the slot numbers
+// written) beside the same rows and slots written by plain statements (target within 2x). Run
+// headless: QT_QPA_PLATFORM=offscreen.
 
 #include "bench/screenbench.h"
 #include "bench/year.h"
@@ -15,6 +16,8 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace {
 
@@ -51,9 +54,8 @@ void fill(sqlite3 *w)
          Entries * Steps);
 }
 
-// The raw twins are written for SQLite: the program stays on the file.
 struct Year {
-    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill, benchraw::Engine::File};
+    benchraw::CompanyFile file{QStringLiteral("ERPdata2009.db"), 2008, fill};
     sqlite3 *raw = file.raw;
 };
 
@@ -81,19 +83,12 @@ BENCHMARK(BM_BalQty)->Unit(benchmark::kMillisecond);
 void BM_BalQtyRaw(benchmark::State &state)
 {
     Year &y = year();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(y.raw,
-                       "SELECT sum(d.ACCQTY) FROM CRMDTL d JOIN CRMHEAD h ON h.EntryNO = d.entryno WHERE d.scheduleno = ?1 "
-                       "AND d.PROCESSCODE = (SELECT ProcessCode FROM ProcessMaster WHERE ProcessName = 'PROCESS 4') "
-                       "AND h.scheduleno = ?1",
-                       -1, &s, nullptr);
-    for (auto _ : state) {
-        sqlite3_bind_int(s, 1, 17);
-        sqlite3_step(s);
-        benchmark::DoNotOptimize(sqlite3_column_double(s, 0));
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(s);
+    benchraw::Statement s(y.raw,
+                          "SELECT sum(d.ACCQTY) FROM CRMDTL d JOIN CRMHEAD h ON h.EntryNO = d.entryno WHERE d.scheduleno = ?1 "
+                          "AND d.PROCESSCODE = (SELECT ProcessCode FROM ProcessMaster WHERE ProcessName = 'PROCESS 4') "
+                          "AND h.scheduleno = ?1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.integer(1, 17).number());
 }
 BENCHMARK(BM_BalQtyRaw)->Unit(benchmark::kMillisecond);
 
@@ -121,20 +116,16 @@ QByteArray rawChartSql()
 std::pair<int, QString> rawChart(sqlite3 *db)
 {
     static const QByteArray sql = rawChartSql();
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
-    sqlite3_bind_int(s, 1, Company);
-    sqlite3_bind_text(s, 2, "2008-04-01", -1, SQLITE_STATIC);
-    sqlite3_bind_text(s, 3, "2009-04-01", -1, SQLITE_STATIC);
+    benchraw::Statement s(db, sql.constData());
+    s.integer(1, Company).text(2, "2008-04-01").text(3, "2009-04-01");
     int rows = 0;
     QString first;
-    while (sqlite3_step(s) == SQLITE_ROW) {
+    while (s.row()) {
         if (rows++ == 0)
             for (int c = 1; c <= 30; ++c)
-                first += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, c))) + QLatin1Char('|');
-        benchmark::DoNotOptimize(sqlite3_column_text(s, 30));
+                first += QString::fromUtf8(s.columnText(c)) + QLatin1Char('|');
+        benchmark::DoNotOptimize(s.columnText(30));
     }
-    sqlite3_finalize(s);
     return {rows, first};
 }
 
@@ -158,6 +149,23 @@ void BM_ChartBuild(benchmark::State &state)
 }
 BENCHMARK(BM_ChartBuild)->Unit(benchmark::kMillisecond);
 
+// The build's three statements: the chart rows written from the chart statement, the entries'
+// slots and the schedule lines' slots.
+struct ChartWrites {
+    benchraw::Statement chart, entrySlots, lines;
+    ChartWrites(sqlite3 *db, const char *insert)
+        : chart(db, insert),
+          entrySlots(db, "UPDATE CRMHEAD SET TYPE = r.slot FROM (SELECT EntryNO AS e, "
+                         "((row_number() OVER (ORDER BY EntryNO, EntryDate) - 1) % 10) + 1 AS slot FROM CRMHEAD "
+                         "WHERE clientcode = ?1 AND EntryDate >= ?2 AND EntryDate < ?3) r WHERE CRMHEAD.EntryNO = r.e"),
+          lines(db, "UPDATE ScheduleDTL SET TYPE = r.slot FROM (SELECT entryno AS e, "
+                    "((sum(count(*)) OVER (ORDER BY entryno) - 1) % 10) + 1 AS slot FROM ScheduleDTL "
+                    "WHERE clientcode = ?1 GROUP BY entryno) r "
+                    "WHERE ScheduleDTL.entryno = r.e AND ScheduleDTL.clientcode = ?1")
+    {
+    }
+};
+
 // The build as plain statements in one transaction: the chart rows written from the same
 // statement into a work table like the program's, and the entries' and schedule lines' slots.
 int rawChartBuild(sqlite3 *db)
@@ -178,19 +186,18 @@ int rawChartBuild(sqlite3 *db)
         made = true;
     }
     benchraw::exec(db, "BEGIN IMMEDIATE");
-    benchraw::exec(db, "DELETE FROM temp.CRMCHART");
-    benchraw::Statement chart(db, insert.constData());
-    chart.integer(1, Company).text(2, "2008-04-01").text(3, "2009-04-01").run();
-    const int rows = int(chart.changes());
-    benchraw::Statement entrySlots(db, "UPDATE CRMHEAD SET TYPE = r.slot FROM (SELECT EntryNO AS e, "
-                                       "((row_number() OVER (ORDER BY EntryNO, EntryDate) - 1) % 10) + 1 AS slot FROM CRMHEAD "
-                                       "WHERE clientcode = ?1 AND EntryDate >= ?2 AND EntryDate < ?3) r WHERE CRMHEAD.EntryNO = r.e");
-    entrySlots.integer(1, Company).text(2, "2008-04-01").text(3, "2009-04-01").run();
-    benchraw::Statement lines(db, "UPDATE ScheduleDTL SET TYPE = r.slot FROM (SELECT entryno AS e, "
-                                  "((sum(count(*)) OVER (ORDER BY entryno) - 1) % 10) + 1 AS slot FROM ScheduleDTL "
-                                  "WHERE clientcode = ?1 GROUP BY entryno) r "
-                                  "WHERE ScheduleDTL.entryno = r.e AND ScheduleDTL.clientcode = ?1");
-    lines.integer(1, Company).run();
+    // Emptied as the program empties its work table on each engine.
+    benchraw::emptyWorkTable(db, "CRMCHART");
+    // On a file the statements are prepared each build, as before; on the server once, since a
+    // named statement each build would pile up in the session.
+    static std::unique_ptr<ChartWrites> kept;
+    std::unique_ptr<ChartWrites> fresh;
+    ChartWrites &w = benchraw::onServer() ? *(kept ? kept : kept = std::make_unique<ChartWrites>(db, insert.constData()))
+                                          : *(fresh = std::make_unique<ChartWrites>(db, insert.constData()));
+    w.chart.integer(1, Company).text(2, "2008-04-01").text(3, "2009-04-01").run();
+    const int rows = int(w.chart.changes());
+    w.entrySlots.integer(1, Company).text(2, "2008-04-01").text(3, "2009-04-01").run();
+    w.lines.integer(1, Company).run();
     benchraw::exec(db, "COMMIT");
     return rows;
 }
