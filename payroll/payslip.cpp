@@ -144,9 +144,7 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
                 double fpfRate)
 {
     static const QString head = insertHead();
-    static const QString marks = QLatin1Char('(') + QStringLiteral("?,").repeated(qsizetype(std::size(kColumns) - 1))
-                                 + QStringLiteral("?)");
-    static const QByteArray marksLatin1 = marks.toLatin1();
+    static const QByteArray marks = "(" + QByteArray("?,").repeated(qsizetype(std::size(kColumns) - 1)) + "?)";
     static const int basicAt = columnIndex(QStringLiteral("Basic"));
     const auto values = [&](const PaySlip &slip, data::Params &params) {
         const double basic = rt::Val(slip.texts[std::size_t(basicAt)]);
@@ -176,7 +174,7 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
     std::size_t first = 0;
     std::set<std::pair<std::int32_t, double>> keys;
     const auto flush = [&](std::size_t end) {
-        insertRows(cn, head, QLatin1String(marksLatin1), end - first,
+        insertRows(cn, head, QLatin1String(marks), end - first,
                    [&](std::size_t i, data::Params &params) { values(slips[first + i], params); });
         first = end;
         keys.clear();
