@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+#include <set>
+#include <utility>
+
 namespace payroll {
 
 const std::array<const char *, Components> kSlipRateColumns = {
@@ -75,14 +78,14 @@ rt::Variant keyValue(const char *column, const PaySlip &slip, std::int32_t compa
     return figureText(rt::Val(slip.text(QStringLiteral("txtATT"))));
 }
 
-QString insertStatement()
+// The statement up to and including VALUES.
+QString insertHead()
 {
     QStringList names;
     for (const Column &c : kColumns)
         names << QString::fromLatin1(c.name);
     // The slip of the same company, employee and month goes (the unique key) and this one takes its place.
-    return QStringLiteral("INSERT OR REPLACE INTO PAYROLLTranS (%1) VALUES (?%2)")
-        .arg(names.join(QLatin1Char(',')), QStringLiteral(",?").repeated(qsizetype(names.size() - 1)));
+    return QStringLiteral("INSERT OR REPLACE INTO PAYROLLTranS (%1) VALUES ").arg(names.join(QLatin1Char(',')));
 }
 
 } // namespace
@@ -140,34 +143,50 @@ QString PaySlip::text(const QString &column) const
 void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<PaySlip> &slips, double epfRate,
                 double fpfRate)
 {
-    static const QString insert = insertStatement();
+    static const QString head = insertHead();
+    static const QByteArray marks = "(" + QByteArray("?,").repeated(qsizetype(std::size(kColumns) - 1)) + "?)";
     static const int basicAt = columnIndex(QStringLiteral("Basic"));
-    data::Transaction write(cn);
-    data::Params values;
-    values.reserve(std::size(kColumns));
-    for (const PaySlip &slip : slips) {
+    const auto values = [&](const PaySlip &slip, data::Params &params) {
         const double basic = rt::Val(slip.texts[std::size_t(basicAt)]);
-        values.clear();
         for (std::size_t i = 0; i < std::size(kColumns); ++i) {
             const Column &c = kColumns[i];
             const QString &text = slip.texts[i];
             switch (c.kind) {
             case Kind::Number:
-                values.emplace_back(rt::Val(text));
+                params.emplace_back(rt::Val(text));
                 break;
             case Kind::Text:
-                values.emplace_back(text);
+                params.emplace_back(text);
                 break;
             case Kind::Date:
-                values.emplace_back(slip.payDate);
+                params.emplace_back(slip.payDate);
                 break;
             case Kind::Key:
-                values.emplace_back(keyValue(c.name, slip, company, basic, epfRate, fpfRate));
+                params.emplace_back(keyValue(c.name, slip, company, basic, epfRate, fpfRate));
                 break;
             }
         }
-        cn.execute(insert, values);
+    };
+    data::Transaction write(cn);
+    // Many rows to a statement (a server's round trip each). A slip whose key is already in the
+    // run starts a new one: one statement may not replace a row twice on a server, and the later
+    // slip still replaces the earlier as written one by one.
+    std::size_t first = 0;
+    std::set<std::pair<std::int32_t, double>> keys;
+    const auto flush = [&](std::size_t end) {
+        insertRows(cn, head, QLatin1String(marks), end - first,
+                   [&](std::size_t i, data::Params &params) { values(slips[first + i], params); });
+        first = end;
+        keys.clear();
+    };
+    for (std::size_t i = 0; i < slips.size(); ++i) {
+        const std::pair<std::int32_t, double> key{slips[i].employee, firstOfMonth(slips[i].month).serial()};
+        if (keys.contains(key))
+            flush(i);
+        keys.insert(key);
     }
+    if (first < slips.size())
+        flush(slips.size());
     write.commit();
 }
 

@@ -97,6 +97,38 @@ TEST_F(PaySlipTest, TheWriterStoresTheBoxesAndReplacesBySlip)
     EXPECT_EQ(rows(QStringLiteral("SELECT EmpNo, NetPay FROM PAYROLLTranS")), (std::vector<QStringList>{{"12", "9000"}}));
 }
 
+// Slips go to the file many to a statement: every slip of a list longer than one statement is
+// stored, and a slip listed twice ends as its later copy, as when written one by one.
+TEST_F(PaySlipTest, AListOfManyStatementsStoresEverySlipAndTheLaterOfTwo)
+{
+    std::vector<PaySlip> slips;
+    const auto slip = [](int employee, const char *net) {
+        PaySlip s;
+        s.employee = employee;
+        s.month = rt::Date::fromYmd(2008, 4, 9);
+        s.payDate = rt::Date::fromYmd(2008, 5, 1);
+        s.set(QStringLiteral("NetPay"), QString::fromLatin1(net));
+        return s;
+    };
+    for (int n = 1; n <= 250; ++n)
+        slips.push_back(slip(n, n == 12 ? "5" : n == 200 ? "6" : "10"));
+    // 12 again within the first hundred, 200 again at the end.
+    slips.insert(slips.begin() + 40, slip(12, "7"));
+    slips.push_back(slip(200, "9"));
+    {
+        data::Transaction t(db());
+        writeSlips(db(), 3, slips, 8.33, 3.67);
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*), count(DISTINCT EmpNo), min(EmpNo), max(EmpNo), sum(NetPay) "
+                                  "FROM PAYROLLTranS WHERE clientcode=3 AND MMYYYY='2008-04-01'")),
+              (std::vector<QStringList>{{"250", "250", "1", "250", "2496"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT EmpNo, NetPay FROM PAYROLLTranS WHERE EmpNo IN (1, 12, 100, 101, 200, 201, 250) "
+                                  "ORDER BY EmpNo")),
+              (std::vector<QStringList>{{"1", "10"}, {"12", "7"}, {"100", "10"}, {"101", "10"}, {"200", "9"},
+                                        {"201", "10"}, {"250", "10"}}));
+}
+
 TEST_F(PaySlipTest, AMonthRunIsWholeOrNothingAndTheSameWhenRunAgain)
 {
     std::vector<Attendance> month;
