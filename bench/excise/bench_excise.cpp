@@ -372,26 +372,79 @@ BENCHMARK_CAPTURE(BM_Rg23Raw, PartIICapitalGoods, excise::Rg23::CapitalGoods)->U
 void BM_CenvatRegister(benchmark::State &state)
 {
     registerYear();
+    double closing = 0;
     for (auto _ : state)
-        excise::buildCenvatRegister(YearFrom, YearTo);
+        closing = excise::buildCenvatRegister(YearFrom, YearTo).value_or(excise::Heads{}).basic;
+    state.counters["closing"] = closing;
     state.counters["rows"] = run::CompanyConnection().scalar(QStringLiteral("SELECT COUNT(*) FROM temp.tmpcenreg")).toDouble();
 }
 BENCHMARK(BM_CenvatRegister)->Unit(benchmark::kMillisecond);
 
+// The build in plain SQL: the period's documents counted, the opening's movements summed, a work
+// table of the raw handle emptied and written (the opening row, then the register's rows with
+// their balances), and its six sums read.
 void BM_CenvatRegisterRaw(benchmark::State &state)
 {
     RegisterYear &y = registerYear();
     const excise::Heads o = excise::cenvatRegisterOpening(YearFrom);
-    const QByteArray sql = excise::cenvatRegisterRowsSql().toUtf8();
-    double rows = 0;
-    for (auto _ : state)
-        withStatement(y.raw, sql.constData(), [&](benchraw::Statement &st) {
-            st.text(1, "2008-04-01").text(2, "2009-04-01").real(3, o.basic).real(4, o.cess).real(5, o.highCess);
-            rows = 1;   // the opening row
-            while (st.row())
-                ++rows;
+    static bool made = false;
+    if (!made) {
+        benchraw::exec(y.raw, "CREATE TEMP TABLE twincenreg (seq INTEGER PRIMARY KEY, srno INTEGER, exEntryno INTEGER, "
+                              "entrydate TEXT, PARTYCODE INTEGER, cenvatcredit DOUBLE, CenVatDebit DOUBLE, "
+                              "EdcessCredit DOUBLE, EdcessDebit DOUBLE, HedcessCredit DOUBLE, HedcessDebit DOUBLE, "
+                              "BalanceAmount DOUBLE, Balanceedcess DOUBLE, Balancehedcess DOUBLE)");
+        made = true;
+    }
+    const std::string documents = excise::cenvatRegisterRowsSql().toStdString();
+    // The documents' list alone (up to the register's own rows), summed for the opening's movements.
+    const std::string moved = documents.substr(0, documents.find(", ordered AS")) +
+                              "SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh) FROM docs";
+    const std::string count = "SELECT COUNT(*) FROM InvHead WHERE ExciseType = 'CenCr' AND PurchaseType = 'Cenvat' "
+                              "AND exciseflag IN (1, 2) AND chlndt >= ? AND chlndt < ?";
+    const std::string insert = "INSERT INTO twincenreg (srno, exEntryno, entrydate, PARTYCODE, cenvatcredit, CenVatDebit, "
+                               "EdcessCredit, EdcessDebit, HedcessCredit, HedcessDebit, BalanceAmount, Balanceedcess, "
+                               "Balancehedcess) " + documents;
+    const char *const sums[] = {"SELECT SUM(cenvatcredit) FROM twincenreg", "SELECT SUM(CenVatDebit) FROM twincenreg",
+                                "SELECT SUM(EdcessCredit) FROM twincenreg", "SELECT SUM(EdcessDebit) FROM twincenreg",
+                                "SELECT SUM(HedcessCredit) FROM twincenreg", "SELECT SUM(HedcessDebit) FROM twincenreg"};
+    double rows = 0, closing = 0;
+    for (auto _ : state) {
+        withStatement(y.raw, count.c_str(), [&](benchraw::Statement &st) {
+            st.text(1, "2008-04-01").text(2, "2009-04-01");
+            benchmark::DoNotOptimize(st.number());
         });
+        // The opening: the latest month's row up to April, then its documents before April's first day.
+        withStatement(y.raw,
+                      "SELECT sdate, cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, capgoods, capedcess, "
+                      "caphedcess, sertax, seredcess, serhedcess FROM OpeningMaster WHERE sdate < '2008-05-01' "
+                      "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1",
+                      [&](benchraw::Statement &st) {
+                          if (st.row())
+                              for (int col = 0; col < 14; ++col)
+                                  benchmark::DoNotOptimize(st.columnText(col));
+                          st.done();
+                      });
+        withStatement(y.raw, moved.c_str(), [&](benchraw::Statement &st) {
+            st.text(1, "2008-04-01").text(2, "2008-04-01");
+            if (st.row())
+                benchmark::DoNotOptimize(st.columnNumber(0));
+            st.done();
+        });
+        // Emptied as the program empties its work table on each engine.
+        benchraw::emptyWorkTable(y.raw, "twincenreg");
+        withStatement(y.raw, "INSERT INTO twincenreg (srno, BalanceAmount, Balanceedcess, Balancehedcess) VALUES (0, ?, ?, ?)",
+                      [&](benchraw::Statement &st) { st.real(1, o.basic).real(2, o.cess).real(3, o.highCess).run(); });
+        withStatement(y.raw, insert.c_str(), [&](benchraw::Statement &st) {
+            st.text(1, "2008-04-01").text(2, "2009-04-01").real(3, o.basic).real(4, o.cess).real(5, o.highCess).run();
+        });
+        double s[6];
+        for (int k = 0; k < 6; ++k)
+            withStatement(y.raw, sums[k], [&](benchraw::Statement &st) { s[k] = st.number(); });
+        closing = o.basic + s[0] - s[1];
+    }
+    withStatement(y.raw, "SELECT COUNT(*) FROM twincenreg", [&](benchraw::Statement &st) { rows = st.number(); });
     state.counters["rows"] = rows;
+    state.counters["closing"] = closing;
 }
 BENCHMARK(BM_CenvatRegisterRaw)->Unit(benchmark::kMillisecond);
 
