@@ -157,7 +157,8 @@ struct ChartWrites {
         : chart(db, insert),
           entrySlots(db, "UPDATE CRMHEAD SET TYPE = r.slot FROM (SELECT EntryNO AS e, "
                          "((row_number() OVER (ORDER BY EntryNO, EntryDate) - 1) % 10) + 1 AS slot FROM CRMHEAD "
-                         "WHERE clientcode = ?1 AND EntryDate >= ?2 AND EntryDate < ?3) r WHERE CRMHEAD.EntryNO = r.e"),
+                         "WHERE clientcode = ?1 AND EntryDate >= ?2 AND EntryDate < ?3) r WHERE CRMHEAD.EntryNO = r.e "
+                         "AND (CRMHEAD.TYPE <> r.slot OR CRMHEAD.TYPE IS NULL)"),
           lines(db, "UPDATE ScheduleDTL SET TYPE = r.slot FROM (SELECT entryno AS e, "
                     "((sum(count(*)) OVER (ORDER BY entryno) - 1) % 10) + 1 AS slot FROM ScheduleDTL "
                     "WHERE clientcode = ?1 GROUP BY entryno) r "

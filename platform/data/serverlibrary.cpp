@@ -153,6 +153,10 @@ const char *const kLibrary[] = {
         SELECT tavrin_concat(s, tavrin_value_text(v), ',') $$)sql",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray) (sfunc = tavrin_concat_any, stype = text)",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray, text) (sfunc = tavrin_concat_any, stype = text)",
+    // A text joined with a separator through the server's own string_agg steps: the SQL step
+    // above costs tens of microseconds a row (a chart's 20,000 lists took 6.6 s).
+    "CREATE OR REPLACE AGGREGATE group_concat(text, text) (sfunc = string_agg_transfn, stype = internal, "
+    "finalfunc = string_agg_finalfn)",
     // typeof as the file names its kinds of value.
     R"sql(CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN v IS NULL THEN 'null'

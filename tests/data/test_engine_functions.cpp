@@ -327,10 +327,16 @@ TEST_F(EngineFunctionTest, AggregatesOverRowsAndOverNone)
 {
     EXPECT_EQ(shown("total(amount) FROM Amount"), QStringLiteral("0"));
     EXPECT_EQ(shown("sum(amount) FROM Amount"), QStringLiteral("<null>"));
+    EXPECT_EQ(shown("group_concat(name, '-') FROM Amount"), QStringLiteral("<null>"));
     db.execute(QStringLiteral("INSERT INTO Amount (code, amount, name) VALUES (1, 1.5, 'a'), (2, NULL, NULL), (3, 2, 'c')"));
     EXPECT_EQ(shown("total(amount) FROM Amount"), QStringLiteral("3.5"));
     EXPECT_EQ(shown("group_concat(name) FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a,c"));
     EXPECT_EQ(shown("group_concat(name, '-') FROM (SELECT name FROM Amount ORDER BY code) x"), QStringLiteral("a-c"));
+    EXPECT_EQ(shown("group_concat(ifnull(name, '') || 'x', '') FROM (SELECT name FROM Amount ORDER BY code DESC) x"),
+              QStringLiteral("cxxax"));
+    EXPECT_EQ(shown("group_concat(name, ?) FROM (SELECT name FROM Amount ORDER BY code) x", {Variant(QStringLiteral("; "))}),
+              QStringLiteral("a; c"));
+    EXPECT_EQ(shown("group_concat(name, '') FROM Amount WHERE code = 2"), QStringLiteral("<null>"));
     EXPECT_EQ(shown("round(sum(amount), 0) FROM Amount"), QStringLiteral("4"));
     // A number or a text for a missing one, as a register's work table is read.
     EXPECT_EQ(shown("ifnull(amount, '-') FROM Amount WHERE code = 1"), QStringLiteral("1.5"));

@@ -44,6 +44,11 @@ TEST_F(ChartTest, ElevenEntriesMakeTwoRowsAndTheirSlotNumbers)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM CRMCHART")), QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(TYPE, ',') FROM (SELECT TYPE FROM CRMHEAD ORDER BY EntryNO)")),
               QStringLiteral("1,2,3,4,5,6,7,8,9,10,1"));
+    // Built again over slots changed since: each written back, the rest kept.
+    db().execute(QStringLiteral("UPDATE CRMHEAD SET TYPE = CASE EntryNO WHEN 2 THEN 7 WHEN 5 THEN NULL ELSE TYPE END"));
+    EXPECT_EQ(build(), 11);
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(TYPE, ',') FROM (SELECT TYPE FROM CRMHEAD ORDER BY EntryNO)")),
+              QStringLiteral("1,2,3,4,5,6,7,8,9,10,1"));
 }
 
 TEST_F(ChartTest, AnEntrysProcessesLastFirstAndAnEntryWithoutLines)
