@@ -85,7 +85,6 @@ void BM_PaySlipMonth(benchmark::State &state)
     }
     state.counters["slips"] = written;
 }
-BENCHMARK(BM_PaySlipMonth)->Unit(benchmark::kMillisecond);
 
 // The columns of the month's slip the raw statement writes.
 const char *const MonthColumns =
@@ -151,7 +150,6 @@ void BM_PaySlipMonthRaw(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_PaySlipMonthRaw)->Unit(benchmark::kMillisecond);
 
 // The company's slips as the lookup lists them: its rows counted through the program.
 int slips()
@@ -210,6 +208,12 @@ void BM_PaySlipViewRaw(benchmark::State &state)
     state.counters["listed"] = listed;
 }
 BENCHMARK(BM_PaySlipViewRaw)->Unit(benchmark::kMillisecond);
+
+// The month's runs go last: each writes the month's 2,000 slips again, and on a server the
+// thousands of runs leave hundreds of thousands of dead row versions that a user's one run a
+// month never does; whichever VIEW read came before the server's own vacuum paid for them.
+BENCHMARK(BM_PaySlipMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaySlipMonthRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
