@@ -153,11 +153,17 @@ const char *const kLibrary[] = {
         SELECT tavrin_concat(s, tavrin_value_text(v), ',') $$)sql",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray) (sfunc = tavrin_concat_any, stype = text)",
     "CREATE OR REPLACE AGGREGATE group_concat(anynonarray, text) (sfunc = tavrin_concat_any, stype = text)",
-    // A text joined with a separator by the text step alone: through the steps above for any
-    // value a row cost tens of microseconds (a chart's 20,000 lists took 6.6 s). The server's own
-    // string_agg steps keep an internal state, which only a superuser may declare: a firm's role
-    // is not one.
-    "CREATE OR REPLACE AGGREGATE group_concat(text, text) (sfunc = tavrin_concat, stype = text)",
+    // A text joined with a separator by a compiled step of its own: through the SQL steps above a
+    // row cost tens of microseconds (a chart's 20,000 lists took 6.6 s), and a SQL step is not
+    // inlined into an aggregate. The server's own string_agg steps keep an internal state, which
+    // only a superuser may declare: a firm's role is not one.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_concat_step(s text, v text, sep text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+        BEGIN
+            IF v IS NULL THEN RETURN s; END IF;
+            IF s IS NULL THEN RETURN v; END IF;
+            RETURN s || coalesce(sep, '') || v;
+        END $$)sql",
+    "CREATE OR REPLACE AGGREGATE group_concat(text, text) (sfunc = tavrin_concat_step, stype = text)",
     // typeof as the file names its kinds of value.
     R"sql(CREATE OR REPLACE FUNCTION typeof(v anyelement) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN v IS NULL THEN 'null'
