@@ -48,15 +48,21 @@ void timeScreen(benchmark::State &state, Act act)
     failOnMessage(state, script);
 }
 
-// The opening of screen T, load and unload, each iteration, with the deletion of its controls that
-// the event loop would run next (a benchmark runs none: left queued, they slow every later post).
+// What the event loop runs once a window has closed: its posted events, then the deletion of its
+// controls. A benchmark runs no event loop: left queued, they slow every later post and paint.
+inline void runClosedWindowsEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The opening of screen T, load and unload, each iteration, with what the event loop runs next.
 template <class T>
 void timeOpening(benchmark::State &state)
 {
     timeScreen(state, [] {
         forms::Default<T>().Unload();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runClosedWindowsEvents();
     });
 }
 
@@ -155,9 +161,7 @@ int timeLookup(benchmark::State &state, Open open)
             find.Unload();
         });
         open();
-        // The closed window's controls go at the next turn of the event loop, which a benchmark
-        // never runs: left queued, every later post and paint walks a longer queue.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        runClosedWindowsEvents(); // untimed: the user has the list by then
         state.SetIterationTime(took);
         if (paints == 0) {
             state.SkipWithError("the list was not painted");
