@@ -161,10 +161,12 @@ void logSwallowed(const char *procedure, const rt::Error &e, const QString &sql)
     qWarning().noquote() << procedure << "ignored error" << e.number() << e.description() << "in:" << sql;
 }
 
-// A combo box takes a whole list in one change of its model, not one a row.
-void addAll(forms::ComboBox &list, const QStringList &items) { list.AddItems(items); }
-void addAll(forms::ListBox &list, const QStringList &items)
+// A combo box takes a whole list in one change of its model, not one a row, and keeps a list
+// it already holds.
+void setAll(forms::ComboBox &list, const QStringList &items) { list.setItems(items); }
+void setAll(forms::ListBox &list, const QStringList &items)
 {
+    list.Clear();
     for (const QString &item : items)
         list.AddItem(item);
 }
@@ -173,7 +175,6 @@ template <class List>
 void fillList(List &list, const QString &statement, const QString &field, const data::Params &params)
 {
     try {
-        list.Clear();
         const legacy::Query q = legacy::rewriteForFillCombo(statement, field);
         data::Recordset rs = openLookup(q.statement, params);
         QStringList items;
@@ -183,8 +184,9 @@ void fillList(List &list, const QString &statement, const QString &field, const 
             if (!v.isNull())
                 items << rt::Trim(rt::CStr(v));
         }
-        addAll(list, items);
+        setAll(list, items);
     } catch (const rt::Error &e) {
+        list.Clear();
         ShowErrorMessage(e);
     }
 }
@@ -195,7 +197,24 @@ void fillList(List &list, const QString &statement, const QString &field, const 
 
 namespace legacy {
 
-Query rewriteForFillCombo(const QString &statement, const QString &field)
+namespace {
+
+// Kept per text: a screen runs the same statements at each load, and the rewriting scans the
+// statement for every old master's name.
+using Rewritten = QHash<std::pair<QString, QString>, Query>;
+
+Query remembered(Rewritten &done, const QString &statement, const QString &field,
+                 Query (*rewrite)(const QString &, const QString &))
+{
+    const std::pair<QString, QString> key{statement, field};
+    if (const auto it = done.constFind(key); it != done.constEnd())
+        return *it;
+    if (done.size() >= 1024)
+        done.clear(); // screens paste values into texts: start over rather than grow
+    return *done.insert(key, rewrite(statement, field));
+}
+
+Query fillComboRewrite(const QString &statement, const QString &field)
 {
     Query q{statement, field, {}};
     bool rewritten = false;
@@ -213,6 +232,14 @@ Query rewriteForFillCombo(const QString &statement, const QString &field)
     if (!mentionsOrder(q.statement))
         q.statement += QStringLiteral(" order by ") + q.field;
     return q;
+}
+
+} // namespace
+
+Query rewriteForFillCombo(const QString &statement, const QString &field)
+{
+    thread_local Rewritten done;
+    return remembered(done, statement, field, fillComboRewrite);
 }
 
 Query rewriteForFillComboCodeName(const QString &statement, const QString &nameField, const QString &codeField)
@@ -271,17 +298,10 @@ Query textValueRewrite(const QString &statement, const QString &field)
 }
 } // namespace
 
-// Kept per text: a screen asks its settings one by one at each load, and the rewriting scans
-// the statement for every old master's name.
 Query rewriteForGetTextValue(const QString &statement, const QString &field)
 {
-    thread_local QHash<std::pair<QString, QString>, Query> done;
-    const std::pair<QString, QString> key{statement, field};
-    if (const auto it = done.constFind(key); it != done.constEnd())
-        return *it;
-    if (done.size() >= 1024)
-        done.clear(); // screens paste values into texts: start over rather than grow
-    return *done.insert(key, textValueRewrite(statement, field));
+    thread_local Rewritten done;
+    return remembered(done, statement, field, textValueRewrite);
 }
 
 } // namespace legacy

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace forms {
 
 const char *const NumberTooLargeMessage = "The Number Is Too Large To Hold. Please Enter A Smaller Number: ";
@@ -516,6 +518,26 @@ void ComboBox::refreshList()
     m_combo->setCurrentIndex(m_index);
     m_combo->lineEdit()->setText(m_text);
     m_sourceCount = m_combo->count();
+}
+
+void ComboBox::setItems(const QStringList &items)
+{
+    const bool kept = items == m_items->texts() &&
+                      std::all_of(m_itemData.begin(), m_itemData.end(), [](long data) { return data == 0; });
+    if (!kept) {
+        Clear();
+        AddItems(items);
+        return;
+    }
+    m_source = nullptr;
+    m_sourceCount = -1;
+    {
+        Quiet q(m_quiet);
+        m_index = -1;
+        m_combo->setCurrentIndex(-1);
+    }
+    if (!m_text.isEmpty()) setText(QString());
+    if (!items.isEmpty()) m_newIndex = m_combo->count() - 1;
 }
 
 void ComboBox::Clear()

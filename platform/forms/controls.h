@@ -80,6 +80,9 @@ public:
     void setText(const QString &text);      // a text not in the list is kept
     void AddItem(const QString &item, int index = -1);
     void AddItems(const QStringList &items); // appended at once, as many AddItem calls would
+    // Clear, then AddItems; a list that holds exactly these items, with no item data, is kept as
+    // it is: a screen fills its lists again at each load.
+    void setItems(const QStringList &items);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;

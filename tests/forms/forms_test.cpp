@@ -316,6 +316,41 @@ TEST_F(FormsTest, ComboListKeepsItsOrderSelectionAndDataThroughEachChange)
     EXPECT_EQ(c.combo()->lineEdit()->text(), "");
 }
 
+// A list given again the texts it holds keeps its rows and clears the choice and the text as
+// Clear would (one Change for a text that was there); other texts, or item data, replace the list.
+TEST_F(FormsTest, ComboGivenItsOwnListAgainKeepsItsRowsAndClearsTheChoice)
+{
+    frmTest &f = shown();
+    ComboBox &c = *f.cmbUnit;
+    c.setItems({"Kg", "Nos", "Box"});
+    c.setText("Nos");
+    int rebuilt = 0;
+    QAbstractItemModel *model = c.combo()->model();
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, [&] { ++rebuilt; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++rebuilt; });
+    const int clicks = f.unitClicks, changes = f.unitChanges;
+
+    c.setItems({"Kg", "Nos", "Box"});
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_EQ(c.items(), (QStringList{"Kg", "Nos", "Box"}));
+    EXPECT_EQ(c.ListIndex(), -1);
+    EXPECT_EQ(c.Text(), "");
+    EXPECT_EQ(c.combo()->currentIndex(), -1);
+    EXPECT_EQ(c.combo()->lineEdit()->text(), "");
+    EXPECT_EQ(c.NewIndex(), 2);
+    EXPECT_EQ(f.unitChanges, changes + 1);
+    EXPECT_EQ(f.unitClicks, clicks);
+
+    c.setItemData(1, 7);   // data the list's filler did not give: read afresh
+    c.setItems({"Kg", "Nos", "Box"});
+    EXPECT_GT(rebuilt, 0);
+    EXPECT_EQ(c.ItemData(1), 0);
+    c.setItems({"Kg", "Mtr"});
+    EXPECT_EQ(c.items(), (QStringList{"Kg", "Mtr"}));
+    EXPECT_EQ(c.ListIndex(), -1);
+    EXPECT_EQ(f.unitChanges, changes + 1);   // the text was already empty
+}
+
 TEST_F(FormsTest, ValidateWithCancelKeepsTheFocus)
 {
     frmTest &f = shown();
