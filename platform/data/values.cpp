@@ -151,8 +151,22 @@ void bindValue(Connection::Impl &c, sqlite3_stmt *stmt, int index, const rt::Var
         break;
     }
     case 8: {
+        // An ASCII text (most are) goes over as the UTF-8 it already is, which SQLite copies as
+        // it stands; UTF-16 it would translate letter by letter.
         const QString &t = std::get<QString>(s);
-        rc = sqlite3_bind_text16(stmt, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        const qsizetype n = t.size();
+        const char16_t *u = reinterpret_cast<const char16_t *>(t.constData());
+        if (n <= 256) {
+            char ascii[256];
+            qsizetype i = 0;
+            for (; i < n && u[i] < 0x80; ++i)
+                ascii[i] = char(u[i]);
+            if (i == n) {
+                rc = sqlite3_bind_text(stmt, index, ascii, int(n), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        rc = sqlite3_bind_text16(stmt, index, u, int(n * 2), SQLITE_TRANSIENT);
         break;
     }
     case 9:

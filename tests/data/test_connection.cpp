@@ -394,6 +394,20 @@ TEST_F(ConnectionTest, ParametersBindAsTheirKinds)
               QStringLiteral("2008-04-05 10:30:00"));
 }
 
+// A text parameter is stored as typed: empty (not Null), short and long, ASCII or not.
+TEST_F(ConnectionTest, TextParametersAreStoredAsTypedWhateverTheirLettersAndLength)
+{
+    const QString texts[] = {QString(), QStringLiteral("Pune"), QString(300, QLatin1Char('x')),
+                             QString::fromUtf8("\u20b9 500 \u2013 Pune"), QString(300, QChar(0x0928))};
+    for (int i = 0; i < int(std::size(texts)); ++i)
+        db.execute(QStringLiteral("INSERT INTO Item (code, note) VALUES (?, ?)"), {i, texts[i]});
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        const std::vector<QStringList> stored =
+            rows(QStringLiteral("SELECT typeof(note), length(note), note FROM Item WHERE code = %1").arg(i));
+        EXPECT_EQ(stored, (std::vector<QStringList>{{"text", QString::number(texts[i].size()), texts[i]}})) << i;
+    }
+}
+
 TEST_F(ConnectionTest, TextComparesWithoutLetterCase)
 {
     db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'ABC'), (2, 'abd')"));

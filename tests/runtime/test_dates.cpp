@@ -123,6 +123,10 @@ TEST(Dates, IsoStorageText)
     EXPECT_EQ(Date::fromYmdHms(2008, 4, 5, 13, 7, 9).toIso(), "2008-04-05 13:07:09");
     EXPECT_EQ(Date(0.5).toIso(), "1899-12-30 12:00:00");
     EXPECT_EQ(ymd(2008, 4, 5).toIso(), "2008-04-05");
+    // The range's ends, four digits of year always, and a time before the zero date.
+    EXPECT_EQ(ymd(100, 1, 1).toIso(), "0100-01-01");
+    EXPECT_EQ(Date::fromYmdHms(9999, 12, 31, 23, 59, 59).toIso(), "9999-12-31 23:59:59");
+    EXPECT_EQ(Date(-1.25).toIso(), "1899-12-29 06:00:00");
     struct Case { const char *text; bool ok; double serial; };
     const Case cases[] = {
         {"2008-04-05", true, 39543},
