@@ -14,6 +14,13 @@ double roundEven(double value, int digits) { return rt::Round(value, digits); }
 double wholeRupees(double value)
 {
     // The figure as written, so a sum such as 1201.4999999999998 counts as the 1201.5 it shows.
+    // Writing it to 15 digits moves it by under 5e-15 of itself: a figure farther than that from
+    // a half rupee rounds as it is, without the text.
+    const double size = std::fabs(value);
+    if (size < 1e15 && std::fabs(size - std::floor(size) - 0.5) > 1e-14 * size + 1e-300) {
+        const double r = std::round(value);
+        return r == 0 ? 0 : r;
+    }
     const double written = QString::number(value, 'g', 15).toDouble();
     const double r = std::round(written);
     return r == 0 ? 0 : r;
