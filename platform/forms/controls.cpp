@@ -8,6 +8,7 @@
 #include "platform/system/system.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -44,6 +45,17 @@ bool refuseNumberTooLarge(Control &control)
 namespace {
 // A Change handler that sets its own box again nests; past this depth the chain has run away.
 constexpr int MaxChangeDepth = 32;
+
+// A box's text is laid out again at each change, a show's boxes many times a second: its Latin
+// text is drawn glyph by glyph with the font's advances, without the font's ligatures or
+// contextual positioning (scripts that need shaping are still shaped). Captions keep the full
+// layout their fitted sizes were measured with.
+void layOutUnshaped(QWidget *box)
+{
+    QFont unshaped;
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    box->setFont(unshaped);
+}
 
 struct Quiet {
     bool &flag;
@@ -107,6 +119,7 @@ void TextBox::build()
         setInner(m_plain);
     } else {
         m_line = new QLineEdit(this);
+        layOutUnshaped(m_line);
         m_line->setText(text);
         m_line->setReadOnly(m_locked);
         if (m_maxLength > 0) m_line->setMaxLength(m_maxLength);
@@ -378,6 +391,7 @@ ComboBox::ComboBox(QWidget *parent) : Control(parent)
     m_items = new ComboList(m_combo);
     m_combo->setModel(m_items);   // the standard model it made goes
     m_combo->setEditable(true);
+    layOutUnshaped(m_combo);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setCompleter(nullptr);
     m_combo->setMaxVisibleItems(12);
