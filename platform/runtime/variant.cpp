@@ -149,38 +149,31 @@ QString Date::toIso() const
     long long days = 0;
     int secs = 0;
     detail::splitSerial(m_serial, &days, &secs);
+    // Written digit by digit: every date a statement binds or compares comes through here.
+    const auto digits = [](char16_t *at, int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            at[i] = char16_t(u'0' + value % 10);
+    };
     const QDate day = zeroQDate().addDays(days);
     int y = 0, m = 0, d = 0;
     day.getDate(&y, &m, &d);
-    if (!day.isValid() || y < 1 || y > 9999) {
-        const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
-        if (secs == 0)
-            return date;
-        return date + QStringLiteral(" %1:%2:%3")
-                          .arg(secs / 3600, 2, 10, QLatin1Char('0'))
-                          .arg(secs / 60 % 60, 2, 10, QLatin1Char('0'))
-                          .arg(secs % 60, 2, 10, QLatin1Char('0'));
+    QString date;
+    if (day.isValid() && y >= 1 && y <= 9999) {
+        char16_t text[10] = {0, 0, 0, 0, u'-', 0, 0, u'-', 0, 0};
+        digits(text, y, 4);
+        digits(text + 5, m, 2);
+        digits(text + 8, d, 2);
+        date = QString(reinterpret_cast<const QChar *>(text), 10);
+    } else {
+        date = day.toString(QStringLiteral("yyyy-MM-dd"));
     }
-    // Written digit by digit: every date a statement binds or compares comes through here.
-    char16_t text[19];
-    const auto put = [&text](int at, int value, int digits) {
-        for (int i = at + digits - 1; i >= at; --i, value /= 10)
-            text[i] = char16_t(u'0' + value % 10);
-    };
-    put(0, y, 4);
-    text[4] = u'-';
-    put(5, m, 2);
-    text[7] = u'-';
-    put(8, d, 2);
     if (secs == 0)
-        return QString(reinterpret_cast<const QChar *>(text), 10);
-    text[10] = u' ';
-    put(11, secs / 3600, 2);
-    text[13] = u':';
-    put(14, secs / 60 % 60, 2);
-    text[16] = u':';
-    put(17, secs % 60, 2);
-    return QString(reinterpret_cast<const QChar *>(text), 19);
+        return date;
+    char16_t time[9] = {u' ', 0, 0, u':', 0, 0, u':', 0, 0};
+    digits(time + 1, secs / 3600, 2);
+    digits(time + 4, secs / 60 % 60, 2);
+    digits(time + 7, secs % 60, 2);
+    return date + QString(reinterpret_cast<const QChar *>(time), 9);
 }
 
 bool Date::fromIso(const QString &text, Date *out)
