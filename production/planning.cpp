@@ -147,7 +147,7 @@ int buildChart(data::Connection &connection, int company, const rt::Date &from, 
     connection.execute(QStringLiteral("UPDATE CRMHEAD SET TYPE = r.slot FROM (SELECT EntryNO AS e, "
                                       "((row_number() OVER (ORDER BY EntryNO, EntryDate) - 1) % 10) + 1 AS slot FROM CRMHEAD "
                                       "WHERE clientcode = ? AND EntryDate >= ? AND EntryDate < ?) r WHERE CRMHEAD.EntryNO = r.e "
-                                      "AND (CRMHEAD.TYPE <> r.slot OR CRMHEAD.TYPE IS NULL)"),
+                                      "AND CRMHEAD.TYPE IS NOT r.slot"),
                        {company, rt::Variant(from.datePart()), rt::Variant(rt::Date(to.datePart().serial() + 1))});
     // The rows, a hundred to a statement; the last row may fill fewer slots.
     constexpr std::size_t PerStatement = 100;

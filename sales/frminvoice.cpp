@@ -626,10 +626,11 @@ void frmInvoice::frameSwitch()
     }
 }
 
+const QString frmInvoice::CustomerCodeStatement = QStringLiteral("select PARTYCODE from PartyMaster where PARTYNAME=?");
+
 std::int32_t frmInvoice::customerCode() const
 {
-    return std::int32_t(GetNumberValue(QStringLiteral("select PARTYCODE from PartyMaster where PARTYNAME=?"),
-                                       QStringLiteral("PARTYCODE"), {cmbcustname->Text()}));
+    return std::int32_t(GetNumberValue(CustomerCodeStatement, QStringLiteral("PARTYCODE"), {cmbcustname->Text()}));
 }
 
 // ---- Toolbar ------------------------------------------------------------------------------------

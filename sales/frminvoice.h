@@ -157,6 +157,9 @@ public:
 
     // The customer named on screen: its party code, 0 when the name names no party.
     std::int32_t customerCode() const;
+    // The party code of a customer's name (the customer box's text its one parameter); a
+    // statement may take it as a subquery.
+    static const QString CustomerCodeStatement;
 
     // The line grid.
     void itemPick(int row, int col);

@@ -254,9 +254,9 @@ void frmInvoice::fillMonthlyLI()
                               QStringLiteral(", h.chlnno, h.chlndt from InvHead h join InvDtl d on h.ENTRYNO=d.ENTRYNO "
                                              "and h.chlnno=d.chlnno") +
                               StoredLineJoins +
-                              QStringLiteral("where h.invtype='SUBCDC' and h.partycode=coalesce((select PARTYCODE from "
-                                             "PartyMaster where PARTYNAME=? limit 1), 0) and h.clientcode=? "
-                                             "and h.chlndt>=? and h.chlndt<=? "
+                              QStringLiteral("where h.invtype='SUBCDC' and h.partycode=coalesce((") +
+                              CustomerCodeStatement +
+                              QStringLiteral(" limit 1), 0) and h.clientcode=? and h.chlndt>=? and h.chlndt<=? "
                                              "order by h.chlndt, h.chlnno, h.ENTRYNO, d.challanno, d.srno"),
                           {cmbcustname->Text(), run::CompanyCode, rt::Variant(first), rt::Variant(last)});
         for (; !d.EOF(); d.MoveNext()) {
