@@ -5,9 +5,55 @@
 #include "platform/runtime/functions.h"
 #include "schema/schema.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
 
 namespace testsupport {
+
+namespace {
+
+// The two databases made once from the schema files and kept in a folder named by the scripts'
+// hash, shared by every test process; a folder gets copies of the closed files, the same
+// databases without running every table script again for each test.
+QString madeDatabases()
+{
+    static const QString made = [] {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const QString &kind : {QStringLiteral("both"), QStringLiteral("user"), QStringLiteral("company")}) {
+            for (const QString &file : schema::scriptFiles(kind)) {
+                hash.addData(file.toUtf8());
+                hash.addData(schema::scriptText(file).toUtf8());
+            }
+        }
+        const QString dir = QDir::tempPath() + QStringLiteral("/tavrin-made-") +
+                            QString::fromLatin1(hash.result().toHex().left(16));
+        if (QFileInfo::exists(dir + QStringLiteral("/ERPdata.db")))
+            return dir;
+        // Made aside and renamed into place, so another process never sees half a folder.
+        QTemporaryDir making(QDir::tempPath() + QStringLiteral("/tavrin-making-XXXXXX"));
+        if (!making.isValid())
+            throw std::runtime_error("cannot create a temporary folder");
+        schema::createUserDatabase(making.filePath(QStringLiteral("login.db")));
+        schema::createCompanyDatabase(making.filePath(QStringLiteral("ERPdata.db")));
+        if (std::rename(QFile::encodeName(making.path()).constData(), QFile::encodeName(dir).constData()) == 0)
+            making.setAutoRemove(false);
+        else if (!QFileInfo::exists(dir + QStringLiteral("/ERPdata.db")))
+            throw std::runtime_error("cannot keep the made databases in " + dir.toStdString());
+        return dir;
+    }();
+    return made;
+}
+
+void copyMade(const QString &name, const QString &to)
+{
+    if (!QFile::copy(madeDatabases() + QLatin1Char('/') + name, to))
+        throw std::runtime_error("cannot copy the made database " + name.toStdString());
+}
+
+} // namespace
 
 ProgramFolder::ProgramFolder(Databases databases)
 {
@@ -22,8 +68,8 @@ ProgramFolder::ProgramFolder(Databases databases)
     }
     if (databases == Databases::None)
         return;
-    schema::createUserDatabase(userDatabase());
-    schema::createCompanyDatabase(companyDatabase());
+    copyMade(QStringLiteral("login.db"), userDatabase());
+    copyMade(QStringLiteral("ERPdata.db"), companyDatabase());
 }
 
 QString ProgramFolder::basePath() const { return m_dir.path(); }
