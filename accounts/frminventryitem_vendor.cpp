@@ -223,35 +223,26 @@ void frminventryitem::partyitemsum()
     // The rows go to this connection's TEMP table; one transaction spares a commit per row, and
     // many rows a statement spare a server's round trips (a row a statement was most of the time).
     const rt::Variant partyValue(party);
-    const bool own = !db.inTransaction();
-    if (own)
-        db.execute(QStringLiteral("begin"));
-    try {
-        data::insertRows(db,
-                         QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a131, a101, a111, a121) "
-                                        "values "),
-                         QLatin1String("(?, ?, ?, ?, ?, ?)"), items.size(), [&](std::size_t i, data::Params &params) {
-                             const std::int32_t item = items[i];
-                             const auto y = year.find(item);
-                             const Flow b = flowOf(before, item), p = flowOf(period, item);
-                             const double opening = (y == year.end() ? 0.0 : y->second) + b.issued - b.received;
-                             const double closing = rt::Round(opening + p.issued - p.received, 3);
-                             params.insert(params.end(), {item, partyValue, opening, p.received, p.issued, closing});
-                             if (ProgressBar1->Value() < 3000)
-                                 ProgressBar1->setValue(ProgressBar1->Value() + 25);
-                         });
-        // The names in one statement: a server plans a subquery a row once, not a statement a row.
-        db.execute(QStringLiteral("update tmpcommenVENDER set a29=coalesce((select trim(PartNo) from ProductMaster where "
-                                  "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),''), "
-                                  "a30=coalesce((select trim(Description) from ProductMaster where "
-                                  "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),'')"));
-        if (own)
-            db.execute(QStringLiteral("commit"));
-    } catch (...) {
-        if (own)
-            db.execute(QStringLiteral("rollback"));
-        throw;
-    }
+    data::Transaction transaction(db, data::Transaction::WorkTablesOnly{});
+    data::insertRows(db,
+                     QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a131, a101, a111, a121) "
+                                    "values "),
+                     QLatin1String("(?, ?, ?, ?, ?, ?)"), items.size(), [&](std::size_t i, data::Params &params) {
+                         const std::int32_t item = items[i];
+                         const auto y = year.find(item);
+                         const Flow b = flowOf(before, item), p = flowOf(period, item);
+                         const double opening = (y == year.end() ? 0.0 : y->second) + b.issued - b.received;
+                         const double closing = rt::Round(opening + p.issued - p.received, 3);
+                         params.insert(params.end(), {item, partyValue, opening, p.received, p.issued, closing});
+                         if (ProgressBar1->Value() < 3000)
+                             ProgressBar1->setValue(ProgressBar1->Value() + 25);
+                     });
+    // The names in one statement: a server plans a subquery a row once, not a statement a row.
+    db.execute(QStringLiteral("update tmpcommenVENDER set a29=coalesce((select trim(PartNo) from ProductMaster where "
+                              "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),''), "
+                              "a30=coalesce((select trim(Description) from ProductMaster where "
+                              "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),'')"));
+    transaction.commit();
 
     summaryHeader();
 

@@ -248,21 +248,12 @@ QString allItemsStatement(data::Connection &connection)
 void fillItemStock(data::Connection &connection, const rt::Date &asOf)
 {
     // One grouped statement for every item, the work table written in one transaction.
-    const bool own = !connection.inTransaction();
-    if (own)
-        connection.execute(QStringLiteral("begin"));
-    try {
-        connection.execute(QStringLiteral("delete from temp.tmpItemStock"));
-        connection.execute(QStringLiteral("insert into temp.tmpItemStock (ProductCode, stock) ") +
-                               allItemsStatement(connection),
-                           {rt::Variant(asOf)});
-        if (own)
-            connection.execute(QStringLiteral("commit"));
-    } catch (...) {
-        if (own)
-            connection.execute(QStringLiteral("rollback"));
-        throw;
-    }
+    data::Transaction transaction(connection, data::Transaction::WorkTablesOnly{});
+    connection.execute(QStringLiteral("delete from temp.tmpItemStock"));
+    connection.execute(QStringLiteral("insert into temp.tmpItemStock (ProductCode, stock) ") +
+                           allItemsStatement(connection),
+                       {rt::Variant(asOf)});
+    transaction.commit();
 }
 
 } // namespace stock

@@ -838,6 +838,17 @@ Transaction::Transaction(Connection &connection) : m_connection(connection)
     }
 }
 
+Transaction::Transaction(Connection &connection, WorkTablesOnly) : m_connection(connection)
+{
+    connection.d->requireOpen();
+    if (connection.inTransaction()) {
+        m_savepoint = QStringLiteral("sp%1").arg(++connection.d->savepointSeq);
+        connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        connection.execute(QStringLiteral("BEGIN"));
+    }
+}
+
 EveryFileLock::EveryFileLock(Connection &connection)
     : m_connection(connection), m_was(detail::ImplAccess::of(connection).lockEveryFile)
 {

@@ -136,6 +136,10 @@ void keepRunningPastFileSizeLimit();
 class Transaction {
 public:
     explicit Transaction(Connection &connection);
+    // One that writes the connection's TEMP work tables alone: it takes no file's write lock, so a
+    // report's fill never waits for, nor holds up, another desk's save.
+    struct WorkTablesOnly {};
+    Transaction(Connection &connection, WorkTablesOnly);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
