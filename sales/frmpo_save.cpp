@@ -229,6 +229,15 @@ bool frmPO::saverecord()
             m_takenEntry = std::int32_t(rt::Val(txtentryno->Text()));
             m_takenSerial = rt::Val(txtsrno->Text());
         }
+        m_earlierNumber.clear();
+        m_earlierCustomer = 0;
+        if (!AddMode) {
+            data::Recordset earlier(cn, QStringLiteral("select PONo, CustCode from POHeader where entryno=?"), {m_takenEntry});
+            if (!earlier.EOF()) {
+                m_earlierNumber = rt::Trim(earlier.value(0).toStringOr());
+                m_earlierCustomer = std::int32_t(earlier.value(1).toDoubleOr(0));
+            }
+        }
         entry::writeRow(cn, QStringLiteral("POHeader"), {QStringLiteral("entryno"), m_takenEntry}, headFields(), AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -260,6 +269,11 @@ void frmPO::writeLines(data::Connection &cn, const rt::Variant &headKey)
         if (l.rem == QLatin1String("N"))
             sales::RecomputeEntryLine(cn, entry, l.srno);
     }
+    // A number the customer used before: this order takes over the invoices from its date on,
+    // and gives back those it no longer serves.
+    sales::RecomputeOtherOrdersOfNumber(cn, o.number, o.customer, entry);
+    if (!m_earlierNumber.isEmpty() && (m_earlierNumber != o.number || m_earlierCustomer != o.customer))
+        sales::RecomputeOtherOrdersOfNumber(cn, m_earlierNumber, m_earlierCustomer, entry);
 }
 
 // ---- Showing ----------------------------------------------------------------------------------

@@ -124,9 +124,11 @@ private:
     std::int32_t nextChallanNumber(data::Connection &connection) const;
     // Another challan of the company in the year than `exceptEntry` carries the number.
     bool challanNumberTaken(data::Connection &connection, std::int32_t number, std::int32_t exceptEntry = 0) const;
-    // EDIT of a challan that inward notes quote: its number and sub-contractor are locked, since
-    // the returns are matched on them.
+    // EDIT of a challan that inward notes quote: its number, sub-contractor and date are locked,
+    // since the returns are matched on them.
     void lockQuotedChallan();
+    // The (item, POSRNO) of each line the grid would store.
+    std::vector<subcontract::QuotedLine> gridLineKeys(data::Connection &connection) const;
     void dueDate();
 
     void gridAfterEdit(int row, int col);

@@ -97,13 +97,24 @@ bool frm57A4::saverecord()
         }
         m_earlierOrderLines.clear();
         if (EditMode) {
-            data::Recordset old(cn, QStringLiteral("select chlnno, partycode from InvHead where ENTRYNO=?"), {m_takenEntry});
+            data::Recordset old(cn, QStringLiteral("select chlnno, partycode, chlndt from InvHead where ENTRYNO=?"),
+                                {m_takenEntry});
             const double stored = old.EOF() ? 0 : old.value(0).toDoubleOr(0);
             const std::int32_t storedParty = old.EOF() ? 0 : std::int32_t(old.value(1).toDoubleOr(0));
-            // The returns are matched on the challan's number and sub-contractor.
-            if (!old.EOF() && (stored != m_takenNumber || storedParty != m_party) &&
-                subcontract::QuotedByInward(cn, m_takenEntry, stored))
-                entry::refuse(entry::relatedRecordText(), nullptr, forms::vbInformation);
+            const double storedDate = old.EOF() || old.value(2).isNull() ? 0 : old.value(2).toDate().datePart().serial();
+            // The returns are matched on the challan's number, sub-contractor and date, and on
+            // each quoted line's item and POSRNO.
+            if (!old.EOF() && subcontract::QuotedByInward(cn, m_takenEntry, stored)) {
+                const bool headKept = stored == m_takenNumber && storedParty == m_party &&
+                                      storedDate == DTPCust->date().datePart().serial();
+                const std::vector<subcontract::QuotedLine> kept = gridLineKeys(cn);
+                const std::vector<subcontract::QuotedLine> quoted = subcontract::QuotedChallanLines(cn, m_takenEntry, stored);
+                const bool linesKept = std::all_of(quoted.begin(), quoted.end(), [&](const subcontract::QuotedLine &q) {
+                    return std::find(kept.begin(), kept.end(), q) != kept.end();
+                });
+                if (!headKept || !linesKept)
+                    entry::refuse(entry::relatedRecordText(), nullptr, forms::vbInformation);
+            }
             if (stored != m_takenNumber && challanNumberTaken(cn, m_takenNumber, m_takenEntry))
                 entry::refuse(kDuplicateText, txtchlnno, forms::vbOKOnly);
             m_earlierOrderLines = subcontract::OrderLinesOfChallan(cn, m_takenEntry, stored);
@@ -151,6 +162,26 @@ bool frm57A4::saverecord()
     txtentryno->setText(QString::number(m_takenEntry));
     txtchlnno->setText(QString::number(m_takenNumber));
     return true;
+}
+
+std::vector<subcontract::QuotedLine> frm57A4::gridLineKeys(data::Connection &cn) const
+{
+    // As writeLines stores them: the rows with a part number or a description, a POSRNO of 0 or
+    // none taking the running serial.
+    std::vector<subcontract::QuotedLine> keys;
+    int serial = 1;
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+        if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
+            continue;
+        const double picked = NumericValue(fa->TextMatrix(r, ColPoSrNo));
+        const std::int32_t item = std::int32_t(
+            cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"),
+                      {rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription))})
+                .toDoubleOr(0));
+        keys.push_back({item, picked != 0 ? picked : double(serial)});
+        ++serial;
+    }
+    return keys;
 }
 
 void frm57A4::writeLines(data::Connection &cn, const rt::Variant &headKey)
@@ -285,7 +316,10 @@ void frm57A4::readLines(data::Connection &cn, const entry::Record &head)
                           QStringLiteral("select d.sno, d.POSRNO, p.partno, p.Description, d.Size2, d.FID, d.FTHK, d.ROD, "
                                          "d.RID, d.RTHK, d.Quantity, case when ifnull(d.UnitCode,0)=0 then '' else "
                                          "(select u.unitname from UnitMaster u where u.UnitCode=d.UnitCode) end, d.Weight, "
-                                         "s.processname, d.Rate, d.Amount, d.size1, d.pono, d.podate, d.rem "
+                                         "s.processname, d.Rate, d.Amount, d.size1, d.pono, d.podate, "
+                                         // Closed by hand (BalQty 0) shows "Y"; a line the returns
+                                         // settled shows "N", so a save again leaves it to them.
+                                         "case when d.rem='Y' and ifnull(d.BalQty,0)<>0 then 'N' else d.rem end "
                                          "from InvDtl d left join ProductMaster p on p.productcode=d.productcode "
                                          "left join ProcessMaster s on s.processcode=d.processcode "
                                          "where d.ENTRYNO=? and d.chlnno=? order by d.srno, d.rowid"),
