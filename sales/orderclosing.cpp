@@ -7,11 +7,12 @@ namespace sales {
 
 namespace {
 
-// Sub-contract work orders ("SPO") are listed and closed by hand like a customer's, their
-// dispatched quantity the "EI" and "LI" invoice lines quoting the line; their balance is the
-// goods inward's, so the recompute leaves them alone.
+// Sub-contract work orders ("SPO") are listed and closed by hand like a customer's order, open
+// ("N") until closed, as their save writes no status; their dispatched quantity is the "EI" and
+// "LI" invoice lines quoting the line. Nothing invoices a work order, so the recompute leaves
+// them alone: it would overwrite their stored balance with the whole quantity.
 const QString kWorkOrderLines = QStringLiteral(
-    "SELECT d.entryno, d.SRNO, h.PONo, d.rem, h.potype, d.quantity, "
+    "SELECT d.entryno, d.SRNO, h.PONo, ifnull(d.rem, 'N'), h.potype, d.quantity, "
     "(SELECT ifnull(sum(l.Quantity), 0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno "
     "WHERE l.pono=h.PONo AND l.productcode=d.productcode AND l.sno=d.SRNO AND v.partycode=h.CustCode "
     "AND v.invtype IN ('EI','LI')), d.productcode, h.CustCode "

@@ -243,8 +243,8 @@ TEST_F(ClosePOTest, AWorkOrderIsListedAndClosedByHandButNotRecomputed)
         "(4, 'W-1', 1, 12, 100, 8, 5), (4, 'W-1', 2, 12, 101, 3, 3)"));
     auto &f = screen<frmClosePO>();
     EXPECT_EQ(grid(f).filter(QStringLiteral("Chetan")), (QStringList{
-                                                           "Chetan Platers|W-1|SH-1|Shaft|8|0||8|SPO",
-                                                           "Chetan Platers|W-1|GR-2|Gear|3|0||3|SPO",
+                                                           "Chetan Platers|W-1|SH-1|Shaft|8|0|N|8|SPO",
+                                                           "Chetan Platers|W-1|GR-2|Gear|3|0|N|3|SPO",
                                                        }));
     f.fa->setTextMatrix(rowOf(f, "W-1", "SH-1", "8"), 6, QStringLiteral("Yes"));
     f.cmdAdd->Click();

@@ -11,32 +11,21 @@
 
 #include "tests/sales/invoicefixture.h"
 
-#include "accounts/accountgrid.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/functions.h"
 #include "platform/system/system.h"
 #include "sales/frmclosepo.h"
 #include "sales/frmpo.h"
+#include "tests/support/seededsteps.h"
 
 #include <cmath>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <random>
 #include <set>
 
 namespace {
 
-using accounts::AccountGrid;
 using forms::vbNo;
 using forms::vbOK;
 using forms::vbYes;
-
-int envNumber(const char *name, int fallback)
-{
-    const char *v = std::getenv(name);
-    return v && *v ? std::atoi(v) : fallback;
-}
 
 class OrderPropertyTest : public InvoiceTest {
 protected:
@@ -67,8 +56,8 @@ protected:
         InvoiceTest::TearDown();
     }
 
-    std::mt19937 rng;
-    int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    testsupport::SeededSteps steps;
+    int draw(int lo, int hi) { return steps.draw(lo, hi); }
     rt::Date dayOfYear() { return rt::Date(rt::Date::fromYmd(2008, 4, 1).serial() + draw(0, 364)); }
     static std::string text(const rt::Date &d) { return d.toIso().toStdString(); }
     std::vector<int> ints(const QString &sql, const data::Params &params = {})
@@ -152,26 +141,6 @@ protected:
         f.fa->setTextMatrix(1, frmInvoice::ColAmount, rt::CStr(quantity * 200));
         f.calTotal();
     }
-    // The ledger grid from the amounts, the sales ledger taking what balances it.
-    void ledger()
-    {
-        frmInvoice &f = inv();
-        f.SAVEfillaccountgridnew();
-        const double rest = f.faac->debitTotal() - f.faac->creditTotal();
-        const int r = f.faac->Rows();
-        f.faac->setRows(r + 1);
-        f.faac->setTextMatrix(r, AccountGrid::MarkerCol, QStringLiteral("TO"));
-        f.faac->setTextMatrix(r, AccountGrid::ParticularsCol, QStringLiteral("Sales Account"));
-        f.faac->setTextMatrix(r, AccountGrid::CreditCol, rt::CStr(rest));
-        f.calTotalfacc();
-    }
-    void saveInvoice()
-    {
-        dialogs->answer(vbYes);
-        dialogs->answer(vbOK);
-        dialogs->answer(vbNo);
-        inv().Command1[0]->raiseClick();
-    }
 
     // ---- The steps ------------------------------------------------------------------------------
 
@@ -233,7 +202,7 @@ protected:
         f.txttariffhead->setText(QStringLiteral("9988"));
         f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
         ledger();
-        saveInvoice();
+        save();
         std::string what = "invoice of " + std::to_string(qty) + " " + it.part + " on " + l[0].toStdString() + " line " +
                            l[1].toStdString() + " of " + c.search + " on " + text(date);
         what += prompts().filter(QStringLiteral("Added Successfully")).isEmpty() ? ", refused" : ", saved";
@@ -269,7 +238,7 @@ protected:
             what += " made " + std::to_string(qty);
         }
         ledger();
-        saveInvoice();
+        save();
         what += prompts().filter(QStringLiteral("Updated Successfully")).isEmpty() ? ", refused" : ", saved";
         cancel(f.Command1);
         return what;
@@ -343,35 +312,25 @@ protected:
         return "closed " + number.toStdString() + " " + part.toStdString() + " by hand";
     }
 
-    std::vector<std::string> taken;   // what each step did
-    int tookPlace(const char *what) const
+    void runSteps(unsigned seed, int count)
     {
-        return int(std::count_if(taken.begin(), taken.end(), [&](const std::string &s) { return s.find(what) != s.npos; }));
-    }
-
-    void runSteps(unsigned seed, int steps)
-    {
-        rng.seed(seed);
         checkFigures("start");
-        for (int i = 0; i < steps && !HasFailure(); ++i) {
-            dialogs->clear();
-            const int kind = draw(0, 9);
-            std::string what;
-            if (kind < 2)
-                what = newOrder();
-            else if (kind < 6)
-                what = newInvoice();
-            else if (kind < 8)
-                what = editOrDeleteInvoice();
-            else if (kind < 9)
-                what = editOrDeleteOrder();
-            else
-                what = closing();
-            if (std::getenv("TAVRIN_PROPERTY_TRACE"))
-                std::fprintf(stderr, "step %d: %s\n", i, what.c_str());
-            taken.push_back(what);
-            checkFigures("seed " + std::to_string(seed) + " step " + std::to_string(i) + ": " + what);
-        }
+        steps.run(
+            seed, count,
+            [this] {
+                dialogs->clear();
+                const int kind = draw(0, 9);
+                if (kind < 2)
+                    return newOrder();
+                if (kind < 6)
+                    return newInvoice();
+                if (kind < 8)
+                    return editOrDeleteInvoice();
+                if (kind < 9)
+                    return editOrDeleteOrder();
+                return closing();
+            },
+            [this](const std::string &step) { checkFigures(step); }, [this] { return HasFailure(); });
     }
 
     reports::ReportControl report;
@@ -381,17 +340,17 @@ TEST_F(OrderPropertyTest, EveryStepKeepsEachOrderLinesBalanceByTheReusedNumberRu
 {
     runSteps(94, 60);
     // The sequence of this seed reaches each kind of step.
-    EXPECT_GT(tookPlace("order P-"), 0);
-    EXPECT_GT(tookPlace("invoice of"), 0);
-    EXPECT_GT(tookPlace(" dated "), 0);
-    EXPECT_GT(tookPlace(" deleted"), 0);
-    EXPECT_GT(tookPlace("by hand"), 0);
-    EXPECT_GT(tookPlace("recompute"), 0);
+    EXPECT_GT(steps.tookPlace("order P-"), 0);
+    EXPECT_GT(steps.tookPlace("invoice of"), 0);
+    EXPECT_GT(steps.tookPlace(" dated "), 0);
+    EXPECT_GT(steps.tookPlace(" deleted"), 0);
+    EXPECT_GT(steps.tookPlace("by hand"), 0);
+    EXPECT_GT(steps.tookPlace("recompute"), 0);
 }
 
 TEST_F(OrderPropertyTest, DISABLED_LongRun)
 {
-    runSteps(unsigned(envNumber("TAVRIN_PROPERTY_SEED", 1)), envNumber("TAVRIN_PROPERTY_STEPS", 400));
+    runSteps(testsupport::SeededSteps::seedFromEnvironment(1), testsupport::SeededSteps::stepsFromEnvironment(400));
 }
 
 } // namespace

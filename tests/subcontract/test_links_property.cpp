@@ -14,12 +14,9 @@
 #include "jobwork/inoutregister.h"
 #include "platform/runtime/functions.h"
 #include "subcontract/annexure4.h"
+#include "tests/support/seededsteps.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <random>
 #include <set>
 #include <tuple>
 
@@ -27,12 +24,6 @@ namespace {
 
 using forms::vbNo;
 using forms::vbYes;
-
-int envNumber(const char *name, int fallback)
-{
-    const char *v = std::getenv(name);
-    return v && *v ? std::atoi(v) : fallback;
-}
 
 // A challan line by entry number and item: the steps give each challan an item once.
 using LineKey = std::pair<int, int>;
@@ -46,8 +37,8 @@ protected:
         run::MonthEndDate = rt::Date::fromYmd(2010, 5, 31);
     }
 
-    std::mt19937 rng;
-    int draw(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    testsupport::SeededSteps steps;
+    int draw(int lo, int hi) { return steps.draw(lo, hi); }
     std::map<int, QString> pickSql;   // the inward pick's statement, by sub-contractor
 
     struct Party {
@@ -179,20 +170,10 @@ protected:
                 return r;
         return -1;
     }
-    bool showChallan(int entry)
+    // The find list's row of the entry chosen; false when the list does not hold it.
+    template <class Screen>
+    bool showListed(Screen &f, int entry)
     {
-        R &f = ch();
-        f.Command1[3]->raiseClick();
-        const int r = listRow(*f.MSFlexGrid2, entry);
-        if (r < 0)
-            return false;
-        f.MSFlexGrid2->Select(r, 1);
-        f.findListChoose();
-        return rt::Val(f.txtentryno->Text()) == entry;
-    }
-    bool showNote(int entry)
-    {
-        N &f = in();
         f.Command1[3]->raiseClick();
         const int r = listRow(*f.MSFlexGrid2, entry);
         if (r < 0)
@@ -201,18 +182,16 @@ protected:
         f.findListChoose();
         return true;
     }
-    void cancelChallan()
+    bool showChallan(int entry) { return showListed(ch(), entry) && rt::Val(ch().txtentryno->Text()) == entry; }
+    bool showNote(int entry) { return showListed(in(), entry); }
+    template <class Screen>
+    void cancelEntry(Screen &f)
     {
-        R &f = ch();
         if (f.Command1[5]->Caption() == QLatin1String("CANCEL"))
             f.Command1[5]->raiseClick();
     }
-    void cancelNote()
-    {
-        N &f = in();
-        if (f.Command1[5]->Caption() == QLatin1String("CANCEL"))
-            f.Command1[5]->raiseClick();
-    }
+    void cancelChallan() { cancelEntry(ch()); }
+    void cancelNote() { cancelEntry(in()); }
 
     // ---- The steps ----------------------------------------------------------------------------
 
@@ -376,36 +355,26 @@ protected:
         return "challan " + std::to_string(entry) + (isQuoted ? " kept, quoted" : " deleted");
     }
 
-    std::vector<std::string> taken;   // what each step did
-    int tookPlace(const char *what) const
+    void runSteps(unsigned seed, int count)
     {
-        return int(std::count_if(taken.begin(), taken.end(), [&](const std::string &s) { return s.find(what) != s.npos; }));
-    }
-
-    void runSteps(unsigned seed, int steps)
-    {
-        rng.seed(seed);
         readPickStatements();
         ASSERT_EQ(pickSql.size(), 2u);
-        for (int i = 0; i < steps && !HasFailure(); ++i) {
-            dialogs->clear();
-            const int kind = draw(0, 9);
-            std::string what;
-            if (kind < 3)
-                what = newChallan();
-            else if (kind < 6)
-                what = newNote();
-            else if (kind < 7)
-                what = editOrDeleteNote();
-            else if (kind < 9)
-                what = editChallan();
-            else
-                what = deleteChallan();
-            if (std::getenv("TAVRIN_PROPERTY_TRACE"))
-                std::fprintf(stderr, "step %d: %s\n", i, what.c_str());
-            taken.push_back(what);
-            checkFigures("seed " + std::to_string(seed) + " step " + std::to_string(i) + ": " + what);
-        }
+        steps.run(
+            seed, count,
+            [this] {
+                dialogs->clear();
+                const int kind = draw(0, 9);
+                if (kind < 3)
+                    return newChallan();
+                if (kind < 6)
+                    return newNote();
+                if (kind < 7)
+                    return editOrDeleteNote();
+                if (kind < 9)
+                    return editChallan();
+                return deleteChallan();
+            },
+            [this](const std::string &step) { checkFigures(step); }, [this] { return HasFailure(); });
     }
 };
 
@@ -413,17 +382,17 @@ TEST_F(ChallanPropertyTest, EveryStepKeepsEachLinesPendingAsTheStoredNotesSayEve
 {
     runSteps(94, 60);
     // The sequence of this seed reaches each kind of step.
-    EXPECT_GT(tookPlace("new challan"), 0);
-    EXPECT_GT(tookPlace("note of"), 0);
-    EXPECT_GT(tookPlace(" edited to "), 0);
-    EXPECT_GT(tookPlace("(quoted): "), 0);
-    EXPECT_GT(tookPlace(", refused"), 0);
-    EXPECT_GT(tookPlace(" deleted"), 0);
+    EXPECT_GT(steps.tookPlace("new challan"), 0);
+    EXPECT_GT(steps.tookPlace("note of"), 0);
+    EXPECT_GT(steps.tookPlace(" edited to "), 0);
+    EXPECT_GT(steps.tookPlace("(quoted): "), 0);
+    EXPECT_GT(steps.tookPlace(", refused"), 0);
+    EXPECT_GT(steps.tookPlace(" deleted"), 0);
 }
 
 TEST_F(ChallanPropertyTest, DISABLED_LongRun)
 {
-    runSteps(unsigned(envNumber("TAVRIN_PROPERTY_SEED", 1)), envNumber("TAVRIN_PROPERTY_STEPS", 400));
+    runSteps(testsupport::SeededSteps::seedFromEnvironment(1), testsupport::SeededSteps::stepsFromEnvironment(400));
 }
 
 } // namespace
