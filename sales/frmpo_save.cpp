@@ -335,7 +335,11 @@ void frmPO::readLines(data::Connection &cn, const entry::Record &head)
     data::Recordset lines(cn,
                           QStringLiteral("select d.SRNO, p.partno, p.description, d.OD, d.ID, d.THK, d.PCD, d.NH, d.HD, "
                                          "d.OTHER, d.ItemWeight, d.sanvastval, d.gradename, d.quantity, u.UnitName, "
-                                         "d.Rate, d.amount, d.rem from PODetail d "
+                                         // A line the invoices served shows open: saved again, it is
+                                         // recomputed, not stored as closed by hand with its whole
+                                         // quantity as its balance.
+                                         "d.Rate, d.amount, case when d.rem='Y' and ifnull(d.BalQty,0)<=0 then 'N' "
+                                         "else d.rem end from PODetail d "
                                          "left join ProductMaster p on p.ProductCode=d.productcode "
                                          "left join UnitMaster u on u.UnitCode=d.unitcode "
                                          "where d.entryno=? order by d.SRNO, d.rowid"),

@@ -273,7 +273,8 @@ protected:
             editCell(f.fa, 1, frmPO::ColQty, QString::number(qty));
             what += " line 1 made " + std::to_string(qty);
         }
-        // The user opens every line again: a line shown closed is stored as shown, unrecomputed.
+        // The user opens every line again: a line closed by hand, shown "Y", would be stored with its
+        // whole quantity as its balance, unrecomputed, as the order save has it.
         for (int r = 1; r < f.fa->Rows(); ++r)
             if (!f.fa->TextMatrix(r, frmPO::ColItemCode).isEmpty())
                 f.fa->setTextMatrix(r, frmPO::ColClose, QStringLiteral("N"));
