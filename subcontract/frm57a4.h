@@ -127,7 +127,12 @@ private:
     // EDIT of a challan that inward notes quote: its number, sub-contractor and date are locked,
     // since the returns are matched on them.
     void lockQuotedChallan();
-    // The (item, POSRNO) of each line the grid would store.
+    // The grid rows a save stores (a part number or a description), the items of rows
+    // [first, last) of them, and the (item, POSRNO) of each, as the save would store it.
+    static constexpr std::size_t LinesPerStatement = 100;
+    std::vector<int> storedRows() const;
+    std::vector<std::int32_t> itemCodes(data::Connection &connection, const std::vector<int> &rows, std::size_t first,
+                                        std::size_t last) const;
     std::vector<subcontract::QuotedLine> gridLineKeys(data::Connection &connection) const;
     void dueDate();
 

@@ -164,22 +164,48 @@ bool frm57A4::saverecord()
     return true;
 }
 
+std::vector<int> frm57A4::storedRows() const
+{
+    std::vector<int> rows;
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+        if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
+            rows.push_back(r);
+    return rows;
+}
+
+std::vector<std::int32_t> frm57A4::itemCodes(data::Connection &cn, const std::vector<int> &rows, std::size_t first,
+                                             std::size_t last) const
+{
+    // The items of rows [first, last) found by one statement: a server answers each statement in
+    // a round trip of its own.
+    QString find = QStringLiteral("select ");
+    data::Params partAndName;
+    for (std::size_t i = first; i < last; ++i) {
+        if (i > first)
+            find += QLatin1Char(',');
+        find += QLatin1String("(select productcode from ProductMaster where PartNo=? and Description=?)");
+        partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColPartNo)));
+        partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColDescription)));
+    }
+    std::vector<std::int32_t> codes;
+    data::Recordset found(cn, find, partAndName);
+    for (std::size_t i = first; i < last; ++i)
+        codes.push_back(found.EOF() ? 0 : std::int32_t(found.value(int(i - first)).toDoubleOr(0)));
+    return codes;
+}
+
 std::vector<subcontract::QuotedLine> frm57A4::gridLineKeys(data::Connection &cn) const
 {
-    // As writeLines stores them: the rows with a part number or a description, a POSRNO of 0 or
-    // none taking the running serial.
+    // As writeLines stores them: a POSRNO of 0 or none takes the running serial.
+    const std::vector<int> rows = storedRows();
     std::vector<subcontract::QuotedLine> keys;
-    int serial = 1;
-    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-        if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
-            continue;
-        const double picked = NumericValue(fa->TextMatrix(r, ColPoSrNo));
-        const std::int32_t item = std::int32_t(
-            cn.scalar(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"),
-                      {rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription))})
-                .toDoubleOr(0));
-        keys.push_back({item, picked != 0 ? picked : double(serial)});
-        ++serial;
+    for (std::size_t first = 0; first < rows.size(); first += LinesPerStatement) {
+        const std::size_t last = std::min(rows.size(), first + LinesPerStatement);
+        const std::vector<std::int32_t> codes = itemCodes(cn, rows, first, last);
+        for (std::size_t i = first; i < last; ++i) {
+            const double picked = NumericValue(fa->TextMatrix(rows[i], ColPoSrNo));
+            keys.push_back({codes[i - first], picked != 0 ? picked : double(i + 1)});
+        }
     }
     return keys;
 }
@@ -189,32 +215,14 @@ void frm57A4::writeLines(data::Connection &cn, const rt::Variant &headKey)
     const std::int32_t entry = headKey.toLong();
     const double number = m_takenNumber;
     cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
-    std::vector<int> rows;
-    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-        if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
-            rows.push_back(r);
+    const std::vector<int> rows = storedRows();
     // A hundred lines to a statement, their items found together: a server answers each
     // statement in a round trip of its own.
-    constexpr std::size_t LinesPerStatement = 100;
     std::vector<std::int32_t> items;
     int serial = 1;
     for (std::size_t first = 0; first < rows.size(); first += LinesPerStatement) {
         const std::size_t last = std::min(rows.size(), first + LinesPerStatement);
-        QString find = QStringLiteral("select ");
-        data::Params partAndName;
-        for (std::size_t i = first; i < last; ++i) {
-            if (i > first)
-                find += QLatin1Char(',');
-            find += QLatin1String("(select productcode from ProductMaster where PartNo=? and Description=?)");
-            partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColPartNo)));
-            partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColDescription)));
-        }
-        std::vector<std::int32_t> codes;
-        {
-            data::Recordset found(cn, find, partAndName);
-            for (std::size_t i = first; i < last; ++i)
-                codes.push_back(found.EOF() ? 0 : std::int32_t(found.value(int(i - first)).toDoubleOr(0)));
-        }
+        const std::vector<std::int32_t> codes = itemCodes(cn, rows, first, last);
         QString sql = QStringLiteral(
             "insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, FID, FTHK, ROD, RID, RTHK, Quantity, "
             "UnitCode, Weight, processcode, Rate, Amount, size1, podate, pono, rem, BalQty, outwardpending, "
