@@ -1,5 +1,5 @@
 #pragma once
-// frmClosePO, "Close PO": every customer order line with its ordered and dispatched quantity
+// frmClosePO, "Close PO": every customer order and work order line with its ordered and dispatched quantity
 // and status; lines closed by hand ("ADD") and every balance recomputed ("Command1").
 
 #include "platform/forms/controls.h"

@@ -139,4 +139,8 @@ private:
     std::optional<Order> m_saving;        // the order being written, between saverecord and writeLines
     std::int32_t m_takenEntry = 0;
     double m_takenSerial = 0;
+    // The number and customer an edited order had before the save: the orders sharing them may
+    // get invoices back.
+    QString m_earlierNumber;
+    std::int32_t m_earlierCustomer = 0;
 };

@@ -229,6 +229,15 @@ bool frmPO::saverecord()
             m_takenEntry = std::int32_t(rt::Val(txtentryno->Text()));
             m_takenSerial = rt::Val(txtsrno->Text());
         }
+        m_earlierNumber.clear();
+        m_earlierCustomer = 0;
+        if (!AddMode) {
+            data::Recordset earlier(cn, QStringLiteral("select PONo, CustCode from POHeader where entryno=?"), {m_takenEntry});
+            if (!earlier.EOF()) {
+                m_earlierNumber = rt::Trim(earlier.value(0).toStringOr());
+                m_earlierCustomer = std::int32_t(earlier.value(1).toDoubleOr(0));
+            }
+        }
         entry::writeRow(cn, QStringLiteral("POHeader"), {QStringLiteral("entryno"), m_takenEntry}, headFields(), AddMode);
         return rt::Variant(m_takenEntry);
     });
@@ -260,6 +269,11 @@ void frmPO::writeLines(data::Connection &cn, const rt::Variant &headKey)
         if (l.rem == QLatin1String("N"))
             sales::RecomputeEntryLine(cn, entry, l.srno);
     }
+    // A number the customer used before: this order takes over the invoices from its date on,
+    // and gives back those it no longer serves.
+    sales::RecomputeOtherOrdersOfNumber(cn, o.number, o.customer, entry);
+    if (!m_earlierNumber.isEmpty() && (m_earlierNumber != o.number || m_earlierCustomer != o.customer))
+        sales::RecomputeOtherOrdersOfNumber(cn, m_earlierNumber, m_earlierCustomer, entry);
 }
 
 // ---- Showing ----------------------------------------------------------------------------------
@@ -321,7 +335,11 @@ void frmPO::readLines(data::Connection &cn, const entry::Record &head)
     data::Recordset lines(cn,
                           QStringLiteral("select d.SRNO, p.partno, p.description, d.OD, d.ID, d.THK, d.PCD, d.NH, d.HD, "
                                          "d.OTHER, d.ItemWeight, d.sanvastval, d.gradename, d.quantity, u.UnitName, "
-                                         "d.Rate, d.amount, d.rem from PODetail d "
+                                         // A line the invoices served shows open: saved again, it is
+                                         // recomputed, not stored as closed by hand with its whole
+                                         // quantity as its balance.
+                                         "d.Rate, d.amount, case when d.rem='Y' and ifnull(d.BalQty,0)<=0 then 'N' "
+                                         "else d.rem end from PODetail d "
                                          "left join ProductMaster p on p.ProductCode=d.productcode "
                                          "left join UnitMaster u on u.UnitCode=d.unitcode "
                                          "where d.entryno=? order by d.SRNO, d.rowid"),

@@ -207,4 +207,29 @@ LineBalance StoreLineBalance(data::Connection &connection, const OrderLineFigure
     return b;
 }
 
+void RecomputeOtherOrdersOfNumber(data::Connection &connection, const QString &orderNo, std::int32_t customer,
+                                  std::int32_t exceptEntry)
+{
+    std::vector<OrderLineFigures> lines;
+    data::Recordset rs(connection,
+                       QStringLiteral("SELECT entryno, SRNO, productcode, ordered, dispatched, rem, BalQty FROM POLineFigures "
+                                      "WHERE PONo=? AND CustCode=? AND entryno<>? ORDER BY entryno, SRNO, lineid"),
+                       {rt::Trim(orderNo), customer, exceptEntry});
+    std::vector<bool> closedByHand;
+    for (; !rs.EOF(); rs.MoveNext()) {
+        lines.push_back({std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0),
+                         std::int32_t(rs.value(2).toDoubleOr(0)),
+                         FiguresOf(rs.value(3).toDoubleOr(0), rs.value(4).toDoubleOr(0)), rs.value(5).toStringOr()});
+        closedByHand.push_back(rs.value(5).toStringOr() == QLatin1String("Y") && rs.value(6).toDoubleOr(0) > 0);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const OrderLineFigures &l = lines[i];
+        if (closedByHand[i])
+            connection.execute(QStringLiteral("UPDATE PODetail SET BalQty=? WHERE entryno=? AND SRNO=? AND productcode=?"),
+                               {l.figures.balance, l.entryNo, l.lineNo, l.item});
+        else
+            StoreLineBalance(connection, l);
+    }
+}
+
 } // namespace sales

@@ -95,4 +95,10 @@ std::vector<OrderLineFigures> CustomerLineFigures(data::Connection &connection);
 // Writes the line's BalQty and rem from its figures, inside the caller's transaction.
 LineBalance StoreLineBalance(data::Connection &connection, const OrderLineFigures &line);
 
+// Every line of the customer orders of this number and customer but the one with entry number
+// `exceptEntry`, recomputed after that order's save moved invoices between them. A line closed by
+// hand or saved closed (rem "Y" with a balance left) keeps its status and takes the new balance.
+void RecomputeOtherOrdersOfNumber(data::Connection &connection, const QString &orderNo, std::int32_t customer,
+                                  std::int32_t exceptEntry);
+
 } // namespace sales

@@ -5,15 +5,33 @@
 
 namespace sales {
 
+namespace {
+
+// Sub-contract work orders ("SPO") are listed and closed by hand like a customer's order, open
+// ("N") until closed, as their save writes no status; their dispatched quantity is the "EI" and
+// "LI" invoice lines quoting the line. Nothing invoices a work order, so the recompute leaves
+// them alone: it would overwrite their stored balance with the whole quantity.
+const QString kWorkOrderLines = QStringLiteral(
+    "SELECT d.entryno, d.SRNO, h.PONo, ifnull(d.rem, 'N'), h.potype, d.quantity, "
+    "(SELECT ifnull(sum(l.Quantity), 0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno "
+    "WHERE l.pono=h.PONo AND l.productcode=d.productcode AND l.sno=d.SRNO AND v.partycode=h.CustCode "
+    "AND v.invtype IN ('EI','LI')), d.productcode, h.CustCode "
+    "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype='SPO'");
+
+} // namespace
+
 std::vector<ClosingLine> ClosingLines(data::Connection &connection)
 {
     std::vector<ClosingLine> lines;
     data::Recordset rs(connection,
                        QStringLiteral("SELECT f.entryno, f.SRNO, p.partyname, f.PONo, i.PartNo, i.Description, "
-                                      "f.rem, f.potype, f.ordered, f.dispatched, f.productcode FROM POLineFiguresAll f "
-                                      "JOIN PartyMaster p ON p.partycode=f.CustCode "
-                                      "JOIN ProductMaster i ON i.productcode=f.productcode "
-                                      "ORDER BY p.partyname, f.PONo, f.entryno, f.SRNO"));
+                                      "f.rem, f.potype, f.ordered, f.dispatched, f.productcode FROM ("
+                                      "SELECT entryno, SRNO, PONo, rem, potype, ordered, dispatched, productcode, CustCode "
+                                      "FROM POLineFiguresAll UNION ALL ") +
+                           kWorkOrderLines +
+                           QStringLiteral(") f JOIN PartyMaster p ON p.partycode=f.CustCode "
+                                          "JOIN ProductMaster i ON i.productcode=f.productcode "
+                                          "ORDER BY p.partyname, f.PONo, f.entryno, f.SRNO"));
     for (; !rs.EOF(); rs.MoveNext()) {
         ClosingLine l;
         l.entryNo = std::int32_t(rs.value(0).toDoubleOr(0));

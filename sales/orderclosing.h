@@ -1,8 +1,9 @@
 #pragma once
-// The closing of customer orders ("EI", "LI"): every open or served line of every customer order
-// with what it ordered and what the invoices quoting it dispatched, by the order balance rule;
-// lines closed by hand and all balances recomputed, each run one transaction. Neither run ever
-// reopens a line: a line closed by hand stays closed until an invoice recomputes it.
+// The closing of customer orders ("EI", "LI") and sub-contract work orders ("SPO"): every line
+// of them with what it ordered and what the invoices quoting it dispatched, by the order balance
+// rule; lines closed by hand and the customer orders' balances recomputed, each run one
+// transaction. Neither run ever reopens a line: a line closed by hand stays closed until an
+// invoice recomputes it.
 
 #include "platform/data/connection.h"
 
@@ -20,7 +21,7 @@ struct ClosingLine {
     double ordered = 0, dispatched = 0, balance = 0;
 };
 
-// Every line of the customers' orders, by party name, then order and serial.
+// Every line of the customers' orders and the work orders, by party name, then order and serial.
 std::vector<ClosingLine> ClosingLines(data::Connection &connection);
 
 // Closes (rem "Y") every line of each one's item in its order, in one transaction; BalQty stays.

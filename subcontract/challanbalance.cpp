@@ -129,4 +129,19 @@ bool QuotedByInward(data::Connection &cn, std::int32_t entryNo, double challanNo
                .toLong() != 0;
 }
 
+std::vector<QuotedLine> QuotedChallanLines(data::Connection &cn, std::int32_t entryNo, double challanNo)
+{
+    std::vector<QuotedLine> lines;
+    data::Recordset rs(cn,
+                       QStringLiteral("SELECT DISTINCT d.productcode, d.POSRNO FROM InvDtl d WHERE d.ENTRYNO=?1 AND "
+                                      "d.chlnno=?2 AND EXISTS (SELECT 1 FROM GINdetl g JOIN GINHead n ON "
+                                      "n.entryno=g.entryno AND n.Ginno=g.ginno WHERE n.entrytype='Inward' AND "
+                                      "g.outentryno=?1 AND g.outchlnno=?2 AND g.materialcode=d.productcode AND "
+                                      "g.POSRNO=d.POSRNO) ORDER BY 1, 2"),
+                       {entryNo, challanNo});
+    for (; !rs.EOF(); rs.MoveNext())
+        lines.push_back({std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0)});
+    return lines;
+}
+
 } // namespace subcontract

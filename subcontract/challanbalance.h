@@ -51,4 +51,13 @@ void RecomputeChallanBalances(data::Connection &connection, std::int32_t entryNo
 // An "Inward" note line names a line of the challan.
 bool QuotedByInward(data::Connection &connection, std::int32_t entryNo, double challanNo);
 
+// The lines of the challan that "Inward" note lines name, each (item, POSRNO) once: an edit keeps
+// them, since the returns are matched on them.
+struct QuotedLine {
+    std::int32_t item = 0;
+    double lineNo = 0;   // POSRNO
+    friend bool operator==(const QuotedLine &, const QuotedLine &) = default;
+};
+std::vector<QuotedLine> QuotedChallanLines(data::Connection &connection, std::int32_t entryNo, double challanNo);
+
 } // namespace subcontract

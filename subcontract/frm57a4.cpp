@@ -208,6 +208,7 @@ void frm57A4::lockQuotedChallan()
             .toDoubleOr(0);
     m_quoted = entry != 0 && subcontract::QuotedByInward(cn, entry, stored);
     txtchlnno->setLocked(m_quoted || setting("invno") == QLatin1String("Y"));
+    DTPCust->setEnabled(!m_quoted);
 }
 
 void frm57A4::Form_Load()
@@ -270,6 +271,7 @@ void frm57A4::CANCELCLICK()
     try {
         m_quoted = false;
         txtchlnno->setLocked(setting("invno") == QLatin1String("Y"));
+        DTPCust->setEnabled(true);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -300,6 +302,7 @@ void frm57A4::toolbarAdd()
     AddMode = true;
     m_quoted = false;
     txtchlnno->setLocked(setting("invno") == QLatin1String("Y"));
+    DTPCust->setEnabled(true);
     cleartext();
     ADDCLICK();
     txtcustname->SetFocus();

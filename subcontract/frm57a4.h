@@ -124,9 +124,16 @@ private:
     std::int32_t nextChallanNumber(data::Connection &connection) const;
     // Another challan of the company in the year than `exceptEntry` carries the number.
     bool challanNumberTaken(data::Connection &connection, std::int32_t number, std::int32_t exceptEntry = 0) const;
-    // EDIT of a challan that inward notes quote: its number and sub-contractor are locked, since
-    // the returns are matched on them.
+    // EDIT of a challan that inward notes quote: its number, sub-contractor and date are locked,
+    // since the returns are matched on them.
     void lockQuotedChallan();
+    // The grid rows a save stores (a part number or a description), the items of rows
+    // [first, last) of them, and the (item, POSRNO) of each, as the save would store it.
+    static constexpr std::size_t LinesPerStatement = 100;
+    std::vector<int> storedRows() const;
+    std::vector<std::int32_t> itemCodes(data::Connection &connection, const std::vector<int> &rows, std::size_t first,
+                                        std::size_t last) const;
+    std::vector<subcontract::QuotedLine> gridLineKeys(data::Connection &connection) const;
     void dueDate();
 
     void gridAfterEdit(int row, int col);

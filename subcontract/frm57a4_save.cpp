@@ -97,13 +97,24 @@ bool frm57A4::saverecord()
         }
         m_earlierOrderLines.clear();
         if (EditMode) {
-            data::Recordset old(cn, QStringLiteral("select chlnno, partycode from InvHead where ENTRYNO=?"), {m_takenEntry});
+            data::Recordset old(cn, QStringLiteral("select chlnno, partycode, chlndt from InvHead where ENTRYNO=?"),
+                                {m_takenEntry});
             const double stored = old.EOF() ? 0 : old.value(0).toDoubleOr(0);
             const std::int32_t storedParty = old.EOF() ? 0 : std::int32_t(old.value(1).toDoubleOr(0));
-            // The returns are matched on the challan's number and sub-contractor.
-            if (!old.EOF() && (stored != m_takenNumber || storedParty != m_party) &&
-                subcontract::QuotedByInward(cn, m_takenEntry, stored))
-                entry::refuse(entry::relatedRecordText(), nullptr, forms::vbInformation);
+            const double storedDate = old.EOF() || old.value(2).isNull() ? 0 : old.value(2).toDate().datePart().serial();
+            // The returns are matched on the challan's number, sub-contractor and date, and on
+            // each quoted line's item and POSRNO.
+            if (!old.EOF() && subcontract::QuotedByInward(cn, m_takenEntry, stored)) {
+                const bool headKept = stored == m_takenNumber && storedParty == m_party &&
+                                      storedDate == DTPCust->date().datePart().serial();
+                const std::vector<subcontract::QuotedLine> kept = gridLineKeys(cn);
+                const std::vector<subcontract::QuotedLine> quoted = subcontract::QuotedChallanLines(cn, m_takenEntry, stored);
+                const bool linesKept = std::all_of(quoted.begin(), quoted.end(), [&](const subcontract::QuotedLine &q) {
+                    return std::find(kept.begin(), kept.end(), q) != kept.end();
+                });
+                if (!headKept || !linesKept)
+                    entry::refuse(entry::relatedRecordText(), nullptr, forms::vbInformation);
+            }
             if (stored != m_takenNumber && challanNumberTaken(cn, m_takenNumber, m_takenEntry))
                 entry::refuse(kDuplicateText, txtchlnno, forms::vbOKOnly);
             m_earlierOrderLines = subcontract::OrderLinesOfChallan(cn, m_takenEntry, stored);
@@ -153,37 +164,65 @@ bool frm57A4::saverecord()
     return true;
 }
 
+std::vector<int> frm57A4::storedRows() const
+{
+    std::vector<int> rows;
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+        if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
+            rows.push_back(r);
+    return rows;
+}
+
+std::vector<std::int32_t> frm57A4::itemCodes(data::Connection &cn, const std::vector<int> &rows, std::size_t first,
+                                             std::size_t last) const
+{
+    // The items of rows [first, last) found by one statement: a server answers each statement in
+    // a round trip of its own.
+    QString find = QStringLiteral("select ");
+    data::Params partAndName;
+    for (std::size_t i = first; i < last; ++i) {
+        if (i > first)
+            find += QLatin1Char(',');
+        find += QLatin1String("(select productcode from ProductMaster where PartNo=? and Description=?)");
+        partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColPartNo)));
+        partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColDescription)));
+    }
+    std::vector<std::int32_t> codes;
+    data::Recordset found(cn, find, partAndName);
+    for (std::size_t i = first; i < last; ++i)
+        codes.push_back(found.EOF() ? 0 : std::int32_t(found.value(int(i - first)).toDoubleOr(0)));
+    return codes;
+}
+
+std::vector<subcontract::QuotedLine> frm57A4::gridLineKeys(data::Connection &cn) const
+{
+    // As writeLines stores them: a POSRNO of 0 or none takes the running serial.
+    const std::vector<int> rows = storedRows();
+    std::vector<subcontract::QuotedLine> keys;
+    for (std::size_t first = 0; first < rows.size(); first += LinesPerStatement) {
+        const std::size_t last = std::min(rows.size(), first + LinesPerStatement);
+        const std::vector<std::int32_t> codes = itemCodes(cn, rows, first, last);
+        for (std::size_t i = first; i < last; ++i) {
+            const double picked = NumericValue(fa->TextMatrix(rows[i], ColPoSrNo));
+            keys.push_back({codes[i - first], picked != 0 ? picked : double(i + 1)});
+        }
+    }
+    return keys;
+}
+
 void frm57A4::writeLines(data::Connection &cn, const rt::Variant &headKey)
 {
     const std::int32_t entry = headKey.toLong();
     const double number = m_takenNumber;
     cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
-    std::vector<int> rows;
-    for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-        if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
-            rows.push_back(r);
+    const std::vector<int> rows = storedRows();
     // A hundred lines to a statement, their items found together: a server answers each
     // statement in a round trip of its own.
-    constexpr std::size_t LinesPerStatement = 100;
     std::vector<std::int32_t> items;
     int serial = 1;
     for (std::size_t first = 0; first < rows.size(); first += LinesPerStatement) {
         const std::size_t last = std::min(rows.size(), first + LinesPerStatement);
-        QString find = QStringLiteral("select ");
-        data::Params partAndName;
-        for (std::size_t i = first; i < last; ++i) {
-            if (i > first)
-                find += QLatin1Char(',');
-            find += QLatin1String("(select productcode from ProductMaster where PartNo=? and Description=?)");
-            partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColPartNo)));
-            partAndName.push_back(rt::Trim(fa->TextMatrix(rows[i], ColDescription)));
-        }
-        std::vector<std::int32_t> codes;
-        {
-            data::Recordset found(cn, find, partAndName);
-            for (std::size_t i = first; i < last; ++i)
-                codes.push_back(found.EOF() ? 0 : std::int32_t(found.value(int(i - first)).toDoubleOr(0)));
-        }
+        const std::vector<std::int32_t> codes = itemCodes(cn, rows, first, last);
         QString sql = QStringLiteral(
             "insert into InvDtl (ENTRYNO, chlnno, srno, POSRNO, Size2, FID, FTHK, ROD, RID, RTHK, Quantity, "
             "UnitCode, Weight, processcode, Rate, Amount, size1, podate, pono, rem, BalQty, outwardpending, "
@@ -285,7 +324,10 @@ void frm57A4::readLines(data::Connection &cn, const entry::Record &head)
                           QStringLiteral("select d.sno, d.POSRNO, p.partno, p.Description, d.Size2, d.FID, d.FTHK, d.ROD, "
                                          "d.RID, d.RTHK, d.Quantity, case when ifnull(d.UnitCode,0)=0 then '' else "
                                          "(select u.unitname from UnitMaster u where u.UnitCode=d.UnitCode) end, d.Weight, "
-                                         "s.processname, d.Rate, d.Amount, d.size1, d.pono, d.podate, d.rem "
+                                         "s.processname, d.Rate, d.Amount, d.size1, d.pono, d.podate, "
+                                         // Closed by hand (BalQty 0) shows "Y"; a line the returns
+                                         // settled shows "N", so a save again leaves it to them.
+                                         "case when d.rem='Y' and ifnull(d.BalQty,0)<>0 then 'N' else d.rem end "
                                          "from InvDtl d left join ProductMaster p on p.productcode=d.productcode "
                                          "left join ProcessMaster s on s.processcode=d.processcode "
                                          "where d.ENTRYNO=? and d.chlnno=? order by d.srno, d.rowid"),

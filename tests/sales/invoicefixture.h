@@ -4,8 +4,10 @@
 // items under one tariff heading of 10% duty with cesses of 2% and 1%), the opening stock of one,
 // and message boxes and lookups answered by a script.
 
+#include "accounts/accountgrid.h"
 #include "common/frmfind.h"
 #include "platform/forms/constants.h"
+#include "platform/runtime/functions.h"
 #include "sales/frminvoice.h"
 #include "state/runstate.h"
 #include "tests/support/screentest.h"
@@ -68,6 +70,19 @@ protected:
                      "'MIDC Bhosari', 'Pune')");
         copyTemplates({"rptInvoicelaser1.rpt", "rptInvoicelaserli.rpt"});
         reports::ReportControl::setConnectionSource([this] { return &db(); });
+    }
+    // The ledger grid from the amounts, completed with the sales ledger for what balances it.
+    void ledger()
+    {
+        frmInvoice &f = inv();
+        f.SAVEfillaccountgridnew();
+        const double rest = f.faac->debitTotal() - f.faac->creditTotal();
+        const int r = f.faac->Rows();
+        f.faac->setRows(r + 1);
+        f.faac->setTextMatrix(r, accounts::AccountGrid::MarkerCol, QStringLiteral("TO"));
+        f.faac->setTextMatrix(r, accounts::AccountGrid::ParticularsCol, QStringLiteral("Sales Account"));
+        f.faac->setTextMatrix(r, accounts::AccountGrid::CreditCol, rt::CStr(rest));
+        f.calTotalfacc();
     }
     // SAVE answered Yes, its message taken, the preview declined.
     void save()

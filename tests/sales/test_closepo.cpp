@@ -230,4 +230,32 @@ TEST_F(ClosePOTest, AFailureHalfWayChangesNoLine)
                                                    {"3", "1", "5", "N"}}));
 }
 
+// A sub-contract work order is listed and closed by hand like a customer's order; its balance is
+// kept by the goods inward, so the recompute leaves it as it stands.
+TEST_F(ClosePOTest, AWorkOrderIsListedAndClosedByHandButNotRecomputed)
+{
+    db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES "
+                                "(12, 'Chetan Platers', 'Sub Contractor')"));
+    db().execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES "
+                                "(4, 'SPO', 12, 'W-1', '2012-04-05')"));
+    db().execute(QStringLiteral(
+        "INSERT INTO PODetail (entryno, PONO, SRNO, custcode, productcode, quantity, BalQty) VALUES "
+        "(4, 'W-1', 1, 12, 100, 8, 5), (4, 'W-1', 2, 12, 101, 3, 3)"));
+    auto &f = screen<frmClosePO>();
+    EXPECT_EQ(grid(f).filter(QStringLiteral("Chetan")), (QStringList{
+                                                           "Chetan Platers|W-1|SH-1|Shaft|8|0|N|8|SPO",
+                                                           "Chetan Platers|W-1|GR-2|Gear|3|0|N|3|SPO",
+                                                       }));
+    f.fa->setTextMatrix(rowOf(f, "W-1", "SH-1", "8"), 6, QStringLiteral("Yes"));
+    f.cmdAdd->Click();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Updated Successfully")});
+    const QString workOrder = QStringLiteral("SELECT SRNO, BalQty, rem FROM PODetail WHERE entryno=4 ORDER BY SRNO");
+    EXPECT_EQ(rows(workOrder), (std::vector<QStringList>{{"1", "5", "Y"}, {"2", "3", "<null>"}}));
+    EXPECT_EQ(f.fa->TextMatrix(rowOf(f, "W-1", "SH-1", "8"), 6), QStringLiteral("Y"));
+    f.Command1->Click();
+    EXPECT_EQ(rows(workOrder), (std::vector<QStringList>{{"1", "5", "Y"}, {"2", "3", "<null>"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT BalQty FROM PODetail WHERE entryno=1 AND SRNO=1")), QStringLiteral("7.1"))
+        << "the customer orders are recomputed";
+}
+
 } // namespace

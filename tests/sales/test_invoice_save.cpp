@@ -76,19 +76,6 @@ protected:
         f.fa->setTextMatrix(row, frmInvoice::ColPoSrNo, orderLine);
         f.calTotal();
     }
-    // The grid from the amounts, completed with the sales ledger for what balances it.
-    void ledger()
-    {
-        frmInvoice &f = inv();
-        f.SAVEfillaccountgridnew();
-        const double rest = f.faac->debitTotal() - f.faac->creditTotal();
-        const int r = f.faac->Rows();
-        f.faac->setRows(r + 1);
-        f.faac->setTextMatrix(r, AccountGrid::MarkerCol, QStringLiteral("TO"));
-        f.faac->setTextMatrix(r, AccountGrid::ParticularsCol, QStringLiteral("Sales Account"));
-        f.faac->setTextMatrix(r, AccountGrid::CreditCol, rt::CStr(rest));
-        f.calTotalfacc();
-    }
     // A stored invoice head (of the year unless dated otherwise).
     void head(int entry, int number, const char *type, const char *date = "2008-06-10", int company = 3,
               double assamt = 0, const char *pending = "REG")

@@ -451,4 +451,40 @@ TEST_F(SalesOrderTest, TheSizeBoxCarriesALongSizeIntoItsLine)
     EXPECT_EQ(value("select length(gradename) from PODetail"), "700");
 }
 
+// Last year's P-30 (10 of Flange 100 on line 1, 5 of Flange 150 on line 2 closed by hand) is
+// served 4 and 2 by an invoice of this year. The new P-30 of 15/06/2012 takes that invoice over:
+// its save recomputes the old order's lines too, which read 10 "N" and 5 (still closed) at once,
+// not when the closing screen's recompute runs. Moved after the invoice, it gives the invoice back.
+TEST_F(SalesOrderTest, ANewOrderOfAReusedNumberTakesOverTheInvoicesFromTheOldOne)
+{
+    db().execute("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate, amendmentno) VALUES "
+                 "(5, 'EI', 10, 'P-30', '2011-06-10', 4)");
+    db().execute("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) VALUES "
+                 "(5, 'P-30', 'P-30', 1, 10, 100, 10, 6, 'N'), (5, 'P-30', 'P-30', 2, 10, 101, 5, 3, 'Y')");
+    db().execute("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, pono) VALUES "
+                 "(1, 1, '2012-07-01', 'Invoice', 'EI', 10, 'P-30')");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) VALUES "
+                 "(1, 1, 'P-30', 100, 1, 4), (1, 1, 'P-30', 101, 2, 2)");
+    const QString lines = QStringLiteral("select entryno, SRNO, BalQty, rem from PODetail order by entryno, SRNO");
+    frmPO &f = po();
+    startOrder("Acme", "P-30");
+    addLine(1, "Flange 100", "10");
+    addLine(2, "Flange 150", "5");
+    save();
+    ASSERT_EQ(prompts().value(1), "Record Updated Successfully");
+    EXPECT_EQ(rows(lines), (std::vector<QStringList>{{"5", "1", "10", "N"}, {"5", "2", "5", "Y"},
+                                                     {"6", "1", "6", "N"}, {"6", "2", "3", "N"}}));
+
+    // Dated after the invoice, the new order leaves it to the old one again.
+    findFirst();
+    ASSERT_EQ(f.txtentryno->Text(), "6");
+    f.Command1[1]->raiseClick();
+    f.DTPCust->setValue(rt::Variant(rt::Date::fromYmd(2012, 8, 1)));
+    dialogs->clear();
+    save();
+    ASSERT_EQ(prompts().value(1), "Record Updated Successfully");
+    EXPECT_EQ(rows(lines), (std::vector<QStringList>{{"5", "1", "6", "N"}, {"5", "2", "3", "Y"},
+                                                     {"6", "1", "10", "N"}, {"6", "2", "5", "N"}}));
+}
+
 } // namespace

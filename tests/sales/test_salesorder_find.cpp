@@ -265,4 +265,23 @@ TEST_F(SalesOrderFindTest, DeletingAsksFirstAndNeedsNoInvoiceQuotingTheNumber)
     EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
 }
 
+// A line the invoices served shows open on EDIT: saved again, it is recomputed and stays served
+// with nothing left, where it was stored as closed by hand with its whole quantity as its balance.
+// A line closed by hand still shows and saves "Y".
+TEST_F(SalesOrderFindTest, ALineTheInvoicesServedIsSavedAgainAsServedNotClosedByHand)
+{
+    quoteOnInvoice("B-1", Bharat, Flange150, 2);
+    db().execute("UPDATE PODetail SET BalQty=0, rem='Y' WHERE entryno=2 AND SRNO=2");
+    frmPO &f = po();
+    findFirst();
+    ASSERT_EQ(f.txtentryno->Text(), "2");
+    EXPECT_EQ(f.fa->TextMatrix(1, frmPO::ColClose), "Y") << "closed by hand";
+    EXPECT_EQ(f.fa->TextMatrix(2, frmPO::ColClose), "N") << "served";
+    f.Command1[1]->raiseClick();
+    save();
+    EXPECT_EQ(prompts().value(1), "Record Updated Successfully");
+    EXPECT_EQ(rows("select SRNO, BalQty, rem from PODetail where entryno=2 order by SRNO"),
+              (std::vector<QStringList>{{"1", "1", "Y"}, {"2", "0", "Y"}}));
+}
+
 } // namespace

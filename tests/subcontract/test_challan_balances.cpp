@@ -296,4 +296,120 @@ TEST_F(ChallanTest, AChallanTheReturnsQuoteKeepsItsNumberAndPartyAndAnEditedNumb
               (std::vector<QStringList>{{"1", "1"}, {"2", "3"}}));
 }
 
+// Challan 1 of 01/04 sent 10 shafts (POSRNO 1) and 5 bushes (POSRNO 2); a note accepted 6 shafts,
+// so 4 are still out. The returns are matched on the challan's date and each quoted line's item
+// and POSRNO as well as its number: an edit that would change any of them, or drop the quoted
+// line, is refused with the number's refusal and keeps the entry; what the returns do not name
+// (the bushes, the shafts' quantity) may change.
+TEST_F(ChallanTest, AChallanTheReturnsQuoteKeepsItsDateAndEachQuotedLinesItemAndPosrno)
+{
+    storedChallan(1, 1, "2010-04-01");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, rem) "
+                 "VALUES (1, 1, 2, 2, 102, 5, 5, 5, 'N')");
+    db().execute("UPDATE InvDtl SET processcode=1");
+    inward(60, 1, 1, "2010-04-01", 6);
+    subcontract::RecomputeOutwardPending(db(), 1, 1);
+    const std::vector<QStringList> before = {{"1", "1", "100", "10", "4", "N"}, {"2", "2", "102", "5", "5", "N"}};
+    const QString lines = QStringLiteral("select srno, POSRNO, productcode, printf('%g', Quantity), "
+                                         "printf('%g', outwardpending), rem from InvDtl where ENTRYNO=1 order by srno");
+    ASSERT_EQ(rows(lines), before);
+    R &f = ch();
+
+    struct Refused {
+        const char *name;
+        std::function<void()> change;
+    };
+    const std::vector<Refused> refused = {
+        {"a new date", [&] {
+             EXPECT_FALSE(f.DTPCust->isEnabled()) << "the returns quote the date";
+             f.DTPCust->setValue(rt::Variant(rt::Date::fromYmd(2010, 4, 2)));
+         }},
+        {"the shaft line removed", [&] {
+             f.fa->Select(1, R::ColQty);
+             dialogs->answer(vbYes);
+             int key = forms::vbKeyDelete;
+             f.fa->KeyDown(key, 0);
+             ASSERT_EQ(f.fa->TextMatrix(1, R::ColPartNo), "BU-3");
+         }},
+        {"the shaft line's item", [&] {
+             pickItem(1, "Flange");
+             ASSERT_EQ(f.fa->TextMatrix(1, R::ColPartNo), "FL-2");
+         }},
+        {"the shaft line's POSRNO", [&] { setCell(1, R::ColPoSrNo, "3"); }},
+    };
+    for (const Refused &c : refused) {
+        SCOPED_TRACE(c.name);
+        findRow(1);
+        ASSERT_EQ(f.txtchlnno->Text(), "1");
+        f.Command1[1]->raiseClick();
+        c.change();
+        dialogs->clear();
+        pressAnswering(f.Command1[0], {vbYes, forms::vbOK});
+        EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...",
+                                          "You Have Related Record To This In Another Record. Delete Those First."}));
+        EXPECT_EQ(f.Command1[0]->Caption(), "SAVE") << "the entry stays";
+        EXPECT_EQ(rows(lines), before);
+        EXPECT_EQ(value("select chlndt from InvHead where ENTRYNO=1"), "01/04/2010");
+        f.Command1[5]->raiseClick();
+    }
+    f.Command1[0]->raiseClick();
+    EXPECT_TRUE(f.DTPCust->isEnabled()) << "ADD lifts the lock";
+    f.Command1[5]->raiseClick();
+
+    // The bushes removed and the shafts made 12: saved, and the 6 back still count.
+    findRow(1);
+    f.Command1[1]->raiseClick();
+    setCell(1, R::ColQty, "12");
+    f.fa->Select(2, R::ColQty);
+    dialogs->answer(vbYes);
+    int key = forms::vbKeyDelete;
+    f.fa->KeyDown(key, 0);
+    dialogs->clear();
+    save();
+    EXPECT_EQ(prompts().value(1), "Challan No 1 Updated Successfully");
+    EXPECT_EQ(rows(lines), (std::vector<QStringList>{{"1", "1", "100", "12", "6", "N"}}));
+
+    // A challan no note quotes keeps its date open.
+    storedChallan(2, 2, "2010-04-06");
+    db().execute("UPDATE InvDtl SET processcode=1");
+    findRow(1);
+    ASSERT_EQ(f.txtchlnno->Text(), "2");
+    f.Command1[1]->raiseClick();
+    EXPECT_TRUE(f.DTPCust->isEnabled());
+    f.DTPCust->setValue(rt::Variant(rt::Date::fromYmd(2010, 4, 7)));
+    dialogs->clear();
+    save();
+    EXPECT_EQ(prompts().value(1), "Challan No 2 Updated Successfully");
+    EXPECT_EQ(value("select chlndt from InvHead where ENTRYNO=2"), "07/04/2010");
+}
+
+// A line the returns settled is shown open ("N") on EDIT, not closed by hand: saved again, it
+// stays the returns' to settle, so a note edited down afterwards opens it again. A line closed by
+// hand (stored with BalQty 0) still shows and saves "Y".
+TEST_F(ChallanTest, ALineTheReturnsSettledIsSavedAgainAsTheirsNotClosedByHand)
+{
+    storedChallan(1, 1, "2010-04-01");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, POSRNO, productcode, Quantity, BalQty, outwardpending, rem) "
+                 "VALUES (1, 1, 2, 2, 102, 5, 0, 0, 'Y')");
+    db().execute("UPDATE InvDtl SET processcode=1");
+    inward(60, 1, 1, "2010-04-01", 10);
+    subcontract::RecomputeOutwardPending(db(), 1, 1);
+    const QString lines = QStringLiteral("select srno, printf('%g', BalQty), printf('%g', outwardpending), rem from InvDtl "
+                                         "where ENTRYNO=1 order by srno");
+    ASSERT_EQ(rows(lines), (std::vector<QStringList>{{"1", "10", "0", "Y"}, {"2", "0", "0", "Y"}}));
+    R &f = ch();
+    findRow(1);
+    EXPECT_EQ(gridRow(1, {R::ColPartNo, R::ColClose}), (QStringList{"SH-1", "N"}));
+    EXPECT_EQ(gridRow(2, {R::ColPartNo, R::ColClose}), (QStringList{"BU-3", "Y"}));
+    f.Command1[1]->raiseClick();
+    save();
+    ASSERT_EQ(prompts().value(1), "Challan No 1 Updated Successfully");
+    EXPECT_EQ(rows(lines), (std::vector<QStringList>{{"1", "10", "0", "Y"}, {"2", "0", "0", "Y"}}));
+
+    // The note edited down to 6, as its save recomputes the challan.
+    db().execute("UPDATE GINdetl SET okqty=6");
+    subcontract::RecomputeOutwardPending(db(), 1, 1);
+    EXPECT_EQ(rows(lines), (std::vector<QStringList>{{"1", "10", "4", "N"}, {"2", "0", "0", "Y"}}));
+}
+
 } // namespace
