@@ -20,10 +20,6 @@ using forms::vbInformation;
 namespace {
 
 const QString NextPartyCodeSql = QStringLiteral("select max(partycode) from PartyMaster ");
-// Every party whose group exists, for "VIEW" and the TDS ledger.
-const QString PartyLookupSql =
-    QStringLiteral("select partyName,Partycode,city,partytype,groupname from PartyMaster,groupmaster "
-                   "where PartyMaster.groupcode=groupmaster.groupcode ");
 const std::vector<HelpColumn> PartyLookupColumns = {{QStringLiteral("Party Name"), 5000},
                                                     {QStringLiteral("Party Code"), 0},
                                                     {QStringLiteral("City"), 1500},
@@ -481,7 +477,7 @@ void frmpartyMaster::toolbarSave() { saveThenBrowse([this] { return savrecord();
 
 void frmpartyMaster::toolbarEdit()
 {
-    FrmFindWindow().ShowHelp(PartyLookupSql, PartyLookupColumns);
+    FrmFindWindow().ShowHelp(partyLookupSql(), PartyLookupColumns);
     if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
         return;
     Frame1->setEnabled(true);
