@@ -69,7 +69,8 @@ struct CodeName {
 std::span<const CodeName> CodeColumnNames();
 
 // The statement of a master's next code: the largest code of its own table, or of a row kept
-// after a delete, whichever is larger (GetNextNumber adds the one).
+// after a delete, whichever is larger (GetNextNumber adds the one). A master whose kind has kept
+// references numbers through it (the tax master).
 QString NextCodeSql(Kind kind);
 
 // Deletes the rows that go with the master (DeleteWith), on the caller's connection.

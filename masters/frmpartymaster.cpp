@@ -6,6 +6,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/references.h"
 #include "masters/inuse.h"
 #include "masters/standardledgers.h"
 #include "platform/forms/dialogs.h"
@@ -499,7 +500,7 @@ void frmpartyMaster::toolbarDelete()
         if (masters::PartyInUse(cn, CurrentPartyCode))
             return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from PartyMaster where partycode=?"), {CurrentPartyCode});
-        cn.execute(QStringLiteral("delete from opledger where partycode=?"), {CurrentPartyCode});
+        references::DeleteOwnRows(references::Kind::Party, CurrentPartyCode, cn);   // its opening balance
         SAVEfillaccountgrid();
         return std::nullopt;
     });
