@@ -19,9 +19,11 @@ namespace {
 constexpr int CtrlS = 19;
 constexpr int CtrlA = 1;
 
+// A ledger saved without a group is offered too, with no group name, where every ledger is; a
+// list of one nature holds only the ledgers of groups of that nature.
 const QString LedgerLookupBase = QStringLiteral(
     "select PartyMaster.partyname, PartyMaster.partycode, PartyMaster.city, GroupMaster.GroupName "
-    "from PartyMaster, GroupMaster where PartyMaster.groupcode = GroupMaster.GroupCode");
+    "from PartyMaster left join GroupMaster on PartyMaster.groupcode = GroupMaster.GroupCode");
 
 } // namespace
 
@@ -192,7 +194,7 @@ QString AccountGrid::ledgerLookupSql() const
     const QString o = GetTextValue(QStringLiteral("select O from Utility"), QStringLiteral("O"));
     if (o == QLatin1String("N"))
         return LedgerLookupBase;
-    return LedgerLookupBase + QStringLiteral(" and GroupMaster.naturegroup = ") +
+    return LedgerLookupBase + QStringLiteral(" where GroupMaster.naturegroup = ") +
            data::Connection::quote(m_options.ledgerNature);
 }
 

@@ -5,6 +5,7 @@
 #include "common/entryscreen.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "common/references.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -198,7 +199,7 @@ void FrmBankMast::remove()
         data::Connection &cn = run::CompanyConnection();
         // The test and the delete in one write: no voucher takes the bank in between.
         data::Transaction tx(cn);
-        used = RecordExists(QStringLiteral("select bankcode from PayRecHeader where bankcode=?"), {CurrentBankNo});
+        used = references::IsReferenced(references::Kind::Bank, CurrentBankNo, cn);
         if (!used) {
             cn.execute(QStringLiteral("delete from BankMst where uniqno=?"), {CurrentBankNo});
             tx.commit();

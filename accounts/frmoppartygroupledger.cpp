@@ -69,6 +69,9 @@ void frmoppartygroupledger::CreateControls()
             cancel = true;
     };
     fa->AfterRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol) {
+        // "a" and "d" sort only in the code and name columns: elsewhere a letter picks a group or
+        // types a figure, and a sort would move another ledger under the pointer.
+        fa->sortOnKeys = newCol <= NameCol;
         if (oldRow >= fa->FixedRows() && oldRow < fa->Rows()) {
             fa->setCellBackColor(oldRow, oldCol, CellColour);
             if (newRow >= 0 && newRow < fa->Rows())

@@ -1,5 +1,7 @@
 #include "common/references.h"
 
+#include <QStringList>
+
 namespace references {
 
 namespace {
@@ -32,6 +34,7 @@ constexpr Reference kReferences[] = {
     {"ComplaintEntry", "custcode", Party, Refuse},
     {"FeedBackEntry", "custId", Party, Refuse},
     {"PackHead", "PartyCode", Party, Refuse},
+    {"PAYROLLEmpMast", "BANKCODE", Party, Refuse}, // an employee's bank is a ledger
 
     // Ledgers named by postings and documents.
     {"account", "ledgercode", Ledger, Refuse},
@@ -52,9 +55,6 @@ constexpr Reference kReferences[] = {
     {"wipHeader", "productcode", Item, Refuse},
     {"wipDetail", "MaterialProdCode", Item, Refuse},
     {"wipDetail", "ITEMCODE", Item, Refuse},
-    // The production report's rows outlive the items they name, as any report's rows do.
-    {"PRODUCTIONMONTLYFORGING", "PRODUCTCODE", Item, Keep},
-    {"PRODUCTIONMONTLYFORGING", "itemcode", Item, Keep},
     {"BOMHeader", "partycode", Item, Refuse}, // a bill's parent item, whatever the name says
     {"BOMDetail", "MaterialProdCode", Item, Refuse},
     {"BOMDetail", "productcode", Item, Refuse},
@@ -63,7 +63,9 @@ constexpr Reference kReferences[] = {
     {"CRMHEAD", "PRODUCTCODE", Item, Refuse},
     {"ScheduleDTL", "PRODUCTCODE", Item, Refuse},
     {"OPDSAPRODUCT", "Productcode", Item, DeleteWith},
-    {"opparty", "Productcode", Item, Keep},
+    // Party-wise opening stock of the item: left behind, it would be the opening stock of the
+    // next item, which takes the deleted highest code.
+    {"opparty", "Productcode", Item, DeleteWith},
     {"PackHead", "PartCode", Item, Refuse},
 
     // Units.
@@ -71,8 +73,9 @@ constexpr Reference kReferences[] = {
     {"PODetail", "unitcode", Unit, Refuse},
     {"GINdetl", "unitcode", Unit, Refuse},
     {"PackDtl", "UnitCode", Unit, Refuse},
-    {"ProductMaster", "UnitCode", Unit, Keep},
-    {"ChptMast", "UnitCode", Unit, Keep},
+    // Items and headings carrying a unit hold it too: the next unit takes a deleted highest code.
+    {"ProductMaster", "UnitCode", Unit, Refuse},
+    {"ChptMast", "UnitCode", Unit, Refuse},
 
     // Taxes.
     {"InvHead", "TAXCODE", Tax, Refuse},
@@ -96,7 +99,6 @@ constexpr Reference kReferences[] = {
     {"PAYROLLEmpMast", "DesignNo", Designation, Refuse},
     {"PAYROLLTAXRATE", "desigNo", Designation, Refuse},
     {"PAYROLLEmpMast", "branchcode", Branch, Refuse},
-    {"PAYROLLEmpMast", "BANKCODE", Party, Keep}, // the bank shows empty once its party goes
     // Employees: numbers are reused after the highest is deleted, so what names one holds it back.
     {"PAYROLLAdvanceEntry", "EmpNo", Employee, Refuse},
     {"PAYROLLTranS", "EmpNo", Employee, Refuse},
@@ -106,6 +108,28 @@ constexpr Reference kReferences[] = {
     {"EnqHead", "CustId", Party, Refuse},
     {"QuotDtl", "productcode", Item, Refuse},
     {"LeaveTbl", "empno", Employee, Refuse},
+    {"CRMDTL", "EMPCODE", Employee, Refuse}, // the operator of a daily entry line
+
+    // Tariff headings: bills, issue slips and challans, stock transfers, items, their opening
+    // stock and the daily stock account's openings. An item moved to a reused code would be
+    // charged the newcomer's duty rates.
+    {"InvHead", "chptcode", TariffHeading, Refuse},
+    {"InvDtl", "chptcode", TariffHeading, Refuse},
+    {"wipHeader", "ChptCode", TariffHeading, Refuse},
+    {"ProductMaster", "chptcode", TariffHeading, Refuse},
+    {"OPDSAPRODUCT", "chptno", TariffHeading, Refuse},
+    {"OPDSA", "chptno", TariffHeading, Refuse},
+
+    // Consignees: the invoice keeps the chosen one.
+    {"InvHead", "consinee", Consignee, Refuse},
+
+    // Account and item groups (GroupMaster): parties, taxes and items.
+    {"PartyMaster", "groupcode", Group, Refuse},
+    {"TaxMaster", "groupcode", Group, Refuse},
+    {"ProductMaster", "groupcode", Group, Refuse},
+
+    // Bank-master rows named by vouchers.
+    {"PayRecHeader", "bankcode", Bank, Refuse},
 };
 
 constexpr NotReference kNotReferences[] = {
@@ -133,20 +157,11 @@ constexpr NotReference kNotReferences[] = {
     {"ClientMaster", "IecCD", "the company's import-export code, typed"},
 
     // Codes of other masters.
-    {"PartyMaster", "groupcode", "an account group"},
-    {"TaxMaster", "groupcode", "an account group"},
-    {"ProductMaster", "groupcode", "an item group"},
-    {"ProductMaster", "chptcode", "a tariff heading"},
-    {"InvHead", "chptcode", "a tariff heading"},
-    {"InvDtl", "chptcode", "a tariff heading"},
-    {"wipHeader", "ChptCode", "a tariff heading"},
     {"wipCOST", "MaterialProdCode", "a cost head's CostNo"},
     {"InvHead", "acno", "a voucher type"},
     {"GINHead", "acno", "a voucher type"},
     {"AccountHead", "acno", "the voucher type's own key"},
     {"BankMst", "acno", "the bank account's number, typed"},
-    {"PayRecHeader", "bankcode", "a bank-master row, not a ledger"},
-    {"CRMDTL", "EMPCODE", "an employee of the payroll masters"},
 
     // Users, roles and screens.
     {"UserMaster", "UID", "the user's own key"},
@@ -188,6 +203,14 @@ constexpr NotReference kNotReferences[] = {
     {"TmpGIRN", "PARTYCODE", "print rows of one note, written again at every fill"},
     {"TmpDSA", "Productcode", "report rows, written again at every print"},
     {"OPDSA", "Productcode", "the heading again, or 1 on a carried closing: no item"},
+    {"PRODUCTIONMONTLYFORGING", "PRODUCTCODE", "report rows, written again at every print"},
+    {"PRODUCTIONMONTLYFORGING", "itemcode", "report rows, written again at every print"},
+    {"PRODUCTIONMONTLYFORGING", "MACHINE", "report rows, written again at every print"},
+    {"ConsignorMst", "entno", "the consignee's own key"},
+    {"BankMst", "uniqno", "the bank row's own key"},
+    {"PAYROLLEmpMast", "empno", "the employee's own key within its company"},
+    {"PAYROLLDept", "DeptNo", "the department's own key within its company"},
+    {"PAYROLLDesg", "DesgNo", "the designation's own key within its company"},
     {"tmperdetl1", "chptcode", "return rows, written again at every build"},
     {"tmperdetl2", "chptcode", "return rows, written again at every build"},
 
@@ -200,6 +223,39 @@ constexpr NotReference kNotReferences[] = {
     {"PAYROLLEmpMast", "BankAcNo", "the employee's bank account number, typed"},
     {"PAYROLLTranS", "Paid", "the paid days of the pay slip"},
     {"tmpEmpSal", "EmpNo", "report rows, written again at every preview"},
+};
+
+// The names a master's code goes by across the schema. A bill of material's parent item and a test
+// plan's item sit in partycode, an employee's bank in BANKCODE, a tax ledger in TAXCODE; a ledger
+// is a party.
+constexpr CodeName kCodeNames[] = {
+    {"partycode", Party}, {"partycode", Ledger}, {"partycode", Item}, {"custcode", Party},
+    {"supcode", Party}, {"custid", Party}, {"dealercode", Party}, {"ledgercode", Ledger},
+    {"ledgercode", Party}, {"tdscode", Ledger},
+    {"productcode", Item}, {"materialprodcode", Item}, {"materialcode", Item}, {"itemcode", Item},
+    {"partcode", Item}, {"unitcode", Unit}, {"taxcode", Tax}, {"taxcode", Ledger},
+    {"chptcode", TariffHeading}, {"chptno", TariffHeading}, {"consinee", Consignee},
+    {"processcode", Process}, {"machine", Process}, {"machinecode", Machine},
+    {"deptno", Department}, {"designno", Designation}, {"designo", Designation},
+    {"branchcode", Branch}, {"empno", Employee}, {"empcode", Employee}, {"groupcode", Group},
+    {"bankcode", Bank}, {"bankcode", Party},
+};
+
+// Each numbered master's own table and key.
+struct Master {
+    Kind kind;
+    const char *table;
+    const char *key;
+};
+constexpr Master kMasters[] = {
+    {Party, "PartyMaster", "partycode"},         {Item, "ProductMaster", "ProductCode"},
+    {Unit, "UnitMaster", "UnitCode"},
+    {Tax, "TaxMaster", "TaxCode"},               {TariffHeading, "ChptMast", "ChptCode"},
+    {Consignee, "ConsignorMst", "entno"},        {Group, "GroupMaster", "GroupCode"},
+    {Bank, "BankMst", "uniqno"},                 {Process, "ProcessMaster", "ProcessCode"},
+    {Machine, "MACHINEmaster", "MACHINECode"},   {Department, "PAYROLLDept", "DeptNo"},
+    {Designation, "PAYROLLDesg", "DesgNo"},      {Branch, "payrollbranchmaster", "branchcode"},
+    {Employee, "PAYROLLEmpMast", "EmpNo"},
 };
 
 bool oneCode(Kind a, Kind b)
@@ -236,6 +292,31 @@ std::optional<Use> FirstUse(Kind kind, const rt::Variant &code, data::Connection
 bool IsReferenced(Kind kind, const rt::Variant &code, data::Connection &connection)
 {
     return FirstUse(kind, code, connection).has_value();
+}
+
+std::span<const CodeName> CodeColumnNames() { return kCodeNames; }
+
+QString NextCodeSql(Kind kind)
+{
+    const auto name = [](const char *n) { return data::Connection::quoteName(QString::fromLatin1(n)); };
+    QStringList parts;
+    for (const Master &m : kMasters)
+        if (oneCode(m.kind, kind))
+            parts << QStringLiteral("SELECT MAX(%1) AS c FROM %2").arg(name(m.key), name(m.table));
+    for (const Reference &ref : kReferences)
+        if (ref.onDelete == Keep && oneCode(ref.kind, kind))
+            parts << QStringLiteral("SELECT MAX(%1) AS c FROM %2").arg(name(ref.column), name(ref.table));
+    return QStringLiteral("SELECT MAX(c) FROM (%1) AS codes").arg(parts.join(QStringLiteral(" UNION ALL ")));
+}
+
+void DeleteOwnRows(Kind kind, const rt::Variant &code, data::Connection &connection)
+{
+    for (const Reference &ref : kReferences)
+        if (ref.onDelete == DeleteWith && oneCode(ref.kind, kind))
+            connection.execute(QStringLiteral("DELETE FROM main.%1 WHERE %2 = ?")
+                                   .arg(data::Connection::quoteName(QString::fromLatin1(ref.table)),
+                                        data::Connection::quoteName(QString::fromLatin1(ref.column))),
+                               {code});
 }
 
 } // namespace references

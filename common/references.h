@@ -1,7 +1,12 @@
 #pragma once
-// Which columns of which tables name a party, an item, a unit, a tax, a ledger, a department, a
-// designation, a branch, a process or a machine, and the one test every delete guard of a master
-// asks: is this code still named somewhere?
+// Which columns of which tables name a party, an item, a unit, a tax, a ledger, a tariff heading, a
+// consignee, an account group, a bank, a department, a designation, a branch, a process, a machine
+// or an employee, and the one test every delete guard of a master asks: is this code still named
+// somewhere?
+//
+// A new master takes the largest code plus one, so the code of a deleted highest master comes back
+// with the next one: a row still naming it would name the newcomer. Hence every row that names a
+// master either refuses its delete, goes with it, or (kept) holds its code back from the numbering.
 //
 // Every code column of the schema is declared here, as a reference or as not one; the reference
 // test walks the whole schema and fails on a code column declared nowhere, so a new table's
@@ -19,13 +24,18 @@ namespace references {
 // What a column names. A ledger is a party: both are rows of PartyMaster under one partycode, so
 // Party and Ledger tell what the column means, and a look-up for either searches both.
 // Departments, designations and branches are the payroll masters' codes; a process is a
-// ProcessMaster code, a machine a MACHINEmaster code, an employee a PAYROLLEmpMast empno.
-enum class Kind { Party, Item, Unit, Tax, Ledger, Department, Designation, Branch, Process, Machine, Employee };
+// ProcessMaster code, a machine a MACHINEmaster code, an employee a PAYROLLEmpMast empno, a tariff
+// heading a ChptMast ChptCode, a consignee a ConsignorMst entno, a group a GroupMaster GroupCode and
+// a bank a BankMst uniqno.
+enum class Kind {
+    Party, Item, Unit, Tax, Ledger, Department, Designation, Branch, Process, Machine, Employee,
+    TariffHeading, Consignee, Group, Bank,
+};
 
 // What deleting the named master does about a row that names it.
 enum class OnDelete {
     Refuse,     // the row keeps the master from being deleted
-    Keep,       // the row keeps the code of a deleted master (an item keeps a deleted unit's code)
+    Keep,       // the row keeps the code of a deleted master (a tax's ledger); NextCodeSql skips it
     DeleteWith, // the master's own row, deleted with it (a ledger's opening balance)
 };
 
@@ -48,6 +58,23 @@ struct NotReference {
 std::span<const Reference> References();
 // The code-like columns that name none of them.
 std::span<const NotReference> NotReferences();
+
+// Column names that hold a master's code wherever they appear, with the master they name (a name
+// may name more than one). Every column of the company and user schemas by one of these names is
+// a reference of that kind, or declared not to be one for its table.
+struct CodeName {
+    const char *column;
+    Kind kind;
+};
+std::span<const CodeName> CodeColumnNames();
+
+// The statement of a master's next code: the largest code of its own table, or of a row kept
+// after a delete, whichever is larger (GetNextNumber adds the one). A master whose kind has kept
+// references numbers through it (the tax master).
+QString NextCodeSql(Kind kind);
+
+// Deletes the rows that go with the master (DeleteWith), on the caller's connection.
+void DeleteOwnRows(Kind kind, const rt::Variant &code, data::Connection &connection);
 
 struct Use {
     QString table;

@@ -6,6 +6,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "masters/inuse.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
@@ -152,6 +153,9 @@ void frmconsignorMst::toolbarDelete()
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         if (run::CurrentRoleId == 1)
             return entry::noDeleteRightsText();
+        // The next consignee would take the number and the invoice would name it.
+        if (masters::ConsigneeInUse(cn, CurrentEntryNo))
+            return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete From ConsignorMst where entno=?"), {CurrentEntryNo});
         return std::nullopt;
     });

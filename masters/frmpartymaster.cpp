@@ -6,6 +6,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/references.h"
 #include "masters/inuse.h"
 #include "masters/standardledgers.h"
 #include "platform/forms/dialogs.h"
@@ -20,10 +21,6 @@ using forms::vbInformation;
 namespace {
 
 const QString NextPartyCodeSql = QStringLiteral("select max(partycode) from PartyMaster ");
-// Every party whose group exists, for "VIEW" and the TDS ledger.
-const QString PartyLookupSql =
-    QStringLiteral("select partyName,Partycode,city,partytype,groupname from PartyMaster,groupmaster "
-                   "where PartyMaster.groupcode=groupmaster.groupcode ");
 const std::vector<HelpColumn> PartyLookupColumns = {{QStringLiteral("Party Name"), 5000},
                                                     {QStringLiteral("Party Code"), 0},
                                                     {QStringLiteral("City"), 1500},
@@ -481,7 +478,7 @@ void frmpartyMaster::toolbarSave() { saveThenBrowse([this] { return savrecord();
 
 void frmpartyMaster::toolbarEdit()
 {
-    FrmFindWindow().ShowHelp(PartyLookupSql, PartyLookupColumns);
+    FrmFindWindow().ShowHelp(partyLookupSql(), PartyLookupColumns);
     if (run::HelpResult.isEmpty() || run::HelpResult.at(0).isEmpty())
         return;
     Frame1->setEnabled(true);
@@ -503,7 +500,7 @@ void frmpartyMaster::toolbarDelete()
         if (masters::PartyInUse(cn, CurrentPartyCode))
             return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from PartyMaster where partycode=?"), {CurrentPartyCode});
-        cn.execute(QStringLiteral("delete from opledger where partycode=?"), {CurrentPartyCode});
+        references::DeleteOwnRows(references::Kind::Party, CurrentPartyCode, cn);   // its opening balance
         SAVEfillaccountgrid();
         return std::nullopt;
     });

@@ -22,6 +22,14 @@ class frmpartyMaster : public EntryScreen {
 public:
     frmpartyMaster();
 
+    // Every party, for "VIEW" and the TDS ledger; one saved without a group (groupcode 0) is
+    // listed with an empty group name, so it can still be corrected or deleted.
+    static QString partyLookupSql()
+    {
+        return QStringLiteral("select partyName,Partycode,city,partytype,groupname from PartyMaster left join "
+                              "groupmaster on PartyMaster.groupcode=groupmaster.groupcode ");
+    }
+
     // The buttons on the toolbar strip beside Command1.
     forms::CommandButton *Command2 = nullptr;   // "MULTY GROUP"
     forms::CommandButton *Command6 = nullptr;   // "VENDER-ITEM STOCK"

@@ -107,8 +107,7 @@ void frmpartyMaster::groupLookup()
 
 void frmpartyMaster::tdsLookup()
 {
-    FrmFindWindow().ShowHelp(QStringLiteral("select partyName,Partycode,city,partytype,groupname from PartyMaster,groupmaster "
-                                            "where PartyMaster.groupcode=groupmaster.groupcode "),
+    FrmFindWindow().ShowHelp(partyLookupSql(),
                              {{QStringLiteral("Party Name"), 5000},
                               {QStringLiteral("Party Code"), 0},
                               {QStringLiteral("City"), 1500},

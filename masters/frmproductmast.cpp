@@ -7,6 +7,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/references.h"
 #include "masters/inuse.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -444,7 +445,8 @@ void frmProductmast::toolbarDelete()
         if (masters::ItemInUse(cn, CurrentItemCode))
             return QStringLiteral("This Item Already use In Other PO,Delete Thate PO First check item inventry");
         cn.execute(QStringLiteral("delete from ProductMaster where ProductCode=?"), item);
-        cn.execute(QStringLiteral("delete from OPDSAPRODUCT where Productcode=?"), item);
+        // Its opening rows, party-wise ones too: the next item may take the code.
+        references::DeleteOwnRows(references::Kind::Item, CurrentItemCode, cn);
         return std::nullopt;
     });
 }

@@ -4,6 +4,7 @@
 #include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
+#include "common/references.h"
 #include "masters/inuse.h"
 #include "masters/standardledgers.h"
 #include "platform/forms/dialogs.h"
@@ -227,7 +228,8 @@ bool frmTaxMaster::savrecord()
         const rt::Variant group = cn.scalar(GroupCodeSql, {txtgroup->Text()});
         const int groupCode = group.isNull() ? 0 : int(group.toDouble());
         if (AddMode)
-            code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("select MAX(TaxCode) from TaxMaster"))));
+            // Past the codes that ledgers of deleted taxes still carry.
+            code = rt::CInt(rt::Variant(GetNextNumber(references::NextCodeSql(references::Kind::Tax))));
         entry::Fields row = fields();
         row.insert(row.end(), {{"clientcode", run::CompanyCode},
                                {"txtgroup", txtgroup->Text()},

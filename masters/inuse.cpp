@@ -43,8 +43,12 @@ bool TaxInUse(data::Connection &connection, const rt::Variant &taxCode, const rt
 
 bool TariffHeadingInUse(data::Connection &connection, const rt::Variant &chptCode)
 {
-    // Tariff headings are not among the reference table's kinds: only bills name them.
-    return !connection.scalar(QStringLiteral("select 1 from InvHead where chptcode=? limit 1"), {chptCode}).isNull();
+    return IsReferenced(Kind::TariffHeading, chptCode, connection);
+}
+
+bool ConsigneeInUse(data::Connection &connection, const rt::Variant &entryNo)
+{
+    return IsReferenced(Kind::Consignee, entryNo, connection);
 }
 
 } // namespace masters

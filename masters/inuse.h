@@ -12,14 +12,18 @@ namespace masters {
 
 // A party or ledger named by any document, posting, consignee, item or party-wise opening.
 bool PartyInUse(data::Connection &connection, int partyCode);
-// An item named by a document line or head, or a production head or line.
+// An item named by a document line or head, or a production head or line. Its opening rows go
+// with it (references::DeleteOwnRows).
 bool ItemInUse(data::Connection &connection, const rt::Variant &itemCode);
-// A unit named by a bill, order or goods-inward line.
+// A unit named by a bill, order, goods-inward or packing line, an item or a tariff heading.
 bool UnitInUse(data::Connection &connection, const rt::Variant &unitCode);
 // A tax named by a bill, by its TaxCode (older bills) or its ledger's partycode (Null: none).
 bool TaxInUse(data::Connection &connection, const rt::Variant &taxCode, const rt::Variant &ledgerCode);
-// A tariff heading named by a bill.
+// A tariff heading named by a bill or challan head or line, a stock transfer, an item or an
+// opening-stock row.
 bool TariffHeadingInUse(data::Connection &connection, const rt::Variant &chptCode);
+// A consignee named by an invoice.
+bool ConsigneeInUse(data::Connection &connection, const rt::Variant &entryNo);
 
 bool TableExists(data::Connection &connection, const QString &table);
 

@@ -89,6 +89,44 @@ TEST_F(PartyGroupLedgerTest, EditsOfOpeningsAndGroupsAndTheCellsThatCannotBeType
     EXPECT_EQ(value("SELECT opvalue FROM opledger WHERE PARTYCODE = 5 AND ENTRYdt = '2008-04-01'"), "0");
 }
 
+// "a" and "d" sort on the current column only where nothing can be typed or picked (code and
+// name): in a group, type or figure cell the letter picks or types, so the rows stay where the
+// user clicked and the next change lands on the ledger under the pointer.
+TEST_F(PartyGroupLedgerTest, ALetterPicksAGroupWithoutSortingTheRows)
+{
+    frmoppartygroupledger &f = grid();
+    const auto names = [&f] {
+        QStringList out;
+        for (int r = 1; r < f.fa->Rows(); ++r)
+            out << f.fa->TextMatrix(r, Col::NameCol);
+        return out;
+    };
+    const QStringList before = names();
+    const int r = rowOf(f, "O'Neil Traders");
+    for (int col : {int(Col::GroupCol), int(Col::VatCol)}) {
+        SCOPED_TRACE(col);
+        f.fa->setRow(r);
+        f.fa->setCol(col);
+        f.fa->SetFocus();
+        QTest::keyClick(f.fa->inner(), Qt::Key_D);
+        ASSERT_NE(f.fa->editor(), nullptr);
+        f.fa->commitEdit();
+        EXPECT_EQ(names(), before);
+    }
+    EXPECT_TRUE(f.fa->TextMatrix(r, Col::GroupCol).startsWith('D')) << qPrintable(f.fa->TextMatrix(r, Col::GroupCol));
+    EXPECT_EQ(f.fa->TextMatrix(r, Col::VatCol), "d");
+
+    // In the name column the letter still sorts.
+    f.fa->setRow(1);
+    f.fa->setCol(Col::NameCol);
+    QTest::keyClick(f.fa->inner(), Qt::Key_D);
+    QStringList descending = before;
+    std::sort(descending.begin(), descending.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) > 0;
+    });
+    EXPECT_EQ(names(), descending);
+}
+
 TEST_F(PartyGroupLedgerTest, ExitAndAnUnreadGridLeaveBothTables)
 {
     const auto before = rows("SELECT * FROM opledger ORDER BY rowid");

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -73,6 +74,43 @@ TEST_F(ReferenceTableTest, EveryCodeColumnOfTheSchemaIsDeclared)
     EXPECT_GT(codeColumns, 90); // the walk reached the whole schema
     EXPECT_TRUE(undeclared.isEmpty()) << "code columns neither references nor declared not to be: "
                                       << qPrintable(undeclared.join(QStringLiteral(", ")));
+}
+
+// A column named as a master's code is (by its name) is a reference to that master, in the company
+// and the user schemas; a name that says otherwise is declared for its own table.
+TEST_F(ReferenceTableTest, EveryColumnByAMastersCodeNameIsAReferenceToThatMaster)
+{
+    QStringList missing;
+    int named = 0;
+    for (const char *schema : {"main", "usr"}) {
+        const QString tables = QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' "
+                                              "AND name NOT LIKE 'sqlite%' ORDER BY name")
+                                   .arg(QString::fromLatin1(schema));
+        for (const auto &t : rows(tables)) {
+            for (const auto &c : rows(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                                      {t[0], QString::fromLatin1(schema)})) {
+                const QString &table = t[0], &column = c[0];
+                std::vector<Kind> kinds;
+                for (const references::CodeName &n : references::CodeColumnNames())
+                    if (same(n.column, column))
+                        kinds.push_back(n.kind);
+                if (kinds.empty())
+                    continue;
+                ++named;
+                bool declared = false;
+                for (const references::Reference &r : references::References())
+                    declared = declared || (same(r.table, table) && same(r.column, column) &&
+                                            std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end());
+                for (const references::NotReference &n : references::NotReferences())
+                    declared = declared || (n.table && same(n.table, table) && same(n.column, column));
+                if (!declared)
+                    missing << QString::fromLatin1(schema) + QLatin1Char('.') + table + QLatin1Char('.') + column;
+            }
+        }
+    }
+    EXPECT_GT(named, 80); // the walk reached both schemas
+    EXPECT_TRUE(missing.isEmpty()) << "master codes missing from the reference table: "
+                                   << qPrintable(missing.join(QStringLiteral(", ")));
 }
 
 TEST_F(ReferenceTableTest, EveryDeclaredColumnExistsAndIsDeclaredOnce)
@@ -146,6 +184,25 @@ TEST_F(FirstUseTest, FindsTheRowThatNamesTheCode)
          "PROCESSSHEETDTL.MACHINECode"},
         {"an item that a bill of material makes", Kind::Item,
          "INSERT INTO BOMHeader (EntryNO, partycode) VALUES (1, 7)", "BOMHeader.partycode"},
+        // The next master takes a deleted highest code: what carries the code holds the master.
+        {"a unit only an item carries", Kind::Unit, "INSERT INTO ProductMaster (ProductCode, UnitCode) VALUES (1, 7)",
+         "ProductMaster.UnitCode"},
+        {"a unit only a tariff heading carries", Kind::Unit, "INSERT INTO ChptMast (ChptCode, UnitCode) VALUES (1, 7)",
+         "ChptMast.UnitCode"},
+        {"a tariff heading of a stock transfer", Kind::TariffHeading,
+         "INSERT INTO wipHeader (EntryNO, ChptCode) VALUES (1, 7)", "wipHeader.ChptCode"},
+        {"a tariff heading only an item carries", Kind::TariffHeading,
+         "INSERT INTO ProductMaster (ProductCode, chptcode) VALUES (1, 7)", "ProductMaster.chptcode"},
+        {"a consignee of an invoice", Kind::Consignee, "INSERT INTO InvHead (ENTRYNO, consinee) VALUES (1, 7)",
+         "InvHead.consinee"},
+        {"the operator of a daily entry line", Kind::Employee,
+         "INSERT INTO CRMDTL (entryno, srno, EMPCODE) VALUES (1, 1, 7)", "CRMDTL.EMPCODE"},
+        {"an employee's bank ledger", Kind::Party, "INSERT INTO PAYROLLEmpMast (clientcode, EmpNo, BANKCODE) VALUES (3, 1, 7)",
+         "PAYROLLEmpMast.BANKCODE"},
+        {"a bank row of a voucher", Kind::Bank, "INSERT INTO PayRecHeader (EntryNo, bankcode) VALUES (1, 7)",
+         "PayRecHeader.bankcode"},
+        {"an item group", Kind::Group, "INSERT INTO ProductMaster (ProductCode, groupcode) VALUES (1, 7)",
+         "ProductMaster.groupcode"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +211,8 @@ TEST_F(FirstUseTest, FindsTheRowThatNamesTheCode)
         EXPECT_TRUE(references::IsReferenced(c.kind, 7.0, db));
         EXPECT_EQ(firstUse(c.kind, 6), ""); // another code is free
         for (const char *table : {"GINHead", "GINdetl", "wipDetail", "PayRecDtl", "InvHead", "InvDtl", "account",
-                                  "PartyMaster", "wipHeader", "CRMDTL", "PROCESSSHEETDTL", "BOMHeader"})
+                                  "PartyMaster", "wipHeader", "CRMDTL", "PROCESSSHEETDTL", "BOMHeader", "ProductMaster",
+                                  "ChptMast", "PAYROLLEmpMast", "PayRecHeader"})
             db.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     }
 }
@@ -165,14 +223,45 @@ TEST_F(FirstUseTest, RowsThatGoWithTheMasterOrKeepItsCodeAreNoUse)
     db.execute(QStringLiteral("INSERT INTO opledger (PARTYCODE, opvalue) VALUES (7, -5000)"));
     db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, QTY) VALUES (7, 1)"));
     db.execute(QStringLiteral("INSERT INTO opparty (Productcode, PARTYCODE) VALUES (7, 9)"));
-    // A unit that only items and tariff headings carry may be deleted; they keep the code.
-    db.execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, UnitCode) VALUES (9, 7)"));
-    db.execute(QStringLiteral("INSERT INTO ChptMast (ChptCode, UnitCode) VALUES (1, 7)"));
     // Deleting a tax leaves its ledger, which names the tax.
     db.execute(QStringLiteral("UPDATE PartyMaster SET taxcode=7"));
     db.execute(QStringLiteral("INSERT INTO tmpcommen (PARTYCODE) VALUES (7)"));
     for (Kind kind : {Kind::Party, Kind::Ledger, Kind::Item, Kind::Unit, Kind::Tax, Kind::Process, Kind::Machine})
         EXPECT_EQ(firstUse(kind, 7), "") << int(kind);
+}
+
+TEST_F(FirstUseTest, OwnRowsGoWithTheirMasterOnly)
+{
+    db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, QTY) VALUES (7, 1), (8, 2)"));
+    db.execute(QStringLiteral("INSERT INTO opparty (Productcode, PARTYCODE, OPQTY) VALUES (7, 9, 50), (8, 9, 20)"));
+    db.execute(QStringLiteral("INSERT INTO opledger (PARTYCODE, opvalue) VALUES (7, -5000)"));
+    references::DeleteOwnRows(Kind::Item, 7, db);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Productcode, QTY FROM OPDSAPRODUCT")), (std::vector<QStringList>{{"8", "2"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Productcode, OPQTY FROM opparty")), (std::vector<QStringList>{{"8", "20"}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM opledger")).toLong(), 1);   // a ledger's, not an item's
+    references::DeleteOwnRows(Kind::Ledger, 7, db);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM opledger")).toLong(), 0);
+}
+
+// A row kept after its master's delete still carries the code: the next master of that kind is
+// numbered past it, so the row never names a newcomer.
+TEST_F(FirstUseTest, KeptCodesAreNotGivenToTheNextMaster)
+{
+    int kept = 0;
+    for (const references::Reference &r : references::References()) {
+        if (r.onDelete != references::OnDelete::Keep)
+            continue;
+        SCOPED_TRACE(std::string(r.table) + "." + r.column);
+        ++kept;
+        db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (41)").arg(QString::fromLatin1(r.table), QString::fromLatin1(r.column)));
+        EXPECT_EQ(scalar(references::NextCodeSql(r.kind)).toLong(), 41);
+        db.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(r.table)));
+    }
+    EXPECT_GT(kept, 0);
+    // Without kept rows the largest own code counts, and an empty table has none.
+    db.execute(QStringLiteral("INSERT INTO TaxMaster (TaxCode, TaxName) VALUES (5, 'VAT 4%')"));
+    EXPECT_EQ(scalar(references::NextCodeSql(Kind::Tax)).toLong(), 5);
+    EXPECT_TRUE(scalar(references::NextCodeSql(Kind::Consignee)).isNull());
 }
 
 TEST_F(FirstUseTest, SeesTheRowsOfTheCallersOpenTransaction)

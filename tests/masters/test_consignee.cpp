@@ -1,6 +1,6 @@
 // The consignee master: ADD with the customer pick and the grid, the save (a number taken at the
 // save, so two desks get two rows), the checks, the find of the chosen company, and DELETE with
-// the role test.
+// the role test and the refusal while an invoice names the consignee.
 
 #include "masters/frmconsignormst.h"
 #include "platform/forms/constants.h"
@@ -184,6 +184,52 @@ TEST_F(ConsigneeTest, FindOffersTheCompanysConsigneesAndEditsTheChosenOne)
     f.Command1[1]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record not created .. Check the record then select..")});
     EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("ADD"));
+}
+
+// The next consignee takes the largest number plus one: the invoice naming a deleted highest
+// consignee would show the newcomer, another customer's. So the delete is refused while an
+// invoice names it.
+TEST_F(ConsigneeTest, DeleteIsRefusedWhileAnInvoiceNamesTheConsignee)
+{
+    db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partyname) VALUES (3, 3, 'Gamma Ltd')"));
+    addConsignee(1, 3, 3, QStringLiteral("Gamma Works"));
+    addConsignee(2, 3, 1, QStringLiteral("Acme Plant"));
+    db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, partycode, consinee) VALUES (1, 1, 2), (2, 1, 0)"));
+    frmconsignorMst &f = screen<frmconsignorMst>();
+    readLookup(nullptr, QStringLiteral("Acme"));
+    f.Command1[1]->raiseClick();
+    ASSERT_EQ(f.CurrentEntryNo, 2);
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Are You Sure?"),
+                                      QStringLiteral("This Item Already use In Other PO,Delete Thate PO First")}));
+    EXPECT_EQ(dialogs->messages().back().icon(), vbInformation);
+    EXPECT_EQ(f.txtcongname->Text(), QStringLiteral("Acme Plant"));   // still shown, still editing
+    EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("SAVE"));
+
+    // The next consignee, another customer's, gets a number of its own; the invoice still names
+    // its own consignee.
+    f.Command1[5]->raiseClick();
+    f.Command1[0]->raiseClick();
+    readLookup(nullptr, QStringLiteral("Beta"));
+    f.cmdcusthelp->raiseClick();
+    f.txtcongname->setText(QStringLiteral("Beta Works"));
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(rows(QStringLiteral("SELECT c.entno, c.partycode, c.consignname FROM InvHead h JOIN ConsignorMst c "
+                                  "ON c.entno=h.consinee ORDER BY h.ENTRYNO")),
+              (std::vector<QStringList>{{"2", "1", "Acme Plant"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT entno FROM ConsignorMst WHERE consignname='Beta Works'")), QStringLiteral("3"));
+
+    // A consignee no invoice names is deleted.
+    dialogs->clear();
+    readLookup(nullptr, QStringLiteral("Gamma"));
+    f.Command1[1]->raiseClick();
+    ASSERT_EQ(f.CurrentEntryNo, 1);
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Are You Sure?"), QStringLiteral("Record Deleted Successfully")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(entno) FROM (SELECT entno FROM ConsignorMst ORDER BY entno)")),
+              QStringLiteral("2,3"));
 }
 
 TEST_F(ConsigneeTest, RoleOneMayNotDelete)

@@ -395,7 +395,9 @@ TEST_F(ItemScreenTest, DeleteRemovesAFreeItemAndItsOpeningRows)
                                 "(5, 'S-30', 'Shaft')"));
     db().execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt) VALUES (4, '2008-04-01'), (4, '2008-05-01'), "
                                 "(5, '2008-04-01')"));
-    db().execute(QStringLiteral("INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt) VALUES (4, 7, '2008-04-01')"));
+    // Party-wise opening rows go too: the next item may take the code and would inherit them.
+    db().execute(QStringLiteral("INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (4, 7, '2008-04-01', 50), "
+                                "(5, 7, '2008-04-01', 20)"));
     frmProductmast &f = item();
     openForEdit(f, QStringLiteral("Shaft"));
     ASSERT_EQ(f.CurrentItemCode, 4);
@@ -410,7 +412,7 @@ TEST_F(ItemScreenTest, DeleteRemovesAFreeItemAndItsOpeningRows)
     EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Are You Sure?"), QStringLiteral("Record Deleted Successfully")}));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ProductCode) FROM ProductMaster")), QStringLiteral("5"));
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(Productcode) FROM OPDSAPRODUCT")), QStringLiteral("5"));
-    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opparty")), QStringLiteral("1"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Productcode, OPQTY FROM opparty")), (std::vector<QStringList>{{"5", "20"}}));
     EXPECT_FALSE(f.EditMode);
     EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("ADD"));
     EXPECT_EQ(f.TXTPARTNO->Text(), QString());

@@ -236,6 +236,9 @@ TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)
          "This Item Already use In Other PO,Delete Thate PO First"},
         {"a voucher's account", "INSERT INTO PayRecHeader (EntryNo, custcode, ledgercode) VALUES (1, 5, 1)",
          "This Item Already use In Other PO,Delete Thate PO First"},
+        // The next party takes a deleted highest code and would become the employee's bank.
+        {"an employee's bank", "INSERT INTO PAYROLLEmpMast (clientcode, EmpNo, BANKCODE) VALUES (3, 1, 1)",
+         "This Item Already use In Other PO,Delete Thate PO First"},
     };
     addParty(1, QStringLiteral("Acme Tools"));
     for (const auto &c : cases) {
@@ -250,7 +253,7 @@ TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)
         EXPECT_TRUE(f.EditMode);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partycode=1")), QStringLiteral("1"));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opledger WHERE PARTYCODE=1")), QStringLiteral("1"));
-        for (const char *table : {"InvHead", "account", "PayRecDtl", "PayRecHeader", "POHeader", "GINHead"})
+        for (const char *table : {"InvHead", "account", "PayRecDtl", "PayRecHeader", "POHeader", "GINHead", "PAYROLLEmpMast"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         f.Command1[5]->raiseClick();
     }
@@ -285,6 +288,30 @@ TEST_F(PartyScreenTest, DeleteRemovesTheFreePartyAndTheLedgersStayWhole)
               (std::vector<QStringList>{{"27", "Tcs on Sales"}}));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE suptypecode BETWEEN 1 AND 25")),
               QStringLiteral("25"));
+}
+
+// The save takes a party without a group (group code 0); VIEW still lists it, with no group name,
+// so it can be corrected or deleted.
+TEST_F(PartyScreenTest, APartySavedWithoutAGroupIsStillListedAndDeleted)
+{
+    frmpartyMaster &f = screen();
+    f.Command1[0]->raiseClick();
+    f.txtName->setText(QStringLiteral("Loose Traders"));
+    f.txtgroup->setText(QString());
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    const QString code = value(QStringLiteral("SELECT partycode FROM PartyMaster WHERE partyname='Loose Traders'"));
+    EXPECT_EQ(value(QStringLiteral("SELECT groupcode FROM PartyMaster WHERE partycode=?"), {code}), QStringLiteral("0"));
+
+    openForEdit(f, QStringLiteral("Loose"));
+    ASSERT_TRUE(f.EditMode);
+    EXPECT_EQ(QString::number(f.CurrentPartyCode), code);
+    EXPECT_EQ(f.txtgroup->Text(), QString());
+    dialogs->clear();
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Are You Sure?"), QStringLiteral("Record Deleted Successfully")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partyname='Loose Traders'")), QStringLiteral("0"));
 }
 
 TEST_F(PartyScreenTest, OpenedFromTheListOfAccountsTheLedgerComesUp)

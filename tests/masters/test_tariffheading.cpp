@@ -1,5 +1,5 @@
-// The tariff heading master: add, edit through the lookup, delete with the invoice test, the
-// checks word for word, the search list by tariff number or name, and the print.
+// The tariff heading master: add, edit through the lookup, delete refused while anything names the
+// heading, the checks word for word, the search list by tariff number or name, and the print.
 
 #include "masters/frmtarrifheadingmaster.h"
 #include "masters/frmunitmaster.h"
@@ -254,6 +254,55 @@ TEST_F(TariffTest, DeleteIsRefusedWhileABillCarriesTheHeading)
     EXPECT_EQ(rows(QStringLiteral("SELECT ChptCode FROM ChptMast")), (std::vector<QStringList>{{"1"}}));
     EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("ADD"));
     EXPECT_FALSE(f.Command1[2]->Enabled());
+}
+
+// The next heading takes the largest code plus one: a line, a transfer, an item or an opening row
+// still naming a deleted highest heading would move to the newcomer and its duty rates. So
+// whatever names the heading keeps it, and the new heading gets a code of its own.
+TEST_F(TariffTest, DeleteIsRefusedWhileAnyLineOrItemCarriesTheHeading)
+{
+    addHeading(1, QStringLiteral("7326"), QStringLiteral("Forgings"), 1);
+    addHeading(2, QStringLiteral("8483"), QStringLiteral("Shafts"), 1);
+    const struct {
+        const char *name, *statement;
+    } cases[] = {
+        {"an issue-slip line", "INSERT INTO InvDtl (ENTRYNO, srno, chptcode) VALUES (1, 1, 2)"},
+        {"a stock transfer", "INSERT INTO wipHeader (EntryNO, ChptCode) VALUES (1, 2)"},
+        {"an item only", "INSERT INTO ProductMaster (ProductCode, chptcode) VALUES (1, 2)"},
+        {"an item's opening stock only", "INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno) VALUES (1, '2008-04-01', 2)"},
+        {"the daily stock account's opening", "INSERT INTO OPDSA (srno, ENTRYdt, chptno, Productcode) VALUES (1, '2008-04-01', 2, 1)"},
+    };
+    frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QString::fromLatin1(c.statement));
+        dialogs->clear();
+        readLookup(nullptr, QStringLiteral("2"));
+        f.Command1[1]->raiseClick();
+        dialogs->answer(forms::vbYes);
+        f.Command1[2]->raiseClick();
+        EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Are You Sure?"),
+                                          QStringLiteral("This Item Already use In Other PO,Delete Thate PO First")}));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM ChptMast WHERE ChptCode=2")), QStringLiteral("1"));
+        f.Command1[5]->raiseClick();
+        for (const char *table : {"InvDtl", "wipHeader", "ProductMaster", "OPDSAPRODUCT", "OPDSA"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+    }
+
+    // Named by an item, the heading stays, and the next one gets a code of its own.
+    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, chptcode) VALUES (1, 2)"));
+    dialogs->clear();
+    readLookup(nullptr, QStringLiteral("2"));
+    f.Command1[1]->raiseClick();
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    f.Command1[5]->raiseClick();
+    f.Command1[0]->raiseClick();
+    fill(f, QStringLiteral("9999"), QStringLiteral("KGS"), QStringLiteral("30"));
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(rows(QStringLiteral("SELECT m.TarrifNo, m.cenvat FROM ProductMaster p JOIN ChptMast m ON m.ChptCode=p.chptcode")),
+              (std::vector<QStringList>{{"8483", "14"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT ChptCode FROM ChptMast WHERE TarrifNo='9999'")), QStringLiteral("3"));
 }
 
 TEST_F(TariffTest, ViewListsHeadingsThatBeginWithTheSearch)

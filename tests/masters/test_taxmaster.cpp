@@ -1,5 +1,6 @@
 // The tax master: a new tax with its ledger in one write, the ledger then in the party master's
-// lists, the checks, VIEW/EDIT, DELETE with the document test, and the print.
+// lists, the checks, VIEW/EDIT, DELETE with the document test, the numbering past a deleted tax's
+// ledger, and the print.
 
 #include "masters/frmpartymaster.h"
 #include "masters/frmtaxmaster.h"
@@ -239,6 +240,14 @@ TEST_F(TaxTest, DeleteIsRefusedWhileADocumentNamesTheTaxOrItsLedger)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT TaxCode FROM TaxMaster ORDER BY TaxCode")), (std::vector<QStringList>{{"1"}, {"2"}}));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partycode=21")), QStringLiteral("1"));
+
+    // The deleted tax's ledger stays and still carries its code: the next tax is numbered past
+    // it, so that ledger never names the newcomer.
+    db().execute(QStringLiteral("UPDATE PartyMaster SET taxcode=3 WHERE partycode=21"));
+    startAdd();
+    fill(f, QStringLiteral("VAT 12.5%"));
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(value(QStringLiteral("SELECT TaxCode FROM TaxMaster WHERE TaxName='VAT 12.5%'")), QStringLiteral("4"));
 }
 
 TEST_F(TaxTest, PrintListsEveryTax)

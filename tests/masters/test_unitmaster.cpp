@@ -170,6 +170,9 @@ TEST_F(UnitScreenTest, DeleteIsRefusedForAUnitOnALine)
         {"an invoice line", "INSERT INTO InvDtl (ENTRYNO, UnitCode) VALUES (1, 2)"},
         {"an order line", "INSERT INTO PODetail (entryno, unitcode) VALUES (1, 2)"},
         {"a goods-inward line only", "INSERT INTO GINdetl (entryno, unitcode) VALUES (1, 2)"},
+        // The next unit takes a deleted highest code: the items and headings would change unit.
+        {"an item only", "INSERT INTO ProductMaster (ProductCode, UnitCode) VALUES (1, 2)"},
+        {"a tariff heading only", "INSERT INTO ChptMast (ChptCode, UnitCode) VALUES (1, 2)"},
     };
     frmUnitMaster &f = unit();
     for (const auto &c : cases) {
@@ -188,15 +191,27 @@ TEST_F(UnitScreenTest, DeleteIsRefusedForAUnitOnALine)
         db().execute(QStringLiteral("DELETE FROM InvDtl"));
         db().execute(QStringLiteral("DELETE FROM PODetail"));
         db().execute(QStringLiteral("DELETE FROM GINdetl"));
+        db().execute(QStringLiteral("DELETE FROM ProductMaster"));
+        db().execute(QStringLiteral("DELETE FROM ChptMast"));
         f.Command1[5]->raiseClick();
     }
+
+    // The unit an item carries stays, and the next unit gets a code of its own.
+    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, UnitCode) VALUES (1, 2)"));
+    view(f, QStringLiteral("Nos"));
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    f.Command1[5]->raiseClick();
+    add(f, QStringLiteral("Mtr"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT u.UnitCode, u.UnitName FROM ProductMaster p JOIN UnitMaster u ON u.UnitCode=p.UnitCode")),
+              (std::vector<QStringList>{{"2", "Nos"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT UnitCode FROM UnitMaster WHERE UnitName='Mtr'")), QStringLiteral("3"));
 }
 
-TEST_F(UnitScreenTest, DeleteRemovesAUnitThatOnlyItemsCarry)
+TEST_F(UnitScreenTest, DeleteRemovesAUnitNothingCarries)
 {
     db().execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'Kg'), (2, 'Box'), (3, 'Nos')"));
-    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, UnitCode) VALUES (1, 3)"));
-    db().execute(QStringLiteral("UPDATE ChptMast SET UnitCode=3"));
+    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, UnitCode) VALUES (1, 1)"));
     frmUnitMaster &f = unit();
     view(f, QStringLiteral("Nos"));
     ASSERT_EQ(f.CurrentUnitCode, 3);
@@ -212,8 +227,7 @@ TEST_F(UnitScreenTest, DeleteRemovesAUnitThatOnlyItemsCarry)
     EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Are You Sure?"), QStringLiteral("Record Deleted Successfully")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM UnitMaster ORDER BY UnitCode")),
               (std::vector<QStringList>{{"1", "Kg"}, {"2", "Nos"}}));
-    // Items and tariff headings keep the code.
-    EXPECT_EQ(value(QStringLiteral("SELECT UnitCode FROM ProductMaster")), QStringLiteral("3"));
+    EXPECT_EQ(value(QStringLiteral("SELECT UnitCode FROM ProductMaster")), QStringLiteral("1"));
     EXPECT_EQ(f.txtUnitName->Text(), QString());
     EXPECT_EQ(f.Command1[5]->Caption(), QStringLiteral("EXIT"));
 }

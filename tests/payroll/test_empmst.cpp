@@ -289,6 +289,17 @@ TEST_F(EmpMstTest, DeleteIsRefusedToRoleOneAndWhileAnAdvanceNamesTheEmployee)
     EXPECT_EQ(prompts().last(), QStringLiteral("You Have Related Record To This In Another Record. Delete Those First."));
     db().execute(QStringLiteral("DELETE FROM PAYROLLEmpMast WHERE empno=7"));
 
+    // Nor the operator of a daily production entry line: the next employee would take the number
+    // and become the operator.
+    addRow(7, 3, 9, "Kiran");
+    db().execute(QStringLiteral("INSERT INTO CRMDTL (entryno, srno, EMPCODE) VALUES (1, 1, 7)"));
+    view(f, QStringLiteral("Kiran"));
+    dialogs->clear();
+    f.CmdMenu[3]->raiseClick();
+    EXPECT_EQ(prompts().last(), QStringLiteral("You Have Related Record To This In Another Record. Delete Those First."));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PAYROLLEmpMast WHERE empno=7")), QStringLiteral("1"));
+    db().execute(QStringLiteral("DELETE FROM PAYROLLEmpMast WHERE empno=7"));
+
     view(f, QStringLiteral("Ravi"));
     dialogs->clear();
     f.CmdMenu[3]->raiseClick();

@@ -194,11 +194,13 @@ TEST_F(InvoiceLedgerTest, TheLedgerPickOffersIncomeLedgersOrAll)
     setting("O", QStringLiteral("Y"));
     EXPECT_EQ(offered(), QStringList({"Discount on Sales", "Freight on Sales", "Packing on Sales", "Sales Account"}));
     chooseType(QStringLiteral("Salesrejection"));
-    EXPECT_EQ(offered().size(), 10) << "every ledger in a group";
-    EXPECT_FALSE(offered().contains("Loose Ledger"));
+    // Every ledger, those of no group too (the fixture's customers and Loose Ledger): a ledger
+    // saved without a group can still be picked.
+    EXPECT_EQ(offered().size(), 14);
+    EXPECT_TRUE(offered().contains("Loose Ledger"));
     chooseType(QStringLiteral("Excise Invoice"));
     setting("O", QStringLiteral("N"));
-    EXPECT_EQ(offered().size(), 10);
+    EXPECT_EQ(offered().size(), 14);
 
     // A typed letter starts the search and stays out of the cell.
     f.faac->Select(1, AccountGrid::ParticularsCol);
