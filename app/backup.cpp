@@ -234,7 +234,11 @@ int dumpServerDatabases(const QString &serverText, const QString &folder)
             if (!ran && why.isEmpty())
                 why = dump.errorString();
             QFile::remove(file);
-            fail(kFileError, QStringLiteral("Cannot dump the database '%1' with pg_dump: %2").arg(name, why));
+            // pg_dump says a refused write in the system's words.
+            const bool noRoom = why.contains(QLatin1String("No space left on device")) ||
+                                why.contains(QLatin1String("File too large")) ||
+                                why.contains(QLatin1String("Disk quota exceeded"));
+            failNoRoomOr(noRoom, kFileError, QStringLiteral("Cannot dump the database '%1' with pg_dump: %2").arg(name, why));
         }
     }
     return int(names.size());
