@@ -11,6 +11,7 @@
 #include "common/screenregistry.h"
 #include "common/screens.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "sales/frmpo.h"
 #include "state/runstate.h"
@@ -114,6 +115,32 @@ TEST_F(RightsTest, TheFunctionKeysOpenOnlyWhatTheModuleAccessAllows)
     HandleShortcutKey(113);
     EXPECT_EQ(refusals(), 0);
     EXPECT_TRUE(loaded(QStringLiteral("frmYearSelection")));
+}
+
+// The account launcher passes every key on, and the master launcher's "&UNIT MASTER" button its
+// own: the same keys meet the same check there.
+TEST_F(RightsTest, TheKeysPassedOnByTheLaunchersMeetTheSameCheck)
+{
+    allow(QStringLiteral("MASTER,ACCOUNT"));   // both launchers, not the purchase bill's
+    launchers::Launcher account(launchers::accountLauncherTable());
+    account.Load();
+    int key = 120;
+    account.Form_KeyDown(key, 0);
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_FALSE(loaded(QStringLiteral("frmPurchase")));
+    account.Unload();
+
+    launchers::Launcher master(launchers::masterLauncherTable());
+    master.Load();
+    forms::CommandButton *unit = master.button(QStringLiteral("Command5"));
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(unit->KeyDown);
+    dialogs->clear();
+    key = 120;
+    unit->KeyDown(key, 0);
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_FALSE(loaded(QStringLiteral("frmPurchase")));
+    master.Unload();
 }
 
 // Each module button is refused by the same switch that disables it, even when pressed from code.
