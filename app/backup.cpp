@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
+#include "platform/data/roomfiles.h"
 #include "platform/data/schemaloader.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -20,6 +21,11 @@
 #include <QSaveFile>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace backup {
 
@@ -69,15 +75,74 @@ bool isSqliteFile(const QString &path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+// A copy that found no room (a full disk, a quota, the file size limit) says so as a save does.
+[[noreturn]] void failNoRoomOr(bool noRoom, long number, const QString &description)
+{
+    if (noRoom)
+        rt::raise(rt::err::DiskFull);
+    fail(number, description);
+}
+
+// The file's bytes copied, with its mode less what the process's file mode mask takes away; the failure of a
+// write keeps its system error, so a full disk is told from other failures.
+void copyPlainFile(const QString &source, const QString &target)
+{
+    const QByteArray src = QFile::encodeName(source), dst = QFile::encodeName(target);
+    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        fail(kFileError, QStringLiteral("Cannot copy the file '%1'.").arg(source));
+    struct stat info {};
+    const mode_t mode = ::fstat(in, &info) == 0 ? (info.st_mode & 0777) : 0666;
+    const int out = ::open(dst.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        failNoRoomOr(e == ENOSPC || e == EDQUOT, kFileError, QStringLiteral("Cannot copy the file '%1'.").arg(source));
+    }
+    char buffer[65536];
+    int failure = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n && failure == 0;) {
+            const ssize_t w = ::write(out, buffer + done, std::size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                failure = w < 0 ? errno : ENOSPC;
+            else
+                done += w;
+        }
+        if (failure != 0)
+            break;
+    }
+    if (failure == 0 && ::fsync(out) != 0)
+        failure = errno;
+    ::close(in);
+    if (::close(out) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0)
+        failNoRoomOr(failure == ENOSPC || failure == EFBIG || failure == EDQUOT, kFileError,
+                     QStringLiteral("Cannot copy the file '%1'.").arg(source));
+}
+
 void copyDatabase(const QString &source, const QString &target)
 {
+    data::installRoomAwareFiles();
     Db from, to;
     const QByteArray src = QFile::encodeName(source), dst = QFile::encodeName(target);
     if (sqlite3_open_v2(src.constData(), &from.handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         fail(kFileError, QStringLiteral("Cannot read the database '%1': %2").arg(source, QString::fromUtf8(sqlite3_errmsg(from.handle))));
     sqlite3_busy_timeout(from.handle, 10000);
-    if (sqlite3_open_v2(dst.constData(), &to.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        fail(kFileError, QStringLiteral("Cannot write the database '%1': %2").arg(target, QString::fromUtf8(sqlite3_errmsg(to.handle))));
+    if (const int rc = sqlite3_open_v2(dst.constData(), &to.handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc != SQLITE_OK)
+        failNoRoomOr(data::takeOutOfRoom(to.handle, rc), kFileError,
+                     QStringLiteral("Cannot write the database '%1': %2").arg(target, QString::fromUtf8(sqlite3_errmsg(to.handle))));
     sqlite3_backup *b = sqlite3_backup_init(to.handle, "main", from.handle, "main");
     if (!b)
         fail(kFileError, QStringLiteral("Cannot copy the database '%1': %2").arg(source, QString::fromUtf8(sqlite3_errmsg(to.handle))));
@@ -87,7 +152,8 @@ void copyDatabase(const QString &source, const QString &target)
         sqlite3_sleep(100);
     sqlite3_backup_finish(b);
     if (rc != SQLITE_DONE)
-        fail(kFileError, QStringLiteral("Cannot copy the database '%1': %2").arg(source, QString::fromUtf8(sqlite3_errstr(rc))));
+        failNoRoomOr(data::takeOutOfRoom(to.handle, rc), kFileError,
+                     QStringLiteral("Cannot copy the database '%1': %2").arg(source, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 int copyFolder(const QString &source, const QString &target)
@@ -122,8 +188,7 @@ int copyFolder(const QString &source, const QString &target)
         } else {
             if (QFileInfo::exists(out) && !QFile::remove(out))
                 fail(kFileError, QStringLiteral("Cannot replace the file '%1'.").arg(out));
-            if (!QFile::copy(info.filePath(), out))
-                fail(kFileError, QStringLiteral("Cannot copy the file '%1'.").arg(info.filePath()));
+            copyPlainFile(info.filePath(), out);
         }
         ++copied;
     }
@@ -169,7 +234,11 @@ int dumpServerDatabases(const QString &serverText, const QString &folder)
             if (!ran && why.isEmpty())
                 why = dump.errorString();
             QFile::remove(file);
-            fail(kFileError, QStringLiteral("Cannot dump the database '%1' with pg_dump: %2").arg(name, why));
+            // pg_dump says a refused write in the system's words.
+            const bool noRoom = why.contains(QLatin1String("No space left on device")) ||
+                                why.contains(QLatin1String("File too large")) ||
+                                why.contains(QLatin1String("Disk quota exceeded"));
+            failNoRoomOr(noRoom, kFileError, QStringLiteral("Cannot dump the database '%1' with pg_dump: %2").arg(name, why));
         }
     }
     return int(names.size());

@@ -10,6 +10,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
+#include <vector>
+
 using namespace forms;
 
 namespace {
@@ -125,6 +127,12 @@ void frmLogin::cmdOK_Click()
         run::LoginUserId = run::CurrentUserId;
         cmdOK->setEnabled(false);
         rs.close();
+        // The login's one write: a password left in clear from before is stored hashed from now on.
+        try {
+            RehashPlainPasswords(run::LoginConnection(), QStringLiteral("UserMaster"), run::CurrentUserId);
+        } catch (const rt::Error &) {
+            // The user is who they said; a file that cannot take the write now gets it at the next login.
+        }
         FrmClientSelect &list = Default<FrmClientSelect>();
         list.setMdiChild(false);
         list.Show();
@@ -132,6 +140,33 @@ void frmLogin::cmdOK_Click()
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
+}
+
+void RehashPlainPasswords(data::Connection &db, const QString &userTable, int uid)
+{
+    QStringList plain;
+    {
+        data::Recordset rs(db, QStringLiteral("SELECT Password FROM ") + userTable + QStringLiteral(" WHERE UID = ?"),
+                           {uid});
+        for (; !rs.EOF(); rs.MoveNext()) {
+            const rt::Variant v = rs.value(0);
+            const QString stored = v.isNull() ? QString() : rt::CStr(v);
+            if (!IsPasswordHash(stored) && !plain.contains(stored))
+                plain << stored;
+        }
+    }
+    if (plain.isEmpty())
+        return;
+    // Hashed before the write begins, so no lock is held while the hash is worked out.
+    std::vector<QString> hashes;
+    for (const QString &stored : plain)
+        hashes.push_back(HashPassword(stored));
+    data::Transaction t(db);
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        db.execute(QStringLiteral("UPDATE ") + userTable +
+                       QStringLiteral(" SET Password = ? WHERE UID = ? AND ifnull(Password, '') = ?"),
+                   {hashes[std::size_t(i)], uid, plain[i]});
+    t.commit();
 }
 
 void frmLogin::cmdCancel_Click()

@@ -5,7 +5,17 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
+#include <QString>
 #include <cstdint>
+
+namespace data {
+class Connection;
+}
+
+// A password of the user `uid` stored before hashing came in (the upper-cased text itself) is
+// replaced in the table by its hash, in one transaction, only while the row still holds that
+// value; the user signs in with the same text afterwards. Hashed rows are left as they are.
+void RehashPlainPasswords(data::Connection &db, const QString &userTable, int uid);
 
 class frmLogin : public forms::Form {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "state/settings.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
+#include "common/moduleaccess.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
@@ -147,21 +148,10 @@ void frmmain1::Form_Load()
 
 void frmmain1::applyModuleAccess()
 {
-    data::Recordset rs(run::LoginConnection(), QStringLiteral("SELECT * FROM ModuleAccess WHERE userid = ?"),
-                       {run::CurrentUserId});
     // No row gives no module: a user is let in to a module only by a row that says so.
-    bool any = false;
-    for (; !rs.EOF(); rs.MoveNext()) {
-        any = true;
-        for (const Module &m : modules()) {
-            const rt::Variant v = rs.value(QString::fromLatin1(m.column));
-            const bool on = !v.isNull() && rt::CStr(v) == QLatin1String("Y");
-            Command(QString::fromLatin1(m.button).mid(7).toInt())->setEnabled(on);
-        }
-    }
-    if (!any)
-        for (const Module &m : modules())
-            Command(QString::fromLatin1(m.button).mid(7).toInt())->setEnabled(false);
+    const std::map<QString, bool> on = ModuleSwitches(run::CurrentUserId);
+    for (const Module &m : modules())
+        Command(QString::fromLatin1(m.button).mid(7).toInt())->setEnabled(on.at(QString::fromLatin1(m.column)));
 }
 
 void frmmain1::ModuleButton_Click(int index)

@@ -1,6 +1,7 @@
 #include "app/frmyearselection.h"
 
 #include "app/frmclientselect.h"
+#include "app/frmlogin.h"
 #include "app/frmmain1.h"
 #include "app/newyear.h"
 #include "state/runstate.h"
@@ -246,6 +247,12 @@ void frmYearSelection::cmdOK_Click()
         }
         // The run cannot go on without the year's connection; a failure leaves this window open.
         OpenCompanyConnection(run::CompanyDatabasePath);
+        // The year's own copy of the user's password, if still in clear, is hashed as the login does.
+        try {
+            RehashPlainPasswords(run::CompanyConnection(), QStringLiteral("main.UserMaster"), run::LoginUserId);
+        } catch (const rt::Error &) {
+            // tried again at the next choice of this year
+        }
 
         cmdOK->setEnabled(false);
         Unload();

@@ -34,6 +34,7 @@ int main(int argc, char **argv)
     });
     data::keepRunningPastFileSizeLimit();
     registerModuleScreens();
+    gateScreensByModule();
     StartUp();
     if (run::RunEnded())
         return 0;

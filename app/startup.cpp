@@ -23,10 +23,36 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace app {
 
 namespace {
 QString programFolder() { return run::ProgramPath.isEmpty() ? sys::programFolder() : run::ProgramPath; }
+} // namespace
+
+namespace {
+
+// A few tables every company database of this program has (the settings rows' among them), and
+// every user database: a sound database without them belongs to another program.
+const char *const kCompanyTables[] = {"Utility", "PurchSetting", "ModuleUtility", "PartyMaster", "ProductMaster",
+                                      "InvHead", "account"};
+const char *const kUserTables[] = {"UserMaster", "ModuleAccess", "ClientMaster", "FinancialYear"};
+
+// True when every table is there; reads nothing of their rows and writes nothing.
+template <std::size_t N>
+bool hasTables(data::Connection &c, const char *const (&tables)[N])
+{
+    for (const char *table : tables) {
+        try {
+            c.scalar(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table) + QStringLiteral(" WHERE 1 = 0"));
+        } catch (const rt::Error &) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString companyFileProblem(const QString &companyFile, const QString &userFile)
@@ -37,12 +63,22 @@ QString companyFileProblem(const QString &companyFile, const QString &userFile)
         return what + QStringLiteral(":\n") + file + QStringLiteral("\n\n") + todo + end;
     };
     const QString company = QStringLiteral("The company database of this year");
+    const QString mend = QStringLiteral("Restore the file from your last backup, or have it mended with a database "
+                                        "repair utility (the sqlite3 program's .recover), then start the program again.");
+    // Another program's database is said as a damaged one is: neither can be worked in.
+    const QString damagedCompany = company + QStringLiteral(" is damaged, or is not a company database of this program");
+    const QString damagedUser = QStringLiteral("The user database is damaged, or is not a user database of this program");
     if (data::isServerLocation(companyFile)) {
-        // The server keeps its databases sound itself; what can fail here is reaching it.
+        // The server keeps its databases sound itself; what can fail here is reaching it, or a
+        // schema of that name made by something else.
         try {
             data::Connection c;
             c.open(companyFile);
+            if (!hasTables(c, kCompanyTables))
+                return said(damagedCompany, databaseDisplayName(companyFile), restore);
             c.open(userFile);
+            if (!hasTables(c, kUserTables))
+                return said(damagedUser, databaseDisplayName(userFile), restore);
         } catch (const rt::Error &e) {
             return serverFailureMessage(e.description());
         }
@@ -53,14 +89,11 @@ QString companyFileProblem(const QString &companyFile, const QString &userFile)
     // SQLite takes a file of no bytes for a new, empty database: it must not get that far.
     if (QFileInfo(companyFile).size() == 0)
         return said(company + QStringLiteral(" is empty (0 bytes)"), companyFile, restore);
-    const QString damaged =
-        said(company + QStringLiteral(" is damaged"), companyFile,
-             QStringLiteral("Restore the file from your last backup, or have it mended with a database repair "
-                            "utility (the sqlite3 program's .recover), then start the program again."));
+    const QString damaged = said(damagedCompany, companyFile, mend);
     try {
         data::Connection c;
         c.open(companyFile);
-        if (!c.checkIntegrity())
+        if (!c.checkIntegrity() || !hasTables(c, kCompanyTables))
             return damaged;
         if (c.isReadOnly())
             return said(company + QStringLiteral(" cannot be written (it is read-only)"), companyFile, readOnly);
@@ -68,8 +101,8 @@ QString companyFileProblem(const QString &companyFile, const QString &userFile)
         if (QFileInfo(userFile).size() == 0)
             return said(QStringLiteral("The user database is empty (0 bytes)"), userFile, restore);
         c.open(userFile);
-        if (!c.checkIntegrity())
-            return said(QStringLiteral("The user database is damaged"), userFile, restore);
+        if (!c.checkIntegrity() || !hasTables(c, kUserTables))
+            return said(damagedUser, userFile, restore);
         if (c.isReadOnly())
             return said(QStringLiteral("The user database cannot be written (it is read-only)"), userFile, readOnly);
     } catch (const rt::Error &e) {
@@ -275,6 +308,10 @@ bool SetSystemDateFormat()
 
 void StartUp()
 {
+    // The databases hold password hashes and the firm's books, the backups copies of them: what
+    // the run makes is for its owner and the desks' shared group (who write the same files), never
+    // for every login of the machine.
+    ::umask(S_IRWXO);
     run::ProgramPath = sys::programFolder();
     run::BasePath = sys::basePath();
     app::registerShellScreens();

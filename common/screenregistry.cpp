@@ -1,5 +1,6 @@
 #include "common/screenregistry.h"
 
+#include "common/moduleaccess.h"
 #include "platform/forms/dialogs.h"
 
 #include <map>
@@ -51,6 +52,9 @@ QString entryNotAvailableText(const QString &caption)
 
 forms::Form *openScreen(const QString &className)
 {
+    // A denied screen is refused before anything is said of it.
+    if (!ScreenAllowedOrRefused(className))
+        return nullptr;
     auto it = registry().find(className);
     if (it == registry().end()) {
         forms::MsgBox(screenNotAvailableText(className), forms::vbInformation | forms::vbOKOnly);
@@ -61,6 +65,8 @@ forms::Form *openScreen(const QString &className)
 
 forms::Form *newScreen(const QString &className)
 {
+    if (!ScreenAllowedOrRefused(className))
+        return nullptr;
     auto it = registry().find(className);
     if (it == registry().end() || !it->second.maker) {
         forms::MsgBox(screenNotAvailableText(className), forms::vbInformation | forms::vbOKOnly);

@@ -36,13 +36,14 @@ bool isScreenRegistered(const QString &className); // exact name, letter case in
 QStringList registeredScreens();
 
 // The shared instance of a registered screen, built and loaded; nullptr when the screen is not
-// part of this build, after the message that says so.
+// part of this build, or the signed-in user's module access denies it (ScreenAllowed), after the
+// message that says so.
 // What a launcher entry with no screen behind it says: "\"<caption>\" is not available in this version."
 QString entryNotAvailableText(const QString &caption);
 forms::Form *openScreen(const QString &className);
 // A new instance of a registered screen, not loaded yet (a drill-down that opens a window of its
-// own each time); nullptr when the screen is not part of this build or was registered without a
-// maker, after the message that says so.
+// own each time); nullptr when the screen is not part of this build, was registered without a
+// maker or is denied by the module access, after the message that says so.
 forms::Form *newScreen(const QString &className);
 // The shared instance of a registered screen when it was made (loaded or not); nullptr otherwise.
 forms::Form *existingScreen(const QString &className);

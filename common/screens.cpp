@@ -2,6 +2,7 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
+#include "common/moduleaccess.h"
 #include "common/screenregistry.h"
 #include "platform/data/connection.h"
 #include "platform/forms/form.h"
@@ -91,6 +92,11 @@ void OpenSourceDocument(const QString &typeCode, const QString &numberText)
     const QString name = DrillDownScreen(typeCode);
     if (name.isEmpty())
         return;
+    // A refused screen that is open stays as it is, and no document is left pending for it.
+    if (!ScreenAllowedOrRefused(name)) {
+        run::DrillDownNumber = 0;
+        return;
+    }
     // Built afresh, so that its load shows the document.
     if (forms::Form *open = existingScreen(name); open && open->isLoaded())
         open->Unload();

@@ -4,6 +4,7 @@
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "common/moduleaccess.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
 #include "platform/forms/controls.h"
@@ -361,6 +362,8 @@ void Launcher::runEntry(const EntryAction &action, const QString &caption)
     if (!action.voucherRegisterType.isNull()) run::VoucherRegisterType = action.voucherRegisterType;
     // A failure that the screen did not report itself must not leave the event loop.
     try {
+        if (action.reopen && !ScreenAllowedOrRefused(action.target))
+            return;
         if (action.reopen)
             if (forms::Form *open = existingScreen(action.target); open && open->isLoaded()) open->Unload();
         // Reaching the screen loads it, so its own load runs before the presets.

@@ -1,6 +1,10 @@
 #include "app/modules/modulescreens.h"
 
+#include "app/frmmain1.h"
 #include "app/startup.h"
+#include "common/moduleaccess.h"
+
+#include <map>
 
 #ifdef HAVE_TAVRIN_LAUNCHERS
 #include "app/launchers/launchers.h"
@@ -111,5 +115,42 @@ void registerModuleScreens()
 #endif
 #ifdef HAVE_TAVRIN_STORES
     registerStoresScreens();
+#endif
+}
+
+void gateScreensByModule()
+{
+    clearScreenModules();
+#ifdef HAVE_TAVRIN_LAUNCHERS
+    std::map<QString, QStringList> columns;
+    const auto add = [&columns](const QString &screen, const QString &column) {
+        if (!screen.isEmpty() && !columns[screen].contains(column))
+            columns[screen] << column;
+    };
+    for (const frmmain1::Module &m : frmmain1::modules()) {
+        const QString column = QString::fromLatin1(m.column);
+        const QString launcher = QString::fromLatin1(m.launcher);
+        add(launcher, column);
+        for (const launchers::LauncherTable *t : launchers::allLauncherTables()) {
+            if (t->className != launcher)
+                continue;
+            const auto offer = [&](const launchers::EntryAction &a) {
+                if (a.kind == launchers::EntryAction::Open)
+                    add(a.target, column);
+            };
+            for (const launchers::ButtonDef &b : t->buttons)
+                offer(b.action);
+            for (const launchers::MenuDef &menu : t->menus) {
+                offer(menu.action);
+                for (const launchers::MenuEntryDef &e : menu.entries)
+                    offer(e.action);
+            }
+        }
+    }
+    // Choosing another year is the shell's, as at the start of every run: no module gives it.
+    columns.erase(QStringLiteral("frmYearSelection"));
+    columns.erase(QStringLiteral("FrmClientSelect"));
+    for (const auto &[screen, cols] : columns)
+        setScreenModules(screen, cols);
 #endif
 }

@@ -20,6 +20,8 @@
 
 #include <exception>
 
+#include <sys/stat.h>
+
 namespace {
 
 int usage(QTextStream &err)
@@ -37,6 +39,8 @@ int usage(QTextStream &err)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The files it makes hold the firm's books and password hashes, as the program's do.
+    ::umask(S_IRWXO);
     QTextStream out(stdout), err(stderr);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || (args[0] != QLatin1String("to-server") && args[0] != QLatin1String("to-files")))

@@ -2,6 +2,7 @@
 
 #include "state/passwords.h"
 #include "state/runstate.h"
+#include "app/frmlogin.h"
 #include "app/users/frmaccess.h"
 #include "app/users/users.h"
 #include "common/dataaccess.h"
@@ -112,6 +113,13 @@ void FrmcheckUser::cmdOK_Click()
         const int uid = rs.value(0).isNull() ? 0 : rt::CLng(rs.value(0));
         const int role = rs.value(1).isNull() ? 0 : rt::CLng(rs.value(1));
         rs.close();
+        // The password was proven: a copy of it left in clear in the year's file is hashed, as
+        // the login does for the user database.
+        try {
+            RehashPlainPasswords(run::CompanyConnection(), QStringLiteral("main.UserMaster"), uid);
+        } catch (const rt::Error &) {
+            // tried again at the next check
+        }
         if (role != 3) {
             // Refused: the run keeps the identity it had.
             Beep();

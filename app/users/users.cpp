@@ -7,6 +7,7 @@
 #include "app/users/frmmodulerights.h"
 #include "app/users/frmusermaster.h"
 #include "common/frmfind.h"
+#include "common/moduleaccess.h"
 #include "common/screenregistry.h"
 #include "platform/forms/dialogs.h"
 
@@ -21,7 +22,7 @@ void registerUserScreens()
 
 namespace users {
 
-QString noRightsText() { return QStringLiteral("You Have No Rights to Access This Utility"); }
+QString noRightsText() { return NoRightsText(); }
 
 bool isAdministrator() { return run::CurrentRoleId == 3; }
 

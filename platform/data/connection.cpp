@@ -1,4 +1,5 @@
 #include "platform/data/connection.h"
+#include "platform/data/roomfiles.h"
 #include "platform/data/datasource.h"
 #include "platform/data/everyfilelock.h"
 #include "platform/data/internal.h"
@@ -240,14 +241,12 @@ void Connection::Impl::raise(int rc, sqlite3_stmt *stmt)
     case SQLITE_LOCKED:
         rt::raise(rt::err::Busy);
     case SQLITE_FULL:
-        rt::raise(rt::err::DiskFull);
-    case SQLITE_IOERR: {
-        // A write refused by the file size limit or a full disk or quota comes back as an I/O error.
-        const int os = db ? sqlite3_system_errno(db) : 0;
-        if (os == ENOSPC || os == EFBIG || os == EDQUOT)
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // A write refused by a full disk, a quota or the file size limit, whatever SQLite calls it.
+        if (takeOutOfRoom(db, rc))
             rt::raise(rt::err::DiskFull);
         break;
-    }
     case SQLITE_READONLY:
         rt::raise(rt::err::ReadOnly);
     case SQLITE_CORRUPT:
@@ -417,10 +416,14 @@ void Connection::open(const QString &connectionText, bool create)
     const QString file = fileOfConnectionText(fileOrConnectionText);
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
     sqlite3 *db = nullptr;
+    installRoomAwareFiles();
     const int rc = sqlite3_open_v2(QFileInfo(file).absoluteFilePath().toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = db ? sqliteText(db) : QString();
+        const bool noRoom = takeOutOfRoom(db, rc);
         sqlite3_close_v2(db);
+        if (noRoom)
+            rt::raise(rt::err::DiskFull);
         if ((rc & 0xff) == SQLITE_CANTOPEN)
             throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(file));
         throw rt::Error(kGenericFailure, text);

@@ -1,4 +1,6 @@
+#include "app/backup.h"
 #include "app/firststart.h"
+#include "state/settings.h"
 #include "app/frmlogin.h"
 #include "state/passwords.h"
 #include "state/runstate.h"
@@ -8,8 +10,14 @@
 #include "tests/app/shellfixture.h"
 #include "tests/support/programfolder.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace shelltest;
 
@@ -120,6 +128,53 @@ TEST_F(FirstStartTest, DifferingPasswordsAreAskedAgainAndCancelLeavesNothingBehi
     EXPECT_EQ(endRuns, 1);
     EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("login.mdb"))));
     EXPECT_EQ(forms::DefaultIfCreated<frmLogin>(), nullptr);
+}
+
+// The databases (password hashes, the books) and their backups are for the desks' group: no
+// other login of the machine may read them, whatever file mode mask the session started with.
+TEST_F(FirstStartTest, TheDatabasesAndTheirBackupAreForOwnerAndGroupOnly)
+{
+    const mode_t usual = ::umask(0);   // the widest a session may start with
+    struct Restore {
+        mode_t mask;
+        ~Restore() { ::umask(mask); }
+    } restore{usual};
+    dialogs->onModal([](forms::Form &f) {
+        auto &d = static_cast<frmFirstStart &>(f);
+        d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
+        d.txtPassword->setText(QStringLiteral("Kestrel-42"));
+        d.txtConfirm->setText(QStringLiteral("Kestrel-42"));
+        d.cmdOK->raiseClick();
+    });
+    StartUp();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    QTemporaryDir backups;
+    ASSERT_TRUE(backups.isValid());
+    app::settings::setValue(QStringLiteral("BackupRoot"), backups.path());
+    run::CurrentCompanyName = QStringLiteral("SHARMA FORGINGS");
+    BACKUPDATABASE();
+    const auto mode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    QStringList made{programFile(QStringLiteral("login.mdb")), programFile(QStringLiteral("tavrin.ini"))};
+    made << QDir(program()).entryList({QStringLiteral("ERPdata*.mdb")}, QDir::Files).replaceInStrings(QRegularExpression(QStringLiteral("^")), program() + QLatin1Char('/'));
+    const QString target = backup::lastTarget();
+    made << target;
+    QDirIterator it(target, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        made << it.next();
+    EXPECT_GE(made.size(), 6);
+    for (const QString &path : made) {
+        SCOPED_TRACE(path.toStdString());
+        const int m = mode(path);
+        ASSERT_GE(m, 0);
+        EXPECT_EQ(m & 07, 0) << "nothing for other logins: " << std::oct << m;
+        EXPECT_EQ(m & 040, 040) << "the group reads: " << std::oct << m;
+    }
+    // Every desk of the group writes the databases.
+    for (const QString &path : made.mid(0, 3))
+        EXPECT_EQ(mode(path) & 0660, 0660) << path.toStdString();
 }
 
 TEST_F(FirstStartTest, AnUnreadableUserDatabaseIsReportedAndEndsTheRun)

@@ -96,6 +96,39 @@ TEST_F(LoginTest, NameAndPasswordMatchWithoutRegardToCaseAndBlanks)
     }
 }
 
+// A password stored in clear before hashing came in is stored hashed by its user's next login:
+// the same text signs in afterwards, and no one else's row or a failed try changes anything.
+TEST_F(LoginTest, APasswordLeftInClearIsHashedAtTheNextLogin)
+{
+    addUser(3, QStringLiteral("STORES"), QStringLiteral("BOLTS"), 1);
+    const auto stored = [&](int uid) {
+        return run::LoginConnection().scalar(QStringLiteral("SELECT Password FROM UserMaster WHERE UID = ?"), {uid})
+            .toString();
+    };
+    const QString admin = stored(1);
+    press(QStringLiteral("clerk"), QStringLiteral("wrong"));
+    EXPECT_EQ(stored(2), QStringLiteral("LEDGER")) << "a failed try writes nothing";
+
+    press(QStringLiteral("clerk"), QStringLiteral("ledger"));
+    ASSERT_EQ(run::CurrentUserId, 2);
+    const QString hashed = stored(2);
+    EXPECT_TRUE(IsPasswordHash(hashed)) << hashed.toStdString();
+    EXPECT_FALSE(hashed.contains(QStringLiteral("LEDGER")));
+    EXPECT_TRUE(PasswordMatches(QStringLiteral("Ledger"), hashed));
+    EXPECT_EQ(stored(3), QStringLiteral("BOLTS")) << "another user's row stays until that user signs in";
+    EXPECT_EQ(stored(1), admin) << "a hash is not written again";
+    EXPECT_FALSE(run::LoginConnection().inTransaction());
+
+    // The same text, in any letter case, signs the user in again.
+    forms::Default<FrmClientSelect>().Unload();
+    login = &forms::Default<frmLogin>();
+    login->Show();
+    press(QStringLiteral("CLERK"), QStringLiteral("LEDGER"));
+    EXPECT_EQ(dialogs->messages().size(), 1u) << "only the failed try's message";
+    EXPECT_TRUE(clientListShown());
+    EXPECT_EQ(stored(2), hashed);
+}
+
 TEST_F(LoginTest, ASuccessAtTheFourthAttemptSignsIn)
 {
     for (int i = 0; i < 3; ++i)

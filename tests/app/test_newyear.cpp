@@ -12,6 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <sys/resource.h>
 
 using namespace shelltest;
 
@@ -207,6 +211,52 @@ TEST(Backup, CopiesTheFolderAndRefusesACopyIntoItself)
     EXPECT_THROW(backup::copyFolder(from.path() + QStringLiteral("/none"), target), rt::Error);
     EXPECT_EQ(backup::targetFolder(QStringLiteral("/srv"), QStringLiteral("A B"), rt::Date::fromYmd(2013, 4, 5)),
               QStringLiteral("/srv/Backup ERP SoftwareA B05042013"));
+}
+
+// A backup that finds no room (here the file size limit, as a full disk or a quota refuses the
+// write) says so as a save does, for a database and for a plain file alike.
+TEST(Backup, NoRoomForTheCopyIsAFullDisk)
+{
+    data::keepRunningPastFileSizeLimit();   // as the program does at start
+    const struct Case {
+        const char *what;
+        std::function<void(const QString &folder)> fill;
+    } cases[] = {
+        {"a database", [](const QString &folder) {
+             data::Connection c;
+             c.open(folder + QStringLiteral("/big.mdb"), true);
+             c.execute(QStringLiteral("CREATE TABLE t (x TEXT)"));
+             for (int i = 0; i < 40; ++i)
+                 c.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QString(2000, QLatin1Char('x'))});
+         }},
+        {"a plain file", [](const QString &folder) {
+             QFile f(folder + QStringLiteral("/big.rpt"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray(100000, 'r'));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir from, to;
+        c.fill(from.path());
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit usual = limit;
+        limit.rlim_cur = 32768;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        long number = 0;
+        QString text;
+        try {
+            backup::copyFolder(from.path(), to.path() + QStringLiteral("/copy"));
+        } catch (const rt::Error &e) {
+            number = e.number();
+            text = e.description();
+        }
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &usual), 0);
+        EXPECT_EQ(number, rt::err::DiskFull);
+        EXPECT_EQ(text, QStringLiteral("The disk is full, or the file has reached its size limit: nothing was saved. "
+                                       "Free some space on the disk and save again."));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/frmyearselection.h"
 #include "state/runstate.h"
 #include "app/startup.h"
+#include "state/passwords.h"
 #include "common/entryscreen.h"
 #include "common/screens.h"
 #include "platform/data/connection.h"
@@ -178,6 +179,18 @@ TEST_F(YearTest, ABadCompanyFileIsSaidOnceAndNothingWritesToIt)
          "The company database of this year is damaged", "database repair utility"},
         {"read-only", makeReadOnly, "The company database of this year cannot be written (it is read-only)",
          "write access to the file and its folder"},
+        // Sound to SQLite, with one table of its own: every screen would say "no such table".
+        {"another program's database",
+         [&] {
+             QFile::remove(file);
+             data::Connection other;
+             other.open(file, true);
+             other.execute(QStringLiteral("CREATE TABLE notes (id INTEGER, body TEXT)"));
+             other.execute(QStringLiteral("INSERT INTO notes VALUES (1, 'shopping')"));
+             return true;
+         },
+         "The company database of this year is damaged, or is not a company database of this program",
+         "Restore the file from your last backup"},
     };
     addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
     const QByteArray sound = bytes();
@@ -220,6 +233,51 @@ TEST_F(YearTest, ABadCompanyFileIsSaidOnceAndNothingWritesToIt)
     }
     dialogs = std::make_unique<forms::testing::DialogScript>();
     EXPECT_EQ(app::companyFileProblem(file, programFile(QStringLiteral("login.mdb"))), QString());
+}
+
+// The user database of another program is said the same way, and neither file is written.
+TEST_F(YearTest, AUserDatabaseOfAnotherProgramIsSaidAsADamagedOne)
+{
+    const QString user = programFile(QStringLiteral("login.mdb"));
+    const QString company = programFile(QStringLiteral("ERPdata2014.mdb"));
+    EXPECT_EQ(app::companyFileProblem(company, user), QString());
+    const QString other = programFile(QStringLiteral("other.db"));
+    {
+        data::Connection c;
+        c.open(other, true);
+        c.execute(QStringLiteral("CREATE TABLE UserMaster (UID INTEGER, UName TEXT)"));
+    }
+    const QString said = app::companyFileProblem(company, other);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The user database is damaged, or is not a user database of this program:\n") +
+                                other))
+        << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("Nothing was written to it. The program ends now.")));
+    // The user database is not taken for a year's company file.
+    EXPECT_TRUE(app::companyFileProblem(user, user).startsWith(
+        QStringLiteral("The company database of this year is damaged, or is not a company database")));
+}
+
+// The year's own copy of a user whose password was stored in clear is hashed when that user
+// chooses the year; the user's sign-in is unchanged.
+TEST_F(YearTest, TheYearsCopyOfAPasswordLeftInClearIsHashedWhenTheYearIsChosen)
+{
+    addYear(1, QStringLiteral("01/04/2013-31/03/2014"));
+    run::LoginUserId = 1;
+    {
+        data::Connection c;
+        c.open(programFile(QStringLiteral("ERPdata2014.mdb")));
+        c.execute(QStringLiteral("INSERT INTO UserMaster (UID, UName, Password, RoleID, clientcode) "
+                                 "VALUES (1, 'ADMIN', 'X', 3, 3), (2, 'CLERK', 'LEDGER', 1, 3)"));
+    }
+    years().cmdOK->raiseClick();
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
+    const QString mine =
+        db().scalar(QStringLiteral("SELECT Password FROM main.UserMaster WHERE UID = 1")).toString();
+    EXPECT_TRUE(IsPasswordHash(mine));
+    EXPECT_TRUE(PasswordMatches(QStringLiteral("x"), mine));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Password FROM main.UserMaster WHERE UID = 2")).toString(),
+              QStringLiteral("LEDGER"))
+        << "another user's copy waits for that user";
 }
 
 TEST_F(YearTest, TheFirstYearIsAskedUntilAPeriodPasses)

@@ -156,6 +156,28 @@ TEST_F(AccessTest, ANonAdministratorWithTheRightPasswordCannotReachTheAccessScre
     EXPECT_EQ(storedRows("usr", 2), "<no row>");
 }
 
+// A password left in clear in the year's copy is hashed once the check has proven it, whether or
+// not the user may go on; the user database's copy waits for that user's login.
+TEST_F(AccessTest, TheCheckHashesTheYearsCopyOfAPasswordLeftInClear)
+{
+    addUser(5, QStringLiteral("OLDBOSS"), QStringLiteral("BOSS2"), 3);
+    const auto stored = [&](const char *copy, int uid) {
+        return db().scalar(QStringLiteral("select Password from %1.UserMaster where UID = ?").arg(QLatin1String(copy)),
+                           {uid})
+            .toString();
+    };
+    tryCheck(QStringLiteral("oldboss"), QStringLiteral("Boss2"));
+    EXPECT_TRUE(accessOpen());
+    EXPECT_TRUE(IsPasswordHash(stored("main", 5)));
+    EXPECT_TRUE(PasswordMatches(QStringLiteral("boss2"), stored("main", 5)));
+    EXPECT_EQ(stored("usr", 5), QStringLiteral("BOSS2"));
+    // A clerk's proven password too, though the check refuses the clerk.
+    dialogs->clear();
+    tryCheck(QStringLiteral("clerk"), QStringLiteral("ledger"));
+    EXPECT_EQ(prompts(), QStringList{NoRights});
+    EXPECT_TRUE(IsPasswordHash(stored("main", 2)));
+}
+
 TEST_F(AccessTest, TheAdministratorsIdentityServesTheAccessScreenUntilItCloses)
 {
     tryCheck(QStringLiteral("chief"), QStringLiteral(" CHIEF "));
