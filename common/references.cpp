@@ -63,6 +63,7 @@ constexpr Reference kReferences[] = {
     {"CRMHEAD", "PRODUCTCODE", Item, Refuse},
     {"ScheduleDTL", "PRODUCTCODE", Item, Refuse},
     {"OPDSAPRODUCT", "Productcode", Item, DeleteWith},
+    {"DSAItemCarry", "Productcode", Item, DeleteWith},
     {"opparty", "Productcode", Item, Keep},
     {"PackHead", "PartCode", Item, Refuse},
 
