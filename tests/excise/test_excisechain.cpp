@@ -25,8 +25,9 @@ namespace chain = testsupport::excisechain;
 
 rt::Date day(int y, int m, int d) { return rt::Date::fromYmd(y, m, d); }
 
-const int Heading = 1, Finished = 103, Material = 201;
-const int Suppliers[] = {10, 11, 12, 99};   // a manufacturer, a dealer, no kind, not in the master
+using chain::Finished;
+using chain::Heading;
+using chain::Material;
 
 class ChainTest : public ExciseScreenTest {
 protected:
@@ -34,79 +35,11 @@ protected:
     {
         ExciseScreenTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO BankMst (uniqno, bank, Branch) VALUES (1, 'SBI', 'Camp')"));
-        db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partytype, partyname, supptype) VALUES "
-                                    "(10, 3, 'Supplier', 'Mehta Steels', 'Manufacturer'), "
-                                    "(11, 3, 'Supplier', 'Shah Traders', 'I or IInd Dealer'), "
-                                    "(12, 3, 'Supplier', 'Kiran Works', ''), (20, 3, 'Customer', 'Rao Motors', '')"));
-        db().execute(QStringLiteral("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName) VALUES (1, '7318', 'Flanges')"));
-        db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, clientcode, PartNo, Description, ChptCode, UnitCode) "
-                                    "VALUES (103, 3, 'FL-10', 'Flange', 1, 1), (201, 3, 'MS-1', 'Mild Steel', 2, 1)"));
-        db().execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno, QTY) VALUES "
-                                    "(103, '2010-04-01', 1, 400), (201, '2010-04-01', 2, 900)"));
+        chain::writeMasters(db());
     }
 
-    double paise(long long low, long long high)
-    {
-        return double(low + static_cast<long long>(rng.bounded(quint64(high - low + 1)))) / 100.0;
-    }
-    int nextEntry() { return int(db().scalar(QStringLiteral("SELECT COALESCE(MAX(ENTRYNO), 0) + 1 FROM InvHead")).toDoubleOr(0)); }
-    rt::Date dayOf(rt::Date first, int last) { return day(first.year(), first.month(), 1 + int(rng.bounded(quint32(last)))); }
-
-    // A year's opening row in paise, every account.
-    void yearOpening()
-    {
-        QStringList columns;
-        data::Params params{QStringLiteral("2010-04-01")};
-        for (const char *c : excise::OpeningColumns) {
-            columns << QString::fromLatin1(c);
-            params.push_back(paise(100000, 900000));
-        }
-        db().execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, %1) VALUES (?%2)")
-                         .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(13)),
-                     params);
-    }
-
-    // Bills, rejections, invoices and production of a month, as their screens store them.
-    void documents(rt::Date first, int lastDay)
-    {
-        data::Transaction t(db());
-        for (int n = 0; n < 6; ++n) {
-            const int entry = nextEntry();
-            const bool capital = rng.bounded(3) == 0;
-            const int party = Suppliers[rng.bounded(4)];
-            db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
-                                        "dealercode, exciseflag, PurchaseType, ExciseType, ExEntryno, cenvat, edamt, hedamt, cvd, ct) "
-                                        "VALUES (?, ?, ?, 'Purchase', 'SupPurchase', 3, ?, 0, 1, ?, ?, ?, ?, ?, ?, ?, 'General')"),
-                         {entry, entry, rt::Variant(dayOf(first, lastDay)), party,
-                          capital ? QStringLiteral("Capital Goods") : QStringLiteral("Cenvat"),
-                          capital ? QString() : QStringLiteral("CenCr"), entry, paise(1000, 500000), paise(0, 10000),
-                          paise(0, 5000), capital ? 0.0 : paise(0, 3000)});
-            db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Amount) VALUES (?, ?, ?, ?, ?)"),
-                         {entry, entry, Material, 1 + int(rng.bounded(40)), paise(10000, 900000)});
-        }
-        for (int n = 0; n < 4; ++n) {
-            const int entry = nextEntry();
-            const bool rejection = rng.bounded(4) == 0;
-            const double qty = 1 + int(rng.bounded(30)), amount = paise(10000, 300000);
-            db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
-                                        "chptcode, cenper, eduper, hedper, cenvat, edamt, hedamt, assamt, ct) "
-                                        "VALUES (?, ?, ?, ?, ?, 3, 20, 1, 10, 2, 1, ?, ?, ?, ?, 'General')"),
-                         {entry, entry, rt::Variant(dayOf(first, lastDay)),
-                          rejection ? QStringLiteral("Purchase Rejection") : QStringLiteral("Invoice"),
-                          rejection ? QStringLiteral("Purchaserejection") : QStringLiteral("EI"), paise(100, 30000), paise(0, 600),
-                          paise(0, 300), amount});
-            db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, chptcode, Quantity, Amount) "
-                                        "VALUES (?, ?, ?, 1, ?, ?)"),
-                         {entry, entry, rejection ? Material : Finished, qty, amount});
-        }
-        for (int n = 0; n < 3; ++n) {
-            const int entry = int(db().scalar(QStringLiteral("SELECT COALESCE(MAX(EntryNO), 0) + 1 FROM wipHeader")).toDoubleOr(0));
-            db().execute(QStringLiteral("INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
-                                        "ChptCode, bno) VALUES (?, ?, 103, 3, ?, 'WIP', 1, ?)"),
-                         {entry, rt::Variant(dayOf(first, lastDay)), 1 + int(rng.bounded(50)), entry});
-        }
-        t.commit();
-    }
+    double paise(long long low, long long high) { return chain::paise(rng, low, high); }
+    rt::Date dayOf(rt::Date first, int last) { return chain::dayOf(rng, first, last); }
 
     // Deposits of any mix of duty and cesses, typed on the PLA deposit screen.
     void deposits(rt::Date first, int lastDay)
@@ -198,13 +131,13 @@ TEST_F(ChainTest, EveryClosingIsTheNextPeriodsOpeningAndNoRunChangesTheBooks)
     const quint32 seed = qEnvironmentVariableIsSet("TAVRIN_CHAIN_SEED") ? quint32(qEnvironmentVariableIntValue("TAVRIN_CHAIN_SEED")) : 9301;
     const int rounds = qEnvironmentVariableIsSet("TAVRIN_CHAIN_ROUNDS") ? qEnvironmentVariableIntValue("TAVRIN_CHAIN_ROUNDS") : 1;
     rng.seed(seed);
-    yearOpening();
+    chain::writeYearOpening(db(), rng, day(2010, 4, 1));
     // Three months of documents: the combined debit of each month comes after its documents.
     const rt::Date months[] = {day(2010, 6, 1), day(2010, 7, 1), day(2010, 8, 1)};
     const int lastDays[] = {30, 31, 31};
     for (int m = 0; m < 3; ++m) {
         SCOPED_TRACE(m);
-        documents(months[m], lastDays[m]);
+        chain::writeDocuments(db(), rng, months[m], lastDays[m]);
         deposits(months[m], lastDays[m]);
         serviceCredits(months[m], lastDays[m]);
         combinedDebit(months[m], lastDays[m]);
@@ -229,7 +162,8 @@ TEST_F(ChainTest, EveryClosingIsTheNextPeriodsOpeningAndNoRunChangesTheBooks)
                      rt::Format(rt::Variant(cut), QStringLiteral("dd/mm/yyyy")).toStdString() + " " +
                      rt::Format(rt::Variant(to), QStringLiteral("dd/mm/yyyy")).toStdString());
         const chain::Figures f = chain::splitAt(db(), from, cut, to, 3, Heading, Finished);
-        ASSERT_EQ(f.closing.size(), 33u);
+        // Every account of every register (Part I only over a period with a bill).
+        ASSERT_GE(f.closing.size(), 30u);
         for (const auto &[name, closing] : f.closing) {
             EXPECT_EQ(closing, f.opening.at(name)) << name;
             if (qEnvironmentVariableIsSet("TAVRIN_CHAIN_SHOW"))

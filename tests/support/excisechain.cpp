@@ -1,6 +1,7 @@
 #include "tests/support/excisechain.h"
 
 #include "excise/cenvatregister.h"
+#include "excise/exciseaccounts.h"
 #include "excise/er1.h"
 #include "excise/extracts.h"
 #include "excise/registers.h"
@@ -41,6 +42,91 @@ Heads threeOf(data::Connection &cn, const char *a, const char *b, const char *c)
 
 } // namespace
 
+namespace {
+
+const int Suppliers[] = {10, 11, 12, 99};   // a manufacturer, a dealer, no kind, not in the master
+
+int nextEntry(data::Connection &cn) { return int(cn.scalar(QStringLiteral("SELECT COALESCE(MAX(ENTRYNO), 0) + 1 FROM InvHead")).toDoubleOr(0)); }
+
+} // namespace
+
+double paise(QRandomGenerator &rng, long long low, long long high)
+{
+    return double(low + static_cast<long long>(rng.bounded(quint64(high - low + 1)))) / 100.0;
+}
+
+rt::Date dayOf(QRandomGenerator &rng, rt::Date first, int lastDay)
+{
+    return rt::Date::fromYmd(first.year(), first.month(), 1 + int(rng.bounded(quint32(lastDay))));
+}
+
+void writeMasters(data::Connection &cn)
+{
+    cn.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, clientcode, partytype, partyname, supptype) VALUES "
+                              "(10, 3, 'Supplier', 'Mehta Steels', 'Manufacturer'), "
+                              "(11, 3, 'Supplier', 'Shah Traders', 'I or IInd Dealer'), "
+                              "(12, 3, 'Supplier', 'Kiran Works', ''), (20, 3, 'Customer', 'Rao Motors', '')"));
+    cn.execute(QStringLiteral("INSERT INTO ChptMast (ChptCode, TarrifNo, ChptName) VALUES (1, '7318', 'Flanges')"));
+    cn.execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, clientcode, PartNo, Description, ChptCode, UnitCode) "
+                              "VALUES (103, 3, 'FL-10', 'Flange', 1, 1), (201, 3, 'MS-1', 'Mild Steel', 2, 1)"));
+    cn.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno, QTY) VALUES "
+                              "(103, '2010-04-01', 1, 400), (201, '2010-04-01', 2, 900)"));
+}
+
+void writeYearOpening(data::Connection &cn, QRandomGenerator &rng, rt::Date day)
+{
+    QStringList columns;
+    data::Params params{rt::Variant(day)};
+    for (const char *c : excise::OpeningColumns) {
+        columns << QString::fromLatin1(c);
+        params.push_back(paise(rng, 100000, 900000));
+    }
+    cn.execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, %1) VALUES (?%2)")
+                   .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(13)),
+               params);
+}
+
+void writeDocuments(data::Connection &cn, QRandomGenerator &rng, rt::Date first, int lastDay)
+{
+    data::Transaction t(cn);
+    for (int n = 0; n < 6; ++n) {
+        const int entry = nextEntry(cn);
+        const bool capital = rng.bounded(3) == 0;
+        const int party = Suppliers[rng.bounded(4)];
+        cn.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
+                                    "dealercode, exciseflag, PurchaseType, ExciseType, ExEntryno, cenvat, edamt, hedamt, cvd, ct) "
+                                    "VALUES (?, ?, ?, 'Purchase', 'SupPurchase', 3, ?, 0, 1, ?, ?, ?, ?, ?, ?, ?, 'General')"),
+                     {entry, entry, rt::Variant(dayOf(rng, first, lastDay)), party,
+                      capital ? QStringLiteral("Capital Goods") : QStringLiteral("Cenvat"),
+                      capital ? QString() : QStringLiteral("CenCr"), entry, paise(rng, 1000, 500000), paise(rng, 0, 10000),
+                      paise(rng, 0, 5000), capital ? 0.0 : paise(rng, 0, 3000)});
+        cn.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Amount) VALUES (?, ?, ?, ?, ?)"),
+                     {entry, entry, Material, 1 + int(rng.bounded(40)), paise(rng, 10000, 900000)});
+    }
+    for (int n = 0; n < 4; ++n) {
+        const int entry = nextEntry(cn);
+        const bool rejection = rng.bounded(4) == 0;
+        const double qty = 1 + int(rng.bounded(30)), amount = paise(rng, 10000, 300000);
+        cn.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode, partycode, "
+                                    "chptcode, cenper, eduper, hedper, cenvat, edamt, hedamt, assamt, ct) "
+                                    "VALUES (?, ?, ?, ?, ?, 3, 20, 1, 10, 2, 1, ?, ?, ?, ?, 'General')"),
+                     {entry, entry, rt::Variant(dayOf(rng, first, lastDay)),
+                      rejection ? QStringLiteral("Purchase Rejection") : QStringLiteral("Invoice"),
+                      rejection ? QStringLiteral("Purchaserejection") : QStringLiteral("EI"), paise(rng, 100, 30000), paise(rng, 0, 600),
+                      paise(rng, 0, 300), amount});
+        cn.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, chptcode, Quantity, Amount) "
+                                    "VALUES (?, ?, ?, 1, ?, ?)"),
+                     {entry, entry, rejection ? Material : Finished, qty, amount});
+    }
+    for (int n = 0; n < 3; ++n) {
+        const int entry = int(cn.scalar(QStringLiteral("SELECT COALESCE(MAX(EntryNO), 0) + 1 FROM wipHeader")).toDoubleOr(0));
+        cn.execute(QStringLiteral("INSERT INTO wipHeader (EntryNO, EntryDate, productcode, clientcode, productqty, type, "
+                                    "ChptCode, bno) VALUES (?, ?, 103, 3, ?, 'WIP', 1, ?)"),
+                     {entry, rt::Variant(dayOf(rng, first, lastDay)), 1 + int(rng.bounded(50)), entry});
+    }
+    t.commit();
+}
+
 Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, std::int32_t company, int heading, int item)
 {
     Figures f;
@@ -53,7 +139,11 @@ Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, 
         const excise::RegisterOpening start = excise::rg23Opening(which, from);
         Heads closing = start.duty;
         double cvd = start.cvd;
-        if (excise::buildRg23(which, from, cut)) {
+        const bool built = excise::buildRg23(which, from, cut);
+        // Part I of a period without a bill prints nothing ("No Records To Show"): no closing.
+        if (!built && which == excise::Rg23::PartI)
+            continue;
+        if (built) {
             data::Recordset rs(cn, QStringLiteral("SELECT BalanceAmount, Balanceedcess, Balancehedcess, Balancecvd FROM "
                                                   "temp.tmpCenregOpening ORDER BY srno DESC LIMIT 1"));
             closing = {rs.value(0).toDoubleOr(0), rs.value(1).toDoubleOr(0), rs.value(2).toDoubleOr(0)};
