@@ -124,37 +124,20 @@ void buildCenvatMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyC
     const RegisterOpening inputs = rg23Opening(Rg23::Inputs, from);
     const RegisterOpening capital = rg23Opening(Rg23::CapitalGoods, from);
     cn.execute(QStringLiteral("DELETE FROM temp.tmpplaregister"));
-    const rt::Variant first(from), after(nextDay(to));
+    const rt::Variant first(from);
     // The documents RG23 Part II counts in its openings, so each side closes where the next
-    // period opens: bills of any supplier, a capital-goods bill earning half of each duty in
-    // whole rupees, and the combined debits' rows of each account.
-    const QString inputBills = QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'");
-    const QString capitalBills = QStringLiteral("h.PurchaseType = 'Capital Goods'");
-    const auto of = [](const QString &kind, int flag, const char *column, bool half) {
-        const QString amount = QStringLiteral("COALESCE(h.%1, 0)").arg(QLatin1String(column));
-        return QStringLiteral("COALESCE(SUM(CASE WHEN %1 AND h.exciseflag = %2 THEN %3 END), 0)")
-            .arg(kind)
-            .arg(flag)
-            .arg(half ? QStringLiteral("round(%1 / 2.0)").arg(amount) : amount);
-    };
-    QStringList sums;
-    for (const char *column : {"cenvat", "edamt", "hedamt"})
-        sums << of(capitalBills, 1, column, true);
-    for (const char *column : {"cenvat", "edamt", "hedamt", "cvd"})
-        sums << of(inputBills, 1, column, false);
-    for (const char *column : {"cenvat", "edamt", "hedamt"})
-        sums << of(capitalBills, 2, column, false);
-    for (const char *column : {"cenvat", "edamt", "hedamt", "cvd"})
-        sums << of(inputBills, 2, column, false);
+    // period opens.
+    const Rg23Movements k = rg23Movements(Rg23::CapitalGoods, from, to), i = rg23Movements(Rg23::Inputs, from, to);
     cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, entrydate, entrydate1, clientcode, opplacenvat, opplacess, "
                               "opplahcess, opplacenvat1, opplacess1, opplahcess1, BalanceAmount1, PLACredit, EdcessCredit, "
                               "HedcessCredit, PLACredit1, EdcessCredit1, HedcessCredit1, EdcessBalanceAmount1, pladebit, EdcessDebit, "
                               "HedcessDebit, pladebit1, EdcessDebit1, HedcessDebit1, HedcseeBalanceAmount1, CMPNAME, Address) "
-                              "SELECT 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %3, %1, %2 FROM InvHead h "
-                              "WHERE h.exciseflag IN (1, 2) AND h.chlndt >= ? AND h.chlndt < ?")
-                   .arg(CompanyName, CompanyAddress, sums.join(QStringLiteral(", "))),
+                              "SELECT 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2")
+                   .arg(CompanyName, CompanyAddress),
                {first, rt::Variant(to), companyCode, capital.duty.basic, capital.duty.cess, capital.duty.highCess, inputs.duty.basic,
-                inputs.duty.cess, inputs.duty.highCess, inputs.cvd, first, after});
+                inputs.duty.cess, inputs.duty.highCess, inputs.cvd, k.credit.basic, k.credit.cess, k.credit.highCess,
+                i.credit.basic, i.credit.cess, i.credit.highCess, i.cvdCredit, k.debit.basic, k.debit.cess, k.debit.highCess,
+                i.debit.basic, i.debit.cess, i.debit.highCess, i.cvdDebit});
 }
 
 int buildCapitalGoodsRegister(rt::Date from, rt::Date to, std::int32_t companyCode)

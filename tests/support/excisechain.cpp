@@ -158,6 +158,19 @@ Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, 
             o["RG23 inputs CVD"] = paiseOf(opening.cvd);
         }
     }
+    // The monthly abstracts of credit.
+    for (auto [which, name] : {std::pair{excise::Rg23::Inputs, std::string("Abstract inputs")},
+                               std::pair{excise::Rg23::CapitalGoods, std::string("Abstract capital")}}) {
+        excise::buildAbstract(which, from, cut, company);
+        heads(c, name,
+              threeOf(cn, "SELECT opplacenvat1 + PLACredit1 - pladebit1 FROM temp.tmpplaregister",
+                      "SELECT opplacess1 + EdcessCredit1 - EdcessDebit1 FROM temp.tmpplaregister",
+                      "SELECT opplahcess1 + HedcessCredit1 - HedcessDebit1 FROM temp.tmpplaregister"));
+        excise::buildAbstract(which, after, to, company);
+        heads(o, name,
+              threeOf(cn, "SELECT opplacenvat1 FROM temp.tmpplaregister", "SELECT opplacess1 FROM temp.tmpplaregister",
+                      "SELECT opplahcess1 FROM temp.tmpplaregister"));
+    }
     // The Cenvat register.
     heads(c, "Cenvat register", excise::buildCenvatRegister(from, cut).value_or(excise::cenvatRegisterOpening(from)));
     heads(o, "Cenvat register", excise::cenvatRegisterOpening(after));
