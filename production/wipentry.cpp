@@ -72,25 +72,36 @@ double quantityOf(double v)
 }
 
 // The lowest stock of each material from `date` on: its stock on hand at the date and after each
-// later issue, so a batch dated back cannot leave a later day below nothing.
+// later issue of it, so a batch dated back cannot leave a later day below nothing. One statement
+// per issuing kind finds the days, for every material at once.
 std::map<std::int32_t, double> lowestStockFrom(data::Connection &cn, const std::vector<std::int32_t> &materials,
                                                const rt::Date &date)
 {
     std::map<std::int32_t, double> lowest = stock::onHandOf(cn, materials, date);
-    const rt::Variant after(rt::Date(date.datePart().serial() + 1)), end(rt::Date::fromYmd(9999, 12, 31));
-    std::set<double> days;
+    const std::set<std::int32_t> distinct(materials.begin(), materials.end());
+    if (distinct.empty())
+        return lowest;
+    QStringList marks;
+    data::Params params{rt::Variant(rt::Date(date.datePart().serial() + 1))};
+    for (std::int32_t m : distinct) {
+        marks << QStringLiteral("?");
+        params.push_back(m);
+    }
+    std::map<std::int32_t, std::set<double>> days;
     for (const stock::MovementKind &kind : stock::movementKinds()) {
         if (kind.side != stock::Side::Issue)
             continue;
-        const QString sql = stock::kindRowsStatement(kind);
-        for (std::int32_t m : std::set<std::int32_t>(materials.begin(), materials.end()))
-            for (data::Recordset rs(cn, sql, {m, after, end}); !rs.EOF(); rs.MoveNext())
-                if (!rs.value(0).isNull())
-                    days.insert(rs.value(0).toDate().datePart().serial());
+        const stock::ItemPass pass = stock::linesFirst(kind);
+        data::Recordset rs(cn, QStringLiteral("select distinct %1, %2 from %3 where %2 >= ?1 and %1 in (%4) and (%5)")
+                                   .arg(QLatin1String(kind.item), pass.date, pass.from, marks.join(QLatin1Char(',')), pass.filter),
+                           params);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (!rs.value(1).isNull())
+                days[std::int32_t(num(rs.value(0)))].insert(rs.value(1).toDate().datePart().serial());
     }
-    for (double day : days)
-        for (const auto &[m, onHand] : stock::onHandOf(cn, materials, rt::Date(day)))
-            lowest[m] = std::min(lowest[m], onHand);
+    for (const auto &[m, dates] : days)
+        for (double day : dates)
+            lowest[m] = std::min(lowest[m], stock::onHandOf(cn, {m}, rt::Date(day)).at(m));
     return lowest;
 }
 
