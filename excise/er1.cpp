@@ -465,12 +465,15 @@ void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::
 
 PlaMonth plaMonth(data::Connection &cn, const ReturnMonth &m)
 {
-    // Payment terms compare exactly, letter case and blanks included. The first debit challan's
-    // sums and the first deposit's challan come beside the month's sums, each Null without one.
+    // Payment terms compare exactly, letter case and blanks included. A debit that is not an
+    // "Other Interest Payments" one counts with the "Not Applicable" debits, whatever its term, so
+    // the row's PLA closes at the next month's opening. The first debit challan's sums and the
+    // first deposit's challan come beside the month's sums, each Null without one.
     const QString month = QStringLiteral("entrydate >= ?1 AND entrydate < ?2");
     QStringList sums;
     for (const QString &when : {QStringLiteral("trantype = 1"),
-                                QStringLiteral("trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY"),
+                                QStringLiteral("trantype = 0 AND COALESCE(PaymentTerm, '') <> 'Other Interest Payments' "
+                                               "COLLATE BINARY"),
                                 QStringLiteral("trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY")})
         for (const char *amount : {"cenvatcr", "edcesscr", "hedcess"})
             sums << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS s%3").arg(when, QLatin1String(amount)).arg(sums.size());

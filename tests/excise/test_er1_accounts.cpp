@@ -134,16 +134,17 @@ TEST_F(AccountTest, OtherPaymentsByPaymentTerm)
     pla(1, "2008-04-01", 1, 1000, 20, 10);
     pla(2, "2008-04-02", 0, 500, 10, 5, "Not Applicable");
     pla(3, "2008-04-03", 0, 50, 1, 0.5, "Other Interest Payments");
-    // Terms that count nowhere, and an entry of the next month.
+    // Other terms count with the "Not Applicable" debits, so the PLA closes at the next opening;
+    // an entry of the next month does not count.
     pla(4, "2008-04-04", 0, 7, 7, 7, "utilized for other Payment");
     pla(5, "2008-04-05", 0, 7, 7, 7, "");
     pla(6, "2008-04-06", 0, 7, 7, 7, "not applicable");
     pla(7, "2008-04-07", 0, 7, 7, 7, "Other Interest Payments ");
     pla(8, "2008-05-01", 1, 7, 7, 7);
     build(ReturnKind::ER1, 2008, 4);
-    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "500", "10", "5", "50", "1", "0.5"}));
+    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "528", "38", "33", "50", "1", "0.5"}));
     build(ReturnKind::ER6, 2008, 4);
-    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "500", "10", "5", "50", "1", "0.5"}));
+    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "528", "38", "33", "50", "1", "0.5"}));
     // Two deposits.
     pla(9, "2008-04-30", 1, 500, 10, 5);
     build(ReturnKind::ER1, 2008, 4);

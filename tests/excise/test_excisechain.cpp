@@ -170,9 +170,9 @@ TEST_F(ChainTest, EveryClosingIsTheNextPeriodsOpeningAndNoRunChangesTheBooks)
                 qInfo("%s %lld", name.c_str(), closing);
         }
     }
-    // The returns, month by month: the Cenvat and service-tax closings open the next month.
+    // The returns, month by month: the Cenvat, service-tax and PLA closings open the next month.
     const chain::Figures returns = chain::returnMonths(db(), months[0], 3, 3);
-    ASSERT_EQ(returns.closing.size(), 24u);
+    ASSERT_EQ(returns.closing.size(), 36u);
     for (const auto &[name, closing] : returns.closing)
         EXPECT_EQ(closing, returns.opening.at(name)) << name;
     EXPECT_EQ(books(), before);

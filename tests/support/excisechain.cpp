@@ -251,16 +251,35 @@ Figures returnMonths(data::Connection &cn, rt::Date first, int months, std::int3
             const auto returned = excise::returnMonth(excise::returnMonthText(month), month);
             if (!returned)
                 break;
-            excise::buildReturn(cn, kind, *returned, company);
+            const std::int32_t entry = excise::buildReturn(cn, kind, *returned, company);
+            const auto column = [&](const char *table, const QString &expression) {
+                return number(cn, QStringLiteral("SELECT %1 FROM temp.%2 WHERE entryno = %3")
+                                      .arg(expression, QLatin1String(table))
+                                      .arg(entry));
+            };
+            const std::string prefix = std::string(kind == excise::ReturnKind::ER1 ? "ER-1 " : "ER-6 ");
+            // The PLA of the other payments: the opening, the deposits less the debits.
+            const char *const pla[][4] = {{"opcenvat", "cenvatcr", "cenvatdr", "OtherInterest10"},
+                                          {"opedcess", "edcesscr", "edcessdr", "OtherInterest2"},
+                                          {"ophedcess", "hedcess", "hedcessdr", "OtherInterest1"}};
+            for (const auto &head : pla) {
+                if (m + 1 < months)
+                    f.closing[prefix + std::to_string(m) + " PLA " + head[0]] = paiseOf(
+                        column("tmperdetl7", QStringLiteral("%1 + %2 - %3 - %4").arg(QLatin1String(head[0]), QLatin1String(head[1]),
+                                                                                  QLatin1String(head[2]), QLatin1String(head[3]))));
+                if (m > 0)
+                    f.opening[prefix + std::to_string(m - 1) + " PLA " + head[0]] =
+                        paiseOf(column("tmperdetl7", QLatin1String(head[0])));
+            }
             for (int i = 0; i < 6; ++i) {
                 const std::string name = std::string(kind == excise::ReturnKind::ER1 ? "ER-1 " : "ER-6 ") + std::to_string(m) + " " +
                                          closing[i];
                 if (m + 1 < months)
-                    f.closing[name] = paiseOf(number(cn, QStringLiteral("SELECT %1 FROM temp.tmperdetl4").arg(QLatin1String(closing[i]))));
+                    f.closing[name] = paiseOf(column("tmperdetl4", QLatin1String(closing[i])));
                 if (m > 0) {
                     const std::string before = std::string(kind == excise::ReturnKind::ER1 ? "ER-1 " : "ER-6 ") +
                                                std::to_string(m - 1) + " " + closing[i];
-                    f.opening[before] = paiseOf(number(cn, QStringLiteral("SELECT %1 FROM temp.tmperdetl4").arg(QLatin1String(opening[i]))));
+                    f.opening[before] = paiseOf(column("tmperdetl4", QLatin1String(opening[i])));
                 }
             }
             month = excise::firstOfNextMonth(month);

@@ -38,7 +38,7 @@ struct Figures {
 // account is run for `heading` and for `item`.
 Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, std::int32_t company, int heading, int item);
 
-// The ER-1 and ER-6 of `months` months from `first`: each month's Cenvat and service-tax
+// The ER-1 and ER-6 of `months` months from `first`: each month's Cenvat, service-tax and PLA
 // closings under "<return> <month> ..." beside the next month's openings under the same name.
 Figures returnMonths(data::Connection &cn, rt::Date first, int months, std::int32_t company);
 
