@@ -63,6 +63,7 @@ constexpr Reference kReferences[] = {
     {"CRMHEAD", "PRODUCTCODE", Item, Refuse},
     {"ScheduleDTL", "PRODUCTCODE", Item, Refuse},
     {"OPDSAPRODUCT", "Productcode", Item, DeleteWith},
+    {"DSAItemCarry", "Productcode", Item, DeleteWith},
     // Party-wise opening stock of the item: left behind, it would be the opening stock of the
     // next item, which takes the deleted highest code.
     {"opparty", "Productcode", Item, DeleteWith},

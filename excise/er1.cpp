@@ -299,9 +299,14 @@ void clearancesAndDuty(data::Connection &cn, ReturnKind kind, const ReturnMonth 
     std::map<std::int64_t, double> openings, production;
     if (er1) {
         {
-            data::Recordset rs(cn, QStringLiteral("SELECT p.chptcode, SUM(o.QTY) FROM OPDSAPRODUCT o JOIN ProductMaster p "
-                                                  "ON p.ProductCode = o.Productcode WHERE o.ENTRYdt >= ?1 AND o.ENTRYdt < ?2 "
-                                                  "GROUP BY p.chptcode"),
+            // An item's opening of the day: the daily stock account's carried closing, else its
+            // opening stock, as that account opens.
+            data::Recordset rs(cn, QStringLiteral("SELECT p.chptcode, SUM(o.q) FROM (SELECT Productcode AS item, QTY AS q "
+                                                  "FROM DSAItemCarry WHERE ENTRYdt >= ?1 AND ENTRYdt < ?2 UNION ALL "
+                                                  "SELECT s.Productcode, s.QTY FROM OPDSAPRODUCT s WHERE s.ENTRYdt >= ?1 "
+                                                  "AND s.ENTRYdt < ?2 AND NOT EXISTS (SELECT 1 FROM DSAItemCarry c WHERE "
+                                                  "c.Productcode = s.Productcode AND c.ENTRYdt >= ?1 AND c.ENTRYdt < ?2)) o "
+                                                  "JOIN ProductMaster p ON p.ProductCode = o.item GROUP BY p.chptcode"),
                                {rt::Variant(m.first), rt::Variant(dayAfter(m.first))});
             for (; !rs.EOF(); rs.MoveNext())
                 if (!rs.value(0).isNull())
@@ -460,12 +465,15 @@ void dutyPaid(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::
 
 PlaMonth plaMonth(data::Connection &cn, const ReturnMonth &m)
 {
-    // Payment terms compare exactly, letter case and blanks included. The first debit challan's
-    // sums and the first deposit's challan come beside the month's sums, each Null without one.
+    // Payment terms compare exactly, letter case and blanks included. A debit that is not an
+    // "Other Interest Payments" one counts with the "Not Applicable" debits, whatever its term, so
+    // the row's PLA closes at the next month's opening. The first debit challan's sums and the
+    // first deposit's challan come beside the month's sums, each Null without one.
     const QString month = QStringLiteral("entrydate >= ?1 AND entrydate < ?2");
     QStringList sums;
     for (const QString &when : {QStringLiteral("trantype = 1"),
-                                QStringLiteral("trantype = 0 AND PaymentTerm = 'Not Applicable' COLLATE BINARY"),
+                                QStringLiteral("trantype = 0 AND COALESCE(PaymentTerm, '') <> 'Other Interest Payments' "
+                                               "COLLATE BINARY"),
                                 QStringLiteral("trantype = 0 AND PaymentTerm = 'Other Interest Payments' COLLATE BINARY")})
         for (const char *amount : {"cenvatcr", "edcesscr", "hedcess"})
             sums << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS s%3").arg(when, QLatin1String(amount)).arg(sums.size());
@@ -541,13 +549,16 @@ CreditSums creditSums(data::Connection &cn, const ReturnMonth &m)
 {
     // The month's sums over the document heads, one pass: the credits of supplier bills by the
     // party's supplier type, the combined debit's rows, the rejections and the other payments.
+    // Every input bill counts, as the registers and the carried balances count it: a dealer's
+    // as a dealer's, any other supplier's as a manufacturer's. A capital-goods bill of any
+    // supplier earns half of each duty in whole rupees, bill by bill.
     const QString bill = QStringLiteral("h.exciseflag = 1 AND h.purchasetype = ");
     const QString manufacturer = QStringLiteral("p.supptype = 'Manufacturer'");
     const QString dealer = QStringLiteral("p.supptype = 'I or IInd Dealer'");
     const QStringList conditions = {
-        manufacturer + QStringLiteral(" AND ") + bill + QStringLiteral("'Cenvat'"),
+        QStringLiteral("COALESCE(p.supptype, '') <> 'I or IInd Dealer' AND ") + bill + QStringLiteral("'Cenvat'"),
         dealer + QStringLiteral(" AND ") + bill + QStringLiteral("'Cenvat'"),
-        QStringLiteral("p.partycode IS NOT NULL AND ") + bill + QStringLiteral("'Capital Goods'"),
+        bill + QStringLiteral("'Capital Goods'"),
         QStringLiteral("h.exciseflag = 2 AND h.excisetype = 'CenCr'"),
         QStringLiteral("h.exciseflag = 2 AND h.purchasetype = 'Capital Goods'"),
         QStringLiteral("h.invtype = 'Purchaserejection'"),
@@ -555,9 +566,12 @@ CreditSums creditSums(data::Connection &cn, const ReturnMonth &m)
     };
     enum { Manufacturer = CreditSums::Manufacturer, Dealer = CreditSums::Dealer, CenvatDebit = CreditSums::CenvatDebit };
     QStringList columns;
-    for (const QString &c : conditions)
+    for (int i = 0; i < int(conditions.size()); ++i)
         for (const char *amount : {"cenvat", "edamt", "hedamt"})
-            columns << QStringLiteral("SUM(CASE WHEN %1 THEN h.%2 END)").arg(c, QLatin1String(amount));
+            columns << (i == CreditSums::Capital
+                            ? QStringLiteral("SUM(CASE WHEN %1 THEN round(COALESCE(h.%2, 0) / 2.0) END)")
+                            : QStringLiteral("SUM(CASE WHEN %1 THEN h.%2 END)"))
+                           .arg(conditions[i], QLatin1String(amount));
     columns << QStringLiteral("SUM(CASE WHEN %1 THEN h.cvd END)").arg(conditions[Manufacturer])
             << QStringLiteral("SUM(CASE WHEN %1 THEN h.cvd END)").arg(conditions[Dealer])
             << QStringLiteral("SUM(CASE WHEN %1 AND %2 THEN h.cvd END)").arg(manufacturer, bill + QStringLiteral("'Capital Goods'"))
@@ -585,10 +599,8 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
     enum { Manufacturer, Dealer, Capital, CenvatDebit, CapitalDebit, Rejections, OtherPayments };
     const Heads(&sum)[7] = credit.sum;
     const double(&cvd)[4] = credit.cvd;
-    // Half the capital goods' duty in the month of the bill, in whole rupees; the ER-6 rounds
-    // the duty before halving it.
-    const auto half = [&](double amount) { return kind == ReturnKind::ER1 ? wholeRupees(amount / 2) : wholeRupees(amount) / 2; };
-    const Heads capital{half(sum[Capital].basic), half(sum[Capital].cess), half(sum[Capital].highCess)};
+    // Half of each capital-goods bill's duty in whole rupees, in both returns.
+    const Heads capital = sum[Capital];
 
     Heads service, serviceDebit;
     {
@@ -608,9 +620,13 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
 
     const Heads &manf = sum[Manufacturer], &stage = sum[Dealer], &debit = sum[CenvatDebit], &rej = sum[Rejections],
                 &other = sum[OtherPayments], &capDebit = sum[CapitalDebit];
-    const Heads total{o.cenvat.basic + manf.basic + capital.basic + stage.basic,
-                      o.cenvat.cess + manf.cess + capital.cess + stage.cess,
-                      o.cenvat.highCess + manf.highCess + capital.highCess + stage.highCess};
+    // One Cenvat credit account of inputs and capital goods: it opens at both balances, so its
+    // closing is the next month's opening whatever credit the capital goods earned.
+    const Heads opening{o.cenvat.basic + o.capital.basic, o.cenvat.cess + o.capital.cess,
+                        o.cenvat.highCess + o.capital.highCess};
+    const Heads total{opening.basic + manf.basic + capital.basic + stage.basic,
+                      opening.cess + manf.cess + capital.cess + stage.cess,
+                      opening.highCess + manf.highCess + capital.highCess + stage.highCess};
     const Heads serviceTotal{o.service.basic + service.basic, o.service.cess + service.cess,
                              o.service.highCess + service.highCess};
     const rt::Variant lists = kind == ReturnKind::ER1 ? rt::Variant(rejectionLists(cn, m)) : rt::Variant::null();
@@ -618,9 +634,9 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
     const std::vector<std::pair<const char *, rt::Variant>> values = {
         {"entryno", entry},
         {"period", m.text},
-        {"opbalcenvat", o.cenvat.basic},
-        {"opbaledcess", o.cenvat.cess},
-        {"opbalhedcess", o.cenvat.highCess},
+        {"opbalcenvat", opening.basic},
+        {"opbaledcess", opening.cess},
+        {"opbalhedcess", opening.highCess},
         {"OPCVD", o.cvd},
         {"opbalsertax", o.service.basic},
         {"opbalseredcess", o.service.cess},
@@ -637,10 +653,9 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
         {"cravailinsertaxt_stage", 0.0},
         {"cravailinseredcess_stage", 0.0},
         {"cravailinserhedcess_stage", 0.0},
-        // The capital goods' openings show beside the month's credit, in no total.
-        {"cravailcapcenvat", capital.basic + o.capital.basic},
-        {"cravailcapedcess", capital.cess + o.capital.cess},
-        {"cravailcaphedcess", capital.highCess + o.capital.highCess},
+        {"cravailcapcenvat", capital.basic},
+        {"cravailcapedcess", capital.cess},
+        {"cravailcaphedcess", capital.highCess},
         {"cravailcapsertax", 0.0},
         {"cravailcapseredcess", 0.0},
         {"cravailcapserhedcess", 0.0},

@@ -46,7 +46,7 @@ PlaMonth plaMonth(data::Connection &cn, const ReturnMonth &m);
 struct CreditSums {
     enum { Manufacturer, Dealer, Capital, CenvatDebit, CapitalDebit, Rejections, OtherPayments };
     Heads sum[7];
-    double cvd[4] = {}; // manufacturers', dealers', manufacturers' capital goods, debited
+    double cvd[4] = {}; // other suppliers' and manufacturers', dealers', manufacturers' capital goods, debited
 };
 CreditSums creditSums(data::Connection &cn, const ReturnMonth &m);
 

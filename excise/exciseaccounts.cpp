@@ -164,8 +164,6 @@ double wholeRupees(double amount) { return std::nearbyint(amount); }
 
 namespace {
 
-Heads rounded(const Heads &h) { return {wholeRupees(h.basic), wholeRupees(h.cess), wholeRupees(h.highCess)}; }
-Heads halved(const Heads &h) { return {h.basic / 2, h.cess / 2, h.highCess / 2}; }
 
 QString within(const char *column, const Period &period)
 {
@@ -204,9 +202,15 @@ rt::Date firstOfNextMonth(rt::Date date)
 
 Movements movements(data::Connection &cn, const Period &period)
 {
-    const QString supplier = QStringLiteral("p.supptype IN ('Manufacturer', 'I or IInd Dealer')");
+    // The registers' documents: input bills (purchase type "Cenvat") and capital-goods bills of
+    // any supplier, each capital bill earning half of each duty in whole rupees, an exact half
+    // to the even rupee (the statements' round), as the capital goods' register lists it.
     const QString inputs = QStringLiteral("h.exciseflag = 1 AND h.purchasetype = 'Cenvat'");
     const QString capital = QStringLiteral("h.exciseflag = 1 AND h.purchasetype = 'Capital Goods'");
+    const QString halves = QStringLiteral("SUM(CASE WHEN %1 THEN round(COALESCE(h.cenvat, 0) / 2.0) END), "
+                                          "SUM(CASE WHEN %1 THEN round(COALESCE(h.edamt, 0) / 2.0) END), "
+                                          "SUM(CASE WHEN %1 THEN round(COALESCE(h.hedamt, 0) / 2.0) END)")
+                               .arg(capital);
     Movements m;
     {
         data::Recordset rs(cn,
@@ -215,11 +219,8 @@ Movements movements(data::Connection &cn, const Period &period)
                                QStringLiteral(", SUM(CASE WHEN h.exciseflag = 2 THEN h.cvd END), ") +
                                heads(QStringLiteral("h.exciseflag = 2 AND h.purchasetype = 'Cenvat'")) + QStringLiteral(", ") +
                                heads(QStringLiteral("h.exciseflag = 2 AND h.purchasetype = 'Capital Goods'")) +
-                               QStringLiteral(", ") + heads(inputs + QStringLiteral(" AND ") + supplier) +
-                               QStringLiteral(", SUM(CASE WHEN ") + inputs +
-                               QStringLiteral(" AND p.partycode IS NOT NULL THEN h.cvd END), ") +
-                               heads(capital + QStringLiteral(" AND ") + supplier) +
-                               QStringLiteral(" FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode = h.partycode WHERE ") +
+                               QStringLiteral(", ") + heads(inputs) + QStringLiteral(", SUM(CASE WHEN ") + inputs +
+                               QStringLiteral(" THEN h.cvd END), ") + halves + QStringLiteral(" FROM InvHead h WHERE ") +
                                within("h.chlndt", period),
                            withinParams(period));
         if (!rs.EOF()) {
@@ -237,19 +238,21 @@ Movements movements(data::Connection &cn, const Period &period)
                            QStringLiteral("SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr WHERE ") +
                                within("EntryDate", period),
                            withinParams(period));
+    // The PLA's movements are its PLACr rows: deposits (trantype 1) add, debits (trantype 0)
+    // take off, other kinds count nowhere, as the opening rule counts them.
     m.plaDeposits = sums(cn,
-                         QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype <> 0 AND ") +
+                         QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype = 1 AND ") +
                              within("entrydate", period),
                          withinParams(period));
-    data::Recordset rs(cn,
-                       QStringLiteral("SELECT SUM(pladebit), SUM(placessdebit), SUM(plahcessdebit), SUM(ServiceDebit), "
-                                      "SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT WHERE ") +
-                           within("chlndt", period),
-                       withinParams(period));
-    if (!rs.EOF()) {
-        m.plaDebited = headsAt(rs, 0);
-        m.serviceDebited = headsAt(rs, 3);
-    }
+    m.plaDebited = sums(cn,
+                        QStringLiteral("SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype = 0 AND ") +
+                            within("entrydate", period),
+                        withinParams(period));
+    m.serviceDebited = sums(cn,
+                            QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT "
+                                           "WHERE ") +
+                                within("chlndt", period),
+                            withinParams(period));
     return m;
 }
 
@@ -271,11 +274,13 @@ std::array<double, 13> openingOf(const Accounts &a)
 Accounts carried(const Accounts &o, const Movements &m)
 {
     Accounts a;
-    a.cenvat = rounded(o.cenvat + m.inputCredit) - m.cenvatDebited;
-    a.cvd = o.cvd + m.inputCvd - m.debitedCvd;
-    a.capital = o.capital + rounded(halved(m.capitalCredit)) - m.capitalDebited;
-    a.service = o.service + m.serviceCredit - m.serviceDebited;
-    a.pla = o.pla + m.plaDeposits - m.plaDebited;
+    // Each balance in paise: the documents hold paise, so their sum is one exactly.
+    const auto paise = [](const Heads &h) { return Heads{rt::Round(h.basic, 2), rt::Round(h.cess, 2), rt::Round(h.highCess, 2)}; };
+    a.cenvat = paise(o.cenvat + m.inputCredit - m.cenvatDebited);
+    a.cvd = rt::Round(o.cvd + m.inputCvd - m.debitedCvd, 2);
+    a.capital = paise(o.capital + m.capitalCredit - m.capitalDebited);
+    a.service = paise(o.service + m.serviceCredit - m.serviceDebited);
+    a.pla = paise(o.pla + m.plaDeposits - m.plaDebited);
     return a;
 }
 

@@ -85,20 +85,21 @@ double wholeRupees(double amount);
 
 // ---- The duty accounts as the combined debit keeps them ----------------------------------------
 
-// What the documents of a period moved, each source read once.
+// What the documents of a period moved, each source read once: the documents the registers
+// list, so a balance carried through them is every register's opening.
 struct Movements {
     Heads charged;          // excise invoices, purchase rejections, supplementary invoices
     Heads debited;          // every combined-debit row (exciseflag 2)
     double debitedCvd = 0;
     Heads cenvatDebited;    // the combined debits' Cenvat rows
     Heads capitalDebited;   // their capital-goods rows
-    Heads inputCredit;      // input bills of manufacturers and dealers
-    double inputCvd = 0;    // input bills of any supplier in the party master
-    Heads capitalCredit;    // capital-goods bills of manufacturers and dealers, whole duty
+    Heads inputCredit;      // input bills of any supplier
+    double inputCvd = 0;    // input bills of any supplier
+    Heads capitalCredit;    // capital-goods bills of any supplier: half of each bill's duty, whole rupees
     Heads serviceCredit;    // ServiceTaxCr
     Heads serviceDebited;   // CADEBIT
-    Heads plaDeposits;      // PLACr, trantype not 0
-    Heads plaDebited;       // CADEBIT
+    Heads plaDeposits;      // PLACr, trantype 1
+    Heads plaDebited;       // PLACr, trantype 0
 };
 Movements movements(data::Connection &cn, const Period &period);
 
@@ -113,8 +114,7 @@ struct Accounts {
 };
 Accounts accountsOf(const std::array<double, 13> &opening);   // OpeningColumns order
 std::array<double, 13> openingOf(const Accounts &accounts);
-// The balances after the movements: inputs rounded to whole rupees with their credit before the
-// debits come off, capital goods credited half the duty in whole rupees.
+// The balances after the movements, to the paisa as the documents hold them.
 Accounts carried(const Accounts &opening, const Movements &moved);
 // The balances at the start of `day` by the opening rule, carried through the movements to the
 // day before.

@@ -83,15 +83,17 @@ void buildPlaDepositsAndDebits(rt::Date from, rt::Date to, std::int32_t companyC
     cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, particulars, PLACredit, EdcessCredit, HedcessCredit, clientcode) "
                               "VALUES (0, 'OPENING BALANCE', ?, ?, ?, ?)"),
                {start.basic, start.cess, start.highCess, companyCode});
-    // An entry without basic duty is not listed, whatever its cesses. Deposits then debits, in
-    // one statement.
+    // Every deposit and debit that moves a head is listed, a cess-only one too: the register
+    // sums what it lists, and the next period's opening counts the same entries. Deposits then
+    // debits, in one statement.
     const auto of = [](int kind, const char *column) {
         return QStringLiteral("CASE WHEN trantype = %1 THEN COALESCE(%2, 0) END").arg(kind).arg(QLatin1String(column));
     };
     cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, particulars, entrydate, PLACredit, EdcessCredit, HedcessCredit, "
                               "pladebit, EdcessDebit, HedcessDebit, clientcode) "
                               "SELECT PLANO, particulars, entrydate, %1, %2, %3, %4, %5, %6, ? FROM PLACr "
-                              "WHERE trantype IN (1, 0) AND entrydate >= ? AND entrydate < ? AND cenvatcr <> 0 "
+                              "WHERE trantype IN (1, 0) AND entrydate >= ? AND entrydate < ? "
+                              "AND (COALESCE(cenvatcr, 0) <> 0 OR COALESCE(edcesscr, 0) <> 0 OR COALESCE(hedcess, 0) <> 0) "
                               "ORDER BY trantype DESC, entrydate, PLANO, rowid")
                    .arg(of(1, "cenvatcr"), of(1, "edcesscr"), of(1, "hedcess"), of(0, "cenvatcr"), of(0, "edcesscr"), of(0, "hedcess")),
                {companyCode, rt::Variant(from), rt::Variant(nextDay(to))});
@@ -110,8 +112,8 @@ void buildPlaMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyCode
                               "COALESCE(k.c, 0), COALESCE(k.h, 0), %1, %2, ? "
                               "FROM (SELECT SUM(cenvatcr) AS b, SUM(edcesscr) AS c, SUM(hedcess) AS h FROM PLACr "
                               "WHERE trantype = 1 AND entrydate >= ? AND entrydate < ?) d, "
-                              "(SELECT SUM(pladebit) AS b, SUM(placessdebit) AS c, SUM(plahcessdebit) AS h FROM CADEBIT "
-                              "WHERE chlndt >= ? AND chlndt < ?) k")
+                              "(SELECT SUM(cenvatcr) AS b, SUM(edcesscr) AS c, SUM(hedcess) AS h FROM PLACr "
+                              "WHERE trantype = 0 AND entrydate >= ? AND entrydate < ?) k")
                    .arg(CompanyName, CompanyAddress),
                {first, rt::Variant(to), start.basic, start.cess, start.highCess, companyCode, first, after, first, after});
 }
@@ -122,26 +124,20 @@ void buildCenvatMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyC
     const RegisterOpening inputs = rg23Opening(Rg23::Inputs, from);
     const RegisterOpening capital = rg23Opening(Rg23::CapitalGoods, from);
     cn.execute(QStringLiteral("DELETE FROM temp.tmpplaregister"));
-    const rt::Variant first(from), after(nextDay(to));
-    // The bills of suppliers in the party master; capital goods earn half their duty.
-    const QString bills = QStringLiteral(
-        "(SELECT SUM(h.cenvat) AS b, SUM(h.edamt) AS c, SUM(h.hedamt) AS h, SUM(h.cvd) AS v FROM InvHead h "
-        "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.PurchaseType = '%1' AND h.exciseflag = 1 "
-        "AND h.chlndt >= ? AND h.chlndt < ?)");
+    const rt::Variant first(from);
+    // The documents RG23 Part II counts in its openings, so each side closes where the next
+    // period opens.
+    const Rg23Movements k = rg23Movements(Rg23::CapitalGoods, from, to), i = rg23Movements(Rg23::Inputs, from, to);
     cn.execute(QStringLiteral("INSERT INTO temp.tmpplaregister (srno, entrydate, entrydate1, clientcode, opplacenvat, opplacess, "
                               "opplahcess, opplacenvat1, opplacess1, opplahcess1, BalanceAmount1, PLACredit, EdcessCredit, "
                               "HedcessCredit, PLACredit1, EdcessCredit1, HedcessCredit1, EdcessBalanceAmount1, pladebit, EdcessDebit, "
                               "HedcessDebit, pladebit1, EdcessDebit1, HedcessDebit1, HedcseeBalanceAmount1, CMPNAME, Address) "
-                              "SELECT 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, COALESCE(k.b, 0) / 2.0, COALESCE(k.c, 0) / 2.0, "
-                              "COALESCE(k.h, 0) / 2.0, COALESCE(i.b, 0), COALESCE(i.c, 0), COALESCE(i.h, 0), COALESCE(i.v, 0), "
-                              "COALESCE(d.kb, 0), COALESCE(d.kc, 0), COALESCE(d.kh, 0), COALESCE(d.b, 0), COALESCE(d.c, 0), "
-                              "COALESCE(d.h, 0), COALESCE(d.v, 0), %1, %2 FROM %3 k, %4 i, "
-                              "(SELECT SUM(CenVatDebit) AS b, SUM(CessDebit) AS c, SUM(CenvatHighCessDebit) AS h, SUM(CapDebit) AS kb, "
-                              "SUM(CapDebitCess) AS kc, SUM(CalDebitHighCess) AS kh, SUM(cvddr) AS v FROM CADEBIT "
-                              "WHERE chlndt >= ? AND chlndt < ?) d")
-                   .arg(CompanyName, CompanyAddress, bills.arg(QStringLiteral("Capital Goods")), bills.arg(QStringLiteral("Cenvat"))),
+                              "SELECT 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2")
+                   .arg(CompanyName, CompanyAddress),
                {first, rt::Variant(to), companyCode, capital.duty.basic, capital.duty.cess, capital.duty.highCess, inputs.duty.basic,
-                inputs.duty.cess, inputs.duty.highCess, inputs.cvd, first, after, first, after, first, after});
+                inputs.duty.cess, inputs.duty.highCess, inputs.cvd, k.credit.basic, k.credit.cess, k.credit.highCess,
+                i.credit.basic, i.credit.cess, i.credit.highCess, i.cvdCredit, k.debit.basic, k.debit.cess, k.debit.highCess,
+                i.debit.basic, i.debit.cess, i.debit.highCess, i.cvdDebit});
 }
 
 int buildCapitalGoodsRegister(rt::Date from, rt::Date to, std::int32_t companyCode)
@@ -192,30 +188,31 @@ ServiceTaxTotals buildServiceTaxRegister(rt::Date from, rt::Date to, std::int32_
                  columnTextSql(cn, QStringLiteral("COALESCE(txtdebcess, 0)")), columnTextSql(cn, QStringLiteral("COALESCE(txtdebhighcess, 0)"))),
         {noOpening ? 0 : 1, companyCode, rt::Variant(from), rt::Variant(nextDay(to))});
 
-    // Opening and running totals in whole rupees, each credit added as stored.
+    // The opening plus every credit listed, to the paisa: the closing is the next period's
+    // opening, which counts the same credits as stored.
     ServiceTaxTotals t;
-    const double whole[3] = {wholeRupees(start.heads.basic), wholeRupees(start.heads.cess), wholeRupees(start.heads.highCess)};
-    double running[3] = {};
+    double listed[3] = {};
     if (credits > 0) {
         data::Recordset rs(cn, QStringLiteral("SELECT seq, a5, a6, a7 FROM temp.tmpcom WHERE srno IS NOT NULL ORDER BY seq"));
         for (; !rs.EOF(); rs.MoveNext()) {
             for (int i = 0; i < 3; ++i)
-                running[i] = wholeRupees(running[i] + number(rs.value(i + 1)));
+                listed[i] += number(rs.value(i + 1));
             last = static_cast<long long>(rs.value(0).toDouble());
         }
     }
+    const double opening[3] = {start.heads.basic, start.heads.cess, start.heads.highCess};
     data::Recordset debits(cn, QStringLiteral("SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess) FROM CADEBIT "
                                               "WHERE chlndt >= ? AND chlndt < ?"),
                            {rt::Variant(from), rt::Variant(nextDay(to))});
     data::Params totals;
     for (int i = 0; i < 3; ++i) {
-        t.credit[i] = std::llround(whole[i] + running[i]);
+        t.credit[i] = rt::Round(opening[i] + listed[i], 2);
         t.debit[i] = debits.EOF() ? 0 : number(debits.value(i));
     }
     for (int i = 0; i < 3; ++i)
-        t.closing[i] = double(t.credit[i]) - t.debit[i];
+        t.closing[i] = rt::Round(t.credit[i] - t.debit[i], 2);
     for (int i = 0; i < 3; ++i)
-        totals.push_back(QString::number(t.credit[i]));
+        totals.push_back(decimalText(t.credit[i]));
     for (int i = 0; i < 3; ++i)
         totals.push_back(decimalText(t.debit[i]));
     for (int i = 0; i < 3; ++i)

@@ -30,11 +30,12 @@ int buildPlaRegisterByDate(rt::Date from, rt::Date to);
 // The opening row, then the period's deposits, then its debits, each in date and PLA number order.
 void buildPlaDepositsAndDebits(rt::Date from, rt::Date to, std::int32_t companyCode);
 
-// One row: the PLA's opening, the deposits and the combined debits' PLA debits of the period.
+// One row: the PLA's opening, the deposits and the debits (PLACr trantype 0) of the period.
 void buildPlaMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyCode);
 
 // One row: the openings of the capital goods, inputs and CVD accounts, the bills' credit (half
-// of the capital goods duty) and the combined debits of the period.
+// of each capital-goods bill's duty in whole rupees) and the combined debits' rows of the
+// period: the documents RG23 Part II counts, so each closing is the next period's opening.
 void buildCenvatMonthlyExtract(rt::Date from, rt::Date to, std::int32_t companyCode);
 
 // One row a line of the period's capital goods bills, with the credit the line earns: the
@@ -44,7 +45,7 @@ int buildCapitalGoodsRegister(rt::Date from, rt::Date to, std::int32_t companyCo
 // The opening row, one row a service-tax credit of the period, and on the last row the totals
 // in whole rupees, the combined debits' service-tax debits and the closing figures.
 struct ServiceTaxTotals {
-    std::int64_t credit[3] = {};   // opening plus credits, whole rupees
+    double credit[3] = {};   // opening plus the credits listed, to the paisa
     double debit[3] = {};
     double closing[3] = {};
 };

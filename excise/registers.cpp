@@ -171,44 +171,48 @@ bool buildRg23(Rg23 which, rt::Date from, rt::Date to)
     return true;
 }
 
+Rg23Movements rg23Movements(Rg23 which, rt::Date from, rt::Date to)
+{
+    data::Connection &cn = run::CompanyConnection();
+    const bool capital = which == Rg23::CapitalGoods;
+    auto credit = [&](const char *amount) {
+        const QString a = QLatin1String(amount);
+        return capital ? halfInRupees(a) : a;
+    };
+    const QString kind = capital ? QStringLiteral("h.PurchaseType = 'Capital Goods'")
+                                 : QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'");
+    data::Recordset rs(cn,
+                       QStringLiteral("SELECT SUM(CASE WHEN flag = 1 THEN %1 END), SUM(CASE WHEN flag = 1 THEN %2 END), "
+                                      "SUM(CASE WHEN flag = 1 THEN %3 END), SUM(CASE WHEN flag = 1 THEN v END), "
+                                      "SUM(CASE WHEN flag = 2 THEN b END), SUM(CASE WHEN flag = 2 THEN c END), "
+                                      "SUM(CASE WHEN flag = 2 THEN hh END), SUM(CASE WHEN flag = 2 THEN v END) FROM "
+                                      "(SELECT h.exciseflag AS flag, COALESCE(h.cenvat, 0) AS b, COALESCE(h.edamt, 0) AS c, "
+                                      "COALESCE(h.hedamt, 0) AS hh, COALESCE(h.cvd, 0) AS v FROM InvHead h "
+                                      "WHERE %4 AND h.exciseflag IN (1, 2) AND h.chlndt >= ? AND h.chlndt < ?) m")
+                           .arg(credit("b"), credit("c"), credit("hh"), kind),
+                       period(from, nextDay(to)));
+    Rg23Movements m;
+    if (!rs.EOF()) {
+        m.credit = {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
+        m.debit = {number(rs.value(4)), number(rs.value(5)), number(rs.value(6))};
+        if (!capital) {
+            m.cvdCredit = number(rs.value(3));
+            m.cvdDebit = number(rs.value(7));
+        }
+    }
+    return m;
+}
+
 void buildAbstract(Rg23 which, rt::Date from, rt::Date to, std::int32_t companyCode)
 {
     data::Connection &cn = run::CompanyConnection();
     const bool capital = which == Rg23::CapitalGoods;
     const RegisterOpening o = rg23Opening(capital ? Rg23::CapitalGoods : Rg23::Inputs, from);
-    const data::Params inPeriod = period(from, nextDay(to));
 
-    Heads credit;
-    double cvdCredit = 0;
-    {
-        data::Recordset rs(cn,
-                           QStringLiteral("SELECT SUM(h.cenvat), SUM(h.edamt), SUM(h.hedamt), SUM(h.cvd) FROM InvHead h "
-                                          "JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.exciseflag = 1 "
-                                          "AND h.PurchaseType = ? AND h.chlndt >= ? AND h.chlndt < ?"),
-                           {capital ? QStringLiteral("Capital Goods") : QStringLiteral("Cenvat"), inPeriod[0], inPeriod[1]});
-        if (!rs.EOF()) {
-            credit = {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
-            cvdCredit = number(rs.value(3));
-        }
-    }
-    if (capital) {
-        credit = {wholeRupees(credit.basic / 2), wholeRupees(credit.cess / 2), wholeRupees(credit.highCess / 2)};
-        cvdCredit = 0;
-    }
-    Heads debit;
-    double cvdDebit = 0;
-    {
-        data::Recordset rs(cn,
-                           capital ? QStringLiteral("SELECT SUM(CapDebit), SUM(CapDebitCess), SUM(CalDebitHighCess), 0 FROM CADEBIT "
-                                                    "WHERE chlndt >= ? AND chlndt < ?")
-                                   : QStringLiteral("SELECT SUM(CenVatDebit), SUM(CessDebit), SUM(CenvatHighCessDebit), SUM(cvddr) "
-                                                    "FROM CADEBIT WHERE chlndt >= ? AND chlndt < ?"),
-                           inPeriod);
-        if (!rs.EOF()) {
-            debit = {number(rs.value(0)), number(rs.value(1)), number(rs.value(2))};
-            cvdDebit = number(rs.value(3));
-        }
-    }
+    // The documents its opening counts, so the abstract closes where the next period opens.
+    const Rg23Movements moved = rg23Movements(which, from, to);
+    const Heads &credit = moved.credit, &debit = moved.debit;
+    const double cvdCredit = moved.cvdCredit, cvdDebit = moved.cvdDebit;
     rt::Variant company;
     {
         data::Recordset rs(cn, QStringLiteral("SELECT NAME FROM ClientMaster ORDER BY rowid LIMIT 1"));

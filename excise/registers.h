@@ -29,6 +29,15 @@ bool buildRg23(Rg23 which, rt::Date from, rt::Date to);
 // after its last, then the opening's three heads and its CVD.
 QString rg23RowsSql(Rg23 which);
 
+// What RG23 Part II's documents of the account moved over a period (both dates included): the
+// bills' credit (a capital bill half of each duty in whole rupees, no CVD) and the combined
+// debits' rows, as its openings count them.
+struct Rg23Movements {
+    Heads credit, debit;
+    double cvdCredit = 0, cvdDebit = 0;
+};
+Rg23Movements rg23Movements(Rg23 which, rt::Date from, rt::Date to);
+
 // The abstract of the inputs or the capital-goods account for the period: one row of
 // tmpplaregister.
 void buildAbstract(Rg23 which, rt::Date from, rt::Date to, std::int32_t companyCode);

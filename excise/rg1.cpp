@@ -58,40 +58,79 @@ struct Opening {
     double qty = 0;
 };
 
-// The stored opening of the from date's month (the first of that month and year), plus what
-// moved in the month before the from date.
+struct Base {
+    bool found = false;
+    rt::Date date;
+    double qty = 0;
+};
+
+// The latest row of `sql` (key, day) dated on or before the day: the first written of its date.
+Base latestRow(data::Connection &cn, const QString &sql, const data::Params &params)
+{
+    Base b;
+    data::Recordset rs(cn, sql, params);
+    if (!rs.EOF()) {
+        b.found = true;
+        b.date = rs.value(0).toDate();
+        b.qty = number(rs.value(1));
+    }
+    return b;
+}
+
+// The account's base at the from date. A heading's: its latest OPDSA row on or before the day.
+// An item's: its latest carried closing (DSAItemCarry) or opening stock (OPDSAPRODUCT) on or
+// before the day, the carried closing winning a tie, since it is the account's own figure.
+Base baseOf(data::Connection &cn, const DsaRequest &r)
+{
+    const data::Params params = {r.code, rt::Variant(r.from)};
+    if (r.by == DsaKey::Heading)
+        return latestRow(cn,
+                         QStringLiteral("SELECT ENTRYdt, QTY FROM OPDSA WHERE chptno = ? AND ENTRYdt <= ? "
+                                        "ORDER BY ENTRYdt DESC, rowid LIMIT 1"),
+                         params);
+    const Base carried = latestRow(cn,
+                                   QStringLiteral("SELECT ENTRYdt, QTY FROM DSAItemCarry WHERE Productcode = ? AND ENTRYdt <= ? "
+                                                  "ORDER BY ENTRYdt DESC, rowid LIMIT 1"),
+                                   params);
+    const Base stock = latestRow(cn,
+                                 QStringLiteral("SELECT ENTRYdt, QTY FROM OPDSAPRODUCT WHERE Productcode = ? AND ENTRYdt <= ? "
+                                                "ORDER BY ENTRYdt DESC, rowid LIMIT 1"),
+                                 params);
+    if (!stock.found || (carried.found && carried.date.serial() >= stock.date.serial()))
+        return carried;
+    return stock;
+}
+
+// The opening at the from date: the base plus what moved from the base's date up to the day
+// before; without a base, everything that moved before. So a period's closing is always the
+// opening of a period starting the day after.
 Opening openingOf(data::Connection &cn, const DsaRequest &r, const rt::Variant &heading)
 {
-    const rt::Date monthStart = firstOfMonth(r.from);
+    const Base base = baseOf(cn, r);
     Opening o;
-    data::Recordset rs(cn,
-                       r.by == DsaKey::Heading
-                           ? QStringLiteral("SELECT ENTRYdt, QTY FROM OPDSA WHERE chptno = ? AND ENTRYdt >= ? AND ENTRYdt < ? "
-                                            "ORDER BY ENTRYdt, rowid LIMIT 1")
-                           : QStringLiteral("SELECT ENTRYdt, QTY FROM OPDSAPRODUCT WHERE Productcode = ? AND ENTRYdt >= ? "
-                                            "AND ENTRYdt < ? ORDER BY ENTRYdt, rowid LIMIT 1"),
-                       {r.code, rt::Variant(monthStart), rt::Variant(firstOfNextMonth(r.from))});
-    if (!rs.EOF()) {
-        o.row = true;
-        o.date = rs.value(0).toDate();
-        o.qty = number(rs.value(1));
-    }
-    if (r.from.serial() > monthStart.serial()) {
-        data::Recordset before(cn,
-                               QStringLiteral("WITH ") + movesSql(r.by) +
-                                   QStringLiteral(" SELECT COUNT(*), SUM(%1) FROM moves").arg(Delta),
-                               {r.code, rt::Variant(monthStart), rt::Variant(r.from), heading});
+    o.row = base.found;
+    o.qty = base.qty;
+    o.date = base.found ? base.date : r.from;
+    if (!base.found || base.date.serial() < r.from.serial()) {
+        const QString moves = QStringLiteral("WITH ") + movesSql(r.by) +
+                              QStringLiteral(" SELECT COUNT(*), SUM(%1) FROM moves").arg(Delta);
+        // The base's date bounds the movements from below; without a base, none does.
+        data::Recordset before(cn, moves, {r.code, rt::Variant(base.found ? base.date : rt::Date::fromYmd(1900, 1, 1)),
+                                           rt::Variant(r.from), heading});
         if (number(before.value(0)) > 0) {
             o.row = true;
             o.qty += number(before.value(1));
         }
-        o.date = r.from;
+        if (o.row)
+            o.date = r.from;
     }
     return o;
 }
 
 // The closing becomes the opening of the month after the run's month, in that month's row; a row
-// that holds it already is left alone, so a register run again writes nothing to the file.
+// that holds it already is left alone, so a register run again writes nothing to the file. An
+// item's closing goes to the account's own table: the item's opening stock (OPDSAPRODUCT) is the
+// base of the stock on hand, which counts every document, and this account counts two kinds.
 rt::Date carryForward(data::Connection &cn, const DsaRequest &r, double closing, const rt::Variant &heading)
 {
     const rt::Date next = firstOfNextMonth(r.from);
@@ -109,14 +148,14 @@ rt::Date carryForward(data::Connection &cn, const DsaRequest &r, double closing,
                                       "ELSE 1 END = 1"),
                        {dsaMonthPlace(next), r.code, closing, row});
     } else {
-        const rt::Variant row = cn.scalar(QStringLiteral("SELECT rowid FROM OPDSAPRODUCT WHERE Productcode = ? AND ENTRYdt >= ? "
+        const rt::Variant row = cn.scalar(QStringLiteral("SELECT rowid FROM DSAItemCarry WHERE Productcode = ? AND ENTRYdt >= ? "
                                                          "AND ENTRYdt < ? ORDER BY ENTRYdt, rowid LIMIT 1"),
                                           month);
         if (row.isNull() || row.isEmpty())
-            cn.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno, QTY) VALUES (?, ?, ?, ?)"),
+            cn.execute(QStringLiteral("INSERT INTO DSAItemCarry (Productcode, ENTRYdt, chptno, QTY) VALUES (?, ?, ?, ?)"),
                        {r.code, rt::Variant(next), heading, closing});
         else
-            cn.execute(QStringLiteral("UPDATE OPDSAPRODUCT SET ENTRYdt = ?1, chptno = ?2, QTY = ?3 WHERE rowid = ?4 AND "
+            cn.execute(QStringLiteral("UPDATE DSAItemCarry SET ENTRYdt = ?1, chptno = ?2, QTY = ?3 WHERE rowid = ?4 AND "
                                       "CASE WHEN ENTRYdt = ?1 AND chptno = ?2 AND QTY = ?3 THEN 0 ELSE 1 END = 1"),
                        {rt::Variant(next), heading, closing, row});
     }

@@ -2,13 +2,15 @@
 // The daily stock account of finished goods (RG1), by tariff heading or by item, and its nil
 // listing, written into the TEMP work table TmpDSA of the run's connection in print order.
 //
-// The full account: the month's stored opening (OPDSA for a heading, OPDSAPRODUCT for an item,
-// matched by month and year), then each day's excise-invoice clearances by invoice number and
-// that day's production (wipHeader rows of every type but costing sheets), each row with the
-// running closing. A run from mid-month opens on the from date with the month's stored opening
-// plus the month's movements before it. A run over one whole calendar month writes its closing
-// as the following month's opening; other periods carry nothing. The fill and the carry are one
-// transaction: a failure leaves the last run's rows and every opening as they were.
+// The full account: the opening at the from date, then each day's excise-invoice clearances by
+// invoice number and that day's production (wipHeader rows of every type but costing sheets),
+// each row with the running closing. The opening is the latest stored opening on or before the
+// from date (OPDSA for a heading; for an item the account's own carry, DSAItemCarry, or the
+// item's opening stock, OPDSAPRODUCT) plus what moved from its date to the day before, so every
+// closing is the opening of the period that starts the next day. A run over one whole calendar
+// month writes its closing as the following month's opening (OPDSA, DSAItemCarry); other periods
+// carry nothing. The fill and the carry are one transaction: a failure leaves the last run's rows
+// and every opening as they were. No run changes the stock on hand.
 
 #include "platform/data/connection.h"
 #include "platform/runtime/variant.h"

@@ -2,6 +2,7 @@
 
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/stockkinds.h"
 #include "common/stockonhand.h"
 #include "production/materiallines.h"
 #include "platform/data/recordset.h"
@@ -61,6 +62,48 @@ std::int32_t partyCode(data::Connection &cn, const QString &name)
 }
 
 QString plainNumber(double v) { return rt::CStr(v); }
+
+// A quantity as the checks compare and show it: six decimals, so 0.3 - 0.1 - 0.2 is 0 and a
+// shortage reads -0.1, not the binary sum's -0.0999999999999996.
+double quantityOf(double v)
+{
+    const double q = std::round(v * 1e6) / 1e6;
+    return q == 0 ? 0.0 : q;
+}
+
+// The lowest stock of each material from `date` on: its stock on hand at the date and after each
+// later issue of it, so a batch dated back cannot leave a later day below nothing. One statement
+// per issuing kind finds the days, for every material at once.
+std::map<std::int32_t, double> lowestStockFrom(data::Connection &cn, const std::vector<std::int32_t> &materials,
+                                               const rt::Date &date)
+{
+    std::map<std::int32_t, double> lowest = stock::onHandOf(cn, materials, date);
+    const std::set<std::int32_t> distinct(materials.begin(), materials.end());
+    if (distinct.empty())
+        return lowest;
+    QStringList marks;
+    data::Params params{rt::Variant(rt::Date(date.datePart().serial() + 1))};
+    for (std::int32_t m : distinct) {
+        marks << QStringLiteral("?");
+        params.push_back(m);
+    }
+    std::map<std::int32_t, std::set<double>> days;
+    for (const stock::MovementKind &kind : stock::movementKinds()) {
+        if (kind.side != stock::Side::Issue)
+            continue;
+        const stock::ItemPass pass = stock::linesFirst(kind);
+        data::Recordset rs(cn, QStringLiteral("select distinct %1, %2 from %3 where %2 >= ?1 and %1 in (%4) and (%5)")
+                                   .arg(QLatin1String(kind.item), pass.date, pass.from, marks.join(QLatin1Char(',')), pass.filter),
+                           params);
+        for (; !rs.EOF(); rs.MoveNext())
+            if (!rs.value(1).isNull())
+                days[std::int32_t(num(rs.value(0)))].insert(rs.value(1).toDate().datePart().serial());
+    }
+    for (const auto &[m, dates] : days)
+        for (double day : dates)
+            lowest[m] = std::min(lowest[m], stock::onHandOf(cn, {m}, rt::Date(day)).at(m));
+    return lowest;
+}
 
 // Round half to even at two decimals, as "Product Rate" is shown.
 double roundEven2(double v)
@@ -284,24 +327,27 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
     EnsurePartyOpeningStock(product, party);
     cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
     if (requno && rt::Trim(e.type).compare(QLatin1String("WIP"), Qt::CaseInsensitive) == 0) {
-        // Taken inside the write: another desk's batch saved meanwhile is counted.
+        // Taken inside the write: another desk's batch saved meanwhile is counted. The lowest
+        // stock from the batch's date on must stay at 0 or above; of a material on several
+        // lines, the line that takes it below is named, with what is left after it.
+        const std::map<std::int32_t, double> lowest = lowestStockFrom(cn, materials, e.date);
+        std::map<std::int32_t, int> linesOf;
+        for (std::int32_t m : materials)
+            ++linesOf[m];
         std::map<std::int32_t, double> taken;
         size_t i = 0;
-        for (const WipLine &l : e.lines) {
-            if (l.partNo.isEmpty() && l.description.isEmpty())
-                continue;
-            taken[materials[i++]] += l.consumes + l.scrapQty;   // the stock count issues both
-        }
-        const std::map<std::int32_t, double> onHand = stock::onHandOf(cn, materials, e.date);
-        i = 0;
-        for (const WipLine &l : e.lines) {
+        for (size_t row = 0; row < e.lines.size(); ++row) {
+            const WipLine &l = e.lines[row];
             if (l.partNo.isEmpty() && l.description.isEmpty())
                 continue;
             const std::int32_t m = materials[i++];
-            const double left = onHand.at(m) - taken[m];
+            taken[m] += l.consumes + l.scrapQty;   // the stock count issues both
+            const double left = quantityOf(lowest.at(m) - taken[m]);
             if (!l.partNo.isEmpty() && left < 0) {
                 result.refusal = QStringLiteral("Please  Quantity More Than Zero ") + l.partNo + QStringLiteral(" /  ") +
                                  l.description + QStringLiteral("=") + plainNumber(left) + QStringLiteral(" ");
+                if (linesOf[m] > 1)
+                    result.refusal += QStringLiteral("(Line %1) ").arg(row + 1);
                 return result;
             }
         }

@@ -14,3 +14,14 @@ CREATE TABLE OPDSA (
     partno          TEXT(50)
 );
 CREATE INDEX OPDSA_heading ON OPDSA (chptno, ENTRYdt);
+
+-- The daily stock account's own carry by item: a full run over one whole month writes its closing
+-- here as the next month's opening (dated its 1st). Only that account reads it; the items'
+-- opening stock (OPDSAPRODUCT) stays the base of the stock on hand.
+CREATE TABLE DSAItemCarry (
+    Productcode     INTEGER,
+    ENTRYdt         DATETEXT,
+    chptno          INTEGER,
+    QTY             DOUBLE
+);
+CREATE INDEX DSAItemCarry_item ON DSAItemCarry (Productcode, ENTRYdt);

@@ -88,9 +88,9 @@ TEST_F(DebitScreenTest, ADateChangeByTheUserWorksOutTheMonth)
     EXPECT_EQ(f.CenVatBal->Text(), "");
     f.DTPicker1->setValue(rt::Variant(day(2010, 9, 15)));
     const std::pair<forms::TextBox *, const char *> shown[] = {
-        {f.txtCenvatDr, "5500"},  {f.txtEdCessDr, "110"},  {f.txthedcess, "55"},       {f.CenVatBal, "2000"},
-        {f.CessBal, "40"},        {f.CenvatHighCessBal, "20"}, {f.addbal, "120"},      {f.CapBalance, "901"},
-        {f.CapBalanceCess, "18"}, {f.CapHighCessBal, "9"}, {f.ServiceBalance, "300"},  {f.ServiceBalanceCess, "6"},
+        {f.txtCenvatDr, "5500"},  {f.txtEdCessDr, "110"},  {f.txthedcess, "55"},       {f.CenVatBal, "3200.4"},
+        {f.CessBal, "64"},        {f.CenvatHighCessBal, "32"}, {f.addbal, "145"},      {f.CapBalance, "3401"},
+        {f.CapBalanceCess, "68"}, {f.CapHighCessBal, "34"}, {f.ServiceBalance, "300"}, {f.ServiceBalanceCess, "6"},
         {f.SeviceBalHighCess, "3"}, {f.plabal, "1300"},    {f.placess, "26"},          {f.plahcess, "20.5"},
         {f.txtCVD, ""},           {f.txtServiceTax, ""},   {f.CenVatDebit, "0"}};
     for (auto [box, text] : shown)
@@ -102,7 +102,7 @@ TEST_F(DebitScreenTest, ADateChangeByTheUserWorksOutTheMonth)
     f.DTPicker1->setValue(rt::Variant(day(2011, 7, 2)));
     EXPECT_EQ(prompts(), QStringList{"Date is Not Financial Of Date"});
     EXPECT_EQ(f.txtParticulars->Text(), "DUTY DEBIT FOR THE MONTH OF JULLY 2011");
-    EXPECT_EQ(f.CenVatBal->Text(), "2000");
+    EXPECT_EQ(f.CenVatBal->Text(), "3200.4");
     // The type handler: excise invoices alone, and nothing for another type.
     f.DTPicker1->setValue(rt::Variant(day(2010, 9, 15)));
     f.cmbType->setText(QStringLiteral("Service Tax"));
@@ -146,7 +146,7 @@ TEST_F(DebitScreenTest, TheChecksInOrderAndNoKeepsTheEntry)
     EXPECT_EQ(prompts(), QStringList{"Save Current Record"});
     EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
     EXPECT_EQ(f.CenVatDebit->Text(), "1500");
-    EXPECT_EQ(f.CenVatBal->Text(), "2000");
+    EXPECT_EQ(f.CenVatBal->Text(), "3200.4");
     EXPECT_EQ(f.cmbPayment->Text(), "Not Applicable");
     EXPECT_EQ(count("SELECT COUNT(*) FROM CADEBIT"), 0);
 }
@@ -161,7 +161,7 @@ TEST_F(DebitScreenTest, ASaveStoresTheEntryAndShowingBringsBackItsStoredFigures)
     EXPECT_EQ(prompts(), (QStringList{"Save Current Record", "Record Saved Successfully"}));
     EXPECT_EQ(sixKinds(), (std::vector<QString>{"19,20", "19", "19", "19", "19"}));
     EXPECT_EQ(rows(QStringLiteral("SELECT cenvat, import, capgoods FROM OpeningMaster WHERE EntryNo = 19")),
-              (std::vector<QStringList>{{"500", "20", "101"}}));
+              (std::vector<QStringList>{{"1700.4", "45", "2601"}}));
     // Cleared and browsing, the list emptied.
     EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
     EXPECT_EQ(f.CenVatBal->Text(), "");
@@ -184,7 +184,7 @@ TEST_F(DebitScreenTest, ASaveStoresTheEntryAndShowingBringsBackItsStoredFigures)
     EXPECT_EQ(f.DebitEntryNo, 19);
     EXPECT_EQ(f.DebitChlnNo, 19);
     const std::pair<forms::TextBox *, const char *> shown[] = {
-        {f.CenVatBal, "2000"},   {f.CenVatDebit, "1500"}, {f.addbal, "120"},       {f.adddebit, "100"},
+        {f.CenVatBal, "3200.4"}, {f.CenVatDebit, "1500"}, {f.addbal, "145"},       {f.adddebit, "100"},
         {f.plahcess, "20.5"},    {f.txtExEntryNo, "15"},  {f.txtcapno, "18"},      {f.txtplano, "3"},
         {f.txtCVD, "100"},       {f.txtServiceTax, "0"},
         // What was paid: 1500 + 1000 PLA + 250 service tax + 100 CVD + 800 capital goods.

@@ -54,13 +54,14 @@ TEST_F(CombinedDebitMonthTest, SeptemberFromEverySource)
     september();
     const excise::MonthFigures f = excise::monthFigures(db(), day(2010, 9, 15));
     EXPECT_EQ(f.payable, (Heads{5500, 110, 55}));
-    // Inputs: 1000 + 800 + 200.4 to whole rupees; the supplier without a kind and the one not in
-    // the master give no credit.
-    EXPECT_EQ(f.balances.cenvat, (Heads{2000, 40, 20}));
-    // CVD: 50 + 40 + 30; the bill of a supplier missing from the master does not count.
-    EXPECT_DOUBLE_EQ(f.balances.cvd, 120);
-    // Capital: half of 600 + 402, 12 + 8, 6 + 4 on the opening.
-    EXPECT_EQ(f.balances.capital, (Heads{901, 18, 9}));
+    // Inputs to the paisa, every bill the registers list: 1000 + 800 + 200.4 + 700 of the supplier
+    // without a kind + 500 of the one missing from the master.
+    EXPECT_EQ(f.balances.cenvat, (Heads{3200.4, 64, 32}));
+    // CVD: 50 + 40 + 30 + 25.
+    EXPECT_DOUBLE_EQ(f.balances.cvd, 145);
+    // Capital: half of each bill in whole rupees, 300 + 201 + 2500, 6 + 4 + 50, 3 + 2 + 25, on
+    // the opening.
+    EXPECT_EQ(f.balances.capital, (Heads{3401, 68, 34}));
     EXPECT_EQ(f.balances.service, (Heads{300, 6, 3}));
     // The PLA higher-cess opening of 10.5 stays 10.5.
     EXPECT_EQ(f.balances.pla, (Heads{1300, 26, 20.5}));
@@ -74,9 +75,9 @@ TEST_F(CombinedDebitMonthTest, ASecondDebitInTheMonthCountsTheFirst)
     // 5500 - (100 CVD + 1500 + 800 debited from the two rows + 1000 PLA + 250 service tax).
     EXPECT_EQ(f.payable, (Heads{1850, 39, 20}));
     // Each account takes off its own debits only.
-    EXPECT_EQ(f.balances.cenvat, (Heads{500, 10, 5}));
-    EXPECT_EQ(f.balances.capital, (Heads{101, 2, 1}));
-    EXPECT_DOUBLE_EQ(f.balances.cvd, 20);
+    EXPECT_EQ(f.balances.cenvat, (Heads{1700.4, 34, 17}));
+    EXPECT_EQ(f.balances.capital, (Heads{2601, 52, 26}));
+    EXPECT_DOUBLE_EQ(f.balances.cvd, 45);
     EXPECT_EQ(f.balances.service, (Heads{50, 1, 1}));
     EXPECT_EQ(f.balances.pla, (Heads{300, 6, 10.5}));
 }
@@ -87,9 +88,9 @@ TEST_F(CombinedDebitMonthTest, AMonthWithoutItsOwnRowStartsFromTheBalanceOnItsFi
     // October's bill and deposit count in November's opening; nothing is dated in November.
     const excise::MonthFigures f = excise::monthFigures(db(), day(2010, 11, 10));
     EXPECT_EQ(f.payable, (Heads{0, 0, 0}));
-    EXPECT_EQ(f.balances.cenvat, (Heads{2000, 40, 20}));
-    EXPECT_DOUBLE_EQ(f.balances.cvd, 120);
-    EXPECT_EQ(f.balances.capital, (Heads{901, 18, 9}));
+    EXPECT_EQ(f.balances.cenvat, (Heads{3200.4, 64, 32}));
+    EXPECT_DOUBLE_EQ(f.balances.cvd, 145);
+    EXPECT_EQ(f.balances.capital, (Heads{3401, 68, 34}));
     EXPECT_EQ(f.balances.service, (Heads{1200, 15, 12}));
     EXPECT_EQ(f.balances.pla, (Heads{6855, 26, 20.5}));
     // A debit's closing opens the next month.
@@ -111,13 +112,14 @@ TEST_F(CombinedDebitMonthTest, CapitalGoodsTakeHalfTheDutyInWholeRupeesHalvesToE
     struct Case {
         Heads bills;
         Heads credit;
-    } cases[] = {{{1001, 21, 11}, {500, 10, 6}}, {{1003, 0, 0}, {502, 0, 0}}};
+    } cases[] = {{{1001, 21, 11}, {500, 10, 6}}, {{1003, 0, 0}, {501, 0, 0}}};
     int entry = 1;
     for (const Case &c : cases) {
         db().execute(QStringLiteral("DELETE FROM InvHead"));
         db().execute(QStringLiteral("DELETE FROM OpeningMaster"));
         openingRow("2010-09-01", {0, 0, 0, 0, 0, 0, 0, 100, 1, 1, 0, 0, 0});
-        // Split between a manufacturer's and a dealer's bill: both count.
+        // Split between a manufacturer's and a dealer's bill: both count, each bill halved on
+        // its own (the 1 earns nothing), as the registers list them.
         bill(entry++, "Capital Goods", 1, "2010-09-02", c.bills.basic - 1, c.bills.cess, c.bills.highCess);
         bill(entry++, "Capital Goods", 2, "2010-09-03", 1, 0, 0);
         EXPECT_EQ(excise::monthFigures(db(), day(2010, 9, 30)).balances.capital,

@@ -134,16 +134,17 @@ TEST_F(AccountTest, OtherPaymentsByPaymentTerm)
     pla(1, "2008-04-01", 1, 1000, 20, 10);
     pla(2, "2008-04-02", 0, 500, 10, 5, "Not Applicable");
     pla(3, "2008-04-03", 0, 50, 1, 0.5, "Other Interest Payments");
-    // Terms that count nowhere, and an entry of the next month.
+    // Other terms count with the "Not Applicable" debits, so the PLA closes at the next opening;
+    // an entry of the next month does not count.
     pla(4, "2008-04-04", 0, 7, 7, 7, "utilized for other Payment");
     pla(5, "2008-04-05", 0, 7, 7, 7, "");
     pla(6, "2008-04-06", 0, 7, 7, 7, "not applicable");
     pla(7, "2008-04-07", 0, 7, 7, 7, "Other Interest Payments ");
     pla(8, "2008-05-01", 1, 7, 7, 7);
     build(ReturnKind::ER1, 2008, 4);
-    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "500", "10", "5", "50", "1", "0.5"}));
+    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "528", "38", "33", "50", "1", "0.5"}));
     build(ReturnKind::ER6, 2008, 4);
-    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "500", "10", "5", "50", "1", "0.5"}));
+    EXPECT_EQ(payments(), (QStringList{"1", "5000", "0", "0", "1000", "20", "10", "528", "38", "33", "50", "1", "0.5"}));
     // Two deposits.
     pla(9, "2008-04-30", 1, 500, 10, 5);
     build(ReturnKind::ER1, 2008, 4);
@@ -163,7 +164,8 @@ TEST_F(AccountTest, TheCenvatCreditAccount)
     head(1, "2008-04-02", "SupPurchase", 1, "Cenvat", 10, 300, 6, 3, 40);
     head(2, "2008-04-03", "SupPurchase", 1, "Cenvat", 11, 200, 4, 2, 30);
     head(3, "2008-04-04", "SupPurchase", 1, "Capital Goods", 11, 400, 8, 4, 20);
-    // A bill of a trader counts nowhere; a bill whose party is not in the master neither.
+    // A trader's input bill counts as a manufacturer's; a capital bill whose party is not in the
+    // master counts too: the registers list both.
     head(4, "2008-04-05", "SupPurchase", 1, "Cenvat", 12, 999, 9, 9, 9);
     head(5, "2008-04-05", "SupPurchase", 1, "Capital Goods", 99, 999, 9, 9, 9);
     // The month's Cenvat debit of 900: 850 plain and 50 utilized for other payment.
@@ -179,20 +181,21 @@ TEST_F(AccountTest, TheCenvatCreditAccount)
         const char *column, *er1, *er6;
     } cases[] = {
         {"period", "042008", "042008"},
-        {"opbalcenvat", "1000", "1000"},
-        {"cravailincenvat_manf", "300", "300"},
+        // One account of inputs and capital goods: 1000 and 150.
+        {"opbalcenvat", "1150", "1150"},
+        {"cravailincenvat_manf", "1299", "1299"},
         {"cravailincenvat_stage", "200", "200"},
         {"cravailinedcess_stage", "4", "4"},
-        // Half the capital goods' duty of 400, with the capital goods' opening of 150 beside it.
-        {"cravailcapcenvat", "350", "350"},
-        {"cravailcapedcess", "4", "4"},
-        {"totcravailcenvat", "1700", "1700"},
+        // Half of each capital bill's duty in whole rupees: 200 of 400, 500 of 999 (499.5 to even).
+        {"cravailcapcenvat", "700", "700"},
+        {"cravailcapedcess", "8", "8"},
+        {"totcravailcenvat", "3349", "3349"},
         {"cruticenvat", "750", "750"},
-        {"clbalcenvat", "800", "800"},
+        {"clbalcenvat", "2449", "2449"},
         {"purchasereturn1", "100", "100"},
         {"oterpay10", "50", "50"},
         {"oterpay2", "1", "1"},
-        {"cvdman", "40", "40"},
+        {"cvdman", "49", "49"},
         {"cvddel", "30", "30"},
         // The capital goods' CVD only from manufacturers.
         {"cvdcap", "0", "0"},
@@ -220,16 +223,35 @@ TEST_F(AccountTest, TheCenvatCreditAccount)
     EXPECT_EQ(account("CHLNNODATE"), "<null>");
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tmperdetl4")), "1");
 
-    // Capital goods of 1001: 500 in the ER-1, 500.5 in the ER-6.
+    // Capital goods of 1001: 500 in both returns. June opens at April's closing, May holding
+    // nothing.
     head(9, "2008-06-10", "SupPurchase", 1, "Capital Goods", 10, 1001, 0, 0, 5);
-    build(ReturnKind::ER1, 2008, 6);
-    // With the capital goods' account carried to June: 150 + 200 - 50.
-    EXPECT_EQ(account("cravailcapcenvat"), "800");
-    EXPECT_EQ(account("cvdcap"), "5");
-    const QString er1Total = account("totcravailcenvat");
-    build(ReturnKind::ER6, 2008, 6);
-    EXPECT_EQ(account("cravailcapcenvat"), "800.5");
-    EXPECT_DOUBLE_EQ(account("totcravailcenvat").toDouble(), er1Total.toDouble() + 0.5);
+    for (ReturnKind kind : {ReturnKind::ER1, ReturnKind::ER6}) {
+        build(kind, 2008, 6);
+        EXPECT_EQ(account("opbalcenvat"), "2449");
+        EXPECT_EQ(account("cravailcapcenvat"), "500");
+        EXPECT_EQ(account("cvdcap"), "5");
+        EXPECT_EQ(account("totcravailcenvat"), "2949");
+    }
+}
+
+TEST_F(AccountTest, TheCenvatClosingOpensTheNextMonthWithCapitalGoodsAndPaise)
+{
+    // October opens at 600/12/6 on inputs; a capital bill earns 500/10/6 and a bill of a
+    // supplier of no kind 0.60/0.01/0.01: 1100.60/22.01/12.01 closes October and opens November.
+    party(12, "");
+    db().execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, "
+                                "capgoods, capedcess, caphedcess, sertax, seredcess, serhedcess) "
+                                "VALUES ('2008-10-01', 600, 12, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
+    head(1, "2008-10-08", "SupPurchase", 1, "Capital Goods", 12, 1000, 20, 12);
+    head(2, "2008-10-09", "SupPurchase", 1, "Cenvat", 12, 0.6, 0.01, 0.01);
+    for (ReturnKind kind : {ReturnKind::ER1, ReturnKind::ER6}) {
+        build(kind, 2008, 10);
+        const QStringList closing = {account("clbalcenvat"), account("clbaledcess"), account("clbalhedcess")};
+        EXPECT_EQ(closing, (QStringList{"1100.6", "22.01", "12.01"}));
+        build(kind, 2008, 11);
+        EXPECT_EQ((QStringList{account("opbalcenvat"), account("opbaledcess"), account("opbalhedcess")}), closing);
+    }
 }
 
 TEST_F(AccountTest, TheInvoiceListsAndAnEmptyMonth)
@@ -259,11 +281,13 @@ TEST_F(AccountTest, AprilAgreesWithTheRegisters)
     // The Cenvat debit is the debit rows of both accounts.
     EXPECT_EQ(value(QStringLiteral("SELECT cruticenvat + purchasereturn1 + oterpay10 FROM tmperdetl4")),
               value(QStringLiteral("SELECT SUM(cenvat) FROM InvHead WHERE exciseflag = 2 AND chlndt BETWEEN '2008-04-01' AND '2008-04-30'")));
-    // The closing is Part II's closing on inputs with the capital goods' credit, less their debit.
-    const double inputsClosing = value(QStringLiteral("SELECT BalanceAmount FROM tmpCenregOpening ORDER BY srno DESC LIMIT 1")).toDouble();
-    EXPECT_DOUBLE_EQ(account("clbalcenvat").toDouble(),
-                     inputsClosing + account("cravailcapcenvat").toDouble() - 3000 - account("CAPUTI").toDouble());
-    EXPECT_EQ(account("clbalcenvat"), "12462");
+    // The closing is Part II's closing on inputs with its closing on capital goods.
+    const auto closing = [&] {
+        return value(QStringLiteral("SELECT BalanceAmount FROM tmpCenregOpening ORDER BY srno DESC LIMIT 1")).toDouble();
+    };
+    const double inputsClosing = closing();
+    excise::buildRg23(excise::Rg23::CapitalGoods, day(2008, 4, 1), day(2008, 4, 30));
+    EXPECT_DOUBLE_EQ(account("clbalcenvat").toDouble(), inputsClosing + closing());
     // The PLA: the register's opening, deposits and debits.
     const double registerClosing = excise::buildPlaRegister(day(2008, 4, 1), day(2008, 4, 30));
     const QStringList p = payments();
@@ -320,7 +344,8 @@ TEST_F(AccountTest, TheEr6ScreenBuildsItsOwnRowsAndPrintsBothForms)
     const QString texts = report.lastDocument()->allTexts().join(QStringLiteral("\n"));
     for (const char *text : {"Purchase rejection Invoice no and date :", "9-22/04/2008", "utilized for other Payment ="})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text;
-    EXPECT_TRUE(report.lastDocument()->containsText(QStringLiteral("12462.00")));
+    // The Cenvat closing of inputs and capital goods: 11760 + 3702.
+    EXPECT_TRUE(report.lastDocument()->containsText(QStringLiteral("15462.00")));
     delete report.lastPreview();
 
     // Both buttons refuse a month outside the year.

@@ -225,8 +225,8 @@ TEST_F(ExtractTest, ThePlaRegisterWritesTheOpeningThenDepositsThenDebits)
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT SUM(pladebit) FROM tmpplaregister")), debits);
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT SUM(PLACredit) - SUM(COALESCE(pladebit, 0)) FROM tmpplaregister")), closing);
 
-    // A debit dated before a deposit still follows it; an entry without basic duty is not listed;
-    // a second run empties the first's rows.
+    // A debit dated before a deposit still follows it; a cess-only deposit is listed, as the next
+    // opening counts it; a second run empties the first's rows.
     db().execute(QStringLiteral("INSERT INTO PLACr (entryno, PLANO, entrydate, particulars, cenvatcr, edcesscr, hedcess, trantype) "
                                 "VALUES (30, 30, '2008-05-02', 'Early debit', 50, 1, 1, 0), "
                                 "(31, 31, '2008-05-03', 'Cess only', 0, 9, 9, 1)"));
@@ -234,6 +234,7 @@ TEST_F(ExtractTest, ThePlaRegisterWritesTheOpeningThenDepositsThenDebits)
     EXPECT_EQ(tr6Rows(),
               (std::vector<QStringList>{
                   {"0", "OPENING BALANCE", "<null>", "6200", "120", "60", "<null>", "<null>", "<null>", "3"},
+                  {"31", "Cess only", "03/05/2008", "0", "9", "9", "<null>", "<null>", "<null>", "3"},
                   {"3", "GAR-7 challan 503", "10/05/2008", "800", "16", "8", "<null>", "<null>", "<null>", "3"},
                   {"30", "Early debit", "02/05/2008", "<null>", "<null>", "<null>", "50", "1", "1", "3"}}));
     // A period of two months opens with April's opening, not with the April of another year too;
@@ -241,7 +242,7 @@ TEST_F(ExtractTest, ThePlaRegisterWritesTheOpeningThenDepositsThenDebits)
     db().execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, pla, plaedcess, plahedcess) VALUES ('2007-04-01', 999, 9, 9)"));
     excise::buildPlaDepositsAndDebits(April1, May31, 3);
     EXPECT_EQ(tr6Rows().front()[3], "5000");
-    EXPECT_EQ(tr6Rows().size(), 6u);
+    EXPECT_EQ(tr6Rows().size(), 7u);
     db().execute(QStringLiteral("DELETE FROM OpeningMaster"));
     excise::buildPlaDepositsAndDebits(April1, April1, 3);
     EXPECT_EQ(tr6Rows(), (std::vector<QStringList>{{"0", "OPENING BALANCE", "<null>", "0", "0", "0", "<null>", "<null>", "<null>", "3"}}));
@@ -288,13 +289,14 @@ TEST_F(ExtractTest, ThePlaExtractTotalsTheMonth)
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT PLACredit FROM tmpplaregister")), deposits);
     EXPECT_DOUBLE_EQ(number(QStringLiteral("SELECT pladebit FROM tmpplaregister")), debits);
     // May opens at April's closing, 5000 + 1500 - 300 and the cesses alike; a deposit of cess
-    // alone counts; a PLA debit entry without a combined debit does not.
+    // alone counts, and so does a PLA debit entry without a combined debit: the PLA's movements
+    // are its PLACr rows.
     db().execute(QStringLiteral("INSERT INTO PLACr (entryno, PLANO, entrydate, cenvatcr, edcesscr, hedcess, trantype) VALUES "
                                 "(30, 30, '2008-05-02', 0, 4, 2, 1), (31, 31, '2008-05-03', 70, 0, 0, 0)"));
     excise::buildPlaMonthlyExtract(May1, May31, 3);
     EXPECT_EQ(extractRow("opplacenvat, opplacess, opplahcess, PLACredit, EdcessCredit, HedcessCredit, pladebit, EdcessDebit, "
                          "HedcessDebit"),
-              (QStringList{"6200", "120", "60", "800", "20", "10", "0", "0", "0"}));
+              (QStringList{"6200", "120", "60", "800", "20", "10", "70", "0", "0"}));
     // Without an opening row before the month, its documents before the from date open it.
     db().execute(QStringLiteral("DELETE FROM OpeningMaster"));
     excise::buildPlaMonthlyExtract(day(2008, 4, 13), April30, 3);
@@ -324,16 +326,17 @@ TEST_F(ExtractTest, ThePlaExtractScreenSelectsTheCompanysRow)
 
 // ---- Cenvat monthly extract ---------------------------------------------------------------------
 
-TEST_F(ExtractTest, TheCenvatExtractAgreesWithTheAbstractAndHalvesCapitalGoodsUnrounded)
+TEST_F(ExtractTest, TheCenvatExtractAgreesWithTheAbstractAndHalvesEachCapitalBill)
 {
     const char *const columns = "srno, entrydate, entrydate1, clientcode, opplacenvat, opplacess, opplahcess, opplacenvat1, opplacess1, "
                                 "opplahcess1, BalanceAmount1, PLACredit, EdcessCredit, HedcessCredit, PLACredit1, EdcessCredit1, "
                                 "HedcessCredit1, EdcessBalanceAmount1, pladebit, EdcessDebit, HedcessDebit, pladebit1, EdcessDebit1, "
                                 "HedcessDebit1, HedcseeBalanceAmount1, CMPNAME, Address";
     excise::buildCenvatMonthlyExtract(April1, April30, 3);
-    // Capital goods: half of 2004, 41 and 20; inputs whole, with their CVD of 240.
+    // Capital goods: half of each bill in whole rupees, 500 + 502, 10 + 10, 6 + 4; inputs whole,
+    // with their CVD of 240.
     EXPECT_EQ(extractRow(columns),
-              (QStringList{"1", "01/04/2008", "30/04/2008", "3", "3000", "60", "30", "10000", "200", "100", "500", "1002", "20.5",
+              (QStringList{"1", "01/04/2008", "30/04/2008", "3", "3000", "60", "30", "10000", "200", "100", "500", "1002", "20",
                            "10", "2760", "55", "28", "240", "300", "6", "3", "1000", "20.8", "10.4", "240", "Tavrin Forgings",
                            "Pune"}));
     // The inputs side is the abstract of RG23 Part II for inputs.
@@ -349,20 +352,20 @@ TEST_F(ExtractTest, TheCenvatExtractAgreesWithTheAbstractAndHalvesCapitalGoodsUn
     EXPECT_EQ(extractRow("opplacenvat, opplacess, opplahcess, opplacenvat1, opplacess1, opplahcess1, BalanceAmount1"),
               (QStringList{"3702", "74", "37", "11760", "234.2", "117.6", "500"}));
 
-    // A capital bill of 1,000.00 gives 500.00; an inputs bill the same gives 1,000.00; a bill
-    // of a party not in the master, or with another flag, gives nothing.
+    // A capital bill of 1,000.00 gives 500.00, also of a party not in the master; an inputs bill
+    // the same gives 1,000.00; a combined debit's row (flag 2) is a debit.
     const struct {
         int entry;
         const char *type;
         int party, flag;
     } bills[] = {{50, "Capital Goods", 12, 1}, {51, "Cenvat", 10, 1}, {52, "Capital Goods", 99, 1}, {53, "Cenvat", 10, 2}};
     for (const auto &b : bills)
-        db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, partycode, exciseflag, PurchaseType, cenvat, edamt, "
-                                    "hedamt, cvd) VALUES (?, ?, '2008-06-10', ?, ?, ?, 1000, 20, 10, 0)"),
+        db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, partycode, exciseflag, PurchaseType, ExciseType, "
+                                    "cenvat, edamt, hedamt, cvd) VALUES (?, ?, '2008-06-10', ?, ?, ?, 'CenCr', 1000, 20, 10, 0)"),
                      {b.entry, b.entry, b.party, b.flag, QString::fromLatin1(b.type)});
     excise::buildCenvatMonthlyExtract(day(2008, 6, 1), day(2008, 6, 30), 3);
     EXPECT_EQ(extractRow("PLACredit, EdcessCredit, HedcessCredit, PLACredit1, EdcessCredit1, HedcessCredit1, pladebit, pladebit1"),
-              (QStringList{"500", "10", "5", "1000", "20", "10", "0", "0"}));
+              (QStringList{"1000", "20", "10", "1000", "20", "10", "0", "1000"}));
     // No company row: the name and address are empty.
     db().execute(QStringLiteral("DELETE FROM ClientMaster"));
     excise::buildCenvatMonthlyExtract(April1, April30, 3);
@@ -384,7 +387,7 @@ TEST_F(ExtractTest, TheCenvatExtractScreenPrints)
     EXPECT_EQ(report.WindowTitle(), "CENVAT Register");
     EXPECT_TRUE(report.ReportFileName().endsWith(QStringLiteral("\\Reports\\RPTCAPPART1.rpt")));
     // Closings: inputs 10000 + 2760 - 1000, capital goods 3000 + 1002 - 300.
-    for (const char *text : {"Tavrin Forgings", "11760.00", "3702.00", "20.50", "500.00"})
+    for (const char *text : {"Tavrin Forgings", "11760.00", "3702.00", "1002.00", "500.00"})
         EXPECT_TRUE(printed(text)) << text;
     f.cmdCancel->raiseClick();
     EXPECT_FALSE(f.isVisible());
@@ -484,7 +487,8 @@ TEST_F(ExtractTest, TheServiceTaxRegisterNumbersRoundsAndGoesNegative)
     excise::buildServiceTaxRegister(April1, April30, 3);
     EXPECT_EQ(tmpcomRows("srno, a8, a11, a14, a17"),
               (std::vector<QStringList>{{"<null>", "<null>", "<null>", "<null>", "<null>"}, {"1", "<null>", "300", "200", "100"}}));
-    // With a zero opening, 100.50 and 0.50 give 100: each running total is rounded to the even rupee.
+    // With a zero opening, 100.50 and 0.50 give 101: the totals are to the paisa, as the next
+    // period's opening counts the same credits.
     db().execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, sertax, seredcess, serhedcess) VALUES ('2008-06-01', 0, 0, 0)"));
     db().execute(QStringLiteral("INSERT INTO ServiceTaxCr (Entryno, chlnno, EntryDate, txtamount, txtdebser, txtdebcess, txtdebhighcess) "
                                 "VALUES (3, 3, '2008-06-12', 1000, 0.5, 1.5, 2.5), (2, 2, '2008-06-20', 1000, 100.5, 0, 0)"));
@@ -492,13 +496,16 @@ TEST_F(ExtractTest, TheServiceTaxRegisterNumbersRoundsAndGoesNegative)
     EXPECT_EQ(tmpcomRows("srno, A21, a5, a8, a11, a12, a13"),
               (std::vector<QStringList>{{"<null>", "<null>", "<null>", "0", "<null>", "<null>", "<null>"},
                                         {"2", "2", "100.5", "<null>", "<null>", "<null>", "<null>"},
-                                        {"3", "3", "0.5", "<null>", "100", "2", "2"}}));
+                                        {"3", "3", "0.5", "<null>", "101", "1.5", "2.5"}}));
     // Debits above opening and credits: negative closings.
     db().execute(QStringLiteral("INSERT INTO CADEBIT (EntryNo, chlndt, ServiceDebit, ServiceDebitCess, ServiceDebitHighCess) "
                                 "VALUES (90, '2008-06-30', 150, 2.5, 0)"));
     const excise::ServiceTaxTotals t = excise::buildServiceTaxRegister(day(2008, 6, 1), day(2008, 6, 30), 3);
-    EXPECT_EQ(tmpcomRows("a14, a15, a17, a18, a19").back(), (QStringList{"150", "2.5", "-50", "-0.5", "2"}));
-    EXPECT_DOUBLE_EQ(t.closing[0], -50);
+    EXPECT_EQ(tmpcomRows("a14, a15, a17, a18, a19").back(), (QStringList{"150", "2.5", "-49", "-1", "2.5"}));
+    EXPECT_DOUBLE_EQ(t.closing[0], -49);
+    // July opens where June closed.
+    excise::buildServiceTaxRegister(day(2008, 7, 1), day(2008, 7, 31), 3);
+    EXPECT_EQ(tmpcomRows("a8, a9, a10").front(), (QStringList{"-49", "-1", "2.5"}));
     // The capital goods register afterwards empties these rows.
     excise::buildCapitalGoodsRegister(May1, May31, 3);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tmpcom")), "0");

@@ -147,17 +147,18 @@ TEST_F(RegisterTest, TheAbstractOfEachAccount)
     excise::buildAbstract(Rg23::Inputs, April1, April30, 3);
     EXPECT_EQ(abstractRow(), (QStringList{"1", "01/04/2008", "30/04/2008", "3", "10000", "200", "100", "500", "2760", "55", "28",
                                           "240", "1000", "20.8", "10.4", "240", "Tavrin Forgings"}));
-    // Capital goods: half of the period's 2004, 41 and 20, in whole rupees; no CVD.
+    // Capital goods: half of each bill's duty in whole rupees (500 + 502, 10 + 10, 6 + 4); no CVD.
     excise::buildAbstract(Rg23::CapitalGoods, April1, April30, 3);
     EXPECT_EQ(abstractRow(), (QStringList{"1", "01/04/2008", "30/04/2008", "3", "3000", "60", "30", "<null>", "1002", "20", "10",
                                           "0", "300", "6", "3", "<null>", "Tavrin Forgings"}));
     // Two months open with April's opening, not the sum of April's and May's rows.
     excise::buildAbstract(Rg23::Inputs, April1, May31, 3);
     EXPECT_EQ(abstractRow().mid(4, 4), (QStringList{"10000", "200", "100", "500"}));
-    // A bill whose supplier is not in the party master gives no credit in the abstract.
+    // A bill whose supplier is not in the party master counts, as RG23 Part II lists it and the
+    // next opening counts it.
     db().execute(QStringLiteral("UPDATE InvHead SET partycode = 99 WHERE ENTRYNO = 2"));
     excise::buildAbstract(Rg23::Inputs, April1, April30, 3);
-    EXPECT_EQ(abstractRow()[8], "2200");
+    EXPECT_EQ(abstractRow()[8], "2760");
 }
 
 TEST_F(RegisterTest, ThePlaRegisterRunsByDateThenEntry)
@@ -254,7 +255,7 @@ TEST_F(RegisterTest, APeriodInsideAMonthOpensWithTheDaysBeforeItCounted)
     EXPECT_DOUBLE_EQ(excise::rg23Opening(Rg23::Inputs, day(2008, 4, 30)).cvd, 500);
 }
 
-TEST_F(RegisterTest, TwoCapitalBillsOfThreeAreTwoAndTwoInTheRegisterAndThreeInTheAbstract)
+TEST_F(RegisterTest, TwoCapitalBillsOfThreeAreTwoAndTwoInTheRegisterAndTheAbstract)
 {
     for (int entry : {40, 41})
         db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, partycode, exciseflag, PurchaseType, ExEntryno, "
@@ -264,8 +265,12 @@ TEST_F(RegisterTest, TwoCapitalBillsOfThreeAreTwoAndTwoInTheRegisterAndThreeInTh
     excise::buildRg23(Rg23::CapitalGoods, day(2008, 6, 1), day(2008, 6, 30));
     EXPECT_EQ(rows(QStringLiteral("SELECT cenvatcredit FROM tmpCenregOpening WHERE srno > 1 ORDER BY srno")),
               (std::vector<QStringList>{{"2"}, {"2"}}));
+    // The abstract halves each bill as the register does (it halved the period's 6 into 3), so it
+    // closes where July's register opens.
     excise::buildAbstract(Rg23::CapitalGoods, day(2008, 6, 1), day(2008, 6, 30), 3);
-    EXPECT_EQ(abstractRow()[8], "3");
+    EXPECT_EQ(abstractRow()[8], "4");
+    EXPECT_EQ(excise::rg23Opening(Rg23::CapitalGoods, day(2008, 7, 1)).duty.basic,
+              excise::rg23Opening(Rg23::CapitalGoods, day(2008, 6, 1)).duty.basic + 4);
 }
 
 TEST_F(RegisterTest, PartTwoListsADocumentWithAnyDutyAndPartOneNeedsACredit)

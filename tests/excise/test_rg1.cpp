@@ -144,8 +144,11 @@ TEST_F(DsaTest, AnItemOpensFromItsOpeningStockAndCarriesIntoTheNextMonth)
                                                 "WHERE d.productcode = 103 AND h.invtype = 'EI' AND h.chlndt <= '2008-04-30'"))
                                .toDouble();
     EXPECT_DOUBLE_EQ(r.closing, 200 + made - cleared);
+    // The closing goes to the account's own carry; the item's opening stock stays as typed.
     EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYdt, chptno, QTY, opvalue FROM OPDSAPRODUCT WHERE Productcode = 103 ORDER BY ENTRYdt")),
-              (std::vector<QStringList>{{"01/04/2008", "1", "200", "0"}, {"01/05/2008", "1", "500", N}}));
+              (std::vector<QStringList>{{"01/04/2008", "1", "200", "0"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYdt, chptno, QTY FROM DSAItemCarry WHERE Productcode = 103")),
+              (std::vector<QStringList>{{"01/05/2008", "1", "500"}}));
     fill(DsaKey::Item, 103, May1, May31);
     EXPECT_EQ(account(), (std::vector<QStringList>{{"01/05/2008", "500", N, N, "500"},
                                                    {"09/05/2008", N, N, "1000", "-500"},
@@ -153,8 +156,9 @@ TEST_F(DsaTest, AnItemOpensFromItsOpeningStockAndCarriesIntoTheNextMonth)
     // A second run of May writes the same row again: one opening, the last run's.
     db().execute(QStringLiteral("DELETE FROM wipHeader WHERE EntryNO = 5"));
     fill(DsaKey::Item, 103, May1, May31);
-    EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYdt, QTY FROM OPDSAPRODUCT WHERE Productcode = 103 AND ENTRYdt >= '2008-06-01'")),
+    EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYdt, QTY FROM DSAItemCarry WHERE Productcode = 103 AND ENTRYdt >= '2008-06-01'")),
               (std::vector<QStringList>{{"01/06/2008", "-500"}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OPDSAPRODUCT WHERE Productcode = 103")), "1");
 }
 
 TEST_F(DsaTest, AnItemsClosingIsItsStockOnHand)
@@ -171,6 +175,69 @@ TEST_F(DsaTest, AnItemsClosingIsItsStockOnHand)
     const excise::DsaResult r = fill(DsaKey::Item, 107, April1, April30);
     EXPECT_DOUBLE_EQ(r.closing, 113.25);
     EXPECT_DOUBLE_EQ(r.closing, stock::onHand(db(), 107, April30));
+}
+
+TEST_F(DsaTest, AnItemsRunLeavesItsStockOnHandAlone)
+{
+    // 100 in stock on 1 April, 50 received on a material receipt, 30 cleared on an excise invoice:
+    // 120 on hand from then on, whatever the account by item was run for.
+    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, clientcode, PartNo, ChptCode, UnitCode) "
+                                "VALUES (108, 3, 'FL-08', 1, 1), (109, 3, 'FL-09', 1, 1)"));
+    db().execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, chptno, QTY) VALUES (108, '2008-04-01', 1, 100)"));
+    db().execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, clientcode) "
+                                "VALUES (90, 90, '2008-04-10', 'Material RECEIPT', 'MR', 3)"));
+    db().execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode, Quantity, Amount) VALUES (90, 90, 108, 50, 500)"));
+    addInvoice(91, day(2008, 4, 20), 1, 108, 14, 2, 1, 30, 300);
+    // An item without an opening, cleared only.
+    addInvoice(92, day(2008, 4, 21), 1, 109, 14, 2, 1, 30, 300);
+    const auto onHand = [&](int item) { return stock::onHand(db(), item, day(2008, 6, 30)); };
+    ASSERT_DOUBLE_EQ(onHand(108), 120);
+    ASSERT_DOUBLE_EQ(onHand(109), -30);
+    for (int run = 0; run < 2; ++run)
+        for (int item : {108, 109}) {
+            SCOPED_TRACE(item);
+            const excise::DsaResult r = fill(DsaKey::Item, item, April1, April30);
+            EXPECT_DOUBLE_EQ(r.closing, item == 108 ? 70 : -30);
+            ASSERT_TRUE(r.carriedTo);
+            fill(DsaKey::Item, item, May1, May31);
+        }
+    EXPECT_DOUBLE_EQ(onHand(108), 120);
+    EXPECT_DOUBLE_EQ(onHand(109), -30);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Productcode, ENTRYdt, QTY FROM OPDSAPRODUCT WHERE Productcode IN (108, 109)")),
+              (std::vector<QStringList>{{"108", "01/04/2008", "100"}}));
+    // May opened at April's closing, from the account's own carry.
+    EXPECT_EQ(account().front(), (QStringList{"01/05/2008", "-30", N, N, "-30"}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Productcode, ENTRYdt, QTY FROM DSAItemCarry WHERE Productcode IN (108, 109) "
+                                  "ORDER BY Productcode, ENTRYdt")),
+              (std::vector<QStringList>{{"108", "01/05/2008", "70"},
+                                        {"108", "01/06/2008", "70"},
+                                        {"109", "01/05/2008", "-30"},
+                                        {"109", "01/06/2008", "-30"}}));
+}
+
+TEST_F(DsaTest, EveryClosingOpensThePeriodFromTheNextDay)
+{
+    // Splits within a month, across a month without a carry, and from a carried month. An opening
+    // typed for a month is the user's figure and rules that month, so the heading keeps April's.
+    db().execute(QStringLiteral("DELETE FROM OPDSA WHERE chptno = 1 AND srno <> 0"));
+    struct Split {
+        rt::Date from, cut, to;
+    } splits[] = {{April1, day(2008, 4, 8), April30},
+                  {day(2008, 4, 10), day(2008, 5, 9), May31},
+                  {day(2008, 4, 3), day(2008, 4, 19), day(2008, 5, 20)},
+                  {May1, day(2008, 5, 11), day(2008, 6, 15)}};
+    for (DsaKey by : {DsaKey::Heading, DsaKey::Item})
+        for (const Split &s : splits) {
+            SCOPED_TRACE(s.cut.day());
+            const int code = by == DsaKey::Heading ? 1 : 103;
+            const double closing = fill(by, code, s.from, s.cut).closing;
+            const excise::DsaResult next = fill(by, code, rt::Date(s.cut.serial() + 1), s.to);
+            const std::vector<QStringList> rows = account();
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows.front()[1].toDouble(), closing);
+            // The whole stretch in one run ends where the two do.
+            EXPECT_DOUBLE_EQ(fill(by, code, s.from, s.to).closing, next.closing);
+        }
 }
 
 TEST_F(DsaTest, TheAccountAgreesWithTheMonthsInvoices)
@@ -290,10 +357,14 @@ TEST_F(DsaTest, AWholeMonthWithoutAnOpeningRowAddsTheNextMonthsRow)
     EXPECT_EQ(account(), (std::vector<QStringList>{{"01/03/2009", "0", N, N, "0"}, {"10/03/2009", N, N, "25", "-25"}}));
     EXPECT_EQ(headingOpening(1, "2008-04-01"), "0:1:300");
     EXPECT_EQ(headingOpening(1, "2009-04-01"), "0:1:-25");
-    // The same for an item.
+    // The same for an item, whose March opens from its year's opening stock and every movement
+    // since (200, April's +1100 -1000 -200 and May's -1000 +600), as no month carried.
     fill(DsaKey::Item, 103, day(2009, 3, 1), day(2009, 3, 31));
+    EXPECT_EQ(account(), (std::vector<QStringList>{{"01/03/2009", "100", N, N, "100"}, {"10/03/2009", N, N, "25", "75"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYdt, QTY FROM OPDSAPRODUCT WHERE Productcode = 103 ORDER BY ENTRYdt")),
-              (std::vector<QStringList>{{"01/04/2008", "200"}, {"01/04/2009", "-25"}}));
+              (std::vector<QStringList>{{"01/04/2008", "200"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYdt, QTY FROM DSAItemCarry WHERE Productcode = 103")),
+              (std::vector<QStringList>{{"01/04/2009", "75"}}));
 }
 
 TEST_F(DsaTest, AFailedRunLeavesTheLastRowsAndEveryOpening)

@@ -236,4 +236,51 @@ TEST_F(WipEntryTest, RefusalsWriteNothing)
     EXPECT_FALSE(saveWipEntry(db(), half, false, true).saved);
 }
 
+TEST_F(WipEntryTest, ABatchDatedBackMayNotTakeALaterDayBelowNothing)
+{
+    // 38 fans on 05/07 take 95 of the 100 Steel Rod: 5 are left from then on.
+    WipEntry later = batch(38);
+    later.date = rt::Date::fromYmd(2008, 7, 5);
+    save(later, false, true);
+    struct Case {
+        const char *name;
+        int month, day;
+        double quantity;
+        QString refusal;
+    } cases[] = {{"2 on 01/06 take the last 5", 6, 1, 2, {}},
+                 {"1 more on 01/06 leaves 05/07 at -2.5", 6, 1, 1, QStringLiteral("Please  Quantity More Than Zero S-1 /  Steel Rod=-2.5 ")},
+                 {"after 05/07 the stock of that day", 7, 6, 1, QStringLiteral("Please  Quantity More Than Zero S-1 /  Steel Rod=-2.5 ")}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WipEntry e = batch(c.quantity);
+        e.date = rt::Date::fromYmd(2008, c.month, c.day);
+        e.lines = explodeForEntry(db(), 0, 1, 1, c.quantity, e.date, 0).lines;
+        const WipSave s = saveWipEntry(db(), e, false, true);
+        EXPECT_EQ(s.saved, c.refusal.isEmpty());
+        EXPECT_EQ(s.refusal, c.refusal);
+    }
+    EXPECT_DOUBLE_EQ(onHand(5), 0);
+}
+
+TEST_F(WipEntryTest, AMaterialOnTwoLinesNamesTheLineThatIsShort)
+{
+    // 20 fans take 50 of the Steel Rod on the first line; a second line of it takes 50.1 more.
+    WipEntry e = batch(20);
+    WipLine again = e.lines[0];
+    again.consumes = 50.1;
+    e.lines.push_back(again);
+    const WipSave s = saveWipEntry(db(), e, false, true);
+    EXPECT_FALSE(s.saved);
+    // The shortage in the figure typed, not the binary difference of 100 - 50 - 50.1.
+    EXPECT_EQ(s.refusal, QStringLiteral("Please  Quantity More Than Zero S-1 /  Steel Rod=-0.1 (Line 3) "));
+    // Lines that take the stock to exactly nothing pass: 0.1 + 0.2 of 0.3 is none short.
+    db().execute(QStringLiteral("UPDATE OPDSAPRODUCT SET QTY = 50.3 WHERE Productcode = 5"));
+    e.lines[0].consumes = 50;
+    e.lines[2].consumes = 0.1;
+    WipLine third = e.lines[0];
+    third.consumes = 0.2;
+    e.lines.push_back(third);
+    EXPECT_TRUE(saveWipEntry(db(), e, false, true).saved);
+}
+
 } // namespace
