@@ -16,6 +16,9 @@ constexpr double LargestAmount = 9999999999.99;
 // LargestAmount either way). Nothing of the document is written.
 constexpr long AmountNotHeld = -2147220502;
 
+// What a screen says of an amount it cannot hold.
+constexpr const char *AmountTooLargeText = "Amount Too Large: Amounts Must Stay Below 10000000000";
+
 bool amountHeld(double amount);
 // Raises AmountNotHeld naming `what` (the field or line) when the amount cannot be stored.
 void requireAmount(double amount, const QString &what);

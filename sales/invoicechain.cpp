@@ -1,5 +1,7 @@
 #include "sales/invoicechain.h"
 
+#include "common/bookamounts.h"
+
 #include "common/inpututils.h"
 #include "platform/runtime/error.h"
 
@@ -35,7 +37,7 @@ Wide divideHalfEven(Wide value, Wide divisor)
 
 } // namespace
 
-const char *const AmountTooLargeText = "Amount Too Large: Amounts Must Stay Below 10000000000";
+const char *const AmountTooLargeText = books::AmountTooLargeText;
 
 Dec Dec::fromWide(Wide units)
 {
