@@ -7,6 +7,7 @@
 #include "accounts/ledgerposting.h"
 #include "common/bookamounts.h"
 #include "common/dataaccess.h"
+#include "common/strictreads.h"
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -130,9 +131,11 @@ bool frmPurchase::saverecord()
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         // The settings read inside the write: before it, another desk's save could fail the read
         // and a switch would look off (the bill stored under the number on the screen).
-        const bool automatic = setting("invno") == QLatin1String("Y");
-        const bool checkDuplicate = setting("C") == QLatin1String("N");
-        const bool tracked = setting("M") == QLatin1String("N");
+        // Read strictly: a switch that could not be read fails the save instead of reading as off.
+        const auto switchOf = [&](const char *column) { return UtilitySettingStrict(cn, QString::fromLatin1(column)); };
+        const bool automatic = switchOf("invno") == QLatin1String("Y");
+        const bool checkDuplicate = switchOf("C") == QLatin1String("N");
+        const bool tracked = switchOf("M") == QLatin1String("N");
         // Lines repeat their unit and tax ledger: each name is read once per save.
         std::map<std::pair<QString, QString>, double> codes;
         const auto codeOf = [&](const QString &sql, const QString &name) {
