@@ -109,6 +109,27 @@ TEST_F(PurchaseBillMoneyTest, DutyLinesNamedByHandSaveOnce)
     EXPECT_EQ(value("select printf('%.2f %.2f', sum(DR), sum(CR)) from account"), "147.00 147.00");
 }
 
+// A master read that fails while the bill is worked out fails the figures, its error shown: the
+// boxes keep what they showed, never a VAT worked out at a rate of 0. Read again, they follow.
+TEST_F(PurchaseBillMoneyTest, AMasterReadThatFailsFailsTheFigures)
+{
+    enterBill("Cenvat");
+    frmPurchase &f = bill();
+    const QString vat = f.txtTaxAmt->Text(), total = f.txtGrandTotal->Text();
+    EXPECT_EQ(total, "147.00");
+    db().execute("ALTER TABLE PartyMaster RENAME COLUMN TAXRATE TO TAXRATEheld");
+    dialogs->clear();
+    f.txtfreight->setText("10");
+    EXPECT_FALSE(prompts().filter("TAXRATE", Qt::CaseInsensitive).isEmpty()) << qPrintable(prompts().join(" / "));
+    EXPECT_EQ(f.txtTaxAmt->Text(), vat);
+    EXPECT_EQ(f.txtGrandTotal->Text(), total);
+    db().execute("ALTER TABLE PartyMaster RENAME COLUMN TAXRATEheld TO TAXRATE");
+    dialogs->clear();
+    f.txtfreight->setText("20");
+    EXPECT_TRUE(prompts().isEmpty()) << qPrintable(prompts().join(" / "));
+    EXPECT_NE(f.txtGrandTotal->Text(), total);
+}
+
 TEST_F(PurchaseBillMoneyTest, AnAmountTooLargeForTheBillIsRefusedAndWhatWasTypedStays)
 {
     enterBill("Cenvat");
