@@ -5,6 +5,7 @@
 #include "common/entryscreen.h"
 
 #include <QString>
+#include <optional>
 
 namespace books {
 
@@ -24,5 +25,11 @@ bool amountHeld(double amount);
 void requireAmount(double amount, const QString &what);
 // Every number the fields write, each named by its column.
 void requireAmounts(const entry::Fields &fields);
+
+// An amount typed into a box or a grid cell, read by its leading number (NumericValue); a figure
+// too large to read at all ("1e309") is no amount, as one beyond LargestAmount is not.
+std::optional<double> heldAmountOf(const QString &text);
+// heldAmountOf's figure, or AmountNotHeld naming `what` and the text as typed.
+double requireAmountText(const QString &text, const QString &what);
 
 } // namespace books

@@ -127,6 +127,10 @@ bool frmPurchase::amountsHold() const
         sales::Dec lines;
         for (int r = 1; r < fa->Rows(); ++r)
             lines += sales::Dec::fromText(fa->TextMatrix(r, ColTotal));
+        // The ledger lines' cells by the same reader as the boxes.
+        for (int r = 1; r < faac->Rows(); ++r)
+            for (int c : {accounts::AccountGrid::DebitCol, accounts::AccountGrid::CreditCol})
+                sales::Dec::fromText(faac->TextMatrix(r, c));
         purchase::computeBill(b, BillInput::Total, masters(), rounding);
         return true;
     } catch (const rt::Error &e) {

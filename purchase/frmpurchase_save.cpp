@@ -254,11 +254,11 @@ bool frmPurchase::saverecord()
             if (fa->TextMatrix(r, ColGinDate).isEmpty())
                 fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(dtpbilldate->date()), QStringLiteral("dd/mm/yyyy")));
             const auto cell = [&](int c) {
-                const double v = NumericValue(fa->TextMatrix(r, c));
+                const QString text = fa->TextMatrix(r, c);
                 // The line's name made only for the refusal: ten cells a line.
-                if (!books::amountHeld(v))
-                    books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
-                return v;
+                if (const std::optional<double> v = books::heldAmountOf(text))
+                    return *v;
+                return books::requireAmountText(text, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
             };
             const QString posrno = fa->TextMatrix(r, ColPoSrNo);
             lines.push_back({billNumber, entryNo, serial, cell(ColSrNo), rt::Trim(description), code, chapter, cell(ColQty),

@@ -361,9 +361,8 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
         ++line;
         const auto cell = [&](int c) { return rt::Trim(fa->TextMatrix(r, c)); };
         const auto number = [&](int c) {
-            const double v = NumericValue(fa->TextMatrix(r, c));
-            books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
-            return rt::Variant(v);
+            return rt::Variant(
+                books::requireAmountText(fa->TextMatrix(r, c), QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c))));
         };
         data::Recordset item(cn, QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and "
                                                 "Description=?"),

@@ -9,6 +9,8 @@
 #include "purchase/billpostings.h"
 #include "tests/support/randomamounts.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using forms::vbNo;
@@ -128,6 +130,34 @@ TEST_F(PurchaseBillMoneyTest, AMasterReadThatFailsFailsTheFigures)
     f.txtfreight->setText("20");
     EXPECT_TRUE(prompts().isEmpty()) << qPrintable(prompts().join(" / "));
     EXPECT_NE(f.txtGrandTotal->Text(), total);
+}
+
+// A figure too large to read typed into a cell is refused as a box refuses it: the rate, the
+// amount and a ledger line's debit alike; nothing is stored and the cell keeps what was typed.
+TEST_F(PurchaseBillMoneyTest, AFigureTooLargeInACellIsRefusedAsInABox)
+{
+    const struct {
+        const char *name;
+        bool ledger;
+        int row, col;
+    } cases[] = {{"the rate", false, 1, frmPurchase::ColRate},
+                 {"the amount", false, 1, frmPurchase::ColAmount},
+                 {"a ledger line's debit", true, 2, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPurchase &f = bill();
+        if (f.Command1[0]->Caption() == QLatin1String("SAVE"))
+            f.Command1[5]->raiseClick();
+        db().execute("UPDATE GINdetl SET PURCHASEBAL = okqty");
+        enterBill("Cenvat");
+        (c.ledger ? static_cast<grid::FlexGrid *>(f.faac) : f.fa)->setTextMatrix(c.row, c.col, "1e309");
+        dialogs->clear();
+        save();
+        EXPECT_FALSE(prompts().filter(QRegularExpression("Amount Too Large|Is No Amount")).isEmpty())
+            << qPrintable(prompts().join(" / "));
+        EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), "0");
+        EXPECT_EQ((c.ledger ? static_cast<grid::FlexGrid *>(f.faac) : f.fa)->TextMatrix(c.row, c.col), "1e309");
+    }
 }
 
 TEST_F(PurchaseBillMoneyTest, AnAmountTooLargeForTheBillIsRefusedAndWhatWasTypedStays)
