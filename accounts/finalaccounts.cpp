@@ -19,6 +19,7 @@ namespace accounts {
 const char *const OpeningStockCaption = "Opening Stock Value Total ";
 const char *const ClosingStockCaption = "Closing Stock Value Total ";
 const char *const ProfitRowName = "Profit and Loss A/c";
+const char *const OpeningDifferenceRowName = "Difference in Opening Balances";
 const char *const StockInHandGroup = "Stock-in-hand";
 
 namespace {
@@ -210,7 +211,7 @@ FinalAccounts buildBalanceSheet(data::Connection &cn, const FinalOptions &option
     // The stock the profit counted stands among the assets at the closing figure, in place of
     // the opening stock's groups and ledgers; the result ledger's own balance goes into the one
     // result row.
-    books.setAside(books.ledgersUnder(QString::fromLatin1(StockInHandGroup)));
+    const long long stockLedgers = books.setAside(books.ledgersUnder(QString::fromLatin1(StockInHandGroup)));
     const rt::Variant resultLedger =
         cn.scalar(QStringLiteral("select partycode from PartyMaster where suptypecode=22 order by rowid limit 1"));
     const long long carriedBalance =
@@ -222,6 +223,17 @@ FinalAccounts buildBalanceSheet(data::Connection &cn, const FinalOptions &option
     f.second.total += f.closingStock;
     books.walk(f.second, QStringLiteral("Assets"), 1, true, !options.lessDetail);
     books.ungrouped(f.first, f.second);
+    // The opening stock the profit counted that no stock ledger carries (the item master's
+    // openings, with nothing against them) is the books' opening difference: shown on its own
+    // row, so that the sheet of books whose openings balance balances.
+    const long long openingDifference = f.openingStock - stockLedgers;
+    if (openingDifference != 0) {
+        FinalSide &side = openingDifference > 0 ? f.first : f.second;
+        const long long paise = openingDifference > 0 ? openingDifference : -openingDifference;
+        side.rows.push_back({FinalRow::Group, QString::fromLatin1(OpeningDifferenceRowName),
+                             QString::fromLatin1(OpeningDifferenceRowName), paise, 0});
+        side.total += paise;
+    }
     const long long result = f.profit - carriedBalance;   // a credit balance adds to the profit carried
     FinalSide &carried = result >= 0 ? f.first : f.second;
     const long long shown = result >= 0 ? result : -result;

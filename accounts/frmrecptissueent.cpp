@@ -1,4 +1,5 @@
 #include "accounts/frmrecptissueent.h"
+#include "common/bookamounts.h"
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -317,12 +318,17 @@ void frmRecptIssueEnt::recompute(bool linesChanged)
         if (box->Text() != text)
             box->setText(text);
     };
+    const QString tdsBefore = txttdsamt->Text(), discountBefore = txtdiscamt->Text();
     set(txtsubtotal, plain(out.subtotal));
     set(txttdsamt, plain(out.tdsAmount));
     set(txtdedamt, plain(out.deductionAmount));
     set(txtdiscamt, plain(out.discountAmount));
     set(txtnetamt, rt::Format(rt::Variant(out.net), QStringLiteral("0.00")));
     m_computing = false;
+    // A TDS or discount set here is a change of its box like a typed one: its rule rebuilds the
+    // ledger lines from the finished figures, or a rate typed after the bills would never post.
+    if (txttdsamt->Text() != tdsBefore || txtdiscamt->Text() != discountBefore)
+        SAVEfillaccountgridnew();
 }
 
 void frmRecptIssueEnt::CalcNetAmount() { recompute(true); }
@@ -554,15 +560,18 @@ bool frmRecptIssueEnt::validate()
             }
         faac->calTotalfacc();
         const std::vector<accounts::LedgerLine> lines = faac->ledgerLines();
-        data::Connection &cn = run::CompanyConnection();
-        if (!accounts::netMatchesDebitTotal(mode(), amountOf(txtnetamt), amountOf(txtdr), lines,
-                                            accounts::StandardLedgers::read(cn)) ||
-            !accounts::postedTotals(lines).balanced()) {
-            MsgBox(QStringLiteral("Credit - debit dose not match"), forms::vbInformation);
-            faac->SetFocus();
+        // One cause, one message: a figure the books cannot hold says so, a line without a
+        // ledger of the file (the paise's line when there is no "Discount on Account") asks for
+        // one, and only then are the sides compared.
+        bool held = books::amountHeld(amountOf(txtnetamt));
+        for (const accounts::LedgerLine &l : lines)
+            held = held && books::amountHeld(l.debit.value_or(0)) && books::amountHeld(l.credit);
+        if (!held) {
+            MsgBox(QString::fromLatin1(books::AmountTooLargeText), forms::vbInformation);
+            fa->SetFocus();
             return false;
         }
-        // Every line posts to a ledger of the file, never to code 0.
+        data::Connection &cn = run::CompanyConnection();
         for (const accounts::LedgerLine &l : lines)
             if (!rt::Trim(l.ledgerName).isEmpty() || l.debit.value_or(0) != 0 || l.credit != 0)
                 if (accounts::ledgerCodeOfName(cn, rt::Trim(l.ledgerName)) == 0) {
@@ -570,6 +579,13 @@ bool frmRecptIssueEnt::validate()
                     faac->SetFocus();
                     return false;
                 }
+        if (!accounts::netMatchesDebitTotal(mode(), amountOf(txtnetamt), amountOf(txtdr), lines,
+                                            accounts::StandardLedgers::read(cn)) ||
+            !accounts::postedTotals(lines).balanced()) {
+            MsgBox(QStringLiteral("Credit - debit dose not match"), forms::vbInformation);
+            faac->SetFocus();
+            return false;
+        }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
         return false;

@@ -1,6 +1,8 @@
 #include "common/bookamounts.h"
 
+#include "common/inpututils.h"
 #include "platform/runtime/error.h"
+#include "platform/runtime/functions.h"
 
 #include <cmath>
 
@@ -17,6 +19,24 @@ void requireAmount(double amount, const QString &what)
                                                : QString::number(amount, 'g', 17);
     rt::raise(AmountNotHeld, QStringLiteral("%1 Cannot Be Saved: %2 Is No Amount (The Largest Is %3)")
                                  .arg(what, shown, QString::number(LargestAmount, 'f', 2)));
+}
+
+std::optional<double> heldAmountOf(const QString &text)
+{
+    if (rt::ValOverflows(WithoutGrouping(text)))
+        return std::nullopt;
+    const double v = NumericValue(text);
+    if (!amountHeld(v))
+        return std::nullopt;
+    return v;
+}
+
+double requireAmountText(const QString &text, const QString &what)
+{
+    if (const std::optional<double> v = heldAmountOf(text))
+        return *v;
+    rt::raise(AmountNotHeld, QStringLiteral("%1 Cannot Be Saved: %2 Is No Amount (The Largest Is %3)")
+                                 .arg(what, rt::Trim(text), QString::number(LargestAmount, 'f', 2)));
 }
 
 void requireAmounts(const entry::Fields &fields)

@@ -1,4 +1,5 @@
 #include "common/dataaccess.h"
+#include "common/strictreads.h"
 
 #include "state/runstate.h"
 #include "platform/data/recordset.h"
@@ -389,6 +390,24 @@ QString UtilitySetting(const char *column)
     return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
 }
 
+bool isMissingColumn(const rt::Error &error)
+{
+    return error.description().startsWith(QLatin1String("no such column"), Qt::CaseInsensitive);
+}
+
+QString UtilitySettingStrict(data::Connection &connection, const QString &column)
+{
+    try {
+        const rt::Variant v =
+            connection.scalar(QStringLiteral("select %1 from Utility limit 1").arg(data::Connection::quoteName(column)));
+        return v.isNull() ? QString() : rt::Trim(rt::CStr(v));
+    } catch (const rt::Error &e) {
+        if (isMissingColumn(e))
+            return QString();
+        throw;
+    }
+}
+
 QString GetTextValue(const QString &statement, const QString &field, const data::Params &params)
 {
     const legacy::Query q = legacy::rewriteForGetTextValue(statement, field);
@@ -426,15 +445,21 @@ double GetNumber(const QString &statement, const QString &field, const data::Par
     return 0;
 }
 
+bool GetFlagStrict(const QString &statement, const QString &field, const data::Params &params)
+{
+    data::Recordset rs = openLookup(statement, params);
+    if (atRow(rs)) {
+        const rt::Variant v = rs.value(field);
+        if (!v.isNull())
+            return v.toBool();
+    }
+    return false;
+}
+
 bool GetFlag(const QString &statement, const QString &field, const data::Params &params)
 {
     try {
-        data::Recordset rs = openLookup(statement, params);
-        if (atRow(rs)) {
-            const rt::Variant v = rs.value(field);
-            if (!v.isNull())
-                return v.toBool();
-        }
+        return GetFlagStrict(statement, field, params);
     } catch (const rt::Error &e) {
         logSwallowed("GetFlag", e, statement);
     }

@@ -1,5 +1,7 @@
 #include "common/stockkinds.h"
 
+#include "common/strictreads.h"
+
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -113,7 +115,13 @@ KindSettings kindSettings(data::Connection &connection)
             const auto text = [&](int i) { return rs.value(i).isNull() ? QString() : rs.value(i).toString().trimmed(); };
             s = {text(0), text(1), text(2), text(3), text(4), text(5)};
         }
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        // A file lacking one of the columns: each read alone, a missing one off. Any other
+        // failure reaches the caller: stock worked out on switches read as off would be wrong.
+        if (!isMissingColumn(e))
+            throw;
+        const auto text = [&](const char *column) { return UtilitySettingStrict(connection, QString::fromLatin1(column)); };
+        s = {text("D"), text("K"), text("J"), text("chkdbselection"), text("I"), text("F")};
     }
     return s;
 }

@@ -1,4 +1,5 @@
 #include "excise/frmplacredit.h"
+#include "common/bookamounts.h"
 
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
@@ -239,6 +240,9 @@ bool frmPLACredit::saverecord()
                                    {"ONo", txtNo},
                                    {"day1", late.days},
                                    {"AmountChar", rt::Variant(late.words)}};
+        // Amounts the books hold, or no deposit: the amount in words is made from them.
+        books::requireAmount(total, QStringLiteral("Total"));
+        books::requireAmounts(fields);
         entry::insertRow(cn, QStringLiteral("PLACr"), {QStringLiteral("entryno"), written}, fields);
         return rt::Variant(written);
     });

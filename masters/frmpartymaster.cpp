@@ -1,6 +1,7 @@
 #include "masters/frmpartymaster.h"
 
 #include "state/runstate.h"
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -333,6 +334,7 @@ bool frmpartyMaster::savrecord()
         const rt::Variant tds =
             cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid"), {txttdsgroup->Text()});
         double opening = NumericValue(txtOpeningBal->Text());
+        books::requireAmount(opening, QStringLiteral("Opening Balance"));
         if (cmbcrdr->Text() == QLatin1String("Cr"))
             opening = -opening;
         const QString supplierKind = chkSupplier->Value() == forms::vbChecked ? QStringLiteral("Supplier")

@@ -1,8 +1,10 @@
 #include "payroll/payslip.h"
+#include "common/bookamounts.h"
 
 #include "common/entryscreen.h"
 #include "common/inpututils.h"
 #include "platform/data/recordset.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 #include <QHash>
@@ -167,6 +169,19 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
             }
         }
     };
+    // Every figure as the books hold amounts, and no basic below zero: nothing of the list is
+    // written otherwise.
+    for (const PaySlip &slip : slips)
+        for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+            if (kColumns[i].kind != Kind::Number)
+                continue;
+            const double v = rt::Val(slip.texts[i]);
+            const QString what = QStringLiteral("Employee %1, %2").arg(slip.employee).arg(kColumns[i].name);
+            books::requireAmount(v, what);
+            if (int(i) == basicAt && v < 0)
+                rt::raise(books::AmountNotHeld,
+                          QStringLiteral("%1 Cannot Be Saved: %2 Is Below Zero").arg(what, QString::number(v, 'g', 17)));
+        }
     data::Transaction write(cn);
     // Many rows to a statement (a server's round trip each). A slip whose key is already in the
     // run starts a new one: one statement may not replace a row twice on a server, and the later

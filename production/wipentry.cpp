@@ -1,11 +1,13 @@
 #include "production/wipentry.h"
 
+#include "common/bookamounts.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/stockkinds.h"
 #include "common/stockonhand.h"
 #include "production/materiallines.h"
 #include "platform/data/recordset.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
 
@@ -253,9 +255,52 @@ WipExplosion scaleExplosion(const WipExplosion &atZero, double quantity)
     return out;
 }
 
+namespace {
+
+// The entry's quantities, rates and values as the books hold amounts: finite, within the largest
+// amount, and none below zero (the stock left after the batch may be). Why not, or empty.
+QString figuresRefused(const WipEntry &e)
+{
+    QString refusal;
+    const auto check = [&](double v, const QString &what, bool signedFigure) {
+        if (!refusal.isEmpty())
+            return;
+        try {
+            books::requireAmount(v, what);
+        } catch (const rt::Error &e) {
+            refusal = e.description();
+            return;
+        }
+        if (!signedFigure && v < 0)
+            refusal = QStringLiteral("%1 Cannot Be Saved: %2 Is Below Zero").arg(what, QString::number(v, 'g', 17));
+    };
+    check(e.quantity, QStringLiteral("Quantity"), false);
+    check(e.step, QStringLiteral("Step"), false);
+    check(e.rate, QStringLiteral("Rate"), false);
+    check(e.value, QStringLiteral("Value"), false);
+    for (const WipLine &l : e.lines) {
+        if (l.partNo.isEmpty() && l.description.isEmpty())
+            continue;
+        const QString line = QStringLiteral("Line %1, ").arg(l.srno);
+        check(l.bomQty, line + QStringLiteral("Quantity"), false);
+        check(l.consumes, line + QStringLiteral("Consumption"), false);
+        check(l.stock, line + QStringLiteral("Stock"), true);
+        check(l.rate, line + QStringLiteral("Rate"), false);
+        check(l.amount, line + QStringLiteral("Amount"), false);
+        check(l.scrap, line + QStringLiteral("Scrap"), false);
+        check(l.scrapQty, line + QStringLiteral("Scrap Quantity"), false);
+    }
+    return refusal;
+}
+
+} // namespace
+
 WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool requno)
 {
     WipSave result;
+    result.refusal = figuresRefused(e);
+    if (!result.refusal.isEmpty())
+        return result;
     const QString batchText = rt::Trim(e.batch);
     const double batch = NumericValue(batchText);
     if (batchText.isEmpty() || !rt::IsNumeric(rt::Variant(batchText)) || batch != std::floor(batch)) {

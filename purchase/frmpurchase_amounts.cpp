@@ -4,6 +4,7 @@
 #include "purchase/frmpurchase.h"
 
 #include "common/dataaccess.h"
+#include "common/strictreads.h"
 #include "common/inpututils.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
@@ -79,17 +80,19 @@ purchase::BillMasters frmPurchase::masters() const
 {
     purchase::BillMasters m;
     const QString supplier = txtCustName->Text();
+    // Read strictly: a failed read fails the computation, never a flag of false or a rate of 0.
     m.exciseApplicable =
-        GetFlag(QStringLiteral("select exapp from PartyMaster where partyname=?"), QStringLiteral("exapp"), {supplier});
-    m.supplierType = GetTextValue(QStringLiteral("select supptype from PartyMaster where partyname=?"),
-                                  QStringLiteral("supptype"), {supplier});
+        GetFlagStrict(QStringLiteral("select exapp from PartyMaster where partyname=?"), QStringLiteral("exapp"), {supplier});
+    m.supplierType = rt::Trim(run::CompanyConnection()
+                                  .scalar(QStringLiteral("select supptype from PartyMaster where partyname=?"), {supplier})
+                                  .toStringOr());
     data::Recordset tariff(run::CompanyConnection(),
                            QStringLiteral("select cenvat, edcess, hedecess from ChptMast where TarrifNo=? limit 1"),
                            {txttariffhead->Text()});
     if (!tariff.EOF())
         m.tariff = purchase::TariffRates{tariff.value(0).toDoubleOr(0), tariff.value(1).toDoubleOr(0),
                                          tariff.value(2).toDoubleOr(0)};
-    m.taxRate = GetNumber(QStringLiteral("select TAXRATE from PartyMaster where partyname=?"), QStringLiteral("TAXRATE"),
+    m.taxRate = GetNumberStrict(QStringLiteral("select TAXRATE from PartyMaster where partyname=?"), QStringLiteral("TAXRATE"),
                           {cmbTax->Text()});
     m.serviceTax = cmbEntrytype->Text() == QLatin1String("Service Tax");
     m.dealerTick = CheckBox1->Value() == forms::vbChecked;
@@ -124,6 +127,10 @@ bool frmPurchase::amountsHold() const
         sales::Dec lines;
         for (int r = 1; r < fa->Rows(); ++r)
             lines += sales::Dec::fromText(fa->TextMatrix(r, ColTotal));
+        // The ledger lines' cells by the same reader as the boxes.
+        for (int r = 1; r < faac->Rows(); ++r)
+            for (int c : {accounts::AccountGrid::DebitCol, accounts::AccountGrid::CreditCol})
+                sales::Dec::fromText(faac->TextMatrix(r, c));
         purchase::computeBill(b, BillInput::Total, masters(), rounding);
         return true;
     } catch (const rt::Error &e) {

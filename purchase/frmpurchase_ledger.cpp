@@ -58,16 +58,18 @@ std::vector<sales::PostingLine> frmPurchase::shownLedgerLines() const { return s
 
 std::vector<sales::PostingLine> frmPurchase::ownLedgerLines(data::Connection &cn) const
 {
-    return sales::ownLines(shownLedgerLines(),
-                           purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)));
+    const std::vector<sales::PostingLine> shown = shownLedgerLines();
+    return sales::ownLines(
+        shown, sales::namedByHand(purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)), shown));
 }
 
 std::vector<sales::PostingLine> frmPurchase::postedLedgerLines(data::Connection &cn) const
 {
     purchase::BillDocument d = ledgerDocument(cn);
     const purchase::BillLedgers ledgers = purchase::BillLedgers::read(cn);
-    d.own = sales::ownLines(shownLedgerLines(), purchase::billLedgerLines(d, ledgers));
-    return purchase::billLedgerLines(d, ledgers);
+    const std::vector<sales::PostingLine> shown = shownLedgerLines();
+    d.own = sales::ownLines(shown, sales::namedByHand(purchase::billLedgerLines(d, ledgers), shown));
+    return sales::namedByHand(purchase::billLedgerLines(d, ledgers), shown);
 }
 
 void frmPurchase::SAVEfillaccountgridnew()

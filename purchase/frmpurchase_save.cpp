@@ -7,6 +7,7 @@
 #include "accounts/ledgerposting.h"
 #include "common/bookamounts.h"
 #include "common/dataaccess.h"
+#include "common/strictreads.h"
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -130,9 +131,11 @@ bool frmPurchase::saverecord()
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         // The settings read inside the write: before it, another desk's save could fail the read
         // and a switch would look off (the bill stored under the number on the screen).
-        const bool automatic = setting("invno") == QLatin1String("Y");
-        const bool checkDuplicate = setting("C") == QLatin1String("N");
-        const bool tracked = setting("M") == QLatin1String("N");
+        // Read strictly: a switch that could not be read fails the save instead of reading as off.
+        const auto switchOf = [&](const char *column) { return UtilitySettingStrict(cn, QString::fromLatin1(column)); };
+        const bool automatic = switchOf("invno") == QLatin1String("Y");
+        const bool checkDuplicate = switchOf("C") == QLatin1String("N");
+        const bool tracked = switchOf("M") == QLatin1String("N");
         // Lines repeat their unit and tax ledger: each name is read once per save.
         std::map<std::pair<QString, QString>, double> codes;
         const auto codeOf = [&](const QString &sql, const QString &name) {
@@ -251,11 +254,11 @@ bool frmPurchase::saverecord()
             if (fa->TextMatrix(r, ColGinDate).isEmpty())
                 fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(dtpbilldate->date()), QStringLiteral("dd/mm/yyyy")));
             const auto cell = [&](int c) {
-                const double v = NumericValue(fa->TextMatrix(r, c));
+                const QString text = fa->TextMatrix(r, c);
                 // The line's name made only for the refusal: ten cells a line.
-                if (!books::amountHeld(v))
-                    books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
-                return v;
+                if (const std::optional<double> v = books::heldAmountOf(text))
+                    return *v;
+                return books::requireAmountText(text, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
             };
             const QString posrno = fa->TextMatrix(r, ColPoSrNo);
             lines.push_back({billNumber, entryNo, serial, cell(ColSrNo), rt::Trim(description), code, chapter, cell(ColQty),

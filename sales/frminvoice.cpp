@@ -1,6 +1,7 @@
 #include "sales/frminvoice.h"
 
 #include "common/dataaccess.h"
+#include "common/strictreads.h"
 #include "common/framework.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
@@ -311,18 +312,30 @@ QString frmInvoice::setting(const char *column) const
         const rt::Variant v = (*m_loadSettings)[name];
         return v.isNull() ? QString() : v.toString();
     }
-    try {
-        const rt::Variant v =
-            run::CompanyConnection().scalar(QStringLiteral("select %1 from Utility limit 1").arg(data::Connection::quoteName(name)));
-        return v.isNull() ? QString() : v.toString();
-    } catch (const rt::Error &) {
-        return {};   // no settings row, or a column the file lacks: the switch is off
-    }
+    // No settings row, or a column the file lacks: the switch is off. Any other failure reaches
+    // the caller, for a switch that could not be read is not off.
+    return UtilitySettingStrict(run::CompanyConnection(), name);
 }
 
-void frmInvoice::Form_Load()
+bool frmInvoice::settingsReady()
 {
-    // The load's switches from one read of the settings row.
+    if (!m_settingsRead)
+        m_settingsRead = applySettings();
+    return m_settingsRead;
+}
+
+bool frmInvoice::applySettings()
+{
+    // The switches from one read of the settings row.
+    std::vector<entry::Record> settingsRow;
+    try {
+        settingsRow = entry::readRecords(run::CompanyConnection(), QStringLiteral("select * from Utility limit 1"));
+    } catch (const rt::Error &e) {
+        // Not read (another desk holds the file, the connection is gone): no switch is taken as
+        // off and nothing is worked out until they are read.
+        ShowErrorMessage(e);
+        return false;
+    }
     struct Loading {
         frmInvoice &f;
         ~Loading()
@@ -331,15 +344,68 @@ void frmInvoice::Form_Load()
             f.m_loadSettings = nullptr;
         }
     } loading{*this};
-    try {
-        std::vector<entry::Record> settingsRow;
-        try {
-            settingsRow = entry::readRecords(run::CompanyConnection(), QStringLiteral("select * from Utility limit 1"));
-        } catch (const rt::Error &) {
-            // no settings table: every switch is off
+    m_loadSettings = settingsRow.empty() ? nullptr : &settingsRow.front();
+    m_loading = true;
+    // Without a settings row every switch is off and every column shown by "not N" shows.
+    const bool hasSettings = m_loadSettings != nullptr;
+    const auto hiddenWhenN = [this](const char *column) { return setting(column) == QLatin1String("N"); };
+    for (int c : {ColSize, ColPkgBox, ColPerBox})
+        fa->setColHidden(c, hiddenWhenN("chkpackandcontain"));
+    for (int c : {ColDiscPer, ColDiscAmt})
+        fa->setColHidden(c, hiddenWhenN("chkliwithoutmr"));
+
+    chain = {};
+    invnoSwitch = sepli = sepwi = freightreq = false;
+    if (hasSettings) {
+        chain.assamt = settingOn("assamt");
+        chain.packamt = settingOn("packamt");
+        chain.cenvat = settingOn("cenvat");
+        chain.edcess = settingOn("edcess");
+        chain.hedcess = settingOn("hedcess");
+        chain.subtotal = settingOn("subtotal");
+        chain.vat = settingOn("vat");
+        chain.netamt = settingOn("netamt");
+        invnoSwitch = settingOn("invno");
+        framConsgn->setVisible(settingOn("coneedtl"));
+        sepli = settingOn("sepli");
+        sepwi = settingOn("sepwi");
+        if (!settingOn("discreq")) {
+            txtdisc->setEnabled(true);
+            txtdiscper->setEnabled(true);
+        } else {
+            chain.discreq = true;
+            txtdisc->setEnabled(true);
+            chain.discper = settingOn("discper");
+            txtdiscper->setEnabled(chain.discper);
+            chain.discrnd = chain.discper && settingOn("discrnd");
         }
-        m_loadSettings = settingsRow.empty() ? nullptr : &settingsRow.front();
-        m_loading = true;
+        if (!settingOn("packreq")) {
+            txtpackamt->setEnabled(true);
+            txtpackper->setEnabled(true);
+        } else {
+            chain.packreq = true;
+            txtpackamt->setEnabled(true);
+            chain.packper = settingOn("packper");
+            txtpackper->setEnabled(chain.packper);
+        }
+        freightreq = settingOn("freightreq");
+        txtfreight->setEnabled(freightreq);
+    } else {
+        framConsgn->setVisible(false);
+        txtfreight->setEnabled(false);
+    }
+    chain.perLineVat = setting("chkOrlavi") == QLatin1String("N");
+    for (int c : {ColVatName, ColVatAmt, ColTotal})
+        fa->setColHidden(c, !chain.perLineVat);
+    stopscreen = settingOn("stopscreen");
+    txtAdd->setVisible(stopscreen);
+    chkbomornot->setVisible(!settingOn("H"));
+    return true;
+}
+
+void frmInvoice::Form_Load()
+{
+    try {
         PrepareForm(*this);
         DTPicker4->setValue(rt::Variant(rt::Today()));
         cmbcustname->setText(QString());
@@ -349,54 +415,7 @@ void frmInvoice::Form_Load()
         for (int c = 0; c < 8; ++c)
             MSFlexGrid2->setColWidth(c, findWidths[c]);
 
-        // Without a settings row every switch is off and every column shown by "not N" shows.
-        const bool hasSettings = m_loadSettings != nullptr;
-        const auto hiddenWhenN = [this](const char *column) { return setting(column) == QLatin1String("N"); };
-        for (int c : {ColSize, ColPkgBox, ColPerBox})
-            fa->setColHidden(c, hiddenWhenN("chkpackandcontain"));
-        for (int c : {ColDiscPer, ColDiscAmt})
-            fa->setColHidden(c, hiddenWhenN("chkliwithoutmr"));
-
-        chain = {};
-        invnoSwitch = sepli = sepwi = freightreq = false;
-        if (hasSettings) {
-            chain.assamt = settingOn("assamt");
-            chain.packamt = settingOn("packamt");
-            chain.cenvat = settingOn("cenvat");
-            chain.edcess = settingOn("edcess");
-            chain.hedcess = settingOn("hedcess");
-            chain.subtotal = settingOn("subtotal");
-            chain.vat = settingOn("vat");
-            chain.netamt = settingOn("netamt");
-            invnoSwitch = settingOn("invno");
-            framConsgn->setVisible(settingOn("coneedtl"));
-            sepli = settingOn("sepli");
-            sepwi = settingOn("sepwi");
-            if (!settingOn("discreq")) {
-                txtdisc->setEnabled(true);
-                txtdiscper->setEnabled(true);
-            } else {
-                chain.discreq = true;
-                txtdisc->setEnabled(true);
-                chain.discper = settingOn("discper");
-                txtdiscper->setEnabled(chain.discper);
-                chain.discrnd = chain.discper && settingOn("discrnd");
-            }
-            if (!settingOn("packreq")) {
-                txtpackamt->setEnabled(true);
-                txtpackper->setEnabled(true);
-            } else {
-                chain.packreq = true;
-                txtpackamt->setEnabled(true);
-                chain.packper = settingOn("packper");
-                txtpackper->setEnabled(chain.packper);
-            }
-            freightreq = settingOn("freightreq");
-            txtfreight->setEnabled(freightreq);
-        } else {
-            framConsgn->setVisible(false);
-            txtfreight->setEnabled(false);
-        }
+        m_settingsRead = applySettings();
         enabletext(false);
         AddMode = EditMode = false;
 
@@ -409,12 +428,6 @@ void frmInvoice::Form_Load()
         fa1->setColComboList(1, QStringLiteral("..."));
         dtPoDates->setValue(rt::Variant(rt::Today()));
         FillGirdCombo();
-        chain.perLineVat = setting("chkOrlavi") == QLatin1String("N");
-        for (int c : {ColVatName, ColVatAmt, ColTotal})
-            fa->setColHidden(c, !chain.perLineVat);
-        stopscreen = settingOn("stopscreen");
-        txtAdd->setVisible(stopscreen);
-        chkbomornot->setVisible(!settingOn("H"));
 
         DTPicker2->setValue(rt::Variant(run::MonthStartDate));
         DTPicker3->setValue(rt::Variant(run::MonthEndDate));
@@ -428,9 +441,7 @@ void frmInvoice::Form_Load()
         entry::showBrowse(Command1, {1, 2});
 
         // Opened from a ledger or stock view: that invoice, ready to change.
-        m_loading = false;
-        m_loadSettings = nullptr;
-        if (run::DrillDownNumber != 0) {
+        if (run::DrillDownNumber != 0 && m_settingsRead) {
             cleartext();
             enabletext(true);
             EditMode = true;
@@ -659,6 +670,8 @@ void frmInvoice::CANCELCLICK()
 
 void frmInvoice::toolbarAdd()
 {
+    if (!settingsReady())
+        return;
     enabletext(true);
     fa->setEnabled(true);
     EditMode = false;

@@ -245,6 +245,11 @@ private:
     void attachHandlers();
     void attachDetailHandlers();
     QString setting(const char *column) const;
+    // Reads the settings row and sets the switches; false (the error shown) when it could not be
+    // read. settingsReady reads it again while it has not been read: the screen opens no entry
+    // and works nothing out on switches it does not know.
+    bool applySettings();
+    bool settingsReady();
     bool settingOn(const char *column) const { return setting(column) == QLatin1String("Y"); }
     void proposeNumber(bool perType);
     void attachToolbarHandlers();
@@ -312,5 +317,6 @@ private:
     // The settings row as the load read it, for the load's own switches (null: no row).
     const entry::Record *m_loadSettings = nullptr;
     bool m_loading = false;
+    bool m_settingsRead = false;
     bool m_findNumbersRead = false;
 };

@@ -31,8 +31,15 @@ enum Way { Enter = 0, Forward = 1, Back = 2 };
 void frmInvoice::customerPick()
 {
     run::HelpResult.clear();
+    QString all;
+    try {
+        all = setting("chkallparty");
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);   // the lookup's scope unknown: no lookup
+        return;
+    }
     QString sql = QStringLiteral("select partyName,Partycode,city from PartyMaster ");
-    if (setting("chkallparty") == QLatin1String("N"))
+    if (all == QLatin1String("N"))
         sql = QStringLiteral("select partyName,Partycode,city from PartyMaster where partytype='Customer'");
     FrmFindWindow().ShowHelp(sql, {{QStringLiteral("Party Name"), 5000},
                                    {QStringLiteral("Party Code"), 0},
@@ -61,7 +68,15 @@ void frmInvoice::orderPick(int &KeyAscii)
     const bool notes = type == QLatin1String("Debit note") || type == QLatin1String("Credit Note") ||
                        type == QLatin1String("Performa Invoice") || type == QLatin1String("Salesrejection") ||
                        type == QLatin1String("Purchaserejection");
-    if (yes("ckhwithoutpoinvoice") || yes("ginnotsame") || (!orders && !notes)) {
+    bool typed = false;
+    try {
+        typed = yes("ckhwithoutpoinvoice") || yes("ginnotsame") || (!orders && !notes);
+    } catch (const rt::Error &e) {
+        KeyAscii = 0;
+        ShowErrorMessage(e);
+        return;
+    }
+    if (typed) {
         // A free reference: the key is typed.
         if (KeyAscii == forms::vbKeyReturn) {
             KeyAscii = 0;

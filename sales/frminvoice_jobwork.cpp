@@ -226,7 +226,14 @@ void frmInvoice::invoiceDateChanged()
 {
     if (m_showing)
         return;
-    if (setting("ckhTirvelErp") != QLatin1String("Y") || cmbInvType->Text() != QLatin1String("Labour Charge"))
+    QString monthly;
+    try {
+        monthly = setting("ckhTirvelErp");
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    if (monthly != QLatin1String("Y") || cmbInvType->Text() != QLatin1String("Labour Charge"))
         return;
     LineWithoutOrder = true;
     fillMonthlyLI();

@@ -44,14 +44,17 @@ std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &
 {
     sales::InvoiceDocument d = ledgerDocument(cn);
     const sales::InvoiceLedgers ledgers = sales::InvoiceLedgers::read(cn);
-    d.own = sales::ownLines(shownLedgerLines(), sales::invoiceLedgerLines(d, ledgers));
-    return sales::invoiceLedgerLines(d, ledgers);
+    const std::vector<sales::PostingLine> shown = shownLedgerLines();
+    d.own = sales::ownLines(shown, sales::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown));
+    return sales::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown);
 }
 
 QString frmInvoice::chosenSalesLedger(data::Connection &cn) const
 {
+    const std::vector<sales::PostingLine> shown = shownLedgerLines();
     return sales::firstOwnLedger(
-        sales::ownLines(shownLedgerLines(), sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn))),
+        sales::ownLines(shown, sales::namedByHand(sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn)),
+                                                  shown)),
         true);
 }
 

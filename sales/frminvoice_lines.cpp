@@ -143,7 +143,7 @@ bool frmInvoice::amountsHold() const
 
 void frmInvoice::recompute()
 {
-    if (m_computing || m_amountsHeld)
+    if (m_computing || m_amountsHeld || !m_settingsRead)
         return;
     m_computing = true;
     try {

@@ -6,6 +6,7 @@
 #include "accounts/ledgerposting.h"
 #include "common/bookamounts.h"
 #include "common/dataaccess.h"
+#include "common/strictreads.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
@@ -195,10 +196,22 @@ bool frmInvoice::saverecord()
     const bool adding = AddMode;
     const QString typeName = cmbInvType->Text();
     const QString type = sales::InvTypenew(typeName);
-    const bool autoNumber = setting("invno") == QLatin1String("Y");
     std::int32_t entryNo = adding ? 0 : whole(txtentryno->Text());
     std::int32_t number = whole(txtchlnno->Text());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        // The switches the save acts on, read inside its write: one that could not be read fails
+        // the save instead of reading as off.
+        const bool autoNumber = UtilitySettingStrict(cn, QStringLiteral("invno")) == QLatin1String("Y");
+        // Whoever calls the save, the invoice is dated in the year it is numbered in.
+        const rt::Date date = DTPicker1->date().datePart();
+        if (date < run::YearStartDate.datePart() || run::YearEndDate.datePart() < date)
+            entry::refuse(QStringLiteral("Please Enter Invoice Date In Fianancial Year"), DTPicker1, forms::vbInformation);
+        // The head's total is its lines' total, as the lines are now and will be stored.
+        sales::ChainSettings now = chain;
+        now.perLineVat = UtilitySettingStrict(cn, QStringLiteral("chkOrlavi")) == QLatin1String("N");
+        if (Dec::fromText(txtTotal->Text()).rounded(2) != sales::computeChain(chainInputs(), now).totalValue)
+            entry::refuse(QStringLiteral("The Total Is Not The Total Of The Lines: Nothing Was Saved"), txtTotal,
+                          forms::vbInformation);
         StoredHead old;
         if (adding) {
             entryNo = GetNextNumber(QStringLiteral("SELECT MAX(ENTRYNO) FROM INVHEAD"));
@@ -348,9 +361,8 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
         ++line;
         const auto cell = [&](int c) { return rt::Trim(fa->TextMatrix(r, c)); };
         const auto number = [&](int c) {
-            const double v = NumericValue(fa->TextMatrix(r, c));
-            books::requireAmount(v, QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c)));
-            return rt::Variant(v);
+            return rt::Variant(
+                books::requireAmountText(fa->TextMatrix(r, c), QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c))));
         };
         data::Recordset item(cn, QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and "
                                                 "Description=?"),
@@ -424,6 +436,8 @@ void frmInvoice::toolbarSave()
 
 void frmInvoice::toolbarEdit()
 {
+    if (!settingsReady())
+        return;
     txtchlnno->setLocked(invnoSwitch);
     enabletext(true);
     EditMode = true;

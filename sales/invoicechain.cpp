@@ -1,5 +1,7 @@
 #include "sales/invoicechain.h"
 
+#include "common/bookamounts.h"
+
 #include "common/inpututils.h"
 #include "platform/runtime/error.h"
 
@@ -35,7 +37,7 @@ Wide divideHalfEven(Wide value, Wide divisor)
 
 } // namespace
 
-const char *const AmountTooLargeText = "Amount Too Large: Amounts Must Stay Below 10000000000";
+const char *const AmountTooLargeText = books::AmountTooLargeText;
 
 Dec Dec::fromWide(Wide units)
 {
@@ -83,11 +85,33 @@ Dec Dec::fromText(const QString &text)
     }
     if (!any)
         return {};
-    // Exponent forms ("1E+20") are not amounts a clerk types; the leading digits count.
     Wide units = whole * Unit;
     if (fractionDigits > 0) {
         const Wide scale = pow10(fractionDigits);
         units += divideHalfEven(fraction * Unit, scale);
+    }
+    // An exponent ("1e3", "2.5E-2") scales the figure, as the run time's Val reads it: one that
+    // takes it to the largest amount or past it is too large, not its leading digits.
+    if (i + 1 < clean.size() && (clean[i] == QLatin1Char('e') || clean[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        bool down = false;
+        if (clean[j] == QLatin1Char('-') || clean[j] == QLatin1Char('+')) {
+            down = clean[j] == QLatin1Char('-');
+            ++j;
+        }
+        if (j < clean.size() && clean[j].isDigit()) {
+            int exponent = 0;
+            for (; j < clean.size() && clean[j].isDigit(); ++j)
+                if (exponent < 1000)
+                    exponent = exponent * 10 + clean[j].digitValue();
+            if (down) {
+                for (; exponent > 0 && units != 0; exponent -= std::min(exponent, 18))
+                    units = divideHalfEven(units, pow10(std::min(exponent, 18)));
+            } else {
+                for (; exponent > 0 && units != 0 && units < Wide(Limit); --exponent)
+                    units *= 10;
+            }
+        }
     }
     return fromWide(negative ? -units : units);
 }

@@ -3,6 +3,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
+#include <QSet>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -89,6 +90,29 @@ std::vector<PostingLine> ownLines(const std::vector<PostingLine> &shown, const s
         own.back().position = int(&l - shown.data());
     }
     return own;
+}
+
+std::vector<PostingLine> namedByHand(std::vector<PostingLine> generated, const std::vector<PostingLine> &shown)
+{
+    QSet<QString> named;
+    for (const PostingLine &l : generated)
+        named.insert(rt::Trim(l.ledger).toUpper());
+    std::vector<bool> used(shown.size(), false);
+    for (PostingLine &l : generated) {
+        if (!rt::Trim(l.ledger).isEmpty() || (toPaise(l.debit).isZero() && toPaise(l.credit).isZero()))
+            continue;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const PostingLine &s = shown[i];
+            const QString name = rt::Trim(s.ledger);
+            if (used[i] || name.isEmpty() || named.contains(name.toUpper()) ||
+                toPaise(s.debit) != toPaise(l.debit) || toPaise(s.credit) != toPaise(l.credit))
+                continue;
+            used[i] = true;
+            l.ledger = name;
+            break;
+        }
+    }
+    return generated;
 }
 
 QString firstOwnLedger(const std::vector<PostingLine> &own, bool credit)

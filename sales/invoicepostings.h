@@ -56,6 +56,10 @@ std::vector<accounts::LedgerLine> writerLines(const std::vector<PostingLine> &li
 // amounts in paise, each generated line used once): what the user added. Empty lines, and a
 // lone credit without a ledger, are no lines.
 std::vector<PostingLine> ownLines(const std::vector<PostingLine> &shown, const std::vector<PostingLine> &generated);
+// `generated` with each line whose ledger the file lacks (no name) named as the user named it in
+// the grid: the first shown line of the same amounts whose name no generated line carries. Such
+// a line is the generated one named by hand, not a line of the user's own.
+std::vector<PostingLine> namedByHand(std::vector<PostingLine> generated, const std::vector<PostingLine> &shown);
 // The first own line carrying `credit` (the sales ledger) or a debit (the goods' ledger).
 QString firstOwnLedger(const std::vector<PostingLine> &own, bool credit);
 

@@ -613,4 +613,90 @@ TEST_F(PaiseVoucherTest, StoredBalancesAreInPaise)
     EXPECT_EQ(accounts::CalcBalanceAmount(db(), 83), -0.12);
 }
 
+// A rate typed in the header after the bills are picked: the TDS or discount it sets is posted
+// beside the net, the account ledger taking the net less it, and the voucher saves as shown.
+TEST_F(PaiseVoucherTest, AHeaderRateTypedAfterTheBillsIsPosted)
+{
+    db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, groupcode, suptypecode, STOCKREM) VALUES "
+                                "(42, 'TDS on Account', 2, 19, 'N'), (43, 'Discount on Sales', 9, 4, 'N'), "
+                                "(44, 'Discount on Purchase', 2, 9, 'N')"));
+    const struct {
+        const char *name;
+        VoucherMode mode;
+        const char *party, *bill;
+        bool tds;   // TDS(%), else Disc(%)
+        const char *rate, *amount;
+        std::vector<QStringList> lines;
+    } cases[] = {
+        {"receipt, TDS 2 %", VoucherMode::Receipt, "Apex", "22", true, "2", "10",
+         {{"Receipt", "1", "1", "490", "0"}, {"Receipt", "2", "6", "0", "500"}, {"Receipt", "3", "42", "10", "0"}}},
+        {"receipt, discount 2 %", VoucherMode::Receipt, "Apex", "22", false, "2", "10",
+         {{"Receipt", "1", "1", "490", "0"}, {"Receipt", "2", "6", "0", "500"}, {"Receipt", "3", "43", "10", "0"}}},
+        {"payment, discount 3 %", VoucherMode::Payment, "Bharat Steel", "32", false, "3", "15",
+         {{"Payment", "1", "1", "0", "485"}, {"Payment", "2", "41", "500", "0"}, {"Payment", "3", "44", "0", "15"}}},
+        {"payment, TDS 1 %", VoucherMode::Payment, "Bharat Steel", "32", true, "1", "5",
+         {{"Payment", "1", "1", "0", "495"}, {"Payment", "2", "41", "500", "0"}, {"Payment", "3", "42", "0", "5"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->clear();
+        // Each case on its bill as it was: the earlier case's voucher gone.
+        db().executeScript(QStringLiteral("DELETE FROM PayRecDtl WHERE EntryNo <> 900; DELETE FROM PayRecHeader; "
+                                          "DELETE FROM account; UPDATE InvHead SET BalanceAmount = netamt WHERE "
+                                          "ENTRYNO IN (81, 91);"));
+        frmRecptIssueEnt &f = newVoucher(c.mode, c.party, {c.bill});
+        EXPECT_EQ(f.txtdr->Text(), "500.00");
+        type(c.tds ? f.txttdsper : f.txtdiscper, QString::fromLatin1(c.rate));
+        EXPECT_EQ((c.tds ? f.txttdsamt : f.txtdiscamt)->Text(), c.amount);
+        EXPECT_EQ(f.txtnetamt->Text(), "500.00");
+        save(f);
+        EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...", "take a Preview Preview Current Entry?"}));
+        EXPECT_EQ(lastVoucherLines(), c.lines);
+        EXPECT_EQ(value(QStringLiteral("SELECT %1 FROM PayRecHeader WHERE EntryNo = (SELECT max(EntryNo) FROM "
+                                       "PayRecHeader)")
+                            .arg(c.tds ? QStringLiteral("tdsamt") : QStringLiteral("discamt"))),
+                  c.amount);
+    }
+}
+
+// One cause, one message: a voucher whose net the books cannot hold says so, and a voucher whose
+// paise have no "Discount on Account" ledger to go to asks for the ledger, in either mode, as a
+// line without a ledger does.
+TEST_F(VoucherScreenTest, EachRefusalNamesItsCause)
+{
+    db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, groupcode, STOCKREM) VALUES "
+                                "(41, 'Bharat Steel', 15, 'N')"));
+    const struct {
+        const char *name;
+        VoucherMode mode;
+        const char *party, *amount, *said;
+    } cases[] = {
+        {"a receipt past the books' limit", VoucherMode::Receipt, "Apex", "9999999999.99",
+         "Amount Too Large: Amounts Must Stay Below 10000000000"},
+        {"a receipt of paise", VoucherMode::Receipt, "Apex", "1000.50", "You have select one of the item in the list "},
+        {"a payment of paise", VoucherMode::Payment, "Bharat Steel", "1000.50", "You have select one of the item in the list "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (vs().Command1[0]->Caption() == QLatin1String("SAVE"))
+            vs().Command1[5]->raiseClick();   // the screen closes once it reads "EXIT"; it opens again
+        frmRecptIssueEnt &f = vs();
+        (c.mode == VoucherMode::Payment ? f.optissue : f.optreceipt)->setValue(true);
+        f.Command1[0]->raiseClick();
+        f.cmbTax1->setText(QStringLiteral("Cash"));
+        f.fa->setTextMatrix(1, Col::LedgerCol, QString::fromLatin1(c.party));
+        f.fa->setTextMatrix(1, Col::CrDrCol, c.mode == VoucherMode::Payment ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+        f.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("On A/c"));
+        f.fa->setTextMatrix(1, Col::AmountCol, QString::fromLatin1(c.amount));
+        f.fa->AfterEdit(1, Col::AmountCol);
+        dialogs->clear();
+        dialogs->answer(forms::vbYes);
+        dialogs->answer(forms::vbNo);
+        f.Command1[0]->raiseClick();
+        EXPECT_EQ(prompts(), QStringList{QString::fromLatin1(c.said)});
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PayRecHeader")), "0");
+        EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    }
+}
+
 } // namespace

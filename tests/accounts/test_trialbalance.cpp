@@ -436,6 +436,44 @@ TEST_F(FinalAccountsTest, TheSheetBalancesOnceStockHasMoved)
     EXPECT_EQ(f.txtpurchase->Text(), f.txtsales->Text());
 }
 
+// Items whose openings stand in no ledger (a new company's item master: 500 at 335.55 and 200
+// at 1250.40): the sheet shows their value as the books' opening difference and balances; a
+// stock ledger under "Stock-in-hand" that carries it leaves no difference.
+TEST_F(FinalAccountsTest, ItemOpeningsInNoLedgerStandAsTheOpeningDifference)
+{
+    const struct {
+        const char *name;
+        double ledger;            // the opening-stock ledger's balance, 0: none
+        long long difference;     // paise, on the liabilities side
+    } cases[] = {{"no stock ledger", 0, 41785500}, {"a stock ledger carrying part", 100000, 31785500},
+                 {"a stock ledger carrying it all", 417855, 0}};
+    db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, undername, naturegroup, rem) VALUES "
+                 "(50, 'Stock-in-hand', 'Current Assets', 'Assets', 'N')");
+    db().execute("INSERT INTO PartyMaster (partycode, partyname, groupcode) VALUES (51, 'Opening Stock', 50)");
+    db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, rate, wom) VALUES "
+                 "(1, 'A', 'Die set', 335.55, 1), (2, 'B', 'Punch', 1250.40, 1)");
+    db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, opvalue, QTY) VALUES "
+                 "(1, '2008-04-01', 167775, 500), (2, '2008-04-01', 250080, 200)");
+    opening(1, "2008-04-01", 34982);   // Cash, against capital
+    opening(20, "2008-04-01", -34982);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM opledger WHERE PARTYCODE IN (51, 20)");
+        opening(20, "2008-04-01", -34982 - c.ledger);
+        if (c.ledger != 0)
+            opening(51, "2008-04-01", c.ledger);
+        const accounts::FinalAccounts b = accounts::buildBalanceSheet(db(), period());
+        EXPECT_EQ(b.openingStock, 41785500);
+        EXPECT_EQ(b.closingStock, 41785500);
+        EXPECT_EQ(b.first.total, b.second.total);
+        long long shown = 0;
+        for (const accounts::FinalRow &r : b.first.rows)
+            if (r.name == "Difference in Opening Balances")
+                shown += r.paise;
+        EXPECT_EQ(shown, c.difference);
+    }
+}
+
 TEST_F(FinalAccountsTest, RowsAmountsAndDetailOfTheBuilder)
 {
     db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, undername, naturegroup, rem) VALUES "

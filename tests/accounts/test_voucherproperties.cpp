@@ -1,5 +1,5 @@
 // Vouchers by the hundred, seeded: receipts and payments settling random bills with random
-// discounts and TDS, and journal vouchers of random lines, all in paise, entered and saved on their
+// discounts and TDS (on the lines, and by header rates typed after the bills), and journal vouchers of random lines, all in paise, entered and saved on their
 // screens into one company file that also holds bills and moved stock. Then every stored document
 // balances to the paisa, every voucher the screen showed balanced was saved (and none it showed
 // out of balance), every bill's balance is in paise, the trial balance agrees and the balance sheet
@@ -172,6 +172,9 @@ protected:
             f.fa->setTextMatrix(row, Col::AmountCol, rupees(paiseBetween(100, 2000000)));
             f.fa->AfterEdit(row, Col::AmountCol);
         }
+        // Now and then a TDS or discount rate typed in the header after the bills.
+        if (rng.bounded(5) == 0)
+            (rng.bounded(2) ? f.txttdsper : f.txtdiscper)->setText(QString::number(1 + rng.bounded(40) / 10.0));
         if (rng.bounded(12) == 0) {
             f.txtsubtotal->setText(QString::number(rt::Val(f.txtsubtotal->Text()) + 1 + rng.bounded(100)));
             f.SAVEfillaccountgridnew();
@@ -212,6 +215,16 @@ protected:
         EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYNO, BalanceAmount FROM InvHead WHERE BalanceAmount <> round(netamt - "
                                       "coalesce((SELECT sum(totalamt) FROM PayRecDtl d WHERE d.InvEntryNo = "
                                       "InvHead.ENTRYNO AND d.invno = InvHead.chlnno), 0), 2)")),
+                  std::vector<QStringList>{});
+        // Each voucher posts the TDS and the discount its head stores, no more and no less.
+        EXPECT_EQ(rows(QStringLiteral(
+                      "SELECT h.EntryNo, h.tdsamt, h.discamt FROM PayRecHeader h WHERE "
+                      "round(abs(coalesce(h.tdsamt, 0)) * 100) <> coalesce((SELECT sum(round((coalesce(a.DR, 0) + "
+                      "coalesce(a.CR, 0)) * 100)) FROM account a WHERE a.EntryNo = h.EntryNo AND a.chlnno = h.receiptno "
+                      "AND a.type IN ('Receipt', 'Payment') AND a.ledgercode = 32), 0) OR "
+                      "round(abs(coalesce(h.discamt, 0)) * 100) <> coalesce((SELECT sum(round((coalesce(a.DR, 0) + "
+                      "coalesce(a.CR, 0)) * 100)) FROM account a WHERE a.EntryNo = h.EntryNo AND a.chlnno = h.receiptno "
+                      "AND a.type IN ('Receipt', 'Payment') AND a.ledgercode IN (30, 31)), 0)")),
                   std::vector<QStringList>{});
         const accounts::TrialBalance tb = accounts::buildTrialBalance(db(), YearTo);
         EXPECT_GT(tb.debit, 0);

@@ -1,6 +1,7 @@
 // The stock of an item on hand: the latest opening on or before the date, then each stock-moving
 // kind in and out, the settings that take a kind in or leave it out, and the dates that bound it.
 
+#include "common/stockkinds.h"
 #include "common/stockonhand.h"
 #include "tests/support/programfolder.h"
 
@@ -103,6 +104,22 @@ TEST_F(StockOnHandTest, SettingsTakeKindsInAndOut)
     EXPECT_DOUBLE_EQ(at(2008, 8, 1), 100 + 10 - 6 - 2);
     db.execute("UPDATE Utility SET D='Y', K='Y', J='Y', chkdbselection='Y'");
     EXPECT_DOUBLE_EQ(at(2008, 8, 1), 100 + 20 - 9);
+}
+
+// The switches as far as the file holds them: a column it lacks is off and the others are read;
+// a read that fails otherwise (the settings out of reach) is no switch off but an error.
+TEST_F(StockOnHandTest, TheSwitchesAreReadAsFarAsTheFileHoldsThem)
+{
+    db.execute("UPDATE Utility SET D='Y', K='N', J='Y', chkdbselection='Y', I='Y'");
+    const auto read = [this] {
+        const stock::KindSettings s = stock::kindSettings(db);
+        return QStringList{s.d, s.k, s.j, s.issueSlips, s.i};
+    };
+    EXPECT_EQ(read(), (QStringList{"Y", "N", "Y", "Y", "Y"}));
+    db.execute("ALTER TABLE Utility RENAME COLUMN I TO Iheld");
+    EXPECT_EQ(read(), (QStringList{"Y", "N", "Y", "Y", ""}));
+    db.execute("ALTER TABLE Utility RENAME TO UtilityHeld");
+    EXPECT_THROW(read(), rt::Error);
 }
 
 // Kinds read from the same lines in one pass still find their lines each by their own rule: an

@@ -128,6 +128,33 @@ TEST_F(PlaScreenTest, ASaveStoresTheDepositWithInterestAndWords)
     EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
 }
 
+// A deposit the books cannot hold is refused and nothing written, its boxes as typed: its amount
+// in words would be empty.
+TEST_F(PlaScreenTest, ADepositTheBooksCannotHoldIsRefused)
+{
+    const struct {
+        const char *duty, *cess, *said;
+    } cases[] = {
+        {"99999999999", "", "Total Cannot Be Saved: 99999999999 Is No Amount (The Largest Is 9999999999.99)"},
+        {"6000000000", "4000000000", "Total Cannot Be Saved: 10000000000 Is No Amount (The Largest Is 9999999999.99)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.duty);
+        frmPLACredit &f = form();
+        if (f.Command1[0]->Caption() == QLatin1String("SAVE"))
+            f.Command1[5]->raiseClick();
+        typed(rt::Date::fromYmd(2010, 5, 18), c.duty);
+        f.txtEdCessDr->setText(QString::fromLatin1(c.cess));
+        dialogs->clear();
+        dialogs->answer(forms::vbYes);
+        f.Command1[0]->raiseClick();
+        EXPECT_EQ(prompts(), (QStringList{"Save Record", QString::fromLatin1(c.said)}));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM PLACr")), "0");
+        EXPECT_EQ(f.txtCenvatDr->Text(), c.duty);
+        EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+    }
+}
+
 TEST_F(PlaScreenTest, AChallanTakenByAnotherDeskMeanwhileStopsTheSaveAndKeepsTheEntry)
 {
     frmPLACredit &f = typed(rt::Date::fromYmd(2010, 5, 18), "100");

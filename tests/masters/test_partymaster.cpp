@@ -216,6 +216,36 @@ TEST_F(PartyScreenTest, AFailingSaveLeavesNothingBehind)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partyname='Acme Tools'")), QStringLiteral("1"));
 }
 
+// An opening balance the books cannot hold is refused with its message and nothing written;
+// the entry stays as typed.
+TEST_F(PartyScreenTest, AnOpeningBalanceTheBooksCannotHoldIsRefused)
+{
+    const struct {
+        const char *typed, *said;
+    } cases[] = {
+        {"1e15", "Opening Balance Cannot Be Saved: 1000000000000000 Is No Amount (The Largest Is 9999999999.99)"},
+        {"10,000,000,000.00", "Opening Balance Cannot Be Saved: 10000000000 Is No Amount (The Largest Is 9999999999.99)"},
+    };
+    frmpartyMaster &f = startAdd(QStringLiteral("Acme Tools"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs->clear();
+        f.txtOpeningBal->setText(QString::fromLatin1(c.typed));
+        f.Command1[0]->raiseClick();
+        ASSERT_EQ(prompts().size(), 1u);
+        EXPECT_EQ(prompts()[0], QString::fromLatin1(c.said));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster")), QStringLiteral("0"));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opledger")), QStringLiteral("0"));
+        EXPECT_EQ(f.txtOpeningBal->Text(), QString::fromLatin1(c.typed));
+    }
+    // The largest amount is held.
+    dialogs->clear();
+    f.txtOpeningBal->setText(QStringLiteral("9999999999.99"));
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")});
+    EXPECT_EQ(value(QStringLiteral("SELECT abs(opvalue) FROM opledger")), QStringLiteral("9999999999.99"));
+}
+
 // Every use, postings too, answers with the delete's one message.
 TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)
 {

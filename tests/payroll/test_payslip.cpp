@@ -97,6 +97,41 @@ TEST_F(PaySlipTest, TheWriterStoresTheBoxesAndReplacesBySlip)
     EXPECT_EQ(rows(QStringLiteral("SELECT EmpNo, NetPay FROM PAYROLLTranS")), (std::vector<QStringList>{{"12", "9000"}}));
 }
 
+// Figures the books cannot hold, and a basic below zero, are refused with nothing of the list
+// written; the slip beside them in the list is not stored either.
+TEST_F(PaySlipTest, TheWriterRefusesFiguresTheBooksCannotHold)
+{
+    const struct {
+        const char *column, *text, *said;
+    } cases[] = {
+        {"Basic", "10000000000", "Employee 12, Basic Cannot Be Saved: 10000000000 Is No Amount (The Largest Is 9999999999.99)"},
+        {"NetPay", "1e15", "Employee 12, NetPay Cannot Be Saved: 1000000000000000 Is No Amount (The Largest Is 9999999999.99)"},
+        {"TotEarn", "-1e12", "Employee 12, TotEarn Cannot Be Saved: -1000000000000 Is No Amount (The Largest Is 9999999999.99)"},
+        {"Basic", "-500", "Employee 12, Basic Cannot Be Saved: -500 Is Below Zero"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        PaySlip good, bad;
+        good.employee = 13;
+        bad.employee = 12;
+        for (PaySlip *s : {&good, &bad}) {
+            s->month = rt::Date::fromYmd(2008, 4, 1);
+            s->payDate = rt::Date::fromYmd(2008, 5, 2);
+            s->set(QStringLiteral("Basic"), QStringLiteral("999"));
+        }
+        bad.set(QString::fromLatin1(c.column), QString::fromLatin1(c.text));
+        try {
+            data::Transaction t(db());
+            writeSlips(db(), 3, {good, bad}, 8.33, 3.67);
+            t.commit();
+            ADD_FAILURE() << "written";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.description(), QString::fromLatin1(c.said));
+        }
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PAYROLLTranS")), QStringLiteral("0"));
+    }
+}
+
 // Slips go to the file many to a statement: every slip of a list longer than one statement is
 // stored, and a slip listed twice ends as its later copy, as when written one by one.
 TEST_F(PaySlipTest, AListOfManyStatementsStoresEverySlipAndTheLaterOfTwo)

@@ -6,6 +6,8 @@
 #include "production/wipentry.h"
 #include "tests/production/productionfixture.h"
 
+#include <limits>
+
 using namespace production;
 
 namespace {
@@ -207,6 +209,17 @@ TEST_F(WipEntryTest, RefusalsWriteNothing)
          QStringLiteral("Batch No Must Be A Whole Number")},
         {"short stock with requno", [](WipEntry &) {}, false, true,
          QStringLiteral("Please  Quantity More Than Zero S-1 /  Steel Rod=-2 ")},
+        // Figures the books cannot hold, on the head and on a line.
+        {"an infinite quantity", [](WipEntry &e) { e.quantity = std::numeric_limits<double>::infinity(); }, false, false,
+         QStringLiteral("Quantity Cannot Be Saved: infinite Is No Amount (The Largest Is 9999999999.99)")},
+        {"a rate not a number", [](WipEntry &e) { e.rate = std::numeric_limits<double>::quiet_NaN(); }, false, false,
+         QStringLiteral("Rate Cannot Be Saved: not a number Is No Amount (The Largest Is 9999999999.99)")},
+        {"a line amount of 1e15", [](WipEntry &e) { e.lines[0].amount = 1e15; }, false, false,
+         QStringLiteral("Line 1, Amount Cannot Be Saved: 1000000000000000 Is No Amount (The Largest Is 9999999999.99)")},
+        {"a negative quantity", [](WipEntry &e) { e.quantity = -5; }, false, false,
+         QStringLiteral("Quantity Cannot Be Saved: -5 Is Below Zero")},
+        {"a negative line rate", [](WipEntry &e) { e.lines[1].rate = -1.5; }, false, false,
+         QStringLiteral("Line 2, Rate Cannot Be Saved: -1.5 Is Below Zero")},
     };
     for (const Case &c : cases) {
         WipEntry e = batch(40.8);   // 102 of the 100 Steel Rod

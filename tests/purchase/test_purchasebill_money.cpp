@@ -1,5 +1,6 @@
 // The bill's money to the paisa: a Capital Goods duty split in halves that add up, amounts too
-// large for the bill refused, and the ledger rebuild posting each bill again from its figures.
+// large for the bill refused, duty lines named by hand, random bills (some saved while the
+// settings are out of reach), and the ledger rebuild posting each bill again from its figures.
 
 #include "tests/purchase/purchasebillfixture.h"
 
@@ -7,6 +8,8 @@
 #include "accounts/trialbalance.h"
 #include "purchase/billpostings.h"
 #include "tests/support/randomamounts.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -75,6 +78,86 @@ TEST_F(PurchaseBillMoneyTest, ACapitalGoodsDutyOfOddPaiseSplitsIntoHalvesThatAdd
     EXPECT_EQ(value("select printf('%.2f', sum(DR)) from account where ledgercode in (116, 123)"), "6.25")
         << "the whole credit of the duty";
     EXPECT_EQ(value("select printf('%.2f %.2f', sum(DR), sum(CR)) from account"), "147.00 147.00");
+}
+
+// A file whose duty ledgers carry no tax name: the bill's duty lines come without a ledger and
+// the user names them in the grid. What the grid shows balanced saves, each duty once.
+TEST_F(PurchaseBillMoneyTest, DutyLinesNamedByHandSaveOnce)
+{
+    db().execute("UPDATE PartyMaster SET TAXNAME = NULL WHERE partycode IN (70, 71, 72)");
+    enterBill("Cenvat");
+    frmPurchase &f = bill();
+    const struct {
+        const char *debit, *ledger, *code;
+    } duties[] = {{"6.25", "Excise Duty Rec.", "70"}, {"0.12", "Edu.Cess Rec.", "71"}, {"0.06", "H.Edu.Cess Rec.", "72"}};
+    for (const auto &d : duties) {
+        SCOPED_TRACE(d.ledger);
+        int row = 0;
+        for (int r = 1; r < f.faac->Rows() && !row; ++r)
+            if (rt::Trim(f.faac->TextMatrix(r, 1)).isEmpty() &&
+                QString::number(rt::Val(f.faac->TextMatrix(r, 2)), 'f', 2) == QLatin1String(d.debit))
+                row = r;
+        ASSERT_NE(row, 0) << "the duty's line comes without a ledger";
+        f.faac->setTextMatrix(row, 1, d.ledger);
+    }
+    f.calTotalfacc();
+    EXPECT_EQ(f.txtdr->Text(), "147.00");
+    save();
+    EXPECT_FALSE(prompts().contains("Credit - debit dose not match")) << qPrintable(prompts().join(" / "));
+    ASSERT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), "1") << qPrintable(prompts().join(" / "));
+    for (const auto &d : duties)
+        EXPECT_EQ(value(QStringLiteral("select printf('%.2f', sum(DR)) from account where ledgercode = ") + d.code), d.debit)
+            << d.ledger;
+    EXPECT_EQ(value("select printf('%.2f %.2f', sum(DR), sum(CR)) from account"), "147.00 147.00");
+}
+
+// A master read that fails while the bill is worked out fails the figures, its error shown: the
+// boxes keep what they showed, never a VAT worked out at a rate of 0. Read again, they follow.
+TEST_F(PurchaseBillMoneyTest, AMasterReadThatFailsFailsTheFigures)
+{
+    enterBill("Cenvat");
+    frmPurchase &f = bill();
+    const QString vat = f.txtTaxAmt->Text(), total = f.txtGrandTotal->Text();
+    EXPECT_EQ(total, "147.00");
+    db().execute("ALTER TABLE PartyMaster RENAME COLUMN TAXRATE TO TAXRATEheld");
+    dialogs->clear();
+    f.txtfreight->setText("10");
+    EXPECT_FALSE(prompts().filter("TAXRATE", Qt::CaseInsensitive).isEmpty()) << qPrintable(prompts().join(" / "));
+    EXPECT_EQ(f.txtTaxAmt->Text(), vat);
+    EXPECT_EQ(f.txtGrandTotal->Text(), total);
+    db().execute("ALTER TABLE PartyMaster RENAME COLUMN TAXRATEheld TO TAXRATE");
+    dialogs->clear();
+    f.txtfreight->setText("20");
+    EXPECT_TRUE(prompts().isEmpty()) << qPrintable(prompts().join(" / "));
+    EXPECT_NE(f.txtGrandTotal->Text(), total);
+}
+
+// A figure too large to read typed into a cell is refused as a box refuses it: the rate, the
+// amount and a ledger line's debit alike; nothing is stored and the cell keeps what was typed.
+TEST_F(PurchaseBillMoneyTest, AFigureTooLargeInACellIsRefusedAsInABox)
+{
+    const struct {
+        const char *name;
+        bool ledger;
+        int row, col;
+    } cases[] = {{"the rate", false, 1, frmPurchase::ColRate},
+                 {"the amount", false, 1, frmPurchase::ColAmount},
+                 {"a ledger line's debit", true, 2, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPurchase &f = bill();
+        if (f.Command1[0]->Caption() == QLatin1String("SAVE"))
+            f.Command1[5]->raiseClick();
+        db().execute("UPDATE GINdetl SET PURCHASEBAL = okqty");
+        enterBill("Cenvat");
+        (c.ledger ? static_cast<grid::FlexGrid *>(f.faac) : f.fa)->setTextMatrix(c.row, c.col, "1e309");
+        dialogs->clear();
+        save();
+        EXPECT_FALSE(prompts().filter(QRegularExpression("Amount Too Large|Is No Amount")).isEmpty())
+            << qPrintable(prompts().join(" / "));
+        EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), "0");
+        EXPECT_EQ((c.ledger ? static_cast<grid::FlexGrid *>(f.faac) : f.fa)->TextMatrix(c.row, c.col), "1e309");
+    }
 }
 
 TEST_F(PurchaseBillMoneyTest, AnAmountTooLargeForTheBillIsRefusedAndWhatWasTypedStays)
@@ -168,6 +251,16 @@ TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
         const bool balanced = accounts::totalText(f.faac->debitTotal()) == accounts::totalText(f.faac->creditTotal());
         shownBalanced += balanced ? 1 : 0;
         const QString before = value("select count(*) from InvHead where invtype='SupPurchase'");
+        if (random.chance(8)) {
+            // The settings out of reach as the save reads them: nothing stored, the error shown,
+            // and the same bill saves once they are back.
+            db().execute("ALTER TABLE Utility RENAME TO UtilityHeld");
+            dialogs->clear();
+            save();
+            db().execute("ALTER TABLE UtilityHeld RENAME TO Utility");
+            EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), before);
+            EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
+        }
         dialogs->clear();
         save();
         const bool saved = value("select count(*) from InvHead where invtype='SupPurchase'") != before;

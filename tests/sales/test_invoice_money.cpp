@@ -1,6 +1,7 @@
 // The invoice's money to the paisa: the ledger lines in paise before the sales line balances
-// them, a line VAT of "None", amounts too large for the invoice, the two totals boxes, and the
-// ledger rebuild posting each invoice again from its figures.
+// them, a line VAT of "None", amounts too large for the invoice, the two totals boxes, random
+// invoices (some opened or saved while the settings are out of reach), and the ledger rebuild
+// posting each invoice again from its figures.
 
 #include "tests/sales/invoicefixture.h"
 
@@ -244,8 +245,13 @@ TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
     for (const auto &run : runs) {
         settings({{"chkOrlavi", run.perLineVat}, {"discper", run.discountFromPercent}, {"vat", run.vatRupees},
                   {"netamt", run.netRupees}});
+        // The screen opened while the settings are out of reach: the error shown, nothing worked
+        // out; ADD reads them again once they are back.
         reopen();
+        db().execute("ALTER TABLE Utility RENAME TO UtilityHeld");
         frmInvoice &f = inv();
+        EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
+        db().execute("ALTER TABLE UtilityHeld RENAME TO Utility");
         for (int n = 0; n < 75; ++n, ++documents) {
             SCOPED_TRACE(QStringLiteral("seed %1, invoice %2").arg(seed).arg(documents).toStdString());
             start();
@@ -275,6 +281,16 @@ TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
                                   f.faac->TextMatrix(1, AccountGrid::DebitCol) == Dec::fromText(f.txtnetamount->Text()).plain();
             shownBalanced += balanced ? 1 : 0;
             const QString before = value("SELECT count(*) FROM InvHead");
+            if (random.chance(8)) {
+                // The settings out of reach as the save reads them: nothing stored, the error
+                // shown, and the same entry saves once they are back.
+                db().execute("ALTER TABLE Utility RENAME TO UtilityHeld");
+                dialogs->clear();
+                save();
+                db().execute("ALTER TABLE UtilityHeld RENAME TO Utility");
+                EXPECT_EQ(value("SELECT count(*) FROM InvHead"), before);
+                EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
+            }
             dialogs->clear();
             save();
             const bool saved = value("SELECT count(*) FROM InvHead") != before;

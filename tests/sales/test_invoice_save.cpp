@@ -246,6 +246,73 @@ TEST_F(InvoiceSaveTest, ASaveWritesHeadLinesPostingsAndBalanceInOneGo)
     EXPECT_EQ(f.Command1[0]->Caption(), "SAVE") << "the entry stays";
 }
 
+// A settings read that fails (here the settings table out of reach) is shown and taken for no
+// switch: the screen opens no entry and works nothing out until they are read, and a save that
+// cannot read them inside its write stores nothing. A head whose total is not its lines' total
+// is refused.
+TEST_F(InvoiceSaveTest, ASettingsReadThatFailsIsShownAndNothingIsWorkedOutOrSaved)
+{
+    const auto hide = [this] { db().execute("ALTER TABLE Utility RENAME TO UtilityHeld"); };
+    const auto restore = [this] { db().execute("ALTER TABLE UtilityHeld RENAME TO Utility"); };
+    const auto failed = [this] { return prompts().filter(QStringLiteral("Utility")).size(); };
+    setting("invno", QStringLiteral("Y"));
+
+    // As the screen opens: the error shown, ADD opens no entry while the read still fails.
+    reopen();
+    hide();
+    frmInvoice &f = inv();
+    EXPECT_EQ(failed(), 1) << qPrintable(prompts().join(" / "));
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(failed(), 2);
+    EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
+    // Read at the next ADD: the invoice worked out and saved.
+    restore();
+    dialogs->clear();
+    fill();
+    EXPECT_EQ(f.txtTotal->Text(), "1000.00");
+    save();
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead"), "1") << qPrintable(prompts().join(" / "));
+
+    const struct {
+        const char *name;
+        std::function<void()> arrange, mend;
+        QString said;
+    } cases[] = {
+        {"the settings out of reach inside the save", hide, restore, QString()},
+        // A kind other than "General" is not worked out again at SAVE: the box stays as it is.
+        {"a total not the lines'",
+         [&f] {
+             f.CMBCT->setText(QStringLiteral("CT3"));
+             f.CMBCTClick();
+             f.txtTotal->setText(QStringLiteral("0"));
+         },
+         [&f] { f.txtTotal->setText(QStringLiteral("1000.00")); },
+         QStringLiteral("The Total Is Not The Total Of The Lines: Nothing Was Saved")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fill();
+        c.arrange();
+        dialogs->clear();
+        save();
+        if (c.said.isEmpty())
+            EXPECT_EQ(failed(), 1) << qPrintable(prompts().join(" / "));
+        else
+            EXPECT_TRUE(prompts().contains(c.said)) << qPrintable(prompts().join(" / "));
+        EXPECT_FALSE(prompts().filter(QStringLiteral("Successfully")).size()) << qPrintable(prompts().join(" / "));
+        EXPECT_EQ(value("SELECT count(*) FROM InvHead"), "1");
+        EXPECT_EQ(value("SELECT count(*) FROM InvDtl"), "1");
+        EXPECT_EQ(f.Command1[0]->Caption(), "SAVE") << "the entry stays";
+        c.mend();
+        dialogs->clear();
+        save();
+        EXPECT_EQ(value("SELECT count(*) FROM InvHead"), "2") << qPrintable(prompts().join(" / "));
+        db().execute("DELETE FROM account WHERE EntryNo = 2");
+        db().execute("DELETE FROM InvDtl WHERE ENTRYNO = 2");
+        db().execute("DELETE FROM InvHead WHERE ENTRYNO = 2");
+    }
+}
+
 TEST_F(InvoiceSaveTest, TheWholeCaseIsStoredAsComputedAndTheOrderLineFollows)
 {
     settings({{"discreq", "Y"}, {"discper", "Y"}, {"packreq", "Y"}, {"packper", "Y"}, {"freightreq", "Y"}});
