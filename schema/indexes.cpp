@@ -51,10 +51,62 @@ const std::vector<IndexText> &companyIndexes()
     return indexes;
 }
 
+struct TableText {
+    QString name, sql;
+};
+
+// The tables the company scripts name, each CREATE TABLE statement whole, read once.
+const std::vector<TableText> &companyTables()
+{
+    static const std::vector<TableText> tables = [] {
+        std::vector<TableText> out;
+        static const QRegularExpression comment(QStringLiteral("--[^\\n]*"));
+        static const QRegularExpression create(QStringLiteral("CREATE\\s+TABLE\\s+(\\w+)\\s*\\("),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (const QString &file : scriptFiles(QStringLiteral("both")) + scriptFiles(QStringLiteral("company"))) {
+            const QString text = scriptText(file).remove(comment);
+            for (auto it = create.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                // To the bracket that closes the column list.
+                int depth = 0;
+                qsizetype end = m.capturedEnd(0) - 1;
+                for (; end < text.size(); ++end) {
+                    if (text[end] == QLatin1Char('('))
+                        ++depth;
+                    else if (text[end] == QLatin1Char(')') && --depth == 0)
+                        break;
+                }
+                if (end < text.size())
+                    out.push_back({m.captured(1), text.mid(m.capturedStart(0), end + 1 - m.capturedStart(0))});
+            }
+        }
+        return out;
+    }();
+    return tables;
+}
+
 } // namespace
 
 int bringIndexesUpToDate(data::Connection &connection)
 {
+    // A table the scripts gained since the file was made (its indexes follow below).
+    {
+        std::map<QString, bool> tables;
+        data::Recordset rs(connection, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type='table'"));
+        for (; !rs.EOF(); rs.MoveNext())
+            tables[rs.value(0).toStringOr().toLower()] = true;
+        for (const TableText &table : companyTables()) {
+            if (tables.count(table.name.toLower()))
+                continue;
+            try {
+                data::Transaction transaction(connection);
+                data::createFromScript(connection, table.sql + QLatin1Char(';'));
+                transaction.commit();
+            } catch (const rt::Error &) {
+                // A read-only file opens without it: what reads the table says so then.
+            }
+        }
+    }
     std::map<QString, QString> present;   // lower-case name -> normalised definition
     std::map<QString, bool> tables;
     {

@@ -17,9 +17,10 @@ void createCompanyDatabase(const QString &path);
 // and creates the connection's TEMP work tables of temp/.
 void openCompanyConnection(data::Connection &connection, const QString &companyFile, const QString &userFile);
 
-// A file made by an earlier build keeps the indexes it was made with: each index the company
-// scripts name that the file lacks, or holds with another definition, is made again. Returns how
-// many were made; one that cannot be made is left as the file has it.
+// A file made by an earlier build keeps the tables and indexes it was made with: each table the
+// company scripts name that the file lacks is made, and each index it lacks, or holds with another
+// definition, is made again. Returns how many indexes were made; one that cannot be made is left
+// as the file has it.
 int bringIndexesUpToDate(data::Connection &connection);
 
 // The scripts of one folder ("user", "company", "temp"), as resource paths in name order.

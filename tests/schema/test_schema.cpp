@@ -181,6 +181,25 @@ TEST(SchemaFiles, AFileOfAnEarlierBuildGetsTheIndexesTheScriptsName)
     EXPECT_EQ(schema::bringIndexesUpToDate(db), 0);
 }
 
+// A file made before a table was added gets it, with its index, at its next opening; the rows
+// of the other tables stay as they were.
+TEST(SchemaFiles, AFileOfAnEarlierBuildGetsTheTablesTheScriptsName)
+{
+    ProgramFolder folder;
+    {
+        data::Connection old;
+        schema::openCompanyConnection(old, folder.companyDatabase(), folder.userDatabase());
+        old.execute("DROP TABLE DSAItemCarry");
+        old.execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (7, '2008-04-01', 100)");
+    }
+    data::Connection db;
+    schema::openCompanyConnection(db, folder.companyDatabase(), folder.userDatabase());
+    db.execute("INSERT INTO DSAItemCarry (Productcode, ENTRYdt, chptno, QTY) VALUES (7, '2008-05-01', 1, 120)");
+    EXPECT_EQ(db.scalar("SELECT QTY FROM DSAItemCarry WHERE Productcode=7").toDouble(), 120);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM sqlite_master WHERE name='DSAItemCarry_item'").toLong(), 1);
+    EXPECT_EQ(db.scalar("SELECT QTY FROM OPDSAPRODUCT WHERE Productcode=7").toDouble(), 100);
+}
+
 } // namespace
 
 namespace {
