@@ -184,8 +184,8 @@ BENCHMARK(BM_LedgerBalancesAt)->Unit(benchmark::kMillisecond);
 void BM_TrialBalanceFloor(benchmark::State &state)
 {
     bench::Books &b = bench::books();
-    benchraw::Statement s(b.raw, "select total(DR) - total(CR) from account indexed by account_ledger "
-                                 "where chlndate <= ?1");
+    // On a file the planner scans the covering index for it (the narrower of the two).
+    benchraw::Statement s(b.raw, "select total(DR) - total(CR) from account where chlndate <= ?1");
     double sum = 0;
     for (auto _ : state) {
         s.text(1, "2009-03-31");
