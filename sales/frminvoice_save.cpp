@@ -89,8 +89,11 @@ private:
     struct Less {
         bool operator()(const Params &a, const Params &b) const
         {
+            // Exactly, kind first: two keys are one only when every parameter binds alike.
             return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](const rt::Variant &x, const rt::Variant &y) {
-                return std::pair(int(x.type()), x.toStringOr()) < std::pair(int(y.type()), y.toStringOr());
+                if (x.type() != y.type())
+                    return int(x.type()) < int(y.type());
+                return x.compare(y) < 0;
             });
         }
     };
