@@ -3,6 +3,9 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace accounts {
 
 const char *const LedgerBalanceSql =
@@ -32,18 +35,30 @@ double ledgerBalanceAt(data::Connection &cn, std::int32_t ledgerCode, const rt::
     return ledgerBalance(cn, ledgerCode, date, date).closing();
 }
 
-const char *const LedgerBalancesAtSql =
-    "select code, sum(amount) as balance from ("
-    " select o.PARTYCODE as code, o.opvalue as amount from opledger o where o.ENTRYdt <= ?1"
-    " union all"
-    " select a.ledgercode, coalesce(a.DR, 0) - coalesce(a.CR, 0) from account a where a.chlndate <= ?1"
-    ") group by code order by code";
+// Each side grouped on its own, the lines in the covering index's order: no line goes through a
+// sorter, and the two sides' sums meet here, a few thousand at most.
+const char *const OpeningBalancesAtSql =
+    "select o.PARTYCODE, sum(o.opvalue) from opledger o where o.ENTRYdt <= ?1 group by o.PARTYCODE";
+const char *const LineBalancesAtSql =
+    "select a.ledgercode, coalesce(sum(a.DR), 0) - coalesce(sum(a.CR), 0) from account a "
+    "where a.chlndate <= ?1 group by a.ledgercode";
 
 std::vector<CodeBalance> ledgerBalancesAt(data::Connection &cn, const rt::Date &date)
 {
+    std::vector<std::pair<std::int32_t, double>> sums;
+    for (const char *sql : {OpeningBalancesAtSql, LineBalancesAtSql})
+        for (data::Recordset rs(cn, QString::fromLatin1(sql), {date.datePart()}); !rs.EOF(); rs.MoveNext())
+            sums.emplace_back(std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0));
+    // By code, whatever order an engine grouped in (a code without a number is 0).
+    std::stable_sort(sums.begin(), sums.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<CodeBalance> out;
-    for (data::Recordset rs(cn, QString::fromLatin1(LedgerBalancesAtSql), {date.datePart()}); !rs.EOF(); rs.MoveNext())
-        out.push_back({std::int32_t(rs.value(0).toDoubleOr(0)), rt::Round(rs.value(1).toDoubleOr(0), 2)});
+    for (std::size_t i = 0; i < sums.size();) {
+        double balance = 0;
+        const std::int32_t code = sums[i].first;
+        for (; i < sums.size() && sums[i].first == code; ++i)
+            balance += sums[i].second;
+        out.push_back({code, rt::Round(balance, 2)});
+    }
     return out;
 }
 

@@ -33,10 +33,12 @@ LedgerBalance ledgerBalance(data::Connection &connection, std::int32_t ledgerCod
 // The balance at the end of the day: openings dated up to it, plus debits less credits up to it.
 double ledgerBalanceAt(data::Connection &connection, std::int32_t ledgerCode, const rt::Date &date);
 
-// Every ledger's balance at the end of the day, in one grouped statement (the trial balance):
-// the same rule as ledgerBalanceAt, for every code that has an opening or a line, ledger 0 and
-// codes no ledger holds included. Parameter: the date; columns code, balance (unrounded).
-extern const char *const LedgerBalancesAtSql;
+// Every ledger's balance at the end of the day (the trial balance): the same rule as
+// ledgerBalanceAt, for every code that has an opening or a line, ledger 0 and codes no ledger
+// holds included, one row a code in code order. From two grouped statements, one a side:
+// parameter the date; columns code, sum (unrounded; the lines' debit positive).
+extern const char *const OpeningBalancesAtSql;
+extern const char *const LineBalancesAtSql;
 struct CodeBalance {
     std::int32_t code = 0;
     double balance = 0;   // rounded to paise, debit positive

@@ -5,6 +5,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -119,20 +120,27 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
 
     data::Transaction tx(cn);
     deleteLedgerLines(cn, document.key);
-    const QString insert = QStringLiteral(
-        "insert into account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR, REMARK, usercode, amount) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null)");
-    const QString markUsed = QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ?");
-    int srno = 0;
+    // The lines in one statement, and the ledgers they name marked used in one.
+    data::insertRows(cn,
+                     QStringLiteral("insert into account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR, "
+                                    "REMARK, usercode, amount) values "),
+                     QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, null)"), rows.size(), [&](std::size_t i, data::Params &p) {
+                         p.insert(p.end(), {document.key.entryNo, document.key.chlnno, document.date, document.key.type,
+                                            int(i + 1), rows[i].code, rows[i].debit, rows[i].credit, document.remark,
+                                            document.usercode});
+                     });
+    QString used;
+    data::Params codes;
     for (const Row &r : rows) {
-        ++srno;
-        cn.execute(insert, {document.key.entryNo, document.key.chlnno, document.date, document.key.type, srno, r.code,
-                            r.debit, r.credit, document.remark, document.usercode});
-        if (r.code != 0)
-            cn.execute(markUsed, {r.code});
+        if (r.code == 0 || std::find(codes.begin(), codes.end(), rt::Variant(r.code)) != codes.end())
+            continue;
+        used += used.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        codes.push_back(r.code);
     }
+    if (!codes.empty())
+        cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode in (%1)").arg(used), codes);
     tx.commit();
-    return srno;
+    return int(rows.size());
 }
 
 PaiseTotals postedTotals(const std::vector<LedgerLine> &lines)

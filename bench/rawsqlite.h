@@ -127,6 +127,10 @@ private:
     std::unique_ptr<ServerCompany> m_server; // on the server: the file's copy there
 };
 
+// Sets the data layer's slow-statement hook as TAVRIN_BENCH_SLOW_MS asks (none when unset), as
+// every benchmark program does at its start; false for none.
+bool watchSlowStatements();
+
 // The main of a benchmark program without screens (see screenbench.h for one with them).
 int runPlainBenchmarks(int argc, char **argv);
 

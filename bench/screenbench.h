@@ -48,6 +48,43 @@ void timeScreen(benchmark::State &state, Act act)
     failOnMessage(state, script);
 }
 
+// The statements `act` runs on `cn`, and those of them run while a transaction was open (its
+// BEGIN counted, its COMMIT not): a save's locked part.
+struct StatementCount {
+    int all = 0;
+    int inTransaction = 0;
+};
+template <class Act>
+StatementCount countStatements(data::Connection &cn, Act act)
+{
+    StatementCount n;
+    data::setSlowStatementHook(0, [&](const QString &, double, double) {
+        ++n.all;
+        if (cn.inTransaction())
+            ++n.inTransaction;
+    });
+    try {
+        act();
+    } catch (...) {
+        watchSlowStatements();
+        throw;
+    }
+    watchSlowStatements();
+    return n;
+}
+
+// A document's save timed as timeScreen times it, then one more save counted, untimed: the
+// counters `statements` (all of the save's) and `locked` (those inside its transaction).
+template <class Act>
+void timeSave(benchmark::State &state, Act act)
+{
+    timeScreen(state, act);
+    forms::testing::DialogScript script;
+    const StatementCount n = countStatements(run::CompanyConnection(), act);
+    state.counters["statements"] = n.all;
+    state.counters["locked"] = n.inTransaction;
+}
+
 // What the event loop runs once a window has closed: its posted events, then the deletion of its
 // controls. A benchmark runs no event loop: left queued, they slow every later post and paint.
 inline void runClosedWindowsEvents()
@@ -85,19 +122,28 @@ void timeMonthGrid(benchmark::State &state, int ledger, const char *counter, Pic
     failOnMessage(state, script);
 }
 
-// Screen T as a clerk leaves it before SAVE: `show` puts the stored document on it, EDIT is
-// pressed and `after` types what the clerk changes, on the first call only.
+// Screen T as it opens, whatever an earlier benchmark left on it: the shared instance unloaded
+// and loaded again. A benchmark that starts from it owns its state under any order of runs.
+template <class T>
+T &fresh()
+{
+    if (T *f = forms::DefaultIfCreated<T>()) {
+        f->Unload();
+        runClosedWindowsEvents();
+    }
+    return forms::Default<T>();
+}
+
+// Screen T as a clerk leaves it before SAVE, on each call (each run of a benchmark): opened
+// afresh, `show` puts the stored document on it, EDIT is pressed and `after` types what the
+// clerk changes.
 template <class T, class Show, class After>
 T &editing(Show show, After after)
 {
-    T &f = forms::Default<T>();
-    static bool opened = false;
-    if (!opened) {
-        show(f);
-        f.Command1_Click(1);
-        after(f);
-        opened = true;
-    }
+    T &f = fresh<T>();
+    show(f);
+    f.Command1_Click(1);
+    after(f);
     return f;
 }
 template <class T, class Show>

@@ -7,13 +7,16 @@
 #include <QByteArray>
 #include <cstdio>
 
-namespace {
+namespace benchraw {
 
-const bool watching = [] {
+bool watchSlowStatements()
+{
     bool ok = false;
     const double limit = qEnvironmentVariable("TAVRIN_BENCH_SLOW_MS").toDouble(&ok);
-    if (!ok)
+    if (!ok) {
+        data::setSlowStatementHook(0, nullptr);
         return false;
+    }
     // TAVRIN_BENCH_SLOW_FULL=1 writes each statement whole, for a look at its plan.
     const int shown = qEnvironmentVariableIntValue("TAVRIN_BENCH_SLOW_FULL") ? -1 : 400;
     data::setSlowStatementHook(limit, [shown](const QString &sql, double ms, double cpuMs) {
@@ -21,6 +24,12 @@ const bool watching = [] {
                      QString(sql).simplified().left(shown).toUtf8().constData());
     });
     return true;
-}();
+}
+
+} // namespace benchraw
+
+namespace {
+
+const bool watching = benchraw::watchSlowStatements();
 
 } // namespace

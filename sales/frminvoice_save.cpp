@@ -21,6 +21,11 @@
 #include "sales/orderbalance.h"
 #include "state/runstate.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
+using data::Params;
 using forms::MsgBox;
 using sales::Dec;
 
@@ -39,6 +44,64 @@ std::int32_t codeOf(data::Connection &cn, const QString &sql, const QString &nam
 {
     return std::int32_t(cn.scalar(sql, {name}).toDoubleOr(0));
 }
+
+// The first row of a look-up statement for each of many keys (each key the statement's
+// parameters), in one statement: each key's look-up a branch of a union, tagged with its place.
+// The engine compares the names as the single look-up would.
+class Keys {
+public:
+    void add(Params key)
+    {
+        if (m_place.emplace(key, m_keys.size()).second)
+            m_keys.push_back(std::move(key));
+    }
+    void find(data::Connection &cn, const QString &sql)
+    {
+        m_rows.assign(m_keys.size(), {});
+        constexpr std::size_t PerStatement = 100;
+        for (std::size_t first = 0; first < m_keys.size(); first += PerStatement) {
+            const std::size_t last = std::min(m_keys.size(), first + PerStatement);
+            QString text;
+            Params params;
+            for (std::size_t i = first; i < last; ++i) {
+                if (i > first)
+                    text += QLatin1String(" union all ");
+                text += QStringLiteral("select %1 as k, t.* from (%2 limit 1) t").arg(i).arg(sql);
+                params.insert(params.end(), m_keys[i].begin(), m_keys[i].end());
+            }
+            for (data::Recordset rs(cn, text, params); !rs.EOF(); rs.MoveNext()) {
+                std::vector<rt::Variant> row;
+                for (int c = 1; c < rs.fieldCount(); ++c)
+                    row.push_back(rs.value(c));
+                m_rows[std::size_t(rs.value(0).toDoubleOr(0))] = std::move(row);
+            }
+        }
+    }
+    // The key's row's column; null when no row has the key.
+    const rt::Variant *value(const Params &key, int column) const
+    {
+        const auto it = m_place.find(key);
+        if (it == m_place.end() || m_rows[it->second].empty())
+            return nullptr;
+        return &m_rows[it->second][std::size_t(column)];
+    }
+
+private:
+    struct Less {
+        bool operator()(const Params &a, const Params &b) const
+        {
+            // Exactly, kind first: two keys are one only when every parameter binds alike.
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](const rt::Variant &x, const rt::Variant &y) {
+                if (x.type() != y.type())
+                    return int(x.type()) < int(y.type());
+                return x.compare(y) < 0;
+            });
+        }
+    };
+    std::vector<Params> m_keys;
+    std::map<Params, std::size_t, Less> m_place;
+    std::vector<std::vector<rt::Variant>> m_rows;
+};
 
 // What a stored invoice was saved under, read inside the write.
 struct StoredHead {
@@ -352,37 +415,59 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
     const rt::Date today = rt::Today().datePart();
     // Rate-difference invoices ("N") carry no quantity: they neither serve an order nor move stock.
     const bool withQuantity = setting("chkchallannoitemwise") == QLatin1String("Y");
-    int line = 0;
-    std::vector<std::int32_t> items;
+    // The lines' names to codes once for each name, each kind in one statement, before the lines
+    // are written in one: the lock is held for the writes, not for a look-up a line.
+    std::vector<int> rows;
+    Keys items, units, ledgers, receipts;
     for (int r = 1; r < fa->Rows(); ++r) {
         const QString partNo = fa->TextMatrix(r, ColPartNo), description = fa->TextMatrix(r, ColDescription);
         if (partNo.isEmpty() && description.isEmpty())
             continue;
+        rows.push_back(r);
+        items.add({partNo, description});
+        units.add({fa->TextMatrix(r, ColUnit)});
+        ledgers.add({fa->TextMatrix(r, ColVatName)});
+        receipts.add({run::WorkPartyCode, rt::Trim(fa->TextMatrix(r, ColChallanNo)),
+                      NumericValue(rt::CStr(NumericValue(fa->TextMatrix(r, ColGinNo))))});
+    }
+    items.find(cn, QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and Description=?"));
+    units.find(cn, QStringLiteral("select UnitCode from UnitMaster where UnitName=?"));
+    ledgers.find(cn, kPartyCodeByName);
+    // The receipt the line quotes, by its customer, challan and number.
+    receipts.find(cn, QStringLiteral("select challandt, CHLNDT from InvHead where invtype='MR' and "
+                                     "partycode=? and challanno=? and CHLNNO=?"));
+    const auto code = [](const Keys &keys, const Params &key, int column) {
+        const rt::Variant *v = keys.value(key, column);
+        return v ? std::int32_t(v->toDoubleOr(0)) : 0;
+    };
+
+    std::vector<Params> lines;
+    std::vector<std::int32_t> codes;
+    int line = 0;
+    for (const int r : rows) {
+        const QString partNo = fa->TextMatrix(r, ColPartNo), description = fa->TextMatrix(r, ColDescription);
         ++line;
         const auto cell = [&](int c) { return rt::Trim(fa->TextMatrix(r, c)); };
         const auto number = [&](int c) {
             return rt::Variant(
                 books::requireAmountText(fa->TextMatrix(r, c), QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c))));
         };
-        data::Recordset item(cn, QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and "
-                                                "Description=?"),
-                             {partNo, description});
-        const std::int32_t code = item.EOF() ? 0 : std::int32_t(item.value(0).toDoubleOr(0));
-        const double chapter = item.EOF() ? 0 : item.value(1).toDoubleOr(0);
+        const Params itemKey{partNo, description};
+        const std::int32_t item = code(items, itemKey, 0);
+        const rt::Variant *chapterValue = items.value(itemKey, 1);
+        const double chapter = chapterValue ? chapterValue->toDoubleOr(0) : 0;
         const QString orderNo = cell(ColPoNo);
         const QString receiptNo = rt::CStr(NumericValue(fa->TextMatrix(r, ColGinNo)));
         const QString challanNo = cell(ColChallanNo);
         if (fa->TextMatrix(r, ColGinDate).isEmpty())
             fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(today), QStringLiteral("dd/mm/yyyy")));
         const rt::Variant ginDate = rt::CDate(rt::Variant(fa->TextMatrix(r, ColGinDate)));
-        // The receipt the line quotes, by its customer, challan and number; none: the zero date.
+        // None: the zero date.
         rt::Variant challanDate(kZeroDate), receiptDate(kZeroDate);
-        data::Recordset receipt(cn, QStringLiteral("select challandt, CHLNDT from InvHead where invtype='MR' and "
-                                                   "partycode=? and challanno=? and CHLNNO=?"),
-                                {run::WorkPartyCode, challanNo, NumericValue(receiptNo)});
-        if (!receipt.EOF()) {
+        const Params receiptKey{run::WorkPartyCode, challanNo, NumericValue(receiptNo)};
+        if (receipts.value(receiptKey, 0)) {
             const auto dateOr = [&](int i) {
-                const rt::Variant v = receipt.value(i);
+                const rt::Variant v = *receipts.value(receiptKey, i);
                 return v.isNull() || v.toStringOr().isEmpty() ? rt::Variant(today) : rt::Variant(rt::CDate(v));
             };
             challanDate = dateOr(0);
@@ -391,23 +476,23 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
         const rt::Variant orderDate =
             orderNo.isEmpty() ? rt::Variant(today)
                               : (cell(ColPoDate).isEmpty() ? rt::Variant() : rt::Variant(rt::CDate(rt::Variant(cell(ColPoDate)))));
-        cn.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, srno, chptcode, productcode, Description1, pack, "
-                                  "Quantity, UnitCode, Rate, Amount, kg, rod, FOD, FID, pono, podate, TAXCODE, taxamt, "
-                                  "stock, sno, billnoi, challanno, chlndti, challandt, billdatei, kgquantity, "
-                                  "clientcode, usercode, mattype, trantype) values "
-                                  "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'Finish','I')"),
-                   {entryNo, invoiceNo, line, chapter, code, rt::Trim(description), cell(ColSize),
-                    withQuantity ? number(ColQty) : rt::Variant::null(),
-                    codeOf(cn, QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), fa->TextMatrix(r, ColUnit)),
-                    number(ColRate), number(ColAmount), number(ColPkgBox), number(ColPerBox), number(ColDiscPer),
-                    number(ColDiscAmt), orderNo, orderDate,
-                    codeOf(cn, kPartyCodeByName, fa->TextMatrix(r, ColVatName)), number(ColVatAmt), number(ColStock),
-                    rt::CStr(NumericValue(fa->TextMatrix(r, ColPoSrNo))), receiptNo, challanNo, ginDate, challanDate,
-                    receiptDate, number(ColWeight), run::CompanyCode, run::LoginUserId});
-        items.push_back(code);
+        lines.push_back({entryNo, invoiceNo, line, chapter, item, rt::Trim(description), cell(ColSize),
+                         withQuantity ? number(ColQty) : rt::Variant::null(), code(units, {fa->TextMatrix(r, ColUnit)}, 0),
+                         number(ColRate), number(ColAmount), number(ColPkgBox), number(ColPerBox), number(ColDiscPer),
+                         number(ColDiscAmt), orderNo, orderDate, code(ledgers, {fa->TextMatrix(r, ColVatName)}, 0),
+                         number(ColVatAmt), number(ColStock), rt::CStr(NumericValue(fa->TextMatrix(r, ColPoSrNo))),
+                         receiptNo, challanNo, ginDate, challanDate, receiptDate, number(ColWeight), run::CompanyCode,
+                         run::LoginUserId});
+        codes.push_back(item);
     }
+    data::insertRows(cn,
+                     QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, srno, chptcode, productcode, Description1, pack, "
+                                    "Quantity, UnitCode, Rate, Amount, kg, rod, FOD, FID, pono, podate, TAXCODE, taxamt, "
+                                    "stock, sno, billnoi, challanno, chlndti, challandt, billdatei, kgquantity, "
+                                    "clientcode, usercode, mattype, trantype) values "),
+                     QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'Finish','I')"), lines);
     // The customer's opening rows of every item at once, not a statement set per line.
-    EnsurePartyOpeningStock(items, run::WorkPartyCode);
+    EnsurePartyOpeningStock(codes, run::WorkPartyCode);
 }
 
 // ---- Toolbar ------------------------------------------------------------------------------------

@@ -125,22 +125,24 @@ QString firstOwnLedger(const std::vector<PostingLine> &own, bool credit)
 
 InvoiceLedgers InvoiceLedgers::read(data::Connection &cn)
 {
-    const auto byTax = [&](const char *taxName) { return ledgerOfTaxName(cn, taxName); };
-    const auto standard = [&](int code) {
-        // The range repeated lets the standard ledgers' partial index serve a bound code.
-        return rt::Trim(cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? and "
-                                                 "suptypecode between 1 and 25 order by partycode desc limit 1"),
-                                  {code})
-                            .toStringOr());
-    };
+    // Each ledger as ledgerOfTaxName and the standard ledgers' look-up find it, in one statement;
+    // the range repeated lets the standard ledgers' partial index serve a bound code.
+    const QString byTax = QStringLiteral("(select partyname from PartyMaster where TAXNAME=? order by partycode desc limit 1)");
+    const QString standard = QStringLiteral("(select partyname from PartyMaster where suptypecode=? and "
+                                            "suptypecode between 1 and 25 order by partycode desc limit 1)");
+    data::Recordset rs(cn,
+                       QStringLiteral("select %1, %1, %1, %2, %2, %2, %2").arg(byTax, standard),
+                       {QStringLiteral("Excise Duty Payble"), QStringLiteral("Edu.Cess Payble"),
+                        QStringLiteral("H.Edu.Cess Payble"), 4, 5, 12, 13});
+    const auto name = [&](int i) { return rs.EOF() ? QString() : rt::Trim(rs.value(i).toStringOr()); };
     InvoiceLedgers l;
-    l.duty = byTax("Excise Duty Payble");
-    l.eduCess = byTax("Edu.Cess Payble");
-    l.heduCess = byTax("H.Edu.Cess Payble");
-    l.discount = standard(4);
-    l.freight = standard(5);
-    l.packing = standard(12);
-    l.tcs = standard(13);
+    l.duty = name(0);
+    l.eduCess = name(1);
+    l.heduCess = name(2);
+    l.discount = name(3);
+    l.freight = name(4);
+    l.packing = name(5);
+    l.tcs = name(6);
     return l;
 }
 

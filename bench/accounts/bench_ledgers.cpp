@@ -13,6 +13,8 @@
 #include "platform/data/recordset.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -106,8 +108,19 @@ void BM_TrialBalance(benchmark::State &state)
 {
     bench::Books &b = bench::books();
     accounts::TrialBalance tb;
-    for (auto _ : state)
+    // The most the database library held while the balances were taken (both connections' cached
+    // pages and any sorter), and what it held beyond what it held before (the sorter, once the
+    // pages are cached), in MB.
+    sqlite3_int64 start = 0, now = 0, peak = 0, most = 0, beyond = 0;
+    for (auto _ : state) {
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &start, &peak, 1);
         tb = accounts::buildTrialBalance(b.db, YearTo);
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 0);
+        most = std::max(most, peak);
+        beyond = std::max(beyond, peak - start);
+    }
+    state.counters["memoryMB"] = double(most) / (1 << 20);
+    state.counters["workMB"] = double(beyond) / (1 << 20);
     state.counters["rows"] = double(tb.rows.size());
     state.counters["debit"] = double(tb.debit) / 100;
     state.counters["credit"] = double(tb.credit) / 100;
@@ -117,9 +130,13 @@ BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond);
 void BM_TrialBalanceRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
+    // Each side summed by ledger on its own, the lines in the covering index's order: the outer
+    // grouping meets one row per ledger and side, not every line.
     benchraw::Statement s(b.raw, "select ledgercode, sum(amount) from ("
-                       " select PARTYCODE as ledgercode, opvalue as amount from opledger where ENTRYdt <= ?1"
-                       " union all select ledgercode, DR - CR from account where chlndate <= ?1"
+                       " select PARTYCODE as ledgercode, sum(opvalue) as amount from opledger where ENTRYdt <= ?1"
+                       " group by PARTYCODE"
+                       " union all select ledgercode, total(DR) - total(CR) from account where chlndate <= ?1"
+                       " group by ledgercode"
                        ") group by ledgercode");
     // The ledgers by name and the listed groups, which the trial balance shows the balances under.
     benchraw::Statement parties(b.raw, "select partycode, partyname, groupcode from PartyMaster "
@@ -147,16 +164,52 @@ void BM_TrialBalanceRaw(benchmark::State &state)
 }
 BENCHMARK(BM_TrialBalanceRaw)->Unit(benchmark::kMillisecond);
 
+// Every ledger's balance at the day, the one statement of the trial balance and the final
+// statements, read through the data layer: beside the floor below.
+void BM_LedgerBalancesAt(benchmark::State &state)
+{
+    bench::Books &b = bench::books();
+    double sum = 0;
+    for (auto _ : state) {
+        sum = 0;
+        for (const accounts::CodeBalance &c : accounts::ledgerBalancesAt(b.db, YearTo))
+            sum += c.balance;
+    }
+    state.counters["sum"] = sum;
+}
+BENCHMARK(BM_LedgerBalancesAt)->Unit(benchmark::kMillisecond);
+
+// The floor under any trial balance: one pass over the lines up to the day in the covering
+// index's order, summed, with nothing grouped.
+void BM_TrialBalanceFloor(benchmark::State &state)
+{
+    bench::Books &b = bench::books();
+    // On a file the planner scans the covering index for it (the narrower of the two).
+    benchraw::Statement s(b.raw, "select total(DR) - total(CR) from account where chlndate <= ?1");
+    double sum = 0;
+    for (auto _ : state) {
+        s.text(1, "2009-03-31");
+        while (s.row())
+            sum = s.columnNumber(0);
+        s.done();
+    }
+    state.counters["sum"] = sum;
+}
+BENCHMARK(BM_TrialBalanceFloor)->Unit(benchmark::kMillisecond);
+
 // The side totals of the final statements: every ledger's balance at the date, summed by the
 // nature of its group.
 void natureTotalsRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
+    // Each side summed by ledger on its own (the lines in the covering index's order), each sum
+    // added to its nature: no grouping by code between.
     benchraw::Statement s(b.raw, "select g.naturegroup, sum(x.balance) from ("
-                       " select code, sum(amount) as balance from ("
-                       "  select PARTYCODE as code, opvalue as amount from opledger where ENTRYdt <= ?1"
-                       "  union all select ledgercode, DR - CR from account where chlndate <= ?1"
-                       " ) group by code) x"
+                       "  select PARTYCODE as code, sum(opvalue) as balance from opledger where ENTRYdt <= ?1"
+                       "  group by PARTYCODE"
+                       "  union all select ledgercode, total(DR) - total(CR) from account where chlndate <= ?1"
+                       "  group by ledgercode"
+                       " ) x"
                        " join PartyMaster p on p.partycode = x.code join GroupMaster g on g.GroupCode = p.groupcode"
                        " group by g.naturegroup");
     std::map<std::string, double> totals;

@@ -135,7 +135,7 @@ frmMaterialReceipt &editedReceipt()
 void BM_SaveMaterialReceipt(benchmark::State &state)
 {
     frmMaterialReceipt &f = editedReceipt();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 2)
         state.SkipWithError("the receipt's lines were not shown");
 }
@@ -232,7 +232,7 @@ FRMDELIVERYCHALLAN &editedChallan()
 void BM_SaveDeliveryChallan(benchmark::State &state)
 {
     FRMDELIVERYCHALLAN &f = editedChallan();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 2)
         state.SkipWithError("the challan's lines were not shown");
 }

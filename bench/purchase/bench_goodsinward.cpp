@@ -135,7 +135,7 @@ frmGINEntry &editedNote()
 void BM_SaveGoodsInwardNote(benchmark::State &state)
 {
     frmGINEntry &f = editedNote();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
 }
 BENCHMARK(BM_SaveGoodsInwardNote)->Unit(benchmark::kMillisecond);
 

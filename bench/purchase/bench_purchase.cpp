@@ -106,7 +106,7 @@ frmPOIssue &editedOrder()
 void BM_SaveSupplierOrder(benchmark::State &state)
 {
     frmPOIssue &f = editedOrder();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
     state.counters["open"] = run::CompanyConnection()
                                  .scalar(QStringLiteral("select count(*) from PODetail where entryno=? and rem='N'"),
                                          {SavedEntry})

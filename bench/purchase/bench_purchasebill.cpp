@@ -126,7 +126,7 @@ BENCHMARK(BM_PurchaseScreenWindow)->Unit(benchmark::kMillisecond);
 void BM_PurchaseScreenOpen(benchmark::State &state)
 {
     company();
-    frmPurchase &f = forms::Default<frmPurchase>();
+    frmPurchase &f = benchraw::fresh<frmPurchase>();
     forms::testing::DialogScript script;
     for (auto _ : state)
         f.Form_Load();
@@ -160,7 +160,7 @@ BENCHMARK(BM_PurchaseScreenOpenRaw)->Unit(benchmark::kMillisecond);
 void BM_GoodsInwardLineLookup(benchmark::State &state)
 {
     company();
-    const QString sql = forms::Default<frmPurchase>().ginLinesQuery();
+    const QString sql = benchraw::fresh<frmPurchase>().ginLinesQuery();
     int rows = 0;
     for (auto _ : state) {
         LookupRows lookup(sql, {}, 12);
@@ -233,7 +233,7 @@ frmPurchase &editedBill()
 void BM_SavePurchaseBill(benchmark::State &state)
 {
     frmPurchase &f = editedBill();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
 }
 BENCHMARK(BM_SavePurchaseBill)->Unit(benchmark::kMillisecond);
 
@@ -358,7 +358,7 @@ BENCHMARK(BM_PurchaseBillUnbilledRaw)->Unit(benchmark::kMillisecond);
 void BM_PurchaseFindList(benchmark::State &state)
 {
     company();
-    frmPurchase &f = forms::Default<frmPurchase>();
+    frmPurchase &f = benchraw::fresh<frmPurchase>();
     f.DTPicker3->setValue(rt::Variant(run::YearStartDate));
     f.DTPicker4->setValue(rt::Variant(run::YearEndDate));
     for (auto _ : state)
@@ -386,7 +386,7 @@ BENCHMARK(BM_PurchaseFindListRaw)->Unit(benchmark::kMillisecond);
 void BM_ShowPurchaseBill(benchmark::State &state)
 {
     company();
-    frmPurchase &f = forms::Default<frmPurchase>();
+    frmPurchase &f = benchraw::fresh<frmPurchase>();
     for (auto _ : state)
         f.showrecord(SavedBill);
     state.counters["lines"] = f.fa->Rows() - 1;

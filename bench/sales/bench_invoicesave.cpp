@@ -135,6 +135,13 @@ void BM_InvoiceSave(benchmark::State &state)
     }
     benchraw::failOnMessage(state, script);
     state.counters["saved"] = saved;
+    const benchraw::StatementCount n = benchraw::countStatements(run::CompanyConnection(), [&] {
+        f.AddMode = true;
+        f.EditMode = false;
+        f.saverecord();
+    });
+    state.counters["statements"] = n.all;
+    state.counters["locked"] = n.inTransaction;
 }
 BENCHMARK(BM_InvoiceSave)->Unit(benchmark::kMillisecond);
 

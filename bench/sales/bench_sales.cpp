@@ -107,7 +107,7 @@ frmPO &editedOrder()
 void BM_SaveSalesOrder(benchmark::State &state)
 {
     frmPO &f = editedOrder();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
 }
 BENCHMARK(BM_SaveSalesOrder)->Unit(benchmark::kMillisecond);
 

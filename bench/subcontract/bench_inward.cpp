@@ -98,7 +98,7 @@ frmInwMain &editedNote()
 void BM_SaveInwardNote(benchmark::State &state)
 {
     frmInwMain &f = editedNote();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 1)
         state.SkipWithError("the note's lines were not shown");
 }

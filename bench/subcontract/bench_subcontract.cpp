@@ -122,7 +122,7 @@ frm57A4 &editedChallan()
 void BM_SaveOutwardChallan(benchmark::State &state)
 {
     frm57A4 &f = editedChallan();
-    benchraw::timeScreen(state, [&] { return f.saverecord(); });
+    benchraw::timeSave(state, [&] { return f.saverecord(); });
     if (f.fa->Rows() != SavedLines + 1)
         state.SkipWithError("the challan's lines were not shown");
 }

@@ -438,15 +438,30 @@ struct Recordset::Impl : detail::ShapeColumns {
     // The last names looked up: the screens ask for the same few fields row after row. Holding
     // a copy keeps the text alive, so the same data pointer means the same name.
     mutable std::pair<QString, int> recent[16];
+    // Two names of one slot would push each other out row after row: a miss looks through every
+    // slot, and a new name takes a free one before it displaces another.
     int cachedIndex(const QString &name) const
     {
+        const auto same = [&](const std::pair<QString, int> &e) {
+            return e.first.constData() == name.constData() && e.first.size() == name.size() && !e.first.isNull();
+        };
         const auto slot = ((reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) ^ std::uintptr_t(name.size())) & 15u;
-        const auto &e = recent[slot];
-        if (e.first.constData() == name.constData() && e.first.size() == name.size() && !e.first.isNull())
-            return e.second;
+        if (same(recent[slot]))
+            return recent[slot].second;
+        for (const auto &e : recent)
+            if (same(e))
+                return e.second;
         const int i = index(name);
-        if (i >= 0 && !name.isNull())
-            recent[slot] = {name, i};
+        if (i >= 0 && !name.isNull()) {
+            auto *to = &recent[slot];
+            if (!to->first.isNull())
+                for (auto &e : recent)
+                    if (e.first.isNull()) {
+                        to = &e;
+                        break;
+                    }
+            *to = {name, i};
+        }
         return i;
     }
     void checkIndex(int i) const

@@ -3,8 +3,13 @@
 #include "accounts/journalvoucher.h"
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerposting.h"
+#include "platform/runtime/functions.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/serverdb.h"
+
+#include <cmath>
+#include <map>
+#include <random>
 
 using namespace testsupport;
 
@@ -133,6 +138,10 @@ TEST_F(AccountsTables, NumberAndBalanceReadsDoNotScanTheLines)
     };
     for (const auto &r : byNumber)
         EXPECT_TRUE(plan(r.sql, {7}).contains(QLatin1String(r.index))) << r.name << ": " << qPrintable(plan(r.sql, {7}));
+    // Every ledger's lines summed in the covering index's order: no line goes through a sorter.
+    const QString lines = plan(accounts::LineBalancesAtSql, {rt::Date::fromYmd(2009, 3, 31)});
+    EXPECT_TRUE(lines.contains("COVERING INDEX account_ledger")) << qPrintable(lines);
+    EXPECT_FALSE(lines.contains("TEMP B-TREE")) << qPrintable(lines);
 }
 
 class LedgerBalanceTest : public DatabaseTest {
@@ -179,6 +188,53 @@ TEST_F(LedgerBalanceTest, TheOpeningIsTheBalanceBroughtToThePeriodsFirstDay)
     const auto none = accounts::ledgerBalance(db, 77, rt::Date::fromYmd(2008, 4, 1), rt::Date::fromYmd(2009, 3, 31));
     EXPECT_EQ(none.opening, 0);
     EXPECT_EQ(none.closing(), 0);
+}
+
+// Every ledger's balance at a date, over many random lines of large amounts, each to the paisa of
+// the sum of its paise: the openings and lines dated up to the day, a line without amounts, a
+// ledger with openings only and one with lines only.
+TEST_F(LedgerBalanceTest, EveryBalanceAtADateIsTheSumOfItsPaise)
+{
+    std::mt19937 random(98);
+    std::map<int, long long> expected;
+    const rt::Date at = rt::Date::fromYmd(2009, 3, 31);
+    const auto day = [&](int offset) { return rt::DateAdd(QStringLiteral("d"), offset, rt::Date::fromYmd(2008, 4, 1)); };
+    {
+        data::Transaction tx(db);
+        for (int ledger = 1; ledger <= 30; ++ledger) {
+            if (ledger % 10 == 3)
+                continue;   // lines only
+            const long long paise = static_cast<long long>(random() % 2000000000) - 1000000000;
+            const bool counted = ledger % 7 != 0;   // else dated after the day
+            db.execute("INSERT INTO opledger (PARTYCODE, ENTRYdt, opvalue) VALUES (?, ?, ?)",
+                       {ledger, counted ? rt::Date::fromYmd(2008, 4, 1) : rt::Date::fromYmd(2009, 4, 1), double(paise) / 100});
+            if (counted)
+                expected[ledger] += paise;
+        }
+        for (int i = 0; i < 3000; ++i) {
+            const int ledger = 1 + int(random() % 40);
+            if (ledger % 10 == 5)
+                continue;   // openings only
+            const int offset = int(random() % 450);
+            const long long paise = static_cast<long long>(random() % 1000000000);
+            const bool debit = random() % 2;
+            db.execute("INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
+                       "VALUES (?, ?, ?, 'JV', 1, ?, ?, ?)",
+                       {i, i, day(offset), ledger, debit ? double(paise) / 100 : 0.0, debit ? 0.0 : double(paise) / 100});
+            if (day(offset) <= at)
+                expected[ledger] += debit ? paise : -paise;
+        }
+        db.execute("INSERT INTO account (EntryNo, chlnno, chlndate, type, SRNO, ledgercode, DR, CR) "
+                   "VALUES (9999, 9999, '2008-05-01', 'JV', 1, 41, NULL, NULL)");
+        expected[41] += 0;
+        tx.commit();
+    }
+    std::map<int, long long> got;
+    for (const accounts::CodeBalance &b : accounts::ledgerBalancesAt(db, at)) {
+        EXPECT_FALSE(got.count(b.code)) << b.code;
+        got[b.code] = std::llround(b.balance * 100);
+    }
+    EXPECT_EQ(got, expected);
 }
 
 } // namespace
