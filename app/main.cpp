@@ -3,6 +3,7 @@
 #include "platform/com/errorinfo.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
 #include "state/runstate.h"
 
 #include <QApplication>
@@ -35,7 +36,10 @@ int main(int argc, char **argv)
     data::keepRunningPastFileSizeLimit();
     registerModuleScreens();
     StartUp();
-    if (run::RunEnded())
-        return 0;
-    return app.exec();
+    const int rc = run::RunEnded() ? 0 : app.exec();
+    // Everything that holds data goes while the data layer and the application are still whole:
+    // the windows with their recordsets, then the run's own recordsets and connections.
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return rc;
 }
