@@ -80,11 +80,17 @@ protected:
         QString errors;
         QString log;
     };
-    Run runProgram(const QString &walk)
+    // `shots`: on the display the environment names, the screen grabbed into that folder.
+    Run runProgram(const QString &walk, const QString &shots = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (shots.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("TAVRIN_CLERK_SHOTS"), shots);
+        }
         env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(TAVRIN_CLERK_PLUGINS));
         env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("tavrinclerk"));
         env.insert(QStringLiteral("TAVRIN_CLERK_WALK"), walk);
@@ -146,6 +152,19 @@ TEST_F(ProgramRunTest, SigningOutAtOnceOrWithAWindowOpenEndsTheProgramCleanly)
         EXPECT_FALSE(sanitizerSaid(r.errors)) << r.errors.right(4000).toStdString();
         EXPECT_TRUE(r.log.trimmed().endsWith(QLatin1String("box: END PROJECT...\ndone: Exit"))) << r.log.toStdString();
     }
+}
+
+// The main windows as the program shows them under a window manager, grabbed into the folder
+// TAVRIN_CLERK_SHOTS names (not a check: the pictures are for looking at):
+//   Xvfb :20 -screen 0 1280x1024x24 & DISPLAY=:20 openbox &
+//   DISPLAY=:20 TAVRIN_CLERK_SHOTS=/tmp/shots ./tests/test_app_programrun --gtest_filter=*Windows*
+TEST_F(ProgramRunTest, TheMainWindowsUnderAWindowManager)
+{
+    const QString shots = qEnvironmentVariable("TAVRIN_CLERK_SHOTS");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "TAVRIN_CLERK_SHOTS names no folder";
+    const Run r = runProgram(QStringLiteral("tour"), shots);
+    EXPECT_EQ(r.code, 0) << r.errors.right(4000).toStdString() << r.log.toStdString();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // (QT_QPA_GENERIC_PLUGINS=tavrinclerk), it walks one of a few paths through the program's own
 // windows and message boxes, as a clerk would, and leaves the end of the run to the program.
 // TAVRIN_CLERK_WALK names the path, TAVRIN_CLERK_LOG the file each step and each box is written to.
-// A step that cannot be taken within its time ends the run with code 9.
+// A step that cannot be taken within its time ends the run with code 9. With TAVRIN_CLERK_SHOTS
+// naming a folder, the whole screen is grabbed after each step and at each box (to look at the
+// windows under a window manager).
 
 #include "app/frmclientselect.h"
 #include "app/frmlogin.h"
@@ -19,8 +21,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -63,12 +71,17 @@ public:
             salesOrder();
         else if (walk == QLatin1String("master"))
             partyMaster();
+        else if (walk == QLatin1String("tour"))
+            tour();
         exitProgram();
         connect(&m_stepTimer, &QTimer::timeout, this, [this] { tryStep(); });
         connect(&m_modalTimer, &QTimer::timeout, this, [this] { answerWhatIsUp(); });
         m_stepTimer.start(60);
         m_modalTimer.start(40);
         m_since.start();
+        m_shots = qEnvironmentVariable("TAVRIN_CLERK_SHOTS");
+        if (!m_shots.isEmpty())
+            QDir().mkpath(m_shots);
     }
 
 private:
@@ -81,9 +94,24 @@ private:
         m_log.flush();
     }
 
+    // The screen as the user sees it, after the windows have settled.
+    void shoot(const QString &what)
+    {
+        if (m_shots.isEmpty()) return;
+        m_shooting = true;
+        QTimer::singleShot(700, this, [this, what] {
+            if (QScreen *screen = QGuiApplication::primaryScreen()) {
+                QString name = what;
+                name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+                screen->grabWindow(0).save(QStringLiteral("%1/%2-%3.png").arg(m_shots).arg(++m_shot, 2, 10, QLatin1Char('0')).arg(name.left(40)));
+            }
+            m_shooting = false;
+        });
+    }
+
     void tryStep()
     {
-        if (m_next >= m_steps.size()) return;
+        if (m_next >= m_steps.size() || m_shooting) return;
         if (QApplication::activeModalWidget()) return;
         if (m_since.elapsed() > 30000) {
             note(QStringLiteral("stuck: ") + m_steps[m_next].first);
@@ -96,6 +124,7 @@ private:
             note(QStringLiteral("done: ") + m_steps[at].first);
             m_next = at + 1;
             m_since.restart();
+            shoot(m_steps[at].first);
         }
     }
 
@@ -104,7 +133,13 @@ private:
     void answerWhatIsUp()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
+        if (!modal || !modal->isVisible() || m_shooting) return;
+        if (!m_shots.isEmpty() && modal != m_shotModal) {
+            m_shotModal = modal;
+            shoot(qobject_cast<QMessageBox *>(modal) ? QStringLiteral("box ") + static_cast<QMessageBox *>(modal)->text()
+                                                     : modal->objectName());
+            return;
+        }
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             const QString text = box->text();
             note(QStringLiteral("box: ") + text);
@@ -244,6 +279,56 @@ private:
         add("opened", [] { return shown(QStringLiteral("frmpartyMaster")) != nullptr; });
     }
 
+    // A launcher's button by its name, in the launcher shown.
+    void launch(const char *what, const char *launcher, const char *buttonName)
+    {
+        add(what, [launcher, buttonName] {
+            auto *b = qobject_cast<forms::CommandButton *>(
+                control(shown(QString::fromLatin1(launcher)), QString::fromLatin1(buttonName)));
+            if (!b) return false;
+            b->raiseClick();
+            return true;
+        });
+    }
+    void mainButton(const char *what, int index)
+    {
+        add(what, [index] {
+            auto *main = shownAs<frmmain1>(QStringLiteral("frmmain1"));
+            if (!main || !main->Command(index)->isEnabled()) return false;
+            main->Command(index)->raiseClick();
+            return true;
+        });
+    }
+    void waitFor(const char *what, const char *screen)
+    {
+        add(what, [screen] { return shown(QString::fromLatin1(screen)) != nullptr; });
+    }
+
+    // The main windows one after the other, for a look at them.
+    void tour()
+    {
+        mainButton("SALES INVOICE", 8);
+        launch("SALES ORDER CUSTOMER PO", "FRMmoduleSALES", "CMDSALESORDERCUSTOMERPO");
+        waitFor("order screen", "frmPO");
+        launch("SALES INVOICE screen", "FRMmoduleSALES", "CMDSALESINOICE");
+        waitFor("invoice screen", "frmInvoice");
+        mainButton("MASTER", 1);
+        add("PARTY MASTER", [] {
+            forms::Form *launcher = shown(QStringLiteral("frmmodulemaster"));
+            if (!launcher) return false;
+            for (forms::CommandButton *b : launcher->findChildren<forms::CommandButton *>())
+                if (b->Caption().remove(QLatin1Char('&')).startsWith(QLatin1String("PARTY MASTER"))) {
+                    b->raiseClick();
+                    return true;
+                }
+            return false;
+        });
+        waitFor("party master", "frmpartyMaster");
+        mainButton("ACCOUNT", 9);
+        launch("Trial Balance", "FRMmoduleACCOUNTMODULE", "Command29");
+        waitFor("trial balance", "frmtrialbal");
+    }
+
     void exitProgram()
     {
         add("Exit", [] {
@@ -260,6 +345,10 @@ private:
     QStringList m_lookups;
     QTimer m_stepTimer, m_modalTimer;
     QElapsedTimer m_since;
+    QString m_shots;
+    bool m_shooting = false;
+    int m_shot = 0;
+    QPointer<QWidget> m_shotModal;
 };
 
 class ClerkPlugin : public QGenericPlugin {
