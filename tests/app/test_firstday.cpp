@@ -1,8 +1,9 @@
 // The guide's first day, from an empty program folder: the first start, the sign-in, the ledgers
 // the guide names made in the party master screen, the customer's order through the sales order
-// screen, then an excise invoice against it saved through the invoice screen. The ledgers are the
-// ones the invoice and the vouchers look for: the invoice posts its duty to them and the books
-// balance; its line carries its quantity (the first start's setting), so the order is served.
+// screen, an excise invoice against it through the invoice screen, then a receipt into Cash and a
+// payment out of it through the voucher screen. The ledgers are the ones the invoice and the
+// vouchers look for: the invoice posts its duty to them and the books balance; its line carries
+// its quantity (the first start's setting), so the order is served and the stock moves.
 
 #include "app/firststart.h"
 #include "app/frmclientselect.h"
@@ -11,6 +12,8 @@
 #include "app/frmyearselection.h"
 #include "app/modules/modulescreens.h"
 #include "app/startup.h"
+#include "common/stockonhand.h"
+#include "accounts/frmrecptissueent.h"
 #include "masters/frmpartymaster.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/functions.h"
@@ -93,7 +96,7 @@ protected:
     static void type_(forms::Control *c, const QString &text) { QTest::keyClicks(c->inner(), text); }
 };
 
-TEST_F(FirstDayTest, FromAnEmptyFolderToASavedExciseInvoiceWithTheBooksBalanced)
+TEST_F(FirstDayTest, FromAnEmptyFolderToAnExciseInvoiceAReceiptAndAPaymentWithTheBooksBalanced)
 {
     firstStartAndSignIn();
     registerModuleScreens();
@@ -112,6 +115,7 @@ TEST_F(FirstDayTest, FromAnEmptyFolderToASavedExciseInvoiceWithTheBooksBalanced)
     ledger(QStringLiteral("VAT 12.5%"), QStringLiteral("Duties & Taxes"), QStringLiteral("SalesDuties & Taxes"),
            QStringLiteral("Output VAT @ 12.5%"), QStringLiteral("12.5"));
     ledger(QStringLiteral("Acme Engineering"), QStringLiteral("Sundry Debtors"), QStringLiteral("Customer"));
+    ledger(QStringLiteral("Steel Traders"), QStringLiteral("Sundry Creditors"), QStringLiteral("Supplier"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE suptypecode BETWEEN 1 AND 25")).toLong(), 25);
 
     // What the invoice looks its duty ledgers up by finds the guide's ledgers.
@@ -197,6 +201,71 @@ TEST_F(FirstDayTest, FromAnEmptyFolderToASavedExciseInvoiceWithTheBooksBalanced)
               1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT sum(Quantity) FROM InvDtl")).toDouble(), 4.0);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT BalQty FROM PODetail WHERE productcode = 100")).toDouble(), 6.0);
+    // The stock moved: 50 opening, 4 invoiced.
+    EXPECT_EQ(stock::onHand(db, 100, rt::Today()), 46.0);
+    closeScreens();
+    dialogs = std::make_unique<forms::testing::DialogScript>();
+
+    // The customer's receipt into Cash: a key in ACCOUNT offers the cash and bank ledgers.
+    frmRecptIssueEnt &v = screen<frmRecptIssueEnt>();
+    v.Command1[0]->raiseClick();
+    pickInLookup(QStringLiteral("Cash"));
+    v.cmbTax1->SetFocus();
+    QTest::keyClick(v.cmbTax1->inner(), Qt::Key_C);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(v.cmbTax1->Text(), QStringLiteral("Cash")) << prompts().join(QLatin1Char('|')).toStdString();
+    using Col = frmRecptIssueEnt::BillCol;
+    v.fa->setTextMatrix(1, Col::LedgerCol, QStringLiteral("Acme Engineering"));
+    v.fa->setTextMatrix(1, Col::CrDrCol, QStringLiteral("Cr"));
+    v.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("On A/c"));
+    v.fa->setTextMatrix(1, Col::AmountCol, QStringLiteral("500"));
+    v.fa->AfterEdit(1, Col::AmountCol);
+    dialogs->clear();
+    dialogs->answer(forms::vbYes);
+    dialogs->answer(forms::vbNo);
+    v.Command1[0]->raiseClick();
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM PayRecHeader")).toLong(), 1)
+        << prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT round(sum(coalesce(DR, 0)) - sum(coalesce(CR, 0)), 2) FROM account"))
+                  .toDouble(),
+              0.0)
+        << "the books balance after the receipt";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM account a JOIN PartyMaster p ON p.partycode = a.ledgercode "
+                                       "WHERE p.partyname = 'Cash' AND a.DR = 500")).toLong(),
+              1);
+
+    // A payment out of Cash to the supplier.
+    closeScreens();
+    dialogs = std::make_unique<forms::testing::DialogScript>();
+    frmRecptIssueEnt &pay = screen<frmRecptIssueEnt>();
+    pay.Command1[0]->raiseClick();
+    pay.optissue->setValue(true);
+    pay.optissue->raiseClick();
+    pickInLookup(QStringLiteral("Cash"));
+    pay.cmbTax1->SetFocus();
+    QTest::keyClick(pay.cmbTax1->inner(), Qt::Key_C);
+    QCoreApplication::processEvents();
+    pay.fa->setTextMatrix(1, Col::LedgerCol, QStringLiteral("Steel Traders"));
+    pay.fa->setTextMatrix(1, Col::CrDrCol, QStringLiteral("Dr"));
+    pay.fa->setTextMatrix(1, Col::TypeCol, QStringLiteral("On A/c"));
+    pay.fa->setTextMatrix(1, Col::AmountCol, QStringLiteral("300"));
+    pay.fa->AfterEdit(1, Col::AmountCol);
+    dialogs->clear();
+    dialogs->answer(forms::vbYes);
+    dialogs->answer(forms::vbNo);
+    pay.Command1[0]->raiseClick();
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM PayRecHeader")).toLong(), 2)
+        << prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(entrytype, ',') FROM (SELECT entrytype FROM PayRecHeader "
+                                       "ORDER BY entryno)")).toString(),
+              QStringLiteral("R,I"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT round(sum(coalesce(DR, 0)) - sum(coalesce(CR, 0)), 2) FROM account"))
+                  .toDouble(),
+              0.0)
+        << "the books balance after the payment";
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM account a JOIN PartyMaster p ON p.partycode = a.ledgercode "
+                                       "WHERE p.partyname = 'Cash' AND a.CR = 300")).toLong(),
+              1);
 }
 
 } // namespace
