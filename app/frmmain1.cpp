@@ -179,6 +179,9 @@ void frmmain1::Form_QueryUnload(int &Cancel, int UnloadMode)
         return;
     if (UnloadMode == vbFormControlMenu || UnloadMode == vbFormCode)
         Cancel = 1;
+    // The close box and Alt+F4 ask what Exit asks: Yes ends the run (which closes the window).
+    if (UnloadMode == vbFormControlMenu)
+        Command13_Click();
 }
 
 void frmmain1::Form_KeyDown(int &KeyCode, int Shift)

@@ -1,8 +1,11 @@
 #include "app/modules/modulescreens.h"
 #include "app/startup.h"
+#include "common/dataaccess.h"
 #include "platform/com/errorinfo.h"
 #include "platform/data/connection.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/lastresort.h"
 #include "state/runstate.h"
 
 #include <QApplication>
@@ -19,12 +22,14 @@ int libraryMessageBox(void *, std::u16string_view text, int style, std::u16strin
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    forms::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin ERP"));
     // Every end of a run is the program's own decision (EndRun), not the last window's closing.
     QApplication::setQuitOnLastWindowClosed(false);
     forms::setProgramTitle(QStringLiteral("Tavrin ERP"));
     com::SetMessageBoxCallback(libraryMessageBox, nullptr);
+    // A run-time error no handler caught is shown as every other one, and the run goes on.
+    forms::setEscapedErrorHandler([](const rt::Error &e) { ShowErrorMessage(e); });
     // A save waiting for another desk's lock shows the busy cursor until it goes on or gives up.
     data::setBusyWaitHook([](bool waiting) {
         if (waiting)
@@ -36,7 +41,10 @@ int main(int argc, char **argv)
     registerModuleScreens();
     gateScreensByModule();
     StartUp();
-    if (run::RunEnded())
-        return 0;
-    return app.exec();
+    const int rc = run::RunEnded() ? 0 : app.exec();
+    // Everything that holds data goes while the data layer and the application are still whole:
+    // the windows with their recordsets, then the run's own recordsets and connections.
+    forms::FormRegistry::resetAll();
+    run::resetRunState();
+    return rc;
 }

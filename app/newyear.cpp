@@ -274,9 +274,25 @@ Outcome finish(Outcome out, const QString &period, const QString &target, long l
 
 } // namespace newyear
 
+namespace {
+// The year after the latest one the user database holds; the calendar year's when it holds none
+// (from April to December the calendar year's period is the year already open).
+int proposedStartYear()
+{
+    try {
+        const rt::Variant latest = run::LoginConnection().scalar(QStringLiteral("SELECT max(maxdt) FROM FinancialYear"));
+        if (!latest.isNull())
+            return rt::CDate(latest).year();
+    } catch (const rt::Error &) {
+        // no user database open: the calendar year's period
+    }
+    return rt::Year(rt::Today());
+}
+} // namespace
+
 void CreateNewFinancialYear()
 {
-    const int year = rt::Year(rt::Today());
+    const int year = proposedStartYear();
     const QString proposed =
         QStringLiteral("01/04/%1-31/03/%2").arg(year, 4, 10, QLatin1Char('0')).arg(year + 1, 4, 10, QLatin1Char('0'));
     const QString period = AskFinancialYear(QStringLiteral("Enter Financial Year E.g. 01/04/2012-31/03/2013"), proposed);

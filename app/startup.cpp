@@ -273,7 +273,9 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
         // A new company file starts with its settings rows at their defaults, as every screen
         // that loads reads them.
         if (madeCompany) {
-            c.execute(QStringLiteral("INSERT INTO main.Utility DEFAULT VALUES"));
+            // Invoice and purchase lines carry their quantity from the first day: with the switch
+            // off ("N", for rate-difference invoices only) no order is served and no stock moves.
+            c.execute(QStringLiteral("INSERT INTO main.Utility (chkchallannoitemwise) VALUES ('Y')"));
             c.execute(QStringLiteral("INSERT INTO main.PurchSetting (clientcode) VALUES (1)"));
             c.execute(QStringLiteral("INSERT INTO main.ModuleUtility DEFAULT VALUES"));
         }

@@ -18,6 +18,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "purchase/supplierbalance.h"
+#include "sales/invoicepostings.h"
 #include "state/runstate.h"
 
 #include <algorithm>
@@ -85,8 +86,10 @@ bool frmPurchase::validate()
     if (txtCustName->Text().isEmpty())
         return refuse("Please Select Supplier Name From List", false, cmdcustname);
     // Both sides as the posting stores them, each line to the paisa.
-    if (!accounts::postedTotals(faac->ledgerLines()).balanced())
-        return refuse("Credit - debit dose not match", true, faac);
+    if (const accounts::PaiseTotals shown = accounts::postedTotals(faac->ledgerLines()); !shown.balanced()) {
+        showPage(true);
+        return entry::refuseEntry(sales::unbalancedText(shown), faac);
+    }
     if (setting("C") == QLatin1String("N") && !EditingBill && duplicateBill(run::CompanyConnection(), txtbillno->Text()))
         return refuse("Duplicate Challan No", false, txtbillno);
     // A line with a side or an amount names a ledger that is one; a name is a ledger's.
@@ -115,8 +118,12 @@ bool frmPurchase::validate()
         return refuse("Please Select voucher Name From List", false, cmbvtype);
     // What is posted is the bill's own lines with the user's added: a computed line changed in
     // the grid, or a grid left from figures since changed, does not balance them.
-    if (!sales::balanced(postedLedgerLines(run::CompanyConnection())))
-        return refuse("Credit - debit dose not match", true, faac);
+    if (const auto posted = postedLedgerLines(run::CompanyConnection()); !sales::balanced(posted)) {
+        showPage(true);
+        return entry::refuseEntry(sales::unbalancedText(accounts::postedTotals(faac->ledgerLines()),
+                                                        accounts::postedTotals(sales::writerLines(posted))),
+                                  faac);
+    }
     return true;
 }
 

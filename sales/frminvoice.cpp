@@ -246,7 +246,14 @@ void frmInvoice::buildFind()
 void frmInvoice::buildGrids()
 {
     make(fa, QStringLiteral("fa"), Frameitem);
-    fa->Move(120, 1560, DesignWidth - 360, 7700);
+    fa->Move(120, 1560, DesignWidth - 360, 7300);
+    make(lblNoQuantity, QStringLiteral("lblNoQuantity"), Frameitem);
+    lblNoQuantity->Move(120, 8920, DesignWidth - 360, 330);
+    lblNoQuantity->setForeColor(0x0000C0);
+    lblNoQuantity->setCaption(QStringLiteral("\"Rate diff.Supplementory Invoice\" is not ticked (UTILITY, SALES-PURCHASE "
+                                             "SETTING): the lines are saved without quantity, serve no order and move "
+                                             "no stock."));
+    lblNoQuantity->setVisible(false);
     fa->setCols(GridColumns);
     fa->setFixedRows(1);
     fa->setFixedCols(0);
@@ -397,6 +404,7 @@ bool frmInvoice::applySettings()
     chain.perLineVat = setting("chkOrlavi") == QLatin1String("N");
     for (int c : {ColVatName, ColVatAmt, ColTotal})
         fa->setColHidden(c, !chain.perLineVat);
+    lblNoQuantity->setVisible(setting("chkchallannoitemwise") != QLatin1String("Y"));
     stopscreen = settingOn("stopscreen");
     txtAdd->setVisible(stopscreen);
     chkbomornot->setVisible(!settingOn("H"));

@@ -43,6 +43,7 @@ public:
     // Top strip.
     forms::ComboBox *cmbInvType = nullptr;
     forms::Label *lblhead = nullptr;
+    forms::Label *lblNoQuantity = nullptr;   // shown while the lines are saved without quantity
     forms::CommandButton *Command6 = nullptr;   // the frame switch
     forms::ComboBox *cmbvtype = nullptr;
     forms::CommandButton *Command4 = nullptr;   // "PREV"

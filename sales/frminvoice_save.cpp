@@ -239,11 +239,17 @@ bool frmInvoice::validate()
         for (const accounts::LedgerLine &l : lines)
             if (rt::Trim(l.ledgerName) == customer)
                 customerDebit += paise(l.debit.value_or(0)) - paise(l.credit);
-        if (!accounts::postedTotals(faac->ledgerLines()).balanced() || !accounts::postedTotals(lines).balanced() ||
-            customerDebit != Dec::fromText(txtnetamount->Text()).rounded(2).units() / (Dec::Unit / 100)) {
+        const accounts::PaiseTotals shown = accounts::postedTotals(faac->ledgerLines());
+        const accounts::PaiseTotals saved = accounts::postedTotals(lines);
+        const long long net = Dec::fromText(txtnetamount->Text()).rounded(2).units() / (Dec::Unit / 100);
+        if (!shown.balanced() || !saved.balanced() || customerDebit != net) {
             Frameitem->setVisible(false);
             Framecal->setVisible(true);
-            return refuseEntry(QStringLiteral("Credit - debit dose not match"), faac);
+            const QString customerText =
+                customerDebit == net ? QString()
+                                     : QStringLiteral("The customer is debited %1; the net amount is %2.")
+                                           .arg(sales::paiseText(customerDebit), sales::paiseText(net));
+            return refuseEntry(sales::unbalancedText(shown, saved, customerText), faac);
         }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

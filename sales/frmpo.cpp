@@ -276,6 +276,8 @@ void frmPO::cleartext()
         for (forms::TextBox *box : {txtPO, txtProjNo, txtprojname, txtbuyername, txtpayment})
             box->setText(QString());
         cmbCustName->setText(QString());
+        // The total of the order just saved or dropped is no total of the next one.
+        txttotalAmt->setText(QStringLiteral("00.00"));
         txtdrawcharg->setText(QStringLiteral("0"));
         DTPCust->setValue(rt::Variant(rt::Today()));
         DTPicker4->setValue(rt::Variant(run::YearStartDate));

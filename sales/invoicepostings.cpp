@@ -60,6 +60,31 @@ bool balanced(const std::vector<PostingLine> &lines)
     return debit == credit;
 }
 
+QString unbalancedText(const accounts::PaiseTotals &shown, const std::optional<accounts::PaiseTotals> &saved,
+                       const QString &more)
+{
+    const auto sides = [](const accounts::PaiseTotals &t) {
+        if (!t.held)
+            return QStringLiteral("an amount that is not a number");
+        return QStringLiteral("debit %1, credit %2").arg(paiseText(t.debit), paiseText(t.credit));
+    };
+    QString text = QStringLiteral("Credit - debit dose not match\n\nIn the grid: ") + sides(shown);
+    if (saved)
+        text += QStringLiteral("\nAs it would be saved: ") + sides(*saved);
+    if (!more.isEmpty())
+        text += QLatin1Char('\n') + more;
+    return text;
+}
+
+QString paiseText(long long paise)
+{
+    const long long whole = paise < 0 ? -paise : paise;
+    return QStringLiteral("%1%2.%3")
+        .arg(paise < 0 ? QStringLiteral("-") : QString())
+        .arg(whole / 100)
+        .arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
 std::vector<accounts::LedgerLine> writerLines(const std::vector<PostingLine> &lines)
 {
     std::vector<accounts::LedgerLine> out;

@@ -50,6 +50,12 @@ std::vector<LineLedger> storedLineLedgers(data::Connection &cn, std::int32_t ent
 std::vector<PostingLine> completedLines(std::vector<PostingLine> generated, const std::vector<PostingLine> &own,
                                         const QString &balancingLedger, const QString &balanceMark);
 bool balanced(const std::vector<PostingLine> &lines);
+// The refusal of an entry whose sides differ: "Credit - debit dose not match", then both sides as
+// the grid shows them and, when given, as they would be saved, then `more` on a line of its own.
+// An amount in paise as the grids write it: "39717.62", "-5.00".
+QString paiseText(long long paise);
+QString unbalancedText(const accounts::PaiseTotals &shown, const std::optional<accounts::PaiseTotals> &saved = {},
+                       const QString &more = {});
 // The writer's lines; an amount of 0 on the other side is kept as written ("0").
 std::vector<accounts::LedgerLine> writerLines(const std::vector<PostingLine> &lines);
 // The lines of `shown` that are not among `generated` (matched by trimmed ledger and both

@@ -61,8 +61,9 @@ void resetRunState()
     WorkRecordset12.reset();
     SearchEnabled = false;
 
-    loginSlot() = std::make_unique<data::Connection>();
+    // The company connection first: it may have the user database attached.
     companySlot() = std::make_unique<data::Connection>();
+    loginSlot() = std::make_unique<data::Connection>();
 
     CurrentUserName.clear();
     CurrentUserId = CurrentRoleId = LoginUserId = 0;

@@ -46,17 +46,18 @@ QPixmap drawBackground(QColor top, QColor bottom, QColor line)
     return picture;
 }
 
+// Never destroyed: a pixmap must not outlive the application, which goes before the statics.
 const QPixmap &sharedPicture()
 {
-    static const QPixmap picture = drawBackground(QColor(0xF4, 0xEE, 0xDC), QColor(0xC8, 0xD6, 0xE4),
-                                                  QColor(255, 255, 255, 60));
+    static const QPixmap &picture = *new QPixmap(
+        drawBackground(QColor(0xF4, 0xEE, 0xDC), QColor(0xC8, 0xD6, 0xE4), QColor(255, 255, 255, 60)));
     return picture;
 }
 
 const QPixmap &crmPicture()
 {
-    static const QPixmap picture = drawBackground(QColor(0xE2, 0xF0, 0xE0), QColor(0xA8, 0xC8, 0xB0),
-                                                  QColor(255, 255, 255, 70));
+    static const QPixmap &picture = *new QPixmap(
+        drawBackground(QColor(0xE2, 0xF0, 0xE0), QColor(0xA8, 0xC8, 0xB0), QColor(255, 255, 255, 70)));
     return picture;
 }
 

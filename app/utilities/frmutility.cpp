@@ -332,11 +332,47 @@ bool frmUtility::savrecord()
     }
 }
 
+QString frmUtility::changedTicks() const
+{
+    QStringList ticked, unticked;
+    const auto loaded = [](const std::vector<std::pair<QString, rt::Variant>> &row, const QString &column, int at,
+                           bool (*on)(const rt::Variant &)) {
+        if (column.isEmpty())   // by position
+            return at < int(row.size()) && on(row[size_t(at)].second);
+        for (const auto &[name, value] : row)
+            if (name.compare(column, Qt::CaseInsensitive) == 0)
+                return on(value);
+        return false;
+    };
+    const auto note = [&](bool was, bool now, const QString &caption) {
+        if (was != now)
+            (now ? ticked : unticked) << rt::Trim(caption);
+    };
+    const auto nonZero = [](const rt::Variant &v) { return numberOf(v) != 0; };
+    for (int i = 0; i < int(ExciseSettingEntries().size()); ++i)
+        note(loaded(m_loadedUtility, {}, i, isYes), lstExciseSetting->Selected(i), ExciseSettingEntries()[i]);
+    for (const SwitchBox &s : SwitchBoxes())
+        note(loaded(m_loadedUtility, QString::fromLatin1(s.column), -1, isYes), (this->*(s.box))->Value() == vbChecked,
+             QString::fromLatin1(s.caption));
+    for (int i = 0; i < int(PurchSettingEntries().size()); ++i)
+        note(loaded(m_loadedPurchSetting, {}, i, nonZero), LstPurchSetting->Selected(i), PurchSettingEntries()[i]);
+    QStringList lines;
+    if (!ticked.isEmpty())
+        lines << QStringLiteral("Ticked: ") + ticked.join(QStringLiteral(", "));
+    if (!unticked.isEmpty())
+        lines << QStringLiteral("Unticked: ") + unticked.join(QStringLiteral(", "));
+    return lines.join(QLatin1Char('\n'));
+}
+
 void frmUtility::Command1_Click(int Index)
 {
     if (Index == 0) {
+        // Saved whole and the window closed: what changed is said, since nothing can be ticked after.
+        const QString changed = changedTicks();
         if (savrecord()) {
-            MsgBox(QStringLiteral("Record Saved Successfully"), vbInformation + vbOKOnly);
+            MsgBox(QStringLiteral("Record Saved Successfully") +
+                       (changed.isEmpty() ? QStringLiteral("\n\nNo setting was changed.") : QStringLiteral("\n\n") + changed),
+                   vbInformation + vbOKOnly);
             try {
                 LoadSearchSetting();
             } catch (const rt::Error &e) {

@@ -39,6 +39,9 @@ public:
 
     void showrecord(const QString &sql);
     bool savrecord();
+    // The ticks a save changes against the rows loaded: "Ticked: ..." and "Unticked: ..." lines,
+    // empty when none changed.
+    QString changedTicks() const;
 
     // What the last replacement changed: "table.column" and the rows changed, in statement order.
     const std::vector<std::pair<QString, long long>> &lastReplacement() const { return m_lastReplacement; }

@@ -70,15 +70,20 @@ struct Cell {
 constexpr size_t kBlockBytes = 64 * 1024;
 constexpr size_t kPoolBlocks = 256;
 
+// A thread's pool goes before the objects of static duration do (a run-wide recordset released
+// at the very end of the program among them): from then on blocks come from and go to the heap.
+thread_local bool t_poolGone = false; // trivially destructible: readable to the thread's last moment
+
 struct BlockPool {
     std::vector<std::unique_ptr<char[]>> free;
+    ~BlockPool() { t_poolGone = true; }
 };
 
 thread_local BlockPool t_pool;
 
 std::unique_ptr<char[]> takeBlock()
 {
-    if (t_pool.free.empty())
+    if (t_poolGone || t_pool.free.empty())
         return std::unique_ptr<char[]>(new char[kBlockBytes]);
     std::unique_ptr<char[]> b = std::move(t_pool.free.back());
     t_pool.free.pop_back();
@@ -87,7 +92,7 @@ std::unique_ptr<char[]> takeBlock()
 
 void giveBlock(std::unique_ptr<char[]> b)
 {
-    if (t_pool.free.size() < kPoolBlocks)
+    if (!t_poolGone && t_pool.free.size() < kPoolBlocks)
         t_pool.free.push_back(std::move(b));
 }
 

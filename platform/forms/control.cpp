@@ -1,4 +1,5 @@
 #include "platform/forms/control.h"
+#include "platform/forms/lastresort.h"
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -394,54 +395,74 @@ int Control::keyAsciiOf(const QKeyEvent *e)
 
 void Control::raiseKeyDown(int &keyCode, int shift)
 {
-    QPointer<Control> guard(this);
-    Form *f = parentForm();
-    if (f && f->KeyPreview) {
-        f->Form_KeyDown(keyCode, shift);
-        if (!keyCode || !guard) return;
-    }
-    if (KeyDown) KeyDown(keyCode, shift);
-    for (size_t i = 0; i < keyDownHooks.size() && keyCode && guard; ++i) keyDownHooks[i](*this, keyCode, shift);
+    runHandler([&] {
+        QPointer<Control> guard(this);
+        Form *f = parentForm();
+        if (f && f->KeyPreview) {
+            f->Form_KeyDown(keyCode, shift);
+            if (!keyCode || !guard) return;
+        }
+        if (KeyDown) KeyDown(keyCode, shift);
+        for (size_t i = 0; i < keyDownHooks.size() && keyCode && guard; ++i) keyDownHooks[i](*this, keyCode, shift);
+    });
 }
 
 void Control::raiseKeyUp(int &keyCode, int shift)
 {
-    QPointer<Control> guard(this);
-    Form *f = parentForm();
-    if (f && f->KeyPreview) {
-        f->Form_KeyUp(keyCode, shift);
-        if (!keyCode || !guard) return;
-    }
-    if (KeyUp) KeyUp(keyCode, shift);
+    runHandler([&] {
+        QPointer<Control> guard(this);
+        Form *f = parentForm();
+        if (f && f->KeyPreview) {
+            f->Form_KeyUp(keyCode, shift);
+            if (!keyCode || !guard) return;
+        }
+        if (KeyUp) KeyUp(keyCode, shift);
+    });
 }
 
 void Control::raiseKeyPress(int &keyAscii)
 {
-    QPointer<Control> guard(this);
-    Form *f = parentForm();
-    if (f && f->KeyPreview) {
-        f->Form_KeyPress(keyAscii);
-        if (!keyAscii || !guard) return;
-    }
-    if (KeyPress) KeyPress(keyAscii);
-    for (size_t i = 0; i < keyPressHooks.size() && keyAscii && guard; ++i) keyPressHooks[i](*this, keyAscii);
+    runHandler([&] {
+        QPointer<Control> guard(this);
+        Form *f = parentForm();
+        if (f && f->KeyPreview) {
+            f->Form_KeyPress(keyAscii);
+            if (!keyAscii || !guard) return;
+        }
+        if (KeyPress) KeyPress(keyAscii);
+        for (size_t i = 0; i < keyPressHooks.size() && keyAscii && guard; ++i) keyPressHooks[i](*this, keyAscii);
+    });
 }
 
-void Control::raiseClick() { if (Click) Click(); }
-void Control::raiseDblClick() { if (DblClick) DblClick(); }
+void Control::raiseClick()
+{
+    runHandler([this] {
+        if (Click) Click();
+    });
+}
+void Control::raiseDblClick()
+{
+    runHandler([this] {
+        if (DblClick) DblClick();
+    });
+}
 
 void Control::raiseGotFocus()
 {
-    QPointer<Control> guard(this);
-    if (GotFocus) GotFocus();
-    for (size_t i = 0; i < focusHooks.size() && guard; ++i) focusHooks[i](*this, true);
+    runHandler([this] {
+        QPointer<Control> guard(this);
+        if (GotFocus) GotFocus();
+        for (size_t i = 0; i < focusHooks.size() && guard; ++i) focusHooks[i](*this, true);
+    });
 }
 
 void Control::raiseLostFocus()
 {
-    QPointer<Control> guard(this);
-    if (LostFocus) LostFocus();
-    for (size_t i = 0; i < focusHooks.size() && guard; ++i) focusHooks[i](*this, false);
+    runHandler([this] {
+        QPointer<Control> guard(this);
+        if (LostFocus) LostFocus();
+        for (size_t i = 0; i < focusHooks.size() && guard; ++i) focusHooks[i](*this, false);
+    });
 }
 
 bool Control::handleKey(QKeyEvent *e)

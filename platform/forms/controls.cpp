@@ -1,4 +1,5 @@
 #include "platform/forms/controls.h"
+#include "platform/forms/lastresort.h"
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -1166,7 +1167,9 @@ bool Timer::isRunning() const { return m_timer->isActive(); }
 
 void Timer::fire()
 {
-    if (Elapsed) Elapsed();
+    runHandler([this] {
+        if (Elapsed) Elapsed();
+    });
 }
 
 void Timer::changeEvent(QEvent *e)

@@ -1,4 +1,5 @@
 #include "platform/forms/dialogs.h"
+#include "platform/forms/lastresort.h"
 
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
@@ -47,6 +48,7 @@ public:
         box.setStandardButtons(all);
         const int def = r.defaultButton() / 256;
         if (def < int(answers.size())) box.setDefaultButton(answers[def].button);
+        const NestedLoop nested;
         const auto clicked = QMessageBox::StandardButton(box.exec());
         for (const Answer &a : answers)
             if (a.button == clicked) return a.value;
@@ -59,6 +61,7 @@ public:
     std::optional<QString> inputBox(const InputBoxRequest &r) override
     {
         bool ok = false;
+        const NestedLoop nested;
         const QString text = QInputDialog::getText(QApplication::activeWindow(), r.title, r.prompt,
                                                    QLineEdit::Normal, r.defaultText, &ok);
         if (!ok) return std::nullopt;

@@ -1,4 +1,5 @@
 #include "platform/forms/form.h"
+#include "platform/forms/lastresort.h"
 
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
@@ -568,6 +569,7 @@ void Form::runModalLoop()
     activateShown();
     QEventLoop loop;
     connect(this, &Form::hiddenOrUnloaded, &loop, &QEventLoop::quit);
+    const NestedLoop nested;
     if (isVisible()) loop.exec(QEventLoop::DialogExec);
 }
 
@@ -787,7 +789,11 @@ Menu::Menu(Form *form, const QString &name, const QString &caption, Menu *parent
         m_action = form->menuBar()->actions().back();
     }
     m_action->setObjectName(name);
-    QObject::connect(m_action, &QAction::triggered, m_action, [this] { if (Click) Click(); });
+    QObject::connect(m_action, &QAction::triggered, m_action, [this] {
+        runHandler([this] {
+            if (Click) Click();
+        });
+    });
 }
 
 QString Menu::Caption() const { return m_action->text(); }

@@ -74,6 +74,10 @@ TEST_F(FirstStartTest, AnEmptyFolderGetsItsDatabasesAndAnAdministratorWithThePas
             EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))),
                       (std::vector<QStringList>{{"1"}}))
                 << table;
+        // Invoice and purchase lines keep their quantity from the first day (the guide names the
+        // switch and what "N" does).
+        EXPECT_EQ(testsupport::rows(c, QStringLiteral("SELECT chkchallannoitemwise FROM Utility")),
+                  (std::vector<QStringList>{{"Y"}}));
     }
 
     // The newcomer signs in with the password just set.

@@ -152,13 +152,22 @@ TEST_F(MainWindowTest, ExitAsksAndOnlyYesEndsTheRun)
     EXPECT_EQ(endRuns, 1);
 }
 
-TEST_F(MainWindowTest, TheCloseBoxAndCodeCannotCloseIt)
+// The close box (and Alt+F4) asks "END PROJECT..." as Exit does: No keeps the window, Yes ends
+// the run. The program's own code cannot close it.
+TEST_F(MainWindowTest, TheCloseBoxAsksAsExitDoesAndCodeCannotCloseIt)
 {
     frmmain1 &m = main();
+    dialogs->answer(forms::vbNo);
     EXPECT_FALSE(m.close());
     EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("END PROJECT...")});
+    EXPECT_EQ(endRuns, 0);
     EXPECT_FALSE(m.Unload());
     EXPECT_TRUE(m.isLoaded());
+    EXPECT_EQ(prompts().size(), 1) << "the code's unload asks nothing";
+    dialogs->answer(forms::vbYes);
+    m.close();
+    EXPECT_EQ(endRuns, 1);
 }
 
 TEST_F(MainWindowTest, AModuleButtonRecordsItsModuleAndOpensItsLauncherByName)

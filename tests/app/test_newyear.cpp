@@ -161,6 +161,23 @@ TEST_F(NewYearTest, ABadPeriodIsAskedAgainAndCancelChangesNothing)
     EXPECT_EQ(endRuns, 0);
 }
 
+// ADD NEW proposes the year after the latest one, whatever the month of today.
+TEST_F(NewYearTest, AddNewProposesTheYearAfterTheLatestOne)
+{
+    for (const auto &[added, proposed] : {std::pair{"", "01/04/2013-31/03/2014"},
+                                          std::pair{"01/04/2013-31/03/2014", "01/04/2014-31/03/2015"}}) {
+        SCOPED_TRACE(proposed);
+        if (*added)
+            addYear(2, QString::fromLatin1(added));
+        dialogs->clear();
+        dialogs->cancelInput();
+        CreateNewFinancialYear();
+        ASSERT_EQ(dialogs->shown().size(), 1u);
+        EXPECT_EQ(dialogs->shown()[0].defaultText, QString::fromLatin1(proposed));
+    }
+    EXPECT_EQ(endRuns, 0);
+}
+
 TEST_F(NewYearTest, AReversedPeriodIsAskedAgainNotAnsweredWithAMissingFile)
 {
     dialogs->answerInput(QStringLiteral("01/04/2028-31/03/2027"));

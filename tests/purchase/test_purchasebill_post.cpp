@@ -172,7 +172,9 @@ TEST_F(PurchaseBillPostTest, TheTenChecksRefuseInOrderOnTheirPageAndField)
     } cases[] = {
         {"Please Select Supplier Name From List", false, [](frmPurchase &f) { f.txtCustName->setText(""); },
          [](frmPurchase &f) { return f.cmdcustname; }},
-        {"Credit - debit dose not match", true, [](frmPurchase &f) { f.faac->setTextMatrix(2, 2, "124.56"); },
+        // The refusal names both sides as the grid shows them.
+        {"Credit - debit dose not match\n\nIn the grid: debit 146.99, credit 147.00", true,
+         [](frmPurchase &f) { f.faac->setTextMatrix(2, 2, "124.56"); },
          [](frmPurchase &f) { return f.faac; }},
         {"Duplicate Challan No", false,
          [this](frmPurchase &) {

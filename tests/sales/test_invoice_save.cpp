@@ -134,13 +134,19 @@ TEST_F(InvoiceSaveTest, TheChecksRunInTheirOrderAndStopAtTheFirst)
          "Please Enter Quantity More Than Zero", "Frameitem"},
         {"999.99 against 1000.00",
          [](frmInvoice &f) { f.faac->setTextMatrix(2, AccountGrid::CreditCol, QStringLiteral("999.99")); },
-         "Credit - debit dose not match", "Framecal"},
+         "Credit - debit dose not match\n\nIn the grid: debit 1000.00, credit 999.99\n"
+         "As it would be saved: debit 1000.00, credit 999.99",
+         "Framecal"},
         {"balanced, but the customer debited less than the net",
          [](frmInvoice &f) {
              f.faac->setTextMatrix(1, AccountGrid::DebitCol, QStringLiteral("900"));
              f.faac->setTextMatrix(2, AccountGrid::CreditCol, QStringLiteral("900"));
          },
-         "Credit - debit dose not match", "Framecal"},
+         // The changed customer line is one of the user's, beside the computed one: both would post.
+         "Credit - debit dose not match\n\nIn the grid: debit 900.00, credit 900.00\n"
+         "As it would be saved: debit 1900.00, credit 900.00\n"
+         "The customer is debited 1900.00; the net amount is 1000.00.",
+         "Framecal"},
     };
     setting("invno", QStringLiteral("N"));
     for (const Case &c : cases) {
@@ -786,9 +792,29 @@ TEST_F(InvoiceSaveTest, ANewGeneralInvoiceTakesTheTariffsRatesBeforeTheChecks)
     EXPECT_EQ(inv().txtnetamount->Text(), "1103.00");
     db().execute("UPDATE ChptMast SET cenvat=14 WHERE ChptCode=1");
     save();
-    EXPECT_EQ(prompts(), QStringList({"Credit - debit dose not match"})) << "the grid still posts the old duty";
+    // The grid still shows the old duty (1103.00 a side); what would be saved has the new one.
+    EXPECT_EQ(prompts(), QStringList({"Credit - debit dose not match\n\nIn the grid: debit 1103.00, credit 1103.00\n"
+                                      "As it would be saved: debit 2247.20, credit 1247.20\n"
+                                      "The customer is debited 2247.20; the net amount is 1144.20."}))
+        << "the grid still posts the old duty";
     EXPECT_EQ(inv().txtcenvat->Text(), "0140.00");
     EXPECT_EQ(value("SELECT count(*) FROM InvHead"), "0");
+}
+
+// Lines saved without quantity (the rate-difference switch unticked) are said on the screen
+// before SAVE; with it ticked, as a new company file starts, nothing is said.
+TEST_F(InvoiceSaveTest, LinesSavedWithoutQuantitySaySoOnTheScreen)
+{
+    for (const char *value : {"N", "Y"}) {
+        SCOPED_TRACE(value);
+        setting("chkchallannoitemwise", QString::fromLatin1(value));
+        reopen();
+        frmInvoice &f = inv();
+        EXPECT_EQ(f.lblNoQuantity->Visible(), value[0] == 'N');
+        EXPECT_TRUE(f.lblNoQuantity->Caption().startsWith(
+            QStringLiteral("\"Rate diff.Supplementory Invoice\" is not ticked (UTILITY, SALES-PURCHASE SETTING): "
+                           "the lines are saved without quantity")));
+    }
 }
 
 TEST_F(InvoiceSaveTest, TheIssueTimeGoesIntoWords)

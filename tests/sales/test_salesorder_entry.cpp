@@ -190,9 +190,10 @@ TEST_F(SalesOrderTest, TheSaveWritesHeadLinesAndOpenBalancesAndTakesItsNumbersIn
                    "from PODetail where entryno=2 order by SRNO"),
               (std::vector<QStringList>{{"1", "P-9", "P-9", "10", "100", "10", "6", "N", "1", "200", "2000"},
                                         {"2", "P-9", "P-9", "10", "101", "3", "3", "Y", "1", "350", "1050"}}));
-    // The screen is cleared for the next order and keeps the terms.
+    // The screen is cleared for the next order (its total with it) and keeps the terms.
     EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
     EXPECT_EQ(f.txtPO->Text(), "");
+    EXPECT_EQ(f.txttotalAmt->Text(), "00.00");
     EXPECT_EQ(f.cmbTax->Text(), "VAT 12.5%");
 }
 

@@ -232,7 +232,10 @@ TEST_F(SettingsTest, PagesShowTheStoredRowAndSaveTheirStateColumnByColumn)
     f.chkrequno->setValue(0);
     click(f.Command1[0]);
 
-    EXPECT_EQ(prompts(), QStringList{"Record Saved Successfully"});
+    // The message says what the save changed: the window closes, nothing can be ticked after it.
+    ASSERT_EQ(prompts().size(), 1);
+    EXPECT_TRUE(prompts()[0].startsWith(QStringLiteral("Record Saved Successfully\n\nTicked: "))) << prompts()[0].toStdString();
+    EXPECT_TRUE(prompts()[0].contains(QStringLiteral("\nUnticked: "))) << prompts()[0].toStdString();
     EXPECT_FALSE(f.isLoaded()) << "a successful save closes the screen";
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(text(QStringLiteral("select %1 from Utility").arg(PositionalColumns[i])), i % 3 != 0 ? "Y" : "N")
@@ -267,9 +270,22 @@ TEST_F(SettingsTest, RoleOneSeesDisabledPagesAndItsSaveKeepsTheLoadedValues)
     EXPECT_EQ(f.chkmultiitems->Value(), 0);
 
     click(f.Command1[0]);
-    EXPECT_EQ(prompts(), QStringList{"Record Saved Successfully"});
+    EXPECT_EQ(prompts(), QStringList{"Record Saved Successfully\n\nNo setting was changed."});
     EXPECT_EQ(utilityRow(), before);
     EXPECT_EQ(purchRow(), purchBefore);
+}
+
+// One tick changed on each side: the message names both by their captions.
+TEST_F(SettingsTest, TheSavedMessageNamesTheTicksChanged)
+{
+    db().execute(QStringLiteral("insert into Utility (chkchallannoitemwise, chkallparty) values ('N', 'Y')"));
+    frmUtility &f = open();
+    QTest::mouseClick(static_cast<QCheckBox *>(f.chkchallannoitemwise->inner()), Qt::LeftButton);
+    QTest::mouseClick(static_cast<QCheckBox *>(f.chkallparty->inner()), Qt::LeftButton);
+    click(f.Command1[0]);
+    EXPECT_EQ(prompts(), QStringList{"Record Saved Successfully\n\nTicked: Rate diff.Supplementory Invoice\n"
+                                     "Unticked: All Parties"});
+    EXPECT_EQ(text(QStringLiteral("select chkchallannoitemwise, chkallparty from Utility")), QStringLiteral("Y|N"));
 }
 
 TEST_F(SettingsTest, EmptyTableOpensUntickedAndTheSaveMakesBothRows)
