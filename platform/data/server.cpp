@@ -429,6 +429,28 @@ bool collatesBinary(const QString &sql, qsizetype after)
     return first != QLatin1String("CREATE") && first != QLatin1String("ALTER");
 }
 
+// COLLATE NOCASE where a server's case-blind collation cannot stand: a table's or an index's
+// definition (the columns compare without case already), or a statement that makes none.
+bool definesWithoutSelect(const QString &sql)
+{
+    const QString first = firstKeyword(sql);
+    return (first == QLatin1String("CREATE") || first == QLatin1String("ALTER"))
+           && !sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
+// A word that ends the pattern of a LIKE before it: a clause's, a condition's or a case's.
+bool endsAPattern(const QString &upperWord)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("WHEN"), QStringLiteral("THEN"),
+        QStringLiteral("ELSE"), QStringLiteral("END"), QStringLiteral("FROM"), QStringLiteral("WHERE"),
+        QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("HAVING"), QStringLiteral("LIMIT"),
+        QStringLiteral("UNION"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("ON"),
+        QStringLiteral("AS"), QStringLiteral("SELECT"), QStringLiteral("SET"), QStringLiteral("IS"),
+        QStringLiteral("IN"), QStringLiteral("BETWEEN")};
+    return words.contains(upperWord);
+}
+
 // A '+' after an operator, a bracket, a comma or a clause word signs what follows.
 bool isUnaryPlace(QChar prevChar, const QString &lastWord)
 {
@@ -671,6 +693,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     int subqueryNames = 0;
     bool inValues = false; // in the rows of a VALUES list
     std::vector<std::pair<qsizetype, qsizetype>> casts; // for each open CAST read as a call: its AS and its bracket
+    // The token before this one, and the word before that token: what COLLATE follows.
+    SqlToken::Kind lastKind = SqlToken::End, kindBefore = SqlToken::End;
+    QString wordBeforeLast, wordAtLast;
+    bool inPattern = false; // after LIKE or GLOB, to the end of its operand
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
         const SqlToken t = sqlToken(sql, i);
@@ -678,6 +704,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
         i = t.begin;
         if (t.kind == SqlToken::End)
             break;
+        kindBefore = lastKind;
+        lastKind = t.kind;
+        wordBeforeLast = wordAtLast;
+        wordAtLast = lastWord;
         if (!casts.empty() && i >= casts.back().first) {
             i = casts.back().second; // the type goes; the bracket closes the call
             casts.pop_back();
@@ -805,11 +835,20 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String("::text COLLATE");
             else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0
                      && wordAt(sql, i, &k) == QLatin1String("NOCASE")) {
-                // Texts compare without letter case already (citext); a number takes no collation.
-                // A text literal is no citext of itself: it becomes one.
+                // Any text compares and sorts without letter case under the library's collation,
+                // a function's or a join's as a column's. None where it takes no part: after a
+                // number (ORDER BY 2 is the second column), in a pattern (LIKE is without case
+                // already, and refuses such a collation), in a definition (citext columns).
                 i = k;
-                if (prevChar == QLatin1Char('\'') && lastWord.isEmpty())
-                    out += QLatin1String("::citext");
+                qsizetype after = 0;
+                QString next = wordAt(sql, k, &after);
+                if (next == QLatin1String("NOT"))
+                    next = wordAt(sql, after, &after);
+                const bool pattern = inPattern || next == QLatin1String("LIKE") || next == QLatin1String("GLOB");
+                if (!pattern && kindBefore != SqlToken::Number && !definesWithoutSelect(sql))
+                    out += word + QLatin1String(" public.nocase");
+                lastWord = QStringLiteral("NOCASE");
+                prevChar = QChar();
                 continue;
             }
             else if (word.compare(QLatin1String("is"), Qt::CaseInsensitive) == 0) {
@@ -839,6 +878,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             else
                 out += word;
             lastWord = word.toUpper();
+            if (lastWord == QLatin1String("LIKE") || lastWord == QLatin1String("GLOB"))
+                inPattern = true;
+            else if (endsAPattern(lastWord))
+                inPattern = false;
             if (lastWord == QLatin1String("VALUES"))
                 inValues = true;
             else if (lastWord == QLatin1String("SELECT") || lastWord == QLatin1String("ON")
@@ -874,6 +917,8 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                         out += QStringLiteral(" AS tavrin_sub%1").arg(++subqueryNames);
                 }
             }
+            if (c == QLatin1Char(','))
+                inPattern = false;
             prevChar = c;
             lastWord.clear();
             ++i;
