@@ -688,6 +688,8 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
          "SELECT code FROM Item WHERE code = ?11 OR code = ?1 ORDER BY code", {1, "", "", "", "", "", "", "", "", "", 3},
          {{"1"}, {"3"}}},
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
+        {"a name in back quotes", "SELECT `code` FROM `Item` WHERE `name` = 'nut'", {}, {{"3"}}},
+        {"a column named user", "SELECT count(*) FROM (SELECT name AS user FROM Item) WHERE user = 'Nut'", {}, {{"1"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
         {"the columns of a table of a schema", "SELECT name FROM pragma_table_info(?, ?) WHERE name = ?",
