@@ -97,9 +97,18 @@ function(add_tavrin_test name)
   set_target_properties(${name} PROPERTIES BUILD_RPATH "${TAVRIN_STAGE_DIR}")
   # One value per property: this CMake's test discovery splits a list given as a property value.
   # The server copy names its engine alone; the test support knows the server's state file.
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  # With the server tests, the file tests record their statements for the server's check of them.
+  if(TAVRIN_SERVER_TESTS)
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                 ENVIRONMENT_MODIFICATION "TAVRIN_SQL_RECORD=set:${TAVRIN_SQL_RECORD_DIR}"
+                 FIXTURES_REQUIRED sqltexts
+      DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endif()
   if((ARG_SERVER OR TAVRIN_SERVER_EVERY) AND TAVRIN_SERVER_TESTS)
     gtest_discover_tests(${name}
       TEST_PREFIX "server:"

@@ -12,6 +12,7 @@
 #include "platform/runtime/functions.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -270,9 +271,16 @@ void FrmFind::FillsearchList(std::int16_t position)
     const QString text = rt::Trim(TxtFind->Text());
     if (!text.isEmpty() && position >= 0 && position < LookupColumnCount) {
         // On the statement's own result, so an OR in its WHERE or an aliased column filters right.
-        if (LookupFieldNames[position].contains(QLatin1Char('.'))) {
-            // A name the list holds twice (shown as Table.column) names no one column of its
-            // result on every engine: the column is taken by its place.
+        // A file names a column selected twice "name:1" in the wrapping statement's result.
+        static const QRegularExpression again(QStringLiteral(":[0-9]+$"));
+        const auto bare = [](QString name) { return name.remove(again).toCaseFolded(); };
+        const QString searched = bare(LookupFieldNames[position]);
+        const auto named = std::count_if(LookupFieldNames.begin(), LookupFieldNames.begin() + LookupColumnCount,
+                                         [&](const QString &name) { return bare(name) == searched; });
+        if (LookupFieldNames[position].contains(QLatin1Char('.')) || named > 1) {
+            // A name the list holds twice (shown as Table.column, or the same column selected
+            // twice) names no one column of its result on every engine: the column is taken by
+            // its place.
             QStringList places;
             for (int i = 1; i <= LookupColumnCount; ++i) places << QStringLiteral("c%1").arg(i);
             sql = QStringLiteral("WITH lookup(") + places.join(QLatin1Char(',')) + QStringLiteral(") AS (") + LookupSql +

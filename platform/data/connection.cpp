@@ -121,6 +121,8 @@ detail::SharedStatementPtr Connection::Impl::prepare(const QString &sql)
     entry->inUse = true;
     if (!stmt || !keep) // only blanks or a comment; or a second borrower
         return entry;
+    if (!recordingPaused)
+        detail::recordStatement(sql);
     if (statements.size() >= kStatementCacheSize) {
         // Screens paste values into texts: start over rather than grow, keeping what is borrowed.
         for (auto i = statements.begin(); i != statements.end();)
@@ -821,6 +823,8 @@ Transaction::Transaction(Connection &connection) : m_connection(connection)
         // multi-file path (a super-journal, three more syncs and a wait for the other file's lock)
         // even when only the company file was written. So the company file's write lock alone is
         // taken now, by a delete of no rows; an attached file is locked when a statement writes it.
+        // The file's own statements: none the program sends (statementcheck.h).
+        const detail::RecordingPaused paused(c);
         const rt::Variant table = connection.scalar(QStringLiteral(
             "SELECT name FROM main.sqlite_schema WHERE type='table' AND name NOT LIKE 'sqlite%' AND "
             "sql NOT LIKE 'CREATE VIRTUAL%' LIMIT 1"));

@@ -106,6 +106,7 @@ struct Connection::Impl {
     QString functionErrorText;
     // Set while a statement waits for another connection's lock (the busy-wait hook was told).
     bool waiting = false;
+    bool recordingPaused = false; // a statement of the layer's own, not the program's (statementcheck.h)
     bool completingScript = false; // the loader's own statements run on a server as written
     bool lockEveryFile = false; // while an EveryFileLock lives: BEGIN IMMEDIATE on every file
     std::chrono::steady_clock::time_point waitStarted;
@@ -211,6 +212,20 @@ QString firstKeyword(const QString &sql);
 QString withRowid(const QString &sql);
 // The text with the dialect's function names that SQLite reads as keywords made callable.
 QString dialectText(const QString &sql);
+// A text a database file prepared, written to the folder TAVRIN_SQL_RECORD names (statementcheck.h).
+void recordStatement(const QString &sql);
+// The statements a connection prepares meanwhile are the data layer's own, not recorded.
+class RecordingPaused {
+public:
+    explicit RecordingPaused(Connection::Impl &c);
+    ~RecordingPaused();
+    RecordingPaused(const RecordingPaused &) = delete;
+    RecordingPaused &operator=(const RecordingPaused &) = delete;
+
+private:
+    Connection::Impl &m_c;
+    const bool m_was;
+};
 // CREATE [TEMP] TABLE name (columns ...), not AS SELECT.
 bool isPlainCreateTable(const QString &sql);
 // Each bare word of the statement by its lower-case form, spelled as it first appears.

@@ -684,9 +684,12 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     std::unique_ptr<detail::Statement> stmt;
     const QString keyedSql = keyedText(c, sql);
     if (!keyedSql.isEmpty()) {
+        // The program's text is what is recorded, not the form read with rowids.
+        const detail::RecordingPaused paused(c);
         try {
             stmt = std::make_unique<detail::Statement>(c, keyedSql);
             keyed = 1;
+            detail::recordStatement(sql);
         } catch (const rt::Error &) {
             stmt.reset(); // a view or a name clash: read it as written, without editing
         }

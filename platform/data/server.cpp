@@ -429,6 +429,28 @@ bool collatesBinary(const QString &sql, qsizetype after)
     return first != QLatin1String("CREATE") && first != QLatin1String("ALTER");
 }
 
+// COLLATE NOCASE where a server's case-blind collation cannot stand: a table's or an index's
+// definition (the columns compare without case already), or a statement that makes none.
+bool definesWithoutSelect(const QString &sql)
+{
+    const QString first = firstKeyword(sql);
+    return (first == QLatin1String("CREATE") || first == QLatin1String("ALTER"))
+           && !sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
+// A word that ends the pattern of a LIKE before it: a clause's, a condition's or a case's.
+bool endsAPattern(const QString &upperWord)
+{
+    static const QSet<QString> words = {
+        QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("WHEN"), QStringLiteral("THEN"),
+        QStringLiteral("ELSE"), QStringLiteral("END"), QStringLiteral("FROM"), QStringLiteral("WHERE"),
+        QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("HAVING"), QStringLiteral("LIMIT"),
+        QStringLiteral("UNION"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("ON"),
+        QStringLiteral("AS"), QStringLiteral("SELECT"), QStringLiteral("SET"), QStringLiteral("IS"),
+        QStringLiteral("IN"), QStringLiteral("BETWEEN")};
+    return words.contains(upperWord);
+}
+
 // A '+' after an operator, a bracket, a comma or a clause word signs what follows.
 bool isUnaryPlace(QChar prevChar, const QString &lastWord)
 {
@@ -671,6 +693,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
     int subqueryNames = 0;
     bool inValues = false; // in the rows of a VALUES list
     std::vector<std::pair<qsizetype, qsizetype>> casts; // for each open CAST read as a call: its AS and its bracket
+    // The token before this one, and the word before that token: what COLLATE follows.
+    SqlToken::Kind lastKind = SqlToken::End, kindBefore = SqlToken::End;
+    QString wordBeforeLast, wordAtLast;
+    bool inPattern = false; // after LIKE or GLOB, to the end of its operand
     const qsizetype size = sql.size();
     for (qsizetype i = 0; i < size;) {
         const SqlToken t = sqlToken(sql, i);
@@ -678,6 +704,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
         i = t.begin;
         if (t.kind == SqlToken::End)
             break;
+        kindBefore = lastKind;
+        lastKind = t.kind;
+        wordBeforeLast = wordAtLast;
+        wordAtLast = lastWord;
         if (!casts.empty() && i >= casts.back().first) {
             i = casts.back().second; // the type goes; the bracket closes the call
             casts.pop_back();
@@ -805,11 +835,20 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String("::text COLLATE");
             else if (word.compare(QLatin1String("collate"), Qt::CaseInsensitive) == 0
                      && wordAt(sql, i, &k) == QLatin1String("NOCASE")) {
-                // Texts compare without letter case already (citext); a number takes no collation.
-                // A text literal is no citext of itself: it becomes one.
+                // Any text compares and sorts without letter case under the library's collation,
+                // a function's or a join's as a column's. None where it takes no part: after a
+                // number (ORDER BY 2 is the second column), in a pattern (LIKE is without case
+                // already, and refuses such a collation), in a definition (citext columns).
                 i = k;
-                if (prevChar == QLatin1Char('\'') && lastWord.isEmpty())
-                    out += QLatin1String("::citext");
+                qsizetype after = 0;
+                QString next = wordAt(sql, k, &after);
+                if (next == QLatin1String("NOT"))
+                    next = wordAt(sql, after, &after);
+                const bool pattern = inPattern || next == QLatin1String("LIKE") || next == QLatin1String("GLOB");
+                if (!pattern && kindBefore != SqlToken::Number && !definesWithoutSelect(sql))
+                    out += word + QLatin1String(" public.nocase");
+                lastWord = QStringLiteral("NOCASE");
+                prevChar = QChar();
                 continue;
             }
             else if (word.compare(QLatin1String("is"), Qt::CaseInsensitive) == 0) {
@@ -839,6 +878,10 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
             else
                 out += word;
             lastWord = word.toUpper();
+            if (lastWord == QLatin1String("LIKE") || lastWord == QLatin1String("GLOB"))
+                inPattern = true;
+            else if (endsAPattern(lastWord))
+                inPattern = false;
             if (lastWord == QLatin1String("VALUES"))
                 inValues = true;
             else if (lastWord == QLatin1String("SELECT") || lastWord == QLatin1String("ON")
@@ -874,6 +917,8 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                         out += QStringLiteral(" AS tavrin_sub%1").arg(++subqueryNames);
                 }
             }
+            if (c == QLatin1Char(','))
+                inPattern = false;
             prevChar = c;
             lastWord.clear();
             ++i;
@@ -1635,6 +1680,95 @@ void Server::undoFailedStatement()
     begin();
 }
 
+Server::Prepared &Server::prepare(const QString &sql, const Params &params)
+{
+    int wanted = 0;
+    takeStatementSavepoint(); // a prepare that fails undoes itself under it
+    const QString text = serverStatementText(conflictText(sql), &wanted, &m_aliases);
+    if (m_prepared.size() >= kStatementCacheSize) {
+        // Screens paste values into texts: start over rather than grow.
+        m_prepared.clear();
+        ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
+    }
+    Prepared p;
+    p.name = "tv" + QByteArray::number(++m_preparedSeq);
+    p.params = wanted;
+    p.text = text.toUtf8();
+    // A numbered parameter the statement leaves out (?2 without ?1) is a text. The text is
+    // read once for its $n: a search for each would take a save's thousand-parameter
+    // INSERT of many lines tens of milliseconds at its first preparing.
+    const std::vector<int> uses = parameterUses(text, wanted);
+    std::vector<Oid> types(size_t(wanted), 0);
+    for (int k = 1; k <= wanted; ++k)
+        if (uses[size_t(k)] == 0)
+            types[size_t(k - 1)] = 25;
+    // A parameter cast in one place and used in another has the cast's type in every place,
+    // as the server's own cast would give it; the function then reads other kinds of value
+    // (a variant prepared for them) as a file does.
+    static const QRegularExpression castOf(QStringLiteral("tavrin_(integer|real|numeric)\\(\\s*\\$([0-9]+)\\s*\\)"));
+    for (auto it = castOf.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int k = m.captured(2).toInt();
+        if (k >= 1 && k <= wanted && !types[size_t(k - 1)]
+            && text.count(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))) > 1)
+            types[size_t(k - 1)] = m.captured(1) == QLatin1String("integer") ? kInt8
+                                   : m.captured(1) == QLatin1String("real")  ? kFloat8
+                                                                             : kNumeric;
+    }
+    // A parameter used in two places may be typed apart by the server (a value selected
+    // into a column and compared with another); then its value says which. A failed
+    // prepare would spoil an open transaction, so it runs under a savepoint of its own.
+    const bool repeated = std::any_of(uses.begin(), uses.end(), [](int n) { return n > 1; });
+    const bool guarded = repeated && PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
+    if (guarded)
+        exec("SAVEPOINT tavrin_prepare");
+    ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+    if (repeated && r && PQresultStatus(r.get()) != PGRES_COMMAND_OK && sqlState(r.get()) == "42P08"
+        && int(params.size()) == wanted) {
+        if (guarded)
+            exec("ROLLBACK TO tavrin_prepare");
+        for (int k = 0; k < wanted; ++k)
+            if (!types[size_t(k)])
+                types[size_t(k)] = typeOfValue(params[size_t(k)]);
+        r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+    }
+    // A parameter still untyped (one only tested for Null, a text both selected and
+    // compared): the one the server names takes its value's type, a text or Null text.
+    for (int tries = 0; tries < wanted && int(params.size()) == wanted; ++tries) {
+        const int k = untypedParameter(r.get());
+        if (k < 1 || k > wanted || types[size_t(k - 1)] != 0)
+            break;
+        const Oid type = typeOfValue(params[size_t(k - 1)]);
+        types[size_t(k - 1)] = type ? type : 25;
+        if (guarded)
+            exec("ROLLBACK TO tavrin_prepare");
+        else
+            undoFailedStatement();
+        r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
+    }
+    if (guarded && r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
+        exec("RELEASE tavrin_prepare");
+    if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+        raise(r.get(), sql);
+    if (wanted > 0) {
+        ResultPtr d(PQdescribePrepared(m_conn, p.name.constData()));
+        if (d && PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnparams(d.get()) == wanted)
+            for (int k = 0; k < wanted; ++k)
+                p.types.push_back(PQparamtype(d.get(), k));
+    }
+    return m_prepared.emplace(sql, std::move(p)).first->second;
+}
+
+void Server::prepareOnly(const QString &sql)
+{
+    if (!isCacheable(firstKeyword(sql)) || m_prepared.count(sql))
+        return;
+    int wanted = 0;
+    serverStatementText(conflictText(sql), &wanted, &m_aliases);
+    // Null values: a parameter the text leaves untyped is a text, as a Null bound there takes.
+    prepare(sql, Params(size_t(wanted)));
+}
+
 ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
 {
     const QString keyword = firstKeyword(sql);
@@ -1644,83 +1778,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
     int wanted = 0;
     if (isCacheable(keyword)) {
         auto it = m_prepared.find(sql);
-        Prepared *entry = it == m_prepared.end() ? nullptr : &it->second;
-        if (!entry) {
-            takeStatementSavepoint(); // a prepare that fails undoes itself under it
-            const QString text = serverStatementText(conflictText(sql), &wanted, &m_aliases);
-            if (m_prepared.size() >= kStatementCacheSize) {
-                // Screens paste values into texts: start over rather than grow.
-                m_prepared.clear();
-                ResultPtr(PQexec(m_conn, "DEALLOCATE ALL"));
-            }
-            Prepared p;
-            p.name = "tv" + QByteArray::number(++m_preparedSeq);
-            p.params = wanted;
-            p.text = text.toUtf8();
-            // A numbered parameter the statement leaves out (?2 without ?1) is a text. The text is
-            // read once for its $n: a search for each would take a save's thousand-parameter
-            // INSERT of many lines tens of milliseconds at its first preparing.
-            const std::vector<int> uses = parameterUses(text, wanted);
-            std::vector<Oid> types(size_t(wanted), 0);
-            for (int k = 1; k <= wanted; ++k)
-                if (uses[size_t(k)] == 0)
-                    types[size_t(k - 1)] = 25;
-            // A parameter cast in one place and used in another has the cast's type in every place,
-            // as the server's own cast would give it; the function then reads other kinds of value
-            // (a variant prepared for them) as a file does.
-            static const QRegularExpression castOf(QStringLiteral("tavrin_(integer|real|numeric)\\(\\s*\\$([0-9]+)\\s*\\)"));
-            for (auto it = castOf.globalMatch(text); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                const int k = m.captured(2).toInt();
-                if (k >= 1 && k <= wanted && !types[size_t(k - 1)]
-                    && text.count(QRegularExpression(QStringLiteral("\\$%1(?![0-9])").arg(k))) > 1)
-                    types[size_t(k - 1)] = m.captured(1) == QLatin1String("integer") ? kInt8
-                                           : m.captured(1) == QLatin1String("real")  ? kFloat8
-                                                                                     : kNumeric;
-            }
-            // A parameter used in two places may be typed apart by the server (a value selected
-            // into a column and compared with another); then its value says which. A failed
-            // prepare would spoil an open transaction, so it runs under a savepoint of its own.
-            const bool repeated = std::any_of(uses.begin(), uses.end(), [](int n) { return n > 1; });
-            const bool guarded = repeated && PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
-            if (guarded)
-                exec("SAVEPOINT tavrin_prepare");
-            ResultPtr r(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
-            if (repeated && r && PQresultStatus(r.get()) != PGRES_COMMAND_OK && sqlState(r.get()) == "42P08"
-                && int(params.size()) == wanted) {
-                if (guarded)
-                    exec("ROLLBACK TO tavrin_prepare");
-                for (int k = 0; k < wanted; ++k)
-                    if (!types[size_t(k)])
-                        types[size_t(k)] = typeOfValue(params[size_t(k)]);
-                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
-            }
-            // A parameter still untyped (one only tested for Null, a text both selected and
-            // compared): the one the server names takes its value's type, a text or Null text.
-            for (int tries = 0; tries < wanted && int(params.size()) == wanted; ++tries) {
-                const int k = untypedParameter(r.get());
-                if (k < 1 || k > wanted || types[size_t(k - 1)] != 0)
-                    break;
-                const Oid type = typeOfValue(params[size_t(k - 1)]);
-                types[size_t(k - 1)] = type ? type : 25;
-                if (guarded)
-                    exec("ROLLBACK TO tavrin_prepare");
-                else
-                    undoFailedStatement();
-                r.reset(PQprepare(m_conn, p.name.constData(), text.toUtf8().constData(), wanted, types.data()));
-            }
-            if (guarded && r && PQresultStatus(r.get()) == PGRES_COMMAND_OK)
-                exec("RELEASE tavrin_prepare");
-            if (!r || PQresultStatus(r.get()) != PGRES_COMMAND_OK)
-                raise(r.get(), sql);
-            if (wanted > 0) {
-                ResultPtr d(PQdescribePrepared(m_conn, p.name.constData()));
-                if (d && PQresultStatus(d.get()) == PGRES_COMMAND_OK && PQnparams(d.get()) == wanted)
-                    for (int k = 0; k < wanted; ++k)
-                        p.types.push_back(PQparamtype(d.get(), k));
-            }
-            entry = &m_prepared.emplace(sql, std::move(p)).first->second;
-        }
+        Prepared *entry = it == m_prepared.end() ? &prepare(sql, params) : &it->second;
         if (int(params.size()) != entry->params)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(entry->params).arg(params.size()));

@@ -76,6 +76,9 @@ public:
     // Runs one statement (transaction words included) with its parameters; the result of a
     // statement that returns rows, else of its command. Null for a text of blanks or comments.
     ResultPtr run(const QString &sql, const Params &params);
+    // Prepares a statement that returns rows or writes them as run() would, without running it;
+    // raises its error. Other statements are left alone.
+    void prepareOnly(const QString &sql);
     long long changes(const PGresult *r) const; // rows a command changed
     void script(const QString &sql);
     bool inTransaction() const;
@@ -126,6 +129,8 @@ private:
     const QByteArray &statementFor(Prepared &entry, const QString &sql, const Params &params,
                                    const std::vector<const char *> &texts);
     Oid citextType();
+    // The statement prepared for its first run with these values, and kept.
+    Prepared &prepare(const QString &sql, const Params &params);
     ResultPtr runStatement(const QString &sql, const Params &params);
     // A connection the server dropped: once outside a transaction it connects again (raising when
     // the server is still away); inside one, the transaction went with it and says so.

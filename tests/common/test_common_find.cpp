@@ -313,6 +313,18 @@ TEST_F(FindTest, FilterJoinsTheStatementsOwnCondition)
     }
 }
 
+// A list that selects one column twice is searched in that column by its place: the name alone
+// names two columns of the result, which the server refuses.
+TEST_F(FindTest, AColumnSelectedTwiceIsSearchedByItsPlace)
+{
+    lookup(QStringLiteral("select partyname, city, partyname from LookupParty"), PartyColumns, [&](FrmFind &f) {
+        type(f.TxtFind, "al");
+        EXPECT_EQ(f.lstHELP->ItemCount(), 2);
+        EXPECT_EQ(listed(f, 1), (QStringList{QStringLiteral("Pune"), QStringLiteral("Pune")}));
+        press(f.TxtFind, Qt::Key_Escape);
+    });
+}
+
 TEST_F(FindTest, TypingInTheListGoesOnWithTheSearch)
 {
     run::LastKeyChar = QStringLiteral("Z");

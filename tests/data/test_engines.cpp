@@ -688,6 +688,8 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
          "SELECT code FROM Item WHERE code = ?11 OR code = ?1 ORDER BY code", {1, "", "", "", "", "", "", "", "", "", 3},
          {{"1"}, {"3"}}},
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
+        {"a name in back quotes", "SELECT `code` FROM `Item` WHERE `name` = 'nut'", {}, {{"3"}}},
+        {"a column named user", "SELECT count(*) FROM (SELECT name AS user FROM Item) WHERE user = 'Nut'", {}, {{"1"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
         {"the columns of a table of a schema", "SELECT name FROM pragma_table_info(?, ?) WHERE name = ?",
@@ -756,6 +758,45 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
               (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}, {"5", "y"}, {"6", "z"}}));
+}
+
+// COLLATE NOCASE after any operand, not only after a column: a function's text or a join of
+// texts compares and sorts without letter case on both engines.
+TEST_F(EngineTest, CollateNocaseAfterAnExpressionComparesAndSortsWithoutCase)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, ' Abc '), (2, 'b'), (3, 'C'), (4, 'a')"));
+    const RowCase cases[] = {
+        {"a trimmed column against a parameter", "SELECT code FROM Item WHERE trim(name) = ? COLLATE NOCASE", {"ABC"},
+         {{"1"}}},
+        {"the collation on the left", "SELECT code FROM Item WHERE trim(name) COLLATE NOCASE = ?", {"ABC"}, {{"1"}}},
+        {"a joined text", "SELECT code FROM Item WHERE ifnull(name, '') || 'x' = ? COLLATE NOCASE", {" ABC X"}, {{"1"}}},
+        {"a part of a text", "SELECT code FROM Item WHERE substr(name, 1, 1) = ? COLLATE NOCASE ORDER BY code", {"A"},
+         {{"4"}}},
+        {"a column against a function's text", "SELECT code FROM Item WHERE name = lower(?) COLLATE NOCASE", {"C"},
+         {{"3"}}},
+        {"a trimmed column in a list", "SELECT code FROM Item WHERE trim(name) COLLATE NOCASE IN ('ABC', 'B') ORDER BY code",
+         {}, {{"1"}, {"2"}}},
+        {"unequal without case", "SELECT code FROM Item WHERE trim(name) <> 'abc' COLLATE NOCASE ORDER BY code", {},
+         {{"2"}, {"3"}, {"4"}}},
+        {"sorted", "SELECT trim(name) FROM Item ORDER BY trim(name) COLLATE NOCASE", {},
+         {{"a"}, {"Abc"}, {"b"}, {"C"}}},
+        {"sorted backwards", "SELECT trim(name) FROM Item ORDER BY trim(name) COLLATE NOCASE DESC", {},
+         {{"C"}, {"b"}, {"Abc"}, {"a"}}},
+        {"grouped", "SELECT count(*) FROM Item GROUP BY substr(trim(name), 1, 1) COLLATE NOCASE ORDER BY 1", {},
+         {{"1"}, {"1"}, {"2"}}},
+        // Where a collation takes no part the statement still reads.
+        {"a column sorted by its place", "SELECT name FROM Item WHERE code > 1 ORDER BY 1 COLLATE NOCASE", {},
+         {{"a"}, {"b"}, {"C"}}},
+        {"a number against a parameter", "SELECT code FROM Item WHERE code = ? COLLATE NOCASE", {2}, {{"2"}}},
+        {"a pattern", "SELECT code FROM Item WHERE name LIKE ? COLLATE NOCASE ORDER BY code", {"c%"}, {{"3"}}},
+        {"a pattern after the collation", "SELECT code FROM Item WHERE name COLLATE NOCASE NOT LIKE '%b%' ORDER BY code",
+         {}, {{"3"}, {"4"}}},
+    };
+    expectRows(cases);
+    // A work table's text column, made by a statement, compares without case as a schema's does.
+    db.execute(QStringLiteral("CREATE TEMP TABLE Picked (n TEXT COLLATE NOCASE)"));
+    db.execute(QStringLiteral("INSERT INTO Picked SELECT trim(name) FROM Item"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT n FROM Picked WHERE n = 'abc'")), (std::vector<QStringList>{{"Abc"}}));
 }
 
 // Stored texts cast to numbers give their leading number (0 for none) where a server's own cast

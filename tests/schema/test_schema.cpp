@@ -80,7 +80,7 @@ TEST_F(SchemaTest, WorkTablesAreTemporaryAndOrderedBySeq)
         const QString table = row[0].toString();
         EXPECT_EQ(plain.scalar("SELECT count(*) FROM sqlite_master WHERE name = ?", {table}).toLong(), 0)
             << qPrintable(table);
-        const auto first = testsupport::rows(db, "SELECT name, type, pk FROM temp.pragma_table_info(?) WHERE cid=0",
+        const auto first = testsupport::rows(db, "SELECT name, type, pk FROM pragma_table_info(?, 'temp') WHERE cid=0",
                                              {table});
         EXPECT_EQ(first, (std::vector<QStringList>{{"seq", "INTEGER", "1"}})) << qPrintable(table);
     }
