@@ -120,6 +120,7 @@ constexpr Reference kReferences[] = {
     {"ProductMaster", "chptcode", TariffHeading, Refuse},
     {"OPDSAPRODUCT", "chptno", TariffHeading, Refuse},
     {"OPDSA", "chptno", TariffHeading, Refuse},
+    {"DSAItemCarry", "chptno", TariffHeading, Refuse},
 
     // Consignees: the invoice keeps the chosen one.
     {"InvHead", "consinee", Consignee, Refuse},
