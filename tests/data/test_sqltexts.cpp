@@ -4,6 +4,7 @@
 
 #include "platform/data/statementcheck.h"
 #include "platform/runtime/error.h"
+#include "schema/schema.h"
 #include "tests/support/serverdb.h"
 
 #include <QHash>
@@ -30,9 +31,10 @@ TEST(SqlTextsTest, EveryStatementTheSuiteSentToAFilePreparesOnTheServer)
         GTEST_SKIP() << "no statements recorded (TAVRIN_SQL_RECORD)";
     // The company connection as a desk has it: the company schema, the user schema as usr.
     ServerDatabase database(ServerDatabase::madeTemplate());
+    // Opened as the program opens it, so its work tables are there before the tests' own tables.
     data::Connection db;
-    db.open(data::serverLocation(database.connectionText(), QStringLiteral("ERPdata.db")));
-    db.attach(QStringLiteral("login.db"), QStringLiteral("usr"));
+    schema::openCompanyConnection(db, data::serverLocation(database.connectionText(), QStringLiteral("ERPdata.db")),
+                                  data::serverLocation(database.connectionText(), QStringLiteral("login.db")));
     // The tables, views and work tables the tests and screens made, first: those of a name no
     // table of the schema has (a test's own table of a schema's name would hide the schema's).
     static const QRegularExpression made(
@@ -40,15 +42,19 @@ TEST(SqlTextsTest, EveryStatementTheSuiteSentToAFilePreparesOnTheServer)
                        "(?:\\w+\\.)?\"?(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
     QHash<QString, QSet<QString>> definitions;
+    QSet<QString> madeApart; // tables only the tests make: their statements are the tests' own
     for (const QString &sql : texts) {
         const QRegularExpressionMatch m = made.match(sql);
         if (!m.hasMatch())
             continue;
         definitions[m.captured(1).toLower()].insert(sql.simplified());
         try {
-            if (db.scalar(QStringLiteral("SELECT to_regclass(?)::text"), {m.captured(1).toLower()}).isNull())
+            if (db.scalar(QStringLiteral("SELECT to_regclass(?)::text"), {m.captured(1).toLower()}).isNull()) {
+                madeApart.insert(m.captured(1).toLower());
                 db.execute(sql);
+            }
         } catch (const rt::Error &) {
+            // the test's own table is then missing, and its statements count apart below
         }
     }
     static const QSet<QString> rowStatements = {QStringLiteral("SELECT"), QStringLiteral("WITH"),
@@ -56,9 +62,11 @@ TEST(SqlTextsTest, EveryStatementTheSuiteSentToAFilePreparesOnTheServer)
                                                 QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
                                                 QStringLiteral("REPLACE")};
     // A name that tests made in more than one way (each its own work table Work) is no one table.
+    // So is a table only the tests make: a statement on it is a test's own (one that must fail,
+    // or one whose parameters say their kinds only when bound), not the program's.
     QStringList several;
     for (auto it = definitions.cbegin(); it != definitions.cend(); ++it)
-        if (it->size() > 1)
+        if (it->size() > 1 || madeApart.contains(it.key()))
             several << QRegularExpression::escape(it.key());
     const QRegularExpression ambiguous(QStringLiteral("\\b(%1)\\b").arg(several.join(QLatin1Char('|'))),
                                        QRegularExpression::CaseInsensitiveOption);
