@@ -19,6 +19,20 @@ double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : v
 // is half to even on both engines, so one call per amount does it.
 QString halfInRupees(const QString &amount) { return QStringLiteral("round(%1 / 2.0)").arg(amount); }
 
+// Capital goods take half of each duty of a bill in whole rupees, a debit whole.
+QString creditOf(Rg23 which, const char *amount)
+{
+    const QString a = QLatin1String(amount);
+    return which == Rg23::CapitalGoods ? halfInRupees(a) : a;
+}
+
+// The heads the inputs' and the capital goods' accounts count.
+QString headsOf(Rg23 which)
+{
+    return which == Rg23::CapitalGoods ? QStringLiteral("h.PurchaseType = 'Capital Goods'")
+                                       : QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'");
+}
+
 const QString AnyDuty = QStringLiteral(
     "(COALESCE(h.cenvat, 0) <> 0 OR COALESCE(h.edamt, 0) <> 0 OR COALESCE(h.hedamt, 0) <> 0 OR COALESCE(h.cvd, 0) <> 0)");
 
@@ -41,9 +55,7 @@ QString movedSql(Rg23 which)
             "AND h.chlndt >= ? AND h.chlndt < ?");
     } else {
         const QString firstLine = QStringLiteral("(SELECT d.%1 FROM InvDtl d WHERE d.ENTRYNO = h.ENTRYNO ORDER BY d.rowid LIMIT 1)");
-        const QString kind = which == Rg23::Inputs
-                                 ? QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'")
-                                 : QStringLiteral("h.PurchaseType = 'Capital Goods'");
+        const QString kind = headsOf(which);
         docs = QStringLiteral(
                    "SELECT h.ExEntryno AS exEntryno, h.ENTRYNO AS entry, 0 AS line, h.chlndt AS entrydate, "
                    "CASE WHEN h.dealercode = 0 THEN h.partycode ELSE h.dealercode END AS party, "
@@ -59,11 +71,7 @@ QString movedSql(Rg23 which)
                    "FROM InvHead h WHERE %3 AND h.exciseflag IN (1, 2) AND %4 AND h.chlndt >= ? AND h.chlndt < ?")
                    .arg(firstLine.arg(QStringLiteral("productcode")), firstLine.arg(QStringLiteral("UnitCode")), kind, AnyDuty);
     }
-    // Capital goods take half of each duty of a bill in whole rupees, a debit whole.
-    auto credit = [&](const char *amount) {
-        const QString a = QLatin1String(amount);
-        return which == Rg23::CapitalGoods ? halfInRupees(a) : a;
-    };
+    const auto credit = [which](const char *amount) { return creditOf(which, amount); };
     return QStringLiteral("WITH docs AS (%1), moved AS (SELECT *, "
                           "CASE WHEN flag = 1 AND firstline = 1 THEN %2 ELSE 0 END AS cb, "
                           "CASE WHEN flag = 2 AND firstline = 1 THEN b ELSE 0 END AS db, "
@@ -85,13 +93,8 @@ QString openingMovedSql(Rg23 which)
 {
     if (which == Rg23::PartI)
         return movedSql(which) + QStringLiteral("SELECT SUM(cb - db), SUM(cc - dc), SUM(ch - dh), SUM(cv - dv) FROM moved");
-    const bool capital = which == Rg23::CapitalGoods;
-    auto credit = [&](const char *amount) {
-        const QString a = QLatin1String(amount);
-        return capital ? halfInRupees(a) : a;
-    };
-    const QString kind = capital ? QStringLiteral("h.PurchaseType = 'Capital Goods'")
-                                 : QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'");
+    const auto credit = [which](const char *amount) { return creditOf(which, amount); };
+    const QString kind = headsOf(which);
     return QStringLiteral("SELECT SUM(CASE WHEN flag = 1 THEN %1 ELSE -b END), SUM(CASE WHEN flag = 1 THEN %2 ELSE -c END), "
                           "SUM(CASE WHEN flag = 1 THEN %3 ELSE -hh END), SUM(CASE WHEN flag = 1 THEN %4 ELSE -v END) FROM "
                           "(SELECT h.exciseflag AS flag, COALESCE(h.cenvat, 0) AS b, COALESCE(h.edamt, 0) AS c, "
@@ -175,12 +178,8 @@ Rg23Movements rg23Movements(Rg23 which, rt::Date from, rt::Date to)
 {
     data::Connection &cn = run::CompanyConnection();
     const bool capital = which == Rg23::CapitalGoods;
-    auto credit = [&](const char *amount) {
-        const QString a = QLatin1String(amount);
-        return capital ? halfInRupees(a) : a;
-    };
-    const QString kind = capital ? QStringLiteral("h.PurchaseType = 'Capital Goods'")
-                                 : QStringLiteral("h.ExciseType = 'CenCr' AND h.PurchaseType = 'Cenvat'");
+    const auto credit = [which](const char *amount) { return creditOf(which, amount); };
+    const QString kind = headsOf(which);
     data::Recordset rs(cn,
                        QStringLiteral("SELECT SUM(CASE WHEN flag = 1 THEN %1 END), SUM(CASE WHEN flag = 1 THEN %2 END), "
                                       "SUM(CASE WHEN flag = 1 THEN %3 END), SUM(CASE WHEN flag = 1 THEN v END), "

@@ -1,6 +1,7 @@
 #include "tests/app/shellfixture.h"
 
 #include "state/runstate.h"
+#include "app/firststart.h"
 #include "app/startup.h"
 #include "common/numberdateobject.h"
 #include "common/screenregistry.h"
@@ -28,6 +29,17 @@ void ShellTest::SetUp()
     com::setProgramFolder(stage.toStdString());
     SetSystemDateFormat();
     app::registerShellScreens();
+}
+
+void ShellTest::answerFirstStart(const QString &company, const QString &password)
+{
+    dialogs->onModal([company, password](forms::Form &f) {
+        auto &d = static_cast<frmFirstStart &>(f);
+        d.txtCompany->setText(company);
+        d.txtPassword->setText(password);
+        d.txtConfirm->setText(password);
+        d.cmdOK->raiseClick();
+    });
 }
 
 void ShellTest::TearDown()

@@ -14,7 +14,11 @@ namespace shelltest {
 // The databases are made by each test, where the shell looks for them.
 class ShellTest : public testsupport::ScreenTest {
 protected:
-    ShellTest() : ScreenTest({.databases = false, .programFolder = true}) {}
+    // With `pictures`, the installation's pictures in BasePath/pictures, as the screens show them.
+    explicit ShellTest(testsupport::Pictures pictures = testsupport::Pictures::None)
+        : ScreenTest({.databases = false, .pictures = pictures, .programFolder = true})
+    {
+    }
     void SetUp() override;
     void TearDown() override;
 
@@ -24,6 +28,8 @@ protected:
     void addAccess(int uid, const QString &switchesY);   // e.g. "SALES,A": those "Y", the rest "N"
     void addYear(int entry, const QString &period);
     void openLogin();                                     // run::LoginConnection on login.mdb
+    // The first start's window, when it opens, answered with the company and the password twice.
+    void answerFirstStart(const QString &company, const QString &password);
 
     QString base() const { return folder->basePath(); }
     QString program() const { return folder->programPath(); }

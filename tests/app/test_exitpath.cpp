@@ -19,9 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -36,6 +34,7 @@ namespace {
 
 class ExitPathTest : public ShellTest {
 protected:
+    ExitPathTest() : ShellTest(testsupport::Pictures::All) {}
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -52,11 +51,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, groupcode, city) "
                                     "VALUES (1, 'Acme Tools', 'Customer', 14, 'Pune')"));
         registerModuleScreens();   // every screen, as the program registers them
-        // The installation's pictures: the screens' backgrounds and toolbar pictures.
-        QDir(base()).mkpath(QStringLiteral("pictures"));
-        const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-        for (const QString &file : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(file), base() + QStringLiteral("/pictures/") + file);
     }
 
     // Every step a clerk took, one at a time in the application's own event loop (so what a step

@@ -24,8 +24,6 @@
 #include "state/runstate.h"
 #include "tests/app/shellfixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
@@ -35,26 +33,16 @@ namespace {
 
 class FirstDayTest : public ShellTest {
 protected:
+    FirstDayTest() : ShellTest(testsupport::Pictures::All) {}
     void SetUp() override
     {
         ShellTest::SetUp();
-        // The installation's pictures: the screens' backgrounds and toolbar pictures.
-        QDir(base()).mkpath(QStringLiteral("pictures"));
-        const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-        for (const QString &file : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(file), base() + QStringLiteral("/pictures/") + file);
     }
 
     // The first start and the sign-in, as the guide begins.
     void firstStartAndSignIn()
     {
-        dialogs->onModal([](forms::Form &f) {
-            auto &d = static_cast<frmFirstStart &>(f);
-            d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
-            d.txtPassword->setText(QStringLiteral("Kestrel-42"));
-            d.txtConfirm->setText(QStringLiteral("Kestrel-42"));
-            d.cmdOK->raiseClick();
-        });
+        answerFirstStart(QStringLiteral("Sharma Forgings"), QStringLiteral("Kestrel-42"));
         StartUp();
         ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
         frmLogin *login = forms::DefaultIfCreated<frmLogin>();

@@ -143,13 +143,7 @@ TEST_F(FirstStartTest, TheDatabasesAndTheirBackupAreForOwnerAndGroupOnly)
         mode_t mask;
         ~Restore() { ::umask(mask); }
     } restore{usual};
-    dialogs->onModal([](forms::Form &f) {
-        auto &d = static_cast<frmFirstStart &>(f);
-        d.txtCompany->setText(QStringLiteral("Sharma Forgings"));
-        d.txtPassword->setText(QStringLiteral("Kestrel-42"));
-        d.txtConfirm->setText(QStringLiteral("Kestrel-42"));
-        d.cmdOK->raiseClick();
-    });
+    answerFirstStart(QStringLiteral("Sharma Forgings"), QStringLiteral("Kestrel-42"));
     StartUp();
     ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
     QTemporaryDir backups;

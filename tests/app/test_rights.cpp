@@ -17,8 +17,6 @@
 #include "state/runstate.h"
 #include "tests/app/shellfixture.h"
 
-#include <QDir>
-#include <QFile>
 
 using namespace shelltest;
 
@@ -28,6 +26,7 @@ const QString Refusal = QStringLiteral("You Have No Rights to Access This Utilit
 
 class RightsTest : public ShellTest {
 protected:
+    RightsTest() : ShellTest(testsupport::Pictures::All) {}
     void SetUp() override
     {
         ShellTest::SetUp();
@@ -44,10 +43,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Utility (E) VALUES ('N')"));
         registerModuleScreens();   // every screen, and the gates, as the program sets them
         gateScreensByModule();
-        QDir(base()).mkpath(QStringLiteral("pictures"));
-        const QDir pictures(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/pictures"));
-        for (const QString &file : pictures.entryList(QDir::Files))
-            QFile::copy(pictures.filePath(file), base() + QStringLiteral("/pictures/") + file);
     }
     void TearDown() override
     {

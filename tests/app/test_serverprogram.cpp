@@ -298,13 +298,7 @@ TEST_F(GuideServerTest, ADeskLogsInOverTcpWithItsPasswordFileAndTheFirstStartAnd
     passwordFile(password);
     dialogs->clear();
     endRuns = 0;
-    dialogs->onModal([](forms::Form &f) {
-        auto &d = static_cast<frmFirstStart &>(f);
-        d.txtCompany->setText(QStringLiteral("Acme Tools"));
-        d.txtPassword->setText(QStringLiteral("Open Sesame"));
-        d.txtConfirm->setText(QStringLiteral("Open Sesame"));
-        d.cmdOK->raiseClick();
-    });
+    answerFirstStart(QStringLiteral("Acme Tools"), QStringLiteral("Open Sesame"));
     StartUp();
     ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
     EXPECT_EQ(endRuns, 0);
