@@ -89,24 +89,6 @@ const std::vector<TableText> &companyTables()
 
 int bringIndexesUpToDate(data::Connection &connection)
 {
-    // A table the scripts gained since the file was made (its indexes follow below).
-    {
-        std::map<QString, bool> tables;
-        data::Recordset rs(connection, QStringLiteral("SELECT name FROM main.sqlite_master WHERE type='table'"));
-        for (; !rs.EOF(); rs.MoveNext())
-            tables[rs.value(0).toStringOr().toLower()] = true;
-        for (const TableText &table : companyTables()) {
-            if (tables.count(table.name.toLower()))
-                continue;
-            try {
-                data::Transaction transaction(connection);
-                data::createFromScript(connection, table.sql + QLatin1Char(';'));
-                transaction.commit();
-            } catch (const rt::Error &) {
-                // A read-only file opens without it: what reads the table says so then.
-            }
-        }
-    }
     std::map<QString, QString> present;   // lower-case name -> normalised definition
     std::map<QString, bool> tables;
     {
@@ -118,6 +100,19 @@ int bringIndexesUpToDate(data::Connection &connection)
                 tables[name] = true;
             else
                 present[name] = rs.value(2).isNull() ? QString() : normalised(rs.value(2).toStringOr());
+        }
+    }
+    // A table the scripts gained since the file was made; its indexes follow below.
+    for (const TableText &table : companyTables()) {
+        if (tables.count(table.name.toLower()))
+            continue;
+        try {
+            data::Transaction transaction(connection);
+            data::createFromScript(connection, table.sql + QLatin1Char(';'));
+            transaction.commit();
+            tables[table.name.toLower()] = true;
+        } catch (const rt::Error &) {
+            // A read-only file opens without it: what reads the table says so then.
         }
     }
     std::vector<const IndexText *> missing;
