@@ -254,10 +254,10 @@ TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
         if (random.chance(8)) {
             // The settings out of reach as the save reads them: nothing stored, the error shown,
             // and the same bill saves once they are back.
-            db().execute("ALTER TABLE Utility RENAME TO UtilityHeld");
+            hideSettings(true);
             dialogs->clear();
             save();
-            db().execute("ALTER TABLE UtilityHeld RENAME TO Utility");
+            hideSettings(false);
             EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), before);
             EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
         }

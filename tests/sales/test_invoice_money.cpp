@@ -248,10 +248,10 @@ TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
         // The screen opened while the settings are out of reach: the error shown, nothing worked
         // out; ADD reads them again once they are back.
         reopen();
-        db().execute("ALTER TABLE Utility RENAME TO UtilityHeld");
+        hideSettings(true);
         frmInvoice &f = inv();
         EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
-        db().execute("ALTER TABLE UtilityHeld RENAME TO Utility");
+        hideSettings(false);
         for (int n = 0; n < 75; ++n, ++documents) {
             SCOPED_TRACE(QStringLiteral("seed %1, invoice %2").arg(seed).arg(documents).toStdString());
             start();
@@ -284,10 +284,10 @@ TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
             if (random.chance(8)) {
                 // The settings out of reach as the save reads them: nothing stored, the error
                 // shown, and the same entry saves once they are back.
-                db().execute("ALTER TABLE Utility RENAME TO UtilityHeld");
+                hideSettings(true);
                 dialogs->clear();
                 save();
-                db().execute("ALTER TABLE UtilityHeld RENAME TO Utility");
+                hideSettings(false);
                 EXPECT_EQ(value("SELECT count(*) FROM InvHead"), before);
                 EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
             }

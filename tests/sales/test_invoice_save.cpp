@@ -258,8 +258,8 @@ TEST_F(InvoiceSaveTest, ASaveWritesHeadLinesPostingsAndBalanceInOneGo)
 // is refused.
 TEST_F(InvoiceSaveTest, ASettingsReadThatFailsIsShownAndNothingIsWorkedOutOrSaved)
 {
-    const auto hide = [this] { db().execute("ALTER TABLE Utility RENAME TO UtilityHeld"); };
-    const auto restore = [this] { db().execute("ALTER TABLE UtilityHeld RENAME TO Utility"); };
+    const auto hide = [this] { hideSettings(true); };
+    const auto restore = [this] { hideSettings(false); };
     const auto failed = [this] { return prompts().filter(QStringLiteral("Utility")).size(); };
     setting("invno", QStringLiteral("Y"));
 

@@ -174,4 +174,10 @@ void ScreenTest::setting(const char *column, const rt::Variant &value)
     db().execute(QStringLiteral("UPDATE Utility SET %1=?").arg(QString::fromLatin1(column)), {value});
 }
 
+void ScreenTest::hideSettings(bool hidden)
+{
+    db().execute(hidden ? QStringLiteral("ALTER TABLE Utility RENAME TO UtilityHeld")
+                        : QStringLiteral("ALTER TABLE UtilityHeld RENAME TO Utility"));
+}
+
 } // namespace testsupport

@@ -128,6 +128,9 @@ protected:
     }
     // One column of the settings row, as the settings screen leaves it.
     void setting(const char *column, const rt::Variant &value);
+    // The settings table out of reach (renamed away, as a read of it fails on either engine), or
+    // back in its place.
+    void hideSettings(bool hidden);
     // The source tree's report templates of these names in BasePath/Reports.
     void copyTemplates(std::initializer_list<const char *> names);
     // `report` as the main window's report control, reading through the test's connection.
