@@ -152,6 +152,7 @@ public:
     Statement &operator=(const Statement &) = delete;
     sqlite3_stmt *get() const { return m_entry->stmt.get(); }
     SharedStatement &entry() const { return *m_entry; }
+    const SharedStatementPtr &shared() const { return m_entry; }
     void bind(const Params &params);
     bool step(); // true for a row; raises on failure
 

@@ -557,6 +557,24 @@ TEST_F(ConnectionTest, ARecordsetKeepsItsRowsAsItsTextRunsAgain)
     EXPECT_TRUE(rs.EOF());
 }
 
+// A recordset on a table not yet described, opened as the statement cache fills: describing the
+// table prepares a statement of its own, whose arrival empties the cache of the recordset's
+// statement, which the open still writes the columns it found into.
+TEST_F(ConnectionTest, ARecordsetOpenedAsItsTablesDescriptionEmptiesTheCacheReadsItsRows)
+{
+    constexpr int tables = 300;
+    for (int i = 0; i < tables; ++i)
+        db.execute(QStringLiteral("CREATE TABLE T%1 (code INTEGER)").arg(i));
+    for (int i = 0; i < tables; ++i) {
+        db.execute(QStringLiteral("INSERT INTO T%1 (code) VALUES (?)").arg(i), {i});
+        if (i % 3 == 0)
+            db.scalar(QStringLiteral("SELECT %1").arg(i));
+        data::Recordset rs(db, QStringLiteral("SELECT code FROM T%1").arg(i));
+        ASSERT_FALSE(rs.EOF()) << i;
+        ASSERT_EQ(rs.value("code").toLong(), i);
+    }
+}
+
 TEST_F(ConnectionTest, DataSourceByNameResolvesToTheYearsFile)
 {
     data::addDataSource(QStringLiteral("ERP"), folder->companyDatabase());
