@@ -118,6 +118,7 @@ void ChallanScreen::attachLineGrid(grid::FlexGrid &grid, int partNo, int descrip
         if (c == partNo || c == description)
             k = 0;
     };
+    AttachLookupCellKeys(grid);
     if (!back)
         return;
     grid.BeforeRowColChange = [&grid, colour = *back](int oldRow, int oldCol, int newRow, int newCol, bool &) {

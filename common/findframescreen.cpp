@@ -125,6 +125,7 @@ void FindFrameScreen::attachItemGrid(grid::FlexGrid &grid, int partNo, int descr
         if (c == partNo || c == description)
             k = 0;
     };
+    AttachLookupCellKeys(grid);
     grid.AfterEdit = afterEdit;
     AttachLineGridBehaviour(grid);
     if (enterMoves)

@@ -204,6 +204,35 @@ void AttachLineGridBehaviour(grid::FlexGrid &grid)
     AttachDeleteLineKey(grid);
 }
 
+void AttachLookupCellKeys(grid::FlexGrid &grid)
+{
+    grid::FlexGrid *g = &grid;
+    // The key refused by the grid's own handler, in a cell with a lookup: the lookup opens.
+    const auto refused = [g](int row, int col, int typed, int KeyAscii) {
+        if (KeyAscii != 0 || typed < 32 || row < g->FixedRows() || g->ColComboList(col) != QLatin1String("...") ||
+            !g->CellButtonClick)
+            return;
+        RememberKeyChar(std::int16_t(typed));
+        // The lookup fills the cell: nothing typed into it stays to be committed over the choice.
+        g->cancelEdit();
+        g->CellButtonClick(row, col);
+    };
+    // In the cell's editor, and on the grid before an editor opens (some grids refuse there).
+    grid.KeyPressEdit = [refused, own = grid.KeyPressEdit](int row, int col, int &KeyAscii) {
+        const int typed = KeyAscii;
+        if (own)
+            own(row, col, KeyAscii);
+        refused(row, col, typed, KeyAscii);
+    };
+    if (!grid.KeyPress)
+        return;
+    grid.KeyPress = [g, refused, own = grid.KeyPress](int &KeyAscii) {
+        const int typed = KeyAscii, row = g->Row(), col = g->Col();
+        own(KeyAscii);
+        refused(row, col, typed, KeyAscii);
+    };
+}
+
 void SetLineGridHeadings(grid::FlexGrid &grid, int columns, const char *const *captions, const double *widths)
 {
     grid.setCols(columns);

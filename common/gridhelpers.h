@@ -63,6 +63,11 @@ void AttachDeleteLineKey(grid::FlexGrid &grid);
 // The same, and the current cell in the highlight colour (&HFFFFC0), the cell left in the tooltip
 // colour.
 void AttachLineGridBehaviour(grid::FlexGrid &grid);
+// A line grid's lookup cells (those with a "..." button): a character the cell refuses to take
+// as typing opens the cell's lookup instead, searching from that character, as a lookup box
+// takes a key. Enter, Backspace and the control keys go only to the grid's own handler, and a
+// cell that takes typing keeps it. Attached after the grid's own KeyPressEdit, which it wraps.
+void AttachLookupCellKeys(grid::FlexGrid &grid);
 // An entry screen's find list: Enter or a double click chooses the row, A/a and D/d sort it, a
 // click lets the columns be resized.
 void AttachFindListKeys(grid::FlexGrid &list, std::function<void()> choose);

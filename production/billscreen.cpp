@@ -56,6 +56,7 @@ void BillScreen::makeBillControls(const QString &heading, const std::vector<doub
     fa->KeyDown = [this](int &k, int) { deleteLineOnKey(*fa, k); };
     fa->AfterEdit = [this](int r, int c) { fa_AfterEdit(r, c); };
     fa->CellButtonClick = [this](int r, int c) { fa_CellButtonClick(r, c); };
+    AttachLookupCellKeys(*fa);
 
     makeProductFind(8900, 7950);
 }

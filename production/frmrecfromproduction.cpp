@@ -79,6 +79,7 @@ void FRMRECFROMPRODUCTION::CreateControls()
         if (c == ColItem || c == ColDescription)
             k = 0;
     };
+    AttachLookupCellKeys(*fa);
     fa->KeyPress = [this](int &k) {
         if (k == 19) {   // Ctrl+S
             k = 0;

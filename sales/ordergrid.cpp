@@ -89,6 +89,7 @@ void attachLineKeys(grid::FlexGrid &grid, forms::TextBox *sizeBox, const LineKey
             k = 0;
         }
     };
+    AttachLookupCellKeys(grid);
     grid.AfterEdit = keys.afterEdit;
     grid.KeyDown = [&grid, keys](int &k, int) {
         if (k != forms::vbKeyDelete)

@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "platform/data/recordset.h"
@@ -67,6 +68,7 @@ void frmopening::CreateControls()
         if (!((k >= '0' && k <= '9') || k == '.' || k == forms::vbKeyBack))
             k = 0;
     };
+    AttachLookupCellKeys(*fa);
     fa->BeforeRowColChange = [this](int oldRow, int oldCol, int newRow, int newCol, bool &) {
         if (oldRow == 0)
             return;

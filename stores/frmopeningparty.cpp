@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/gridhelpers.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "platform/data/recordset.h"
@@ -50,6 +51,7 @@ void frmopeningparty::CreateControls()
         if (c != ColQty && c != ColValue)
             k = 0;
     };
+    AttachLookupCellKeys(*fa);
     fa->AfterEdit = [this](int r, int) { gridAfterEdit(r); };
 }
 

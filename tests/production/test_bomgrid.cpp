@@ -49,19 +49,29 @@ TEST_F(BomGridTest, ThePickerFillsTheLineAndAnItemAnotherLineHoldsEmptiesIt)
     EXPECT_EQ(column(*f.fa, BillScreen::ItemSizeCol), (QStringList{"S-1", "W-1", ""}));
 }
 
-TEST_F(BomGridTest, TypingInTheItemColumnsChangesNothingAndAQuantityAddsALine)
+TEST_F(BomGridTest, ALetterInTheItemCellOpensItsLookupTheDescriptionTakesNoneAndAQuantityAddsALine)
 {
     FRMBOM &f = adding();
     pickLine(f, 1, QStringLiteral("P-1"));
     ASSERT_EQ(f.fa->Rows(), 3);
-    for (int col : {BillScreen::ItemSizeCol, BillScreen::DescriptionCol})
-        for (int row : {1, 2}) {
-            SCOPED_TRACE(row * 10 + col);
-            typeCell(f, row, col, QStringLiteral("XY"));
-            EXPECT_EQ(f.fa->Rows(), 3);
-            EXPECT_EQ(column(*f.fa, BillScreen::ItemSizeCol), (QStringList{"P-1", ""}));
-            EXPECT_EQ(column(*f.fa, BillScreen::DescriptionCol), (QStringList{"Pin", ""}));
-        }
+    // The description takes no letter; each letter in the item cell opens its lookup searching
+    // from it (left here with Esc, on a line that is not the last: there the closed pick adds one).
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        typeCell(f, row, BillScreen::DescriptionCol, QStringLiteral("XY"));
+        EXPECT_EQ(f.fa->Rows(), 3);
+        EXPECT_EQ(column(*f.fa, BillScreen::ItemSizeCol), (QStringList{"P-1", ""}));
+        EXPECT_EQ(column(*f.fa, BillScreen::DescriptionCol), (QStringList{"Pin", ""}));
+    }
+    QString first, second;
+    pickInLookup(QString(), &first);
+    pickInLookup(QString(), &second);
+    typeCell(f, 1, BillScreen::ItemSizeCol, QStringLiteral("XY"));
+    EXPECT_EQ(first, QStringLiteral("X"));
+    EXPECT_EQ(second, QStringLiteral("Y"));
+    EXPECT_EQ(f.fa->Rows(), 3);
+    EXPECT_EQ(column(*f.fa, BillScreen::ItemSizeCol), (QStringList{"P-1", ""}));
+    EXPECT_EQ(column(*f.fa, BillScreen::DescriptionCol), (QStringList{"Pin", ""}));
     EXPECT_EQ(f.txtsize1->Text(), QString());
     // A quantity typed into the last line numbers it and adds one below; the summary follows.
     typeCell(f, 2, BillScreen::QtyCol, QStringLiteral("4"));
