@@ -724,8 +724,17 @@ forms::Control *EntryScreen::chainNeighbour(const std::vector<forms::Control *> 
 void EntryScreen::openInMainWindow(const QString &screenName)
 {
     try {
-        if (forms::Form *screen = openScreen(screenName))
+        forms::Form *screen = openScreen(screenName);
+        if (!screen)
+            return;
+        if (MdiChild()) {
             ShowInMainWindow(*screen);
+        } else {
+            // This screen is a window of its own (as the excise launcher opens them): the other
+            // opens as one too, in front, where the main window's area would keep it behind.
+            screen->setMdiChild(false);
+            screen->Show(forms::vbModeless);
+        }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

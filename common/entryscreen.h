@@ -382,8 +382,8 @@ protected:
     // 0, before the first nothing (nullptr), and a field outside the chain has no neighbour.
     forms::Control *chainNeighbour(const std::vector<forms::Control *> &chain, forms::Control *field, int step) const;
 
-    // Another screen, by its registered name, as a child of the main window; errors are said
-    // through ShowErrorMessage.
+    // Another screen, by its registered name, as a child of the main window, or as a window of
+    // its own in front when this screen is one; errors are said through ShowErrorMessage.
     void openInMainWindow(const QString &screenName);
 
     // ---- Toolbar ----

@@ -122,7 +122,13 @@ void showInFront(QWidget *content)
 {
     QPointer<QWidget> w(content);
     QPointer<QMdiSubWindow> sub;
-    if (QMdiArea *area = g_mdi) {
+    // Asked for from a window of its own (not the main window), the preview is one too, in
+    // front of it: in the main window's area it would lie behind the window that asked.
+    QMdiArea *area = g_mdi;
+    const auto *asking = qobject_cast<const Form *>(QApplication::activeWindow());
+    if (area && asking && !asking->isAncestorOf(area))
+        area = nullptr;
+    if (area) {
         sub = area->addSubWindow(content);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->showMaximized();

@@ -245,7 +245,7 @@ void setMainMdiArea(QMdiArea *area);
 QMdiArea *mainMdiArea();
 // A window the user asked for (a print preview) shown maximised in front of the main area, with
 // the focus: also after the handler that asked has moved the focus back to its own screen.
-// Without a main area it is a window of its own, raised.
+// Without a main area, or asked for from a window of its own, it is a window of its own, raised.
 void showInFront(QWidget *content);
 
 // Instances of the screens.

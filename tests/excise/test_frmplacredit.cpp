@@ -1,6 +1,8 @@
 // The PLA deposit entry: proposals, running balances, the checks, the save with its interest and
 // words, the challan check in the save, the find list, delete and PRINT.
 
+#include "accounts/frmbankmast.h"
+#include "common/screenregistry.h"
 #include "excise/frmplacredit.h"
 #include "tests/excise/excisefixture.h"
 
@@ -219,6 +221,27 @@ TEST_F(PlaScreenTest, PrintCloses)
     frmPLACredit &f = form();
     f.Command1[4]->raiseClick();
     EXPECT_FALSE(f.isVisible());
+}
+
+// "Bank Master" opens the bank master where the entry is: beside a window of its own (as the
+// excise launcher opens the entry) as one too, in front of it; in the main window's area beside
+// a window there.
+TEST_F(PlaScreenTest, BankMasterOpensBesideTheEntryInFrontOfIt)
+{
+    registerScreen<FrmBankMast>(QStringLiteral("FrmBankMast"));
+    for (const bool inMainWindow : {false, true}) {
+        SCOPED_TRACE(inMainWindow ? "in the main window" : "a window of its own");
+        frmPLACredit &f = form();
+        f.setMdiChild(inMainWindow);
+        f.Command2->raiseClick();
+        FrmBankMast *bank = forms::DefaultIfCreated<FrmBankMast>();
+        ASSERT_NE(bank, nullptr);
+        EXPECT_TRUE(bank->isVisible());
+        EXPECT_EQ(bank->MdiChild(), inMainWindow);
+        closeScreens();
+        dialogs = std::make_unique<forms::testing::DialogScript>();
+    }
+    unregisterScreen(QStringLiteral("FrmBankMast"));
 }
 
 } // namespace

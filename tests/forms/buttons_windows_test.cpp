@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +218,34 @@ TEST_F(ButtonsTest, AWindowShownOnceAsAChildShowsWhereItsSecondShowPutsIt)
         setMainMdiArea(nullptr);
         FormRegistry::resetAll();
     }
+}
+
+// A preview goes in front of the window that asked for it: a window of its own asking gets it as
+// a window of its own (in the main window's area it would lie behind), the main window in its area.
+TEST_F(ButtonsTest, APreviewOpensInFrontOfTheWindowThatAskedForIt)
+{
+    auto area = std::make_unique<QMdiArea>();
+    area->show();
+    setMainMdiArea(area.get());
+    frmList &own = Default<frmList>();
+    own.setMdiChild(false);
+    own.Show();
+    showActive(&own);
+    QPointer<QWidget> preview = new QWidget;
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    showInFront(preview);
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(preview->isWindow());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    preview->close();
+
+    showActive(area.get());
+    QPointer<QWidget> inArea = new QWidget;
+    showInFront(inArea);
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    setMainMdiArea(nullptr);
+    FormRegistry::resetAll();
 }
 
 TEST_F(ButtonsTest, AModalShowThroughTheRealHookKeepsTheWindowState)
