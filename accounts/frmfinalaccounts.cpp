@@ -147,6 +147,15 @@ void FinalAccountsScreen::show(const accounts::FinalAccounts &f)
         fa->AutoSize(c);
         fa1->AutoSize(c);
     }
+    // The figures stay in view: a name wider than the amount leaves of the grid is cut instead,
+    // as the big headings of the groups would push the amount past the grid's edge.
+    constexpr double ScrollBarAndBorders = 400;
+    for (grid::FlexGrid *g : {fa, fa1}) {
+        const double shownKey = g->ColHidden(0) ? 0 : g->ColWidth(0);
+        const double room = g->Width() - ScrollBarAndBorders - shownKey - g->ColWidth(2);
+        if (room > 0 && g->ColWidth(1) > room)
+            g->setColWidth(1, room);
+    }
 }
 
 void FinalAccountsScreen::fillGriddtl() {}

@@ -199,6 +199,8 @@ void FrmFind::ShowHelp(const QString &sql, const std::vector<HelpColumn> &column
 void FrmFind::Form_Load()
 {
     PrepareForm(*this);
+    // Its own title: the module last opened in the main window need not be the asking screen's.
+    setCaption(QStringLiteral("Help "));
     TxtFind->setText(run::LastKeyChar);
     TxtFind->setSelStart(1);
 }

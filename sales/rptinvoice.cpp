@@ -129,6 +129,8 @@ void rptInvoice::Form_Load()
 {
     try {
         PrepareForm(*this);
+        // Its own title, as the lookup keeps its: opened from the invoice of any module.
+        setCaption(QStringLiteral("Invoice "));
         Frame2->setVisible(false);
         ProgressBar1->setVisible(false);
         for (forms::CheckBox *box : {buyer, transport, assessee, extra})

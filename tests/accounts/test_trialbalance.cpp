@@ -500,6 +500,9 @@ TEST_F(FinalAccountsTest, RowsAmountsAndDetailOfTheBuilder)
     EXPECT_TRUE(f.fa->CellFontBold(4, 1));
     EXPECT_EQ(f.fa->TextMatrix(3, 7), "200");
     EXPECT_TRUE(f.fa->ColHidden(0));
+    // The amounts stand whole inside the grid beside the big group headings.
+    for (grid::FlexGrid *g : {f.fa, f.fa1})
+        EXPECT_LE(g->ColWidth(1) + g->ColWidth(2), g->Width() - 400) << g->Name().toStdString();
     f.chkdtl->setValue(forms::vbUnchecked);
     f.fillGriddtl();
     EXPECT_EQ(gridRows(f.fa).mid(2, 7), (QStringList{"Indirect Expenses|" + indent + "Indirect Expenses|200",

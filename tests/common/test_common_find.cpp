@@ -54,7 +54,7 @@ protected:
 TEST_F(FindTest, ShowHelpListsTheRowsAndTheSearchColumns)
 {
     lookup(PartySql, PartyColumns, [](FrmFind &f) {
-        EXPECT_EQ(f.Caption(), QStringLiteral("MASTER 2013-2014"));
+        EXPECT_EQ(f.Caption(), QStringLiteral("Help ")) << "its own title, not the module's";
         EXPECT_EQ(f.LookupColumnCount, 3);
         EXPECT_EQ(f.LookupFieldNames[1], QStringLiteral("partycode"));
         EXPECT_EQ(f.lstHELP->ColumnCount(), 3);

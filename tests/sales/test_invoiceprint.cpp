@@ -48,6 +48,7 @@ const QString Range10To11 =
 TEST_F(InvoicePrintTest, OnOpeningTheListsHoldTheCompanysNumbersOfTheYearAndEveryCopyIsTicked)
 {
     rptInvoice &f = form();
+    EXPECT_EQ(f.Caption(), "Invoice ") << "its own title, not the module's";
     EXPECT_EQ(items(f.Combo1), (QStringList{"10", "10", "11", "12"}));
     EXPECT_EQ(items(f.Combo2), (QStringList{"10", "10", "11", "12"}));
     EXPECT_EQ(f.Combo1->Text(), "");
