@@ -19,6 +19,7 @@
 #include "sales/frmpo.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QDir>
@@ -279,7 +280,7 @@ private:
         add("opened", [] { return shown(QStringLiteral("frmpartyMaster")) != nullptr; });
     }
 
-    // A launcher's button by its name, in the launcher shown.
+    // A button by its name, in the launcher or screen shown.
     void launch(const char *what, const char *launcher, const char *buttonName)
     {
         add(what, [launcher, buttonName] {
@@ -310,6 +311,21 @@ private:
         mainButton("SALES INVOICE", 8);
         launch("SALES ORDER CUSTOMER PO", "FRMmoduleSALES", "CMDSALESORDERCUSTOMERPO");
         waitFor("order screen", "frmPO");
+        // The customer lookup as it shows over the order (left with Esc), then the order cancelled.
+        add("order ADD", [] {
+            auto *po = shownAs<frmPO>(QStringLiteral("frmPO"));
+            if (!po) return false;
+            po->Command1[0]->raiseClick();
+            return true;
+        });
+        add("customer lookup", [] {
+            shownAs<frmPO>(QStringLiteral("frmPO"))->cmdcustname->raiseClick();
+            return true;
+        });
+        add("order CANCEL", [] {
+            shownAs<frmPO>(QStringLiteral("frmPO"))->Command1[5]->raiseClick();
+            return true;
+        });
         launch("SALES INVOICE screen", "FRMmoduleSALES", "CMDSALESINOICE");
         waitFor("invoice screen", "frmInvoice");
         mainButton("MASTER", 1);
@@ -325,8 +341,43 @@ private:
         });
         waitFor("party master", "frmpartyMaster");
         mainButton("ACCOUNT", 9);
+        // The launcher's "Receipt  Voucher ": the voucher opens beside it, the launcher keeps its size.
+        add("Receipt voucher", [] {
+            forms::Form *launcher = shown(QStringLiteral("FRMmoduleACCOUNTMODULE"));
+            if (!launcher) return false;
+            for (QAction *a : launcher->findChildren<QAction *>())
+                if (a->text().remove(QLatin1Char('&')).trimmed() == QLatin1String("Receipt  Voucher")) {
+                    a->trigger();
+                    return true;
+                }
+            return false;
+        });
+        waitFor("voucher", "frmRecptIssueEnt");
+        // A key in ACCOUNT opens its lookup (shot as it shows, then left with Esc).
+        add("ACCOUNT lookup", [] {
+            forms::Form *voucher = shown(QStringLiteral("frmRecptIssueEnt"));
+            forms::Control *account = control(voucher, QStringLiteral("cmbTax1"));
+            if (!account) return false;
+            typeInto(account, QStringLiteral("C"));
+            return true;
+        });
+        mainButton("ACCOUNT again", 9);
+        launch("Profit and Loss", "FRMmoduleACCOUNTMODULE", "Command14");
+        waitFor("profit and loss", "frmprofitloosac");
+        mainButton("ACCOUNT for the trial balance", 9);
+        launch("Display", "FRMmoduleACCOUNTMODULE", "Command15");
         launch("Trial Balance", "FRMmoduleACCOUNTMODULE", "Command29");
         waitFor("trial balance", "frmtrialbal");
+        mainButton("EXCISE", 11);
+        launch("PLA CREDIT ENTRY", "FRMmoduleEXCISE", "CMDPLACREDITENTRY");
+        waitFor("PLA entry", "frmPLACredit");
+        launch("Bank Master", "frmPLACredit", "Command2");
+        waitFor("bank master", "FrmBankMast");
+        mainButton("EXCISE for ER1", 11);
+        launch("ER1", "FRMmoduleEXCISE", "CMDER1");
+        waitFor("ER1 dialog", "RPTER1");
+        launch("ER1 preview", "RPTER1", "Command2");
+        add("ER1 preview shown", [] { return true; });
     }
 
     void exitProgram()
