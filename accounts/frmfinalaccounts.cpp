@@ -32,7 +32,7 @@ void FinalAccountsScreen::CreateControls()
 {
     const bool pl = m_statement == accounts::FinalStatement::ProfitAndLoss;
     setCaption(QStringLiteral("Form1"));
-    setDesignSize(12000, 10300);
+    setDesignSize(12000, 10500);
 
     makeTitleAndPeriod(pl ? QStringLiteral("Refresh/Print") : QStringLiteral("Refrash/Print"), 6100, 1700);
     Command1->Click = [this] { Command1_Click(); };
@@ -97,7 +97,8 @@ void FinalAccountsScreen::CreateControls()
     make(ProgressBar1, QStringLiteral("ProgressBar1"));
     ProgressBar1->Move(240, 9600, 11520, 240);
     make(lblstock, QStringLiteral("lblstock"));
-    lblstock->Move(240, 9900, 11520, 285);
+    lblstock->Move(240, 9900, 11520, 500);
+    lblstock->setWordWrap(true);
 }
 
 void FinalAccountsScreen::Form_Load()
