@@ -737,6 +737,26 @@ TEST_F(FinalAccountsTest, TheMonthlyFrameSavesTwelveValues)
     f.Check1->setValue(forms::vbUnchecked);
     f.Check1->setValue(forms::vbChecked);
     EXPECT_EQ(f.months[1]->Text(), "1500");
+    // Read as every amount box reads: an exponent scales, a figure too large is refused and
+    // the twelve values stay as they were.
+    const struct {
+        const char *typed;
+        const char *said;
+        const char *mayAndJune;   // the sum stored after
+    } cases[] = {
+        {"1e309", "Opening Of Jun Cannot Be Saved: 1e309 Is No Amount (The Largest Is 9999999999.99)", "1500"},
+        {"2.5e3", "save Current Entry...", "4000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.fraopcl->setVisible(true);
+        f.months[1]->setText("1500");
+        f.months[2]->setText(QString::fromLatin1(c.typed));
+        f.Command2->raiseClick();
+        EXPECT_EQ(prompts().last(), QString::fromLatin1(c.said));
+        EXPECT_EQ(value("SELECT cstr(SUM(opvalue)) FROM OPDSAPRODUCTmonthly WHERE srno IN (1, 2)"),
+                  QString::fromLatin1(c.mayAndJune));
+    }
 }
 
 TEST_F(FinalAccountsTest, EnterOpensTheLedgerAndEscAsks)
