@@ -286,13 +286,23 @@ QString finalRowText(const FinalRow &row, FinalStatement statement, bool firstGr
 
 double openingStockValue(data::Connection &cn, const rt::Date &from, bool monthly)
 {
-    const rt::Variant v =
-        monthly ? cn.scalar(QStringLiteral("select opvalue from OPDSAPRODUCTmonthly where ENTRYdt=? order by rowid limit 1"),
-                            {rt::Variant(from.datePart())})
-                : cn.scalar(QStringLiteral("select sum(o.opvalue) from OPDSAPRODUCT o, ProductMaster p "
-                                           "where o.productcode=p.productcode and p.wom=1 and o.ENTRYdt=?"),
-                            {rt::Variant(from.datePart())});
-    return v.toDoubleOr(0);
+    if (monthly)
+        return cn.scalar(QStringLiteral("select opvalue from OPDSAPRODUCTmonthly where ENTRYdt=? order by rowid limit 1"),
+                         {rt::Variant(from.datePart())})
+            .toDoubleOr(0);
+    if (cn.scalar(QStringLiteral("select count(*) from ProductMaster where wom=1")).toDoubleOr(0) == 0)
+        return 0;
+    // An item's openings dated on the From date; an item without one opens the period with its
+    // stock on hand the day before, at the item's rate, as the closing counts it: a period
+    // beginning on another day would otherwise open with nothing and close with all the stock.
+    stock::fillItemStock(cn, rt::DateAdd(QStringLiteral("d"), -1, from.datePart()));
+    return cn.scalar(QStringLiteral("select coalesce(sum(case when exists (select 1 from OPDSAPRODUCT o where "
+                                    "o.Productcode=p.ProductCode and o.ENTRYdt=?1) then (select sum(o.opvalue) from "
+                                    "OPDSAPRODUCT o where o.Productcode=p.ProductCode and o.ENTRYdt=?1) else "
+                                    "coalesce(t.stock, 0) * coalesce(p.rate, 0) end), 0) from ProductMaster p "
+                                    "left join temp.tmpItemStock t on t.ProductCode = p.ProductCode where p.wom = 1"),
+                     {rt::Variant(from.datePart())})
+        .toDoubleOr(0);
 }
 
 namespace {

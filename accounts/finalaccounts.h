@@ -62,8 +62,9 @@ FinalAccounts buildBalanceSheet(data::Connection &connection, const FinalOptions
 // 12 for a ledger row), the group's name indented as the statement's grid puts it.
 QString finalRowText(const FinalRow &row, FinalStatement statement, bool firstGrid);
 
-// The stock value at the From date: the monthly value dated on it, or the openings of the items
-// whose wom is 1 dated on it.
+// The stock value at the From date: the monthly value dated on it, or for the items whose wom is
+// 1 their openings dated on it, an item without one at its stock on hand the day before at its
+// rate.
 double openingStockValue(data::Connection &connection, const rt::Date &from, bool monthly);
 // The stock on hand of the items whose wom is 1 at the date, at the item's rate.
 double closingStockValue(data::Connection &connection, const rt::Date &to);

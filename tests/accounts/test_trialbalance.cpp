@@ -647,9 +647,15 @@ TEST_F(FinalAccountsTest, StockComesFromTheMonthlyValuesOrTheItems)
     f = accounts::buildProfitAndLoss(db(), o);
     EXPECT_EQ(f.openingStock, 30000);
     EXPECT_EQ(f.closingStock, 5000);
+    // A period from a day without openings: no monthly value, so the items, each opening with its
+    // stock the day before (5 of Steel at 10), which the closing counts alike: the stock moves
+    // the profit by nothing.
     o.from = rt::Date::fromYmd(2008, 4, 2);
     o.to = rt::Date::fromYmd(2008, 4, 30);
-    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 0);
+    f = accounts::buildProfitAndLoss(db(), o);
+    EXPECT_EQ(f.openingStock, 5000);
+    EXPECT_EQ(f.closingStock, 5000);
+    EXPECT_EQ(f.profit, 0);
     // Cleared: the items whose wom is 1, dated on it.
     o = period(rt::Date::fromYmd(2008, 4, 30));
     o.monthlyStock = false;
