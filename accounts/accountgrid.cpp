@@ -1,5 +1,6 @@
 #include "accounts/accountgrid.h"
 
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
@@ -9,6 +10,8 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+
+#include <cstdlib>
 
 #include <cmath>
 
@@ -85,7 +88,21 @@ double leadingNumber(const QString &typed)
     }
     if (!digits)
         return 0;
-    return number.toDouble();
+    // An exponent scales the figure as in every amount box ("1e3" is 1000); one too large to
+    // read ("1e309") is infinite, which no amount check lets through, not its leading digit.
+    if (i + 1 < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+'))
+            exponent += text[j++];
+        if (j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9') {
+            for (; j < n && text[j].unicode() >= '0' && text[j].unicode() <= '9'; ++j)
+                exponent += text[j];
+            number += exponent;
+        }
+    }
+    const double v = std::strtod(number.toLatin1().constData(), nullptr);
+    return v;
 }
 
 QString totalText(double amount) { return rt::Format(amount, QStringLiteral("00.00")); }
@@ -122,7 +139,20 @@ void AccountGrid::setOptions(const AccountGridOptions &options)
 // Each line as the writer stores it, in paise, before anything is added up.
 long long AccountGrid::cellPaise(int row, int col) const
 {
-    return std::llround(rt::Round(leadingNumber(TextMatrix(row, col)), 2) * 100.0);
+    // A figure the books cannot hold adds nothing to the totals shown; the save refuses it.
+    const double v = leadingNumber(TextMatrix(row, col));
+    if (!books::amountHeld(v))
+        return 0;
+    return std::llround(rt::Round(v, 2) * 100.0);
+}
+
+bool AccountGrid::amountsHeld() const
+{
+    for (int r = FixedRows(); r < Rows(); ++r)
+        for (int c : {DebitCol, CreditCol})
+            if (!books::amountHeld(leadingNumber(TextMatrix(r, c))))
+                return false;
+    return true;
 }
 
 long long AccountGrid::columnPaise(int col) const

@@ -44,8 +44,9 @@ struct AccountGridOptions {
     static AccountGridOptions invoice();         // frmInvoice
 };
 
-// Leading blanks skipped, an optional sign, digits and one decimal point, up to the first other
-// character; 0 when the text has no leading number. Grouping commas count as grouping.
+// Leading blanks skipped, an optional sign, digits and one decimal point, and an exponent ("1e3"
+// is 1000), up to the first other character; 0 when the text has no leading number, infinite when
+// it is too large to read ("1e309"). Grouping commas count as grouping.
 double leadingNumber(const QString &text);
 // "00.00": at least two digits before the point, two after, no grouping (5 -> 05.00, -3 -> -03.00).
 QString totalText(double amount);
@@ -81,6 +82,10 @@ public:
     void clearLines();
     // The lines to post: every data row, the debit empty when its cell is empty.
     std::vector<LedgerLine> ledgerLines() const;
+    // Whether every debit and credit cell holds an amount the books can store (finite, within
+    // the largest amount); an empty cell is 0.
+    bool amountsHeld() const;
+
     // Shows stored lines (column 0 empty, or numbered), then totals; an empty line when none.
     void showLines(const std::vector<StoredLine> &lines);
 

@@ -4,6 +4,7 @@
 
 #include "accounts/ledgerbalance.h"
 #include "accounts/trialbalance.h"
+#include "common/stockkinds.h"
 #include "common/stockonhand.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
@@ -111,6 +112,16 @@ public:
         add(assets, debit, dr);
     }
 
+    // Every code's balance added up (debit positive): the net of the ledgers' openings while each
+    // document's lines balance.
+    long long net() const
+    {
+        long long paise = 0;
+        for (const auto &entry : balances)
+            paise += entry.second;
+        return paise;
+    }
+
     // Takes the ledgers out of every walk; returns their balance (debit positive).
     long long setAside(const std::set<std::int32_t> &codes)
     {
@@ -179,6 +190,7 @@ FinalAccounts profitAndLoss(data::Connection &cn, Books &books, const FinalOptio
     const StockEnds stock = stockEnds(cn, o.from, o.to, o.monthlyStock);
     f.openingStock = toPaise(stock.opening);
     f.closingStock = toPaise(stock.closing);
+    f.stockBasis = stockBasisText(cn, o.from, o.to, stock);
     const bool ledgers = !o.lessDetail;
     f.first.rows.push_back({FinalRow::Stock, QString(), QString::fromLatin1(OpeningStockCaption), f.openingStock, 0});
     f.first.total = f.openingStock;
@@ -208,6 +220,7 @@ FinalAccounts buildBalanceSheet(data::Connection &cn, const FinalOptions &option
     f.profit = profit.profit;
     f.openingStock = profit.openingStock;
     f.closingStock = profit.closingStock;
+    f.stockBasis = profit.stockBasis;
     // The stock the profit counted stands among the assets at the closing figure, in place of
     // the opening stock's groups and ledgers; the result ledger's own balance goes into the one
     // result row.
@@ -223,10 +236,11 @@ FinalAccounts buildBalanceSheet(data::Connection &cn, const FinalOptions &option
     f.second.total += f.closingStock;
     books.walk(f.second, QStringLiteral("Assets"), 1, true, !options.lessDetail);
     books.ungrouped(f.first, f.second);
-    // The opening stock the profit counted that no stock ledger carries (the item master's
-    // openings, with nothing against them) is the books' opening difference: shown on its own
-    // row, so that the sheet of books whose openings balance balances.
-    const long long openingDifference = f.openingStock - stockLedgers;
+    // The books' opening difference: what the ledgers' openings leave unbalanced, with the opening
+    // stock the profit counted in place of the stock ledgers' balance. Item openings that no
+    // ledger carries stand against it, and a capital that already holds them (no stock ledger)
+    // leaves none: shown on its own row, so the sheet balances whichever way the firm opened.
+    const long long openingDifference = books.net() - stockLedgers + f.openingStock;
     if (openingDifference != 0) {
         FinalSide &side = openingDifference > 0 ? f.first : f.second;
         const long long paise = openingDifference > 0 ? openingDifference : -openingDifference;
@@ -272,13 +286,23 @@ QString finalRowText(const FinalRow &row, FinalStatement statement, bool firstGr
 
 double openingStockValue(data::Connection &cn, const rt::Date &from, bool monthly)
 {
-    const rt::Variant v =
-        monthly ? cn.scalar(QStringLiteral("select opvalue from OPDSAPRODUCTmonthly where ENTRYdt=? order by rowid limit 1"),
-                            {rt::Variant(from.datePart())})
-                : cn.scalar(QStringLiteral("select sum(o.opvalue) from OPDSAPRODUCT o, ProductMaster p "
-                                           "where o.productcode=p.productcode and p.wom=1 and o.ENTRYdt=?"),
-                            {rt::Variant(from.datePart())});
-    return v.toDoubleOr(0);
+    if (monthly)
+        return cn.scalar(QStringLiteral("select opvalue from OPDSAPRODUCTmonthly where ENTRYdt=? order by rowid limit 1"),
+                         {rt::Variant(from.datePart())})
+            .toDoubleOr(0);
+    if (cn.scalar(QStringLiteral("select count(*) from ProductMaster where wom=1")).toDoubleOr(0) == 0)
+        return 0;
+    // An item's openings dated on the From date; an item without one opens the period with its
+    // stock on hand the day before, at the item's rate, as the closing counts it: a period
+    // beginning on another day would otherwise open with nothing and close with all the stock.
+    stock::fillItemStock(cn, rt::DateAdd(QStringLiteral("d"), -1, from.datePart()));
+    return cn.scalar(QStringLiteral("select coalesce(sum(case when exists (select 1 from OPDSAPRODUCT o where "
+                                    "o.Productcode=p.ProductCode and o.ENTRYdt=?1) then (select sum(o.opvalue) from "
+                                    "OPDSAPRODUCT o where o.Productcode=p.ProductCode and o.ENTRYdt=?1) else "
+                                    "coalesce(t.stock, 0) * coalesce(p.rate, 0) end), 0) from ProductMaster p "
+                                    "left join temp.tmpItemStock t on t.ProductCode = p.ProductCode where p.wom = 1"),
+                     {rt::Variant(from.datePart())})
+        .toDoubleOr(0);
 }
 
 namespace {
@@ -299,9 +323,42 @@ StockEnds stockEnds(data::Connection &cn, const rt::Date &from, const rt::Date &
         const std::optional<double> opening = monthlyStockValue(cn, from);
         const std::optional<double> closing = monthlyStockValue(cn, rt::DateAdd(QStringLiteral("d"), 1, to.datePart()));
         if (opening && closing)
-            return {*opening, *closing};
+            return {*opening, *closing, true};
     }
-    return {openingStockValue(cn, from, false), closingStockValue(cn, to)};
+    return {openingStockValue(cn, from, false), closingStockValue(cn, to), false};
+}
+
+QString stockBasisText(data::Connection &cn, const rt::Date &from, const rt::Date &to, const StockEnds &ends)
+{
+    const auto day = [](const rt::Date &d) { return rt::Format(rt::Variant(d.datePart()), QStringLiteral("dd/mm/yyyy")); };
+    if (ends.monthly)
+        return QStringLiteral("Stock: the values typed under \"Opening - Closing\" for %1 and %2")
+            .arg(day(from), day(rt::DateAdd(QStringLiteral("d"), 1, to.datePart())));
+    const long counted = cn.scalar(QStringLiteral("select count(*) from ProductMaster where wom=1")).toLong();
+    const bool bills = stock::kindSettings(cn).on(stock::Switch::PurchaseBills);
+    QString text = QStringLiteral("Stock: %1 %2 ticked \"If Tick then Stock Effect  item for Summery\", at the item's "
+                                  "rate, goods received counted from the %3")
+                       .arg(counted)
+                       .arg(counted == 1 ? QStringLiteral("item") : QStringLiteral("items"),
+                            bills ? QStringLiteral("purchase bills") : QStringLiteral("goods inward notes"));
+    // Items not ticked that carry an opening stock: the firm's most likely surprise.
+    QStringList left;
+    long more = 0;
+    for (data::Recordset rs(cn, QStringLiteral("select p.Description from ProductMaster p where coalesce(p.wom, 0)<>1 and "
+                                               "exists (select 1 from OPDSAPRODUCT o where o.Productcode=p.ProductCode and "
+                                               "o.ENTRYdt<=? and (coalesce(o.QTY, 0)<>0 or coalesce(o.opvalue, 0)<>0)) "
+                                               "order by p.Description, p.ProductCode"),
+                            {rt::Variant(to.datePart())});
+         !rs.EOF(); rs.MoveNext()) {
+        if (left.size() < 3)
+            left << rt::Trim(rs.value(0).toStringOr(QString()));
+        else
+            ++more;
+    }
+    if (!left.isEmpty())
+        text += QStringLiteral("; not ticked, left out: ") + left.join(QStringLiteral(", ")) +
+                (more > 0 ? QStringLiteral(" and %1 more").arg(more) : QString());
+    return text;
 }
 
 double closingStockValue(data::Connection &cn, const rt::Date &to)

@@ -43,6 +43,7 @@ struct FinalAccounts {
     long long openingStock = 0;   // paise (profit and loss)
     long long closingStock = 0;
     long long profit = 0;         // income side less expense side, paise; a loss negative
+    QString stockBasis;           // what the stock rows value, for the screen to say
 };
 
 extern const char *const OpeningStockCaption;   // "Opening Stock Value Total "
@@ -61,8 +62,9 @@ FinalAccounts buildBalanceSheet(data::Connection &connection, const FinalOptions
 // 12 for a ledger row), the group's name indented as the statement's grid puts it.
 QString finalRowText(const FinalRow &row, FinalStatement statement, bool firstGrid);
 
-// The stock value at the From date: the monthly value dated on it, or the openings of the items
-// whose wom is 1 dated on it.
+// The stock value at the From date: the monthly value dated on it, or for the items whose wom is
+// 1 their openings dated on it, an item without one at its stock on hand the day before at its
+// rate.
 double openingStockValue(data::Connection &connection, const rt::Date &from, bool monthly);
 // The stock on hand of the items whose wom is 1 at the date, at the item's rate.
 double closingStockValue(data::Connection &connection, const rt::Date &to);
@@ -71,8 +73,14 @@ double closingStockValue(data::Connection &connection, const rt::Date &to);
 // unticked) the items' openings at From and their stock on hand at To.
 struct StockEnds {
     double opening = 0, closing = 0;
+    bool monthly = false;   // both ends from the typed monthly values
 };
 StockEnds stockEnds(data::Connection &connection, const rt::Date &from, const rt::Date &to, bool monthly);
+
+// What the stock rows value, in a line: the monthly values of which dates, or the items counted
+// (those ticked "If Tick then Stock Effect  item for Summery"), the documents their receipts come
+// from (the setting "INVENTRY EFFECT PURCHASE OR GIN "), and the items with stock left out.
+QString stockBasisText(data::Connection &connection, const rt::Date &from, const rt::Date &to, const StockEnds &ends);
 
 // The result line of "Profit and Loss A/c" (the suptypecode 22 ledger, 0 when none), in one
 // transaction: the previous result line goes, the new one dated at From is added, then every line

@@ -3,6 +3,7 @@
 #include "accounts/finalprint.h"
 #include "accounts/ledgeropen.h"
 #include "accounts/trialbalance.h"
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/inpututils.h"
@@ -18,7 +19,9 @@
 
 namespace {
 constexpr int GridColumns = 20;
-}
+const char *const MonthCaptions[12] = {"April", "May", "Jun", "Jul", "Aug", "sept",
+                                       "oct", "Nov", "dec", "Jan", "Feb", "March"};
+} // namespace
 
 FinalAccountsScreen::FinalAccountsScreen(const QString &name, accounts::FinalStatement statement)
     : StatementScreen(name), m_statement(statement)
@@ -29,7 +32,7 @@ void FinalAccountsScreen::CreateControls()
 {
     const bool pl = m_statement == accounts::FinalStatement::ProfitAndLoss;
     setCaption(QStringLiteral("Form1"));
-    setDesignSize(12000, 10000);
+    setDesignSize(12000, 10500);
 
     makeTitleAndPeriod(pl ? QStringLiteral("Refresh/Print") : QStringLiteral("Refrash/Print"), 6100, 1700);
     Command1->Click = [this] { Command1_Click(); };
@@ -93,6 +96,9 @@ void FinalAccountsScreen::CreateControls()
 
     make(ProgressBar1, QStringLiteral("ProgressBar1"));
     ProgressBar1->Move(240, 9600, 11520, 240);
+    make(lblstock, QStringLiteral("lblstock"));
+    lblstock->Move(240, 9900, 11520, 500);
+    lblstock->setWordWrap(true);
 }
 
 void FinalAccountsScreen::Form_Load()
@@ -143,6 +149,7 @@ void FinalAccountsScreen::show(const accounts::FinalAccounts &f)
         s.grid->setRedraw(true);
         s.total->setText(accounts::wholeRupees(s.side.total));
     }
+    lblstock->setCaption(f.stockBasis);
     for (int c = 0; c <= 8; ++c) {
         fa->AutoSize(c);
         fa1->AutoSize(c);
@@ -241,12 +248,10 @@ void frmprofitloosac::CreateControls()
     heading(Label8, "Label8", "Opening", 1500);
     static const char *const boxes[12] = {"txtapr", "txtmay", "txtjun", "txtjuly", "txtaug", "txtsep",
                                           "txtoct", "txtnov", "txtdec", "txtjan", "txtfeb", "txtmarch"};
-    static const char *const captions[12] = {"April", "May", "Jun", "Jul", "Aug", "sept",
-                                             "oct", "Nov", "dec", "Jan", "Feb", "March"};
     for (int m = 0; m < 12; ++m) {
         auto *label = new forms::Label(fraopcl);
         label->setObjectName(QStringLiteral("lblmonth%1").arg(m));
-        label->setCaption(QString::fromLatin1(captions[m]));
+        label->setCaption(QString::fromLatin1(MonthCaptions[m]));
         label->Move(200, 660 + m * 400, 1200, 285);
         auto *box = new forms::TextBox(fraopcl);
         box->setObjectName(QString::fromLatin1(boxes[m]));
@@ -298,7 +303,9 @@ void frmprofitloosac::Command2_Click()
     try {
         std::array<double, 12> values{};
         for (std::size_t m = 0; m < 12; ++m)
-            values[m] = NumericValue(months[m]->Text());
+            // As every amount box reads its text: a figure too large to hold is refused, not 0.
+            values[m] = books::requireAmountText(months[m]->Text(), QStringLiteral("Opening Of ") +
+                                                                        QString::fromLatin1(MonthCaptions[m]));
         accounts::saveMonthlyStock(run::CompanyConnection(), run::YearStartDate, values);
         forms::MsgBox(QStringLiteral("save Current Entry..."), forms::vbOKOnly);
         fraopcl->setVisible(false);

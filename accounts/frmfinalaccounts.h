@@ -19,6 +19,7 @@ class FinalAccountsScreen : public StatementScreen {
     Q_OBJECT
 public:
     forms::Label *Label3 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
+    forms::Label *lblstock = nullptr;   // what the stock rows value
     forms::CheckBox *chkdtl = nullptr;
     forms::ProgressBar *ProgressBar1 = nullptr;
     forms::Frame *frmmonth = nullptr, *Frame1 = nullptr;

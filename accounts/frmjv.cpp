@@ -1,5 +1,7 @@
 #include "accounts/frmjv.h"
 
+#include "common/bookamounts.h"
+
 #include "accounts/journalvoucher.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -153,6 +155,9 @@ bool frmJV::validate()
             return false;
         };
         calTotalfacc();
+        // One cause, one message: a figure the books cannot hold says so before the sides.
+        if (!faac->amountsHeld())
+            return refuse(QString::fromLatin1(books::AmountTooLargeText), -1);
         // As shown, and as stored: each amount is stored rounded to paise, so lines whose shown
         // totals agree may still not balance once stored.
         if (txtnetamount->Text() != txtdr->Text() || !accounts::postedTotals(faac->ledgerLines()).balanced())

@@ -1,6 +1,7 @@
 #include "accounts/frmoppartygroupledger.h"
 
 #include "accounts/ledgerrebuild.h"
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "platform/data/recordset.h"
@@ -152,10 +153,13 @@ void frmoppartygroupledger::savegrid(grid::FlexGrid &msflx)
                 const QString name = msflx.TextMatrix(r, NameCol), group = rt::Trim(msflx.TextMatrix(r, GroupCol));
                 if (!name.isEmpty() || !group.isEmpty()) {
                     const auto code = std::int32_t(rt::Val(msflx.TextMatrix(r, CodeCol)));
-                    const double groupCode = GetNumberValue(
+                    // A group that could not be read is not group 0: the save stops, nothing written.
+                    const double groupCode = GetNumberStrict(
                         QStringLiteral("select GroupCode from GroupMaster where GroupName=? order by rowid limit 1"),
                         QStringLiteral("GroupCode"), {group});
-                    const double opening = rt::Val(msflx.TextMatrix(r, OpeningCol));
+                    // As every amount box reads its text: a figure too large to hold is refused.
+                    const double opening = books::requireAmountText(msflx.TextMatrix(r, OpeningCol),
+                                                                    QStringLiteral("Opening Balance Of ") + rt::Trim(name));
                     const QString excise = rt::Trim(msflx.TextMatrix(r, ExciseCol));
                     cn.execute(QStringLiteral("update partymaster set GroupCode=?, supptype=?, exapp=?, partytype=?, "
                                               "creditdays=?, vatno=?, cstno=?, eccno=?, OpeningBal=?, STOCKREM='Y' "

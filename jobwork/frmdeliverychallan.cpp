@@ -1,5 +1,6 @@
 #include "jobwork/frmdeliverychallan.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/framework.h"
@@ -104,7 +105,8 @@ void FRMDELIVERYCHALLAN::attachKeys()
     attachFindKeys(*cmbsubname, {Combo2, Combo3, cmbsubname, txtveh});
 }
 
-QString FRMDELIVERYCHALLAN::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString FRMDELIVERYCHALLAN::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 void FRMDELIVERYCHALLAN::Form_Load()
 {

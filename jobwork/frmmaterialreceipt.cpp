@@ -1,5 +1,6 @@
 #include "jobwork/frmmaterialreceipt.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -133,7 +134,8 @@ void frmMaterialReceipt::attachKeys()
     attachFindKeys(*cmbsubname, {Combo2, Combo3, cmbsubname, txtbill});
 }
 
-QString frmMaterialReceipt::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString frmMaterialReceipt::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 QString frmMaterialReceipt::yearFilter() const
 {

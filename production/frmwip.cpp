@@ -1,5 +1,6 @@
 #include "production/frmwip.h"
 
+#include "common/strictreads.h"
 #include "common/gridhelpers.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -207,7 +208,8 @@ void FRMWIP::attachKeys()
     attachFindList([this] { findListChoose(); });
 }
 
-QString FRMWIP::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString FRMWIP::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 bool FRMWIP::requno() const
 {

@@ -1,5 +1,6 @@
 #include "purchase/frmginentry.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
@@ -162,7 +163,8 @@ void frmGINEntry::Form_KeyDown(int &KeyCode, int Shift)
         Command1[0]->SetFocus();
 }
 
-QString frmGINEntry::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString frmGINEntry::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 void frmGINEntry::enabletext(bool on) { frmMain->setEnabled(on); }
 

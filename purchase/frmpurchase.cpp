@@ -3,6 +3,7 @@
 
 #include "purchase/frmpurchase.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
@@ -33,7 +34,8 @@ const char *const GridCaptions[frmPurchase::GridColumns] = {
 
 frmPurchase::frmPurchase() : EntryScreen(QStringLiteral("frmPurchase")) {}
 
-QString frmPurchase::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString frmPurchase::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 // ---- Design -------------------------------------------------------------------------------------
 

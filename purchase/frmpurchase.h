@@ -180,6 +180,8 @@ public:
     std::vector<sales::PostingLine> ownLedgerLines(data::Connection &connection) const;
     std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection) const;
     bool validate() override;
+    // validate's checks in their order; a failed read raises.
+    bool checks();
     bool saverecord();
     void fillGrid();
     void findListChoose();

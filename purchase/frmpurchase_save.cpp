@@ -76,6 +76,17 @@ bool duplicateBill(data::Connection &cn, const QString &billNo)
 
 bool frmPurchase::validate()
 {
+    // A settings or master read that fails is said, and the bill is not checked on a guess.
+    try {
+        return checks();
+    } catch (const rt::Error &e) {
+        ShowErrorMessage(e);
+        return false;
+    }
+}
+
+bool frmPurchase::checks()
+{
     const auto refuse = [this](const char *message, bool calculation, forms::Control *focus) {
         showPage(calculation);
         return entry::refuseEntry(QString::fromLatin1(message), focus);

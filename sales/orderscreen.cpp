@@ -1,5 +1,6 @@
 #include "sales/orderscreen.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "sales/ordergrid.h"
+#include "state/runstate.h"
 
 #include <vector>
 
@@ -30,7 +32,8 @@ void OrderScreen::Form_KeyDown(int &KeyCode, int Shift)
         Command1[0]->SetFocus();
 }
 
-QString OrderScreen::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString OrderScreen::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 void OrderScreen::enabletext(bool on)
 {

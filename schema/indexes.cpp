@@ -87,6 +87,31 @@ const std::vector<TableText> &companyTables()
 
 } // namespace
 
+bool bringGroupsUpToDate(data::Connection &connection)
+{
+    // The stock ledgers' group, which files made before it was in the scripts lack. A group of
+    // that name the firm made itself (wherever it stands) is the group; none is added beside it.
+    static const QString stock = QStringLiteral("Stock-in-hand"), parent = QStringLiteral("Current Assets");
+    try {
+        data::Transaction transaction(connection);
+        if (connection.scalar(QStringLiteral("SELECT count(*) FROM GroupMaster WHERE upper(trim(GroupName))=upper(?)"),
+                              {stock})
+                .toDoubleOr(0) != 0)
+            return false;
+        const rt::Variant under = connection.scalar(
+            QStringLiteral("SELECT GroupCode FROM GroupMaster WHERE GroupName=? ORDER BY rowid LIMIT 1"), {parent});
+        const rt::Variant last = connection.scalar(QStringLiteral("SELECT max(GroupCode) FROM GroupMaster"));
+        connection.execute(QStringLiteral("INSERT INTO GroupMaster (GroupCode, GroupName, [desc], under, undername, naturegroup, "
+                                          "rem, grand) VALUES (?, ?, ?, ?, ?, 'Assets', 'N', 0)"),
+                           {int(last.toDoubleOr(0)) + 1, stock, stock, under.toDoubleOr(0), parent});
+        transaction.commit();
+        return true;
+    } catch (const rt::Error &) {
+        // A read-only file, or one without the chart: it opens as it is.
+        return false;
+    }
+}
+
 int bringIndexesUpToDate(data::Connection &connection)
 {
     std::map<QString, QString> present;   // lower-case name -> normalised definition

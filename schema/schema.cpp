@@ -74,6 +74,7 @@ void openCompanyConnection(data::Connection &connection, const QString &companyF
     try {
         connection.attach(userFile, QStringLiteral("usr"));
         bringIndexesUpToDate(connection);
+        bringGroupsUpToDate(connection);
         for (const QString &file : scriptFiles(QStringLiteral("temp")))
             data::createFromScript(connection, scriptText(file));
     } catch (...) {

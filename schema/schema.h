@@ -22,6 +22,9 @@ void openCompanyConnection(data::Connection &connection, const QString &companyF
 // definition, is made again. Returns how many indexes were made; one that cannot be made is left
 // as the file has it.
 int bringIndexesUpToDate(data::Connection &connection);
+// The same for the groups of the chart: a file without a "Stock-in-hand" group gets it under
+// "Current Assets" with the next code; the groups it has keep their codes. True when it was made.
+bool bringGroupsUpToDate(data::Connection &connection);
 
 // The scripts of one folder ("user", "company", "temp"), as resource paths in name order.
 QStringList scriptFiles(const QString &folder);

@@ -1,5 +1,6 @@
 #include "stores/frmissueslip.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/framework.h"
@@ -126,8 +127,8 @@ void FrmIssueSlip::attachKeys()
 
 QString FrmIssueSlip::setting(const char *column) const
 {
-    const QString name = QString::fromLatin1(column);
-    return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
+    // Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+    return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column));
 }
 
 std::int32_t FrmIssueSlip::proposedNumber(data::Connection &cn) const

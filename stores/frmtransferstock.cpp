@@ -1,5 +1,6 @@
 #include "stores/frmtransferstock.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -106,8 +107,8 @@ void frmtransferstock::attachKeys()
 
 QString frmtransferstock::setting(const char *column) const
 {
-    const QString name = QString::fromLatin1(column);
-    return GetTextValue(QStringLiteral("select %1 from Utility").arg(data::Connection::quoteName(name)), name);
+    // Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+    return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column));
 }
 
 std::int32_t frmtransferstock::nextEntry(data::Connection &cn)

@@ -3,6 +3,7 @@
 
 #include "subcontract/frm57a4.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/framework.h"
@@ -163,7 +164,8 @@ void frm57A4::attachKeys()
     attachFindKeys(*cmbsubname, {Combo3, Combo4, cmbsubname, txtveh});
 }
 
-QString frm57A4::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString frm57A4::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "subcontract/frminwmain.h"
 
+#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -214,7 +215,8 @@ void frmInwMain::attachKeys()
     attachFindKeys(*txtsuppname, {Combo2, Combo3, txtsuppname, txtveh, txtchallanno});
 }
 
-QString frmInwMain::setting(const char *column) const { return UtilitySetting(column); }
+// Only a missing row or column reads as off: a switch that could not be read fails what reads it.
+QString frmInwMain::setting(const char *column) const { return UtilitySettingStrict(run::CompanyConnection(), QString::fromLatin1(column)); }
 
 void frmInwMain::Form_Load()
 {

@@ -4,6 +4,8 @@
 -- (PayRecHeader, PayRecDtl), the voucher types (AccountHead) and the banks (BankMst). The groups below are those a new file starts with: the standard
 -- ledgers are filed under "Current Assets" and "Current Liabilities", and the voucher and
 -- ledger screens look up the others by name. Natures keep their stored spelling ("Laibilities").
+-- The stock ledgers go under "Stock-in-hand": the balance sheet shows the closing stock in their
+-- place (a file made before it had the group gets it at its opening, schema/indexes.cpp).
 
 CREATE TABLE GroupMaster (
     GroupCode       INTEGER,
@@ -36,7 +38,8 @@ INSERT INTO GroupMaster (GroupCode, GroupName, desc, under, undername, naturegro
     (15, 'Sundry Creditors',    'Sundry Creditors',    2, 'Current Liabilities', 'Laibilities', 'N', 0),
     (16, 'Duties & Taxes',      'Duties & Taxes',      2, 'Current Liabilities', 'Laibilities', 'N', 0),
     (17, 'Bank OD A/c',         'Bank OD A/c',         5, 'Loans (Liability)',   'Laibilities', 'N', 0),
-    (18, 'Bank OCC A/C',        'Bank OCC A/C',        5, 'Loans (Liability)',   'Laibilities', 'N', 0);
+    (18, 'Bank OCC A/C',        'Bank OCC A/C',        5, 'Loans (Liability)',   'Laibilities', 'N', 0),
+    (19, 'Stock-in-hand',       'Stock-in-hand',       1, 'Current Assets',      'Assets',      'N', 0);
 
 -- One row per debit or credit line; a document's lines are its (EntryNo, chlnno, type) rows.
 -- No company code: the lines of every company of the file lie together. amount has no default:

@@ -7,6 +7,7 @@
 #include "state/runstate.h"
 #include "platform/forms/controls.h"
 
+#include <cmath>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -120,7 +121,8 @@ TEST(AccountGridTotals, AmountsAreReadByTheirLeadingNumber)
     const struct {
         const char *text;
         double value;
-    } cases[] = {{"100", 100}, {"abc", 0}, {"25.5x", 25.5}, {"  -3", -3}, {"", 0}, {"1e3", 1},
+    } cases[] = {{"100", 100}, {"abc", 0}, {"25.5x", 25.5}, {"  -3", -3}, {"", 0}, {"1e3", 1000},
+                 {"2.5E-2", 0.025}, {"1e", 1}, {"3e+", 3}, {"1e309", HUGE_VAL}, {"-1e309", -HUGE_VAL},
                  {"1.2.3", 1.2}, {"+.5", 0.5}, {"-", 0}, {"1 000", 1},
                  {"1,25,000.50", 125000.5}, {"1,,5", 1}};
     for (const auto &c : cases)

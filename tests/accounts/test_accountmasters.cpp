@@ -51,14 +51,14 @@ TEST_F(GroupScreenTest, ANewGroupGetsTheNextCodeAtItsSave)
     f.cmbrem->setText("Y");
     f.txtopening->setText("1,250.50");
     // Another desk adds a group meanwhile: the code is taken at the save.
-    db().execute(QStringLiteral("INSERT INTO GroupMaster (GroupCode, GroupName) VALUES (19, 'Other desk')"));
+    db().execute(QStringLiteral("INSERT INTO GroupMaster (GroupCode, GroupName) VALUES (20, 'Other desk')"));
     f.Command1[0]->raiseClick();
     EXPECT_EQ(prompts(), QStringList{"Record Saved Successfully"});
     EXPECT_EQ(messages().back().icon(), vbInformation);
     EXPECT_EQ(group("Factory Expenses "),
               (std::vector<QStringList>{
-                  {"20", "Factory Expenses ", "Factory Expenses ", "9", "Indirect Expenses", "Overheads", "Y", "1250.5", "1"}}));
-    EXPECT_EQ(f.CurrentGroupCode, 20);
+                  {"21", "Factory Expenses ", "Factory Expenses ", "9", "Indirect Expenses", "Overheads", "Y", "1250.5", "1"}}));
+    EXPECT_EQ(f.CurrentGroupCode, 21);
     // Idle again; the kind of group and the user name stay.
     EXPECT_EQ(f.txtGradeName->Text(), "");
     EXPECT_EQ(f.txtunder->Text(), "");
@@ -113,7 +113,7 @@ TEST_F(GroupScreenTest, ChecksBeforeASave)
         EXPECT_EQ(f.ActiveControl()->Name(), QString::fromLatin1(c.focus));
         EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
     }
-    EXPECT_EQ(value("SELECT count(*) FROM GroupMaster"), "18");
+    EXPECT_EQ(value("SELECT count(*) FROM GroupMaster"), "19");
 }
 
 TEST_F(GroupScreenTest, EditShowsAGroupAndSavesItUnderAnyName)
@@ -218,7 +218,7 @@ TEST_F(GroupScreenTest, DeleteNeverRemovesAGroup)
         f.Command1[2]->raiseClick();
         EXPECT_EQ(prompts(), c.said);
         EXPECT_EQ(f.txtGradeName->Text().isEmpty(), c.cleared);
-        EXPECT_EQ(value("SELECT count(*) FROM GroupMaster"), "18");
+        EXPECT_EQ(value("SELECT count(*) FROM GroupMaster"), "19");
     }
     EXPECT_EQ(enabled(f.Command1), "0 1 3 4 5");
     f.Command1[4]->raiseClick();   // PRINT

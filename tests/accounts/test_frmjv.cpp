@@ -160,6 +160,11 @@ TEST_F(JournalScreenTest, ChecksBeforeASave)
         {"a later debit without a ledger", {{"Rent", "", "100"}, {"", "100", ""}}, "You have select one of the item in the list ", 2},
         {"a later credit without a ledger", {{"Rent", "100", "100"}, {"", "", "0"}}, "You have select one of the item in the list ", 2},
         {"a ledger renamed since it was picked", {{"Rent", "100", ""}, {"Old Cash", "", "100"}}, "You have select one of the item in the list ", 2},
+        // A figure too large to read is not its leading digit: the voucher of 1e309 and 1 saved 1.
+        {"a figure too large to read", {{"Rent", "1e309", ""}, {"Cash", "", "1"}},
+         "Amount Too Large: Amounts Must Stay Below 10000000000", 0},
+        {"an exponent past the largest amount", {{"Rent", "1e10", ""}, {"Cash", "", "1e10"}},
+         "Amount Too Large: Amounts Must Stay Below 10000000000", 0},
     };
     frmJV &f = jv();
     f.Command1[0]->raiseClick();

@@ -89,6 +89,35 @@ TEST_F(PartyGroupLedgerTest, EditsOfOpeningsAndGroupsAndTheCellsThatCannotBeType
     EXPECT_EQ(value("SELECT opvalue FROM opledger WHERE PARTYCODE = 5 AND ENTRYdt = '2008-04-01'"), "0");
 }
 
+// An opening typed in the grid is read as every amount box reads one: an exponent scales it, and
+// a figure the books cannot hold is refused with nothing written (1e309 was saved as 0, 1e15 as
+// itself).
+TEST_F(PartyGroupLedgerTest, AnOpeningTooLargeIsRefusedAndNothingIsSaved)
+{
+    const struct {
+        const char *typed;
+        const char *said;     // empty: saved
+        const char *stored;
+    } cases[] = {
+        {"1e309", "Opening Balance Of O'Neil Traders Cannot Be Saved: 1e309 Is No Amount (The Largest Is 9999999999.99)",
+         "-2500"},
+        {"1e15", "Opening Balance Of O'Neil Traders Cannot Be Saved: 1e15 Is No Amount (The Largest Is 9999999999.99)",
+         "-2500"},
+        {"-1.5e3", "", "-1500"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmoppartygroupledger &f = grid();
+        const qsizetype before = prompts().size();
+        const int r = rowOf(f, "O'Neil Traders");
+        f.fa->setTextMatrix(r, Col::OpeningCol, QString::fromLatin1(c.typed));
+        f.CmdMenu[0]->raiseClick();
+        EXPECT_EQ(prompts().mid(before), QStringList{*c.said ? QString::fromLatin1(c.said) : QStringLiteral("OK saved")});
+        EXPECT_EQ(value("SELECT OpeningBal FROM PartyMaster WHERE partycode = 5"), c.stored);
+        EXPECT_EQ(value("SELECT opvalue FROM opledger WHERE PARTYCODE = 5 AND ENTRYdt = '2008-04-01'"), c.stored);
+    }
+}
+
 // "a" and "d" sort on the current column only where nothing can be typed or picked (code and
 // name): in a group, type or figure cell the letter picks or types, so the rows stay where the
 // user clicked and the next change lands on the ledger under the pointer.

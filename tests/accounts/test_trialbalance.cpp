@@ -474,6 +474,106 @@ TEST_F(FinalAccountsTest, ItemOpeningsInNoLedgerStandAsTheOpeningDifference)
     }
 }
 
+// A new company's file (its own chart): items opening with 500 at 335.55 and 200 at 1250.40
+// (417,855) and 34,982 in cash. However the firm opened its books, the sheet balances; the stock
+// shows once when its ledger stands under the file's "Stock-in-hand" (under "Current Assets") or
+// when capital already holds it, and the item openings stand as the opening difference otherwise.
+TEST_F(FinalAccountsTest, ANewCompanysOpeningStockGivesABalancedSheet)
+{
+    const struct {
+        const char *name;
+        int stockGroup;         // the stock ledger's group, 0: no stock ledger
+        double capital;         // credit
+        long long difference;   // paise, on the liabilities side
+        long long assets;       // paise
+    } cases[] = {
+        {"stock ledger under the file's Stock-in-hand", 19, 452837, 0, 45283700},
+        {"no stock ledger, capital holding the stock", 0, 452837, 0, 45283700},
+        {"no stock ledger, capital of the cash alone", 0, 34982, 41785500, 45283700},
+        {"stock ledger filed under Current Assets", 1, 452837, 41785500, 87069200},
+    };
+    ASSERT_EQ(value("SELECT GroupName || '/' || undername FROM GroupMaster WHERE GroupCode=19"),
+              "Stock-in-hand/Current Assets");
+    db().execute("INSERT INTO PartyMaster (partycode, partyname, groupcode) VALUES (51, 'Opening Stock', 19)");
+    db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, rate, wom) VALUES "
+                 "(1, 'A', 'Die set', 335.55, 1), (2, 'B', 'Punch', 1250.40, 1)");
+    db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, opvalue, QTY) VALUES "
+                 "(1, '2008-04-01', 167775, 500), (2, '2008-04-01', 250080, 200)");
+    opening(1, "2008-04-01", 34982);   // Cash
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute("DELETE FROM opledger WHERE PARTYCODE IN (51, 20)");
+        opening(20, "2008-04-01", -c.capital);
+        if (c.stockGroup != 0) {
+            db().execute("UPDATE PartyMaster SET groupcode=? WHERE partycode=51", {c.stockGroup});
+            opening(51, "2008-04-01", 417855);
+        }
+        const accounts::FinalAccounts b = accounts::buildBalanceSheet(db(), period());
+        EXPECT_EQ(b.closingStock, 41785500);
+        EXPECT_EQ(b.first.total, b.second.total);
+        EXPECT_EQ(b.second.total, c.assets);
+        long long shown = 0;
+        for (const accounts::FinalRow &r : b.first.rows)
+            if (r.name == "Difference in Opening Balances")
+                shown += r.paise;
+        EXPECT_EQ(shown, c.difference);
+        for (const accounts::FinalRow &r : b.second.rows)
+            EXPECT_NE(r.name == "Difference in Opening Balances", true) << "the assets side carries none";
+    }
+}
+
+// What the profit and loss account values as stock, and says so: the items ticked "If Tick then
+// Stock Effect  item for Summery" (a second item left unticked is named as left out), and goods
+// received counted from the documents the setting "INVENTRY EFFECT PURCHASE OR GIN " names (7
+// Die sets in on a goods inward note count only when it names the notes).
+TEST_F(FinalAccountsTest, TheStockValuedIsTheTickedItemsAndTheScreenSaysWhich)
+{
+    const struct {
+        int punchTicked;
+        const char *d;
+        long long opening, closing;   // paise
+        const char *said;
+    } cases[] = {
+        {0, "N", 16777500, 16777500,
+         "Stock: 1 item ticked \"If Tick then Stock Effect  item for Summery\", at the item's rate, goods received "
+         "counted from the purchase bills; not ticked, left out: Punch"},
+        {1, "N", 41785500, 41785500,
+         "Stock: 2 items ticked \"If Tick then Stock Effect  item for Summery\", at the item's rate, goods received "
+         "counted from the purchase bills"},
+        {1, "Y", 41785500, 42020385,
+         "Stock: 2 items ticked \"If Tick then Stock Effect  item for Summery\", at the item's rate, goods received "
+         "counted from the goods inward notes"},
+        {0, "Y", 16777500, 17012385,
+         "Stock: 1 item ticked \"If Tick then Stock Effect  item for Summery\", at the item's rate, goods received "
+         "counted from the goods inward notes; not ticked, left out: Punch"},
+    };
+    db().execute("INSERT INTO ProductMaster (ProductCode, PartNo, Description, rate, wom) VALUES "
+                 "(1, 'A', 'Die set', 335.55, 1), (2, 'B', 'Punch', 1250.40, 0)");
+    db().execute("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, opvalue, QTY) VALUES "
+                 "(1, '2008-04-01', 167775, 500), (2, '2008-04-01', 250080, 200)");
+    db().execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype) VALUES (1, 1, '2008-06-01', 24, 'AgPO')");
+    db().execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, okqty) VALUES (1, 1, 1, 1, 7)");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said);
+        db().execute("UPDATE ProductMaster SET wom=? WHERE ProductCode=2", {c.punchTicked});
+        setting("D", QString::fromLatin1(c.d));
+        accounts::FinalOptions o = period();
+        o.monthlyStock = false;
+        const accounts::FinalAccounts p = accounts::buildProfitAndLoss(db(), o);
+        EXPECT_EQ(p.openingStock, c.opening);
+        EXPECT_EQ(p.closingStock, c.closing);
+        EXPECT_EQ(p.stockBasis, QString::fromUtf8(c.said));
+        frmprofitloosac &f = pl();
+        f.Check1->setValue(forms::vbUnchecked);
+        f.fillGriddtl();
+        EXPECT_EQ(f.lblstock->Caption(), QString::fromUtf8(c.said));
+    }
+    // From the monthly values, their dates.
+    accounts::saveMonthlyStock(db(), YearFrom, {750, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    EXPECT_EQ(accounts::buildProfitAndLoss(db(), period(rt::Date::fromYmd(2008, 4, 30))).stockBasis,
+              "Stock: the values typed under \"Opening - Closing\" for 01/04/2008 and 01/05/2008");
+}
+
 TEST_F(FinalAccountsTest, RowsAmountsAndDetailOfTheBuilder)
 {
     db().execute("INSERT INTO GroupMaster (GroupCode, GroupName, undername, naturegroup, rem) VALUES "
@@ -550,9 +650,15 @@ TEST_F(FinalAccountsTest, StockComesFromTheMonthlyValuesOrTheItems)
     f = accounts::buildProfitAndLoss(db(), o);
     EXPECT_EQ(f.openingStock, 30000);
     EXPECT_EQ(f.closingStock, 5000);
+    // A period from a day without openings: no monthly value, so the items, each opening with its
+    // stock the day before (5 of Steel at 10), which the closing counts alike: the stock moves
+    // the profit by nothing.
     o.from = rt::Date::fromYmd(2008, 4, 2);
     o.to = rt::Date::fromYmd(2008, 4, 30);
-    EXPECT_EQ(accounts::buildProfitAndLoss(db(), o).openingStock, 0);
+    f = accounts::buildProfitAndLoss(db(), o);
+    EXPECT_EQ(f.openingStock, 5000);
+    EXPECT_EQ(f.closingStock, 5000);
+    EXPECT_EQ(f.profit, 0);
     // Cleared: the items whose wom is 1, dated on it.
     o = period(rt::Date::fromYmd(2008, 4, 30));
     o.monthlyStock = false;
@@ -640,6 +746,26 @@ TEST_F(FinalAccountsTest, TheMonthlyFrameSavesTwelveValues)
     f.Check1->setValue(forms::vbUnchecked);
     f.Check1->setValue(forms::vbChecked);
     EXPECT_EQ(f.months[1]->Text(), "1500");
+    // Read as every amount box reads: an exponent scales, a figure too large is refused and
+    // the twelve values stay as they were.
+    const struct {
+        const char *typed;
+        const char *said;
+        const char *mayAndJune;   // the sum stored after
+    } cases[] = {
+        {"1e309", "Opening Of Jun Cannot Be Saved: 1e309 Is No Amount (The Largest Is 9999999999.99)", "1500"},
+        {"2.5e3", "save Current Entry...", "4000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.fraopcl->setVisible(true);
+        f.months[1]->setText("1500");
+        f.months[2]->setText(QString::fromLatin1(c.typed));
+        f.Command2->raiseClick();
+        EXPECT_EQ(prompts().last(), QString::fromLatin1(c.said));
+        EXPECT_EQ(value("SELECT cstr(SUM(opvalue)) FROM OPDSAPRODUCTmonthly WHERE srno IN (1, 2)"),
+                  QString::fromLatin1(c.mayAndJune));
+    }
 }
 
 TEST_F(FinalAccountsTest, EnterOpensTheLedgerAndEscAsks)

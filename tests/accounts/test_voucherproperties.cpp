@@ -237,6 +237,22 @@ protected:
         EXPECT_EQ(sheet.first.total, sheet.second.total);
     }
 
+    // The save's reads failing: the voucher screens read no settings row, so the ledgers it
+    // reads are out of reach (renamed away, as a read fails on either engine). Nothing stored,
+    // the error said, and the same voucher saves once they are back.
+    template <class Save>
+    void expectRefusedWithTheLedgersOutOfReach(Save save)
+    {
+        db().execute(QStringLiteral("ALTER TABLE PartyMaster RENAME TO PartyMasterHeld"));
+        const QString vouchers = value(QStringLiteral("SELECT count(*) FROM account"));
+        const bool stored = save();
+        db().execute(QStringLiteral("ALTER TABLE PartyMasterHeld RENAME TO PartyMaster"));
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM account")), vouchers);
+        EXPECT_FALSE(lastPrompts.filter(QStringLiteral("partymaster"), Qt::CaseInsensitive).isEmpty())
+            << lastPrompts.join(QLatin1Char('|')).toStdString();
+    }
+
     QRandomGenerator rng;
     QStringList lastPrompts;
 };
@@ -253,6 +269,8 @@ TEST_F(VoucherPropertyTest, ReceiptsAndPaymentsSaveWhatTheyShowBalancedAndTheBoo
             SCOPED_TRACE(n);
             frmRecptIssueEnt &f = voucherScreen(mode);
             const bool balanced = enterVoucher(mode, f);
+            if (rng.bounded(8) == 0)
+                expectRefusedWithTheLedgersOutOfReach([&] { return saveVoucher(f); });
             const bool stored = saveVoucher(f);
             EXPECT_EQ(stored, balanced) << "the screen showed the lines " << (balanced ? "balanced" : "out of balance")
                                         << "; said " << lastPrompts.join(QLatin1Char('|')).toStdString();
@@ -300,10 +318,16 @@ TEST_F(VoucherPropertyTest, JournalVouchersSaveWhatTheyShowBalancedAndTheBooksBa
         const auto [dr, cr] = shownTotals(*f.faac);
         EXPECT_EQ(balanced, dr == cr);
         const QString before = value(QStringLiteral("SELECT count(DISTINCT EntryNo) FROM account WHERE type = 'JV'"));
-        dialogs->answer(forms::vbYes);
-        f.Command1[0]->raiseClick();
-        dialogs->clear();
-        const bool stored = value(QStringLiteral("SELECT count(DISTINCT EntryNo) FROM account WHERE type = 'JV'")) != before;
+        const auto save = [&] {
+            dialogs->answer(forms::vbYes);
+            f.Command1[0]->raiseClick();
+            lastPrompts = prompts();
+            dialogs->clear();
+            return value(QStringLiteral("SELECT count(DISTINCT EntryNo) FROM account WHERE type = 'JV'")) != before;
+        };
+        if (balanced && rng.bounded(8) == 0)
+            expectRefusedWithTheLedgersOutOfReach(save);
+        const bool stored = save();
         EXPECT_EQ(stored, balanced);
         if (!stored)
             f.Command1[5]->raiseClick();

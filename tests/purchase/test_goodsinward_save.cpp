@@ -125,6 +125,45 @@ TEST_F(GoodsInwardTest, TheChecksRefuseInTheirOrderWordForWord)
     EXPECT_EQ(prompts().value(1), "Record Updated Successfully");
 }
 
+// The switches a save reads: only a file without the settings row or a column of it reads as
+// off; a settings table out of reach stops the save with its error and nothing stored, and the
+// same note saves once it is back.
+TEST_F(GoodsInwardTest, ASwitchThatCannotBeReadStopsTheSave)
+{
+    const struct {
+        const char *name;
+        const char *hide, *restore;
+        bool stored;
+    } cases[] = {
+        {"the settings out of reach", "ALTER TABLE Utility RENAME TO UtilityHeld", "ALTER TABLE UtilityHeld RENAME TO Utility",
+         false},
+        {"a file without the duplicate switch", "ALTER TABLE Utility DROP COLUMN C", nullptr, true},
+    };
+    int challan = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        startNote("Steel", QStringLiteral("SW-%1").arg(++challan));
+        receive(1, "RM-10", "1");
+        const QString before = value("select count(*) from GINHead");
+        db().execute(QString::fromLatin1(c.hide));
+        const qsizetype said = prompts().size();
+        saveNote();
+        if (c.restore)
+            db().execute(QString::fromLatin1(c.restore));
+        EXPECT_EQ(value("select count(*) from GINHead") != before, c.stored) << qPrintable(prompts().join(" / "));
+        if (!c.stored) {
+            EXPECT_FALSE(prompts().mid(said).filter("Utility", Qt::CaseInsensitive).isEmpty())
+                << qPrintable(prompts().join(" / "));
+            dialogs->clear();
+            saveNote();
+            EXPECT_NE(value("select count(*) from GINHead"), before) << "saved once the settings are back";
+        }
+        if (gin().Command1[0]->Caption() == QLatin1String("SAVE"))
+            gin().Command1[5]->raiseClick();
+        dialogs->clear();
+    }
+}
+
 TEST_F(GoodsInwardTest, TheNoteIsStoredAsReceived)
 {
     frmGINEntry &f = gin();

@@ -260,6 +260,8 @@ TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
             hideSettings(false);
             EXPECT_EQ(value("select count(*) from InvHead where invtype='SupPurchase'"), before);
             EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
+            // Refused as the checks read the switches: no question asked on switches read as off.
+            EXPECT_TRUE(prompts().filter("Save Current Entry").isEmpty()) << qPrintable(prompts().join(" / "));
         }
         dialogs->clear();
         save();

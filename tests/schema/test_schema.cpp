@@ -204,6 +204,48 @@ TEST(SchemaFiles, AFileOfAnEarlierBuildGetsTheTablesTheScriptsName)
 
 namespace {
 
+// On either engine: the stock ledgers' group stands under "Current Assets" in a new file, and a
+// file made without it gets it at its opening with the next code, the chart's other groups as
+// they were; a group of that name the firm made itself is the one, none added beside it.
+TEST(SchemaServer, EveryFileHasTheStockGroupUnderCurrentAssets)
+{
+    const struct {
+        const char *name;
+        std::vector<const char *> before;
+        std::vector<QStringList> stock;
+    } cases[] = {
+        {"a new file", {}, {{"19", "Stock-in-hand", "1", "Current Assets", "Assets", "N"}}},
+        {"a file made without it",
+         {"DELETE FROM GroupMaster WHERE GroupCode=19",
+          "INSERT INTO GroupMaster (GroupCode, GroupName, undername, naturegroup, rem) VALUES "
+          "(25, 'Tools', 'Fixed Assets', 'Assets', 'N')"},
+         {{"26", "Stock-in-hand", "1", "Current Assets", "Assets", "N"}}},
+        {"a file with a group of its own of that name",
+         {"UPDATE GroupMaster SET GroupName='STOCK-IN-HAND ', under=0, undername='' WHERE GroupCode=19"},
+         {{"19", "STOCK-IN-HAND ", "0", "", "Assets", "N"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        {
+            data::Connection old;
+            old.open(folder.companyDatabase());
+            for (const char *sql : c.before)
+                old.execute(QString::fromLatin1(sql));
+        }
+        data::Connection db;
+        schema::openCompanyConnection(db, folder.companyDatabase(), folder.userDatabase());
+        EXPECT_EQ(rows(db, "SELECT GroupCode, GroupName, under, undername, naturegroup, rem FROM GroupMaster "
+                           "WHERE upper(trim(GroupName))='STOCK-IN-HAND' ORDER BY GroupCode"),
+                  c.stock);
+        EXPECT_EQ(rows(db, "SELECT count(*) FROM GroupMaster WHERE GroupCode<=18"),
+                  (std::vector<QStringList>{{"18"}}));
+        EXPECT_EQ(rows(db, "SELECT GroupName FROM GroupMaster WHERE GroupCode IN (1, 13, 18) ORDER BY GroupCode"),
+                  (std::vector<QStringList>{{"Current Assets"}, {"Cash-in-Hand"}, {"Bank OCC A/C"}}));
+        EXPECT_FALSE(schema::bringGroupsUpToDate(db)) << "made once";
+    }
+}
+
 // On either engine: the user and company databases are made once under the names the program
 // derives, the company connection sees the user tables through usr, and a save writes both.
 TEST(SchemaServer, DatabasesAreMadeOnceAndTheCompanySeesTheUserTables)
