@@ -77,14 +77,16 @@ void RecomputePendingReturns(data::Connection &cn, const std::vector<ReceiptLine
             if (i > first)
                 branches += QLatin1String(" union all ");
             branches += QStringLiteral("select %1 as k, d.rowid as rid, d.Quantity as q, h.chlndt>=? and h.chlndt<=? as y, "
-                                       "row_number() over (order by d.ENTRYNO, d.srno, d.rowid) as n ")
+                                       "d.ENTRYNO as e, d.srno as s ")
                             .arg(i) +
                         kLinesOfKind + kReceiptKey;
             params.insert(params.end(), {run::YearStartDate.datePart(), run::YearEndDate.datePart()});
             const data::Params keyParams = receiptParams(wanted[i]);
             params.insert(params.end(), keyParams.begin(), keyParams.end());
         }
-        data::Recordset rs(cn, QStringLiteral("select k, rid, q, y from (") + branches + QStringLiteral(") t order by k, n"),
+        // One sort of the few rows read, by key and then as each key's lines are ordered.
+        data::Recordset rs(cn,
+                           QStringLiteral("select k, rid, q, y from (") + branches + QStringLiteral(") t order by k, e, s, rid"),
                            params);
         for (; !rs.EOF(); rs.MoveNext()) {
             Lines &l = of[std::size_t(rs.value(0).toDoubleOr(0))];
