@@ -1,6 +1,7 @@
 #include "accounts/ledgerposting.h"
 
 #include "common/bookamounts.h"
+#include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -69,11 +70,17 @@ PostingDocument PostingDocument::purchaseBill(std::int32_t entryNo, std::int32_t
     return {{QStringLiteral("SupPurchase"), entryNo, documentNo}, entryDate, rt::Trim(remark), rt::Variant::null()};
 }
 
+namespace {
+
+// A ledger's code by its name: the first ledger of the name.
+const char *const LedgerCodeOfNameSql = "select partycode from PartyMaster where partyname = ? order by rowid";
+
+} // namespace
+
 std::int32_t ledgerCodeOfName(data::Connection &cn, const QString &name)
 {
     // A look-up that fails raises: the save it serves rolls back instead of posting to no ledger.
-    const rt::Variant v = cn.scalar(
-        QStringLiteral("select partycode from PartyMaster where partyname = ? order by rowid limit 1"), {name});
+    const rt::Variant v = cn.scalar(QString::fromLatin1(LedgerCodeOfNameSql) + QStringLiteral(" limit 1"), {name});
     return v.isNull() || v.isEmpty() ? 0 : std::int32_t(rt::Val(v.toString()));
 }
 
@@ -101,6 +108,13 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
                       .arg(document.key.chlnno)
                       .arg(rt::Format(double(totals.debit) / 100.0, QStringLiteral("0.00")),
                            rt::Format(double(totals.credit) / 100.0, QStringLiteral("0.00"))));
+    // Every ledger the lines name in one look-up, each name as ledgerCodeOfName reads it.
+    KeyedLookup ledgers(QString::fromLatin1(LedgerCodeOfNameSql), 1);
+    for (const LedgerLine &line : lines)
+        if (written(line) && !rt::Trim(line.ledgerName).isEmpty())
+            ledgers.add({rt::Trim(line.ledgerName)});
+    if (!ledgers.empty())
+        ledgers.find(cn);
     std::vector<Row> rows;
     lineNo = 0;
     for (const LedgerLine &line : lines) {
@@ -109,7 +123,7 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
             continue;
         const QString name = rt::Trim(line.ledgerName);
         const double debit = rt::Round(line.debit.value_or(0), 2), credit = rt::Round(line.credit, 2);
-        const std::int32_t code = name.isEmpty() ? 0 : ledgerCodeOfName(cn, name);
+        const std::int32_t code = name.isEmpty() ? 0 : ledgers.code({name});
         if (code == 0 && (!name.isEmpty() || debit != 0 || credit != 0))
             rt::raise(UnknownLedger, name.isEmpty()
                                          ? QStringLiteral("Line %1 Of %2 Has An Amount And No Ledger").arg(lineNo).arg(documentName)

@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,7 +50,8 @@ void timeScreen(benchmark::State &state, Act act)
 }
 
 // The statements `act` runs on `cn`, and those of them run while a transaction was open (its
-// BEGIN counted, its COMMIT not): a save's locked part.
+// BEGIN counted, its COMMIT not): a save's locked part. With TAVRIN_BENCH_LIST_STATEMENTS set,
+// each statement's text goes to the standard error, marked '*' when locked.
 struct StatementCount {
     int all = 0;
     int inTransaction = 0;
@@ -58,10 +60,14 @@ template <class Act>
 StatementCount countStatements(data::Connection &cn, Act act)
 {
     StatementCount n;
-    data::setSlowStatementHook(0, [&](const QString &, double, double) {
+    static const bool list = qEnvironmentVariableIsSet("TAVRIN_BENCH_LIST_STATEMENTS");
+    data::setSlowStatementHook(0, [&](const QString &sql, double, double) {
         ++n.all;
-        if (cn.inTransaction())
+        const bool locked = cn.inTransaction();
+        if (locked)
             ++n.inTransaction;
+        if (list)
+            std::fprintf(stderr, "%c %s\n", locked ? '*' : ' ', qPrintable(sql.left(300)));
     });
     try {
         act();

@@ -408,6 +408,19 @@ QString UtilitySettingStrict(data::Connection &connection, const QString &column
     }
 }
 
+std::vector<QString> UtilitySettingsStrict(data::Connection &connection, std::initializer_list<const char *> columns)
+{
+    // The whole row: a column the file lacks is then simply not in it.
+    data::Recordset rs(connection, QStringLiteral("select * from Utility limit 1"));
+    std::vector<QString> values;
+    for (const char *column : columns) {
+        const int i = rs.EOF() ? -1 : rs.fieldIndex(QString::fromLatin1(column));
+        const rt::Variant v = i < 0 ? rt::Variant::null() : rs.value(i);
+        values.push_back(v.isNull() ? QString() : rt::Trim(rt::CStr(v)));
+    }
+    return values;
+}
+
 QString GetTextValue(const QString &statement, const QString &field, const data::Params &params)
 {
     const legacy::Query q = legacy::rewriteForGetTextValue(statement, field);

@@ -1,8 +1,11 @@
 #include "jobwork/deliverychallan.h"
 
+#include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -34,11 +37,7 @@ std::vector<ReceiptLineKey> storedKeys(data::Connection &cn, std::int32_t entry)
     return keys;
 }
 
-void recompute(data::Connection &cn, const std::vector<ReceiptLineKey> &keys)
-{
-    for (const ReceiptLineKey &k : keys)
-        RecomputePendingReturn(cn, k);
-}
+void recompute(data::Connection &cn, const std::vector<ReceiptLineKey> &keys) { RecomputePendingReturns(cn, keys); }
 
 void addKey(std::vector<ReceiptLineKey> &keys, const ReceiptLineKey &k)
 {
@@ -62,25 +61,59 @@ ReceiptLineKey QuotedKey(std::int32_t customer, const ChallanLine &line)
     return {line.item, customer, line.receiptNo, line.challanNo, line.receiptDate.datePart()};
 }
 
+namespace {
+
+const QString kReceiptOpen = QStringLiteral(
+    "select count(*), sum(d.outwardpending) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno "
+    "where h.invtype='MR' and h.partycode=? and d.productcode=? and d.chlnno=? and d.billnoi=? and d.chlndti=?");
+const QString kOwnReturn = QStringLiteral(
+    "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where "
+    "d.ENTRYNO=? and h.invtype='SUBCDC' and h.partycode=? and d.productcode=? and d.billnoi=? and d.challanno=? and "
+    "d.chlndti=? and h.chlndt>=? and h.chlndt<=?");
+
+data::Params receiptOpenKey(const ReceiptLineKey &key)
+{
+    return {key.customer, key.item, key.receiptNo, key.challanNo, key.receiptDate.datePart()};
+}
+
+data::Params ownReturnKey(const ReceiptLineKey &key, std::int32_t ownEntry)
+{
+    return {ownEntry, key.customer, key.item, ReceiptNoText(key.receiptNo), key.challanNo, key.receiptDate.datePart(),
+            run::YearStartDate.datePart(), run::YearEndDate.datePart()};
+}
+
+} // namespace
+
 std::optional<double> OpenToReturn(data::Connection &cn, const ReceiptLineKey &key, std::int32_t ownEntry)
 {
-    data::Recordset receipt(cn,
-                            QStringLiteral("select count(*), sum(d.outwardpending) from InvDtl d join InvHead h on "
-                                           "h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where h.invtype='MR' and "
-                                           "h.partycode=? and d.productcode=? and d.chlnno=? and d.billnoi=? and d.chlndti=?"),
-                            {key.customer, key.item, key.receiptNo, key.challanNo, key.receiptDate.datePart()});
-    if (receipt.EOF() || receipt.value(0).toDoubleOr(0) == 0)
-        return std::nullopt;
-    double open = receipt.value(1).toDoubleOr(0);
-    if (ownEntry != 0)
-        open += cn.scalar(QStringLiteral("select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
-                                         "h.chlnno=d.chlnno where d.ENTRYNO=? and h.invtype='SUBCDC' and h.partycode=? and "
-                                         "d.productcode=? and d.billnoi=? and d.challanno=? and d.chlndti=? "
-                                         "and h.chlndt>=? and h.chlndt<=?"),
-                          {ownEntry, key.customer, key.item, ReceiptNoText(key.receiptNo), key.challanNo,
-                           key.receiptDate.datePart(), run::YearStartDate.datePart(), run::YearEndDate.datePart()})
-                    .toDoubleOr(0);
-    return rt::Round(open, 4);
+    return OpenToReturns(cn, {key}, ownEntry).front();
+}
+
+std::vector<std::optional<double>> OpenToReturns(data::Connection &cn, const std::vector<ReceiptLineKey> &keys,
+                                                 std::int32_t ownEntry)
+{
+    KeyedLookup receipts(kReceiptOpen, 2), own(kOwnReturn, 1);
+    for (const ReceiptLineKey &key : keys) {
+        receipts.add(receiptOpenKey(key));
+        if (ownEntry != 0)
+            own.add(ownReturnKey(key, ownEntry));
+    }
+    if (!keys.empty())
+        KeyedLookup::find(cn, {&receipts, &own});
+    std::vector<std::optional<double>> open;
+    for (const ReceiptLineKey &key : keys) {
+        const data::Params k = receiptOpenKey(key);
+        if (!receipts.value(k, 0) || receipts.value(k, 0)->toDoubleOr(0) == 0) {
+            open.emplace_back();
+            continue;
+        }
+        double figure = receipts.value(k, 1)->toDoubleOr(0);
+        if (ownEntry != 0)
+            if (const rt::Variant *v = own.value(ownReturnKey(key, ownEntry), 0))
+                figure += v->toDoubleOr(0);
+        open.emplace_back(rt::Round(figure, 4));
+    }
+    return open;
 }
 
 void WriteChallanLines(data::Connection &cn, std::int32_t entry, std::int32_t number, std::int32_t customer,
@@ -88,31 +121,46 @@ void WriteChallanLines(data::Connection &cn, std::int32_t entry, std::int32_t nu
 {
     std::vector<ReceiptLineKey> keys = storedKeys(cn, entry);
     cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
+    // The quoted receipts' heads, for their two dates, all in one statement.
+    KeyedLookup heads(QStringLiteral("select challandt, chlndt from InvHead where invtype='MR' and partycode=? and "
+                                     "challanno=? and chlnno=? order by rowid"),
+                      2);
+    QStringList items;
+    for (const ChallanLine &l : lines) {
+        heads.add({customer, l.challanNo, l.receiptNo});
+        if (l.item != 0)
+            items << QString::number(l.item);
+    }
+    if (!lines.empty())
+        heads.find(cn);
+    if (!items.isEmpty())
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode in (select value from json_each(?))"),
+                   {QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']')});
+    std::vector<data::Params> rows;
     int sno = 0;
     for (const ChallanLine &l : lines) {
         ++sno;
-        if (l.item != 0)
-            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode=?"), {l.item});
-        // The quoted receipt's head, for its two dates.
         rt::Variant challanDate(rt::Date(0)), receiptHeadDate(rt::Date(0));
-        data::Recordset head(cn,
-                             QStringLiteral("select challandt, chlndt from InvHead where invtype='MR' and partycode=? and "
-                                            "challanno=? and chlnno=? order by rowid limit 1"),
-                             {customer, l.challanNo, l.receiptNo});
-        if (!head.EOF()) {
-            challanDate = head.value(0).isNull() ? rt::Variant(rt::Today()) : rt::Variant(head.value(0).toDate());
-            receiptHeadDate = head.value(1).isNull() ? rt::Variant(rt::Today()) : rt::Variant(head.value(1).toDate());
+        const data::Params headKey{customer, l.challanNo, l.receiptNo};
+        if (heads.value(headKey, 0)) {
+            const auto dateOr = [&](int c) {
+                const rt::Variant v = *heads.value(headKey, c);
+                return v.isNull() ? rt::Variant(rt::Today()) : rt::Variant(v.toDate());
+            };
+            challanDate = dateOr(0);
+            receiptHeadDate = dateOr(1);
         }
-        cn.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, sno, srno, invtypei, productcode, description1, "
-                                  "Quantity, size1, UnitCode, BalQty, processcode, Rate, Amount, challanno, billnoi, "
-                                  "challandt, billdatei, chlndti, mattype, trantype, clientcode) "
-                                  "values (?,?,?,?,'SUBCDC',?,?,?,?,?,?,?,?,?,?,?,?,?,?,'RAW','R',?)"),
-                   {entry, number, sno, sno, l.item, l.description, l.quantity, l.size, l.unit, l.weight, l.process,
-                    l.rate, l.amount, l.challanNo, ReceiptNoText(l.receiptNo), challanDate, receiptHeadDate,
-                    l.receiptDate.datePart(), run::CompanyCode});
+        rows.push_back({entry, number, sno, sno, l.item, l.description, l.quantity, l.size, l.unit, l.weight, l.process,
+                        l.rate, l.amount, l.challanNo, ReceiptNoText(l.receiptNo), challanDate, receiptHeadDate,
+                        l.receiptDate.datePart(), run::CompanyCode});
         if (l.item != 0)
             addKey(keys, QuotedKey(customer, l));
     }
+    data::insertRows(cn,
+                     QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, sno, srno, invtypei, productcode, description1, "
+                                    "Quantity, size1, UnitCode, BalQty, processcode, Rate, Amount, challanno, billnoi, "
+                                    "challandt, billdatei, chlndti, mattype, trantype, clientcode) values "),
+                     QLatin1String("(?,?,?,?,'SUBCDC',?,?,?,?,?,?,?,?,?,?,?,?,?,?,'RAW','R',?)"), rows);
     recompute(cn, keys);
 }
 

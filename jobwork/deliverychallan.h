@@ -42,6 +42,9 @@ ReceiptLineKey QuotedKey(std::int32_t customer, const ChallanLine &line);
 // recomputed, plus what the challan `ownEntry` (0: none) already returns against it. Null when no
 // receipt line has the key (a line from the plain item list).
 std::optional<double> OpenToReturn(data::Connection &connection, const ReceiptLineKey &key, std::int32_t ownEntry);
+// The same for many keys in one statement, in their order.
+std::vector<std::optional<double>> OpenToReturns(data::Connection &connection, const std::vector<ReceiptLineKey> &keys,
+                                                 std::int32_t ownEntry);
 
 // Deletes the challan's lines and writes `lines` under its entry and number, sno and srno from 1,
 // each line's item marked used (STOCKREM); then recomputes every receipt key the old and the new

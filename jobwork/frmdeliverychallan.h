@@ -10,6 +10,7 @@
 // its numbers taken inside it.
 
 #include "common/challanscreen.h"
+#include "common/keyedlookup.h"
 #include "jobwork/deliverychallan.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
@@ -99,7 +100,13 @@ private:
     QString setting(const char *column) const;
     std::int32_t itemCode(int row) const;
     // A grid row as the challan stores it.
-    jobwork::ChallanLine lineOf(data::Connection &connection, int row) const;
+    // The codes of the lines' names, looked up together before the lines are read.
+    struct LineCodes {
+        KeyedLookup items{QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"), 1};
+        KeyedLookup units{QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), 1};
+        KeyedLookup processes{QStringLiteral("select processcode from ProcessMaster where processname=?"), 1};
+    };
+    jobwork::ChallanLine lineOf(int row, const LineCodes &codes) const;
     // The challan of the entry number shown, or 0 for a new one.
     std::int32_t ownEntry() const;
     // What the row may still return against its receipt line, the other rows quoting that line

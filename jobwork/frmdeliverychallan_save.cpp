@@ -8,6 +8,7 @@
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/keyedlookup.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -16,7 +17,6 @@
 #include "state/runstate.h"
 
 #include <cmath>
-#include <map>
 
 using forms::MsgBox;
 
@@ -68,18 +68,16 @@ bool FRMDELIVERYCHALLAN::validate()
     return true;
 }
 
-jobwork::ChallanLine FRMDELIVERYCHALLAN::lineOf(data::Connection &cn, int row) const
+jobwork::ChallanLine FRMDELIVERYCHALLAN::lineOf(int row, const LineCodes &codes) const
 {
     jobwork::ChallanLine l;
-    l.item = itemCodeIn(cn, fa->TextMatrix(row, ColPartNo), fa->TextMatrix(row, ColDescription));
+    l.item = codes.items.code({fa->TextMatrix(row, ColPartNo), fa->TextMatrix(row, ColDescription)});
     l.description = fa->TextMatrix(row, ColDescription);
     l.quantity = NumericValue(fa->TextMatrix(row, ColQty));
     l.size = fa->TextMatrix(row, ColSize);
-    l.unit = std::int32_t(
-        cn.scalar(QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), {fa->TextMatrix(row, ColUnit)})
-            .toDoubleOr(0));
+    l.unit = codes.units.code({fa->TextMatrix(row, ColUnit)});
     l.weight = NumericValue(fa->TextMatrix(row, ColWeight));
-    l.process = processCodeIn(cn, rt::Trim(fa->TextMatrix(row, ColProcess)));
+    l.process = codes.processes.code({rt::Trim(fa->TextMatrix(row, ColProcess))});
     l.rate = NumericValue(fa->TextMatrix(row, ColRate));
     l.amount = NumericValue(fa->TextMatrix(row, ColAmount));
     l.challanNo = rt::Trim(fa->TextMatrix(row, ColChallan));
@@ -102,10 +100,21 @@ bool FRMDELIVERYCHALLAN::saverecord()
         m_customer = partyCodeIn(cn, cmbname->Text());
         m_lines.clear();
         m_lineRows.clear();
+        // The lines' items, units and processes by their names in one statement.
+        LineCodes codes;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
             if (fa->TextMatrix(r, ColPartNo).isEmpty())
                 continue;
-            jobwork::ChallanLine l = lineOf(cn, r);
+            codes.items.add({fa->TextMatrix(r, ColPartNo), fa->TextMatrix(r, ColDescription)});
+            codes.units.add({fa->TextMatrix(r, ColUnit)});
+            codes.processes.add({rt::Trim(fa->TextMatrix(r, ColProcess))});
+        }
+        if (!codes.items.empty())
+            KeyedLookup::find(cn, {&codes.items, &codes.units, &codes.processes});
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+            if (fa->TextMatrix(r, ColPartNo).isEmpty())
+                continue;
+            jobwork::ChallanLine l = lineOf(r, codes);
             if (l.item == 0) {
                 // A line without an item could never give its material back.
                 fa->setRow(r);
@@ -124,10 +133,13 @@ bool FRMDELIVERYCHALLAN::saverecord()
         if (pendingHeld) {
             // Against the figures as committed: two desks cannot send the same material back twice.
             const std::int32_t own = EditMode ? m_takenEntry : 0;
-            std::map<std::size_t, double> taken;   // by the first line of each receipt key
+            std::vector<jobwork::ReceiptLineKey> keys;
+            for (const jobwork::ChallanLine &l : m_lines)
+                keys.push_back(jobwork::QuotedKey(m_customer, l));
+            const std::vector<std::optional<double>> opens = jobwork::OpenToReturns(cn, keys, own);
             for (std::size_t i = 0; i < m_lines.size(); ++i) {
-                const jobwork::ReceiptLineKey key = jobwork::QuotedKey(m_customer, m_lines[i]);
-                const std::optional<double> open = jobwork::OpenToReturn(cn, key, own);
+                const jobwork::ReceiptLineKey &key = keys[i];
+                const std::optional<double> &open = opens[i];
                 if (!open)
                     continue;
                 double before = 0;

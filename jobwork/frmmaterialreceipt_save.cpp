@@ -8,6 +8,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/documents.h"
+#include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -73,19 +74,30 @@ std::optional<frmMaterialReceipt::Receipt> frmMaterialReceipt::readReceipt(data:
     receipt.process = processCodeIn(cn, cmbprocess->Text());
     receipt.challanNo = rt::Trim(txtchallanno->Text());
     receipt.date = DTPicker1->date().datePart();
+    // The lines' items and processes by their names in one statement.
+    KeyedLookup items(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"), 1);
+    KeyedLookup processes(QStringLiteral("select processcode from ProcessMaster where processname=?"), 1);
+    for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
+        if (fa->TextMatrix(r, ColPartNo).isEmpty())
+            continue;
+        items.add({rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription)});
+        processes.add({rt::Trim(fa->TextMatrix(r, ColProcess))});
+    }
+    if (!items.empty())
+        KeyedLookup::find(cn, {&items, &processes});
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
         if (fa->TextMatrix(r, ColPartNo).isEmpty())
             continue;
         Line line;
         line.row = r;
-        line.item = itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription));
+        line.item = items.code({rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription)});
         if (line.item == 0) {
             // A line without an item could never be returned against.
             *refusal = notAnItemText(r, rt::Trim(fa->TextMatrix(r, ColPartNo)), fa->TextMatrix(r, ColDescription));
             *row = r;
             return std::nullopt;
         }
-        line.process = processCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColProcess)));
+        line.process = processes.code({rt::Trim(fa->TextMatrix(r, ColProcess))});
         line.quantity = NumericValue(fa->TextMatrix(r, ColQty));
         line.weight = NumericValue(fa->TextMatrix(r, ColWeight));
         line.rate = NumericValue(fa->TextMatrix(r, ColRate));
@@ -104,8 +116,11 @@ jobwork::ReceiptLineKey frmMaterialReceipt::lineKey(const Line &line, double num
 QString frmMaterialReceipt::quotedRefusal(data::Connection &cn, std::int32_t entry, const Receipt &receipt,
                                           double number) const
 {
-    for (const jobwork::ReceiptLineKey &stored : jobwork::ReceiptKeys(cn, entry)) {
-        if (!jobwork::QuotedByChallans(cn, stored))
+    const std::vector<jobwork::ReceiptLineKey> keys = jobwork::ReceiptKeys(cn, entry);
+    const std::vector<bool> quoted = jobwork::QuotedByChallans(cn, keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const jobwork::ReceiptLineKey &stored = keys[i];
+        if (!quoted[i])
             continue;
         const bool kept = std::any_of(receipt.lines.begin(), receipt.lines.end(), [&](const Line &l) {
             return jobwork::ReceiptLineKey{l.item, receipt.customer, number, receipt.challanNo, receipt.date} == stored;
@@ -208,8 +223,7 @@ void frmMaterialReceipt::writeLines(data::Connection &cn, const rt::Variant &hea
             keys.push_back(key);
         items.push_back(l.item);
     }
-    for (const jobwork::ReceiptLineKey &key : keys)
-        jobwork::RecomputePendingReturn(cn, key);
+    jobwork::RecomputePendingReturns(cn, keys);
     EnsurePartyOpeningStock(items, r.customer);
 }
 

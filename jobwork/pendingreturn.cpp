@@ -1,8 +1,11 @@
 #include "jobwork/pendingreturn.h"
 
+#include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
+
+#include <algorithm>
 
 namespace jobwork {
 
@@ -45,40 +48,98 @@ QString ReceiptNoText(double receiptNo) { return rt::CStr(receiptNo); }
 
 void RecomputePendingReturn(data::Connection &cn, const ReceiptLineKey &key)
 {
+    RecomputePendingReturns(cn, {key});
+}
+
+void RecomputePendingReturns(data::Connection &cn, const std::vector<ReceiptLineKey> &keys)
+{
+    // Each key once, in the order given.
+    std::vector<ReceiptLineKey> wanted;
+    for (const ReceiptLineKey &k : keys)
+        if (std::find(wanted.begin(), wanted.end(), k) == wanted.end())
+            wanted.push_back(k);
     struct Line {
         long long rowid;
         double quantity;
     };
-    std::vector<Line> lines;
-    bool withinYear = false;
-    // Every line of the key is rewritten; only a receipt dated within the year is recomputed.
-    data::Params params{run::YearStartDate.datePart(), run::YearEndDate.datePart()};
-    const data::Params keyParams = receiptParams(key);
-    params.insert(params.end(), keyParams.begin(), keyParams.end());
-    data::Recordset rs(cn,
-                       QStringLiteral("select d.rowid, d.Quantity, h.chlndt>=? and h.chlndt<=? ") + kLinesOfKind +
-                           kReceiptKey + QStringLiteral(" order by d.ENTRYNO, d.srno, d.rowid"),
-                       params);
-    for (; !rs.EOF(); rs.MoveNext()) {
-        lines.push_back({static_cast<long long>(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0)});
-        withinYear = withinYear || rs.value(2).toDoubleOr(0) != 0;
+    struct Lines {
+        std::vector<Line> lines;
+        bool withinYear = false;
+    };
+    std::vector<Lines> of(wanted.size());
+    // The receipt lines of every key, a hundred keys a statement, each key's in its line order.
+    constexpr std::size_t PerStatement = 100;
+    for (std::size_t first = 0; first < wanted.size(); first += PerStatement) {
+        const std::size_t last = std::min(wanted.size(), first + PerStatement);
+        QString branches;
+        data::Params params;
+        for (std::size_t i = first; i < last; ++i) {
+            if (i > first)
+                branches += QLatin1String(" union all ");
+            branches += QStringLiteral("select %1 as k, d.rowid as rid, d.Quantity as q, h.chlndt>=? and h.chlndt<=? as y, "
+                                       "d.ENTRYNO as e, d.srno as s ")
+                            .arg(i) +
+                        kLinesOfKind + kReceiptKey;
+            params.insert(params.end(), {run::YearStartDate.datePart(), run::YearEndDate.datePart()});
+            const data::Params keyParams = receiptParams(wanted[i]);
+            params.insert(params.end(), keyParams.begin(), keyParams.end());
+        }
+        // One sort of the few rows read, by key and then as each key's lines are ordered.
+        data::Recordset rs(cn,
+                           QStringLiteral("select k, rid, q, y from (") + branches + QStringLiteral(") t order by k, e, s, rid"),
+                           params);
+        for (; !rs.EOF(); rs.MoveNext()) {
+            Lines &l = of[std::size_t(rs.value(0).toDoubleOr(0))];
+            l.lines.push_back({static_cast<long long>(rs.value(1).toDoubleOr(0)), rs.value(2).toDoubleOr(0)});
+            l.withinYear = l.withinYear || rs.value(3).toDoubleOr(0) != 0;
+        }
     }
-    if (!withinYear)
+    // Only a receipt dated within the year is recomputed: what the year's challans returned of it.
+    KeyedLookup returned(QStringLiteral("select sum(d.Quantity) ") + kLinesOfKind + kReturnKey + kWithinYear, 1);
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (of[i].withinYear)
+            returned.add(withYear(returnParams(wanted[i])));
+    if (returned.empty())
         return;
-    double returned =
-        cn.scalar(QStringLiteral("select sum(d.Quantity) ") + kLinesOfKind + kReturnKey + kWithinYear,
-                  withYear(returnParams(key)))
-            .toDoubleOr(0);
+    returned.find(cn);
 
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool last = i + 1 == lines.size();
-        // The last line takes what is left of the returns, an excess too.
-        const double used = last ? returned : std::min(returned, std::max(lines[i].quantity, 0.0));
-        returned -= used;
-        // Four decimals, so a line returned in fractions (0.1 + 0.2 of 0.3) closes.
-        const double pending = rt::Round(lines[i].quantity - used, 4);
-        cn.execute(QStringLiteral("update InvDtl set outwardpending=?, rem=? where rowid=?"),
-                   {pending, pending > 0 ? QStringLiteral("N") : QStringLiteral("Y"), double(lines[i].rowid)});
+    // Every line of the keys rewritten in one statement; a line named twice takes its last figure.
+    std::vector<std::pair<long long, double>> pending;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!of[i].withinYear)
+            continue;
+        const rt::Variant *sum = returned.value(withYear(returnParams(wanted[i])), 0);
+        double left = sum ? sum->toDoubleOr(0) : 0;
+        const std::vector<Line> &lines = of[i].lines;
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            const bool last = j + 1 == lines.size();
+            // The last line takes what is left of the returns, an excess too.
+            const double used = last ? left : std::min(left, std::max(lines[j].quantity, 0.0));
+            left -= used;
+            // Four decimals, so a line returned in fractions (0.1 + 0.2 of 0.3) closes.
+            const double figure = rt::Round(lines[j].quantity - used, 4);
+            const auto at = std::find_if(pending.begin(), pending.end(),
+                                         [&](const auto &p) { return p.first == lines[j].rowid; });
+            if (at == pending.end())
+                pending.emplace_back(lines[j].rowid, figure);
+            else
+                at->second = figure;
+        }
+    }
+    constexpr std::size_t RowsPerStatement = 200;
+    for (std::size_t first = 0; first < pending.size(); first += RowsPerStatement) {
+        const std::size_t last = std::min(pending.size(), first + RowsPerStatement);
+        QString values;
+        data::Params params;
+        for (std::size_t i = first; i < last; ++i) {
+            values += i == first ? QStringLiteral("select cast(? as integer) as r, cast(? as real) as p")
+                                 : QStringLiteral(" union all select cast(? as integer), cast(? as real)");
+            params.insert(params.end(), {double(pending[i].first), pending[i].second});
+        }
+        cn.execute(QStringLiteral("update InvDtl set outwardpending=v.p, rem=case when v.p>0 then 'N' else 'Y' end "
+                                  "from (") +
+                       values + QStringLiteral(") v where InvDtl.rowid=v.r"),
+                   params);
     }
 }
 
@@ -105,7 +166,20 @@ std::vector<ReceiptLineKey> ReceiptKeys(data::Connection &cn, std::int32_t entry
 
 bool QuotedByChallans(data::Connection &cn, const ReceiptLineKey &key)
 {
-    return cn.scalar(QStringLiteral("select count(*) ") + kLinesOfKind + kReturnKey, returnParams(key)).toLong() != 0;
+    return QuotedByChallans(cn, std::vector<ReceiptLineKey>{key}).front();
+}
+
+std::vector<bool> QuotedByChallans(data::Connection &cn, const std::vector<ReceiptLineKey> &keys)
+{
+    KeyedLookup counts(QStringLiteral("select count(*) ") + kLinesOfKind + kReturnKey, 1);
+    for (const ReceiptLineKey &key : keys)
+        counts.add(returnParams(key));
+    if (!counts.empty())
+        counts.find(cn);
+    std::vector<bool> quoted;
+    for (const ReceiptLineKey &key : keys)
+        quoted.push_back(counts.code(returnParams(key)) != 0);
+    return quoted;
 }
 
 } // namespace jobwork

@@ -34,11 +34,15 @@ QString ReceiptNoText(double receiptNo);
 // and the last one takes any excess (negative); rem "Y" once a line's pending is 0 or below.
 // Nothing changes when no receipt ("MR") dated within the year has a line of the key.
 void RecomputePendingReturn(data::Connection &connection, const ReceiptLineKey &key);
+// The same for many keys, each once, in a few statements whatever their number.
+void RecomputePendingReturns(data::Connection &connection, const std::vector<ReceiptLineKey> &keys);
 
 // Each distinct key of the lines of the receipt with this entry number, in line order.
 std::vector<ReceiptLineKey> ReceiptKeys(data::Connection &connection, std::int32_t entryNo);
 
 // A delivery challan line of any date quotes the key.
 bool QuotedByChallans(data::Connection &connection, const ReceiptLineKey &key);
+// The same for many keys in one statement, in their order.
+std::vector<bool> QuotedByChallans(data::Connection &connection, const std::vector<ReceiptLineKey> &keys);
 
 } // namespace jobwork

@@ -8,7 +8,6 @@
 namespace purchase {
 
 using sales::amountOf;
-using sales::ledgerOfTaxName;
 using sales::nameOfCode;
 using sales::toPaise;
 
@@ -16,26 +15,30 @@ const char *const BillFamily = "purchase bills";
 
 BillLedgers BillLedgers::read(data::Connection &cn)
 {
-    const auto byTax = [&](const char *taxName) { return ledgerOfTaxName(cn, taxName); };
-    const auto standard = [&](int code) {
-        return rt::Trim(
-            cn.scalar(QStringLiteral("select partyname from PartyMaster where suptypecode=? and suptypecode between 1 "
-                                     "and 25 limit 1"),
-                      {code})
-                .toStringOr());
-    };
+    // Each ledger as ledgerOfTaxName and the standard ledgers' look-up find it, in one statement.
+    const QString byTax = QStringLiteral("(select partyname from PartyMaster where TAXNAME=? order by partycode desc limit 1)");
+    const QString standard = QStringLiteral("(select partyname from PartyMaster where suptypecode=? and suptypecode "
+                                            "between 1 and 25 limit 1)");
+    const int codes[] = {9, 10, 11, 14, 15, 16, 17, 18, 23, 24, 25};
+    QString columns = QStringLiteral("%1, %1, %1").arg(byTax);
+    data::Params params{QStringLiteral("Excise Duty Rec."), QStringLiteral("Edu.Cess Rec."), QStringLiteral("H.Edu.Cess Rec.")};
+    for (const int code : codes) {
+        columns += QStringLiteral(", ") + standard;
+        params.push_back(code);
+    }
+    data::Recordset rs(cn, QStringLiteral("select ") + columns, params);
+    const auto name = [&](int i) { return rs.EOF() ? QString() : rt::Trim(rs.value(i).toStringOr()); };
     BillLedgers l;
-    l.exciseRec = byTax("Excise Duty Rec.");
-    l.eduRec = byTax("Edu.Cess Rec.");
-    l.heduRec = byTax("H.Edu.Cess Rec.");
-    l.discount = standard(9);
-    l.freight = standard(10);
-    l.cvd = standard(11);
-    l.packing = standard(14);
-    l.extra = standard(15);
-    const int capital[] = {16, 17, 18, 23, 24, 25};
+    l.exciseRec = name(0);
+    l.eduRec = name(1);
+    l.heduRec = name(2);
+    l.discount = name(3);
+    l.freight = name(4);
+    l.cvd = name(5);
+    l.packing = name(6);
+    l.extra = name(7);
     for (int i = 0; i < 6; ++i)
-        l.capital[i] = standard(capital[i]);
+        l.capital[i] = name(8 + i);
     return l;
 }
 

@@ -5,6 +5,7 @@
 #include "purchase/frmpurchase.h"
 
 #include "accounts/ledgerposting.h"
+#include "common/keyedlookup.h"
 #include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/strictreads.h"
@@ -258,17 +259,24 @@ bool frmPurchase::saverecord()
         const QString lineKind = kind == QLatin1String("Cenvat") ? QStringLiteral("CenCr") : kind;
         std::vector<std::int32_t> items;
         std::vector<data::Params> lines;
+        // The lines' items by their names in one statement.
+        KeyedLookup itemsByName(QStringLiteral("select productcode, chptcode from ProductMaster where description=? and "
+                                               "partno=?"),
+                                2);
+        for (int r = 1; r < fa->Rows(); ++r)
+            if (!fa->TextMatrix(r, ColDescription).isEmpty() || !fa->TextMatrix(r, ColPartNo).isEmpty())
+                itemsByName.add({fa->TextMatrix(r, ColDescription), fa->TextMatrix(r, ColPartNo)});
+        if (!itemsByName.empty())
+            itemsByName.find(cn);
         int serial = 0;
         for (int r = 1; r < fa->Rows(); ++r) {
             const QString description = fa->TextMatrix(r, ColDescription), partNo = fa->TextMatrix(r, ColPartNo);
             if (description.isEmpty() && partNo.isEmpty())
                 continue;
             ++serial;
-            data::Recordset item(cn, QStringLiteral("select productcode, chptcode from ProductMaster where description=? "
-                                                    "and partno=? limit 1"),
-                                 {description, partNo});
-            const std::int32_t code = item.EOF() ? 0 : std::int32_t(item.value(0).toDoubleOr(0));
-            const rt::Variant chapter = item.EOF() ? rt::Variant() : item.value(1);
+            const rt::Variant *found = itemsByName.value({description, partNo}, 0);
+            const std::int32_t code = found ? std::int32_t(found->toDoubleOr(0)) : 0;
+            const rt::Variant chapter = found ? *itemsByName.value({description, partNo}, 1) : rt::Variant();
             if (fa->TextMatrix(r, ColGinDate).isEmpty())
                 fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(dtpbilldate->date()), QStringLiteral("dd/mm/yyyy")));
             const auto cell = [&](int c) {

@@ -188,13 +188,16 @@ public:
     sales::InvoiceDocument ledgerDocument(data::Connection &connection) const;
     std::vector<sales::PostingLine> shownLedgerLines() const;
     std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection) const;
+    std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection,
+                                                      const sales::InvoiceLedgers &ledgers) const;
     // The sales ledger the user chose: the first of the user's lines with a credit.
-    QString chosenSalesLedger(data::Connection &connection) const;
+    QString chosenSalesLedger(data::Connection &connection, const sales::InvoiceLedgers &ledgers) const;
     void savegridledger(data::Connection &connection);
     // Enter at the end of the charges: the grid rebuilt with an empty line for the sales ledger.
     void chargesDone();
     // The grid's lines posted under the key given (the save takes its numbers inside its write).
-    void savegridledger(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo);
+    void savegridledger(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo,
+                        const sales::InvoiceLedgers &ledgers);
 
     // The checks before a save, in their fixed order; the save of head, lines, order balances,
     // postings and the outstanding balance in one write.
@@ -258,7 +261,8 @@ private:
     void calcFrameForward();
     // Another invoice of the year (of any company) holds the number: the two tests of the checks.
     bool numberTaken(data::Connection &connection, std::int32_t number, std::int32_t ownEntry) const;
-    void savegrid(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo);
+    // `withQuantity`: the lines carry their quantities (rate-difference invoices carry none).
+    void savegrid(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo, bool withQuantity);
     void browseStep(int step);
     void findListKeyPress(int &KeyAscii);
     void lockRateBoxes();

@@ -42,20 +42,22 @@ std::vector<sales::PostingLine> frmInvoice::shownLedgerLines() const { return sa
 
 std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn) const
 {
+    return postedLedgerLines(cn, sales::InvoiceLedgers::read(cn));
+}
+
+std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn, const sales::InvoiceLedgers &ledgers) const
+{
     sales::InvoiceDocument d = ledgerDocument(cn);
-    const sales::InvoiceLedgers ledgers = sales::InvoiceLedgers::read(cn);
     const std::vector<sales::PostingLine> shown = shownLedgerLines();
     d.own = sales::ownLines(shown, sales::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown));
     return sales::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown);
 }
 
-QString frmInvoice::chosenSalesLedger(data::Connection &cn) const
+QString frmInvoice::chosenSalesLedger(data::Connection &cn, const sales::InvoiceLedgers &ledgers) const
 {
     const std::vector<sales::PostingLine> shown = shownLedgerLines();
     return sales::firstOwnLedger(
-        sales::ownLines(shown, sales::namedByHand(sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn)),
-                                                  shown)),
-        true);
+        sales::ownLines(shown, sales::namedByHand(sales::invoiceLedgerLines(ledgerDocument(cn), ledgers), shown)), true);
 }
 
 void frmInvoice::SAVEfillaccountgridnew()
@@ -82,14 +84,15 @@ void frmInvoice::chargesDone()
 void frmInvoice::savegridledger(data::Connection &connection)
 {
     savegridledger(connection, std::int32_t(NumericValue(txtentryno->Text())),
-                   std::int32_t(NumericValue(txtchlnno->Text())));
+                   std::int32_t(NumericValue(txtchlnno->Text())), sales::InvoiceLedgers::read(connection));
 }
 
-void frmInvoice::savegridledger(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo)
+void frmInvoice::savegridledger(data::Connection &connection, std::int32_t entryNo, std::int32_t invoiceNo,
+                                const sales::InvoiceLedgers &ledgers)
 {
     const rt::Variant date = DTPicker1->Value();
     const accounts::PostingDocument document = accounts::PostingDocument::salesInvoice(
         sales::InvTypenew(cmbInvType->Text()), entryNo, invoiceNo, date.isNull() ? rt::Today() : date.toDate(),
         txtremark->Text());
-    accounts::postLedgerLines(connection, document, sales::writerLines(postedLedgerLines(connection)));
+    accounts::postLedgerLines(connection, document, sales::writerLines(postedLedgerLines(connection, ledgers)));
 }

@@ -9,6 +9,7 @@
 #include "common/strictreads.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/keyedlookup.h"
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/data/recordset.h"
@@ -45,63 +46,15 @@ std::int32_t codeOf(data::Connection &cn, const QString &sql, const QString &nam
     return std::int32_t(cn.scalar(sql, {name}).toDoubleOr(0));
 }
 
-// The first row of a look-up statement for each of many keys (each key the statement's
-// parameters), in one statement: each key's look-up a branch of a union, tagged with its place.
-// The engine compares the names as the single look-up would.
-class Keys {
-public:
-    void add(Params key)
-    {
-        if (m_place.emplace(key, m_keys.size()).second)
-            m_keys.push_back(std::move(key));
-    }
-    void find(data::Connection &cn, const QString &sql)
-    {
-        m_rows.assign(m_keys.size(), {});
-        constexpr std::size_t PerStatement = 100;
-        for (std::size_t first = 0; first < m_keys.size(); first += PerStatement) {
-            const std::size_t last = std::min(m_keys.size(), first + PerStatement);
-            QString text;
-            Params params;
-            for (std::size_t i = first; i < last; ++i) {
-                if (i > first)
-                    text += QLatin1String(" union all ");
-                text += QStringLiteral("select %1 as k, t.* from (%2 limit 1) t").arg(i).arg(sql);
-                params.insert(params.end(), m_keys[i].begin(), m_keys[i].end());
-            }
-            for (data::Recordset rs(cn, text, params); !rs.EOF(); rs.MoveNext()) {
-                std::vector<rt::Variant> row;
-                for (int c = 1; c < rs.fieldCount(); ++c)
-                    row.push_back(rs.value(c));
-                m_rows[std::size_t(rs.value(0).toDoubleOr(0))] = std::move(row);
-            }
-        }
-    }
-    // The key's row's column; null when no row has the key.
-    const rt::Variant *value(const Params &key, int column) const
-    {
-        const auto it = m_place.find(key);
-        if (it == m_place.end() || m_rows[it->second].empty())
-            return nullptr;
-        return &m_rows[it->second][std::size_t(column)];
-    }
-
-private:
-    struct Less {
-        bool operator()(const Params &a, const Params &b) const
-        {
-            // Exactly, kind first: two keys are one only when every parameter binds alike.
-            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](const rt::Variant &x, const rt::Variant &y) {
-                if (x.type() != y.type())
-                    return int(x.type()) < int(y.type());
-                return x.compare(y) < 0;
-            });
-        }
-    };
-    std::vector<Params> m_keys;
-    std::map<Params, std::size_t, Less> m_place;
-    std::vector<std::vector<rt::Variant>> m_rows;
-};
+// The one row of a statement of look-ups, each column a code: 0 for a code no row holds.
+data::Params oneRow(data::Connection &cn, const QString &sql, const Params &params)
+{
+    data::Recordset rs(cn, sql, params);
+    data::Params row;
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        row.push_back(rs.EOF() ? rt::Variant(0) : rt::Variant(std::int32_t(rs.value(c).toDoubleOr(0))));
+    return row;
+}
 
 // What a stored invoice was saved under, read inside the write.
 struct StoredHead {
@@ -270,14 +223,16 @@ bool frmInvoice::saverecord()
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         // The switches the save acts on, read inside its write: one that could not be read fails
         // the save instead of reading as off.
-        const bool autoNumber = UtilitySettingStrict(cn, QStringLiteral("invno")) == QLatin1String("Y");
+        const std::vector<QString> switches =
+            UtilitySettingsStrict(cn, {"invno", "chkOrlavi", "chkchallannoitemwise"});
+        const bool autoNumber = switches[0] == QLatin1String("Y");
         // Whoever calls the save, the invoice is dated in the year it is numbered in.
         const rt::Date date = DTPicker1->date().datePart();
         if (date < run::YearStartDate.datePart() || run::YearEndDate.datePart() < date)
             entry::refuse(QStringLiteral("Please Enter Invoice Date In Fianancial Year"), DTPicker1, forms::vbInformation);
         // The head's total is its lines' total, as the lines are now and will be stored.
         sales::ChainSettings now = chain;
-        now.perLineVat = UtilitySettingStrict(cn, QStringLiteral("chkOrlavi")) == QLatin1String("N");
+        now.perLineVat = switches[1] == QLatin1String("N");
         if (Dec::fromText(txtTotal->Text()).rounded(2) != sales::computeChain(chainInputs(), now).totalValue)
             entry::refuse(QStringLiteral("The Total Is Not The Total Of The Lines: Nothing Was Saved"), txtTotal,
                           forms::vbInformation);
@@ -311,7 +266,16 @@ bool frmInvoice::saverecord()
         std::vector<sales::OrderLineRef> quoted = adding ? std::vector<sales::OrderLineRef>{}
                                                          : sales::QuotedOrderLines(cn, entryNo);
 
-        const std::int32_t customer = codeOf(cn, kPartyCodeByName, cmbcustname->Text());
+        // The head's codes by their names in one statement; the ledgers the postings name read once.
+        const sales::InvoiceLedgers ledgers = sales::InvoiceLedgers::read(cn);
+        const data::Params codes = oneRow(
+            cn,
+            QStringLiteral("select (%1), (%1), (%1), (select acno from AccountHead where ACName=? limit 1), "
+                           "(select chptcode from ChptMast where TarrifNo=? limit 1)")
+                .arg(QStringLiteral("select partycode from PartyMaster where partyname=? limit 1")),
+            {cmbcustname->Text(), cmbTax->Text(), chosenSalesLedger(cn, ledgers), cmbvtype->Text(),
+             txttariffhead->Text()});
+        const std::int32_t customer = std::int32_t(codes[0].toDoubleOr(0));
         run::WorkPartyCode = customer;
         // Counted over every company of the file, as the invoice numbers are.
         const double cumulative =
@@ -328,7 +292,7 @@ bool frmInvoice::saverecord()
             {"chlndt", rt::Variant(DTPicker1->date().datePart())},
             {"partycode", customer},
             {"PONo", cmbPo, As::Trimmed},
-            {"TAXCODE", codeOf(cn, kPartyCodeByName, cmbTax->Text())},
+            {"TAXCODE", codes[1]},
             {"mot", txtmot},
             {"vehno", txtvehno},
             {"istime", rt::Variant(dtpissuetime->date())},
@@ -340,8 +304,8 @@ bool frmInvoice::saverecord()
             {"packper", txtpackper, As::Number},
             {"assamt", txtassamt, As::Number},
             // The sales ledger the user chose: the ledger rebuild balances the invoice on it.
-            {"ledgercode", codeOf(cn, kPartyCodeByName, chosenSalesLedger(cn))},
-            {"acno", codeOf(cn, QStringLiteral("select acno from AccountHead where ACName=?"), cmbvtype->Text())},
+            {"ledgercode", codes[2]},
+            {"acno", codes[3]},
             {"billingtype", rt::Variant(typeName)},
             {"invtype", rt::Variant(type)},
             {"entrytype", rt::Variant(QStringLiteral("Invoice"))},
@@ -372,7 +336,7 @@ bool frmInvoice::saverecord()
             {"remark", txtremark, As::Trimmed},
             {"ProductDtls", rt::Variant(QString())},
             {"poother", 0},
-            {"chptcode", codeOf(cn, QStringLiteral("select chptcode from ChptMast where TarrifNo=?"), txttariffhead->Text())},
+            {"chptcode", codes[4]},
             {"CT", rt::Variant(CMBCT->Text())},
             {"CTNO", Txttestno},
             {"CTDATE", rt::Variant(DTPTestdate->date().datePart())},
@@ -394,7 +358,7 @@ bool frmInvoice::saverecord()
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, adding);
 
         cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entryNo});
-        savegrid(cn, entryNo, number);
+        savegrid(cn, entryNo, number, switches[2] == QLatin1String("Y"));
         for (const sales::OrderLineRef &line : sales::QuotedOrderLines(cn, entryNo))
             quoted.push_back(line);
         sales::RecomputeOrderLines(cn, quoted);
@@ -402,7 +366,7 @@ bool frmInvoice::saverecord()
         // The postings stored under the former number or type go with the edit.
         if (old.found)
             accounts::deleteLedgerLines(cn, {old.type, entryNo, old.invoiceNo});
-        savegridledger(cn, entryNo, number);
+        savegridledger(cn, entryNo, number, ledgers);
 
         cn.execute(QStringLiteral("update InvHead set BalanceAmount = netamt - coalesce((select sum(totalamt) from "
                                   "PayRecDtl where invno=? and InvEntryNo=?), 0) where ENTRYNO=?"),
@@ -416,15 +380,19 @@ bool frmInvoice::saverecord()
     return true;
 }
 
-void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32_t invoiceNo)
+void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32_t invoiceNo, bool withQuantity)
 {
     const rt::Date today = rt::Today().datePart();
-    // Rate-difference invoices ("N") carry no quantity: they neither serve an order nor move stock.
-    const bool withQuantity = setting("chkchallannoitemwise") == QLatin1String("Y");
     // The lines' names to codes once for each name, each kind in one statement, before the lines
     // are written in one: the lock is held for the writes, not for a look-up a line.
     std::vector<int> rows;
-    Keys items, units, ledgers, receipts;
+    KeyedLookup items(QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and Description=?"), 2);
+    KeyedLookup units(QStringLiteral("select UnitCode from UnitMaster where UnitName=?"), 1);
+    KeyedLookup ledgers(kPartyCodeByName, 1);
+    // The receipt the line quotes, by its customer, challan and number.
+    KeyedLookup receipts(QStringLiteral("select challandt, CHLNDT from InvHead where invtype='MR' and "
+                                        "partycode=? and challanno=? and CHLNNO=?"),
+                         2);
     for (int r = 1; r < fa->Rows(); ++r) {
         const QString partNo = fa->TextMatrix(r, ColPartNo), description = fa->TextMatrix(r, ColDescription);
         if (partNo.isEmpty() && description.isEmpty())
@@ -436,16 +404,9 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
         receipts.add({run::WorkPartyCode, rt::Trim(fa->TextMatrix(r, ColChallanNo)),
                       NumericValue(rt::CStr(NumericValue(fa->TextMatrix(r, ColGinNo))))});
     }
-    items.find(cn, QStringLiteral("select productcode, chptcode from ProductMaster where partno=? and Description=?"));
-    units.find(cn, QStringLiteral("select UnitCode from UnitMaster where UnitName=?"));
-    ledgers.find(cn, kPartyCodeByName);
-    // The receipt the line quotes, by its customer, challan and number.
-    receipts.find(cn, QStringLiteral("select challandt, CHLNDT from InvHead where invtype='MR' and "
-                                     "partycode=? and challanno=? and CHLNNO=?"));
-    const auto code = [](const Keys &keys, const Params &key, int column) {
-        const rt::Variant *v = keys.value(key, column);
-        return v ? std::int32_t(v->toDoubleOr(0)) : 0;
-    };
+    // The codes in one statement, the receipts' dates in another.
+    KeyedLookup::find(cn, {&items, &units, &ledgers});
+    receipts.find(cn);
 
     std::vector<Params> lines;
     std::vector<std::int32_t> codes;
@@ -459,7 +420,7 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
                 books::requireAmountText(fa->TextMatrix(r, c), QStringLiteral("Line %1, %2").arg(r).arg(fa->TextMatrix(0, c))));
         };
         const Params itemKey{partNo, description};
-        const std::int32_t item = code(items, itemKey, 0);
+        const std::int32_t item = items.code(itemKey);
         const rt::Variant *chapterValue = items.value(itemKey, 1);
         const double chapter = chapterValue ? chapterValue->toDoubleOr(0) : 0;
         const QString orderNo = cell(ColPoNo);
@@ -483,9 +444,9 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
             orderNo.isEmpty() ? rt::Variant(today)
                               : (cell(ColPoDate).isEmpty() ? rt::Variant() : rt::Variant(rt::CDate(rt::Variant(cell(ColPoDate)))));
         lines.push_back({entryNo, invoiceNo, line, chapter, item, rt::Trim(description), cell(ColSize),
-                         withQuantity ? number(ColQty) : rt::Variant::null(), code(units, {fa->TextMatrix(r, ColUnit)}, 0),
+                         withQuantity ? number(ColQty) : rt::Variant::null(), units.code({fa->TextMatrix(r, ColUnit)}),
                          number(ColRate), number(ColAmount), number(ColPkgBox), number(ColPerBox), number(ColDiscPer),
-                         number(ColDiscAmt), orderNo, orderDate, code(ledgers, {fa->TextMatrix(r, ColVatName)}, 0),
+                         number(ColDiscAmt), orderNo, orderDate, ledgers.code({fa->TextMatrix(r, ColVatName)}),
                          number(ColVatAmt), number(ColStock), rt::CStr(NumericValue(fa->TextMatrix(r, ColPoSrNo))),
                          receiptNo, challanNo, ginDate, challanDate, receiptDate, number(ColWeight), run::CompanyCode,
                          run::LoginUserId});

@@ -1,5 +1,6 @@
 #include "sales/orderbalance.h"
 
+#include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -163,13 +164,60 @@ std::vector<OrderLineRef> QuotedOrderLines(data::Connection &connection, std::in
 
 void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineRef> &lines)
 {
-    std::vector<OrderLineRef> done;
+    // Each line's served order and that order's line with its figures, every line in one
+    // statement (RecomputeOrderLine's reads, line by line), and their balances in one write.
+    KeyedLookup found(QStringLiteral("SELECT l.entryno, l.productcode, l.ordered, l.dispatched FROM POLineFigures l "
+                                     "WHERE l.entryno=coalesce((SELECT entryno FROM POHeader WHERE PONo=? AND "
+                                     "CustCode=? AND ") +
+                          kCustomerKinds +
+                          QStringLiteral(" AND (PoDate IS NULL OR PoDate<=?) ORDER BY PoDate DESC, entryno DESC LIMIT 1), "
+                                         "(SELECT entryno FROM POHeader WHERE PONo=? AND CustCode=? AND ") +
+                          kCustomerKinds + QStringLiteral(" ORDER BY PoDate, entryno LIMIT 1)) AND l.SRNO=? ORDER BY l.lineid"),
+                      4);
+    const auto keyOf = [](const OrderLineRef &line) -> data::Params {
+        const QString number = rt::Trim(line.orderNo);
+        return {number, line.customer, line.date, number, line.customer, line.lineNo};
+    };
+    for (const OrderLineRef &line : lines)
+        found.add(keyOf(line));
+    if (found.empty())
+        return;
+    found.find(connection);
+
+    struct Written {
+        std::int32_t entryNo, item;
+        double lineNo, balance;
+    };
+    std::vector<Written> written;
     for (const OrderLineRef &line : lines) {
-        if (std::find(done.begin(), done.end(), line) != done.end())
+        const data::Params key = keyOf(line);
+        const rt::Variant *entry = found.value(key, 0);
+        if (!entry || entry->toDoubleOr(0) == 0 || found.value(key, 1)->toDoubleOr(0) != line.item)
             continue;
-        done.push_back(line);
-        RecomputeOrderLine(connection, line);
+        const std::int32_t entryNo = std::int32_t(entry->toDoubleOr(0));
+        const LineFigures f = FiguresOf(found.value(key, 2)->toDoubleOr(0), found.value(key, 3)->toDoubleOr(0));
+        if (std::none_of(written.begin(), written.end(), [&](const Written &w) {
+                return w.entryNo == entryNo && w.lineNo == line.lineNo && w.item == line.item;
+            }))
+            written.push_back({entryNo, line.item, line.lineNo, f.balance});
     }
+    if (written.empty())
+        return;
+    QString values;
+    data::Params params;
+    for (const Written &w : written) {
+        values += values.isEmpty() ? QStringLiteral("SELECT CAST(? AS INTEGER) AS e, CAST(? AS REAL) AS s, "
+                                                    "CAST(? AS INTEGER) AS p, CAST(? AS REAL) AS b")
+                                   : QStringLiteral(" UNION ALL SELECT CAST(? AS INTEGER), CAST(? AS REAL), "
+                                                    "CAST(? AS INTEGER), CAST(? AS REAL)");
+        params.insert(params.end(), {w.entryNo, w.lineNo, w.item, w.balance});
+    }
+    // rem as balanceOf gives it: "N" while the balance is above 0.
+    connection.execute(QStringLiteral("UPDATE PODetail SET rem=CASE WHEN v.b>0 THEN 'N' ELSE 'Y' END, BalQty=v.b FROM (") +
+                           values +
+                           QStringLiteral(") v WHERE PODetail.entryno=v.e AND PODetail.SRNO=v.s AND "
+                                          "PODetail.productcode=v.p"),
+                       params);
 }
 
 } // namespace sales

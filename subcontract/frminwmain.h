@@ -12,6 +12,7 @@
 // caption), 4 "PRINT" (nothing), 5 "EXIT"/"CANCEL"; in the find frame 6 "SEARCH" and 7 "CANCEL".
 
 #include "common/challanscreen.h"
+#include "common/keyedlookup.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
@@ -139,6 +140,8 @@ private:
     void attachKeys();
 
     QString setting(const char *column) const;
+    // A row's item by its part number and description: during a save, from the save's one look-up.
+    data::Params itemKey(int row) const;
     std::int32_t itemCode(int row) const;
     // The challan line a row names; nullopt for a row naming none.
     std::optional<subcontract::ChallanLineKey> keyOfRow(int row, std::int32_t party) const;
@@ -169,4 +172,5 @@ private:
     std::int32_t m_takenEntry = 0;
     double m_takenGin = 0, m_takenGate = 0;
     std::vector<subcontract::ChallanRef> m_earlierChallans;   // what an edit's old lines named
+    std::optional<KeyedLookup> m_itemCodes;                    // the items of a save's lines
 };

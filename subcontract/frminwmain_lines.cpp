@@ -28,8 +28,15 @@ QString dateText(const QString &cell)
 
 } // namespace
 
+data::Params frmInwMain::itemKey(int row) const
+{
+    return {rt::Trim(fa->TextMatrix(row, ColPartNo)), rt::Trim(fa->TextMatrix(row, ColDescription))};
+}
+
 std::int32_t frmInwMain::itemCode(int row) const
 {
+    if (m_itemCodes)
+        return m_itemCodes->code(itemKey(row));
     return std::int32_t(GetNumberValue(QStringLiteral("select productcode from ProductMaster where PartNo=? and "
                                                       "Description=?"),
                                        QStringLiteral("productcode"),

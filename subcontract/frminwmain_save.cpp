@@ -8,6 +8,7 @@
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/keyedlookup.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -96,6 +97,13 @@ bool frmInwMain::saverecord()
     const bool pendingHeld = setting("nochlninv") == QLatin1String("Y");
     const bool saved = writeRecord([&](data::Connection &cn) {
         m_party = partyCodeIn(cn, txtCustName->Text());
+        // The lines' items by their names in one statement, for the checks and the lines alike.
+        m_itemCodes.emplace(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"), 1);
+        for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+            if (!fa->TextMatrix(r, ColPartNo).isEmpty())
+                m_itemCodes->add(itemKey(r));
+        if (!m_itemCodes->empty())
+            m_itemCodes->find(cn);
         m_takenEntry = AddMode ? std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1
                                : std::int32_t(CurrentEntryNo);
         m_takenGin = rt::Val(txtginno->Text());
@@ -117,11 +125,20 @@ bool frmInwMain::saverecord()
         if (pendingHeld) {
             // Against the figures as committed: two desks cannot take back the same goods twice.
             std::vector<std::pair<subcontract::ChallanLineKey, double>> taken;
+            std::vector<int> rows;
+            std::vector<subcontract::ChallanLineKey> keys;
             for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
                 const std::optional<subcontract::ChallanLineKey> key = keyOfRow(r, m_party);
                 if (!key || key->item == 0)
                     continue;
-                const std::optional<double> open = subcontract::OpenToReturn(cn, *key, m_takenEntry);
+                rows.push_back(r);
+                keys.push_back(*key);
+            }
+            const std::vector<std::optional<double>> opens = subcontract::OpenToReturns(cn, keys, m_takenEntry);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const int r = rows[i];
+                const subcontract::ChallanLineKey *key = &keys[i];
+                const std::optional<double> &open = opens[i];
                 if (!open)
                     continue;
                 double before = 0;
@@ -162,6 +179,7 @@ bool frmInwMain::saverecord()
         entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
     });
+    m_itemCodes.reset();
     if (!saved)
         return false;
     run::WorkPartyCode = m_party;
@@ -192,8 +210,9 @@ void frmInwMain::writeLines(data::Connection &cn, const rt::Variant &headKey)
         if (fa->TextMatrix(r, ColClose).isEmpty())
             fa->setTextMatrix(r, ColClose, QStringLiteral("N"));
         const bool open = fa->TextMatrix(r, ColClose) == QLatin1String("N");
-        const std::int32_t item =
-            itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)), rt::Trim(fa->TextMatrix(r, ColDescription)));
+        const std::int32_t item = m_itemCodes ? m_itemCodes->code(itemKey(r))
+                                              : itemCodeIn(cn, rt::Trim(fa->TextMatrix(r, ColPartNo)),
+                                                           rt::Trim(fa->TextMatrix(r, ColDescription)));
         auto number = [&](int c) { return rt::Val(fa->TextMatrix(r, c)); };
         lines.push_back({entry, m_takenGin, serial, number(ColChlnNo), item, fa->TextMatrix(r, ColDescription),
                          rt::Trim(fa->TextMatrix(r, ColUnit)), number(ColOtrQty), number(ColChallanQty), number(ColRejQty),

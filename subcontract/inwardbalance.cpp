@@ -1,5 +1,6 @@
 #include "subcontract/inwardbalance.h"
 
+#include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "subcontract/challanbalance.h"
 
@@ -7,24 +8,56 @@
 
 namespace subcontract {
 
+namespace {
+
+// A line closed on the challan (BalQty 0) takes nothing back, as its recompute leaves it.
+const QString kSent = QStringLiteral(
+    "SELECT sum(ifnull(d.Quantity,0)) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE "
+    "h.invtype='CO' AND h.entrytype='Outward' AND d.productcode=? AND h.partycode=? AND d.chlnno=? AND d.ENTRYNO=? AND "
+    "d.POSRNO=? AND h.chlndt=? AND ifnull(d.BalQty,0)<>0");
+const QString kTakenBack = QStringLiteral(
+    "SELECT ifnull(sum(g.okqty),0) FROM GINdetl g JOIN GINHead n ON n.entryno=g.entryno AND n.Ginno=g.ginno WHERE "
+    "n.entrytype='Inward' AND n.supCode=? AND g.materialcode=? AND g.outchlnno=? AND g.outentryno=? AND g.POSRNO=? AND "
+    "g.OUTdate=? AND n.entryno<>?");
+
+data::Params sentKey(const ChallanLineKey &key)
+{
+    return {key.item, key.party, key.challanNo, key.challanEntry, key.lineNo, key.challanDate.datePart()};
+}
+
+data::Params takenBackKey(const ChallanLineKey &key, double ownEntry)
+{
+    return {key.party, key.item, key.challanNo, key.challanEntry, key.lineNo, key.challanDate.datePart(), ownEntry};
+}
+
+} // namespace
+
 std::optional<double> OpenToReturn(data::Connection &cn, const ChallanLineKey &key, double ownEntry)
 {
-    // A line closed on the challan (BalQty 0) takes nothing back, as its recompute leaves it.
-    const rt::Variant sent = cn.scalar(
-        QStringLiteral("SELECT sum(ifnull(d.Quantity,0)) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
-                       "h.chlnno=d.chlnno WHERE h.invtype='CO' AND h.entrytype='Outward' AND d.productcode=?1 AND "
-                       "h.partycode=?2 AND d.chlnno=?3 AND d.ENTRYNO=?4 AND d.POSRNO=?5 AND h.chlndt=?6 AND "
-                       "ifnull(d.BalQty,0)<>0"),
-        {key.item, key.party, key.challanNo, key.challanEntry, key.lineNo, key.challanDate.datePart()});
-    if (sent.isNull())
-        return std::nullopt;
-    const double back =
-        cn.scalar(QStringLiteral("SELECT ifnull(sum(g.okqty),0) FROM GINdetl g JOIN GINHead n ON n.entryno=g.entryno AND "
-                                 "n.Ginno=g.ginno WHERE n.entrytype='Inward' AND n.supCode=?2 AND g.materialcode=?1 AND "
-                                 "g.outchlnno=?3 AND g.outentryno=?4 AND g.POSRNO=?5 AND g.OUTdate=?6 AND n.entryno<>?7"),
-                  {key.item, key.party, key.challanNo, key.challanEntry, key.lineNo, key.challanDate.datePart(), ownEntry})
-            .toDoubleOr(0);
-    return sent.toDoubleOr(0) - back;
+    return OpenToReturns(cn, {key}, ownEntry).front();
+}
+
+std::vector<std::optional<double>> OpenToReturns(data::Connection &cn, const std::vector<ChallanLineKey> &keys,
+                                                 double ownEntry)
+{
+    KeyedLookup sent(kSent, 1), back(kTakenBack, 1);
+    for (const ChallanLineKey &key : keys) {
+        sent.add(sentKey(key));
+        back.add(takenBackKey(key, ownEntry));
+    }
+    if (!keys.empty())
+        KeyedLookup::find(cn, {&sent, &back});
+    std::vector<std::optional<double>> open;
+    for (const ChallanLineKey &key : keys) {
+        const rt::Variant *out = sent.value(sentKey(key), 0);
+        if (!out || out->isNull()) {
+            open.emplace_back();
+            continue;
+        }
+        const rt::Variant *in = back.value(takenBackKey(key, ownEntry), 0);
+        open.emplace_back(out->toDoubleOr(0) - (in ? in->toDoubleOr(0) : 0));
+    }
+    return open;
 }
 
 std::vector<ChallanRef> ChallansOfNote(data::Connection &cn, double noteEntry)

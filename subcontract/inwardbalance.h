@@ -34,6 +34,9 @@ struct ChallanRef {
 // The quantity sent on the open lines of the key less what the "Inward" notes other than
 // `ownEntry` accepted against it; nullopt when no open line of a 57F4 challan answers the key.
 std::optional<double> OpenToReturn(data::Connection &connection, const ChallanLineKey &key, double ownEntry);
+// The same for many keys in one statement, in their order.
+std::vector<std::optional<double>> OpenToReturns(data::Connection &connection, const std::vector<ChallanLineKey> &keys,
+                                                 double ownEntry);
 
 // The challans the lines of the note of this entry number name, each once.
 std::vector<ChallanRef> ChallansOfNote(data::Connection &connection, double noteEntry);

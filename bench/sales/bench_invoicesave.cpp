@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,68 +146,87 @@ void BM_InvoiceSave(benchmark::State &state)
 }
 BENCHMARK(BM_InvoiceSave)->Unit(benchmark::kMillisecond);
 
-// The save's statements as plain SQL: numbers, head, lines with their item and unit, the quoted
-// order lines recomputed, the opening-stock rows, the postings and the balance, in one transaction.
+// The save written by hand as few statements as the result allows, in one transaction: the
+// numbers, the customer with the year's cumulative value (over every company, as the program counts
+// it: through the covering index alone), the head, every line's item in one
+// statement (a list of the names joined to the items' index), the unit and the receipts the lines quote, the lines in one insert, the
+// customer's opening rows and the items marked used, the quoted order lines' balances recomputed
+// by one update, the postings in one insert, the ledgers marked used and the outstanding balance.
 void BM_InvoiceSaveRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
     Statement entry(db, "select max(ENTRYNO) from InvHead");
-    Statement number(db, "select max(chlnno) from InvHead where chlndt>='2012-04-01' and chlndt<='2013-03-31' and "
-                         "entrytype='Invoice' and PENDINGNEXTYEAR='REG'");
-    Statement party(db, "select partycode from PartyMaster where partyname=?");
-    Statement cumulative(db, "select sum(assamt) from InvHead where invtype='EI' and chlndt>='2012-04-01' and "
-                             "chlndt<='2013-03-31' and chlnno<? and clientcode=3");
+    // The number from the top of the numbers' index down: max() would read the whole year's entries.
+    Statement number(db, "select chlnno from InvHead where +chlndt>='2012-04-01' and +chlndt<='2013-03-31' and "
+                         "entrytype='Invoice' and PENDINGNEXTYEAR='REG' and chlnno is not null order by chlnno desc "
+                         "limit 1");
+    Statement party(db, "select (select partycode from PartyMaster where partyname=?1 limit 1), (select partycode from "
+                        "PartyMaster where partyname='Sales Account' limit 1), (select sum(assamt) from InvHead where "
+                        "invtype='EI' and chlndt>='2012-04-01' and chlndt<='2013-03-31' and chlnno<?2)");
     Statement head(db, "insert into InvHead (ENTRYNO, chlnno, chlndt, partycode, PONo, invtype, entrytype, clientcode, "
                        "netamt, BalanceAmount) values (?, ?, '2013-03-30', ?, ?, 'EI', 'Invoice', 3, 2000, 2000)");
-    Statement clear(db, "delete from InvDtl where ENTRYNO=?");
-    Statement item(db, "select productcode, chptcode from ProductMaster where partno=? and Description=?");
-    Statement unit(db, "select UnitCode from UnitMaster where UnitName=?");
-    Statement receipt(db, "select challandt, CHLNDT from InvHead where invtype='MR' and partycode=? and challanno=? and "
-                          "CHLNNO=?");
-    Statement line(db, "insert into InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, UnitCode, Rate, Amount, pono, sno) "
-                       "values (?, ?, ?, ?, 1, ?, 100, 100, ?, ?)");
-    Statement opening(db, "select 1 from opparty where PRODUCTCODE=? and PARTYCODE=? and entrydt='2012-04-01'");
-    Statement openingRow(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) values (?, ?, "
-                             "'2012-04-01', 0, 'Y')");
-    Statement used(db, "update ProductMaster set STOCKREM='Y' where productcode=?");
-    Statement latest(db, "select entryno from POHeader where PONo=? and CustCode=? and potype in ('EI','LI') order by "
-                         "PoDate desc, entryno desc limit 1");
-    Statement invoiced(db, "select sum(d.Quantity) from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and "
-                           "h.chlnno=d.chlnno where d.pono=? and h.partycode=? and d.productcode=? and d.sno=? and "
-                           "h.invtype in ('EI','LI')");
-    Statement balance(db, "update PODetail set BalQty=1000-?, rem=? where entryno=? and SRNO=?");
+    std::string pairs, rowsText;
+    for (int r = 1; r <= NewLines; ++r) {
+        pairs += std::string(r > 1 ? "," : "") + "(?,?)";
+        rowsText += std::string(r > 1 ? "," : "") + "(?,?,?,?,1,?,100,100,?,?)";
+    }
+    Statement items(db, ("select p.partno, p.Description, p.productcode, p.chptcode from (values " + pairs +
+                         ") k cross join ProductMaster p on p.partno=k.column1 and p.Description=k.column2").c_str());
+    Statement unit(db, "select UnitCode from UnitMaster where UnitName='NOS' limit 1");
+    Statement receipt(db, "select challandt, CHLNDT from InvHead where invtype='MR' and partycode=? and challanno='' "
+                          "and CHLNNO=0 limit 1");
+    Statement lines(db, ("insert into InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, UnitCode, Rate, Amount, "
+                         "pono, sno) values " + rowsText).c_str());
+    Statement openings(db, "insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) select j.value, ?1, "
+                           "'2012-04-01', 0, 'Y' from json_each(?2) j where not exists (select 1 from opparty o where "
+                           "o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt='2012-04-01')");
+    Statement used(db, "update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))");
+    Statement balances(db, "update PODetail set BalQty=PODetail.quantity-s.q, rem=case when PODetail.quantity-s.q>0 "
+                           "then 'N' else 'Y' end from (select l.sno as sno, l.productcode as p, sum(l.Quantity) as q "
+                           "from InvDtl l join InvHead v on v.ENTRYNO=l.ENTRYNO and v.chlnno=l.chlnno where l.pono=?1 "
+                           "and v.partycode=?2 and v.invtype in ('EI','LI') group by l.sno, l.productcode) s where "
+                           "PODetail.entryno=(select entryno from POHeader where PONo=?1 and CustCode=?2 and potype in "
+                           "('EI','LI') order by PoDate desc, entryno desc limit 1) and PODetail.SRNO=s.sno and "
+                           "PODetail.productcode=s.p");
     Statement unpost(db, "delete from account where EntryNo=? and chlnno=? and type='EI'");
-    Statement ledger(db, "select partycode from PartyMaster where partyname=?");
-    Statement posting(db, "insert into account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) values (?, ?, 'EI', ?, ?, ?, ?)");
+    Statement posting(db, "insert into account (EntryNo, chlnno, type, SRNO, ledgercode, DR, CR) values "
+                          "(?1, ?2, 'EI', 1, ?3, 2000, 0), (?1, ?2, 'EI', 2, ?4, 0, 2000)");
+    Statement ledgersUsed(db, "update PartyMaster set STOCKREM='Y' where partycode in (?, ?)");
     Statement outstanding(db, "update InvHead set BalanceAmount = netamt - coalesce((select sum(totalamt) from PayRecDtl "
                               "where invno=? and InvEntryNo=?), 0) where ENTRYNO=?");
     const std::string order = quotedOrder(), customerName = "Party " + std::to_string(Customer);
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
         const long long e = (long long)entry.number() + 1, n = (long long)number.number() + 1;
-        const long long customer = (long long)party.text(1, customerName).number();
-        benchmark::DoNotOptimize(cumulative.integer(1, n).number());
+        party.text(1, customerName).integer(2, n);
+        party.row();
+        const long long customer = (long long)party.columnNumber(0), sales = (long long)party.columnNumber(1);
+        party.done();
         head.integer(1, e).integer(2, n).integer(3, customer).text(4, order).run();
-        clear.integer(1, e).run();
+        for (int r = 1; r <= NewLines; ++r)
+            items.text(2 * r - 1, "P-" + std::to_string(r)).text(2 * r, "Item " + std::to_string(r));
+        std::vector<long long> codes(NewLines + 1, 0);
+        while (items.row()) {
+            const std::string partNo = items.columnText(0);
+            codes[size_t(std::stoi(partNo.substr(2)))] = (long long)items.columnNumber(2);
+        }
+        const long long u = (long long)unit.number();
+        receipt.integer(1, customer).run();
+        std::string list = "[";
         for (int r = 1; r <= NewLines; ++r) {
-            const long long code = (long long)item.text(1, "P-" + std::to_string(r)).text(2, "Item " + std::to_string(r)).number();
-            const long long u = (long long)unit.text(1, "NOS").number();
-            receipt.integer(1, customer).text(2, "").integer(3, 0).run();
-            line.integer(1, e).integer(2, n).integer(3, r).integer(4, code).integer(5, u)
-                .text(6, r <= Quoted ? order : "").integer(7, r <= Quoted ? r : 0).run();
-            if (opening.integer(1, code).integer(2, customer).rows() == 0)
-                openingRow.integer(1, code).integer(2, customer).run();
-            used.integer(1, code).run();
+            const int at = 7 * (r - 1);
+            lines.integer(at + 1, e).integer(at + 2, n).integer(at + 3, r).integer(at + 4, codes[size_t(r)]).integer(at + 5, u)
+                .text(at + 6, r <= Quoted ? order : "").integer(at + 7, r <= Quoted ? r : 0);
+            list += (r > 1 ? "," : "") + std::to_string(codes[size_t(r)]);
         }
-        for (int r = 1; r <= Quoted; ++r) {
-            const long long o = (long long)latest.text(1, order).integer(2, customer).number();
-            const double sold = invoiced.text(1, order).integer(2, customer).integer(3, r).integer(4, r).number();
-            balance.real(1, sold).text(2, 1000 - sold > 0 ? "N" : "Y").integer(3, o).integer(4, r).run();
-        }
+        list += "]";
+        lines.run();
+        openings.integer(1, customer).text(2, list).run();
+        used.text(1, list).run();
+        balances.text(1, order).integer(2, customer).run();
         unpost.integer(1, e).integer(2, n).run();
-        const long long sales = (long long)ledger.text(1, "Sales Account").number();
-        posting.integer(1, e).integer(2, n).integer(3, 1).integer(4, customer).real(5, 2000).real(6, 0).run();
-        posting.integer(1, e).integer(2, n).integer(3, 2).integer(4, sales).real(5, 0).real(6, 2000).run();
+        posting.integer(1, e).integer(2, n).integer(3, customer).integer(4, sales).run();
+        ledgersUsed.integer(1, customer).integer(2, sales).run();
         outstanding.integer(1, n).integer(2, e).integer(3, e).run();
         benchraw::exec(db, "COMMIT");
     }
