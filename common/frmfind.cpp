@@ -70,12 +70,21 @@ const std::vector<QStringList> *LookupRows::page(int number)
         m_pages.erase(std::abs(first->first - number) > std::abs(last->first - number) ? first : last);
     }
 
-    QString sql = wrapped(m_sql);
+    QString sql;
     if (m_sortColumn >= 0) {
-        // The other columns break ties, so pages never share or skip a row.
-        sql += QStringLiteral(" ORDER BY %1 COLLATE NOCASE %2").arg(m_sortColumn + 1).arg(m_descending ? "DESC" : "ASC");
+        // Without letter case, as a file's NOCASE sorts, on either engine: the column is named by
+        // its place (a name may stand twice) and sorted by its case-blind key, Null first. The
+        // other columns break ties, so pages never share or skip a row.
+        QStringList places;
+        for (int c = 1; c <= m_columns; ++c) places << QStringLiteral("c%1").arg(c);
+        sql = QStringLiteral("WITH page(") + places.join(QLatin1Char(',')) + QStringLiteral(") AS (") + m_sql +
+              QStringLiteral(") SELECT * FROM page ORDER BY nocase_key(c%1) %2")
+                  .arg(m_sortColumn + 1)
+                  .arg(m_descending ? "DESC NULLS LAST" : "ASC NULLS FIRST");
         for (int c = 1; c <= m_columns; ++c)
             if (c != m_sortColumn + 1) sql += QStringLiteral(", %1").arg(c);
+    } else {
+        sql = wrapped(m_sql);
     }
     sql += QStringLiteral(" LIMIT ? OFFSET ?");
     data::Params params = m_params;

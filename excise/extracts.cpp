@@ -18,23 +18,11 @@ double number(const rt::Variant &v) { return v.isNull() || v.isEmpty() ? 0.0 : r
 // An amount as the text columns of tmpcom hold it.
 QString decimalText(double v) { return rt::CStr(rt::Variant(v)); }
 
-// The same text of a number from SQLite's own printf, fifteen significant digits and no negative
-// zero, without a call into the program for each of a register's amounts. A server's printf is a
-// function in its procedural language, slow over a register's rows: there the text comes from
-// its cstr of a double, an expression it inlines, which gives the same text.
-QString decimalTextSql(const data::Connection &cn, const QString &number)
-{
-    if (cn.onServer())
-        return QStringLiteral("cstr(CAST((%1) AS REAL))").arg(number);
-    return QStringLiteral("printf('%.15G', (%1) + 0.0)").arg(number);
-}
+// The text of a number as the program writes it (fifteen significant digits, no negative zero),
+// by the dialect's cstr of a double, which both engines have: an expression the server inlines.
+QString decimalTextSql(const QString &number) { return QStringLiteral("cstr(CAST((%1) AS REAL))").arg(number); }
 // A stored column's text: a number as above, anything else as the program writes it.
-QString columnTextSql(const data::Connection &cn, const QString &column)
-{
-    if (cn.onServer())
-        return QStringLiteral("cstr(%1)").arg(column);
-    return QStringLiteral("CASE WHEN typeof(%1) IN ('integer', 'real') THEN %2 ELSE cstr(%1) END").arg(column, decimalTextSql(cn, column));
-}
+QString columnTextSql(const QString &column) { return QStringLiteral("cstr(%1)").arg(column); }
 
 // The company's name and address: the first row of ClientMaster.
 const QString CompanyName = QStringLiteral("(SELECT Name FROM ClientMaster ORDER BY rowid LIMIT 1)");
@@ -159,9 +147,9 @@ int buildCapitalGoodsRegister(rt::Date from, rt::Date to, std::int32_t companyCo
             "WHERE h.PurchaseType = 'Capital Goods' AND h.chlndt >= ? AND h.chlndt < ?) "
             "SELECT n, ?, ?, %3, %4, %5, %6, description, %7, partyname, eccno, supptype, billdate, %1, %2, ? "
             "FROM lines ORDER BY n")
-            .arg(CompanyName, CompanyAddress, decimalTextSql(cn, QStringLiteral("base")),
-                 decimalTextSql(cn, QStringLiteral("round(cenper * base / 100)")), decimalTextSql(cn, QStringLiteral("round(eduper * base / 100)")),
-                 decimalTextSql(cn, QStringLiteral("round(hedper * base / 100)")), columnTextSql(cn, QStringLiteral("quantity"))),
+            .arg(CompanyName, CompanyAddress, decimalTextSql(QStringLiteral("base")),
+                 decimalTextSql(QStringLiteral("round(cenper * base / 100)")), decimalTextSql(QStringLiteral("round(eduper * base / 100)")),
+                 decimalTextSql(QStringLiteral("round(hedper * base / 100)")), columnTextSql(QStringLiteral("quantity"))),
         {rt::Variant(from), rt::Variant(nextDay(to)), rt::Variant(from), rt::Variant(to), companyCode}));
 }
 
@@ -184,8 +172,8 @@ ServiceTaxTotals buildServiceTaxRegister(rt::Date from, rt::Date to, std::int32_
                        "SELECT ? + ROW_NUMBER() OVER (ORDER BY CHLNNO, rowid), txteccno, txtdocno, txtcategory, "
                        "%1, %2, %3, %4, txtbillno, EntryDate, cstr(CHLNNO), ? FROM ServiceTaxCr "
                        "WHERE EntryDate >= ? AND EntryDate < ? ORDER BY CHLNNO, rowid")
-            .arg(columnTextSql(cn, QStringLiteral("COALESCE(txtamount, 0)")), columnTextSql(cn, QStringLiteral("COALESCE(txtdebser, 0)")),
-                 columnTextSql(cn, QStringLiteral("COALESCE(txtdebcess, 0)")), columnTextSql(cn, QStringLiteral("COALESCE(txtdebhighcess, 0)"))),
+            .arg(columnTextSql(QStringLiteral("COALESCE(txtamount, 0)")), columnTextSql(QStringLiteral("COALESCE(txtdebser, 0)")),
+                 columnTextSql(QStringLiteral("COALESCE(txtdebcess, 0)")), columnTextSql(QStringLiteral("COALESCE(txtdebhighcess, 0)"))),
         {noOpening ? 0 : 1, companyCode, rt::Variant(from), rt::Variant(nextDay(to))});
 
     // The opening plus every credit listed, to the paisa: the closing is the next period's

@@ -80,14 +80,25 @@ rt::Variant keyValue(const char *column, const PaySlip &slip, std::int32_t compa
     return figureText(rt::Val(slip.text(QStringLiteral("txtATT"))));
 }
 
-// The statement up to and including VALUES.
-QString insertHead()
+QStringList columnNames()
 {
     QStringList names;
     for (const Column &c : kColumns)
         names << QString::fromLatin1(c.name);
-    // The slip of the same company, employee and month goes (the unique key) and this one takes its place.
-    return QStringLiteral("INSERT OR REPLACE INTO PAYROLLTranS (%1) VALUES ").arg(names.join(QLatin1Char(',')));
+    return names;
+}
+
+// The statement up to and including VALUES.
+QString insertHead()
+{
+    return QStringLiteral("INSERT INTO PAYROLLTranS (%1) VALUES ").arg(columnNames().join(QLatin1Char(',')));
+}
+
+// The slip of the same company, employee and month (the unique key) is written over by this one.
+QString replacingTail()
+{
+    return data::replacingOnKey({QStringLiteral("clientcode"), QStringLiteral("EmpNo"), QStringLiteral("MMYYYY")},
+                                columnNames());
 }
 
 } // namespace
@@ -146,6 +157,7 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
                 double fpfRate)
 {
     static const QString head = insertHead();
+    static const QString tail = replacingTail();
     static const QByteArray marks = "(" + QByteArray("?,").repeated(qsizetype(std::size(kColumns) - 1)) + "?)";
     static const int basicAt = columnIndex(QStringLiteral("Basic"));
     const auto values = [&](const PaySlip &slip, data::Params &params) {
@@ -184,13 +196,13 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
         }
     data::Transaction write(cn);
     // Many rows to a statement (a server's round trip each). A slip whose key is already in the
-    // run starts a new one: one statement may not replace a row twice on a server, and the later
-    // slip still replaces the earlier as written one by one.
+    // run starts a new one: one statement may not write a row twice, and the later slip still
+    // replaces the earlier as written one by one.
     std::size_t first = 0;
     std::set<std::pair<std::int32_t, double>> keys;
     const auto flush = [&](std::size_t end) {
         insertRows(cn, head, QLatin1String(marks), end - first,
-                   [&](std::size_t i, data::Params &params) { values(slips[first + i], params); });
+                   [&](std::size_t i, data::Params &params) { values(slips[first + i], params); }, tail);
         first = end;
         keys.clear();
     };

@@ -288,27 +288,21 @@ long long buildProductionReport(data::Connection &connection, int company, const
         params.push_back(*process);
     // Either build replaces every row of the period, so the print shows this build alone: a
     // machine-wise build its process, with its own running totals.
-    // A table holding this period's rows alone (the period built again) is emptied whole: a file
-    // drops the table's pages at once, where the ranged DELETE takes out each of a year's rows and
-    // its index entry. On a server the ranged DELETE also leaves each old row's number in the
-    // rowid index, where every new row of the same number is checked against it, and the dead rows
-    // to the next vacuum; TRUNCATE leaves neither. A server's desks write a year's tables one save
-    // at a time (its write lock), so no other desk's row comes between the look and the TRUNCATE;
-    // a desk reading the table meanwhile waits for this build's end.
+    // A table holding this period's rows alone (the period built again) is emptied whole
+    // (Connection::emptyTable), where the ranged DELETE takes out each of a year's rows and its
+    // index entry, one at a time.
     const bool othersKept =
         connection
             .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE CASE WHEN clientcode = ?1 "
                                    "AND EntryDate >= ?2 AND EntryDate < ?3 THEN 0 ELSE 1 END = 1)"),
                     {company, day(from), dayAfter(to)})
             .toBool();
-    if (!othersKept && connection.onServer())
-        connection.execute(QStringLiteral("TRUNCATE PRODUCTIONMONTLYFORGING"));
-    else if (othersKept)
+    if (othersKept)
         connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?2 "
                                           "AND EntryDate < ?3"),
                            {company, day(from), dayAfter(to)});
     else
-        connection.execute(QStringLiteral("DELETE FROM PRODUCTIONMONTLYFORGING"));
+        connection.emptyTable(QStringLiteral("PRODUCTIONMONTLYFORGING"));
     // The latest rate of each item on an invoice or bill of a kind: the document entered last, its
     // first line of the item. Taken once for every item, not looked up again for each line (a
     // server without statistics walked the documents backwards for each of a year's lines), and

@@ -31,42 +31,25 @@ const Side Input{"SupPurchase", "h.entrytype = 'Purchase'", "d.ENTRYNO = h.ENTRY
 
 // Each VAT ledger in the party master's order with its tax, taxable value and subtotal. The
 // bills' two sums are taken for every tax code and joined to the ledgers (a sum per ledger read
-// the period's bills again for every ledger). On a file both come from one pass over the
-// period's bills, each bill's lines summed by its own look-up, and a posting's head is joined
-// (its number is unique); a pass per sum read every head twice. A server runs a look-up per
-// bill far slower than one hashed join of the bills and their lines: there each sum is a pass
-// of its own.
-QString sideSql(const Side &s, bool server)
+// the period's bills again for every ledger): each sum is a pass of its own, hashed on a server,
+// where a look-up per bill of its lines runs far slower.
+QString sideSql(const Side &s)
 {
     const QString bills = QString::fromLatin1(s.bills) +
                           QStringLiteral(" and ifnull(h.vatamt, 0) <> 0 and h.chlndt") +
                           QString::fromLatin1(InPeriod).arg(QStringLiteral("h.chlndt")) +
                           QStringLiteral(" and h.clientcode = ?3");
-    if (server)
-        return QStringLiteral(
-                   "select ifnull(p.taxname, ''), "
-                   "(select round(ifnull(sum(ifnull(a.CR, 0)) + sum(ifnull(a.DR, 0)), 0), 2) from account a "
-                   "where a.ledgercode = p.partycode and a.type = '%1' and %2 "
-                   "and exists (select 1 from InvHead x where x.ENTRYNO = a.ENTRYNO and x.clientcode = ?3)), "
-                   "round(ifnull(l.amount, 0), 2), round(ifnull(t.amount, 0), 2) "
-                   "from PartyMaster p "
-                   "left join (select h.TAXCODE as code, sum(ifnull(d.Amount, 0)) as amount from InvHead h join InvDtl d on %3 "
-                   "where %4 group by h.TAXCODE) l on l.code = p.partycode "
-                   "left join (select h.TAXCODE as code, sum(ifnull(h.%5, 0)) as amount from InvHead h where %4 "
-                   "group by h.TAXCODE) t on t.code = p.partycode "
-                   "where p.VATCST = 'VAT' order by p.rowid")
-            .arg(QString::fromLatin1(s.postingType), inPeriod("a.chlndate"), QString::fromLatin1(s.lineJoin), bills,
-                 QString::fromLatin1(s.subtotal));
     return QStringLiteral(
                "select ifnull(p.taxname, ''), "
                "(select round(ifnull(sum(ifnull(a.CR, 0)) + sum(ifnull(a.DR, 0)), 0), 2) from account a "
-               "join InvHead x on x.ENTRYNO = a.ENTRYNO and x.clientcode = ?3 "
-               "where a.ledgercode = p.partycode and a.type = '%1' and %2), "
-               "round(ifnull(l.amount, 0), 2), round(ifnull(l.subtotal, 0), 2) "
+               "where a.ledgercode = p.partycode and a.type = '%1' and %2 "
+               "and exists (select 1 from InvHead x where x.ENTRYNO = a.ENTRYNO and x.clientcode = ?3)), "
+               "round(ifnull(l.amount, 0), 2), round(ifnull(t.amount, 0), 2) "
                "from PartyMaster p "
-               "left join (select h.TAXCODE as code, "
-               "sum((select sum(ifnull(d.Amount, 0)) from InvDtl d where %3)) as amount, "
-               "sum(ifnull(h.%5, 0)) as subtotal from InvHead h where %4 group by h.TAXCODE) l on l.code = p.partycode "
+               "left join (select h.TAXCODE as code, sum(ifnull(d.Amount, 0)) as amount from InvHead h join InvDtl d on %3 "
+               "where %4 group by h.TAXCODE) l on l.code = p.partycode "
+               "left join (select h.TAXCODE as code, sum(ifnull(h.%5, 0)) as amount from InvHead h where %4 "
+               "group by h.TAXCODE) t on t.code = p.partycode "
                "where p.VATCST = 'VAT' order by p.rowid")
         .arg(QString::fromLatin1(s.postingType), inPeriod("a.chlndate"), QString::fromLatin1(s.lineJoin), bills,
              QString::fromLatin1(s.subtotal));
@@ -83,7 +66,7 @@ std::pair<double, double> addSide(data::Connection &c, const Side &side, const d
 {
     double tax = 0, taxable = 0;
     const QString indent(25, QLatin1Char(' '));
-    for (data::Recordset rs(c, sideSql(side, c.onServer()), params); !rs.EOF(); rs.MoveNext()) {
+    for (data::Recordset rs(c, sideSql(side), params); !rs.EOF(); rs.MoveNext()) {
         const double t = rs.value(1).toDoubleOr(0);
         if (t == 0)
             continue;

@@ -266,7 +266,7 @@ bool FrmOutwardPacking::saverecord()
                                     {"clientcode", run::CompanyCode}};
         if (AddMode) {
             entry::insertRow(cn, QStringLiteral("PackHead"), {QString(), rt::Variant()}, head);
-            return rt::Variant(double(cn.scalar(QStringLiteral("select last_insert_rowid()")).toDoubleOr(0)));
+            return rt::Variant(double(cn.lastInsertRowId()));
         }
         entry::writeRow(cn, QStringLiteral("PackHead"), {QStringLiteral("PackId"), PackId}, head, false);
         return rt::Variant(PackId);

@@ -100,9 +100,7 @@ bool FRMMYUTILITY1::mayRun(const CommandButton &button)
         MsgBox(QStringLiteral("You Have No Rights to Access This Utility"), vbOKOnly);
         return false;
     }
-    // On a server the year is a database there, not a file.
-    const QString kept = db().onServer() ? QStringLiteral("this year's database on the server")
-                                         : QStringLiteral("this database file");
+    const QString kept = db().placeName();
     const QString question =
         QStringLiteral("%1\n\nThis repair changes the rows of every company kept in %2. Run it now?")
             .arg(rt::Trim(button.Caption()), kept);

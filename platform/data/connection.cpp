@@ -1,6 +1,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/roomfiles.h"
 #include "platform/data/datasource.h"
+#include "platform/data/engine.h"
 #include "platform/data/everyfilelock.h"
 #include "platform/data/internal.h"
 #include "platform/data/schemaloader.h"
@@ -79,7 +80,7 @@ Connection::Impl::~Impl() = default;
 
 void Connection::Impl::requireOpen() const
 {
-    if (!db && !server)
+    if (!engine)
         rt::raise(rt::err::ObjectClosed);
 }
 
@@ -270,68 +271,7 @@ std::shared_ptr<detail::TableInfo> Connection::Impl::table(const QString &schema
     auto it = tables.find(key);
     if (it != tables.end())
         return *it;
-    if (server) {
-        auto info = server->table(schema, name);
-        tables.insert(key, info);
-        return info;
-    }
-    auto info = std::make_shared<detail::TableInfo>();
-    info->schema = schema;
-    info->name = name;
-    info->qualifiedName = Connection::quoteName(schema) + QLatin1Char('.') + QLatin1Char('"')
-                          + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-    detail::Statement pragma(*this, QStringLiteral("PRAGMA %1.table_info(%2)")
-                                        .arg(Connection::quoteName(schema), Connection::quote(name)));
-    int pkCount = 0;
-    int pkColumn = -1;
-    while (pragma.step()) {
-        sqlite3_stmt *s = pragma.get();
-        detail::ColumnInfo c;
-        c.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
-        const char *type = reinterpret_cast<const char *>(sqlite3_column_text(s, 2));
-        c.kind = detail::kindOfDeclaredType(type);
-        if (c.kind == detail::Kind::Text && type) {
-            const QByteArray t(type);
-            const qsizetype open = t.indexOf('(');
-            if (open > 0)
-                c.size = t.mid(open + 1, t.indexOf(')') - open - 1).trimmed().toInt();
-        }
-        if (sqlite3_column_int(s, 5) > 0) {
-            ++pkCount;
-            pkColumn = int(info->columns.size());
-        }
-        if (sqlite3_column_type(s, 4) != SQLITE_NULL) {
-            c.hasDefault = true;
-            const QString d = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 4))).trimmed();
-            bool number = false;
-            const double n = d.toDouble(&number);
-            if (d.size() >= 2 && d.startsWith(QLatin1Char('\'')) && d.endsWith(QLatin1Char('\'')))
-                c.defaultValue = d.mid(1, d.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
-            else if (number)
-                c.defaultValue = d.contains(QLatin1Char('.')) || d.contains(QLatin1Char('e'), Qt::CaseInsensitive)
-                                     ? rt::Variant(n) : rt::Variant(std::int64_t(n));
-            else if (d.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
-                c.defaultValue = rt::Variant::null();
-            else if (d.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
-                c.defaultValue = std::int64_t(1);
-            else if (d.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
-                c.defaultValue = std::int64_t(0);
-            else
-                c.defaultIsExpression = true;
-            if (!c.defaultIsExpression && !c.defaultValue.isNull()) {
-                try {
-                    c.defaultValue = detail::convertForColumn(c.defaultValue, c);
-                } catch (const rt::Error &) {
-                    // keep the literal as written
-                }
-            }
-        }
-        info->columns.push_back(std::move(c));
-    }
-    if (info->columns.empty())
-        throw rt::Error(kGenericFailure, QStringLiteral("no such table: ") + name);
-    if (pkCount == 1 && info->columns[pkColumn].kind == detail::Kind::Integer)
-        info->columns[pkColumn].rowidAlias = true;
+    auto info = engine->table(schema, name);
     tables.insert(key, info);
     return info;
 }
@@ -401,15 +341,10 @@ void Connection::open(const QString &connectionText, bool create)
     }
     if (detail::isServerText(fileOrConnectionText)) {
         // The database is the server's to make; `create` has nothing to do here.
-        d->server = std::make_unique<detail::Server>(*d, fileOrConnectionText);
-        d->server->setBusyTimeout(d->busyTimeoutMs);
         d->file = fileOrConnectionText;
-        // A database an earlier build made gains the functions this build's statements call.
         try {
-            installServerLibrary(*this);
-            d->server->analyzeWhereNeverAnalysed();
+            d->engine = detail::serverEngine(*this, *d, fileOrConnectionText);
         } catch (...) {
-            d->server.reset();
             d->file.clear();
             throw;
         }
@@ -433,6 +368,7 @@ void Connection::open(const QString &connectionText, bool create)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_handler(db, &Impl::busyWait, d.get()); // before the pragmas: another desk may be writing
     d->db = db;
+    d->engine = detail::fileEngine(*this, *d);
     try {
         // A year's register reads more pages than the 2 MB default cache holds and sorts more rows
         // than fit in it: each was read again and spilled to a temporary file on every run. Up to
@@ -440,8 +376,7 @@ void Connection::open(const QString &connectionText, bool create)
         executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF; "
                                      "PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY;"));
     } catch (...) {
-        d->db = nullptr;
-        sqlite3_close_v2(db);
+        d->engine.reset();
         throw;
     }
     d->file = file;
@@ -452,33 +387,19 @@ void keepRunningPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void Connection::close()
 {
-    if (d && d->server) {
-        d->tables.clear();
-        d->server.reset();
-        d->file.clear();
-        return;
-    }
-    if (!d || !d->db)
+    if (!d || !d->engine)
         return;
     d->clearStatements();
     d->tables.clear();
-    // SQLite's own upkeep of the planner's statistics, at the close its authors recommend. A file
-    // that cannot be written, or that another desk is writing, is left as it is: a close never
-    // waits for a lock.
-    if (!sqlite3_db_readonly(d->db, "main") && sqlite3_get_autocommit(d->db)) {
-        sqlite3_busy_handler(d->db, nullptr, nullptr);
-        sqlite3_exec(d->db, "PRAGMA optimize", nullptr, nullptr, nullptr);
-    }
-    sqlite3_close_v2(d->db);
-    d->db = nullptr;
+    d->engine.reset();
     d->file.clear();
 }
 
 bool Connection::onServer() const { return d->server != nullptr; }
 
-QString Connection::serverSchema() const { return d->server ? d->server->targetSchema() : QString(); }
+QString Connection::serverSchema() const { return d->engine ? d->engine->ownSchema() : QString(); }
 
-QString Connection::serverSchemaOf(const QString &name) const { return d->server ? d->server->schemaOf(name) : name; }
+QString Connection::serverSchemaOf(const QString &name) const { return d->engine ? d->engine->schemaOf(name) : name; }
 
 bool isServerLocation(const QString &text) { return detail::isServerText(text); }
 
@@ -522,57 +443,42 @@ QString serverLocation(const QString &serverText, const QString &file)
     return t + QStringLiteral(" options='-c search_path=%1'").arg(schema);
 }
 
-bool Connection::isOpen() const { return d->db != nullptr || d->server != nullptr; }
+bool Connection::isOpen() const { return d->engine != nullptr; }
 
 bool Connection::isReadOnly(const QString &schemaName) const
 {
     d->requireOpen();
-    if (d->server)
-        return d->server->isReadOnly(schemaName);
-    sqlite3 *db = d->require();
-    const int ro = sqlite3_db_readonly(db, schemaName.toUtf8().constData());
-    if (ro != 0)
-        return true; // read-only, or no database of that name
-    // The rollback journal is made beside the file: a folder that takes no new file refuses every write.
-    const char *file = sqlite3_db_filename(db, schemaName.toUtf8().constData());
-    if (!file || !*file)
-        return false; // a temporary or in-memory database
-    const QByteArray folder = QFileInfo(QString::fromUtf8(file)).absolutePath().toUtf8();
-    return ::access(folder.constData(), W_OK) != 0;
+    return d->engine->isReadOnly(schemaName);
 }
 
 bool Connection::checkIntegrity()
 {
     d->requireOpen();
-    if (d->server)
-        return d->server->checkIntegrity();
-    detail::Statement s(*d, QStringLiteral("PRAGMA main.quick_check(1)"));
-    if (!s.step())
-        return false;
-    const unsigned char *text = sqlite3_column_text(s.get(), 0);
-    return text && QByteArray(reinterpret_cast<const char *>(text)) == "ok";
+    return d->engine->checkIntegrity();
 }
 
 QString Connection::fileName() const { return d->file; }
 
+QString Connection::placeName() const
+{
+    d->requireOpen();
+    return d->engine->placeName();
+}
+
+void Connection::emptyTable(const QString &table)
+{
+    d->requireOpen();
+    d->engine->emptyTable(quoteName(table));
+}
+
 void Connection::attach(const QString &file, const QString &schemaName)
 {
     d->requireOpen();
-    if (d->server) {
-        // On the server the other database is a schema of the same one, named as the file.
-        d->server->attach(serverSchemaName(file), schemaName);
-        return;
-    }
-    if (!QFileInfo::exists(file))
-        throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(file));
-    execute(QStringLiteral("ATTACH DATABASE ? AS ") + quoteName(schemaName),
-            {QFileInfo(file).absoluteFilePath()});
-    const QString s = quoteName(schemaName);
-    executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;").arg(s));
+    d->engine->attach(file, schemaName);
 }
 
 void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::size_t count,
-                const std::function<void(std::size_t, Params &)> &values)
+                const std::function<void(std::size_t, Params &)> &values, const QString &tail)
 {
     constexpr std::size_t RowsPerInsert = 100;
     for (std::size_t first = 0; first < count; first += RowsPerInsert) {
@@ -586,43 +492,44 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::s
             sql += marks;
             values(i, params);
         }
-        cn.execute(sql, params);
+        cn.execute(sql + tail, params);
     }
 }
 
-void insertRows(Connection &cn, const QString &head, QLatin1String marks, const std::vector<Params> &rows)
+QString replacingOnKey(const QStringList &key, const QStringList &columns)
 {
-    insertRows(cn, head, marks, rows.size(),
-               [&](std::size_t i, Params &params) { params.insert(params.end(), rows[i].begin(), rows[i].end()); });
+    QStringList names, sets;
+    for (const QString &k : key)
+        names << Connection::quoteName(k);
+    for (const QString &c : columns)
+        if (!key.contains(c, Qt::CaseInsensitive))
+            sets << QStringLiteral("%1 = excluded.%1").arg(Connection::quoteName(c));
+    if (sets.isEmpty())
+        return QStringLiteral(" ON CONFLICT (%1) DO NOTHING").arg(names.join(QLatin1Char(',')));
+    return QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2").arg(names.join(QLatin1Char(',')), sets.join(QLatin1Char(',')));
+}
+
+void insertRows(Connection &cn, const QString &head, QLatin1String marks, const std::vector<Params> &rows,
+                const QString &tail)
+{
+    insertRows(
+        cn, head, marks, rows.size(),
+        [&](std::size_t i, Params &params) { params.insert(params.end(), rows[i].begin(), rows[i].end()); }, tail);
 }
 
 long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();
     const detail::StatementClock clock(sql);
-    if (d->server && !d->completingScript && params.empty() && detail::isPlainCreateTable(sql)) {
-        // A server has no untyped columns: the table is made as the loader makes one, without
-        // the named checks a file's plain CREATE TABLE does not have either.
-        detail::createPlainServerTable(*this, sql);
-        return 0;
-    }
-    if (d->server) {
-        detail::ResultPtr r = d->server->run(sql, params);
-        const QString keyword = detail::firstKeyword(sql);
-        if (keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER"))
-            d->schemaChanged();
-        return keyword == QLatin1String("SELECT") ? 0 : d->server->changes(r.get());
-    }
-    sqlite3 *db = d->require();
     const QString keyword = detail::firstKeyword(sql);
     const bool changesSchema = keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")
                                || keyword == QLatin1String("ALTER") || keyword == QLatin1String("ATTACH")
                                || keyword == QLatin1String("DETACH");
-    detail::Statement s(*d, sql);
-    s.bind(params);
-    while (s.step()) {
+    const std::unique_ptr<detail::EngineStatement> s = d->engine->prepare(sql);
+    s->bind(params);
+    while (s->step()) {
     }
-    const long long changed = (s.get() && !sqlite3_stmt_readonly(s.get())) ? sqlite3_changes64(db) : 0;
+    const long long changed = s->changes();
     if (changesSchema)
         d->schemaChanged();
     return changed;
@@ -632,76 +539,34 @@ rt::Variant Connection::scalar(const QString &sql, const Params &params)
 {
     d->requireOpen();
     const detail::StatementClock clock(sql);
-    if (d->server) {
-        detail::ResultPtr r = d->server->run(sql, params);
-        return d->server->scalar(r.get());
-    }
-    detail::Statement s(*d, sql);
-    s.bind(params);
-    if (!s.step() || sqlite3_column_count(s.get()) == 0)
+    const std::unique_ptr<detail::EngineStatement> s = d->engine->prepare(sql);
+    s->bind(params);
+    if (!s->step() || s->columnCount() == 0)
         return rt::Variant::null();
-    return detail::columnValue(s.get(), 0, detail::kindOfDeclaredType(sqlite3_column_decltype(s.get(), 0)));
+    return s->columnValue(0, s->columnKind(0));
 }
 
 long long Connection::lastInsertRowId() const
 {
     d->requireOpen();
-    if (d->server)
-        return d->server->lastInsertRowId();
-    return sqlite3_last_insert_rowid(d->require());
+    return d->engine->lastInsertKey();
 }
 
 void Connection::executeScript(const QString &sql)
 {
     d->requireOpen();
-    if (d->server) {
-        struct SchemaChanged {
-            Impl &c;
-            ~SchemaChanged() { c.schemaChanged(); }
-        } changed{*d};
-        for (const QString &statement : detail::splitStatements(sql))
-            execute(statement);
-        return;
-    }
-    sqlite3 *db = d->require();
     struct SchemaChanged {
         Impl &c;
         ~SchemaChanged() { c.schemaChanged(); }
     } changed{*d};
-    const QByteArray utf8 = detail::dialectText(sql).toUtf8();
-    const char *p = utf8.constData();
-    const char *end = p + utf8.size();
-    while (p < end) {
-        sqlite3_stmt *s = nullptr;
-        const char *tail = nullptr;
-        int rc;
-        {
-            detail::WaitScope wait(*d);
-            rc = sqlite3_prepare_v2(db, p, int(end - p), &s, &tail);
-        }
-        if (rc != SQLITE_OK) {
-            sqlite3_finalize(s);
-            d->raise(rc);
-        }
-        p = tail;
-        if (!s)
-            continue;
-        detail::StatementPtr owned(s);
-        {
-            detail::WaitScope wait(*d);
-            while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            }
-        }
-        if (rc != SQLITE_DONE)
-            d->raise(rc, s);
-    }
+    d->engine->script(sql);
 }
 
 void Connection::setBusyTimeout(int ms)
 {
-    d->busyTimeoutMs = ms; // read by the busy handler at each wait
-    if (d->server)
-        d->server->setBusyTimeout(ms);
+    d->busyTimeoutMs = ms; // read by a file's busy handler at each wait
+    if (d->engine)
+        d->engine->setBusyTimeout(ms);
 }
 
 void setBusyWaitHook(BusyWaitHook hook) { busyWaitHook() = std::move(hook); }
@@ -750,12 +615,7 @@ StatementClock::~StatementClock()
 
 } // namespace detail
 
-bool Connection::inTransaction() const
-{
-    if (d->server)
-        return d->server->inTransaction();
-    return d->db && !sqlite3_get_autocommit(d->db);
-}
+bool Connection::inTransaction() const { return d->engine && d->engine->inTransaction(); }
 
 QString Connection::quote(const QString &text)
 {
@@ -817,31 +677,8 @@ Transaction::Transaction(Connection &connection) : m_connection(connection)
     if (connection.inTransaction()) {
         m_savepoint = QStringLiteral("sp%1").arg(++c.savepointSeq);
         connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
-    } else if (!c.lockEveryFile && c.db && sqlite3_db_name(c.db, 2)) {
-        // Another file is attached (the user database). BEGIN IMMEDIATE would open a write
-        // transaction on each file, and a commit of two write transactions takes SQLite's
-        // multi-file path (a super-journal, three more syncs and a wait for the other file's lock)
-        // even when only the company file was written. So the company file's write lock alone is
-        // taken now, by a delete of no rows; an attached file is locked when a statement writes it.
-        // The file's own statements: none the program sends (statementcheck.h).
-        const detail::RecordingPaused paused(c);
-        const rt::Variant table = connection.scalar(QStringLiteral(
-            "SELECT name FROM main.sqlite_schema WHERE type='table' AND name NOT LIKE 'sqlite%' AND "
-            "sql NOT LIKE 'CREATE VIRTUAL%' LIMIT 1"));
-        if (table.isNull()) {
-            connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
-            return;
-        }
-        connection.execute(QStringLiteral("BEGIN"));
-        try {
-            connection.execute(QStringLiteral("DELETE FROM main.%1 WHERE 0").arg(Connection::quoteName(table.toString())));
-        } catch (...) {
-            if (sqlite3_get_autocommit(c.db) == 0)
-                sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
     } else {
-        connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        c.engine->begin(detail::BeginFor::Save);
     }
 }
 
@@ -852,7 +689,7 @@ Transaction::Transaction(Connection &connection, WorkTablesOnly) : m_connection(
         m_savepoint = QStringLiteral("sp%1").arg(++connection.d->savepointSeq);
         connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
-        connection.execute(QStringLiteral("BEGIN"));
+        connection.d->engine->begin(detail::BeginFor::WorkTablesOnly);
     }
 }
 

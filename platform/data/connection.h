@@ -5,6 +5,7 @@
 #include "platform/runtime/variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     // "host=... dbname=..."); the password comes from libpq's password file or PGPASSWORD.
     bool onServer() const;
     QString fileName() const; // the file, or the server's connection text
+    // Where the rows are kept, for a message: "this database file", "this database on the server".
+    QString placeName() const;
     // On a server: the schema that names without one are read in (the first of the search path).
     QString serverSchema() const;
     // On a server: the schema a name in statements stands for ("usr" the attached user schema,
@@ -65,6 +68,10 @@ public:
     // First column of the first row; Null when there is no row.
     rt::Variant scalar(const QString &sql, const Params &params = {});
     long long lastInsertRowId() const;
+    // Every row of a table goes, its storage given back at once: a file drops the table's pages,
+    // a server truncates it (a DELETE there leaves each old row to the next vacuum and its key in
+    // the key's index, where each new row is checked against it). The name is a plain identifier.
+    void emptyTable(const QString &table);
 
     // Runs a script of many statements separated by ';' (schema files); no parameters.
     void executeScript(const QString &sql);
@@ -96,10 +103,17 @@ private:
 // Writes `count` rows with an INSERT of up to a hundred rows each: `head` is the statement up to
 // and including VALUES, `marks` one row's bracket of placeholders, and `values(i, params)` appends
 // row i's values. A server answers each statement in a round trip of its own.
+// `tail` follows the rows (replacingOnKey's clause).
 void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::size_t count,
-                const std::function<void(std::size_t, Params &)> &values);
+                const std::function<void(std::size_t, Params &)> &values, const QString &tail = {});
 // The same for rows whose values are already made, each one row's values in order.
-void insertRows(Connection &cn, const QString &head, QLatin1String marks, const std::vector<Params> &rows);
+void insertRows(Connection &cn, const QString &head, QLatin1String marks, const std::vector<Params> &rows,
+                const QString &tail = {});
+
+// The clause after an INSERT's rows by which a row whose unique `key` is already there is
+// written over, each of `columns` (those the INSERT names) taking the new row's value: the same
+// words on both engines. One statement may not write the same row twice.
+QString replacingOnKey(const QStringList &key, const QStringList &columns);
 
 // A database file's place on a database server: the server's connection text with the search
 // path set to the file's schema, named as the file is without its folder and extension, in lower

@@ -6,6 +6,7 @@
 #include "platform/runtime/functions.h"
 
 #include <cmath>
+#include <string>
 
 namespace data::detail {
 
@@ -322,6 +323,23 @@ void fnCStr(sqlite3_context *ctx, int argc, Args argv)
     resultText(ctx, textArg(argv[0]));
 }
 
+// The key of a case-blind sort as both engines give it: a text with A-Z folded, anything else as
+// it is (numbers before texts, as a file sorts them).
+void fnNocaseKey(sqlite3_context *ctx, int, Args argv)
+{
+    if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    const unsigned char *text = sqlite3_value_text(argv[0]);
+    const int bytes = sqlite3_value_bytes(argv[0]);
+    std::string folded(reinterpret_cast<const char *>(text), size_t(bytes));
+    for (char &c : folded)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    sqlite3_result_text(ctx, folded.data(), bytes, SQLITE_TRANSIENT);
+}
+
 void fnNow(sqlite3_context *ctx, int, Args)
 {
     resultDate(ctx, rt::Now());
@@ -364,6 +382,7 @@ const Function kFunctions[] = {
     {"clng", 1, 1, wrap<fnCLng>(), true},
     {"cdbl", 1, 1, wrap<fnCDbl>(), true},
     {"cstr", 1, 1, wrap<fnCStr>(), true},
+    {"nocase_key", 1, 1, wrap<fnNocaseKey>(), true},
     {"now", 0, 0, wrap<fnNow>(), false},
 };
 

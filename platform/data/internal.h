@@ -79,7 +79,8 @@ struct SharedStatement {
 using SharedStatementPtr = std::shared_ptr<SharedStatement>;
 
 class Statement; // a borrowed prepared statement, reset when it goes
-class Server;    // the server engine (server.h)
+class Server;    // the server's connection (server.h)
+class Engine;    // the engine behind a connection (engine.h)
 
 } // namespace data::detail
 
@@ -88,8 +89,11 @@ namespace data {
 struct Connection::Impl {
     Impl();
     ~Impl();
+    std::unique_ptr<detail::Engine> engine; // the file's or the server's; null while closed
+    // The open engine's own handle, for the layer's readers that take its results as they come:
+    // a file's, or a server's connection (the other null).
     sqlite3 *db = nullptr;
-    std::unique_ptr<detail::Server> server; // set instead of db on a server connection
+    detail::Server *server = nullptr;
     QString file;
     int busyTimeoutMs = 10000;
     int savepointSeq = 0;

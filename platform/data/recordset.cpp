@@ -1,5 +1,6 @@
 #include "platform/data/recordset.h"
 
+#include "platform/data/engine.h"
 #include "platform/data/internal.h"
 #include "platform/data/server.h"
 
@@ -543,46 +544,22 @@ void Recordset::Impl::insertRow()
         }
     }
     Connection::Impl &c = db();
-    sqlite3_int64 newRowid = 0;
-    if (c.server) {
-        Params values;
-        for (int i : bound)
-            values.push_back(buffer[size_t(i)]);
-        detail::ResultPtr back = c.server->run(sql + QStringLiteral(" RETURNING rowid"), values);
-        newRowid = std::atoll(PQgetvalue(back.get(), 0, 0));
-        for (int i = 0; i < n; ++i) {
-            if (dirty[size_t(i)])
-                continue;
-            const detail::ColumnInfo &col = table->columns[size_t(named->fields[size_t(i)].tableColumn)];
-            if (col.rowidAlias || col.defaultIsExpression) {
-                detail::ResultPtr v = c.server->run(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
-                                                        .arg(Connection::quoteName(col.name), table->qualifiedName),
-                                                    {rt::Variant(std::int64_t(newRowid))});
-                if (PQntuples(v.get()) > 0)
-                    buffer[size_t(i)] = c.server->value(v.get(), 0, 0, col.kind);
-            }
-        }
-    } else {
-    detail::Statement s(c, sql);
-    int p = 1;
+    Params values;
     for (int i : bound)
-        detail::bindValue(c, s.get(), p++, buffer[size_t(i)]);
-    s.step();
-    newRowid = sqlite3_last_insert_rowid(c.db);
+        values.push_back(buffer[size_t(i)]);
+    const sqlite3_int64 newRowid = c.engine->insertRow(sql, values);
+    // What the table gave the columns left out: its key, or an expression's default.
     for (int i = 0; i < n; ++i) {
         if (dirty[size_t(i)])
             continue;
         const detail::ColumnInfo &col = table->columns[size_t(named->fields[size_t(i)].tableColumn)];
-        if (col.rowidAlias) {
-            buffer[size_t(i)] = rt::Variant(std::int64_t(newRowid));
-        } else if (col.defaultIsExpression) {
-            detail::Statement back(c, QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
-                                          .arg(Connection::quoteName(col.name), table->qualifiedName));
-            back.bind({rt::Variant(std::int64_t(newRowid))});
-            if (back.step())
-                buffer[size_t(i)] = detail::columnValue(back.get(), 0, col.kind);
+        if (col.rowidAlias || col.defaultIsExpression) {
+            const auto back = c.engine->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?")
+                                                    .arg(Connection::quoteName(col.name), table->qualifiedName));
+            back->bind({rt::Variant(std::int64_t(newRowid))});
+            if (back->step())
+                buffer[size_t(i)] = back->columnValue(0, col.kind);
         }
-    }
     }
     Cell *row = cells.pushRow();
     for (int i = 0; i < n; ++i)
@@ -624,23 +601,11 @@ void Recordset::Impl::updateRow()
         }
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(table->qualifiedName, sets);
     }
-    Connection::Impl &c = db();
-    long long changed = 0;
-    if (c.server) {
-        Params values;
-        for (int i : bound)
-            values.push_back(buffer[size_t(i)]);
-        values.push_back(rt::Variant(std::int64_t(rowid(pos))));
-        changed = c.server->changes(c.server->run(sql, values).get());
-    } else {
-        detail::Statement s(c, sql);
-        int p = 1;
-        for (int i : bound)
-            detail::bindValue(c, s.get(), p++, buffer[size_t(i)]);
-        sqlite3_bind_int64(s.get(), p, rowid(pos));
-        s.step();
-        changed = sqlite3_changes(c.db);
-    }
+    Params values;
+    for (int i : bound)
+        values.push_back(buffer[size_t(i)]);
+    values.push_back(rt::Variant(std::int64_t(rowid(pos))));
+    const long long changed = db().engine->write(sql, values);
     if (changed == 0)
         throw rt::Error(RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have "
                                                     "been changed since it was last read."));
@@ -1300,15 +1265,7 @@ void Recordset::Delete()
     r.requireCurrent();
     Connection::Impl &c = r.db();
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(r.table->qualifiedName);
-    long long changed = 0;
-    if (c.server) {
-        changed = c.server->changes(c.server->run(sql, {rt::Variant(std::int64_t(r.rowid(r.pos)))}).get());
-    } else {
-        detail::Statement s(c, sql);
-        sqlite3_bind_int64(s.get(), 1, r.rowid(r.pos));
-        s.step();
-        changed = sqlite3_changes(c.db);
-    }
+    const long long changed = c.engine->write(sql, {rt::Variant(std::int64_t(r.rowid(r.pos)))});
     if (changed == 0)
         throw rt::Error(RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may have "
                                                     "been changed since it was last read."));

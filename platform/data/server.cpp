@@ -816,13 +816,6 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 }
                 out += aliases->value(word.toLower());
             }
-            else if (word.compare(QLatin1String("or"), Qt::CaseInsensitive) == 0 && lastWord == QLatin1String("INSERT")
-                     && wordAt(sql, i, &k) == QLatin1String("ABORT")) {
-                // INSERT OR ABORT is a plain INSERT: a failed statement undoes itself alone.
-                i = k;
-                prevChar = QChar();
-                continue;
-            }
             else if (!call && (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
                                || word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
                      && lastWord.isEmpty() && !prevChar.isNull()
@@ -1684,7 +1677,7 @@ Server::Prepared &Server::prepare(const QString &sql, const Params &params)
 {
     int wanted = 0;
     takeStatementSavepoint(); // a prepare that fails undoes itself under it
-    const QString text = serverStatementText(conflictText(sql), &wanted, &m_aliases);
+    const QString text = serverStatementText(sql, &wanted, &m_aliases);
     if (m_prepared.size() >= kStatementCacheSize) {
         // Screens paste values into texts: start over rather than grow.
         m_prepared.clear();
@@ -1764,7 +1757,7 @@ void Server::prepareOnly(const QString &sql)
     if (!isCacheable(firstKeyword(sql)) || m_prepared.count(sql))
         return;
     int wanted = 0;
-    serverStatementText(conflictText(sql), &wanted, &m_aliases);
+    serverStatementText(sql, &wanted, &m_aliases);
     // Null values: a parameter the text leaves untyped is a text, as a Null bound there takes.
     prepare(sql, Params(size_t(wanted)));
 }
@@ -1813,7 +1806,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         return r;
     } else {
         takeStatementSavepoint();
-        const QByteArray text = serverStatementText(conflictText(sql), &wanted, &m_aliases).toUtf8();
+        const QByteArray text = serverStatementText(sql, &wanted, &m_aliases).toUtf8();
         if (int(params.size()) != wanted)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(wanted).arg(params.size()));
@@ -1869,7 +1862,7 @@ const QByteArray &Server::statementFor(Prepared &entry, const QString &sql, cons
         else if (signature.at(qsizetype(k)) == 'f')
             types[k] = kFloat8;
     int wanted = 0;
-    const QByteArray text = serverStatementText(conflictText(sql), &wanted, &m_aliases).toUtf8();
+    const QByteArray text = serverStatementText(sql, &wanted, &m_aliases).toUtf8();
     const QByteArray name = "tv" + QByteArray::number(++m_preparedSeq);
     const bool guarded = PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
     if (guarded)
@@ -1883,97 +1876,6 @@ const QByteArray &Server::statementFor(Prepared &entry, const QString &sql, cons
         return entry.name;
     entry.variants.emplace_back(signature, name);
     return entry.variants.back().second;
-}
-
-// A file's INSERT OR REPLACE puts the new row in place of the one with the same key; the server
-// says so with ON CONFLICT on the table's primary key, else on the unique key whose columns the
-// statement names, read from the catalogue. The row keeps its place (its rowid); the columns the
-// statement leaves out go back to their defaults, as the file's new row has them. OR IGNORE
-// leaves the row there.
-QString Server::conflictText(const QString &sql)
-{
-    static const QRegularExpression head(QStringLiteral("^\\s*(?:INSERT\\s+OR\\s+(REPLACE|IGNORE)|(REPLACE))\\s+INTO\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = head.match(sql);
-    if (!m.hasMatch())
-        return sql;
-    QString body = sql.mid(m.capturedEnd()).trimmed();
-    while (body.endsWith(QLatin1Char(';')))
-        body.chop(1);
-    const QString insert = QStringLiteral("INSERT INTO ") + body;
-    if (m.captured(1).compare(QLatin1String("IGNORE"), Qt::CaseInsensitive) == 0)
-        return insert + QStringLiteral(" ON CONFLICT DO NOTHING");
-
-    QString schema, table;
-    if (!writtenTable(sql, &schema, &table))
-        return insert;
-    const auto quoted = [](const QString &n) { return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); };
-    QString name = quoted(table.toLower());
-    if (!schema.isEmpty())
-        name = quoted(m_aliases.value(schema.toLower(), schema.toLower())) + QLatin1Char('.') + name;
-    const QByteArray q = name.toUtf8();
-    const char *values[] = {q.constData()};
-    // The columns in order, then each unique key without a condition or an expression, the primary first.
-    ResultPtr r(PQexecParams(m_conn,
-                             "SELECT 0, attname::text, attnum::bigint FROM pg_attribute WHERE attrelid = to_regclass($1)"
-                             " AND attnum > 0 AND NOT attisdropped AND attname <> 'rowid'"
-                             " UNION ALL SELECT 1, (SELECT string_agg(a.attname, ',' ORDER BY k.o) FROM"
-                             " unnest(i.indkey) WITH ORDINALITY k(n, o) JOIN pg_attribute a ON a.attrelid = i.indrelid"
-                             " AND a.attnum = k.n), row_number() OVER (ORDER BY NOT i.indisprimary, i.indexrelid)"
-                             " FROM pg_index i WHERE i.indrelid = to_regclass($1)"
-                             " AND i.indisunique AND i.indpred IS NULL AND i.indexprs IS NULL ORDER BY 1, 3",
-                             1, nullptr, values, nullptr, nullptr, 0));
-    if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        return insert; // the INSERT says what is wrong with the table
-    QStringList columns;
-    std::vector<QStringList> keys;
-    for (int i = 0; i < PQntuples(r.get()); ++i) {
-        const QString v = QString::fromUtf8(PQgetvalue(r.get(), i, 1));
-        if (PQgetvalue(r.get(), i, 0)[0] == '0')
-            columns << v;
-        else if (v != QLatin1String("rowid"))
-            keys.push_back(v.split(QLatin1Char(',')));
-    }
-
-    // The columns named in brackets after the table; none names them all.
-    QStringList named;
-    static const QRegularExpression list(
-        QStringLiteral("^\\s*(?:(?:\"[^\"]*\"|\\[[^\\]]*\\]|`[^`]*`|[\\w$]+)\\s*\\.\\s*)?(?:\"[^\"]*\"|\\[[^\\]]*\\]|`[^`]*`|[\\w$]+)"
-                       "\\s*\\(([^()]*)\\)"));
-    const QRegularExpressionMatch cols = list.match(body);
-    if (cols.hasMatch()) {
-        for (QString c : cols.captured(1).split(QLatin1Char(','))) {
-            c = c.trimmed();
-            if (c.size() >= 2 && (c.startsWith(QLatin1Char('"')) || c.startsWith(QLatin1Char('[')) || c.startsWith(QLatin1Char('`'))))
-                c = c.mid(1, c.size() - 2);
-            named << c.toLower();
-        }
-    } else {
-        named = columns;
-    }
-    const QStringList *key = nullptr;
-    for (const QStringList &k : keys) {
-        if (std::all_of(k.begin(), k.end(), [&](const QString &c) { return named.contains(c); })) {
-            key = &k;
-            break;
-        }
-    }
-    if (!key)
-        return insert; // nothing the new row can meet
-    QStringList target, set;
-    for (const QString &c : *key)
-        target << quoted(c);
-    for (const QString &c : columns) {
-        if (key->contains(c))
-            continue;
-        if (named.contains(c)) {
-            set << quoted(c) + QStringLiteral(" = EXCLUDED.") + quoted(c);
-        } else if (std::none_of(keys.begin(), keys.end(), [&](const QStringList &k) { return k.contains(c); })) {
-            set << quoted(c) + QStringLiteral(" = DEFAULT"); // a key the statement leaves out stays the row's
-        }
-    }
-    const QString conflict = QStringLiteral(" ON CONFLICT (") + target.join(QLatin1Char(',')) + QLatin1Char(')');
-    return insert + conflict + (set.isEmpty() ? QStringLiteral(" DO NOTHING") : QStringLiteral(" DO UPDATE SET ") + set.join(QLatin1Char(',')));
 }
 
 long long Server::changes(const PGresult *r) const

@@ -139,8 +139,6 @@ private:
     [[noreturn]] void raiseLost();
     ResultPtr runOne(const QString &sql, const Params &params, bool lockFirst);
     void undoFailedStatement();
-    // INSERT OR REPLACE / OR IGNORE and REPLACE INTO as the server's INSERT ... ON CONFLICT.
-    QString conflictText(const QString &sql);
     ResultPtr transactionWord(const QString &sql, const QString &keyword);
     void begin();
     ResultPtr exec(const char *sql); // a simple command; raises on failure

@@ -505,6 +505,15 @@ const char *const kLibrary[] = {
         RETURN replace(replace(m[1], 'd', 'e'), 'D', 'e')::double precision;
     END $$)sql",
     "CREATE OR REPLACE FUNCTION val(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    // A value's key in a file's case-blind sort: a text with A-Z folded, compared byte by byte
+    // (punctuation between digits and letters as the file has it); a number as itself.
+    R"sql(CREATE OR REPLACE FUNCTION nocase_key(v text) RETURNS bytea LANGUAGE sql IMMUTABLE AS $$
+        SELECT convert_to(lower(v COLLATE "C"), 'UTF8') $$)sql",
+    "CREATE OR REPLACE FUNCTION nocase_key(v bigint) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION nocase_key(v integer) RETURNS integer LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION nocase_key(v double precision) RETURNS double precision LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION nocase_key(v numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS 'SELECT v'",
+    "CREATE OR REPLACE FUNCTION nocase_key(v boolean) RETURNS boolean LANGUAGE sql IMMUTABLE AS 'SELECT v'",
     // CStr of a number: 15 significant digits, no trailing zeros.
     R"sql(CREATE OR REPLACE FUNCTION cstr(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN v = trunc(v) AND abs(v) < 1e15 THEN trunc(v)::bigint::text

@@ -1,4 +1,5 @@
 #include "platform/data/statementcheck.h"
+#include "platform/data/engine.h"
 #include "platform/data/internal.h"
 #include "platform/data/server.h"
 
@@ -56,12 +57,7 @@ void prepareStatement(Connection &connection, const QString &sql)
 {
     Connection::Impl &d = detail::ImplAccess::of(connection);
     d.requireOpen();
-    if (d.server) {
-        d.server->prepareOnly(sql);
-        return;
-    }
-    detail::SharedStatementPtr statement = d.prepare(sql);
-    d.release(*statement);
+    d.engine->prepareOnly(sql);
 }
 
 QStringList recordedStatements(const QString &folder)

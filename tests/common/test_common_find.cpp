@@ -262,6 +262,21 @@ TEST_F(FindTest, SortToggleOnAColumn)
     });
 }
 
+// A column of a function's text sorts without letter case, with digits before the underscore,
+// on either engine as on a file; a number column sorts as numbers.
+TEST_F(FindTest, ASortedColumnOfAnExpressionSortsAsAFilesNocase)
+{
+    db().execute(QStringLiteral("INSERT INTO LookupParty VALUES (17, 'Zeta9 Forge', NULL)"));
+    lookup(QStringLiteral("select trim(partyname) as n, partycode from LookupParty"),
+           {{QStringLiteral("Name"), 3000}, {QStringLiteral("Code"), 1000}}, [](FrmFind &f) {
+               EXPECT_EQ(listed(f), (QStringList{"Acme Tools", "Alpha Traders", "alpine co", "Beta Steel", "Zeta Forge",
+                                                 "Zeta9 Forge", "Zeta_Works"}));
+               f.lstHELP->setSortKey(1);
+               EXPECT_EQ(listed(f, 1), (QStringList{"1", "2", "3", "4", "5", "6", "17"}));
+               press(f.TxtFind, Qt::Key_Escape);
+           });
+}
+
 TEST_F(FindTest, SearchColumnIsTheColumnOfTheChosenCaption)
 {
     // A leading column without a caption: the single search entry stands for column 1.

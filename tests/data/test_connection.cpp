@@ -334,7 +334,7 @@ TEST_F(ConnectionTest, RefusalsBySqlCarryTheirNumbersAndTexts)
         {"too long a text by an update", "UPDATE Unit SET UnitName = 'KILOGRAM' WHERE UnitCode = 1", -2147217833,
          "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add."},
         {"too long a text, the table written in another case and quoted",
-         "INSERT OR ABORT INTO main.\"unit\" (UnitName) VALUES ('KILOGRAM')", -2147217833,
+         "INSERT INTO main.\"unit\" (UnitName) VALUES ('KILOGRAM')", -2147217833,
          "The field 'unit.UnitName' is too small to accept the amount of data you attempted to add."},
         {"key taken", "INSERT INTO Unit VALUES (1, 'NOS')", 3022, duplicate},
         {"unique name without case", "INSERT INTO Unit VALUES (3, 'kg')", 3022, duplicate},

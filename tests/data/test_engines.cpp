@@ -41,8 +41,24 @@ protected:
         }
         db.open(text, true);
         data::createFromScript(db, QString::fromLatin1(TestSchema));
+        if (server) {
+            // A file beside the server, given the same rows: each case's rows are compared.
+            twin.open(dir.path() + QStringLiteral("/twin.db"), true);
+            data::createFromScript(twin, QString::fromLatin1(TestSchema));
+        }
     }
-    void TearDown() override { db.close(); }
+    void TearDown() override
+    {
+        db.close();
+        twin.close();
+    }
+    // Rows the cases read, written to the database and, on a server, to its file twin.
+    void fill(const QString &sql)
+    {
+        db.execute(sql);
+        if (twin.isOpen())
+            twin.execute(sql);
+    }
     void openSecond(data::Connection &c) { c.open(text); }
     std::vector<QStringList> rows(const QString &sql, const data::Params &params = {})
     {
@@ -61,7 +77,12 @@ protected:
         for (const RowCase &c : cases) {
             SCOPED_TRACE(c.name);
             try {
-                EXPECT_EQ(rows(QString::fromUtf8(c.sql), c.params), c.expected);
+                const std::vector<QStringList> read = rows(QString::fromUtf8(c.sql), c.params);
+                EXPECT_EQ(read, c.expected);
+                if (twin.isOpen()) {
+                    EXPECT_EQ(read, testsupport::rows(twin, QString::fromUtf8(c.sql), c.params))
+                        << "the server reads differently from a file";
+                }
             } catch (const rt::Error &e) {
                 ADD_FAILURE() << e.description().toStdString();
             }
@@ -76,6 +97,7 @@ protected:
     std::unique_ptr<ServerDatabase> server;
     QString text;
     data::Connection db;
+    data::Connection twin; // on a server: a file with the same rows
 };
 
 TEST_F(EngineTest, ParametersAreValuesAndAQuestionMarkInATextIsNone)
@@ -670,7 +692,7 @@ TEST_F(EngineTest, ASmallWorkTableEmptiedAndFilledAgainStaysSmall)
 // What statements written for a database file lean on reads the same on a server.
 TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
 {
-    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'Bolt'), (2, NULL), (3, 'Nut')"));
+    fill(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'Bolt'), (2, NULL), (3, 'Nut')"));
     const RowCase cases[] = {
         {"IS with a value", "SELECT code FROM Item WHERE name IS ? ORDER BY code", {Variant::null()}, {{"2"}}},
         {"IS NOT with a value", "SELECT code FROM Item WHERE name IS NOT ? ORDER BY code", {"Bolt"}, {{"2"}, {"3"}}},
@@ -733,7 +755,7 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     db.execute(QStringLiteral("INSERT INTO Extra VALUES (?, ?)"), {1, "x"});
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra")), (std::vector<QStringList>{{"1", "x"}}));
     // ... without the loader's named checks, as a file makes it: a longer text goes in.
-    db.execute(QStringLiteral("INSERT OR ABORT INTO Extra VALUES (2, 'longer')"));
+    db.execute(QStringLiteral("INSERT INTO Extra VALUES (2, 'longer')"));
     // A text written to a number column goes in as the number it spells; TRUE is 1.
     db.execute(QStringLiteral("UPDATE Item SET qty = mid('12.5x', 1, 4), active = FALSE WHERE code = 1"));
     db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (7, TRUE)"));
@@ -764,7 +786,7 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
 // texts compares and sorts without letter case on both engines.
 TEST_F(EngineTest, CollateNocaseAfterAnExpressionComparesAndSortsWithoutCase)
 {
-    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, ' Abc '), (2, 'b'), (3, 'C'), (4, 'a')"));
+    fill(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, ' Abc '), (2, 'b'), (3, 'C'), (4, 'a')"));
     const RowCase cases[] = {
         {"a trimmed column against a parameter", "SELECT code FROM Item WHERE trim(name) = ? COLLATE NOCASE", {"ABC"},
          {{"1"}}},
@@ -803,7 +825,7 @@ TEST_F(EngineTest, CollateNocaseAfterAnExpressionComparesAndSortsWithoutCase)
 // would refuse the row; numbers cast to texts and whole numbers read as a file writes them.
 TEST_F(EngineTest, CastsOfStoredValuesReadAsOnAFile)
 {
-    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount) VALUES (1, '', 2.5, 10), (2, '12', 0.1, 0), "
+    fill(QStringLiteral("INSERT INTO Item (code, name, qty, amount) VALUES (1, '', 2.5, 10), (2, '12', 0.1, 0), "
                               "(3, '7abc', -3.75, 12.5), (4, NULL, NULL, NULL), (5, ' 40 ', 45, 7.25), (6, 'x', 1e3, 1)"));
     const RowCase cases[] = {
         {"the largest number among texts", "SELECT max(cast(name as real)), max(CAST(name AS INTEGER)) FROM Item", {},
@@ -846,7 +868,7 @@ TEST_F(EngineTest, CastsOfStoredValuesReadAsOnAFile)
 // number's.
 TEST_F(EngineTest, RepeatedParameterCastsTrimsAndRemaindersReadAsOnAFile)
 {
-    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, made) VALUES (1, ' Bolt ', 2.5, 10.75, '2008-04-05'), "
+    fill(QStringLiteral("INSERT INTO Item (code, name, qty, amount, made) VALUES (1, ' Bolt ', 2.5, 10.75, '2008-04-05'), "
                               "(2, 'Nut', 4, 0.5, '2008-04-05 10:30:00'), (3, '7abc', 12, 12.5, NULL)"));
     const RowCase cases[] = {
         {"a fraction cut toward zero and compared as itself", "SELECT cast(?1 as integer), count(*) FROM Item WHERE qty < ?1",
@@ -871,7 +893,7 @@ TEST_F(EngineTest, RepeatedParameterCastsTrimsAndRemaindersReadAsOnAFile)
 // joined to a text is written as a file writes it.
 TEST_F(EngineTest, DivisionsLikeAndJoinsReadAsOnAFile)
 {
-    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, kind) VALUES (1, 'Bolt', 0, 10, 'RAW'), "
+    fill(QStringLiteral("INSERT INTO Item (code, name, qty, amount, kind) VALUES (1, 'Bolt', 0, 10, 'RAW'), "
                               "(2, 'Nut', 4, 0.1, 'fin'), (3, 'Cap', 2.5, 0.2, 'RAW')"));
     const RowCase cases[] = {
         {"a rate over no quantity", "SELECT code, amount / qty FROM Item ORDER BY code", {},
@@ -999,32 +1021,39 @@ TEST_F(EngineTest, AMissingTableOrColumnIsNamedAsTheStatementSpellsIt)
     }
 }
 
-// A row written again under its key takes the old one's place: the columns left out go back to
-// their defaults, a key of several columns counts whole, and OR IGNORE keeps the row there.
-TEST_F(EngineTest, InsertOrReplaceTakesThePlaceOfTheRowWithTheSameKey)
+// A row written again under its unique key takes the new values (the same words on both
+// engines): a key of several columns counts whole, the columns the INSERT leaves out keep the
+// row's, and a key written again alone leaves the row there.
+TEST_F(EngineTest, ARowWrittenAgainUnderItsKeyTakesTheNewValues)
 {
     data::createFromScript(db, QStringLiteral(
         "CREATE TABLE Slip (month DATETEXT, emp INTEGER, pay CURRENCYREAL, note TEXT(10) DEFAULT 'none');"
         "CREATE UNIQUE INDEX SlipByEmp ON Slip (emp, month);"));
-    const QString slip = QStringLiteral("INSERT OR REPLACE INTO Slip (month, emp, pay, note) VALUES (?, ?, ?, ?)");
+    const QStringList key{QStringLiteral("emp"), QStringLiteral("month")};
+    const QString slip = QStringLiteral("INSERT INTO Slip (month, emp, pay, note) VALUES (?, ?, ?, ?)")
+                         + data::replacingOnKey(key, {"month", "emp", "pay", "note"});
     db.execute(slip, {"2008-04-01", 12, 999.5, "first"});
     db.execute(slip, {"2008-05-01", 12, 800, "may"});
     {
         data::Transaction t(db);
-        db.execute(slip, {"2008-04-01", 12, 1000, "again"});
-        db.execute(QStringLiteral("INSERT OR REPLACE INTO Slip (month, emp, pay) VALUES ('2008-05-01', 12, 850);"));
+        EXPECT_EQ(db.execute(slip, {"2008-04-01", 12, 1000, "again"}), 1);
+        data::insertRows(db, QStringLiteral("INSERT INTO Slip (month, emp, pay) VALUES "), QLatin1String("(?, ?, ?)"),
+                         {{"2008-05-01", 12, 850}, {"2008-06-01", 12, 700}},
+                         data::replacingOnKey(key, {"month", "emp", "pay"}));
         t.commit();
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT month, emp, pay, note FROM Slip ORDER BY month")),
-              (std::vector<QStringList>{{"01/04/2008", "12", "1000", "again"}, {"01/05/2008", "12", "850", "none"}}));
+              (std::vector<QStringList>{{"01/04/2008", "12", "1000", "again"}, {"01/05/2008", "12", "850", "may"},
+                                        {"01/06/2008", "12", "700", "none"}}));
 
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO Unit (UnitCode, UnitName) VALUES (1, 'KG')"));
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO Unit (UnitCode, UnitName) VALUES (?, ?)"), {1, "NOS"});
-    db.execute(QStringLiteral("REPLACE INTO Unit VALUES (2, 'BOX')"));
-    EXPECT_EQ(db.execute(QStringLiteral("INSERT OR IGNORE INTO Unit (UnitCode, UnitName) VALUES (2, 'PCS')")), 0);
-    EXPECT_EQ(db.execute(QStringLiteral("INSERT OR IGNORE INTO Unit (UnitCode, UnitName) VALUES (3, 'PCS')")), 1);
+    const QString unit = QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (?, ?)")
+                         + data::replacingOnKey({"UnitCode"}, {"UnitCode", "UnitName"});
+    db.execute(unit, {1, "KG"});
+    db.execute(unit, {1, "NOS"});
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Unit (UnitCode) VALUES (1)")
+                         + data::replacingOnKey({"UnitCode"}, {"UnitCode"})), 0);
     EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
-              (std::vector<QStringList>{{"1", "NOS"}, {"2", "BOX"}, {"3", "PCS"}}));
+              (std::vector<QStringList>{{"1", "NOS"}}));
 }
 
 TEST_F(EngineTest, ClosedConnectionRaises3709)
@@ -1237,7 +1266,7 @@ TEST_F(EngineTest, AWorkTablesRowidIsItsKeyAndItsNumberingGoesOnFromTheRowsLeft)
     db.execute(QStringLiteral("INSERT INTO temp.Lines (a) VALUES ('e')"));
     EXPECT_EQ(db.lastInsertRowId(), 3);
     EXPECT_THROW(db.execute(QStringLiteral("INSERT INTO temp.Lines (seq, a) VALUES (2, 'dup')")), rt::Error);
-    db.execute(QStringLiteral("INSERT OR REPLACE INTO temp.Lines (seq, a) VALUES (2, 'B')"));
+    db.execute(QStringLiteral("INSERT INTO temp.Lines (seq, a) VALUES (2, 'B')") + data::replacingOnKey({"seq"}, {"seq", "a"}));
     db.execute(QStringLiteral("UPDATE temp.Lines SET a = 'E' WHERE rowid = 3"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT a FROM temp.Lines WHERE rowid = 2")).toString(), "B");
     {

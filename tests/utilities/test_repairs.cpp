@@ -170,10 +170,10 @@ TEST_F(RepairTest, RepairsAskAreForAdministratorsAndFailWhole)
     EXPECT_EQ(messages()[0].buttonSet(), forms::vbYesNo);
     EXPECT_EQ(messages()[0].defaultButton(), forms::vbDefaultButton2);
     EXPECT_TRUE(messages()[0].prompt.startsWith(QStringLiteral("and PENDINGNEXTYEAR='REG'")));
-    // It names where the rows are kept: the file, or on a server the year's database there.
+    // It names where the rows are kept: the file, or on a server the database there.
     EXPECT_TRUE(messages()[0].prompt.endsWith(
         testsupport::onServerEngine()
-            ? QStringLiteral("This repair changes the rows of every company kept in this year's database on the server. Run it now?")
+            ? QStringLiteral("This repair changes the rows of every company kept in this database on the server. Run it now?")
             : QStringLiteral("This repair changes the rows of every company kept in this database file. Run it now?")))
         << messages()[0].prompt.toStdString();
 

@@ -1,0 +1,253 @@
+// The engine of a database file: SQLite, with the data layer's dialect functions registered.
+
+#include "platform/data/engine.h"
+
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace data::detail {
+
+namespace {
+
+constexpr long kGenericFailure = -2147467259; // the provider's "unspecified error"
+
+class FileStatement final : public EngineStatement {
+public:
+    FileStatement(Connection::Impl &c, const QString &sql) : m_c(c), m_s(c, sql) {}
+    void bind(const Params &params) override { m_s.bind(params); }
+    bool step() override { return m_s.step(); }
+    int columnCount() override { return m_s.get() ? sqlite3_column_count(m_s.get()) : 0; }
+    Kind columnKind(int column) override { return kindOfDeclaredType(sqlite3_column_decltype(m_s.get(), column)); }
+    rt::Variant columnValue(int column, Kind kind) override { return detail::columnValue(m_s.get(), column, kind); }
+    long long changes() override
+    {
+        return (m_s.get() && !sqlite3_stmt_readonly(m_s.get())) ? sqlite3_changes64(m_c.db) : 0;
+    }
+
+private:
+    Connection::Impl &m_c;
+    Statement m_s;
+};
+
+class FileEngine final : public Engine {
+public:
+    FileEngine(Connection &connection, Connection::Impl &c) : m_connection(connection), m_c(c) {}
+    ~FileEngine() override
+    {
+        sqlite3 *db = m_c.db;
+        m_c.statements.clear();
+        // SQLite's own upkeep of the planner's statistics, at the close its authors recommend. A
+        // file that cannot be written, or that another desk is writing, is left as it is: a close
+        // never waits for a lock.
+        if (!sqlite3_db_readonly(db, "main") && sqlite3_get_autocommit(db)) {
+            sqlite3_busy_handler(db, nullptr, nullptr);
+            sqlite3_exec(db, "PRAGMA optimize", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close_v2(db);
+        m_c.db = nullptr;
+    }
+
+    std::unique_ptr<EngineStatement> prepare(const QString &sql) override
+    {
+        return std::make_unique<FileStatement>(m_c, sql);
+    }
+
+    void prepareOnly(const QString &sql) override
+    {
+        SharedStatementPtr statement = m_c.prepare(sql);
+        m_c.release(*statement);
+    }
+
+    long long lastInsertKey() override { return sqlite3_last_insert_rowid(m_c.db); }
+    long long insertRow(const QString &sql, const Params &params) override
+    {
+        write(sql, params);
+        return sqlite3_last_insert_rowid(m_c.db);
+    }
+
+    void script(const QString &sql) override
+    {
+        const QByteArray utf8 = dialectText(sql).toUtf8();
+        const char *p = utf8.constData();
+        const char *end = p + utf8.size();
+        while (p < end) {
+            sqlite3_stmt *s = nullptr;
+            const char *tail = nullptr;
+            int rc;
+            {
+                WaitScope wait(m_c);
+                rc = sqlite3_prepare_v2(m_c.db, p, int(end - p), &s, &tail);
+            }
+            if (rc != SQLITE_OK) {
+                sqlite3_finalize(s);
+                m_c.raise(rc);
+            }
+            p = tail;
+            if (!s)
+                continue;
+            StatementPtr owned(s);
+            {
+                WaitScope wait(m_c);
+                while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+                }
+            }
+            if (rc != SQLITE_DONE)
+                m_c.raise(rc, s);
+        }
+    }
+
+    void begin(BeginFor what) override
+    {
+        if (what == BeginFor::WorkTablesOnly) {
+            m_connection.execute(QStringLiteral("BEGIN"));
+            return;
+        }
+        if (m_c.lockEveryFile || !sqlite3_db_name(m_c.db, 2)) {
+            m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            return;
+        }
+        // Another file is attached (the user database). BEGIN IMMEDIATE would open a write
+        // transaction on each file, and a commit of two write transactions takes SQLite's
+        // multi-file path (a super-journal, three more syncs and a wait for the other file's lock)
+        // even when only the company file was written. So the company file's write lock alone is
+        // taken now, by a delete of no rows; an attached file is locked when a statement writes it.
+        // The file's own statements: none the program sends (statementcheck.h).
+        const RecordingPaused paused(m_c);
+        const rt::Variant table = m_connection.scalar(QStringLiteral(
+            "SELECT name FROM main.sqlite_schema WHERE type='table' AND name NOT LIKE 'sqlite%' AND "
+            "sql NOT LIKE 'CREATE VIRTUAL%' LIMIT 1"));
+        if (table.isNull()) {
+            m_connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            return;
+        }
+        m_connection.execute(QStringLiteral("BEGIN"));
+        try {
+            m_connection.execute(
+                QStringLiteral("DELETE FROM main.%1 WHERE 0").arg(Connection::quoteName(table.toString())));
+        } catch (...) {
+            if (sqlite3_get_autocommit(m_c.db) == 0)
+                sqlite3_exec(m_c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    bool inTransaction() const override { return !sqlite3_get_autocommit(m_c.db); }
+    void setBusyTimeout(int) override {} // the busy handler reads the connection's at each wait
+
+    void attach(const QString &file, const QString &schemaName) override
+    {
+        if (!QFileInfo::exists(file))
+            throw rt::Error(kGenericFailure, QStringLiteral("Could not find file '%1'.").arg(file));
+        m_connection.execute(QStringLiteral("ATTACH DATABASE ? AS ") + Connection::quoteName(schemaName),
+                             {QFileInfo(file).absoluteFilePath()});
+        const QString s = Connection::quoteName(schemaName);
+        m_connection.executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;").arg(s));
+    }
+
+    bool isReadOnly(const QString &schemaName) override
+    {
+        const int ro = sqlite3_db_readonly(m_c.db, schemaName.toUtf8().constData());
+        if (ro != 0)
+            return true; // read-only, or no database of that name
+        // The rollback journal is made beside the file: a folder that takes no new file refuses every write.
+        const char *file = sqlite3_db_filename(m_c.db, schemaName.toUtf8().constData());
+        if (!file || !*file)
+            return false; // a temporary or in-memory database
+        const QByteArray folder = QFileInfo(QString::fromUtf8(file)).absolutePath().toUtf8();
+        return ::access(folder.constData(), W_OK) != 0;
+    }
+
+    bool checkIntegrity() override
+    {
+        Statement s(m_c, QStringLiteral("PRAGMA main.quick_check(1)"));
+        if (!s.step())
+            return false;
+        const unsigned char *text = sqlite3_column_text(s.get(), 0);
+        return text && QByteArray(reinterpret_cast<const char *>(text)) == "ok";
+    }
+
+    std::shared_ptr<TableInfo> table(const QString &schema, const QString &name) override
+    {
+        auto info = std::make_shared<TableInfo>();
+        info->schema = schema;
+        info->name = name;
+        info->qualifiedName = Connection::quoteName(schema) + QLatin1Char('.') + QLatin1Char('"')
+                              + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        Statement pragma(m_c, QStringLiteral("PRAGMA %1.table_info(%2)")
+                                            .arg(Connection::quoteName(schema), Connection::quote(name)));
+        int pkCount = 0;
+        int pkColumn = -1;
+        while (pragma.step()) {
+            sqlite3_stmt *s = pragma.get();
+            ColumnInfo c;
+            c.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
+            const char *type = reinterpret_cast<const char *>(sqlite3_column_text(s, 2));
+            c.kind = kindOfDeclaredType(type);
+            if (c.kind == Kind::Text && type) {
+                const QByteArray t(type);
+                const qsizetype open = t.indexOf('(');
+                if (open > 0)
+                    c.size = t.mid(open + 1, t.indexOf(')') - open - 1).trimmed().toInt();
+            }
+            if (sqlite3_column_int(s, 5) > 0) {
+                ++pkCount;
+                pkColumn = int(info->columns.size());
+            }
+            if (sqlite3_column_type(s, 4) != SQLITE_NULL) {
+                c.hasDefault = true;
+                const QString d = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 4))).trimmed();
+                bool number = false;
+                const double n = d.toDouble(&number);
+                if (d.size() >= 2 && d.startsWith(QLatin1Char('\'')) && d.endsWith(QLatin1Char('\'')))
+                    c.defaultValue = d.mid(1, d.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+                else if (number)
+                    c.defaultValue = d.contains(QLatin1Char('.')) || d.contains(QLatin1Char('e'), Qt::CaseInsensitive)
+                                         ? rt::Variant(n) : rt::Variant(std::int64_t(n));
+                else if (d.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+                    c.defaultValue = rt::Variant::null();
+                else if (d.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+                    c.defaultValue = std::int64_t(1);
+                else if (d.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
+                    c.defaultValue = std::int64_t(0);
+                else
+                    c.defaultIsExpression = true;
+                if (!c.defaultIsExpression && !c.defaultValue.isNull()) {
+                    try {
+                        c.defaultValue = convertForColumn(c.defaultValue, c);
+                    } catch (const rt::Error &) {
+                        // keep the literal as written
+                    }
+                }
+            }
+            info->columns.push_back(std::move(c));
+        }
+        if (info->columns.empty())
+            throw rt::Error(kGenericFailure, QStringLiteral("no such table: ") + name);
+        if (pkCount == 1 && info->columns[pkColumn].kind == Kind::Integer)
+            info->columns[pkColumn].rowidAlias = true;
+        return info;
+    }
+
+    // A DELETE without a condition drops the table's pages at once.
+    void emptyTable(const QString &quotedName) override
+    {
+        m_connection.execute(QStringLiteral("DELETE FROM ") + quotedName);
+    }
+    QString placeName() const override { return QStringLiteral("this database file"); }
+    QString schemaOf(const QString &name) const override { return name; }
+    QString ownSchema() const override { return {}; }
+
+private:
+    Connection &m_connection;
+    Connection::Impl &m_c;
+};
+
+} // namespace
+
+std::unique_ptr<Engine> fileEngine(Connection &connection, Connection::Impl &c)
+{
+    return std::make_unique<FileEngine>(connection, c);
+}
+
+} // namespace data::detail
