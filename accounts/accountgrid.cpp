@@ -11,9 +11,8 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
-#include <cstdlib>
-
 #include <cmath>
+#include <cstdlib>
 
 namespace accounts {
 
@@ -101,8 +100,7 @@ double leadingNumber(const QString &typed)
             number += exponent;
         }
     }
-    const double v = std::strtod(number.toLatin1().constData(), nullptr);
-    return v;
+    return std::strtod(number.toLatin1().constData(), nullptr);
 }
 
 QString totalText(double amount) { return rt::Format(amount, QStringLiteral("00.00")); }

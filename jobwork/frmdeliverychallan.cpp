@@ -1,12 +1,12 @@
 #include "jobwork/frmdeliverychallan.h"
 
-#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/strictreads.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"

@@ -1,11 +1,11 @@
 #include "jobwork/frmmaterialreceipt.h"
 
-#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/screens.h"
 #include "common/documents.h"
+#include "common/strictreads.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"

@@ -1,6 +1,5 @@
 #include "production/frmwip.h"
 
-#include "common/strictreads.h"
 #include "common/gridhelpers.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
@@ -8,6 +7,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/stockonhand.h"
+#include "common/strictreads.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"

@@ -3,13 +3,13 @@
 
 #include "purchase/frmpurchase.h"
 
-#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/keyhops.h"
 #include "common/screens.h"
+#include "common/strictreads.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"

@@ -1,12 +1,12 @@
 #include "sales/orderscreen.h"
 
-#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/keyhops.h"
 #include "common/screens.h"
+#include "common/strictreads.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"

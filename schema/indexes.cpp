@@ -92,11 +92,17 @@ bool bringGroupsUpToDate(data::Connection &connection)
     // The stock ledgers' group, which files made before it was in the scripts lack. A group of
     // that name the firm made itself (wherever it stands) is the group; none is added beside it.
     static const QString stock = QStringLiteral("Stock-in-hand"), parent = QStringLiteral("Current Assets");
+    const auto present = [&] {
+        return connection.scalar(QStringLiteral("SELECT count(*) FROM GroupMaster WHERE upper(trim(GroupName))=upper(?)"),
+                                 {stock})
+                   .toDoubleOr(0) != 0;
+    };
     try {
+        // Read first: a file that has it opens without waiting for another desk's write.
+        if (present())
+            return false;
         data::Transaction transaction(connection);
-        if (connection.scalar(QStringLiteral("SELECT count(*) FROM GroupMaster WHERE upper(trim(GroupName))=upper(?)"),
-                              {stock})
-                .toDoubleOr(0) != 0)
+        if (present())
             return false;
         const rt::Variant under = connection.scalar(
             QStringLiteral("SELECT GroupCode FROM GroupMaster WHERE GroupName=? ORDER BY rowid LIMIT 1"), {parent});

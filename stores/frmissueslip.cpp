@@ -1,6 +1,5 @@
 #include "stores/frmissueslip.h"
 
-#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/framework.h"
@@ -9,6 +8,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/stockonhand.h"
+#include "common/strictreads.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"

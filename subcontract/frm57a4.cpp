@@ -3,7 +3,6 @@
 
 #include "subcontract/frm57a4.h"
 
-#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/framework.h"
@@ -11,6 +10,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/strictreads.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"

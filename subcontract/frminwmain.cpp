@@ -3,12 +3,12 @@
 
 #include "subcontract/frminwmain.h"
 
-#include "common/strictreads.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/strictreads.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
