@@ -76,6 +76,8 @@ void frmInvoice::attachHandlers()
     fa->AfterEdit = [this](int r, int c) { lineEdited(r, c); };
     fa->KeyDown = [this](int &k, int s) { gridKeyDown(k, s); };
     fa->KeyPress = [this](int &k) { gridKeyPress(k); };
+    // A letter in Part No or Description opens the item pick from that letter.
+    AttachLookupCellKeys(*fa);
     fa->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, fa); };
     fa1->AfterRowColChange = [this](int r0, int c0, int r1, int c1) { gridRowColChange(r0, c0, r1, c1, fa1); };
     faac->GotFocus = [this] { calTotalfacc(); };

@@ -26,7 +26,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype) VALUES "
                                     "(10, 'Fine Forge', 'Customer'), (20, 'Ferro Steel', 'Supplier')"));
         // Every item and party in the lookups, orders or not.
-        for (const char *column : {"chkallitem", "chkallparty", "chkwithoutpo", "chkmrwithoutpo"})
+        for (const char *column : {"chkallitem", "chkallparty", "chkwithoutpo", "chkmrwithoutpo", "ckhwithoutpoinvoice"})
             setting(column, QStringLiteral("Y"));
     }
     // The screen's ADD, where it has one: its grid takes lines only while an entry is open.
@@ -52,7 +52,9 @@ TEST_F(LookupCellsTest, ALetterInALookupCellOpensItsLookupSearchingFromTheLetter
     const struct {
         const char *screen, *grid;
         int column = -1;   // the cell: the first with a lookup unless given
+        const char *customer = nullptr;   // a screen whose pick asks for its customer first
     } cases[] = {
+        {"frmInvoice", "fa", -1, "cmbcustname"},   // invoice
         {"frmPO", "fa"},                  // customer's order
         {"frmPOIssue", "fa"},             // supplier's order
         {"frmGINEntry", "fa"},            // goods inward
@@ -74,6 +76,11 @@ TEST_F(LookupCellsTest, ALetterInALookupCellOpensItsLookupSearchingFromTheLetter
         forms::Form *f = open(QString::fromLatin1(c.screen));
         ASSERT_NE(f, nullptr);
         startEntry(*f);
+        if (c.customer) {
+            auto *customer = f->findChild<forms::ComboBox *>(QString::fromLatin1(c.customer));
+            ASSERT_NE(customer, nullptr);
+            customer->setText(QStringLiteral("Fine Forge"));
+        }
         auto *g = f->findChild<grid::FlexGrid *>(QString::fromLatin1(c.grid));
         ASSERT_NE(g, nullptr);
         const int col = c.column >= 0 ? c.column : lookupColumn(*g);
