@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <cmath>
 
@@ -62,7 +63,7 @@ AccountGridOptions AccountGridOptions::invoice()
 
 double leadingNumber(const QString &typed)
 {
-    const QString text = WithoutGrouping(typed);
+    const QString text = money::withoutGrouping(typed);
     int i = 0;
     const int n = int(text.size());
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
@@ -122,7 +123,7 @@ void AccountGrid::setOptions(const AccountGridOptions &options)
 // Each line as the writer stores it, in paise, before anything is added up.
 long long AccountGrid::cellPaise(int row, int col) const
 {
-    return std::llround(rt::Round(leadingNumber(TextMatrix(row, col)), 2) * 100.0);
+    return money::roundedPaise(leadingNumber(TextMatrix(row, col)));
 }
 
 long long AccountGrid::columnPaise(int col) const

@@ -2,6 +2,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ std::optional<double> OpenToReturn(data::Connection &cn, const ReceiptLineKey &k
                           {ownEntry, key.customer, key.item, ReceiptNoText(key.receiptNo), key.challanNo,
                            key.receiptDate.datePart(), run::YearStartDate.datePart(), run::YearEndDate.datePart()})
                     .toDoubleOr(0);
-    return rt::Round(open, 4);
+    return money::halfEven(open, 4);
 }
 
 void WriteChallanLines(data::Connection &cn, std::int32_t entry, std::int32_t number, std::int32_t customer,

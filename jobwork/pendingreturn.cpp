@@ -2,6 +2,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 namespace jobwork {
@@ -76,7 +77,7 @@ void RecomputePendingReturn(data::Connection &cn, const ReceiptLineKey &key)
         const double used = last ? returned : std::min(returned, std::max(lines[i].quantity, 0.0));
         returned -= used;
         // Four decimals, so a line returned in fractions (0.1 + 0.2 of 0.3) closes.
-        const double pending = rt::Round(lines[i].quantity - used, 4);
+        const double pending = money::halfEven(lines[i].quantity - used, 4);
         cn.execute(QStringLiteral("update InvDtl set outwardpending=?, rem=? where rowid=?"),
                    {pending, pending > 0 ? QStringLiteral("N") : QStringLiteral("Y"), double(lines[i].rowid)});
     }
