@@ -10,6 +10,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -64,7 +65,7 @@ AccountGridOptions AccountGridOptions::invoice()
 
 double leadingNumber(const QString &typed)
 {
-    const QString text = WithoutGrouping(typed);
+    const QString text = money::withoutGrouping(typed);
     int i = 0;
     const int n = int(text.size());
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
@@ -141,7 +142,7 @@ long long AccountGrid::cellPaise(int row, int col) const
     const double v = leadingNumber(TextMatrix(row, col));
     if (!books::amountHeld(v))
         return 0;
-    return std::llround(rt::Round(v, 2) * 100.0);
+    return money::roundedPaise(v);
 }
 
 bool AccountGrid::amountsHeld() const

@@ -8,6 +8,7 @@
 #include "common/stockonhand.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <QStringList>
 #include <cmath>
@@ -36,15 +37,13 @@ struct Party {
     QString name;
 };
 
-long long toPaise(double v) { return std::llround(v * 100); }
-
 // The chart, the ledgers and their balances, read once.
 class Books {
 public:
     Books(data::Connection &cn, const rt::Date &at)
     {
         for (const CodeBalance &b : ledgerBalancesAt(cn, at))
-            balances[b.code] += toPaise(b.balance);
+            balances[b.code] += money::paise(b.balance);
         for (data::Recordset rs(cn, QStringLiteral("select GroupCode, GroupName, undername, naturegroup, rem from GroupMaster "
                                                    "order by GroupName, GroupCode"));
              !rs.EOF(); rs.MoveNext())
@@ -188,8 +187,8 @@ FinalAccounts profitAndLoss(data::Connection &cn, Books &books, const FinalOptio
 {
     FinalAccounts f;
     const StockEnds stock = stockEnds(cn, o.from, o.to, o.monthlyStock);
-    f.openingStock = toPaise(stock.opening);
-    f.closingStock = toPaise(stock.closing);
+    f.openingStock = money::paise(stock.opening);
+    f.closingStock = money::paise(stock.closing);
     f.stockBasis = stockBasisText(cn, o.from, o.to, stock);
     const bool ledgers = !o.lessDetail;
     f.first.rows.push_back({FinalRow::Stock, QString(), QString::fromLatin1(OpeningStockCaption), f.openingStock, 0});

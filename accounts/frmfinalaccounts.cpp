@@ -13,6 +13,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <QMetaObject>
@@ -276,7 +277,7 @@ void frmprofitloosac::fillGriddtl()
     accounts::FinalOptions o = options();
     o.monthlyStock = Check1->Value() == forms::vbChecked;
     show(accounts::buildProfitAndLoss(run::CompanyConnection(), o));
-    txtfinal->setText(rt::CStr(rt::Round(rt::Val(txtsales->Text()) - rt::Val(txtpurchase->Text()), 0)));
+    txtfinal->setText(rt::CStr(money::halfEven(rt::Val(txtsales->Text()) - rt::Val(txtpurchase->Text()), 0)));
 }
 
 // Whatever the answer to the preview, once the statement is built.

@@ -15,6 +15,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "platform/system/system.h"
 #include "state/runstate.h"
 
@@ -605,7 +606,7 @@ void frminventryitem::fillGridFromWorkTable()
 // The closing stands on the side of its sign; the other side's box is emptied and hidden.
 void frminventryitem::showClosing(double closing)
 {
-    const bool debit = rt::Round(closing, 2) > 0;
+    const bool debit = money::halfEven(closing, 2) > 0;
     const QString text = accounts::ledgerAmountText(closing);
     txtdrclosing->setText(debit ? text : QString());
     txtbalvalue->setText(debit ? QString() : text);
@@ -666,7 +667,7 @@ void frminventryitem::ledgerdtl()
         txtrecvalue->setText(accounts::ledgerAmountText(ReceivedTotal));
         txtissuvalue->setText(accounts::ledgerAmountText(IssuedTotal));
         // The opening stands on the side of its sign; a zero opening reads as a credit 0.
-        const bool debitOpening = rt::Round(opening, 2) > 0;
+        const bool debitOpening = money::halfEven(opening, 2) > 0;
         const QString openingText = accounts::ledgerAmountText(opening);
         txtdroping->setText(debitOpening ? openingText : QString());
         txtcroping->setText(debitOpening ? QString() : openingText);

@@ -16,6 +16,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "platform/system/system.h"
 #include "state/runstate.h"
 
@@ -101,7 +102,7 @@ void frminventryitem::gatherMovement(std::int32_t item)
                                  .toLong() != 0;
         const double carried = stock::onHand(db, item, rt::DateAdd(QStringLiteral("d"), -1, from));
         if (earlier || carried != 0)
-            opening(carried, rt::Round(carried * run::ItemMonthRate, 2), item);
+            opening(carried, money::halfEven(carried * run::ItemMonthRate, 2), item);
     }
 
     const stock::KindSettings settings = stock::kindSettings(db);
@@ -225,7 +226,7 @@ void frminventryitem::listMovement()
     txtdroping->setText(boxed(openingShown * run::ItemMonthRate));
     txtrecvalue->setText(boxed(ReceivedValueTotal));
     txtissuvalue->setText(boxed(IssuedValueTotal));
-    txtbalvalue->setText(boxed(rt::Round(closing * run::ItemMonthRate, 0)));
+    txtbalvalue->setText(boxed(money::halfEven(closing * run::ItemMonthRate, 0)));
 
     const QString description = rt::Trim(GetTextValue(
         QStringLiteral("select Description from ProductMaster where productcode=? order by rowid limit 1"),

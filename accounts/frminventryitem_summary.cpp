@@ -15,6 +15,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "platform/system/system.h"
 #include "state/runstate.h"
 
@@ -102,7 +103,7 @@ void frminventryitem::summery()
             QStringList cells{rt::CStr(code), cell(rs.value(1))};
             const auto found = sums.find(code);
             for (int i = 0; i < 8; ++i)
-                cells << rt::CStr(rt::Round(found == sums.end() ? 0.0 : found->second[std::size_t(i)], 0));
+                cells << rt::CStr(money::halfEven(found == sums.end() ? 0.0 : found->second[std::size_t(i)], 0));
             fa->AddItem(cells.join(QLatin1Char('\t')));
         }
     } else {

@@ -14,6 +14,7 @@
 #include "platform/forms/constants.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "platform/system/system.h"
 #include "state/runstate.h"
 
@@ -232,7 +233,7 @@ void frminventryitem::partyitemsum()
                          const auto y = year.find(item);
                          const Flow b = flowOf(before, item), p = flowOf(period, item);
                          const double opening = (y == year.end() ? 0.0 : y->second) + b.issued - b.received;
-                         const double closing = rt::Round(opening + p.issued - p.received, 3);
+                         const double closing = money::halfEven(opening + p.issued - p.received, 3);
                          params.insert(params.end(), {item, partyValue, opening, p.received, p.issued, closing});
                          if (ProgressBar1->Value() < 3000)
                              ProgressBar1->setValue(ProgressBar1->Value() + 25);

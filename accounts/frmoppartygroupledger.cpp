@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 namespace {
@@ -164,7 +165,7 @@ void frmoppartygroupledger::savegrid(grid::FlexGrid &msflx)
                     cn.execute(QStringLiteral("update partymaster set GroupCode=?, supptype=?, exapp=?, partytype=?, "
                                               "creditdays=?, vatno=?, cstno=?, eccno=?, OpeningBal=?, STOCKREM='Y' "
                                               "where partycode=?"),
-                               {rt::Round(groupCode, 0), msflx.TextMatrix(r, ExciseTypeCol),
+                               {money::halfEven(groupCode, 0), msflx.TextMatrix(r, ExciseTypeCol),
                                 excise.isEmpty() ? rt::Variant::null() : rt::Variant(excise == QLatin1String("True")),
                                 msflx.TextMatrix(r, PartyTypeCol), rt::Val(msflx.TextMatrix(r, CreditDaysCol)),
                                 msflx.TextMatrix(r, VatCol), msflx.TextMatrix(r, CstCol), msflx.TextMatrix(r, EccCol),

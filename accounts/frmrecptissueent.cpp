@@ -11,6 +11,7 @@
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 using accounts::AccountGrid;
@@ -563,11 +564,11 @@ bool frmRecptIssueEnt::validate()
         // One cause, one message: a figure the books cannot hold says so, a line without a
         // ledger of the file (the paise's line when there is no "Discount on Account") asks for
         // one, and only then are the sides compared.
-        bool held = books::amountHeld(amountOf(txtnetamt));
+        bool held = money::held(amountOf(txtnetamt));
         for (const accounts::LedgerLine &l : lines)
-            held = held && books::amountHeld(l.debit.value_or(0)) && books::amountHeld(l.credit);
+            held = held && money::held(l.debit.value_or(0)) && money::held(l.credit);
         if (!held) {
-            MsgBox(QString::fromLatin1(books::AmountTooLargeText), forms::vbInformation);
+            MsgBox(QString::fromLatin1(money::AmountTooLargeText), forms::vbInformation);
             fa->SetFocus();
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +16,7 @@ const char *const LedgerBalanceSql =
     "sum(case when a.chlndate >= ?2 then a.CR end) as credit "
     "from account a where a.ledgercode = ?1 and a.chlndate <= ?3";
 
-double LedgerBalance::closing() const { return rt::Round(opening + debit - credit, 2); }
+double LedgerBalance::closing() const { return money::halfEven(opening + debit - credit, 2); }
 
 LedgerBalance ledgerBalance(data::Connection &cn, std::int32_t ledgerCode, const rt::Date &from, const rt::Date &to)
 {
@@ -24,9 +25,9 @@ LedgerBalance ledgerBalance(data::Connection &cn, std::int32_t ledgerCode, const
     LedgerBalance b;
     if (rs.EOF())
         return b;
-    b.opening = rt::Round(rs.value(0).toDoubleOr(0), 2);
-    b.debit = rt::Round(rs.value(1).toDoubleOr(0), 2);
-    b.credit = rt::Round(rs.value(2).toDoubleOr(0), 2);
+    b.opening = money::halfEven(rs.value(0).toDoubleOr(0), 2);
+    b.debit = money::halfEven(rs.value(1).toDoubleOr(0), 2);
+    b.credit = money::halfEven(rs.value(2).toDoubleOr(0), 2);
     return b;
 }
 
@@ -57,7 +58,7 @@ std::vector<CodeBalance> ledgerBalancesAt(data::Connection &cn, const rt::Date &
         const std::int32_t code = sums[i].first;
         for (; i < sums.size() && sums[i].first == code; ++i)
             balance += sums[i].second;
-        out.push_back({code, rt::Round(balance, 2)});
+        out.push_back({code, money::halfEven(balance, 2)});
     }
     return out;
 }

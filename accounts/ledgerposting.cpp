@@ -5,6 +5,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +19,12 @@ const char *const NextJournalNumberSql = "select max(chlnno) from account where 
 
 namespace {
 
-// Amounts are compared and summed in whole paise, so a sum of doubles never decides a balance.
-long long paise(double rupees) { return std::llround(rupees * 100.0); }
-
 std::int32_t nextNumber(data::Connection &cn, const char *sql)
 {
     const rt::Variant v = cn.scalar(QString::fromLatin1(sql));
     if (v.isNull() || v.isEmpty())
         return 1;
-    const double next = rt::Round(rt::Val(v.toString()) + 1);
+    const double next = money::halfEven(rt::Val(v.toString()) + 1);
     if (next > 2147483647.0 || next < -2147483648.0)
         rt::raise(rt::err::Overflow);
     return std::int32_t(next);
@@ -122,7 +120,7 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
         if (!written(line))
             continue;
         const QString name = rt::Trim(line.ledgerName);
-        const double debit = rt::Round(line.debit.value_or(0), 2), credit = rt::Round(line.credit, 2);
+        const double debit = money::halfEven(line.debit.value_or(0), 2), credit = money::halfEven(line.credit, 2);
         const std::int32_t code = name.isEmpty() ? 0 : ledgers.code({name});
         if (code == 0 && (!name.isEmpty() || debit != 0 || credit != 0))
             rt::raise(UnknownLedger, name.isEmpty()
@@ -167,8 +165,8 @@ PaiseTotals postedTotals(const std::vector<LedgerLine> &lines)
             t.held = false;
             continue;
         }
-        t.debit += paise(rt::Round(line.debit.value_or(0), 2));
-        t.credit += paise(rt::Round(line.credit, 2));
+        t.debit += money::roundedPaise(line.debit.value_or(0));
+        t.credit += money::roundedPaise(line.credit);
     }
     return t;
 }

@@ -75,7 +75,7 @@ std::int32_t ledgerCodeOfName(data::Connection &connection, const QString &name)
 // Each written row: SRNO 1, 2, ...; ledgercode by ledgerCodeOfName; DR and CR rounded to paise;
 // amount null; REMARK and usercode from the document. Each ledger named is marked used
 // (PartyMaster.STOCKREM = "Y"). Writing nothing, raises books::AmountNotHeld for an amount that
-// is not finite or beyond books::LargestAmount, UnknownLedger for a line that names no ledger of
+// is not finite or beyond money::LargestAmount, UnknownLedger for a line that names no ledger of
 // the file (a name none bears, or a line with an amount and no name), and UnbalancedLines when
 // the rows' debits and credits differ in paise. A blank line without amounts is written with
 // code 0 and nothing in it, as the grid gives it. Runs inside the caller's transaction (a

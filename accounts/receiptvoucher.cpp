@@ -6,6 +6,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <QSet>
 #include <algorithm>
@@ -115,19 +116,14 @@ StandardLedgers StandardLedgers::read(data::Connection &cn)
     return s;
 }
 
-namespace {
-double toPaise(double amount) { return rt::Round(amount, 2); }
-long long paiseOf(double amount) { return std::llround(rt::Round(amount, 2) * 100.0); }
-} // namespace
-
 std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLedgers &ledgers)
 {
     std::vector<BuiltLine> out;
     if (in.mode == VoucherMode::Journal)
         return out;
     const bool receipt = in.mode == VoucherMode::Receipt;
-    const double net = toPaise(in.net), discount = toPaise(in.discount), tds = toPaise(in.tds);
-    const double accountAmount = toPaise(net - (discount + tds));
+    const double net = money::halfEven(in.net, 2), discount = money::halfEven(in.discount, 2), tds = money::halfEven(in.tds, 2);
+    const double accountAmount = money::halfEven(net - (discount + tds), 2);
     out.push_back({QStringLiteral("TO"), in.account, receipt ? accountAmount : 0, receipt ? 0 : accountAmount});
 
     bool parties = false;
@@ -140,7 +136,7 @@ std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLe
             if (name.isEmpty())
                 continue;
             auto [it, fresh] = byName.try_emplace(name.toLower(), name, 0LL);
-            it->second.second += paiseOf(b.amount);
+            it->second.second += money::roundedPaise(b.amount);
         }
         for (const auto &[key, party] : byName) {
             const double sum = double(party.second) / 100.0;
@@ -160,8 +156,8 @@ std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLe
 
     // Only the rupee rounding of the bills' total: a net typed apart from the bills stays
     // unbalanced, and the check before saving says so.
-    const long long netPaise = paiseOf(net);
-    if (parties && netPaise != partyPaise && netPaise == paiseOf(roundRupees(double(partyPaise) / 100.0))) {
+    const long long netPaise = money::roundedPaise(net);
+    if (parties && netPaise != partyPaise && netPaise == money::roundedPaise(roundRupees(double(partyPaise) / 100.0))) {
         // Receipt: the net is on the debit side, the bills on the credit; a payment the other way.
         const long long over = receipt ? netPaise - partyPaise : partyPaise - netPaise;   // debit less credit
         const double amount = double(over > 0 ? over : -over) / 100.0;
@@ -178,8 +174,8 @@ bool netMatchesDebitTotal(VoucherMode mode, double net, double debitTotal, const
     if (mode != VoucherMode::Journal && !rounding.isEmpty())
         for (const LedgerLine &l : lines)
             if (l.ledgerName.trimmed().compare(rounding, Qt::CaseInsensitive) == 0)
-                aside += paiseOf(mode == VoucherMode::Receipt ? l.debit.value_or(0) : l.credit);
-    return paiseOf(net) == paiseOf(debitTotal) - aside;
+                aside += money::roundedPaise(mode == VoucherMode::Receipt ? l.debit.value_or(0) : l.credit);
+    return money::roundedPaise(net) == money::roundedPaise(debitTotal) - aside;
 }
 
 // ---- Storage ----
@@ -237,7 +233,7 @@ QString payType(data::Connection &cn, std::int32_t ledger)
 std::int32_t next(data::Connection &cn, const QString &sql, const data::Params &params)
 {
     const rt::Variant v = cn.scalar(sql, params);
-    const double n = v.isNull() || v.isEmpty() ? 1 : rt::Round(v.toDoubleOr(0) + 1);
+    const double n = v.isNull() || v.isEmpty() ? 1 : money::halfEven(v.toDoubleOr(0) + 1);
     if (n > 2147483647.0 || n < -2147483648.0)
         rt::raise(rt::err::Overflow);
     return std::int32_t(n);
@@ -321,11 +317,11 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
         lineLedgers.push_back(storedLine(l) ? knownLedger(cn, l.ledger, QStringLiteral("Line %1").arg(l.srno)) : 0);
     const std::int32_t party = v.lines.empty() ? 0 : ledgerCodeOfName(cn, rt::Trim(v.lines.front().ledger));
     // Every amount is stored in paise; rates as typed.
-    const double net = toPaise(v.net);
+    const double net = money::halfEven(v.net, 2);
     const data::Params head{key.entryNo, key.voucherNo, v.entryDate, entryTypeOf(v.mode), party, v.bankcode,
                             rt::Trim(v.chqno), v.chqdate, net, rt::Trim(v.narration), AmountInWords(net),
-                            series.company, ledger, toPaise(v.subtotal), v.tdsPer, toPaise(v.tdsAmt), v.drPer,
-                            toPaise(v.drAmt), v.discPer, toPaise(v.discAmt), v.addcheck ? 1 : 0, userId,
+                            series.company, ledger, money::halfEven(v.subtotal, 2), v.tdsPer, money::halfEven(v.tdsAmt, 2), v.drPer,
+                            money::halfEven(v.drAmt, 2), v.discPer, money::halfEven(v.discAmt, 2), v.addcheck ? 1 : 0, userId,
                             payType(cn, ledger)};
     QSet<qint64> bills;
     if (replacing) {
@@ -366,9 +362,9 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
                    {key.entryNo, l.srno, l.type.trimmed(), ref ? rt::Variant(l.invType) : none,
                     ref ? rt::Variant(l.invno) : none,
                     ref ? rt::Variant(l.invdate.value_or(rt::Date::today())) : none,
-                    ref ? rt::Variant(toPaise(l.invamt)) : none, ref ? rt::Variant(toPaise(l.balamt)) : none,
-                    l.tdsPer, toPaise(l.tdsAmt), l.drPer, toPaise(l.drAmt), toPaise(l.amount), l.invEntryNo,
-                    l.discPer, toPaise(l.discAmt), lineLedgers[i], l.crdr, series.company});
+                    ref ? rt::Variant(money::halfEven(l.invamt, 2)) : none, ref ? rt::Variant(money::halfEven(l.balamt, 2)) : none,
+                    l.tdsPer, money::halfEven(l.tdsAmt, 2), l.drPer, money::halfEven(l.drAmt, 2), money::halfEven(l.amount, 2), l.invEntryNo,
+                    l.discPer, money::halfEven(l.discAmt, 2), lineLedgers[i], l.crdr, series.company});
         if (ref && l.invEntryNo != 0)
             bills.insert(qint64(l.invEntryNo));
     }

@@ -148,7 +148,7 @@ double CalcBalanceAmount(data::Connection &connection, double invEntryNo);
 constexpr long NegativeAmount = -2147220500;
 
 // Writes head, lines, bill balances and ledger lines in one transaction. Whoever calls it, it
-// first refuses, writing nothing: an amount that is not finite or beyond books::LargestAmount
+// first refuses, writing nothing: an amount that is not finite or beyond money::LargestAmount
 // (books::AmountNotHeld), a negative net or bill line amount (NegativeAmount), and an account or
 // a bill line ledger that no ledger of the file bears (UnknownLedger); postLedgerLines then
 // checks the account grid's lines. A new voucher (no

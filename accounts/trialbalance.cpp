@@ -3,6 +3,7 @@
 #include "accounts/ledgerbalance.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <map>
 #include <set>
@@ -50,7 +51,7 @@ TrialBalance buildTrialBalance(data::Connection &cn, const rt::Date &at)
 {
     std::map<std::int32_t, long long> balances;
     for (const CodeBalance &b : ledgerBalancesAt(cn, at))
-        balances[b.code] += std::llround(b.balance * 100);
+        balances[b.code] += money::paise(b.balance);
 
     std::vector<Party> parties;
     std::set<std::int32_t> known;
@@ -94,6 +95,6 @@ TrialBalance buildTrialBalance(data::Connection &cn, const rt::Date &at)
     return tb;
 }
 
-QString wholeRupees(long long paise) { return rt::CStr(rt::Round(double(paise) / 100.0, 0)); }
+QString wholeRupees(long long paise) { return rt::CStr(money::halfEven(double(paise) / 100.0, 0)); }
 
 } // namespace accounts

@@ -130,8 +130,9 @@ void frmLogin::cmdOK_Click()
         // The login's one write: a password left in clear from before is stored hashed from now on.
         try {
             RehashPlainPasswords(run::LoginConnection(), QStringLiteral("UserMaster"), run::CurrentUserId);
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
             // The user is who they said; a file that cannot take the write now gets it at the next login.
+            rt::logSwallowed("frmLogin: hashing the password", e);
         }
         FrmClientSelect &list = Default<FrmClientSelect>();
         list.setMdiChild(false);

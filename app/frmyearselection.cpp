@@ -250,8 +250,9 @@ void frmYearSelection::cmdOK_Click()
         // The year's own copy of the user's password, if still in clear, is hashed as the login does.
         try {
             RehashPlainPasswords(run::CompanyConnection(), QStringLiteral("main.UserMaster"), run::LoginUserId);
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
             // tried again at the next choice of this year
+            rt::logSwallowed("frmYearSelection: hashing the year's password", e);
         }
 
         cmdOK->setEnabled(false);

@@ -257,8 +257,9 @@ Outcome finish(Outcome out, const QString &period, const QString &target, long l
     // The run's company connection now names the new year's file.
     try {
         OpenCompanyConnection(target);
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
         // The year is made; the run ends next and the next run opens it.
+        rt::logSwallowed("new year: opening the new file", e);
     }
     out.created = true;
     out.message = QStringLiteral("The financial year %1 has been created in\n%2\n\nThe program ends now; start it "

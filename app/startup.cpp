@@ -47,6 +47,7 @@ bool hasTables(data::Connection &c, const char *const (&tables)[N])
         try {
             c.scalar(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table) + QStringLiteral(" WHERE 1 = 0"));
         } catch (const rt::Error &) {
+            // No such table (or not readable): the file is not set up.
             return false;
         }
     }
@@ -170,8 +171,9 @@ void removeDatabase(const QString &location)
         c.open(location);
         c.execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE")
                       .arg(data::Connection::quoteName(data::serverSchemaName(location))));
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
         // the server went away: it holds nothing of this run's then, or an empty schema at most
+        rt::logSwallowed("dropping the run's server schema", e);
     }
 }
 

@@ -8,25 +8,23 @@
 
 namespace books {
 
-bool amountHeld(double amount) { return std::isfinite(amount) && std::fabs(amount) <= LargestAmount; }
-
 void requireAmount(double amount, const QString &what)
 {
-    if (amountHeld(amount))
+    if (money::held(amount))
         return;
     const QString shown = std::isnan(amount) ? QStringLiteral("not a number")
                           : std::isinf(amount) ? QStringLiteral("infinite")
                                                : QString::number(amount, 'g', 17);
     rt::raise(AmountNotHeld, QStringLiteral("%1 Cannot Be Saved: %2 Is No Amount (The Largest Is %3)")
-                                 .arg(what, shown, QString::number(LargestAmount, 'f', 2)));
+                                 .arg(what, shown, QString::number(money::LargestAmount, 'f', 2)));
 }
 
 std::optional<double> heldAmountOf(const QString &text)
 {
-    if (rt::ValOverflows(WithoutGrouping(text)))
+    if (rt::ValOverflows(money::withoutGrouping(text)))
         return std::nullopt;
     const double v = NumericValue(text);
-    if (!amountHeld(v))
+    if (!money::held(v))
         return std::nullopt;
     return v;
 }
@@ -36,7 +34,7 @@ double requireAmountText(const QString &text, const QString &what)
     if (const std::optional<double> v = heldAmountOf(text))
         return *v;
     rt::raise(AmountNotHeld, QStringLiteral("%1 Cannot Be Saved: %2 Is No Amount (The Largest Is %3)")
-                                 .arg(what, rt::Trim(text), QString::number(LargestAmount, 'f', 2)));
+                                 .arg(what, rt::Trim(text), QString::number(money::LargestAmount, 'f', 2)));
 }
 
 void requireAmounts(const entry::Fields &fields)

@@ -263,7 +263,8 @@ void ChallanScreen::eachStep(std::initializer_list<std::function<void()>> steps)
     for (const std::function<void()> &step : steps) {
         try {
             step();
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
+            rt::logSwallowed("ChallanScreen: a step", e);
         }
     }
 }

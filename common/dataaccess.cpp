@@ -155,12 +155,8 @@ data::Recordset openLookup(const QString &sql, const data::Params &params)
 
 bool atRow(const data::Recordset &rs) { return !rs.BOF() && !rs.EOF(); }
 
-// The swallowing procedures hand back their no-row value; the fault still goes to the log, since
-// a silent 0 may end up as a code in a saved row.
-void logSwallowed(const char *procedure, const rt::Error &e, const QString &sql)
-{
-    qWarning().noquote() << procedure << "ignored error" << e.number() << e.description() << "in:" << sql;
-}
+// The swallowing procedures hand back their no-row value; the fault still goes to the log
+// (rt::logSwallowed), since a silent 0 may end up as a code in a saved row.
 
 // A combo box takes a whole list in one change of its model, not one a row, and keeps a list
 // it already holds.
@@ -333,7 +329,8 @@ void FillCombo(forms::ComboBox &list, const QString &statement, const QString &f
                     items << rt::Trim(rt::CStr(v));
             }
             return true;
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
+            rt::logSwallowed("FillCombo", e, statement);
             return false;   // the list stays as it was read
         }
     });
@@ -379,7 +376,7 @@ double GetNumberValue(const QString &statement, const QString &field, const data
                 result = v.toDouble();
         }
     } catch (const rt::Error &e) {
-        logSwallowed("GetNumberValue", e, q.statement);
+        rt::logSwallowed("GetNumberValue", e, q.statement);
     }
     return result;
 }
@@ -453,7 +450,7 @@ double GetNumber(const QString &statement, const QString &field, const data::Par
     try {
         return GetNumberStrict(statement, field, params);
     } catch (const rt::Error &e) {
-        logSwallowed("GetNumber", e, statement);
+        rt::logSwallowed("GetNumber", e, statement);
     }
     return 0;
 }
@@ -474,7 +471,7 @@ bool GetFlag(const QString &statement, const QString &field, const data::Params 
     try {
         return GetFlagStrict(statement, field, params);
     } catch (const rt::Error &e) {
-        logSwallowed("GetFlag", e, statement);
+        rt::logSwallowed("GetFlag", e, statement);
     }
     return false;
 }

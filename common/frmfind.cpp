@@ -265,7 +265,8 @@ void FrmFind::BuildLookupColumns()
             }
         }
         if (cmbFind->ListCount() > 0) cmbFind->setListIndex(0);
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("FrmFind::BuildLookupColumns", e);
     }
 }
 
@@ -446,7 +447,8 @@ void FrmFind::choose()
             run::HelpResult[0] = rt::Trim(lstHELP->itemText(item));
             for (int i = 1; i < LookupColumnCount; ++i) run::HelpResult[i] = rt::Trim(lstHELP->subItem(item, i));
         }
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("FrmFind::choose", e);
     }
     closeWindow();
 }

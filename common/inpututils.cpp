@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "platform/system/system.h"
 
 #include <QPointer>
@@ -63,27 +64,7 @@ QString nextNumber(const QString &table, const QString &column, const QString &f
 
 } // namespace
 
-QString WithoutGrouping(const QString &text)
-{
-    const auto digit = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
-    QString plain;
-    plain.reserve(text.size());
-    bool wholePart = true;
-    for (int i = 0; i < int(text.size()); ++i) {
-        const QChar c = text[i];
-        if (wholePart && c == QLatin1Char(',') && i > 0 && i + 1 < int(text.size()) && digit(text[i - 1]) &&
-            digit(text[i + 1]))
-            continue;
-        // Past the point, an exponent or a radix prefix a comma is no grouping.
-        const QChar lower = c.toLower();
-        if (c == QLatin1Char('.') || c == QLatin1Char('&') || lower == QLatin1Char('e') || lower == QLatin1Char('d'))
-            wholePart = false;
-        plain += c;
-    }
-    return plain;
-}
-
-double NumericValue(const QString &text) { return rt::Val(WithoutGrouping(text)); }
+double NumericValue(const QString &text) { return rt::Val(money::withoutGrouping(text)); }
 
 std::int16_t FilterNumericKey(std::int16_t keyAscii, bool decimalsAllowed, const QString &text)
 {

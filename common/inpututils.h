@@ -20,8 +20,6 @@ class FlexGrid;
 // digits of the whole part is grouping, so "1,25,000.50" reads 125000.5 as it is shown; any other
 // comma ends the number ("1,,5" reads 1, ",5" reads 0).
 double NumericValue(const QString &text);
-// The text with the grouping commas of its whole part taken out, by the same rule.
-QString WithoutGrouping(const QString &text);
 
 // The character code to keep (47..57 and 8 pass; 46 only when decimals are allowed and the text
 // has no point yet), or 0 to drop the key.

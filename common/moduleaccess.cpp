@@ -62,8 +62,9 @@ bool ScreenAllowed(const QString &className)
             if (it != on.end() && it->second)
                 return true;
         }
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
         // No readable access row is no access.
+        rt::logSwallowed("module access", e);
     }
     return false;
 }

@@ -14,6 +14,7 @@
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <QMetaObject>
@@ -140,8 +141,8 @@ void MonthRegisterScreen::calTotal()
         debit += rt::Val(fa->TextMatrix(r, 2));
         credit += rt::Val(fa->TextMatrix(r, 3));
     }
-    TXTDRTOTAL->setText(rt::Format(rt::Variant(rt::Round(debit, 2)), QStringLiteral("00.00")));
-    txtCRTOTAL->setText(rt::Format(rt::Variant(rt::Round(credit, 2)), QStringLiteral("00.00")));
+    TXTDRTOTAL->setText(rt::Format(rt::Variant(money::halfEven(debit, 2)), QStringLiteral("00.00")));
+    txtCRTOTAL->setText(rt::Format(rt::Variant(money::halfEven(credit, 2)), QStringLiteral("00.00")));
 }
 
 void MonthRegisterScreen::drillDown(int row)

@@ -4,6 +4,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <QDate>
 #include <cmath>
@@ -39,7 +40,8 @@ void step(F f)
 {
     try {
         f();
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("words: a step", e);
     }
 }
 
@@ -119,7 +121,7 @@ QString AmountInWords(double amount)
             s += HundredsInWords(crores) + QStringLiteral("Crore ");
     });
     double rounded = 0;
-    step([&] { rounded = rt::Round(amount, 2); });
+    step([&] { rounded = money::halfEven(amount, 2); });
     // The rupees come from the whole part, the paise from the rounded amount.
     step([&] { s += LakhsInWords(vbMod(FloorValue(amount), 10000000)); });
     step([&] {
@@ -151,6 +153,7 @@ double FloorValue(double x)
     try {
         whole = rt::CLng(rt::Variant(x));
     } catch (const rt::Error &) {
+        // Beyond a Long (overflow): 0.
         return 0;
     }
     return whole > x ? whole - 1 : whole;

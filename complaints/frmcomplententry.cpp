@@ -25,7 +25,8 @@ void quietly(F &&f)
 {
     try {
         f();
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("frmComplentEntry: a step", e);
     }
 }
 
@@ -493,8 +494,9 @@ void frmcomplententry::fillGrid()
                                                "c.custcode AND p.partytype = 'Customer'") +
                                     where + QStringLiteral(" ORDER BY c.complaintno"),
                                 params);
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
         // The list keeps its header row only.
+        rt::logSwallowed("frmComplentEntry: the find list", e);
         MSFlexGrid1->setRows(1);
     }
 }

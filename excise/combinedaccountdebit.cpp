@@ -544,7 +544,8 @@ bool CombinedAccountDebit::showrecord(std::int32_t entryNo)
     auto step = [](const auto &f) {
         try {
             f();
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
+            rt::logSwallowed("CombinedAccountDebit::showrecord", e);
         }
     };
     bool shown = false;

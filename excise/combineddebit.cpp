@@ -5,6 +5,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ data::Params yearParams(const DebitBook &book) { return {rt::Variant(book.yearSt
 
 // Every figure is written in paise: a balance less a debit is the two-decimal figure, not its
 // nearest double's difference.
-double inPaise(double v) { return rt::Round(v, 2); }
+double inPaise(double v) { return money::halfEven(v, 2); }
 Heads inPaise(const Heads &h) { return {inPaise(h.basic), inPaise(h.cess), inPaise(h.highCess)}; }
 Accounts inPaise(const Accounts &a) { return {inPaise(a.cenvat), inPaise(a.cvd), inPaise(a.capital), inPaise(a.service), inPaise(a.pla)}; }
 Heads sub(const Heads &a, const Heads &b) { return inPaise(Heads{a.basic - b.basic, a.cess - b.cess, a.highCess - b.highCess}); }

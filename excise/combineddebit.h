@@ -51,7 +51,7 @@ struct DebitBook {
     rt::Date yearStart, yearEnd;
 };
 
-// Inside the caller's write: refuses an amount that is not finite or beyond books::LargestAmount
+// Inside the caller's write: refuses an amount that is not finite or beyond money::LargestAmount
 // (books::AmountNotHeld) before anything is written; removes the entry `replaced` (an edit; gone meanwhile raises no
 // current record), then writes the entry under a new entry number pair and, for a new entry, a
 // new document number. Answers the key written.

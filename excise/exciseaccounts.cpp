@@ -3,6 +3,7 @@
 #include "common/words.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,8 +161,6 @@ Heads serviceTaxBalance(data::Connection &cn, rt::Date date)
     return serviceTaxAt(cn, closingRule(cn, date));
 }
 
-double wholeRupees(double amount) { return std::nearbyint(amount); }
-
 namespace {
 
 
@@ -275,9 +274,9 @@ Accounts carried(const Accounts &o, const Movements &m)
 {
     Accounts a;
     // Each balance in paise: the documents hold paise, so their sum is one exactly.
-    const auto paise = [](const Heads &h) { return Heads{rt::Round(h.basic, 2), rt::Round(h.cess, 2), rt::Round(h.highCess, 2)}; };
+    const auto paise = [](const Heads &h) { return Heads{money::halfEven(h.basic, 2), money::halfEven(h.cess, 2), money::halfEven(h.highCess, 2)}; };
     a.cenvat = paise(o.cenvat + m.inputCredit - m.cenvatDebited);
-    a.cvd = rt::Round(o.cvd + m.inputCvd - m.debitedCvd, 2);
+    a.cvd = money::halfEven(o.cvd + m.inputCvd - m.debitedCvd, 2);
     a.capital = paise(o.capital + m.capitalCredit - m.capitalDebited);
     a.service = paise(o.service + m.serviceCredit - m.serviceDebited);
     a.pla = paise(o.pla + m.plaDeposits - m.plaDebited);
@@ -295,7 +294,7 @@ LatePayment latePayment(rt::Date chequeDate, double total)
     LatePayment late;
     late.days = std::max(0, chequeDate.day() - 5);
     late.interest = total * 13 / 100 * late.days / 365;
-    late.words = AmountInWords(wholeRupees(total + late.interest));
+    late.words = AmountInWords(money::halfEven(total + late.interest, 0));
     return late;
 }
 

@@ -80,9 +80,6 @@ Heads plaBalance(data::Connection &cn, rt::Date date, std::optional<std::int32_t
 // service-tax debits (CADEBIT) take off.
 Heads serviceTaxBalance(data::Connection &cn, rt::Date date);
 
-// Whole rupees, an exact half to the even neighbour.
-double wholeRupees(double amount);
-
 // ---- The duty accounts as the combined debit keeps them ----------------------------------------
 
 // What the documents of a period moved, each source read once: the documents the registers

@@ -3,6 +3,7 @@
 #include "excise/registers.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <cmath>
@@ -194,11 +195,11 @@ ServiceTaxTotals buildServiceTaxRegister(rt::Date from, rt::Date to, std::int32_
                            {rt::Variant(from), rt::Variant(nextDay(to))});
     data::Params totals;
     for (int i = 0; i < 3; ++i) {
-        t.credit[i] = rt::Round(opening[i] + listed[i], 2);
+        t.credit[i] = money::halfEven(opening[i] + listed[i], 2);
         t.debit[i] = debits.EOF() ? 0 : number(debits.value(i));
     }
     for (int i = 0; i < 3; ++i)
-        t.closing[i] = rt::Round(t.credit[i] - t.debit[i], 2);
+        t.closing[i] = money::halfEven(t.credit[i] - t.debit[i], 2);
     for (int i = 0; i < 3; ++i)
         totals.push_back(decimalText(t.credit[i]));
     for (int i = 0; i < 3; ++i)

@@ -89,7 +89,8 @@ void frmOpeningBal::Form_Load()
             if (!row["sdate"].isNull())
                 DTPicker1->setValue(row["sdate"]);
         }
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("frmOpeningBal::Form_Load", e);
     }
     m_loading = false;
 }

@@ -146,8 +146,9 @@ void frmPLACredit::calbalance()
         txtBal1->setText(plain(held.basic + NumericValue(txtCenvatDr->Text())));
         txtBal2->setText(plain(held.cess + NumericValue(txtEdCessDr->Text())));
         txtbal3->setText(plain(held.highCess + NumericValue(txthedcess->Text())));
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
         // The balances stay as they were; the entry goes on.
+        rt::logSwallowed("frmPLACredit::calbalance", e);
     }
 }
 
@@ -399,7 +400,8 @@ bool frmPLACredit::showrecord(std::int32_t entryNo)
     auto step = [](const auto &f) {
         try {
             f();
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
+            rt::logSwallowed("frmPLACredit::showrecord", e);
         }
     };
     step([&] { txtEntryNo->setText(QString::number(rt::CLng(d["entryno"]))); });

@@ -356,7 +356,8 @@ bool frmSerTaxCredit::showrecord(std::int32_t entryNo)
     auto step = [](const auto &f) {
         try {
             f();
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
+            rt::logSwallowed("frmSerTaxCredit::showrecord", e);
         }
     };
     step([&] {

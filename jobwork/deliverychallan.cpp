@@ -3,6 +3,7 @@
 #include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <QStringList>
@@ -111,7 +112,7 @@ std::vector<std::optional<double>> OpenToReturns(data::Connection &cn, const std
         if (ownEntry != 0)
             if (const rt::Variant *v = own.value(ownReturnKey(key, ownEntry), 0))
                 figure += v->toDoubleOr(0);
-        open.emplace_back(rt::Round(figure, 4));
+        open.emplace_back(money::halfEven(figure, 4));
     }
     return open;
 }

@@ -15,6 +15,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;
@@ -163,7 +164,7 @@ std::optional<double> FRMDELIVERYCHALLAN::pendingForRow(data::Connection &cn, st
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
         if (r != row && keyOf(r) == key)
             *open -= NumericValue(fa->TextMatrix(r, ColQty));
-    return rt::Round(*open, 4);
+    return money::halfEven(*open, 4);
 }
 
 QString FRMDELIVERYCHALLAN::pendingMessage(int row, double available) const

@@ -14,6 +14,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <cmath>
@@ -148,7 +149,7 @@ bool FRMDELIVERYCHALLAN::saverecord()
                         before += m_lines[j].quantity;
                 if (before + m_lines[i].quantity > *open + 1e-9) {
                     fa->setRow(m_lineRows[i]);
-                    entry::refuse(pendingMessage(m_lineRows[i], rt::Round(*open - before, 4)), fa, forms::vbCritical,
+                    entry::refuse(pendingMessage(m_lineRows[i], money::halfEven(*open - before, 4)), fa, forms::vbCritical,
                                   QStringLiteral(" Stock Problem "));
                 }
             }

@@ -3,6 +3,7 @@
 #include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void RecomputePendingReturns(data::Connection &cn, const std::vector<ReceiptLine
             const double used = last ? left : std::min(left, std::max(lines[j].quantity, 0.0));
             left -= used;
             // Four decimals, so a line returned in fractions (0.1 + 0.2 of 0.3) closes.
-            const double figure = rt::Round(lines[j].quantity - used, 4);
+            const double figure = money::halfEven(lines[j].quantity - used, 4);
             const auto at = std::find_if(pending.begin(), pending.end(),
                                          [&](const auto &p) { return p.first == lines[j].rowid; });
             if (at == pending.end())

@@ -248,7 +248,8 @@ bool frmClientMaster::showrecord(const QString &query, const data::Params &param
         return readRecord(query, params, [this](const entry::Record &r) {
             entry::showRecord(r, fields(true), entry::Nulls::LeaveControl);
         });
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("frmClientMaster::showrecord", e);
         return false;   // a query that cannot be opened leaves the screen empty
     }
 }

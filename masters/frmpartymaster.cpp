@@ -410,8 +410,9 @@ void frmpartyMaster::showrecord(const QString &query, const data::Params &params
             const rt::Variant tax = r[QStringLiteral("taxcode")];
             CurrentTaxCode = tax.isNull() ? 0 : std::int16_t(tax.toDouble());
         });
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
         // a failing query changes nothing
+        rt::logSwallowed("frmPartyMaster::showrecord", e);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void frmpartyMaster::calTotal()
         double sum = 0;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
             sum += NumericValue(fa->TextMatrix(r, 3));
-        txtOpeningBal->setText(rt::Format(rt::Round(sum, 2), QStringLiteral("00.00")));
+        txtOpeningBal->setText(rt::Format(money::halfEven(sum, 2), QStringLiteral("00.00")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

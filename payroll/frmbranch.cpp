@@ -174,8 +174,9 @@ void frmbranch::showrecord(const QString &query, const data::Params &params)
         readRecord(query, params, [&fields](const entry::Record &r) {
             entry::showRecord(r, fields, entry::Nulls::LeaveControl);
         });
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
         // Showing reports nothing: the fields keep what they showed.
+        rt::logSwallowed("frmbranch::showrecord", e);
     }
 }
 

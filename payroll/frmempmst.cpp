@@ -11,11 +11,12 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 double PayValue(const QString &text) { return rt::Val(text); }
 
-QString PayText(double value) { return rt::CStr(rt::Round(value, 2)); }
+QString PayText(double value) { return rt::CStr(money::halfEven(value, 2)); }
 
 frmEmpMst::frmEmpMst() : CmdMenuScreen(QStringLiteral("frmEmpMst")) {}
 

@@ -14,6 +14,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 using namespace payroll;
@@ -212,7 +213,7 @@ void frmPaySlipEntry::setUpBoxes()
                                 txtLwf, txtTds, txtCant})
         numericKeys(box);
     for (forms::TextBox *box : {txtMiscErn, txtMiscDedu, txtLwf, txtTds, txtCant})
-        box->LostFocus = [box] { box->setText(figureText(roundEven(rt::Val(box->Text()), 2))); };
+        box->LostFocus = [box] { box->setText(figureText(money::halfEven(rt::Val(box->Text()), 2))); };
 
     txtPd->Validate = [this](bool &Cancel) {
         if (value(txtPd) > 31) {

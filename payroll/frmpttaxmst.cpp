@@ -5,6 +5,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 namespace {
@@ -76,7 +77,7 @@ void frmPtTaxMst::amount_KeyPress(forms::TextBox *box, int &KeyAscii)
 
 void frmPtTaxMst::amount_LostFocus(forms::TextBox *box)
 {
-    box->setText(rt::CStr(rt::Round(NumericValue(box->Text()), 2)));
+    box->setText(rt::CStr(money::halfEven(NumericValue(box->Text()), 2)));
 }
 
 void frmPtTaxMst::cleartext()

@@ -3,28 +3,12 @@
 #include "common/entryscreen.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace payroll {
-
-double roundEven(double value, int digits) { return rt::Round(value, digits); }
-
-double wholeRupees(double value)
-{
-    // The figure as written, so a sum such as 1201.4999999999998 counts as the 1201.5 it shows.
-    // Writing it to 15 digits moves it by under 5e-15 of itself: a figure farther than that from
-    // a half rupee rounds as it is, without the text.
-    const double size = std::fabs(value);
-    if (size < 1e15 && std::fabs(size - std::floor(size) - 0.5) > 1e-14 * size + 1e-300) {
-        const double r = std::round(value);
-        return r == 0 ? 0 : r;
-    }
-    const double written = QString::number(value, 'g', 15).toDouble();
-    const double r = std::round(written);
-    return r == 0 ? 0 : r;
-}
 
 QString figureText(double value)
 {
@@ -44,14 +28,14 @@ SlipFigures computePay(const PayContext &context, const SlipInputs &slip)
     double days = 0;
     for (double d : slip.days)
         days += d;
-    f.paidDays = roundEven(days, 2);
+    f.paidDays = money::halfEven(days, 2);
 
     f.earnedWorked = slip.earn && context.found && slip.workingDays > 0;
     if (f.earnedWorked) {
         for (int i = 0; i < Components; ++i) {
             const double product = f.paidDays * slip.rates[std::size_t(i)];
             const double amount = context.daily ? product : product / slip.workingDays;
-            f.earned[std::size_t(i)] = roundEven(amount, context.wholeRupees[std::size_t(i)] ? 0 : 2);
+            f.earned[std::size_t(i)] = money::halfEven(amount, context.wholeRupees[std::size_t(i)] ? 0 : 2);
         }
     } else {
         f.earned = slip.shownEarned;
@@ -60,20 +44,20 @@ SlipFigures computePay(const PayContext &context, const SlipInputs &slip)
     double total = slip.monthlyAll;
     for (double e : f.earned)
         total += e;
-    f.totalEarned = roundEven(total, 2);
+    f.totalEarned = money::halfEven(total, 2);
     const double ot = slip.otRate != 0 ? slip.otRate * slip.otHours
                                        : slip.otHours * context.otFactor / 8 * slip.rates[Basic];
-    f.otAmount = wholeRupees(ot);
-    f.totalPay = wholeRupees(f.otAmount + f.totalEarned);
+    f.otAmount = money::halfAwayRupees(ot);
+    f.totalPay = money::halfAwayRupees(f.otAmount + f.totalEarned);
 
     if (context.found) {
-        f.pf = context.pf ? roundEven(context.pfRate * f.totalPay / 100, 2) : 0;
-        f.esi = context.esi ? roundEven(context.esiRate * f.totalPay / 100, 2) : 0;
+        f.pf = context.pf ? money::halfEven(context.pfRate * f.totalPay / 100, 2) : 0;
+        f.esi = context.esi ? money::halfEven(context.esiRate * f.totalPay / 100, 2) : 0;
         f.ptWorked = context.pt;
         if (context.pt)
             for (const Slab &s : context.slabs)
                 if (s.from && s.to && f.totalPay > *s.from && f.totalPay < *s.to) {
-                    f.pt = roundEven(s.tax, 2);
+                    f.pt = money::halfEven(s.tax, 2);
                     break;
                 }
     }
@@ -83,10 +67,10 @@ SlipFigures computePay(const PayContext &context, const SlipInputs &slip)
     f.advanceBalance = context.advancesGiven - context.advancesDeducted;
     f.installment = std::max(0.0, std::min(context.installment, f.advanceBalance));
 
-    f.totalDeduction = wholeRupees(f.esi + f.pf + f.pt + slip.lwf + slip.tds + f.installment + slip.currentAdvance +
+    f.totalDeduction = money::halfAwayRupees(f.esi + f.pf + f.pt + slip.lwf + slip.tds + f.installment + slip.currentAdvance +
                                    slip.miscDeduction + slip.otherDed1 + slip.lic + slip.roomRent + slip.dress +
                                    slip.otherDed3 + slip.canteen);
-    f.net = wholeRupees(f.totalPay - f.totalDeduction);
+    f.net = money::halfAwayRupees(f.totalPay - f.totalDeduction);
     return f;
 }
 

@@ -76,9 +76,6 @@ struct SlipFigures {
 
 SlipFigures computePay(const PayContext &context, const SlipInputs &slip);
 
-// Half to even at `digits` decimals; half away from zero to whole rupees.
-double roundEven(double value, int digits);
-double wholeRupees(double value);
 // A figure as the boxes show it: plain decimals, no trailing zeros.
 QString figureText(double value);
 // A stored amount as a number: Null 0, a text by its leading number.

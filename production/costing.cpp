@@ -5,6 +5,7 @@
 #include "production/materiallines.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 namespace costing {
 
@@ -30,7 +31,7 @@ QString itemText(const QString &alias)
 
 } // namespace
 
-QString totalText(double value) { return rt::Format(rt::Variant(rt::Round(value, 2)), QStringLiteral("00.00")); }
+QString totalText(double value) { return rt::Format(rt::Variant(money::halfEven(value, 2)), QStringLiteral("00.00")); }
 
 // ---- The costing sheet ------------------------------------------------------------------------------
 
@@ -136,8 +137,8 @@ SheetSave saveSheet(data::Connection &connection, int company, const Sheet &shee
                             sheet.process,
                             SheetType,
                             sheet.partNo,
-                            rt::Round(NumericValue(sheet.materialTotal), 2),
-                            rt::Round(NumericValue(sheet.quantityTotal), 2),
+                            money::halfEven(NumericValue(sheet.materialTotal), 2),
+                            money::halfEven(NumericValue(sheet.quantityTotal), 2),
                             out.entryNo};
     const QString values = QStringLiteral(
         "?, ?, ?, ?, ?, coalesce((SELECT ProcessCode FROM ProcessMaster WHERE ProcessName = ? LIMIT 1), 0), ?, "

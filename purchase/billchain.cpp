@@ -4,19 +4,9 @@
 #include <initializer_list>
 #include <set>
 
-namespace purchase {
+using money::Dec;
 
-Dec RoundNumber(Dec value)
-{
-    const std::int64_t u = value.units();
-    const std::int64_t whole = u / Dec::Unit;
-    const std::int64_t rest = u % Dec::Unit;
-    if (rest >= Dec::Unit / 2)
-        return Dec::fromInt(whole + 1);
-    if (rest <= -Dec::Unit / 2)
-        return Dec::fromInt(whole - 1);
-    return Dec::fromInt(whole);
-}
+namespace purchase {
 
 namespace {
 
@@ -52,18 +42,18 @@ BillBoxes computeBill(const BillBoxes &in, BillInput changed, const BillMasters 
 
     if (any({I::Total, I::DiscPer})) {
         const Dec d = percent(number(b.discPer), number(b.total));
-        b.disc = (s.discount ? RoundNumber(d) : d.rounded(2)).plain();
+        b.disc = (s.discount ? money::halfAwayRupees(d) : d.rounded(2)).plain();
         moved.insert(I::Disc);
     }
     Dec packRate;
     if (any({I::Total, I::Disc, I::PackPer}) && !b.packPer.isEmpty() && strictNumber(b.packPer, packRate)) {
         const Dec p = percent(packRate, number(b.total) - number(b.disc));
-        b.packing = (s.packing ? RoundNumber(p) : p.rounded(2)).plain();
+        b.packing = (s.packing ? money::halfAwayRupees(p) : p.rounded(2)).plain();
         moved.insert(I::Packing);
     }
     if (any({I::Total, I::Disc, I::Packing})) {
         const Dec a = number(b.total) - number(b.disc) + number(b.packing);
-        b.assessable = (s.assessable ? RoundNumber(a) : a).plain();
+        b.assessable = (s.assessable ? money::halfAwayRupees(a) : a).plain();
         moved.insert(I::Assessable);
     }
     const auto cess = [&](const QString &rate, bool toRupees) {
@@ -84,7 +74,7 @@ BillBoxes computeBill(const BillBoxes &in, BillInput changed, const BillMasters 
         } else {
             const auto service = [&](double rate, bool toRupees) {
                 const Dec c = percent(Dec::fromDouble(rate), number(b.cenvat));
-                return (toRupees ? RoundNumber(c) : c.rounded(2)).plain();
+                return (toRupees ? money::halfAwayRupees(c) : c.rounded(2)).plain();
             };
             b.edcess = service(m.tariff ? m.tariff->edcess : 0, s.serviceEdCess);
             b.hedcess = service(m.tariff ? m.tariff->hedcess : 0, s.serviceHEdCess);
@@ -119,7 +109,7 @@ BillBoxes computeBill(const BillBoxes &in, BillInput changed, const BillMasters 
         moved.insert(I::SubTotal);
     }
     if (any({I::SubTotal, I::TaxLedger})) {
-        b.taxAmt = RoundNumber(percent(Dec::fromDouble(m.taxRate), number(b.subTotal))).plain();
+        b.taxAmt = money::halfAwayRupees(percent(Dec::fromDouble(m.taxRate), number(b.subTotal))).plain();
         moved.insert(I::TaxAmt);
     }
     if (any({I::SubTotal, I::TaxAmt, I::TcsRate, I::TaxLedger})) {
@@ -128,7 +118,7 @@ BillBoxes computeBill(const BillBoxes &in, BillInput changed, const BillMasters 
     }
     if (any({I::SubTotal, I::TaxAmt, I::Extra, I::Freight, I::TcsRate})) {
         const Dec net = number(b.subTotal) + number(b.taxAmt) + number(b.extra);
-        b.grandTotal = (s.netAmount ? RoundNumber(net) : net.rounded(0)).fixed();
+        b.grandTotal = (s.netAmount ? money::halfAwayRupees(net) : net.rounded(0)).fixed();
     }
     return b;
 }

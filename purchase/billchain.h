@@ -15,10 +15,6 @@
 
 namespace purchase {
 
-using sales::Dec;
-
-// To a whole number, a half away from zero (2.5 gives 3, -2.5 gives -3).
-Dec RoundNumber(Dec value);
 
 // The rounding switches of the settings rows, all off without a row.
 struct BillSettings {

@@ -5,11 +5,12 @@
 
 #include <map>
 
+using money::Dec;
+
 namespace purchase {
 
 using sales::amountOf;
 using sales::nameOfCode;
-using sales::toPaise;
 
 const char *const BillFamily = "purchase bills";
 
@@ -44,7 +45,7 @@ BillLedgers BillLedgers::read(data::Connection &cn)
 
 std::pair<Dec, Dec> halves(Dec amount)
 {
-    const std::int64_t paise = toPaise(amount).units() / (Dec::Unit / 100);
+    const std::int64_t paise = amount.paise();
     const std::int64_t second = paise / 2;   // toward zero: the odd paisa stays with the first
     return {Dec::fromUnits((paise - second) * (Dec::Unit / 100)), Dec::fromUnits(second * (Dec::Unit / 100))};
 }
@@ -53,11 +54,11 @@ std::vector<PostingLine> billLedgerLines(const BillDocument &d, const BillLedger
 {
     std::vector<PostingLine> lines;
     const QString to = QStringLiteral("TO"), by = QStringLiteral("BY");
-    lines.push_back({to, d.supplier, {}, toPaise(d.grandTotal) - toPaise(d.tds)});
-    if (!toPaise(d.tds).isZero())
+    lines.push_back({to, d.supplier, {}, d.grandTotal.rounded(2) - d.tds.rounded(2)});
+    if (!d.tds.rounded(2).isZero())
         lines.push_back({to, d.tdsLedger, {}, d.tds});
     const auto debit = [&](Dec amount, const QString &ledger) {
-        if (!toPaise(amount).isZero())
+        if (!amount.rounded(2).isZero())
             lines.push_back({by, ledger, amount, {}});
     };
     if (d.kind == QLatin1String("Cenvat")) {
@@ -66,7 +67,7 @@ std::vector<PostingLine> billLedgerLines(const BillDocument &d, const BillLedger
         debit(d.hedcess, ledgers.heduRec);
     }
     // The discount lowers what the goods cost: it is credited, as the sales discount is debited.
-    if (!toPaise(d.discount).isZero())
+    if (!d.discount.rounded(2).isZero())
         lines.push_back({to, ledgers.discount, {}, d.discount});
     debit(d.freight, ledgers.freight);
     debit(d.cvd, ledgers.cvd);
@@ -82,7 +83,7 @@ std::vector<PostingLine> billLedgerLines(const BillDocument &d, const BillLedger
             auto &group = groups[rt::Trim(l.ledger).toUpper()];
             if (group.first.isEmpty())
                 group.first = rt::Trim(l.ledger);
-            group.second += toPaise(l.amount);
+            group.second += l.amount.rounded(2);
         }
         for (const auto &[key, group] : groups)
             lines.push_back({by, group.first, group.second, {}});

@@ -11,7 +11,6 @@
 
 namespace purchase {
 
-using sales::Dec;
 using sales::PostingLine;
 
 // The ledgers a bill posts to besides its supplier and its tax ledgers, by their masters.
@@ -26,8 +25,8 @@ struct BillDocument {
     QString supplier;
     QString tdsLedger;                          // the supplier's TDSCODE ledger
     QString kind;                               // "Cenvat", "Capital Goods", "Service Tax", ...
-    Dec grandTotal, tds;                        // the supplier is credited with their difference
-    Dec cenvat, edcess, hedcess, discount, freight, cvd, packing, extra, vat;
+    money::Dec grandTotal, tds;                        // the supplier is credited with their difference
+    money::Dec cenvat, edcess, hedcess, discount, freight, cvd, packing, extra, vat;
     QString taxLedger;
     using LineTax = sales::LineLedger;
     std::vector<LineTax> lines;                 // in line order
@@ -37,7 +36,7 @@ struct BillDocument {
 
 // A duty in paise cut in two halves that add up to it, the first the larger by the odd paisa
 // (6.25 gives 3.13 and 3.12).
-std::pair<Dec, Dec> halves(Dec amount);
+std::pair<money::Dec, money::Dec> halves(money::Dec amount);
 
 // The supplier credited with the net less the TDS, the TDS ledger credited; for "Cenvat" the duty
 // and cesses debited to their receivable ledgers; the discount credited, freight, additional duty,

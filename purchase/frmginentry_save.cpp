@@ -15,6 +15,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "purchase/supplierbalance.h"
 #include "sales/ordergrid.h"
 #include "state/runstate.h"
@@ -151,7 +152,7 @@ frmGINEntry::Note frmGINEntry::readNote() const
         note.total += l.amount;
         note.lines.push_back(l);
     }
-    note.total = rt::Round(note.total, 2);
+    note.total = money::halfEven(note.total, 2);
     return note;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "purchase/supplierbalance.h"
 #include "sales/ordergrid.h"
 #include "state/runstate.h"
@@ -44,8 +45,8 @@ double frmPOIssue::lineAmount(double quantity, double rate, double discount)
 
 double frmPOIssue::taxAmount(double total, double rate)
 {
-    // Fifteen significant digits first, so 1004 at 12.5 % is the half 125.5 and goes to 126.
-    return rt::Round(QString::number(total * rate * 0.01, 'g', 15).toDouble(), 0);
+    // halfEven reads the figure as written to 15 digits: 1004 at 12.5 % is the half 125.5, to 126.
+    return money::halfEven(total * rate * 0.01, 0);
 }
 
 std::int32_t frmPOIssue::partyCode(const QString &name) const
@@ -101,7 +102,7 @@ frmPOIssue::Order frmPOIssue::readOrder() const
         order.total += line.amount;
         order.lines.push_back(line);
     }
-    order.total = rt::Round(order.total, 2);
+    order.total = money::halfEven(order.total, 2);
     order.tax = order.taxLedger == 0 ? 0 : taxAmount(order.total, ledgerRate(cmbTax->Text()));
     return order;
 }

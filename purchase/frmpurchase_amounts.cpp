@@ -9,6 +9,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 using purchase::BillInput;
@@ -123,18 +124,18 @@ bool frmPurchase::amountsHold() const
         const purchase::BillBoxes b = boxes();
         for (const QString *text : {&b.total, &b.disc, &b.packing, &b.assessable, &b.cenvat, &b.edcess, &b.hedcess,
                                     &b.cvd, &b.freight, &b.subTotal, &b.taxAmt, &b.extra, &b.tcsAmount, &b.grandTotal})
-            sales::Dec::fromText(*text);
-        sales::Dec lines;
+            money::Dec::fromText(*text);
+        money::Dec lines;
         for (int r = 1; r < fa->Rows(); ++r)
-            lines += sales::Dec::fromText(fa->TextMatrix(r, ColTotal));
+            lines += money::Dec::fromText(fa->TextMatrix(r, ColTotal));
         // The ledger lines' cells by the same reader as the boxes.
         for (int r = 1; r < faac->Rows(); ++r)
             for (int c : {accounts::AccountGrid::DebitCol, accounts::AccountGrid::CreditCol})
-                sales::Dec::fromText(faac->TextMatrix(r, c));
+                money::Dec::fromText(faac->TextMatrix(r, c));
         purchase::computeBill(b, BillInput::Total, masters(), rounding);
         return true;
     } catch (const rt::Error &e) {
-        if (e.number() == sales::AmountTooLarge)
+        if (e.number() == money::AmountTooLarge)
             return false;
         throw;
     }
@@ -143,10 +144,10 @@ bool frmPurchase::amountsHold() const
 void frmPurchase::calTotal()
 {
     try {
-        sales::Dec total;
+        money::Dec total;
         double quantity = 0;
         for (int r = 1; r < fa->Rows(); ++r) {
-            total += sales::Dec::fromText(fa->TextMatrix(r, ColTotal));
+            total += money::Dec::fromText(fa->TextMatrix(r, ColTotal));
             quantity += NumericValue(fa->TextMatrix(r, ColQty));
         }
         BillQuantityTotal = quantity;

@@ -18,7 +18,7 @@
 #include <map>
 
 using accounts::AccountGrid;
-using sales::Dec;
+using money::Dec;
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "purchase/supplierbalance.h"
 #include "sales/invoicepostings.h"
 #include "state/runstate.h"
@@ -29,7 +30,7 @@
 
 using accounts::AccountGrid;
 using forms::MsgBox;
-using sales::Dec;
+using money::Dec;
 
 namespace {
 
@@ -94,7 +95,7 @@ bool frmPurchase::checks()
     };
     // An amount too large to hold would be stored as a wrapped figure.
     if (!amountsHold())
-        return refuse(sales::AmountTooLargeText, true, txtGrandTotal);
+        return refuse(money::AmountTooLargeText, true, txtGrandTotal);
     if (txtCustName->Text().isEmpty())
         return refuse("Please Select Supplier Name From List", false, cmdcustname);
     // Both sides as the posting stores them, each line to the paisa.
@@ -182,7 +183,7 @@ bool frmPurchase::saverecord()
         std::set<std::int32_t> notes = quotedNotes(cn, entryNo);
         const QString kind = cmbEntrytype->Text();
         const double taxLedger = codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"), cmbTax->Text());
-        const double netamt = rt::Round(value(txtGrandTotal) - value(txtTcsAmount), 0);
+        const double netamt = money::halfEven(value(txtGrandTotal) - value(txtTcsAmount), 0);
         const rt::Date entryDate = dtpEntDt->date().datePart();
         entry::Fields head = {
             {"chlnno", billNumber},

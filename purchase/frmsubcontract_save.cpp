@@ -11,6 +11,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;
@@ -101,7 +102,7 @@ FrmSubContractPo::Order FrmSubContractPo::readOrder()
         total += line.amount;
         order.lines.push_back(line);
     }
-    order.total = rt::Round(total, 2);
+    order.total = money::halfEven(total, 2);
     return order;
 }
 

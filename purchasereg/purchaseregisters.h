@@ -70,7 +70,4 @@ extern const char *const PurchaseMonthsSql;
 std::vector<salesreg::MonthRow> purchaseMonths(data::Connection &connection, std::int32_t company,
                                                const QString &entryType, const rt::Date &yearStart);
 
-// Rounding half to even, to a whole number or to cents.
-double roundEven(double value, int decimals = 0);
-
 } // namespace purchasereg

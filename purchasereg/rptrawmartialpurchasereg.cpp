@@ -12,6 +12,7 @@
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <QVariant>
@@ -20,7 +21,7 @@
 
 namespace {
 
-QString whole(double v) { return QString::number(rt::Round(v), 'f', 0); }
+QString whole(double v) { return QString::number(money::halfEven(v), 'f', 0); }
 
 const char *const AllPartiesSql = "select partyName,Partycode,city from PartyMaster ";
 const char *const SuppliersSql = "select partyName,Partycode,city from PartyMaster where partytype='Supplier' ";
@@ -305,7 +306,7 @@ void rptRawMartialPurchasereg::fillGridmonth()
                                                  run::YearStartDate);
         std::vector<MonthLine> lines;
         for (const salesreg::MonthRow &m : months) {
-            const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
+            const double debit = money::halfEven(m.debit), credit = money::halfEven(m.credit);
             MonthLine line;
             line.first = m.month;
             line.debit = whole(m.debit);

@@ -206,7 +206,8 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     std::vector<entry::Record> heads;
     try {
         heads = entry::readRecords(run::CompanyConnection(), ShownHeadStatement, {entryNo});
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("frmInvoice::showrecord", e, ShownHeadStatement);
     }
     if (heads.empty()) {
         fa->setRows(2);
@@ -253,7 +254,8 @@ bool frmInvoice::showrecord(std::int32_t entryNo)
     const auto safely = [](const auto &step) {
         try {
             step();
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
+            rt::logSwallowed("frmInvoice::showrecord", e);
         }
     };
     // The names of the head's codes and its consignee, read with the head.

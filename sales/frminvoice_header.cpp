@@ -146,7 +146,7 @@ void frmInvoice::taxLedgerPick(int key)
     const double rate = GetNumberValue(QStringLiteral("select TAXRATE from PartyMaster where PARTYCODE="
                                                       "(select PARTYCODE from PartyMaster where PARTYNAME=? limit 1)"),
                                        QStringLiteral("TAXRATE"), {cmbTax->Text()});
-    txtVatPer->setText(sales::Dec::fromDouble(rate).plain());
+    txtVatPer->setText(money::Dec::fromDouble(rate).plain());
     recompute();
     SAVEfillaccountgridnew();
     txtTcsRate->SetFocus();

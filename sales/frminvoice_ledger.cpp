@@ -16,7 +16,7 @@
 #include <map>
 
 using accounts::AccountGrid;
-using sales::Dec;
+using money::Dec;
 
 sales::InvoiceDocument frmInvoice::ledgerDocument(data::Connection &cn) const
 {

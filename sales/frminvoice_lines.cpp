@@ -12,12 +12,13 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "sales/invoicetypes.h"
 #include "sales/orderbalance.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;
-using sales::Dec;
+using money::Dec;
 
 namespace {
 
@@ -137,7 +138,7 @@ bool frmInvoice::amountsHold() const
         sales::computeChain(chainInputs(), chain);
         return true;
     } catch (const rt::Error &e) {
-        if (e.number() == sales::AmountTooLarge)
+        if (e.number() == money::AmountTooLarge)
             return false;
         throw;
     }
@@ -176,9 +177,9 @@ void frmInvoice::recompute()
         // an amount too large to hold: every box then keeps what it shows, and the save refuses.
         m_computing = false;
         // Once per amount too large, not at every handler the same typing runs.
-        if (e.number() == sales::AmountTooLarge && !m_tooLargeShown)
+        if (e.number() == money::AmountTooLarge && !m_tooLargeShown)
             ShowErrorMessage(e);
-        m_tooLargeShown = e.number() == sales::AmountTooLarge;
+        m_tooLargeShown = e.number() == money::AmountTooLarge;
         return;
     }
     m_tooLargeShown = false;

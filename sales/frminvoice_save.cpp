@@ -16,6 +16,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "sales/invoicechain.h"
 #include "sales/invoicepostings.h"
 #include "sales/invoicetypes.h"
@@ -28,7 +29,7 @@
 
 using data::Params;
 using forms::MsgBox;
-using sales::Dec;
+using money::Dec;
 
 namespace {
 
@@ -37,8 +38,6 @@ const QString kDuplicate = QStringLiteral("Duplicate Invoice No! Please Enter An
 const rt::Date kZeroDate = rt::Date::fromYmd(1899, 12, 30);
 
 std::int32_t whole(const QString &text) { return std::int32_t(NumericValue(text)); }
-
-long long paise(double amount) { return std::llround(amount * 100.0); }
 
 // The code of the first row of that exact name; 0 for none. Errors reach the caller.
 std::int32_t codeOf(data::Connection &cn, const QString &sql, const QString &name)
@@ -137,7 +136,7 @@ bool frmInvoice::validate()
         };
         // An amount too large to hold would be stored as a wrapped figure.
         if (!amountsHold())
-            return onCalc(QString::fromLatin1(sales::AmountTooLargeText), txtnetamount);
+            return onCalc(QString::fromLatin1(money::AmountTooLargeText), txtnetamount);
         // A name no party holds would be saved as code 0 and post to no ledger.
         if (rt::Trim(cmbcustname->Text()).isEmpty() || codeOf(cn, kPartyCodeByName, cmbcustname->Text()) == 0)
             return onItems(QStringLiteral("Please Select Customer Name From List"), cmbcustname);
@@ -191,7 +190,7 @@ bool frmInvoice::validate()
         const QString customer = rt::Trim(cmbcustname->Text());
         for (const accounts::LedgerLine &l : lines)
             if (rt::Trim(l.ledgerName) == customer)
-                customerDebit += paise(l.debit.value_or(0)) - paise(l.credit);
+                customerDebit += money::paise(l.debit.value_or(0)) - money::paise(l.credit);
         const accounts::PaiseTotals shown = accounts::postedTotals(faac->ledgerLines());
         const accounts::PaiseTotals saved = accounts::postedTotals(lines);
         const long long net = Dec::fromText(txtnetamount->Text()).rounded(2).units() / (Dec::Unit / 100);

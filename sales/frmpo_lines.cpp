@@ -12,6 +12,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "sales/ordergrid.h"
 #include "state/runstate.h"
 
@@ -57,7 +58,7 @@ void frmPO::taxLookup()
         cmbTax->setText(rt::Trim(run::HelpResult.at(0)));
     // The amount follows the total at this moment; the save works it out again from its own total.
     const double rate = ledgerRate(cmbTax->Text());
-    txtvat->setText(rt::CStr(rt::Round(NumericValue(txttotalAmt->Text()) * rate * 0.01, 0)));
+    txtvat->setText(rt::CStr(money::halfEven(NumericValue(txttotalAmt->Text()) * rate * 0.01, 0)));
 }
 
 void frmPO::itemLookup(int row)

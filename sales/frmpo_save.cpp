@@ -10,6 +10,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "sales/orderbalance.h"
 #include "state/runstate.h"
 
@@ -98,9 +99,9 @@ std::optional<frmPO::Order> frmPO::readOrder(QString *refusal, forms::Control **
     double next = serials.empty() ? 0 : *serials.rbegin();
     for (std::size_t i : unnumbered)
         order.lines[i].srno = ++next;
-    order.total = rt::Round(order.total, 2);
+    order.total = money::halfEven(order.total, 2);
     const double rate = masterValue(QStringLiteral("select TAXRate from PartyMaster where partycode=?"), {order.taxLedger});
-    order.tax = rt::Round(order.total * rate * 0.01, 0);
+    order.tax = money::halfEven(order.total * rate * 0.01, 0);
     return order;
 }
 

@@ -8,19 +8,19 @@
 #include <map>
 #include <set>
 
+using money::Dec;
+
 namespace sales {
 
 const char *const InvoiceFamily = "invoices";
-
-Dec toPaise(Dec amount) { return amount.rounded(2); }
 
 std::vector<PostingLine> completedLines(std::vector<PostingLine> generated, const std::vector<PostingLine> &own,
                                         const QString &balancingLedger, const QString &balanceMark)
 {
     std::vector<PostingLine> lines;
     for (PostingLine &l : generated) {
-        l.debit = toPaise(l.debit);
-        l.credit = toPaise(l.credit);
+        l.debit = l.debit.rounded(2);
+        l.credit = l.credit.rounded(2);
     }
     const size_t head = generated.empty() ? 0 : 1;
     lines = generated;
@@ -29,8 +29,8 @@ std::vector<PostingLine> completedLines(std::vector<PostingLine> generated, cons
                      [](const PostingLine &a, const PostingLine &b) { return a.position < b.position; });
     size_t after = head;
     for (PostingLine l : placed) {
-        l.debit = toPaise(l.debit);
-        l.credit = toPaise(l.credit);
+        l.debit = l.debit.rounded(2);
+        l.credit = l.credit.rounded(2);
         const size_t at = l.position < 0 ? after++ : std::min(size_t(l.position), lines.size());
         lines.insert(lines.begin() + std::ptrdiff_t(at), l);
     }
@@ -54,8 +54,8 @@ bool balanced(const std::vector<PostingLine> &lines)
 {
     Dec debit, credit;
     for (const PostingLine &l : lines) {
-        debit += toPaise(l.debit);
-        credit += toPaise(l.credit);
+        debit += l.debit.rounded(2);
+        credit += l.credit.rounded(2);
     }
     return debit == credit;
 }
@@ -89,7 +89,7 @@ std::vector<accounts::LedgerLine> writerLines(const std::vector<PostingLine> &li
 {
     std::vector<accounts::LedgerLine> out;
     for (const PostingLine &l : lines)
-        out.emplace_back(l.ledger, toPaise(l.debit).toDouble(), toPaise(l.credit).toDouble());
+        out.emplace_back(l.ledger, l.debit.rounded(2).toDouble(), l.credit.rounded(2).toDouble());
     return out;
 }
 
@@ -97,13 +97,13 @@ std::vector<PostingLine> ownLines(const std::vector<PostingLine> &shown, const s
 {
     std::multiset<std::tuple<QString, std::int64_t, std::int64_t>> left;
     const auto key = [](const PostingLine &l) {
-        return std::make_tuple(rt::Trim(l.ledger), toPaise(l.debit).units(), toPaise(l.credit).units());
+        return std::make_tuple(rt::Trim(l.ledger), l.debit.rounded(2).units(), l.credit.rounded(2).units());
     };
     for (const PostingLine &l : generated)
         left.insert(key(l));
     std::vector<PostingLine> own;
     for (const PostingLine &l : shown) {
-        const bool empty = rt::Trim(l.ledger).isEmpty() && toPaise(l.debit).isZero();
+        const bool empty = rt::Trim(l.ledger).isEmpty() && l.debit.rounded(2).isZero();
         if (empty)
             continue;
         const auto found = left.find(key(l));
@@ -124,13 +124,13 @@ std::vector<PostingLine> namedByHand(std::vector<PostingLine> generated, const s
         named.insert(rt::Trim(l.ledger).toUpper());
     std::vector<bool> used(shown.size(), false);
     for (PostingLine &l : generated) {
-        if (!rt::Trim(l.ledger).isEmpty() || (toPaise(l.debit).isZero() && toPaise(l.credit).isZero()))
+        if (!rt::Trim(l.ledger).isEmpty() || (l.debit.rounded(2).isZero() && l.credit.rounded(2).isZero()))
             continue;
         for (size_t i = 0; i < shown.size(); ++i) {
             const PostingLine &s = shown[i];
             const QString name = rt::Trim(s.ledger);
             if (used[i] || name.isEmpty() || named.contains(name.toUpper()) ||
-                toPaise(s.debit) != toPaise(l.debit) || toPaise(s.credit) != toPaise(l.credit))
+                s.debit.rounded(2) != l.debit.rounded(2) || s.credit.rounded(2) != l.credit.rounded(2))
                 continue;
             used[i] = true;
             l.ledger = name;
@@ -176,14 +176,14 @@ std::vector<PostingLine> invoiceLedgerLines(const InvoiceDocument &d, const Invo
     std::vector<PostingLine> lines;
     lines.push_back({QStringLiteral("BY"), d.customer, d.net, {}});
     const auto credit = [&](Dec amount, const QString &ledger) {
-        if (!toPaise(amount).isZero())
+        if (!amount.rounded(2).isZero())
             lines.push_back({QStringLiteral("TO"), ledger, {}, amount});
     };
     credit(d.duty, ledgers.duty);
     credit(d.eduCess, ledgers.eduCess);
     credit(d.heduCess, ledgers.heduCess);
     // The discount lowers what the sales ledger earns: it is debited, not credited.
-    if (!toPaise(d.discount).isZero())
+    if (!d.discount.rounded(2).isZero())
         lines.push_back({QStringLiteral("BY"), ledgers.discount, d.discount, {}});
     credit(d.freight, ledgers.freight);
     credit(d.packing, ledgers.packing);
@@ -194,7 +194,7 @@ std::vector<PostingLine> invoiceLedgerLines(const InvoiceDocument &d, const Invo
         std::map<QString, Dec> byLedger;
         for (const InvoiceDocument::LineVat &l : d.lines)
             if (l.isLedger)
-                byLedger[rt::Trim(l.ledger)] += toPaise(l.amount);
+                byLedger[rt::Trim(l.ledger)] += l.amount.rounded(2);
         for (const auto &[name, amount] : byLedger)
             lines.push_back({QStringLiteral("BY"), name, {}, amount});
     }

@@ -21,17 +21,14 @@ namespace sales {
 struct PostingLine {
     QString mark;
     QString ledger;
-    Dec debit, credit;
+    money::Dec debit, credit;
     int position = -1;   // a user's line: where it stood among the lines (-1: after the first)
 };
-
-// The amount in whole paise, an exact half paisa to the even neighbour.
-Dec toPaise(Dec amount);
 
 // A stored document's pieces read back: the trimmed name of a ledger code (empty for none or 0),
 // and a stored amount as a decimal.
 QString nameOfCode(data::Connection &cn, const rt::Variant &code);
-Dec amountOf(const rt::Variant &v);
+money::Dec amountOf(const rt::Variant &v);
 // The ledger a duty goes to, by the tax name its party row carries ("Excise Duty Payble", "Edu.Cess
 // Rec.", ...): the latest such ledger, trimmed; empty for none.
 QString ledgerOfTaxName(data::Connection &cn, const char *taxName);
@@ -39,7 +36,7 @@ QString ledgerOfTaxName(data::Connection &cn, const char *taxName);
 // A line's own tax (an invoice line's VAT, a bill line's tax) and the ledger it goes to.
 struct LineLedger {
     QString ledger;                      // empty, "None" or a name no ledger has: no tax
-    Dec amount;
+    money::Dec amount;
     bool isLedger = false;               // the name is a ledger's
 };
 // The stored lines' taxes of document `entryNo` number `number` (InvDtl), in line order.
@@ -79,7 +76,7 @@ struct InvoiceLedgers {
 // The invoice as its ledger lines need it: the head's amounts and the lines' own VAT.
 struct InvoiceDocument {
     QString customer;
-    Dec net, duty, eduCess, heduCess, discount, freight, packing, tcs, vat;
+    money::Dec net, duty, eduCess, heduCess, discount, freight, packing, tcs, vat;
     QString taxLedger;                   // the head's sales-tax ledger
     bool perLineVat = false;             // the setting chkOrlavi "N"
     using LineVat = LineLedger;

@@ -4,6 +4,8 @@
 
 using accounts::AccountGrid;
 
+using money::Dec;
+
 namespace sales {
 
 std::vector<PostingLine> gridLedgerLines(const AccountGrid &grid)

@@ -3,6 +3,7 @@
 #include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,7 +17,7 @@ const QString kCustomerKinds = QStringLiteral("potype IN ('EI','LI')");
 
 // Quantities are typed with up to four decimals; a difference of sums carries the floating
 // remainder (0.3 - 0.1 - 0.2), which would leave a served line a trace of a balance.
-double quantityPrecision(double v) { return rt::Round(v, 4); }
+double quantityPrecision(double v) { return money::halfEven(v, 4); }
 
 // The invoice lines an order serves: its number and customer, dated before the next order of the
 // same number and customer; dated on or after its own date too, unless it is the first order of

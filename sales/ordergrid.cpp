@@ -10,6 +10,7 @@
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 namespace orders {
@@ -19,7 +20,7 @@ QString totalText(const grid::FlexGrid &grid, int amountColumn)
     double sum = 0;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
         sum += NumericValue(grid.TextMatrix(r, amountColumn));
-    return rt::Format(rt::Round(sum, 2), QStringLiteral("00.00"));
+    return rt::Format(money::halfEven(sum, 2), QStringLiteral("00.00"));
 }
 
 bool deleteCurrentLine(grid::FlexGrid &grid)

@@ -13,6 +13,7 @@
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <QVariant>
@@ -307,12 +308,12 @@ void rptSalesReg::fillGridmonth()
         std::vector<MonthLine> lines;
         for (int n = 0; n < int(months.size()); ++n) {
             const salesreg::MonthRow &m = months[n];
-            const double debit = rt::Round(m.debit), credit = rt::Round(m.credit);
+            const double debit = money::halfEven(m.debit), credit = money::halfEven(m.credit);
             MonthLine line;
             line.first = rt::DateAdd(QStringLiteral("m"), n, run::YearStartDate);
             line.debit = ledger ? QString::number(debit, 'f', 0) : QString();
             line.credit = QString::number(credit, 'f', 0);
-            line.closing = ledger ? salesreg::sideText(m.closing) : QString::number(rt::Round(m.closing), 'f', 0);
+            line.closing = ledger ? salesreg::sideText(m.closing) : QString::number(money::halfEven(m.closing), 'f', 0);
             line.bar = ledger ? std::abs(debit - credit) / 1000 : credit / 100000;
             lines.push_back(line);
         }

@@ -7,6 +7,7 @@
 #include "state/runstate.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 namespace salesreg {
 
@@ -353,7 +354,7 @@ std::vector<MonthRow> ledgerMonths(data::Connection &connection, std::int32_t le
 
 QString sideText(double closing)
 {
-    const double whole = rt::Round(closing);
+    const double whole = money::halfEven(closing);
     return QString::number(std::abs(whole), 'f', 0) + (whole > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <vector>
 
@@ -75,16 +76,16 @@ std::pair<double, double> addSide(data::Connection &c, const Side &side, const d
         tax += t;
         taxable += v;
     }
-    return {rt::Round(tax, 2), rt::Round(taxable, 2)};
+    return {money::halfEven(tax, 2), money::halfEven(taxable, 2)};
 }
 
 } // namespace
 
-double Totals::payable() const { return rt::Round(outputTax - inputTax, 2); }
+double Totals::payable() const { return money::halfEven(outputTax - inputTax, 2); }
 
 QString payableLine(double payable)
 {
-    QString text = QString::number(rt::Round(payable, 2), 'f', 2);
+    QString text = QString::number(money::halfEven(payable, 2), 'f', 2);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

@@ -142,8 +142,9 @@ int bringIndexesUpToDate(data::Connection &connection)
             data::createFromScript(connection, table.sql + QLatin1Char(';'));
             transaction.commit();
             tables[table.name.toLower()] = true;
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
             // A read-only file opens without it: what reads the table says so then.
+            rt::logSwallowed("company table upkeep", e, table.name);
         }
     }
     std::vector<const IndexText *> missing;
@@ -164,7 +165,8 @@ int bringIndexesUpToDate(data::Connection &connection)
             data::createFromScript(connection, index->sql); // as the loader makes one, on either engine
             transaction.commit();
             ++made;
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
+            rt::logSwallowed("company index upkeep", e, index->name);
         }
     }
     return made;

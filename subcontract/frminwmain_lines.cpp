@@ -12,6 +12,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;
@@ -159,7 +160,7 @@ std::optional<double> frmInwMain::availableForRow(data::Connection &cn, std::int
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
         if (r != row && keyOfRow(r, party) == key)
             *open -= rt::Val(fa->TextMatrix(r, ColOkQty));
-    return rt::Round(*open, 4);
+    return money::halfEven(*open, 4);
 }
 
 QString frmInwMain::pendingText(double available) const
@@ -269,7 +270,7 @@ void frmInwMain::calBomTotal()
         double total = 0;
         for (int r = fa1->FixedRows(); r < fa1->Rows(); ++r)
             total += rt::Val(fa1->TextMatrix(r, BomTotal));
-        const QString text = rt::Format(rt::Variant(rt::Round(total, 2)), QStringLiteral("00.00"));
+        const QString text = rt::Format(rt::Variant(money::halfEven(total, 2)), QStringLiteral("00.00"));
         txtbomtotal->setText(text);
         if (ConversionRow >= fa->FixedRows() && ConversionRow < fa->Rows()) {
             fa->setTextMatrix(ConversionRow, ColChallanQty, text);

@@ -14,6 +14,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "purchase/supplierbalance.h"
 #include "state/runstate.h"
 
@@ -148,7 +149,7 @@ bool frmInwMain::saverecord()
                 const double accepted = rt::Val(fa->TextMatrix(r, ColOkQty));
                 if (before + accepted > *open + 1e-9) {
                     fa->setRow(r);
-                    entry::refuse(pendingText(rt::Round(*open - before, 4)), fa, forms::vbInformation + forms::vbOKOnly);
+                    entry::refuse(pendingText(money::halfEven(*open - before, 4)), fa, forms::vbInformation + forms::vbOKOnly);
                 }
                 taken.emplace_back(*key, accepted);
             }

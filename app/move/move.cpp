@@ -6,6 +6,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "schema/schema.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ Books books(data::Connection &c)
     Books b;
     b.balances = accounts::ledgerBalancesAt(c, rt::Date::fromYmd(9999, 12, 31));
     for (const accounts::CodeBalance &l : b.balances) {
-        const long long paise = std::llround(l.balance * 100);
+        const long long paise = money::paise(l.balance);
         if (paise > 0)
             b.debit += paise;
         else
@@ -111,7 +112,7 @@ void check(data::Connection &source, data::Connection &target, const Database &d
         bool same = a.balances.size() == b.balances.size() && a.debit == b.debit && a.credit == b.credit;
         for (size_t i = 0; same && i < a.balances.size(); ++i)
             same = a.balances[i].code == b.balances[i].code &&
-                   std::llround(a.balances[i].balance * 100) == std::llround(b.balances[i].balance * 100);
+                   money::paise(a.balances[i].balance) == money::paise(b.balances[i].balance);
         if (!same)
             fail(QStringLiteral("%1: the books differ after the copy (trial balance debit %2, credit %3 where they were "
                                 "%4 and %5).")

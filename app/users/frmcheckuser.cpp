@@ -117,8 +117,9 @@ void FrmcheckUser::cmdOK_Click()
         // the login does for the user database.
         try {
             RehashPlainPasswords(run::CompanyConnection(), QStringLiteral("main.UserMaster"), uid);
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
             // tried again at the next check
+            rt::logSwallowed("frmCheckUser: hashing the year's password", e);
         }
         if (role != 3) {
             // Refused: the run keeps the identity it had.

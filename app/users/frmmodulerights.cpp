@@ -197,16 +197,18 @@ void frmModuleRights::fillUser()
             if (!rs.EOF())
                 for (int c = FirstRightsCol; c <= LastRightsCol; ++c)
                     stored.push_back(rs.value(fieldOfColumn(c)));
-        } catch (const rt::Error &) {
+        } catch (const rt::Error &e) {
             // A row that cannot be read shows no right, as a missing one.
+            rt::logSwallowed("frmModuleRights: reading the rights", e);
         }
         for (int c = FirstRightsCol; c <= LastRightsCol; ++c) {
             const rt::Variant v = stored.empty() ? rt::Variant() : stored[std::size_t(c - FirstRightsCol)];
             const bool on = !v.isNull() && !v.isEmpty() && rt::CBool(v);
             try {
                 setMark(r, c, on);
-            } catch (const rt::Error &) {
+            } catch (const rt::Error &e) {
                 // The cell keeps the mark it had.
+                rt::logSwallowed("frmModuleRights: marking a right", e);
             }
         }
     }

@@ -33,7 +33,8 @@ QString defaultCity()
 {
     try {
         return textOf(db().scalar(QStringLiteral("select DefaultCity from PartySetting")));
-    } catch (const rt::Error &) {
+    } catch (const rt::Error &e) {
+        rt::logSwallowed("defaultCity", e);
         return QString();
     }
 }

@@ -38,6 +38,7 @@ bool isTrue(const rt::Variant &v)
     try {
         return rt::CBool(v);
     } catch (const rt::Error &) {
+        // A value that is no Boolean (type mismatch) is off.
         return false;
     }
 }

@@ -23,6 +23,7 @@ double numberOf(const rt::Variant &v)
     try {
         return rt::CDbl(v);
     } catch (const rt::Error &) {
+        // Not a number as a whole (type mismatch, overflow): its leading number.
         return rt::Val(v.toString());
     }
 }

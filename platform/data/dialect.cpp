@@ -4,6 +4,7 @@
 
 #include "platform/data/internal.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <cmath>
 #include <string>
@@ -292,11 +293,11 @@ void fnRound(sqlite3_context *ctx, int argc, Args argv)
     if ((type == SQLITE_FLOAT || type == SQLITE_INTEGER) && (argc == 1 || sqlite3_value_type(argv[1]) == SQLITE_INTEGER)) {
         const sqlite3_int64 digits = argc > 1 ? sqlite3_value_int64(argv[1]) : 0;
         if (digits >= 0 && digits <= 15) {
-            sqlite3_result_double(ctx, rt::Round(sqlite3_value_double(argv[0]), int(digits)));
+            sqlite3_result_double(ctx, money::halfEven(sqlite3_value_double(argv[0]), int(digits)));
             return;
         }
     }
-    sqlite3_result_double(ctx, rt::Round(rt::CDbl(arg(argv[0])), argc > 1 ? intArg(argv[1]) : 0));
+    sqlite3_result_double(ctx, money::halfEven(rt::CDbl(arg(argv[0])), argc > 1 ? intArg(argv[1]) : 0));
 }
 
 void fnCInt(sqlite3_context *ctx, int argc, Args argv)

@@ -1209,6 +1209,7 @@ void Server::raise(const PGresult *r, const QString &sql)
                 if (const int at = info->columnIndex(column); at >= 0)
                     declared = info->columns[size_t(at)].name;
             } catch (const rt::Error &) {
+                // The table's columns cannot be read: the column as the statement names it.
             }
             raiseFieldError(rt::err::DataTypeMismatch, table + QLatin1Char('.') + declared);
         }
@@ -1977,6 +1978,7 @@ const ServerRelation *Server::relation(Oid table)
                 try {
                     c.defaultValue = convertForColumn(c.defaultValue, c);
                 } catch (const rt::Error &) {
+                    // A default the column's type does not take stays as the server wrote it.
                 }
             }
         }

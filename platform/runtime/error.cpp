@@ -1,5 +1,7 @@
 #include "platform/runtime/error.h"
 
+#include <QDebug>
+
 namespace rt {
 
 Error::Error(long number, QString description, QString source)
@@ -57,6 +59,14 @@ void raise(long number, const QString &description, const QString &source)
     if (source.isEmpty())
         throw Error(number, description);
     throw Error(number, description, source);
+}
+
+void logSwallowed(const char *where, const Error &e, const QString &what)
+{
+    if (what.isEmpty())
+        qWarning().noquote() << where << "ignored error" << e.number() << e.description();
+    else
+        qWarning().noquote() << where << "ignored error" << e.number() << e.description() << "in:" << what;
 }
 
 } // namespace rt

@@ -50,4 +50,9 @@ private:
 // The run time's standard description for its own numbers; empty for others.
 QString standardDescription(long number);
 
+// For a step that goes on past an error it does not show (a list left empty, a value taken as
+// none): the error still goes to the log, with the step and what it ran, so a broken query is
+// never only an empty screen.
+void logSwallowed(const char *where, const Error &e, const QString &what = {});
+
 } // namespace rt

@@ -25,7 +25,6 @@ QString CStr(const Variant &v);
 QString CStr(double v);                    // up to 15 significant digits, no trailing zeros; 1E+15, 1E-05
 QString CStr(bool v);                      // "True" / "False" (not the double overload)
 bool CBool(const Variant &v);
-double Round(double v, int digits = 0);    // half to even on the number as written (2.675 -> 2.68)
 double Fix(double v);
 double Int(double v);                      // floor
 double Abs(double v);

@@ -1,4 +1,4 @@
-// Numbers: Val, the C* conversions, Round and the decimal digits Format and Round share.
+// Numbers: Val, the C* conversions and the decimal digits Format and money::halfEven share.
 
 #include "platform/runtime/detail.h"
 #include "platform/runtime/error.h"
@@ -339,36 +339,6 @@ QString CStr(const Variant &v) { return v.toString(); }
 QString CStr(double v) { return detail::doubleText(v); }
 QString CStr(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
 bool CBool(const Variant &v) { return v.toBool(); }
-
-double Round(double v, int digits)
-{
-    if (digits < 0)
-        raise(err::InvalidProcedureCall);
-    if (!std::isfinite(v))
-        return v;
-    // Most amounts lie clear of a half: there the decimal rounding below gives the nearer whole
-    // number of the scaled value, read without the digits' texts. The margin covers the fifteen
-    // significant digits the decimal value keeps and the error of the scaling.
-    static constexpr double scale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (digits <= 15) {
-        const double x = std::fabs(v) * scale[digits];
-        if (x < 1e15) {
-            const double whole = std::floor(x);
-            const double past = x - whole;   // exact below 2^52
-            if (std::fabs(past - 0.5) > x * 1e-14) {
-                const double k = past > 0.5 ? whole + 1 : whole;
-                if (k == 0)
-                    return 0.0;
-                const double r = k / scale[digits];   // the double nearest the decimal result
-                return v < 0 ? -r : r;
-            }
-        }
-    }
-    detail::Decimal d = detail::Decimal::fromDouble(v);
-    d.roundTo(digits, true);
-    const double r = d.toDouble();
-    return r == 0.0 ? 0.0 : r;
-}
 
 double Fix(double v) { return std::trunc(v); }
 double Int(double v) { return std::floor(v); }

@@ -4,6 +4,7 @@
 #include "accounts/ledgerbalance.h"
 #include "accounts/ledgerposting.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/serverdb.h"
 
@@ -232,7 +233,7 @@ TEST_F(LedgerBalanceTest, EveryBalanceAtADateIsTheSumOfItsPaise)
     std::map<int, long long> got;
     for (const accounts::CodeBalance &b : accounts::ledgerBalancesAt(db, at)) {
         EXPECT_FALSE(got.count(b.code)) << b.code;
-        got[b.code] = std::llround(b.balance * 100);
+        got[b.code] = money::paise(b.balance);
     }
     EXPECT_EQ(got, expected);
 }

@@ -7,6 +7,7 @@
 
 #include "common/screens.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 namespace {
 
@@ -609,7 +610,7 @@ TEST_F(PaiseVoucherTest, StoredBalancesAreInPaise)
               "-0.120000000000");
     EXPECT_EQ(value(QStringLiteral("SELECT printf('%.12f', totalamt) FROM PayRecDtl WHERE InvEntryNo = 83")),
               "41699.000000000000");
-    EXPECT_EQ(rt::Round(accounts::CalcBalanceAmount(db(), 83), 2), -0.12);
+    EXPECT_EQ(money::halfEven(accounts::CalcBalanceAmount(db(), 83), 2), -0.12);
     EXPECT_EQ(accounts::CalcBalanceAmount(db(), 83), -0.12);
 }
 

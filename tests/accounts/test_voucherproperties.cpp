@@ -13,6 +13,7 @@
 #include "tests/accounts/accountsfixture.h"
 
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <QRandomGenerator>
 
@@ -118,8 +119,8 @@ protected:
     {
         long long dr = 0, cr = 0;
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-            dr += std::llround(rt::Val(g.TextMatrix(r, AccountGrid::DebitCol)) * 100);
-            cr += std::llround(rt::Val(g.TextMatrix(r, AccountGrid::CreditCol)) * 100);
+            dr += money::paise(rt::Val(g.TextMatrix(r, AccountGrid::DebitCol)));
+            cr += money::paise(rt::Val(g.TextMatrix(r, AccountGrid::CreditCol)));
         }
         return {dr, cr};
     }
@@ -154,7 +155,7 @@ protected:
             const double pending = rt::Val(f.fa->TextMatrix(row, Col::AmountCol));
             if (rng.bounded(3) == 0 && pending > 1) {
                 // Part of the bill, in paise.
-                const long long part = paiseBetween(100, std::llround(pending * 100) - 1);
+                const long long part = paiseBetween(100, money::paise(pending) - 1);
                 f.fa->setTextMatrix(row, Col::AmountCol, rupees(part));
                 f.fa->AfterEdit(row, Col::AmountCol);
             }

@@ -12,6 +12,7 @@
 #include "tests/excise/excisefixture.h"
 
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
@@ -96,7 +97,7 @@ TEST_F(DebitPropertyTest, EveryDebitIsStoredAndCarriesWhatItShowedLessWhatWasTyp
                                                      f.pladebit,    f.placessdebit, f.plahcessdebit,       f.CapDebit,
                                                      f.CapDebitCess, f.CalDebitHighCess, f.ServiceDebit,
                                                      f.ServiceDebitCess, f.ServiceDebitHighCess};
-    auto paiseOf = [](const QString &text) { return std::llround(rt::Val(text) * 100); };
+    auto paiseOf = [](const QString &text) { return money::paise(rt::Val(text)); };
     int entries = 0, stored = 0;
     for (int m = 0; m < 12; ++m) {
         const rt::Date first = rt::DateAdd(QStringLiteral("m"), m, run::YearStartDate);

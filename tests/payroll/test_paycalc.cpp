@@ -29,21 +29,6 @@ SlipInputs slip(double workingDays, double paid)
     return s;
 }
 
-// A figure rounds to the rupee as it is written to 15 digits: a sum a hair under a half rupee
-// that shows as the half goes up, a half goes away from zero, and no minus zero comes out.
-TEST(PayCalc, WholeRupeesRoundTheFigureAsWritten)
-{
-    const struct { double figure, rupees; } cases[] = {
-        {1201.4999999999998, 1202}, {0.49999999999999994, 1}, {1000.5000000000001, 1001}, {2.5, 3},
-        {-2.5, -3}, {2.4999, 2}, {-0.4, 0}, {1.2345678901234568e17, 123456789012346000.0},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(wholeRupees(c.figure), c.rupees) << c.figure;
-        if (c.rupees == 0)
-            EXPECT_FALSE(std::signbit(wholeRupees(c.figure))) << c.figure;
-    }
-}
-
 TEST(PayCalc, EarningsOvertimeAndTotalPay)
 {
     // Monthly, 30 days, 15 paid, every flag "Y" but HRA's.

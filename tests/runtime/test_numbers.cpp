@@ -129,36 +129,6 @@ TEST(Conversions, TextOfADouble)
     EXPECT_EQ(errorOf([] { CStr(Variant::null()); }), err::InvalidUseOfNull);
 }
 
-TEST(Round, HalfToEvenOnTheDecimalValue)
-{
-    struct Case { const char *name; double value; int digits; double expected; };
-    const Case cases[] = {
-        {"2.5", 2.5, 0, 2},
-        {"3.5", 3.5, 0, 4},
-        {"-2.5", -2.5, 0, -2},
-        {"0.125 to 2", 0.125, 2, 0.12},
-        {"0.135 to 2", 0.135, 2, 0.14},
-        {"2.675 as written", 2.675, 2, 2.68},
-        {"1.005 as written", 1.005, 2, 1.0},
-        {"past the half", 2.5000001, 0, 3},
-        {"no change", 1.23, 4, 1.23},
-        {"big", 1234567.5, 0, 1234568},
-        {"12.355 as written", 12.355, 2, 12.36},
-        {"0.285 as written", 0.285, 2, 0.28},
-        {"-1.5", -1.5, 0, -2},
-        {"just short of a half", 703.4999999, 0, 703},
-        {"just past a half", -703.5000001, 0, -704},
-        {"a crore's paise", 123456789.125, 2, 123456789.12},
-        {"past the kept digits", 0.1 + 0.2, 2, 0.3},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_DOUBLE_EQ(Round(c.value, c.digits), c.expected);
-    }
-    EXPECT_EQ(errorOf([] { Round(1.5, -1); }), err::InvalidProcedureCall);
-    EXPECT_FALSE(std::signbit(Round(-0.4)));
-}
-
 TEST(Numbers, FixIntAbsSgn)
 {
     EXPECT_EQ(Fix(-2.7), -2);

@@ -18,7 +18,7 @@
 namespace {
 
 using accounts::AccountGrid;
-using sales::Dec;
+using money::Dec;
 using forms::vbNo;
 using forms::vbOK;
 using forms::vbYes;

@@ -10,6 +10,7 @@
 #include <limits>
 
 using namespace sales;
+using money::Dec;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "excise/rg1.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <array>
 #include <cmath>
@@ -20,13 +21,12 @@ namespace {
 using excise::Heads;
 
 rt::Date next(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
-long long paiseOf(double v) { return std::llround(v * 100); }
 
 void heads(std::map<std::string, long long> &out, const std::string &name, const Heads &h)
 {
-    out[name + " duty"] = paiseOf(h.basic);
-    out[name + " cess"] = paiseOf(h.cess);
-    out[name + " higher cess"] = paiseOf(h.highCess);
+    out[name + " duty"] = money::paise(h.basic);
+    out[name + " cess"] = money::paise(h.cess);
+    out[name + " higher cess"] = money::paise(h.highCess);
 }
 
 double number(data::Connection &cn, const QString &sql)
@@ -154,8 +154,8 @@ Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, 
         const excise::RegisterOpening opening = excise::rg23Opening(which, after);
         heads(o, name, opening.duty);
         if (which == excise::Rg23::Inputs) {
-            c["RG23 inputs CVD"] = paiseOf(cvd);
-            o["RG23 inputs CVD"] = paiseOf(opening.cvd);
+            c["RG23 inputs CVD"] = money::paise(cvd);
+            o["RG23 inputs CVD"] = money::paise(opening.cvd);
         }
     }
     // The monthly abstracts of credit.
@@ -175,12 +175,12 @@ Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, 
     heads(c, "Cenvat register", excise::buildCenvatRegister(from, cut).value_or(excise::cenvatRegisterOpening(from)));
     heads(o, "Cenvat register", excise::cenvatRegisterOpening(after));
     // The PLA registers.
-    c["PLA register"] = paiseOf(excise::buildPlaRegister(from, cut));
-    o["PLA register"] = paiseOf(excise::plaRegisterOpening(after));
-    c["PLA register by date"] = paiseOf(excise::buildPlaRegisterByDate(from, cut) == 0
+    c["PLA register"] = money::paise(excise::buildPlaRegister(from, cut));
+    o["PLA register"] = money::paise(excise::plaRegisterOpening(after));
+    c["PLA register by date"] = money::paise(excise::buildPlaRegisterByDate(from, cut) == 0
                                             ? excise::plaOpening(from).basic
                                             : number(cn, QStringLiteral("SELECT balamt FROM temp.tmpplareg ORDER BY srno DESC LIMIT 1")));
-    o["PLA register by date"] = paiseOf(excise::plaOpening(after).basic);
+    o["PLA register by date"] = money::paise(excise::plaOpening(after).basic);
     excise::buildPlaDepositsAndDebits(from, cut, company);
     heads(c, "PLA deposits and debits",
           threeOf(cn, "SELECT SUM(COALESCE(PLACredit, 0) - COALESCE(pladebit, 0)) FROM temp.tmpplaregister",
@@ -212,7 +212,7 @@ Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, 
                   "SELECT opplacess1 + EdcessCredit1 - EdcessDebit1 FROM temp.tmpplaregister",
                   "SELECT opplahcess1 + HedcessCredit1 - HedcessDebit1 FROM temp.tmpplaregister"));
     c["Cenvat extract CVD"] =
-        paiseOf(number(cn, QStringLiteral("SELECT BalanceAmount1 + EdcessBalanceAmount1 - HedcseeBalanceAmount1 FROM temp.tmpplaregister")));
+        money::paise(number(cn, QStringLiteral("SELECT BalanceAmount1 + EdcessBalanceAmount1 - HedcseeBalanceAmount1 FROM temp.tmpplaregister")));
     excise::buildCenvatMonthlyExtract(after, to, company);
     heads(o, "Cenvat extract capital",
           threeOf(cn, "SELECT opplacenvat FROM temp.tmpplaregister", "SELECT opplacess FROM temp.tmpplaregister",
@@ -220,7 +220,7 @@ Figures splitAt(data::Connection &cn, rt::Date from, rt::Date cut, rt::Date to, 
     heads(o, "Cenvat extract inputs",
           threeOf(cn, "SELECT opplacenvat1 FROM temp.tmpplaregister", "SELECT opplacess1 FROM temp.tmpplaregister",
                   "SELECT opplahcess1 FROM temp.tmpplaregister"));
-    o["Cenvat extract CVD"] = paiseOf(number(cn, QStringLiteral("SELECT BalanceAmount1 FROM temp.tmpplaregister")));
+    o["Cenvat extract CVD"] = money::paise(number(cn, QStringLiteral("SELECT BalanceAmount1 FROM temp.tmpplaregister")));
     // The service tax register: its opening row's texts, empty for none.
     const excise::ServiceTaxTotals service = excise::buildServiceTaxRegister(from, cut, company);
     heads(c, "Service tax register", {service.closing[0], service.closing[1], service.closing[2]});
@@ -264,22 +264,22 @@ Figures returnMonths(data::Connection &cn, rt::Date first, int months, std::int3
                                           {"ophedcess", "hedcess", "hedcessdr", "OtherInterest1"}};
             for (const auto &head : pla) {
                 if (m + 1 < months)
-                    f.closing[prefix + std::to_string(m) + " PLA " + head[0]] = paiseOf(
+                    f.closing[prefix + std::to_string(m) + " PLA " + head[0]] = money::paise(
                         column("tmperdetl7", QStringLiteral("%1 + %2 - %3 - %4").arg(QLatin1String(head[0]), QLatin1String(head[1]),
                                                                                   QLatin1String(head[2]), QLatin1String(head[3]))));
                 if (m > 0)
                     f.opening[prefix + std::to_string(m - 1) + " PLA " + head[0]] =
-                        paiseOf(column("tmperdetl7", QLatin1String(head[0])));
+                        money::paise(column("tmperdetl7", QLatin1String(head[0])));
             }
             for (int i = 0; i < 6; ++i) {
                 const std::string name = std::string(kind == excise::ReturnKind::ER1 ? "ER-1 " : "ER-6 ") + std::to_string(m) + " " +
                                          closing[i];
                 if (m + 1 < months)
-                    f.closing[name] = paiseOf(column("tmperdetl4", QLatin1String(closing[i])));
+                    f.closing[name] = money::paise(column("tmperdetl4", QLatin1String(closing[i])));
                 if (m > 0) {
                     const std::string before = std::string(kind == excise::ReturnKind::ER1 ? "ER-1 " : "ER-6 ") +
                                                std::to_string(m - 1) + " " + closing[i];
-                    f.opening[before] = paiseOf(column("tmperdetl4", QLatin1String(opening[i])));
+                    f.opening[before] = money::paise(column("tmperdetl4", QLatin1String(opening[i])));
                 }
             }
             month = excise::firstOfNextMonth(month);
