@@ -140,7 +140,7 @@ long long AccountGrid::cellPaise(int row, int col) const
 {
     // A figure the books cannot hold adds nothing to the totals shown; the save refuses it.
     const double v = leadingNumber(TextMatrix(row, col));
-    if (!books::amountHeld(v))
+    if (!money::held(v))
         return 0;
     return money::roundedPaise(v);
 }
@@ -149,7 +149,7 @@ bool AccountGrid::amountsHeld() const
 {
     for (int r = FixedRows(); r < Rows(); ++r)
         for (int c : {DebitCol, CreditCol})
-            if (!books::amountHeld(leadingNumber(TextMatrix(r, c))))
+            if (!money::held(leadingNumber(TextMatrix(r, c))))
                 return false;
     return true;
 }

@@ -157,7 +157,7 @@ bool frmJV::validate()
         calTotalfacc();
         // One cause, one message: a figure the books cannot hold says so before the sides.
         if (!faac->amountsHeld())
-            return refuse(QString::fromLatin1(books::AmountTooLargeText), -1);
+            return refuse(QString::fromLatin1(money::AmountTooLargeText), -1);
         // As shown, and as stored: each amount is stored rounded to paise, so lines whose shown
         // totals agree may still not balance once stored.
         if (txtnetamount->Text() != txtdr->Text() || !accounts::postedTotals(faac->ledgerLines()).balanced())
