@@ -5,6 +5,7 @@
 #include "subcontract/frminwmain.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -96,6 +97,7 @@ bool frmInwMain::saverecord()
     const bool pendingHeld = setting("nochlninv") == QLatin1String("Y");
     const bool saved = writeRecord([&](data::Connection &cn) {
         m_party = partyCodeIn(cn, txtCustName->Text());
+        LockNumbering(cn, QStringLiteral("GINHead"));
         m_takenEntry = AddMode ? std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1
                                : std::int32_t(CurrentEntryNo);
         m_takenGin = rt::Val(txtginno->Text());
@@ -236,6 +238,7 @@ void frmInwMain::writeConversion(data::Connection &cn, std::int32_t mainEntry)
         }
         return;
     }
+    LockNumbering(cn, QStringLiteral("GINHead"));
     const std::int32_t entry =
         existing != 0 ? existing
                       : std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1;
