@@ -7,6 +7,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keychain.h"
 #include "platform/runtime/error.h"
@@ -654,6 +655,8 @@ bool frmRecptIssueEnt::saverecord()
     const accounts::Voucher voucher = voucherOnScreen();
     const std::optional<accounts::VoucherKey> replacing = AddMode ? std::nullopt : ShownVoucher;
     accounts::VoucherKey written;
+    // Saved beside other desks' saves: the voucher takes its own locks.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         written = accounts::saveVoucher(cn, voucher, replacing, series(), run::LoginUserId);
         return rt::Variant(written.entryNo);

@@ -1,4 +1,5 @@
 #include "accounts/ledgerposting.h"
+#include "common/savelocks.h"
 
 #include "common/bookamounts.h"
 #include "common/keyedlookup.h"
@@ -21,6 +22,7 @@ namespace {
 
 std::int32_t nextNumber(data::Connection &cn, const char *sql)
 {
+    LockNumbering(cn, QStringLiteral("account"));
     const rt::Variant v = cn.scalar(QString::fromLatin1(sql));
     if (v.isNull() || v.isEmpty())
         return 1;
@@ -149,8 +151,12 @@ int postLedgerLines(data::Connection &cn, const PostingDocument &document, const
         used += used.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
         codes.push_back(r.code);
     }
+    // Only the ledgers not yet marked: a marked row is left unwritten, so saves beside each other
+    // on a server do not queue on the rows of the ledgers every document posts to (cash, sales).
     if (!codes.empty())
-        cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode in (%1)").arg(used), codes);
+        cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode in (%1) and "
+                                  "coalesce(STOCKREM, '') <> 'Y'").arg(used),
+                   codes);
     tx.commit();
     return int(rows.size());
 }

@@ -2,7 +2,9 @@
 
 #include "common/bookamounts.h"
 #include "common/entryscreen.h"
+#include "common/savelocks.h"
 #include "common/words.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -203,6 +205,11 @@ QSet<qint64> billsOf(data::Connection &cn, std::int32_t entryNo)
 // netamt less what the voucher lines settled on it; by entry number, whatever the bill's kind.
 void writeBalances(data::Connection &cn, const QSet<qint64> &bills)
 {
+    // In order, so two vouchers on the same bills wait for each other instead of a deadlock.
+    QList<qint64> ordered(bills.begin(), bills.end());
+    std::sort(ordered.begin(), ordered.end());
+    for (qint64 e : ordered)
+        data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(e));
     for (qint64 e : bills)
         // To paise: 41698.88 less 41699 is -0.12, not its nearest double's difference.
         cn.execute(QStringLiteral("update InvHead set BalanceAmount = round(coalesce(netamt, 0) - coalesce((select "
@@ -232,6 +239,7 @@ QString payType(data::Connection &cn, std::int32_t ledger)
 
 std::int32_t next(data::Connection &cn, const QString &sql, const data::Params &params)
 {
+    LockNumbering(cn, QStringLiteral("PayRecHeader"));
     const rt::Variant v = cn.scalar(sql, params);
     const double n = v.isNull() || v.isEmpty() ? 1 : money::halfEven(v.toDoubleOr(0) + 1);
     if (n > 2147483647.0 || n < -2147483648.0)
@@ -287,7 +295,7 @@ std::int32_t nextVoucherNumber(data::Connection &cn, VoucherMode mode, const Ser
 
 std::int32_t nextVoucherEntry(data::Connection &cn)
 {
-    return next(cn, QStringLiteral("select max(EntryNo) from PayRecHeader"), {});
+    return TakeEntryNumber(cn, QStringLiteral("PayRecHeader"), QStringLiteral("EntryNo"));
 }
 
 double CalcBalanceAmount(data::Connection &cn, double invEntryNo)
@@ -304,6 +312,11 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
 {
     requireStorable(v);
     data::Transaction tx(cn);
+    // The number checked free and the next one taken under the numbering lock; an edit under its
+    // voucher's lock.
+    LockNumbering(cn, QStringLiteral("PayRecHeader"));
+    if (replacing)
+        data::lockFor(cn, QStringLiteral("document:payrecheader:%1").arg(replacing->entryNo));
     VoucherKey key;
     key.mode = v.mode;
     key.entryNo = replacing ? replacing->entryNo : nextVoucherEntry(cn);

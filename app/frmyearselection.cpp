@@ -7,6 +7,7 @@
 #include "state/runstate.h"
 #include "app/startup.h"
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/inpututils.h"
 #include "common/numberdateobject.h"
 #include "common/screens.h"
@@ -62,6 +63,7 @@ QString AskFinancialYear(const QString &question, const QString &proposed)
 
 int NextFinancialYearEntry(data::Connection &connection, const QString &table)
 {
+    LockNumbering(connection, table);
     const rt::Variant top = connection.scalar(QStringLiteral("SELECT MAX(entryno) FROM ") + table);
     return top.isNull() ? 1 : rt::CLng(top) + 1;
 }

@@ -1,7 +1,9 @@
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/strictreads.h"
 
 #include "state/runstate.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
@@ -494,8 +496,57 @@ rt::Date GetDateValue(const QString &statement, const QString &field, const data
     return rt::ZeroDate;
 }
 
+void LockNumbering(data::Connection &cn, const QString &table, const QString &series)
+{
+    const qsizetype dot = table.lastIndexOf(QLatin1Char('.'));
+    data::lockFor(cn, QStringLiteral("number:") + table.mid(dot + 1).toLower() +
+                          (series.isEmpty() ? QString() : QLatin1Char(':') + series.toLower()),
+                  dot < 0 ? QStringLiteral("main") : table.left(dot));
+}
+
+std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const QString &column)
+{
+    // The program's own names, never typed text.
+    const QString largest = QStringLiteral("SELECT max(%1) FROM %2").arg(data::Connection::quoteName(column), table);
+    const auto next = [&] {
+        const rt::Variant v = cn.scalar(largest);
+        const double n = v.isNull() || v.isEmpty() ? 1 : rt::Round(rt::Val(rt::CStr(v)) + 1);
+        if (n > 2147483647.0)
+            rt::raise(rt::err::Overflow);
+        return std::int32_t(n);
+    };
+    std::int32_t n = next();
+    if (!cn.onServer() || !cn.inTransaction())
+        return n; // a file's save holds the whole file
+    const QString claim = QStringLiteral("entry:%1:").arg(table.toLower());
+    for (;;) {
+        if (n == 2147483647)
+            rt::raise(rt::err::Overflow);
+        if (!data::tryLockFor(cn, claim + QString::number(n))) {
+            ++n; // held by another desk's save in progress
+            continue;
+        }
+        // Claimed; free unless a save that held it has ended with it written meanwhile.
+        const std::int32_t now = next();
+        if (now <= n)
+            return n;
+        n = now;
+    }
+}
+
+void LockNumberingOf(data::Connection &cn, const QString &statement)
+{
+    if (!cn.inTransaction())
+        return;
+    static const QRegularExpression from(QStringLiteral("\\bfrom\\s+([\\w.]+)"), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = from.match(statement); m.hasMatch())
+        LockNumbering(cn, m.captured(1));
+}
+
+// Inside a save, the numbering lock of the statement's table first.
 std::int32_t GetNextNumber(const QString &statement, const data::Params &params)
 {
+    LockNumberingOf(run::CompanyConnection(), statement);
     data::Recordset rs = openLookup(statement, params);
     if (atRow(rs)) {
         const rt::Variant v = rs.value(0);

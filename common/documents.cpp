@@ -1,4 +1,5 @@
 #include "common/documents.h"
+#include "common/savelocks.h"
 
 #include "common/frmfind.h"
 #include "platform/data/recordset.h"
@@ -15,12 +16,14 @@ namespace documents {
 
 std::int32_t NextEntryNumber(data::Connection &cn)
 {
+    LockNumbering(cn, QStringLiteral("InvHead"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(ENTRYNO) from InvHead")).toDoubleOr(0)) + 1;
 }
 
 std::int32_t NextDocumentNumber(data::Connection &cn, const QString &entrytype, const QString &invtype,
                                 std::optional<rt::Date> from, rt::Date to, std::optional<std::int32_t> company)
 {
+    LockNumbering(cn, QStringLiteral("InvHead"));
     QString sql = QStringLiteral("select max(chlnno) from InvHead where entrytype=? and invtype=? and chlndt<=?");
     data::Params params{entrytype, invtype, to.datePart()};
     if (from) {

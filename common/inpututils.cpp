@@ -2,6 +2,7 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/screenregistry.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
@@ -55,6 +56,7 @@ QString nextNumber(const QString &table, const QString &column, const QString &f
                       .arg(data::Connection::quoteName(column), data::Connection::quoteName(table));
     if (!conditions.isEmpty()) sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     run::WorkText = sql;
+    LockNumbering(run::CompanyConnection(), table);
     run::NumberingRecordset = std::make_unique<data::Recordset>(run::CompanyConnection(), sql, params);
     if (run::NumberingRecordset->EOF()) return QStringLiteral("1");
     const rt::Variant largest = run::NumberingRecordset->value(0);

@@ -5,6 +5,7 @@
 #include "common/moduleaccess.h"
 #include "common/screenregistry.h"
 #include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/forms/form.h"
 #include "platform/runtime/functions.h"
 
@@ -128,15 +129,19 @@ void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::in
     // The opening date is bound as a date, never pasted into the statement.
     const rt::Variant opening(run::YearStartDate.datePart());
     data::Transaction transaction(db);
+    // Two desks' saves for one party would both find its opening row missing.
+    data::lockFor(db, QStringLiteral("opening:%1").arg(partyCode));
+    // Rows marked already are left unwritten (and unlocked, for saves beside each other).
     db.execute(QStringLiteral("update opparty set STOCKREM='Y' where PARTYCODE=?1 and entrydt=?2 and PRODUCTCODE in "
-                              "(select value from json_each(?3))"),
+                              "(select value from json_each(?3)) and coalesce(STOCKREM, '') <> 'Y'"),
                {partyCode, opening, items});
     // The party's code cast where it is written as well as compared: one type for it on a server.
     db.execute(QStringLiteral("insert into opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) "
                               "select distinct j.value, cast(?1 as integer), ?2, 0, 'Y' from json_each(?3) j where not exists "
                               "(select 1 from opparty o where o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt=?2)"),
                {partyCode, opening, items});
-    db.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?))"),
+    db.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where productcode in (select value from json_each(?)) "
+                              "and coalesce(STOCKREM, '') <> 'Y'"),
                {items});
     transaction.commit();
 }

@@ -1,4 +1,5 @@
 #include "excise/combineddebit.h"
+#include "common/savelocks.h"
 
 #include "common/bookamounts.h"
 #include "common/entryscreen.h"
@@ -19,6 +20,7 @@ rt::Date nextDay(rt::Date d) { return rt::Date(std::floor(d.serial()) + 1); }
 
 std::int32_t nextNumber(data::Connection &cn, const QString &statement, const data::Params &params = {})
 {
+    LockNumberingOf(cn, statement);
     const rt::Variant largest = cn.scalar(statement, params);
     return largest.isNull() ? 1 : std::int32_t(std::llround(number(largest))) + 1;
 }

@@ -1,4 +1,5 @@
 #include "jobwork/deliverychallan.h"
+#include "common/savelocks.h"
 
 #include "common/keyedlookup.h"
 #include "platform/data/recordset.h"
@@ -50,6 +51,7 @@ void addKey(std::vector<ReceiptLineKey> &keys, const ReceiptLineKey &k)
 
 std::int32_t NextDeliveryChallanNumber(data::Connection &cn)
 {
+    LockNumbering(cn, QStringLiteral("InvHead"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(chlnno) from InvHead where entrytype='DC' and "
                                                  "invtype='SUBCDC' and chlndt>=? and chlndt<=?"),
                                   {run::YearStartDate.datePart(), run::YearEndDate.datePart()})

@@ -2,6 +2,7 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/framework.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -278,6 +279,7 @@ bool frmClientMaster::savrecord()
     const bool saved = writeRecord([&](data::Connection &cn) {
         if (!EditMode) {
             // A code free in both databases, so the login's list and the company file agree.
+            LockNumbering(cn, QStringLiteral("usr.ClientMaster"));
             const rt::Variant inUser = cn.scalar(QStringLiteral("select max(ClientCode) from usr.ClientMaster"));
             code = std::max<int>(GetNextNumber(NextCodeSql), inUser.isNull() ? 1 : int(inUser.toDouble()) + 1);
         }

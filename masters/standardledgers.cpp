@@ -1,4 +1,5 @@
 #include "masters/standardledgers.h"
+#include "common/savelocks.h"
 
 #include "platform/runtime/functions.h"
 
@@ -67,6 +68,7 @@ int EnsureStandardLedgers(data::Connection &connection, int companyCode)
         const rt::Variant group = connection.scalar(
             QStringLiteral("SELECT GroupCode FROM GroupMaster WHERE GroupName=? ORDER BY rowid"),
             {QString::fromLatin1(ledger.group)});
+        LockNumbering(connection, QStringLiteral("PartyMaster"));
         const rt::Variant last = connection.scalar(QStringLiteral("SELECT MAX(partycode) FROM PartyMaster"));
         const int code = rt::CInt(rt::Variant((last.isNull() ? 0.0 : last.toDouble()) + 1));
         const QString name = QString::fromLatin1(ledger.name);

@@ -1,4 +1,5 @@
 #include "payroll/ratecard.h"
+#include "common/savelocks.h"
 
 #include "platform/runtime/functions.h"
 
@@ -26,9 +27,11 @@ std::int32_t saveRateCard(data::Connection &cn, int company, const RateCard &car
     if (entryNo != 0)
         row = cn.scalar(QStringLiteral("SELECT rowid FROM PAYROLLTAXRATE WHERE entryno=? AND clientcode=?"),
                         {entryNo, company});
-    if (row.isNull())
+    if (row.isNull()) {
+        LockNumbering(cn, QStringLiteral("PAYROLLTAXRATE"));
         entryNo = std::int32_t(
             rt::CLng(cn.scalar(QStringLiteral("SELECT ifnull(max(entryno), 0) + 1 FROM PAYROLLTAXRATE"))));
+    }
 
     cn.execute(QStringLiteral("DELETE FROM PAYROLLTaxMst WHERE clientcode=?"), {company});
     for (const StatutoryRates &r : rates) {

@@ -1,4 +1,5 @@
 #include "production/bills.h"
+#include "common/savelocks.h"
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
@@ -13,11 +14,13 @@ int whole(const rt::Variant &v) { return v.isNull() ? 0 : v.toLong(); }
 
 int nextBillNumber(data::Connection &connection)
 {
+    LockNumbering(connection, QStringLiteral("BOMHeader"));
     return whole(connection.scalar(QStringLiteral("SELECT MAX(EntryNO) FROM BOMHeader"))) + 1;
 }
 
 int nextVersion(data::Connection &connection, int item)
 {
+    LockNumbering(connection, QStringLiteral("BOMHeader"));
     return whole(connection.scalar(QStringLiteral("SELECT MAX(txtstep) FROM BOMHeader WHERE partycode = ?"), {item})) + 1;
 }
 

@@ -1,4 +1,5 @@
 #include "production/costing.h"
+#include "common/savelocks.h"
 
 #include "common/inpututils.h"
 #include "common/stockonhand.h"
@@ -111,6 +112,7 @@ BillLines linesFromBills(data::Connection &connection, std::int32_t material, do
 
 std::int32_t nextSheetNumber(data::Connection &connection)
 {
+    LockNumbering(connection, QStringLiteral("wipHeader"));
     return std::int32_t(number(connection.scalar(QStringLiteral("SELECT max(EntryNO) FROM wipHeader")))) + 1;
 }
 

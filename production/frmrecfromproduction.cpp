@@ -1,6 +1,7 @@
 #include "production/frmrecfromproduction.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/documents.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -237,6 +238,7 @@ bool FRMRECFROMPRODUCTION::saverecord()
                 inPlace = 0;
                 continue;
             }
+            LockNumbering(cn, QStringLiteral("wipHeader"));
             last = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
             data::Params p = values;
             p.push_back(last);
@@ -323,6 +325,7 @@ void FRMRECFROMPRODUCTION::toolbarAdd()
     beginEntry(true);
     data::Connection &cn = run::CompanyConnection();
     // Receipts and production entries draw from one series of each.
+    LockNumbering(cn, QStringLiteral("wipHeader"));
     m_entry = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
     TXTCHLNNO->setText(QString::number(production::nextWipNumbers(cn).batch));
     txtREMARK->setText(QStringLiteral("Rec From Production"));

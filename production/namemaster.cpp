@@ -1,6 +1,7 @@
 #include "production/namemaster.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/frmfind.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -75,6 +76,7 @@ bool NameMaster::savrecord()
         if (nameTaken(cn))
             entry::refuse(DuplicateText, txtUnitName, m_shape.duplicateButtons);
         if (AddMode) {
+            LockNumbering(cn, QString::fromLatin1(m_shape.table));
             const rt::Variant largest =
                 cn.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column(m_shape.codeColumn), column(m_shape.table)));
             code = (largest.isNull() ? 0 : largest.toLong()) + 1;

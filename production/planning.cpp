@@ -1,4 +1,5 @@
 #include "production/planning.h"
+#include "common/savelocks.h"
 
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
@@ -56,6 +57,7 @@ int employeeByName(data::Connection &connection, const QString &name)
 int nextEntryNumber(data::Connection &connection, const QString &table)
 {
     // The table is one of the program's own names, never typed text.
+    LockNumbering(connection, table);
     return whole(connection.scalar(QStringLiteral("SELECT max(EntryNO) FROM ") + table)) + 1;
 }
 

@@ -1,4 +1,5 @@
 #include "production/wipentry.h"
+#include "common/savelocks.h"
 
 #include "common/bookamounts.h"
 #include "common/inpututils.h"
@@ -176,6 +177,7 @@ bool isBillEntryType(const QString &type)
 WipNumbers nextWipNumbers(data::Connection &cn)
 {
     WipNumbers n;
+    LockNumbering(cn, QStringLiteral("wipHeader"));
     n.entryNo = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
     n.batch = std::int32_t(cn.scalar(QStringLiteral("select max(bno) from wipHeader")).toDoubleOr(0)) + 1;
     return n;
@@ -328,6 +330,7 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
             rem = old.value(1).toStringOr();
     } else {
         // The entry number alone: the batch number is the user's, and its largest is a scan.
+        LockNumbering(cn, QStringLiteral("wipHeader"));
         entryNo = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
     }
     std::vector<const WipLine *> filled;

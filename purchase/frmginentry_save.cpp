@@ -8,8 +8,10 @@
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
 #include "common/screens.h"
 #include "common/words.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
@@ -188,13 +190,17 @@ bool frmGINEntry::saverecord()
         ShowErrorMessage(e);
         return false;
     }
+    // Saved beside other desks' saves: the notes' numbers (and the duplicate challan check) under
+    // the numbering lock, an edit under its document's, which a bill passing the note takes too.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("GINHead"));
         // The settings read inside the write: before it, another desk's save could fail the read
         // and a switch would look off (the note stored under the number on the screen).
         const bool automatic = setting("invno") == QLatin1String("Y");
         const bool checkChallan = setting("C") == QLatin1String("N");
         if (AddMode) {
-            m_takenEntry = GetNextNumber(QStringLiteral("select max(entryno) from GINHead"));
+            m_takenEntry = TakeEntryNumber(cn, QStringLiteral("GINHead"), QStringLiteral("entryno"));
             m_takenNumber = automatic ? GetNextNumber(QStringLiteral("select max(Ginno) from GINHead where entrytype='AgPO' "
                                                                      "and Gindate>=? and Gindate<=? and "
                                                                      "PENDINGNEXTYEAR='REG'"),
@@ -205,6 +211,7 @@ bool frmGINEntry::saverecord()
                 entry::refuse(QStringLiteral("Duplicate Challan No"), txtChallnNo, forms::vbInformation);
         } else {
             m_takenEntry = EntryNo;
+            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(m_takenEntry));
             m_takenNumber = m_saving->number;
             const QString billed = billedRefusal(cn, *m_saving);
             if (!billed.isEmpty())

@@ -12,7 +12,9 @@
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
@@ -148,7 +150,11 @@ bool frmPurchase::saverecord()
         txtremark->setText(QStringLiteral("NA"));
     std::int32_t entryNo = 0;
     double billNumber = 0;
+    // Saved beside other desks' saves: the bills' numbers (and their duplicate checks) under the
+    // numbering lock, an edit under its document's.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        LockNumbering(cn, QStringLiteral("InvHead"));
         // The settings read inside the write: before it, another desk's save could fail the read
         // and a switch would look off (the bill stored under the number on the screen).
         // Read strictly: a switch that could not be read fails the save instead of reading as off.
@@ -166,7 +172,7 @@ bool frmPurchase::saverecord()
             return codes[key] = cn.scalar(sql, {name}).toDoubleOr(0);
         };
         if (AddingNewBill) {
-            entryNo = GetNextNumber(QStringLiteral("select max(ENTRYNO) from InvHead"));
+            entryNo = TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
             billNumber = automatic ? GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
                                                                   "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
                                                    {run::YearStartDate, run::YearEndDate})
@@ -176,6 +182,7 @@ bool frmPurchase::saverecord()
                 entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
         } else {
             entryNo = std::int32_t(value(txtEntryno));
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
             billNumber = value(TXTCHLNNO);
         }
         const std::int32_t supplier = std::int32_t(
@@ -309,6 +316,9 @@ bool frmPurchase::saverecord()
         // The unbilled quantities of every note the bill quoted before and quotes now.
         for (std::int32_t n : quotedNotes(cn, entryNo))
             notes.insert(n);
+        // The notes' unbilled quantities, which an edit of a note changes too.
+        for (std::int32_t n : notes)
+            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
         purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
         EnsurePartyOpeningStock(items, supplier);
         accounts::postLedgerLines(

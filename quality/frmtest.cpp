@@ -1,6 +1,7 @@
 #include "quality/frmtest.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "platform/data/recordset.h"
@@ -88,6 +89,7 @@ bool frmtest::savrecord()
             // Another desk may have added a test meanwhile: its name and number are checked here.
             if (nameTaken(cn, txtName->Text()))
                 entry::refuse(duplicateText(), txtName, forms::vbInformation);
+            LockNumbering(cn, QStringLiteral("testmaster"));
             number = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNo) from testmaster")).toDoubleOr(0)) + 1;
         }
         entry::writeRow(cn, QStringLiteral("testmaster"), {QStringLiteral("EntryNo"), number},

@@ -2,6 +2,7 @@
 
 #include "common/gridhelpers.h"
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/documents.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -167,8 +168,10 @@ bool frmTESTITEMQUALITY::saverecord()
     std::int32_t number = m_shown;
     const bool saved = writeRecord([&](data::Connection &cn) {
         // A new plan takes its number here: another desk's plan saved meanwhile is never overwritten.
-        if (!EditMode)
+        if (!EditMode) {
+            LockNumbering(cn, QStringLiteral("TESTHEAD"));
             number = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from TESTHEAD")).toDoubleOr(0)) + 1;
+        }
         entry::writeRow(cn, QStringLiteral("TESTHEAD"), {QStringLiteral("EntryNO"), number},
                         {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
                          {"partycode", ItemCode},

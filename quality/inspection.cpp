@@ -1,4 +1,5 @@
 #include "quality/inspection.h"
+#include "common/savelocks.h"
 
 #include "common/words.h"
 #include "platform/data/recordset.h"
@@ -41,6 +42,7 @@ QString pendingBatchesStatement()
 
 double nextQiNumber(data::Connection &cn, const rt::Date &yearStart, const rt::Date &yearEnd)
 {
+    LockNumbering(cn, QStringLiteral("GINHead"));
     return num(cn.scalar(QStringLiteral("select max(billno) from GINHead where entrytype='INRM' and Gindate>=? and Gindate<=?"),
                          {yearStart, yearEnd})) +
            1;
@@ -48,6 +50,7 @@ double nextQiNumber(data::Connection &cn, const rt::Date &yearStart, const rt::D
 
 double nextInspectedBatch(data::Connection &cn, const rt::Date &yearStart, const rt::Date &yearEnd)
 {
+    LockNumbering(cn, QStringLiteral("GINHead"));
     return num(cn.scalar(QStringLiteral("select max(Ginno) from GINHead where entrytype='INFG' and Gindate>=? and Gindate<=?"),
                          {yearStart, yearEnd})) +
            1;
@@ -115,6 +118,7 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
         oldBatch = num(old.value(3));
         oldLine = std::int32_t(num(old.value(4)));
     } else {
+        LockNumbering(cn, QStringLiteral("GINHead"));
         entryNo = std::int32_t(num(cn.scalar(QStringLiteral("select max(entryno) from GINHead")))) + 1;
     }
     double qi = in.qiNo;

@@ -10,8 +10,10 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/keyedlookup.h"
+#include "common/savelocks.h"
 #include "common/screens.h"
 #include "common/words.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -219,7 +221,11 @@ bool frmInvoice::saverecord()
     const QString type = sales::InvTypenew(typeName);
     std::int32_t entryNo = adding ? 0 : whole(txtentryno->Text());
     std::int32_t number = whole(txtchlnno->Text());
+    // Saved beside other desks' saves: the invoices' numbers (and their duplicate checks) under
+    // the numbering lock, an edit under its document's.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
         // The switches the save acts on, read inside its write: one that could not be read fails
         // the save instead of reading as off.
         const std::vector<QString> switches =
@@ -237,7 +243,7 @@ bool frmInvoice::saverecord()
                           forms::vbInformation);
         StoredHead old;
         if (adding) {
-            entryNo = GetNextNumber(QStringLiteral("SELECT MAX(ENTRYNO) FROM INVHEAD"));
+            entryNo = TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
             if (autoNumber) {
                 number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate,
                                                   sepli && sepwi ? type : QString());
@@ -251,6 +257,7 @@ bool frmInvoice::saverecord()
                     entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
             }
         } else {
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
             old = storedHead(cn, entryNo);
             if (!old.found)
                 rt::raise(rt::err::NoCurrentRecord,
@@ -527,7 +534,7 @@ void frmInvoice::markStockUse(data::Connection &cn)
     for (int r = 1; r < faac->Rows(); ++r) {
         const QString name = rt::Trim(faac->TextMatrix(r, accounts::AccountGrid::ParticularsCol));
         if (!name.isEmpty())
-            cn.execute(QStringLiteral("update PartyMaster set STOCKREM='Y' where partycode=?"),
+            cn.execute(QStringLiteral("update PartyMaster set STOCKREM='Y' where partycode=? and coalesce(STOCKREM, '') <> 'Y'"),
                        {codeOf(cn, kPartyCodeByName, name)});
     }
     const std::int32_t customer = codeOf(cn, kPartyCodeByName, cmbcustname->Text());

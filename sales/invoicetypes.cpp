@@ -1,4 +1,5 @@
 #include "sales/invoicetypes.h"
+#include "common/savelocks.h"
 
 #include <array>
 #include <utility>
@@ -52,6 +53,7 @@ std::int32_t nextInvoiceNumber(data::Connection &connection, const rt::Date &yea
         params.push_back(rt::Variant(typeCode));
     }
     sql += QStringLiteral(" order by chlnno desc limit 1");
+    LockNumbering(connection, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
     const rt::Variant largest = connection.scalar(sql, params);
     if (largest.isNull())
         return 1;

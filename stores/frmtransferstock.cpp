@@ -1,6 +1,7 @@
 #include "stores/frmtransferstock.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
@@ -113,12 +114,14 @@ QString frmtransferstock::setting(const char *column) const
 
 std::int32_t frmtransferstock::nextEntry(data::Connection &cn)
 {
+    LockNumbering(cn, QStringLiteral("wipHeader"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from wipHeader")).toDoubleOr(0)) + 1;
 }
 
 std::int32_t frmtransferstock::nextBatch(data::Connection &cn)
 {
     // bno is a whole number: the largest by value, not in text order.
+    LockNumbering(cn, QStringLiteral("wipHeader"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(cast(bno as integer)) from wipHeader")).toDoubleOr(0)) + 1;
 }
 

@@ -4,6 +4,7 @@
 #include "subcontract/frm57a4.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/documents.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -182,6 +183,7 @@ data::Params yearChallanParams()
 
 std::int32_t frm57A4::nextChallanNumber(data::Connection &cn) const
 {
+    LockNumbering(cn, QStringLiteral("InvHead"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(chlnno) ") + kYearChallans +
                                       QStringLiteral(" and PENDINGNEXTYEAR='REG'"),
                                   yearChallanParams())

@@ -4,6 +4,7 @@
 #include "subcontract/frminwmain.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
@@ -299,6 +300,7 @@ void frmInwMain::FillGirdCombo()
 
 double frmInwMain::nextGinNumber(data::Connection &cn) const
 {
+    LockNumbering(cn, QStringLiteral("GINHead"));
     return cn.scalar(QStringLiteral("select max(Ginno) from GINHead where entrytype='Inward' and Gindate>=? and "
                                     "Gindate<=? and clientcode=? and PENDINGNEXTYEAR='REG'"),
                      {run::YearStartDate.datePart(), run::YearEndDate.datePart(), run::CompanyCode})
@@ -311,10 +313,12 @@ double frmInwMain::nextGateNumber(data::Connection &cn) const
     // Notes and InvHead documents share one run of gate numbers a year, over every company;
     // both are compared as numbers.
     const data::Params year{run::YearStartDate.datePart(), run::YearEndDate.datePart()};
+    LockNumbering(cn, QStringLiteral("GINHead"));
     const double notes = cn.scalar(QStringLiteral("select max(cast(txtGateEntryno as real)) from GINHead where "
                                                   "Gindate>=? and Gindate<=?"),
                                    year)
                              .toDoubleOr(0);
+    LockNumbering(cn, QStringLiteral("InvHead"));
     const double documents = cn.scalar(QStringLiteral("select max(cast(TXTENTRYNO as real)) from InvHead where "
                                                       "chlndt>=? and chlndt<=?"),
                                        year)

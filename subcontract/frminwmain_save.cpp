@@ -5,6 +5,7 @@
 #include "subcontract/frminwmain.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -98,6 +99,7 @@ bool frmInwMain::saverecord()
     const bool pendingHeld = setting("nochlninv") == QLatin1String("Y");
     const bool saved = writeRecord([&](data::Connection &cn) {
         m_party = partyCodeIn(cn, txtCustName->Text());
+        LockNumbering(cn, QStringLiteral("GINHead"));
         // The lines' items by their names in one statement, for the checks and the lines alike.
         m_itemCodes.emplace(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"), 1);
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
@@ -256,6 +258,7 @@ void frmInwMain::writeConversion(data::Connection &cn, std::int32_t mainEntry)
         }
         return;
     }
+    LockNumbering(cn, QStringLiteral("GINHead"));
     const std::int32_t entry =
         existing != 0 ? existing
                       : std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1;

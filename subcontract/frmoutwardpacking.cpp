@@ -1,6 +1,7 @@
 #include "subcontract/frmoutwardpacking.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "common/documents.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
@@ -151,6 +152,7 @@ void FrmOutwardPacking::CANCELCLICK()
 
 std::int32_t FrmOutwardPacking::nextEntryNumber(data::Connection &cn) const
 {
+    LockNumbering(cn, QStringLiteral("PackHead"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(Entryno) from PackHead where PackDate>=? and PackDate<=?"),
                                   {run::YearStartDate.datePart(), run::YearEndDate.datePart()})
                             .toDoubleOr(0)) +

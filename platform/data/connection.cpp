@@ -1,4 +1,5 @@
 #include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/data/roomfiles.h"
 #include "platform/data/datasource.h"
 #include "platform/data/engine.h"
@@ -401,6 +402,25 @@ QString Connection::serverSchema() const { return d->engine ? d->engine->ownSche
 
 QString Connection::serverSchemaOf(const QString &name) const { return d->engine ? d->engine->schemaOf(name) : name; }
 
+void lockFor(Connection &connection, const QString &name, const QString &schemaName)
+{
+    if (!connection.onServer() || !connection.inTransaction())
+        return;
+    // An advisory lock of the transaction, keyed on the schema and the name: nothing stored, and
+    // gone with the transaction however it ends.
+    connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))) AS l"),
+                      {connection.serverSchemaOf(schemaName).toLower(), name.toLower()});
+}
+
+bool tryLockFor(Connection &connection, const QString &name, const QString &schemaName)
+{
+    if (!connection.onServer() || !connection.inTransaction())
+        return true;
+    return connection.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?), hashtext(?))"),
+                             {connection.serverSchemaOf(schemaName).toLower(), name.toLower()})
+        .toBool();
+}
+
 bool isServerLocation(const QString &text) { return detail::isServerText(text); }
 
 QString serverTextProblem(const QString &serverText)
@@ -700,6 +720,13 @@ EveryFileLock::EveryFileLock(Connection &connection)
 }
 
 EveryFileLock::~EveryFileLock() { detail::ImplAccess::of(m_connection).lockEveryFile = m_was; }
+
+OwnLocks::OwnLocks(Connection &connection) : m_connection(connection), m_was(detail::ImplAccess::of(connection).ownLocks)
+{
+    detail::ImplAccess::of(connection).ownLocks = true;
+}
+
+OwnLocks::~OwnLocks() { detail::ImplAccess::of(m_connection).ownLocks = m_was; }
 
 Transaction::~Transaction()
 {

@@ -113,6 +113,7 @@ struct Connection::Impl {
     bool recordingPaused = false; // a statement of the layer's own, not the program's (statementcheck.h)
     bool completingScript = false; // the loader's own statements run on a server as written
     bool lockEveryFile = false; // while an EveryFileLock lives: BEGIN IMMEDIATE on every file
+    bool ownLocks = false;      // while a data::OwnLocks lives: saves beside other desks' on a server
     std::chrono::steady_clock::time_point waitStarted;
 
     sqlite3 *require() const; // raises ObjectClosed when closed

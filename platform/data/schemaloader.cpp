@@ -355,13 +355,17 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
         QString bare = table.section(QLatin1Char('.'), -1);
         bare.remove(QLatin1Char('"'));
         const QString trigger = Connection::quoteName(QStringLiteral("rowid_") + bare.toLower());
-        // The table's numbering on a sequence of its own, as a file numbers rows: the largest at
-        // the start of each INSERT (a statement trigger sets the sequence to it, once) and one more
-        // for each row after it, the column's default, so a statement writing thousands of rows
-        // runs no function for each. Only a row given a key past the sequence (or Null) runs the
-        // table's row function, which moves it on; an alias's rowid is its key. The last row of
-        // each INSERT is the connection's last_insert_rowid. The sequence is found by the table's
-        // schema, so the numbering reads the same wherever the schema is named or renamed.
+        // The table's numbering on a sequence of its own. A work table numbers as a file does:
+        // the largest at the start of each INSERT (a statement trigger sets the sequence to it,
+        // once) and one more for each row after it, the column's default, so a statement writing
+        // thousands of rows runs no function for each. A table of the schema, which desks write
+        // at once, only ever moves its sequence on: no save waits for another's rows, and two
+        // saves never take one number (a rowid is not a document's number; a file reuses the
+        // numbers of its last rows deleted, a server does not). Only a row given a key past the
+        // sequence (or Null) runs the table's row function, which moves it on; an alias's rowid is
+        // its key. The last row of each INSERT is the connection's last_insert_rowid. The
+        // sequence is found by the table's schema, so the numbering reads the same wherever the
+        // schema is named or renamed.
         const bool temp = createTable.match(body).capturedLength(1) > 0;
         const QString function = (temp ? QStringLiteral("pg_temp.") : QString()) + trigger;
         const QString key = alias.isEmpty() ? QStringLiteral("rowid") : Connection::quoteName(alias);
@@ -380,31 +384,40 @@ QString completeServerStatement(const QString &statement, bool namedChecks = tru
         const QString numbered = QStringLiteral("%1::regclass").arg(Connection::quote(sequence));
         // A work table's sequence is the connection's alone: it hands out its numbers a thousand
         // at a time (each INSERT sets it to the largest again, which drops the rest).
-        out += QStringLiteral("CREATE %1SEQUENCE IF NOT EXISTS %2 MINVALUE 0 START 0%5 OWNED BY %3.%4;\n")
+        out += QStringLiteral("CREATE %1SEQUENCE IF NOT EXISTS %2 MINVALUE 0 START %5 OWNED BY %3.%4;\n")
                    .arg(temp ? QStringLiteral("TEMP ") : QString(),
                         temp ? Connection::quoteName(sequenceName) : sequence, table, key,
-                        temp ? QStringLiteral(" CACHE 1000") : QString());
+                        temp ? QStringLiteral("0 CACHE 1000") : QStringLiteral("1"));
         out += QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 SET DEFAULT nextval(%3);\n").arg(table, key, numbered);
-        if (aliased) // evaluated after the key's, in the columns' order
+        // Evaluated after the key's, in the columns' order; of a table of the schema, the row
+        // function copies the key, which may have been given.
+        if (aliased && temp)
             out += QStringLiteral("ALTER TABLE %1 ALTER COLUMN rowid SET DEFAULT currval(%2);\n").arg(table, numbered);
+        // The largest number handed out: the session's own on a work table, every desk's on a
+        // table of the schema (Null before the first).
+        const QString last = temp ? QStringLiteral("currval(%1)") : QStringLiteral("coalesce(pg_sequence_last_value(%1), 0)");
         out += QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $tavrin$\n"
                               "DECLARE\n"
                               "    numbering regclass := format('%I.%I', TG_TABLE_SCHEMA, %3)::regclass;\n"
                               "BEGIN\n"
                               "    IF NEW.%2 IS NULL THEN NEW.%2 := nextval(numbering);\n"
-                              "    ELSIF NEW.%2 > currval(numbering) THEN PERFORM setval(numbering, NEW.%2); END IF;\n"
+                              "    ELSIF NEW.%2 > %5 THEN PERFORM %6; END IF;\n"
                               "%4"
                               "    RETURN NEW;\n"
                               "END $tavrin$;\n")
                    .arg(function, key, Connection::quote(sequenceName),
-                        aliased ? QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key) : QString());
-        out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH STATEMENT "
-                              "EXECUTE FUNCTION public.tavrin_rowid_begin(%3, %4);\n")
-                   .arg(Connection::quoteName(QStringLiteral("rowid_start_") + bare.toLower()), table,
-                        Connection::quote(alias.isEmpty() ? QStringLiteral("rowid") : alias), Connection::quote(sequenceName));
+                        aliased ? QStringLiteral("    NEW.rowid := NEW.%1;\n").arg(key) : QString(),
+                        last.arg(QStringLiteral("numbering")),
+                        temp ? QStringLiteral("setval(numbering, NEW.%1)").arg(key)
+                             : QStringLiteral("public.tavrin_rowid_past(numbering, NEW.%1)").arg(key));
+        if (temp)
+            out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH STATEMENT "
+                                  "EXECUTE FUNCTION public.tavrin_rowid_begin(%3, %4);\n")
+                       .arg(Connection::quoteName(QStringLiteral("rowid_start_") + bare.toLower()), table,
+                            Connection::quote(alias.isEmpty() ? QStringLiteral("rowid") : alias), Connection::quote(sequenceName));
         out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW WHEN (NEW.%3 IS NULL OR "
-                              "NEW.%3 > currval(%4)%5) EXECUTE FUNCTION %6();\n")
-                   .arg(trigger, table, key, numbered,
+                              "NEW.%3 > %4%5) EXECUTE FUNCTION %6();\n")
+                   .arg(trigger, table, key, last.arg(numbered),
                         aliased ? QStringLiteral(" OR NEW.rowid IS DISTINCT FROM NEW.%1").arg(key) : QString(),
                         function);
         out += QStringLiteral("CREATE OR REPLACE TRIGGER %1 AFTER INSERT ON %2 REFERENCING NEW TABLE AS inserted "

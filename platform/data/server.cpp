@@ -995,6 +995,7 @@ void Server::reconnect()
     forgetRelations();
     m_tempTables.clear();
     m_writeLocked = false;
+    m_doomed = false;
     m_outerSavepoint.clear();
     m_open = false;
     m_lost = false;
@@ -1242,13 +1243,19 @@ void Server::raise(const PGresult *r, const QString &sql)
 
 void Server::lockForWrite()
 {
-    // One lock per schema stands for the file lock of a database file: one save at a time writes a
-    // year's tables, so numbers taken inside a save stay unique; readers never wait.
+    // One lock per schema stands for the file lock of a database file. A save that says itself
+    // what it must not do beside another desk's (data::OwnLocks, its locks taken by
+    // data::lockFor) shares it with other such saves: they write at once and wait only for one
+    // another's numbers, documents and items. Any other save holds it alone, as one save at a
+    // time writes a file, so what it checks before it writes stays so until it ends; readers
+    // never wait.
+    const char *take = m_owner.ownLocks ? "pg_advisory_xact_lock_shared" : "pg_advisory_xact_lock";
     QString sql = QStringLiteral("SELECT ");
     for (int i = 0; i < m_lockSchemas.size(); ++i) {
         if (i)
             sql += QLatin1Char(',');
-        sql += QStringLiteral("pg_advisory_xact_lock(hashtext(%1))").arg(Connection::quote(QStringLiteral("tavrin:") + m_lockSchemas[i]));
+        sql += QStringLiteral("%1(hashtext(%2))")
+                   .arg(QLatin1String(take), Connection::quote(QStringLiteral("tavrin:") + m_lockSchemas[i]));
     }
     const QByteArray utf8 = sql.toUtf8();
     if (!PQsendQuery(m_conn, utf8.constData()))
@@ -1268,6 +1275,7 @@ void Server::begin()
         throw;
     }
     m_writeLocked = true;
+    m_doomed = false;
     m_outerSavepoint.clear();
     m_heldStatementSavepoint = false;
     m_owner.endWait();
@@ -1288,12 +1296,26 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
         // first write takes the write lock, and releasing the savepoint commits.
         exec("BEGIN");
         m_writeLocked = false;
+        m_doomed = false;
         m_outerSavepoint = name;
     } else if (keyword == QLatin1String("RELEASE") && !m_outerSavepoint.isEmpty() && name == m_outerSavepoint) {
         text = QStringLiteral("COMMIT");
     }
     if (keyword == QLatin1String("END"))
         text = QStringLiteral("COMMIT");
+    if (m_doomed && text.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {
+        // A statement of this save lost a lock to another desk's (a deadlock, a wait past the
+        // timeout): the rest of it must not be kept alone. Undone whole, as the waiting desk's
+        // message says.
+        m_heldStatementSavepoint = false;
+        ResultPtr(PQexec(m_conn, "ROLLBACK"));
+        forgetRelations();
+        m_writeLocked = false;
+        m_doomed = false;
+        m_open = false;
+        m_outerSavepoint.clear();
+        rt::raise(rt::err::Busy);
+    }
     // A savepoint named by the program comes after the last statement's, which goes first: a
     // later release of that one would take the program's with it. Every other word ends it.
     if (m_heldStatementSavepoint && keyword == QLatin1String("SAVEPOINT") && inTransaction())
@@ -1309,6 +1331,7 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
         if (keyword == QLatin1String("ROLLBACK"))
             forgetRelations();
         m_writeLocked = false;
+        m_doomed = false;
         m_outerSavepoint.clear();
     }
     return r;
@@ -1490,6 +1513,7 @@ ResultPtr Server::run(const QString &sql, const Params &params)
             if (ends) {
                 m_open = false;
                 m_writeLocked = false;
+                m_doomed = false;
                 m_outerSavepoint.clear();
                 if (keyword == QLatin1String("ROLLBACK"))
                     return nullptr;
@@ -1554,6 +1578,8 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
     const bool open = inTransaction();
     const bool write = isDataWrite(keyword) && !writesTempOnly(sql);
     if (open) {
+        if (m_doomed)
+            rt::raise(rt::err::Busy); // the save lost a lock: nothing more of it runs
         if (write && !m_writeLocked) {
             lockForWrite(); // a deferred transaction's first write, as a file takes its write lock then
             m_writeLocked = true;
@@ -1613,6 +1639,15 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
             } else {
                 ResultPtr(PQexec(m_conn, "ROLLBACK"));
             }
+        }
+        // A lock lost to another desk inside a save dooms the save: on a file the write lock
+        // taken at its start keeps this from happening half-way.
+        try {
+            throw;
+        } catch (const rt::Error &e) {
+            if (open && e.number() == rt::err::Busy)
+                m_doomed = true;
+        } catch (...) {
         }
         throw;
     }

@@ -170,6 +170,7 @@ private:
     }
     QStringList m_lockSchemas; // the connection's own schema first
     bool m_writeLocked = false;  // the open transaction holds the write lock
+    bool m_doomed = false;       // a statement of the open transaction lost a lock: it can only be undone
     QString m_outerSavepoint;    // a savepoint that opened the transaction, as on a file: its release commits
     QHash<QString, QString> m_aliases; // lower-case alias to schema: "usr", "temp", "main"
     QSet<QString> m_tempTables; // lower-case names of the TEMP tables this connection made

@@ -76,11 +76,35 @@ const char *const kLibrary[] = {
     // default, no function a row), the sequence set to the largest as each INSERT starts; a row
     // given a key past it, or Null, moves it on in the table's own row function (whose WHEN lets
     // no other row in); the statement's last row is the connection's last_insert_rowid.
+    // A work table's only: a table of a schema that the loader made before its numbering moved
+    // only on still calls it, and there it moves its sequence on to the largest and never back
+    // (another desk may hold numbers past the rows this one sees).
     R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_begin() RETURNS trigger LANGUAGE plpgsql AS $$
+    DECLARE
+        numbering regclass := format('%I.%I', TG_TABLE_SCHEMA, TG_ARGV[1])::regclass;
+        top bigint;
     BEGIN
-        EXECUTE format('SELECT setval(%L, coalesce(max(%I), 0)) FROM %s',
-                       format('%I.%I', TG_TABLE_SCHEMA, TG_ARGV[1]), TG_ARGV[0], TG_RELID::regclass);
+        IF TG_TABLE_SCHEMA = pg_my_temp_schema()::regnamespace::text THEN
+            EXECUTE format('SELECT setval(%L, coalesce(max(%I), 0)) FROM %s',
+                           numbering, TG_ARGV[0], TG_RELID::regclass);
+        ELSE
+            EXECUTE format('SELECT coalesce(max(%I), 0) FROM %s', TG_ARGV[0], TG_RELID::regclass) INTO top;
+            PERFORM tavrin_rowid_past(numbering, top);
+            PERFORM nextval(numbering); -- the session's currval, which that table's row trigger reads
+        END IF;
         RETURN NULL;
+    END $$)sql",
+    // A table of a schema given a key past its sequence: the sequence moved on to it, never back,
+    // one desk at a time (the check and the move are two steps).
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_past(numbering regclass, given bigint) RETURNS void
+    LANGUAGE plpgsql AS $$
+    BEGIN
+        IF given > coalesce(pg_sequence_last_value(numbering), 0) THEN
+            PERFORM pg_advisory_xact_lock(hashtext('tavrin:numbering'), hashtext(numbering::oid::text));
+            IF given > coalesce(pg_sequence_last_value(numbering), 0) THEN
+                PERFORM setval(numbering, given);
+            END IF;
+        END IF;
     END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_last() RETURNS trigger LANGUAGE plpgsql AS $$
     DECLARE

@@ -4,6 +4,7 @@
 
 #include "platform/data/recordset.h"
 #include "platform/data/bulkcopy.h"
+#include "platform/data/locks.h"
 #include "platform/data/schemaloader.h"
 #include "tests/data/itemtable.h"
 #include "tests/support/programfolder.h"
@@ -357,10 +358,12 @@ TEST_F(EngineTest, TheLastInsertedRowidIsTheKeyGivenOrTaken)
     t.commit();
 }
 
-// Rows are numbered from the largest as each INSERT starts, one more for each row it writes; after
-// a DELETE in the same save the numbering goes on from the rows that are left, as on a file.
-TEST_F(EngineTest, RowsAreNumberedOnFromTheLargestAsEachInsertStarts)
+// Rows are numbered on from the largest, one more for each row an INSERT writes. After a DELETE of
+// the last rows a file goes on from the rows that are left; a server from the largest it handed
+// out (its numbering only moves on, so two desks' saves open at once never take one number).
+TEST_F(EngineTest, RowsAreNumberedOnFromTheLargest)
 {
+    const bool server = onServerEngine();
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
     {
         data::Transaction t(db);
@@ -370,7 +373,8 @@ TEST_F(EngineTest, RowsAreNumberedOnFromTheLargestAsEachInsertStarts)
         t.commit();
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT rowid, code FROM Item ORDER BY rowid")),
-              (std::vector<QStringList>{{"1", "1"}, {"2", "7"}, {"3", "8"}, {"4", "17"}, {"5", "18"}}));
+              server ? (std::vector<QStringList>{{"1", "1"}, {"4", "7"}, {"5", "8"}, {"6", "17"}, {"7", "18"}})
+                     : (std::vector<QStringList>{{"1", "1"}, {"2", "7"}, {"3", "8"}, {"4", "17"}, {"5", "18"}}));
     // A key given goes on from itself; a key left out after it, from the largest.
     db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (10, 'kg')"));
     db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('m'), ('l')"));
@@ -385,7 +389,7 @@ TEST_F(EngineTest, RowsAreNumberedOnFromTheLargestAsEachInsertStarts)
         db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('z')"));
         t.commit();
     }
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT UnitCode FROM Unit WHERE UnitName = 'z'")).toLong(), 13);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT UnitCode FROM Unit WHERE UnitName = 'z'")).toLong(), server ? 34 : 13);
 }
 
 TEST_F(EngineTest, ASavepointOutsideATransactionOpensOneThatItsReleaseCommits)
@@ -584,6 +588,102 @@ TEST_F(EngineTest, NumbersTakenInsideSavesOfSeveralDesksStayUnique)
         t.join();
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(count(), kDesks * kSaves);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT code) FROM Item")).toLong(), kDesks * kSaves);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT max(code) FROM Item")).toLong(), kDesks * kSaves);
+}
+
+// Saves that name their own locks (the documents' saves): on a server two of them on different
+// documents write at once, one holding its transaction open while the other commits, both into
+// one table; two on one document exclude each other, the later one failing whole as a lock wait;
+// a save that names none waits for them all, as on a file. On a file the one writer holds.
+TEST_F(EngineTest, SavesNamingTheirLocksWriteBesideEachOtherAndExcludeOnOneDocument)
+{
+    data::Connection other;
+    openSecond(other);
+    other.setBusyTimeout(150);
+    const data::OwnLocks mine(db), theirs(other);
+    auto held = std::make_unique<data::Transaction>(db);
+    data::lockFor(db, QStringLiteral("document:item:1"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    const auto saveOther = [&](const char *document, int code) {
+        return errorNumber([&] {
+            data::Transaction t(other);
+            data::lockFor(other, QString::fromLatin1(document));
+            other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (?)"), {code});
+            t.commit();
+        });
+    };
+    if (!onServerEngine()) {
+        EXPECT_EQ(saveOther("document:item:2", 2), rt::err::Busy);
+        held->commit();
+        EXPECT_EQ(saveOther("document:item:2", 2), 0);
+        EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"2"}}));
+        return;
+    }
+    // Another document: written and committed while the first save is still open.
+    EXPECT_EQ(saveOther("document:item:2", 2), 0);
+    EXPECT_EQ(testsupport::rows(other, QStringLiteral("SELECT code FROM Item")), (std::vector<QStringList>{{"2"}}));
+    // The same document: refused as a lock wait, and nothing of that save kept, even a statement
+    // that ran before the lock was refused.
+    EXPECT_EQ(errorNumber([&] {
+                  data::Transaction t(other);
+                  other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+                  try {
+                      data::lockFor(other, QStringLiteral("document:item:1"));
+                  } catch (const rt::Error &) {
+                      // a caller that went on regardless
+                  }
+                  EXPECT_EQ(errorNumber([&] { other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)")); }),
+                            rt::err::Busy);
+                  t.commit();
+              }),
+              rt::err::Busy);
+    EXPECT_FALSE(other.inTransaction());
+    // A save that names no lock of its own waits for every save in progress.
+    {
+        data::Connection plain;
+        openSecond(plain);
+        plain.setBusyTimeout(150);
+        EXPECT_EQ(errorNumber([&] {
+                      data::Transaction t(plain);
+                      plain.execute(QStringLiteral("INSERT INTO Item (code) VALUES (5)"));
+                      t.commit();
+                  }),
+                  rt::err::Busy);
+    }
+    held->commit();
+    EXPECT_EQ(saveOther("document:item:1", 6), 0);
+    // Rows numbered by the table (rowid) apart, though both saves were open at once.
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1"}, {"2"}, {"6"}}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT rowid) FROM Item")).toLong(), 3);
+}
+
+// Desks numbering saves that run beside each other, as the documents do (the numbering's lock,
+// then the largest number + 1): no number given twice.
+TEST_F(EngineTest, NumbersTakenInSavesBesideEachOtherStayUnique)
+{
+    constexpr int kDesks = 3, kSaves = 15;
+    std::atomic<long> failures{0};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < kDesks; ++d)
+        desks.emplace_back([&, d] {
+            data::Connection c;
+            openSecond(c);
+            const data::OwnLocks own(c);
+            for (int i = 0; i < kSaves; ++i) {
+                failures += errorNumber([&] {
+                    data::Transaction t(c);
+                    data::lockFor(c, QStringLiteral("number:item"));
+                    const long next = c.scalar(QStringLiteral("SELECT coalesce(max(code), 0) + 1 FROM Item")).toLong();
+                    c.execute(QStringLiteral("INSERT INTO Item (code, qty) VALUES (?, ?)"), {next, d});
+                    t.commit();
+                }) != 0;
+            }
+        });
+    for (auto &t : desks)
+        t.join();
+    EXPECT_EQ(failures, 0);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT code) FROM Item")).toLong(), kDesks * kSaves);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT max(code) FROM Item")).toLong(), kDesks * kSaves);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// A new document's or code's number is its series' largest plus one, read inside the save.
+
+#include <QString>
+
+namespace data {
+class Connection;
+}
+
+// Before a save reads a series' largest number to take the next: where desks save at once (a
+// server), the lock of the numbering of that table ("InvHead", "usr.UserMaster"), held to the
+// save's end, so two desks never read the same largest. Outside a save, and on a file, nothing.
+// `series` names one series of the table's numbers ("Invoice") where saves of the table's other
+// documents must not wait for it; empty for the table's one lock.
+void LockNumbering(data::Connection &cn, const QString &table, const QString &series = {});
+// The same for the table a `SELECT max(...) FROM table ...` reads.
+void LockNumberingOf(data::Connection &cn, const QString &statement);
+
+// A new row's entry number (the number the lines and postings of a document refer to it by, unique
+// over its table): the largest plus one. Where desks save at once it is claimed, not locked to
+// the save's end: a number another desk's save in progress holds is passed over, so saves of the
+// table's documents do not wait for each other for it. A save that fails after its claim leaves
+// its number free, and a gap when a later number was saved meanwhile; the document numbers that a
+// gap must not break (the invoice's, a voucher's) are taken under LockNumbering instead.
+std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const QString &column);
