@@ -8,6 +8,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -510,7 +511,7 @@ std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const Q
     const QString largest = QStringLiteral("SELECT max(%1) FROM %2").arg(data::Connection::quoteName(column), table);
     const auto next = [&] {
         const rt::Variant v = cn.scalar(largest);
-        const double n = v.isNull() || v.isEmpty() ? 1 : rt::Round(rt::Val(rt::CStr(v)) + 1);
+        const double n = v.isNull() || v.isEmpty() ? 1 : money::halfEven(rt::Val(rt::CStr(v)) + 1, 0);
         if (n > 2147483647.0)
             rt::raise(rt::err::Overflow);
         return std::int32_t(n);
