@@ -8,6 +8,7 @@
 #include "common/documents.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/ordergrid.h"
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/data/recordset.h"
@@ -16,7 +17,6 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "purchase/supplierbalance.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 #include <algorithm>

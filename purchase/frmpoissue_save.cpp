@@ -7,13 +7,13 @@
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/ordergrid.h"
 #include "common/words.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "purchase/supplierbalance.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 #include <algorithm>

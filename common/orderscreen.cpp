@@ -1,15 +1,15 @@
-#include "sales/orderscreen.h"
+#include "common/orderscreen.h"
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/keyhops.h"
+#include "common/ordergrid.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "sales/ordergrid.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
-#include "sales/ordergrid.h"
+#include "common/ordergrid.h"
 
-#include "state/passwords.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -10,6 +9,7 @@
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 
 namespace orders {
