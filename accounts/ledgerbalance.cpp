@@ -63,4 +63,38 @@ std::vector<CodeBalance> ledgerBalancesAt(data::Connection &cn, const rt::Date &
     return out;
 }
 
+const char *const LedgerMonthsSql =
+    "select substr(d, 1, 7) as m, sum(dr) as dr, sum(cr) as cr, sum(op) as op from ("
+    " select chlndate as d, ifnull(DR, 0) as dr, ifnull(CR, 0) as cr, 0 as op from account"
+    "  where ledgercode = ?1 and chlndate >= ?2 and chlndate < ?3"
+    " union all select entrydt, 0, 0, ifnull(opvalue, 0) from opledger"
+    "  where PARTYCODE = ?1 and entrydt >= ?2 and entrydt < ?3) group by m";
+
+std::vector<registers::MonthRow> ledgerMonths(data::Connection &connection, std::int32_t ledger, const rt::Date &yearStart)
+{
+    std::vector<registers::MonthRow> rows(12);
+    const rt::Date first = rt::Date::fromYmd(yearStart.year(), yearStart.month(), 1);
+    for (int n = 0; n < 12; ++n)
+        rows[n].month = rt::DateAdd(QStringLiteral("m"), n, first);
+    const rt::Date end = rt::DateAdd(QStringLiteral("m"), 12, first);
+    std::vector<double> openings(12, 0);
+    data::Recordset rs(connection, QString::fromLatin1(LedgerMonthsSql), {ledger, rt::Variant(first), rt::Variant(end)});
+    for (; !rs.EOF(); rs.MoveNext()) {
+        const QString m = rt::CStr(rs.value(0));
+        for (int n = 0; n < 12; ++n)
+            if (rows[n].month.toIso().left(7) == m) {
+                rows[n].debit = rs.value(1).toDoubleOr(0);
+                rows[n].credit = rs.value(2).toDoubleOr(0);
+                openings[n] = rs.value(3).toDoubleOr(0);
+            }
+    }
+    // Brought forward to the year's first day, then month by month: the balance at each month's end.
+    double balance = ledgerBalanceAt(connection, ledger, rt::DateAdd(QStringLiteral("d"), -1, first));
+    for (int n = 0; n < 12; ++n) {
+        balance += openings[n] + rows[n].debit - rows[n].credit;
+        rows[n].closing = balance;
+    }
+    return rows;
+}
+
 } // namespace accounts

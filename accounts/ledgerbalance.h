@@ -9,6 +9,7 @@
 // debits less the credits of the lines dated before the period. So the closing of a period is the
 // balance at its last day, and the balance at a date is the closing of the period of that day.
 
+#include "common/registerprints.h"
 #include "platform/data/connection.h"
 #include "platform/runtime/variant.h"
 
@@ -44,5 +45,12 @@ struct CodeBalance {
     double balance = 0;   // rounded to paise, debit positive
 };
 std::vector<CodeBalance> ledgerBalancesAt(data::Connection &connection, const rt::Date &date);
+
+// A ledger's twelve months from yearStart (the month registers' ledger analysis): the debits and
+// credits of its account lines dated in the month and its balance at the month's end
+// (ledgerBalanceAt's rule), unrounded.
+extern const char *const LedgerMonthsSql;
+std::vector<registers::MonthRow> ledgerMonths(data::Connection &connection, std::int32_t ledger,
+                                              const rt::Date &yearStart);
 
 } // namespace accounts

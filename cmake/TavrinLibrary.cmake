@@ -78,14 +78,26 @@ function(tavrin_test_extra var)
   set(${var} ${extra} PARENT_SCOPE)
 endfunction()
 
-# add_tavrin_test(NAME [GUI] [SERVER] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest,
-# headless. SERVER runs its cases a second time on the test server (names "server:..."), with
+# add_tavrin_test(NAME [GUI] [SERVER] [FULL_RUN FILTER] SOURCES ... DEPENDS ...): a GoogleTest program run by ctest,
+# headless. FULL_RUN: the cases FILTER selects (the long property runs) also run with all their
+# documents (TAVRIN_PROPERTY_FULL=1, on each engine the program runs on), only in the
+# configuration Full: ctest -C Full -L full. SERVER runs its cases a second time on the test server (names "server:..."), with
 # TAVRIN_ENGINE=server (TAVRIN_SERVER_EVERY=ON: every program, to see which meet a difference). Sanitizer builds link cmake/asan_options.cpp (stack-use-after-return on;
 # GUI tests without leak checks).
 function(add_tavrin_test name)
-  cmake_parse_arguments(ARG "GUI;SERVER" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;SERVER" "FULL_RUN" "SOURCES;DEPENDS" ${ARGN})
   tavrin_test_extra(extra)
   add_executable(${name} ${ARG_SOURCES} ${extra})
+  if(ARG_FULL_RUN)
+    add_test(NAME full:${name} CONFIGURATIONS Full COMMAND ${name} --gtest_filter=${ARG_FULL_RUN})
+    set_tests_properties(full:${name} PROPERTIES LABELS full
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_PROPERTY_FULL=1")
+    if((ARG_SERVER OR TAVRIN_SERVER_EVERY) AND TAVRIN_SERVER_TESTS)
+      add_test(NAME server-full:${name} CONFIGURATIONS Full COMMAND ${name} --gtest_filter=${ARG_FULL_RUN})
+      set_tests_properties(server-full:${name} PROPERTIES LABELS full FIXTURES_REQUIRED pgserver
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_PROPERTY_FULL=1;TAVRIN_ENGINE=server")
+    endif()
+  endif()
   if(ARG_GUI)
     target_compile_definitions(${name} PRIVATE TAVRIN_GUI_TEST)
   endif()

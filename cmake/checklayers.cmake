@@ -1,9 +1,32 @@
 # cmake -DMANIFEST=<build>/layers.cmake -DSOURCE_ROOT=<source> -P checklayers.cmake
 # Fails when a project library includes a header of another project library that it does not
 # name in its own links, when it links a library of a higher layer, or when it names a link it
-# never includes a header of, so the layers stay as the CMake files draw them.
+# never includes a header of, so the layers stay as the CMake files draw them. A subsystem
+# includes another subsystem's header only when docs/layers.md (-DSERVICES=<file> for another)
+# lists it among the services or the shapes not yet moved.
 cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST})
+if(NOT SERVICES)
+  set(SERVICES ${SOURCE_ROOT}/docs/layers.md)
+endif()
+if(NOT EXISTS ${SERVICES})
+  message(FATAL_ERROR "No list of the subsystems' services: ${SERVICES}")
+endif()
+# The headers listed ("- `dir/name.h`: ...") under the headings of the two lists.
+file(STRINGS ${SERVICES} service_lines)
+set(service_headers)
+set(in_list FALSE)
+foreach(line IN LISTS service_lines)
+  if(line MATCHES "^## ")
+    if(line MATCHES "^## (Service headers|Shared shapes not yet moved)")
+      set(in_list TRUE)
+    else()
+      set(in_list FALSE)
+    endif()
+  elseif(in_list AND line MATCHES "^- `([^`]+\\.h)`")
+    list(APPEND service_headers ${CMAKE_MATCH_1})
+  endif()
+endforeach()
 
 # The layers from the bottom: platform (and the number library) < state and schema < common <
 # the subsystems < app; test support stands above them all.
@@ -85,6 +108,16 @@ foreach(lib ${TAVRIN_LAYER_LIBRARIES})
         continue()
       endif()
       list(APPEND used ${owners})
+      # One subsystem reaching into another: only through a listed service.
+      file(RELATIVE_PATH relinc ${SOURCE_ROOT} ${path})
+      string(REGEX REPLACE "/.*" "" inctop "${relinc}")
+      file(RELATIVE_PATH libdir ${SOURCE_ROOT} ${LIB_${lib}_DIR})
+      string(REGEX REPLACE "/.*" "" libtop "${libdir}")
+      layer_rank(${hdir} incrank)
+      if(rank EQUAL 3 AND incrank EQUAL 3 AND NOT inctop STREQUAL libtop AND NOT relinc IN_LIST service_headers)
+        file(RELATIVE_PATH rel ${SOURCE_ROOT} ${src})
+        string(APPEND faults "  ${lib}: ${rel} includes ${inc}, which is no service of ${inctop}\n")
+      endif()
       set(ok FALSE)
       foreach(o ${owners})
         if(o IN_LIST allowed)
@@ -110,4 +143,4 @@ endforeach()
 if(faults)
   message(FATAL_ERROR "Links that break the layers:\n${faults}")
 endif()
-message(STATUS "${checked} includes of project headers, each within a declared link of a lower layer")
+message(STATUS "${checked} includes of project headers, each within a declared link of a lower layer and, across subsystems, of a service")

@@ -8,17 +8,26 @@ file(WRITE ${WORK}/common/common.h "#pragma once\n#include \"platform/data/data.
 file(WRITE ${WORK}/common/common.cpp "#include \"common/common.h\"\n")
 file(WRITE ${WORK}/sales/sales.cpp "#include \"common/common.h\"\n")
 file(WRITE ${WORK}/purchase/purchase.cpp "#include \"sales/sales.h\"\n")
+file(WRITE ${WORK}/purchase/shape.cpp "#include \"sales/shape.h\"\n")
 file(WRITE ${WORK}/sales/sales.h "#pragma once\n")
+file(WRITE ${WORK}/sales/shape.h "#pragma once\n")
+# sales/sales.h is a service of sales; sales/shape.h is not.
+file(WRITE ${WORK}/docs/layers.md "# Layers\n\n## Service headers\n\n- `sales/sales.h`: what sales serves.\n\n## Other\n\n- `sales/shape.h`: named, but in no list.\n")
 file(WRITE ${WORK}/app/shell.cpp "#include \"sales/sales.h\"\n")
 
-# check(NAME COMMON_LINKS SALES_LINKS PURCHASE_LINKS EXPECTED): one manifest, the check's verdict.
+# check(NAME COMMON_LINKS SALES_LINKS PURCHASE_LINKS EXPECTED [PURCHASE_SOURCE]): one manifest, the
+# check's verdict.
 function(check name common_links sales_links purchase_links expected)
+  set(purchase_source ${WORK}/purchase/purchase.cpp)
+  if(ARGC GREATER 5)
+    set(purchase_source ${WORK}/purchase/${ARGV5})
+  endif()
   set(m ${WORK}/${name}.cmake)
   file(WRITE ${m} "set(TAVRIN_LAYER_LIBRARIES \"data;common;sales;purchase;shell\")\n")
   file(APPEND ${m} "set(LIB_data_DIR \"${WORK}/platform/data\")\nset(LIB_data_SOURCES \"${WORK}/platform/data/data.cpp\")\nset(LIB_data_LINKS \"\")\n")
   file(APPEND ${m} "set(LIB_common_DIR \"${WORK}/common\")\nset(LIB_common_SOURCES \"${WORK}/common/common.cpp;${WORK}/common/common.h\")\nset(LIB_common_LINKS \"${common_links}\")\n")
   file(APPEND ${m} "set(LIB_sales_DIR \"${WORK}/sales\")\nset(LIB_sales_SOURCES \"${WORK}/sales/sales.cpp\")\nset(LIB_sales_LINKS \"${sales_links}\")\n")
-  file(APPEND ${m} "set(LIB_purchase_DIR \"${WORK}/purchase\")\nset(LIB_purchase_SOURCES \"${WORK}/purchase/purchase.cpp\")\nset(LIB_purchase_LINKS \"${purchase_links}\")\n")
+  file(APPEND ${m} "set(LIB_purchase_DIR \"${WORK}/purchase\")\nset(LIB_purchase_SOURCES \"${purchase_source}\")\nset(LIB_purchase_LINKS \"${purchase_links}\")\n")
   file(APPEND ${m} "set(LIB_shell_DIR \"${WORK}/app\")\nset(LIB_shell_SOURCES \"${WORK}/app/shell.cpp\")\nset(LIB_shell_LINKS \"sales\")\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -DMANIFEST=${m} -DSOURCE_ROOT=${WORK} -P ${CHECK}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -35,4 +44,5 @@ check(sound "data" "common" "sales" pass)
 check(wrong_way "data;sales" "common" "sales" "common: links sales, a library of a higher layer")
 check(unused "data" "common" "sales;common" "purchase: links common but includes none of its headers")
 check(undeclared "data" "data" "sales" "sales: sales/sales.cpp includes common/common.h")
+check(no_service "data" "common" "sales" "purchase: purchase/shape.cpp includes sales/shape.h, which is no service of sales" shape.cpp)
 message(STATUS "the layer check passes a sound tree and refuses each fault")

@@ -9,6 +9,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/savelocks.h"
+#include "common/ordergrid.h"
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/data/locks.h"
@@ -19,7 +20,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 #include "purchase/supplierbalance.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 #include <algorithm>

@@ -1,15 +1,15 @@
 #include "purchase/frmpoissue.h"
 
-#include "state/passwords.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/ordergrid.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "sales/ordergrid.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;

@@ -7,6 +7,7 @@
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/ordergrid.h"
 #include "common/words.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 #include "purchase/supplierbalance.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 #include <algorithm>

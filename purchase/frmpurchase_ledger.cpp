@@ -7,12 +7,12 @@
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
+#include "common/ordergrid.h"
 #include "common/screens.h"
-#include "purchase/billpostings.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "purchase/billpostings.h"
 #include "sales/ledgergrid.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 #include <map>

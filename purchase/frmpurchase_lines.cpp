@@ -8,11 +8,11 @@
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/ordergrid.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;

@@ -5,11 +5,11 @@
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/ordergrid.h"
 #include "common/screens.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;

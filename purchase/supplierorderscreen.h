@@ -6,7 +6,7 @@
 // alike, and the same checks of the number and the lines. Each screen keeps its party, its lines
 // and its own columns.
 
-#include "sales/orderscreen.h"
+#include "common/orderscreen.h"
 
 #include <QString>
 

@@ -157,6 +157,6 @@ void InwardRegisterScreen::cmdOk_Click()
         c.party = std::int32_t(GetNumberValue(
             QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid limit 1"),
             QStringLiteral("partycode"), {txtpartyname->Text()}));
-        salesreg::runPrint(purchasereg::inwardRegisterPrint(c));
+        registers::runPrint(purchasereg::inwardRegisterPrint(c));
     });
 }

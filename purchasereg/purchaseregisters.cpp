@@ -83,7 +83,7 @@ Print inwardRegisterPrint(const InwardChoice &c)
 PurchasePrints purchaseRegisterPrints(const PurchaseChoice &c)
 {
     const bool all = c.type == QLatin1String("All");
-    const QString typePart = all ? QString() : QStringLiteral(" and {invHead.purchasetype}=") + salesreg::quoted(c.type);
+    const QString typePart = all ? QString() : QStringLiteral(" and {invHead.purchasetype}=") + registers::quoted(c.type);
     const QString base = QStringLiteral("{invHead.chlndt}>=") + formulaDate(c.from) +
                          QStringLiteral(" and {invHead.chlndt}<=") + formulaDate(c.to) +
                          QStringLiteral(" and {invHead.clientcode}=") + num(c.company) + typePart + QLatin1Char(' ');
@@ -158,7 +158,7 @@ PurchasePrints purchaseRegisterPrints(const PurchaseChoice &c)
 int fillPurchaseLedgerSplit(data::Connection &connection, std::int32_t company, const rt::Date &from,
                             const rt::Date &to)
 {
-    return salesreg::writeLedgerSplit(
+    return registers::writeLedgerSplit(
         connection,
         QStringLiteral("h.invtype = 'SupPurchase' and h.clientcode = ?3 and h.chlndt >= ?1 and h.chlndt < date(?2, '+1 day')"),
         {rt::Variant(from), rt::Variant(to), company}, QStringLiteral("'SupPurchase'"), QStringLiteral("DR"),
@@ -169,10 +169,10 @@ const char *const PurchaseMonthsSql =
     "select substr(chlndt, 1, 7) as m, sum(netamt) as total from InvHead "
     "where clientcode = ?1 and ifnull(entrytype, '') = ?2 and chlndt >= ?3 and chlndt < ?4 group by m";
 
-std::vector<salesreg::MonthRow> purchaseMonths(data::Connection &connection, std::int32_t company,
+std::vector<registers::MonthRow> purchaseMonths(data::Connection &connection, std::int32_t company,
                                                const QString &entryType, const rt::Date &yearStart)
 {
-    std::vector<salesreg::MonthRow> rows(12);
+    std::vector<registers::MonthRow> rows(12);
     const rt::Date first = rt::Date::fromYmd(yearStart.year(), yearStart.month(), 1);
     for (int n = 0; n < 12; ++n)
         rows[n].month = rt::DateAdd(QStringLiteral("m"), n, first);
@@ -181,12 +181,12 @@ std::vector<salesreg::MonthRow> purchaseMonths(data::Connection &connection, std
                        {company, entryType, rt::Variant(first), rt::Variant(end)});
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString m = rt::CStr(rs.value(0));
-        for (salesreg::MonthRow &r : rows)
+        for (registers::MonthRow &r : rows)
             if (r.month.toIso().left(7) == m)
                 r.debit = rs.value(1).toDoubleOr(0);
     }
     double running = 0;
-    for (salesreg::MonthRow &r : rows) {
+    for (registers::MonthRow &r : rows) {
         running += r.debit;
         r.closing = running;
     }

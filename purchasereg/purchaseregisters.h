@@ -3,9 +3,9 @@
 // title; the ledger-wise split of the company's supplier bills into tmpcommen; the year's
 // purchases month by month.
 
+#include "common/registerprints.h"
 #include "platform/data/connection.h"
 #include "platform/runtime/variant.h"
-#include "salesreg/salesregister.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@
 
 namespace purchasereg {
 
-using salesreg::Print;
+using registers::Print;
 
 // The supplier order register.
 struct OrderChoice {
@@ -67,7 +67,7 @@ int fillPurchaseLedgerSplit(data::Connection &connection, std::int32_t company, 
 // The twelve months from yearStart: the sum of netamt of the company's entries whose entrytype is
 // `entryType`, unrounded (in debit), with the running total (in closing).
 extern const char *const PurchaseMonthsSql;
-std::vector<salesreg::MonthRow> purchaseMonths(data::Connection &connection, std::int32_t company,
+std::vector<registers::MonthRow> purchaseMonths(data::Connection &connection, std::int32_t company,
                                                const QString &entryType, const rt::Date &yearStart);
 
 } // namespace purchasereg

@@ -102,6 +102,6 @@ void rptPORegSupplier::cmdOk_Click()
             cmdcustname->SetFocus();
             return;
         }
-        salesreg::runPrint(purchasereg::orderRegisterPrint(c));
+        registers::runPrint(purchasereg::orderRegisterPrint(c));
     });
 }

@@ -1,10 +1,11 @@
 #include "purchasereg/rptrawmartialpurchasereg.h"
 
+#include "accounts/ledgerbalance.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
-#include "common/registerscreen.h"
 #include "common/gridhelpers.h"
+#include "common/registerscreen.h"
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/forms/constants.h"
@@ -212,7 +213,7 @@ void rptRawMartialPurchasereg::mainList(bool byKey)
     } else {
         return;
     }
-    const QStringList row = salesreg::chosenLookupRow();
+    const QStringList row = registers::chosenLookupRow();
     if (row.isEmpty())
         return;
     txtdata->setText(rt::Trim(row.at(0)));
@@ -287,7 +288,7 @@ void rptRawMartialPurchasereg::cmdOk_Click()
             forms::setMousePointer(forms::vbDefault);
             forms::MsgBox(QStringLiteral("Please Select Customer Name From List"), forms::vbInformation);
         }
-        salesreg::runPrints(prints.prints, [&c] {
+        registers::runPrints(prints.prints, [&c] {
             purchasereg::fillPurchaseLedgerSplit(run::CompanyConnection(), run::CompanyCode, c.from, c.to);
         });
     });
@@ -300,12 +301,12 @@ void rptRawMartialPurchasereg::fillGridmonth()
     try {
         fa->setRows(1);
         const bool ledger = GridLedgerCode != 0;
-        const std::vector<salesreg::MonthRow> months =
-            ledger ? salesreg::ledgerMonths(run::CompanyConnection(), GridLedgerCode, run::YearStartDate)
+        const std::vector<registers::MonthRow> months =
+            ledger ? accounts::ledgerMonths(run::CompanyConnection(), GridLedgerCode, run::YearStartDate)
                    : purchasereg::purchaseMonths(run::CompanyConnection(), run::CompanyCode, run::RegisterType,
                                                  run::YearStartDate);
         std::vector<MonthLine> lines;
-        for (const salesreg::MonthRow &m : months) {
+        for (const registers::MonthRow &m : months) {
             const double debit = money::halfEven(m.debit), credit = money::halfEven(m.credit);
             MonthLine line;
             line.first = m.month;

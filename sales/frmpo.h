@@ -8,7 +8,7 @@
 // the lines and the balance of every open line in one transaction, the entry number and the
 // serial taken inside it.
 
-#include "sales/orderscreen.h"
+#include "common/orderscreen.h"
 
 #include <QString>
 #include <optional>

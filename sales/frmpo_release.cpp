@@ -4,12 +4,12 @@
 
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
+#include "common/ordergrid.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 using forms::MsgBox;

@@ -84,10 +84,10 @@ void rptoutstandingduedate::cmdOk_Click()
         for (int i = c.view == DueView::SupplierWise ? 3 : 1; i > 0; --i)
             ClearReportFormulas();
         forms::setMousePointer(forms::vbDefault);
-        salesreg::Print print;
+        registers::Print print;
         print.templateName = outstanding::dueDateTemplate(c.view, CHKSUMMARY->Value() == forms::vbChecked);
         print.windowTitle = QStringLiteral("Outstanding Register");
-        salesreg::runPrint(print);
+        registers::runPrint(print);
     } catch (const rt::Error &e) {
         forms::setMousePointer(forms::vbDefault);
         ShowErrorMessage(e);

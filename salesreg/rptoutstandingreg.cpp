@@ -70,12 +70,12 @@ void rptOutStandingReg::cmdOk_Click()
         forms::setMousePointer(forms::vbDefault);
         const outstanding::SettlementPrint s = outstanding::settlementPrint(
             view, std::int32_t(rt::Val(txtCustCode->Text())), dtpfrom->date(), dtpto->date());
-        salesreg::Print print;
+        registers::Print print;
         print.selection = s.selection;
         print.title = s.title;
         print.templateName = s.templateName;
         print.windowTitle = QStringLiteral("Outstanding Register");
-        salesreg::runPrint(print);
+        registers::runPrint(print);
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -59,7 +59,7 @@ void RptPartyclosingBal::partyLookup()
                                  {{QStringLiteral("Party Name"), 4500},
                                   {QStringLiteral("City"), 1700},
                                   {QStringLiteral("Partycode"), 0}});
-        const QStringList row = salesreg::chosenLookupRow();
+        const QStringList row = registers::chosenLookupRow();
         if (row.isEmpty())
             return;
         txtPartyName->setText(row.at(0));
@@ -79,9 +79,9 @@ void RptPartyclosingBal::cmdOk_Click()
         FillTmpPArtyClosing();
         // No selection and no formulas of an earlier print may reach this template.
         ClearReportFormulas();
-        salesreg::Print print;
+        registers::Print print;
         print.templateName = QStringLiteral("RptPartyClosingBal.rpt");
         print.windowTitle = QStringLiteral("Party Closing Ledger.");
-        salesreg::runPrint(print);
+        registers::runPrint(print);
     });
 }

@@ -158,7 +158,7 @@ void rptQuotationDetail::lookup()
         for (const Column &c : q.columns)
             columns.push_back({QString::fromLatin1(c.caption), c.width});
         FrmFindWindow().ShowHelp(QString::fromLatin1(q.lookupSql), columns);
-        const QStringList row = salesreg::chosenLookupRow();
+        const QStringList row = registers::chosenLookupRow();
         if (row.isEmpty())
             return;
         txtdata->setText(rt::Trim(row.at(0)));
@@ -188,9 +188,9 @@ void rptQuotationDetail::cmdOk_Click()
                 return;
             }
             selection += QString::fromLatin1(q.addition) +
-                         (q.byCode ? QString::number(rt::Val(m_code), 'f', 0) : salesreg::quoted(t));
+                         (q.byCode ? QString::number(rt::Val(m_code), 'f', 0) : registers::quoted(t));
         }
-        salesreg::Print p;
+        registers::Print p;
         p.selection = selection;
         p.formulas.emplace_back(0, QStringLiteral("x= '") + QString::fromLatin1(q.formula0) + d1 +
                                        QStringLiteral(" To ") + d2 + QStringLiteral("'"));
@@ -199,7 +199,7 @@ void rptQuotationDetail::cmdOk_Click()
                                            entry::formulaText(t) + QStringLiteral(" '"));
         p.templateName = QString::fromLatin1(q.templateName);
         p.windowTitle = QString::fromLatin1(q.title);
-        salesreg::runPrint(p);
+        registers::runPrint(p);
     } catch (const rt::Error &e) {
         forms::setMousePointer(forms::vbDefault);
         ShowErrorMessage(e);

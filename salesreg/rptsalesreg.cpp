@@ -1,10 +1,11 @@
 #include "salesreg/rptsalesreg.h"
 
+#include "accounts/ledgerbalance.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
-#include "common/registerscreen.h"
 #include "common/gridhelpers.h"
+#include "common/registerscreen.h"
 #include "common/screens.h"
 #include "common/words.h"
 #include "platform/forms/constants.h"
@@ -221,7 +222,7 @@ void rptSalesReg::cmdOk_Click()
         choice.from = dtpfrom->date();
         choice.to = dtpto->date();
         choice.company = run::CompanyCode;
-        salesreg::runPrints(salesreg::salesRegisterPrints(choice), [this] { fillLedgerSplit(); });
+        registers::runPrints(salesreg::salesRegisterPrints(choice), [this] { fillLedgerSplit(); });
     });
 }
 
@@ -261,7 +262,7 @@ void rptSalesReg::txtdata_KeyPress(int &keyAscii)
         } else {
             run::HelpResult.clear();
         }
-        const QStringList row = salesreg::chosenLookupRow();
+        const QStringList row = registers::chosenLookupRow();
         if (!row.isEmpty()) {
             txtdata->setText(rt::Trim(row.at(0)));
             if (v != salesreg::View::AreaWise) {
@@ -302,18 +303,18 @@ void rptSalesReg::fillGridmonth()
         takeTypeCode();
         fa->setRows(1);
         const bool ledger = run::WorkPartyCode != 0;
-        const std::vector<salesreg::MonthRow> months =
-            ledger ? salesreg::ledgerMonths(run::CompanyConnection(), run::WorkPartyCode, run::YearStartDate)
+        const std::vector<registers::MonthRow> months =
+            ledger ? accounts::ledgerMonths(run::CompanyConnection(), run::WorkPartyCode, run::YearStartDate)
                    : salesreg::salesMonths(run::CompanyConnection(), run::CompanyCode, m_typeCode, run::YearStartDate);
         std::vector<MonthLine> lines;
         for (int n = 0; n < int(months.size()); ++n) {
-            const salesreg::MonthRow &m = months[n];
+            const registers::MonthRow &m = months[n];
             const double debit = money::halfEven(m.debit), credit = money::halfEven(m.credit);
             MonthLine line;
             line.first = rt::DateAdd(QStringLiteral("m"), n, run::YearStartDate);
             line.debit = ledger ? QString::number(debit, 'f', 0) : QString();
             line.credit = QString::number(credit, 'f', 0);
-            line.closing = ledger ? salesreg::sideText(m.closing) : QString::number(money::halfEven(m.closing), 'f', 0);
+            line.closing = ledger ? registers::sideText(m.closing) : QString::number(money::halfEven(m.closing), 'f', 0);
             line.bar = ledger ? std::abs(debit - credit) / 1000 : credit / 100000;
             lines.push_back(line);
         }

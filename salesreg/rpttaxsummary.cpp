@@ -73,7 +73,7 @@ void rptTaxSummary::txtdata_KeyPress(int &keyAscii)
                                   {QStringLiteral("RATE"), 4000},
                                   {QStringLiteral("TAX NAME"), 4000},
                                   {QString(), 0}});
-        const QStringList row = salesreg::chosenLookupRow();
+        const QStringList row = registers::chosenLookupRow();
         if (row.isEmpty())
             return;
         txtdata->setText(row.at(0));
@@ -120,12 +120,12 @@ void rptTaxSummary::BuildTaxDetail()
 void rptTaxSummary::print(const QString &templateName, bool detail)
 {
     ClearReportFormulas();
-    salesreg::Print p;
+    registers::Print p;
     p.formulas.emplace_back(0, QStringLiteral("x='From ") + dmy(dtpfrom->date()) + QStringLiteral(" To ") +
                                    dmy(dtpto->date()) + QStringLiteral("'"));
     if (detail)
-        p.formulas.emplace_back(1, QStringLiteral("taxname=") + salesreg::quoted(txtdata->Text()));
+        p.formulas.emplace_back(1, QStringLiteral("taxname=") + registers::quoted(txtdata->Text()));
     p.templateName = templateName;
     p.windowTitle = QStringLiteral("Purchase Order");
-    salesreg::runPrint(p);
+    registers::runPrint(p);
 }

@@ -1,15 +1,14 @@
 #include "salesreg/salesregister.h"
 
-#include "accounts/ledgerbalance.h"
-#include "common/gridhelpers.h"
-#include "platform/reports/reportcontrol.h"
-#include "platform/runtime/error.h"
-#include "state/runstate.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 
 namespace salesreg {
+
+using registers::MonthRow;
+using registers::Print;
+using registers::quoted;
 
 const char *const InvoiceTypeEntries[9] = {"All",         "Excise",     "Labour Charges",        "Sales Rejection",
                                            "Purchase Rejection", "Credit Note", "Debit Note",
@@ -89,48 +88,6 @@ void kindByText(Conditions &k, const Choice &c, bool familyForAll)
 }
 
 } // namespace
-
-void runPrint(const Print &print)
-{
-    reports::ReportControl *report = &MainReport();
-    report->setDiscardSavedData(true);
-    report->setSelectionFormula(print.selection);
-    for (const auto &[index, text] : print.formulas)
-        report->setFormulas(index, text);
-    report->setReportTitle(print.title);
-    report->setReportFileName(run::BasePath + QStringLiteral("\\Reports\\") + print.templateName);
-    if (print.maximised)
-        report->setWindowState(2);
-    if (!print.windowTitle.isEmpty())
-        report->setWindowTitle(print.windowTitle);
-    report->setAction(1);
-}
-
-void runPrints(const std::vector<Print> &prints, const std::function<void()> &fillSplit)
-{
-    for (const Print &print : prints) {
-        if (print.ledgerSplit) {
-            fillSplit();
-            ClearReportFormulas();
-        }
-        runPrint(print);
-    }
-}
-
-QStringList chosenLookupRow()
-{
-    const QStringList &r = run::HelpResult;
-    if (r.isEmpty() || r.at(0).isEmpty())
-        return {};
-    return r;
-}
-
-QString quoted(const QString &text)
-{
-    QString t = text;
-    t.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + t + QLatin1Char('\'');
-}
 
 std::vector<Print> salesRegisterPrints(const Choice &c)
 {
@@ -232,50 +189,6 @@ std::vector<Print> salesRegisterPrints(const Choice &c)
     return out;
 }
 
-namespace {
-
-// One statement: each bill's value row, its ledgers of the kinds on one side in stored order, then
-// its gross row, each from the bills read once (lbl) with the head's figures its rows show.
-QString ledgerSplitSql(const QString &accountKinds, const QString &side, const QString &order)
-{
-    // The table numbers the rows in the statement's order; a key given runs the server's row
-    // numbering function for each row (a third of the fill), a key left out only its sequence.
-    return QStringLiteral(
-               "insert into tmpcommen (EntryNo, Type, a301, a1) "
-               "select n, t, v, l from ("
-               " select lbl.d as d, lbl.c as c, lbl.e as e, 0 as k, 0 as r, lbl.c as n, 'ASS.VALUE' as t,"
-               "  lbl.ass as v, lbl.l as l"
-               "  from lbl"
-               " union all select lbl.d, lbl.c, lbl.e, 1, a.rowid, a.CHLNNO, ifnull(trim(p.PARTYNAME), ''),"
-               "  a.%2, lbl.l"
-               "  from lbl"
-               "  join account a on a.ENTRYNO = lbl.e and a.CHLNNO = lbl.c and a.TYPE in (%1) and a.%2 <> 0"
-               "  left join PartyMaster p on p.PARTYCODE = a.LEDGERCODE"
-               " union all select lbl.d, lbl.c, lbl.e, 2, 0, lbl.c, 'U GROSS AMT', lbl.net, lbl.l"
-               "  from lbl) x order by %3")
-        .arg(accountKinds, side, order);
-}
-
-} // namespace
-
-int writeLedgerSplit(data::Connection &connection, const QString &billFilter, const data::Params &params,
-                     const QString &accountKinds, const QString &side, const QString &order)
-{
-    // The bills with their labels: number, two blanks, date, two blanks, party.
-    const QString bills =
-        QStringLiteral("with lbl as (select h.EntryNo as e, h.chlndt as d, h.chlnno as c, h.assamt as ass, "
-                       "h.netamt as net, h.chlnno || '  ' || strftime('%d/%m/%Y', h.chlndt) || "
-                       "'  ' || ifnull(trim(p.PARTYNAME), '') as l from InvHead h "
-                       "left join PartyMaster p on p.PARTYCODE = h.PARTYCODE where ") +
-        billFilter + QStringLiteral(") ");
-    data::Transaction tx(connection);
-    connection.execute(QStringLiteral("delete from tmpcommen"));
-    const long long rows =
-        connection.execute(bills + ledgerSplitSql(accountKinds, side, order), params);
-    tx.commit();
-    return int(rows);
-}
-
 int fillLedgerSplitRows(data::Connection &connection, const QString &typeCode, std::int32_t company,
                         const rt::Date &from, const rt::Date &to)
 {
@@ -286,7 +199,7 @@ int fillLedgerSplitRows(data::Connection &connection, const QString &typeCode, s
     data::Params params{rt::Variant(from), rt::Variant(to), company};
     if (!all)
         params.push_back(typeCode);
-    return writeLedgerSplit(connection, filter, params, QStringLiteral("'EI', 'LI'"), QStringLiteral("CR"),
+    return registers::writeLedgerSplit(connection, filter, params, QStringLiteral("'EI', 'LI'"), QStringLiteral("CR"),
                             all ? QStringLiteral("d, c, k, r") : QStringLiteral("c, k, r"));
 }
 
@@ -316,46 +229,6 @@ std::vector<MonthRow> salesMonths(data::Connection &connection, std::int32_t com
         r.closing = running;
     }
     return rows;
-}
-
-const char *const LedgerMonthsSql =
-    "select substr(d, 1, 7) as m, sum(dr) as dr, sum(cr) as cr, sum(op) as op from ("
-    " select chlndate as d, ifnull(DR, 0) as dr, ifnull(CR, 0) as cr, 0 as op from account"
-    "  where ledgercode = ?1 and chlndate >= ?2 and chlndate < ?3"
-    " union all select entrydt, 0, 0, ifnull(opvalue, 0) from opledger"
-    "  where PARTYCODE = ?1 and entrydt >= ?2 and entrydt < ?3) group by m";
-
-std::vector<MonthRow> ledgerMonths(data::Connection &connection, std::int32_t ledger, const rt::Date &yearStart)
-{
-    std::vector<MonthRow> rows(12);
-    const rt::Date first = rt::Date::fromYmd(yearStart.year(), yearStart.month(), 1);
-    for (int n = 0; n < 12; ++n)
-        rows[n].month = rt::DateAdd(QStringLiteral("m"), n, first);
-    const rt::Date end = rt::DateAdd(QStringLiteral("m"), 12, first);
-    std::vector<double> openings(12, 0);
-    data::Recordset rs(connection, QString::fromLatin1(LedgerMonthsSql), {ledger, rt::Variant(first), rt::Variant(end)});
-    for (; !rs.EOF(); rs.MoveNext()) {
-        const QString m = rt::CStr(rs.value(0));
-        for (int n = 0; n < 12; ++n)
-            if (rows[n].month.toIso().left(7) == m) {
-                rows[n].debit = rs.value(1).toDoubleOr(0);
-                rows[n].credit = rs.value(2).toDoubleOr(0);
-                openings[n] = rs.value(3).toDoubleOr(0);
-            }
-    }
-    // Brought forward to the year's first day, then month by month: the balance at each month's end.
-    double balance = accounts::ledgerBalanceAt(connection, ledger, rt::DateAdd(QStringLiteral("d"), -1, first));
-    for (int n = 0; n < 12; ++n) {
-        balance += openings[n] + rows[n].debit - rows[n].credit;
-        rows[n].closing = balance;
-    }
-    return rows;
-}
-
-QString sideText(double closing)
-{
-    const double whole = money::halfEven(closing);
-    return QString::number(std::abs(whole), 'f', 0) + (whole > 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
 }
 
 } // namespace salesreg

@@ -83,7 +83,7 @@ void BM_SalesRegisterDatewise(benchmark::State &state)
     c.from = From;
     c.to = To;
     c.company = 3;
-    const salesreg::Print print = salesreg::salesRegisterPrints(c).front();
+    const registers::Print print = salesreg::salesRegisterPrints(c).front();
     reports::RunSettings settings;
     settings.selectionFormula = print.selection;
     double net = 0;

@@ -240,8 +240,7 @@ protected:
     void saveTyped(FrmAccountHeade &f, const QString &name)
     {
         f.txtacname->setText(name);
-        dialogs->answer(forms::vbYes);
-        f.Command1->raiseClick();
+        ScreenTest::save(f.Command1, {forms::vbYes});
     }
 };
 

@@ -51,8 +51,7 @@ protected:
     // SAVE answered Yes to "Save Current Entry...".
     void save(frmJV &f)
     {
-        dialogs->answer(forms::vbYes);
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {forms::vbYes});
     }
     // JV 2 (entry 5) and JV 3 (entry 6), both Rent against Cash; JV 2 chosen through VIEW.
     frmJV &twoVouchersShowingTheFirst()

@@ -51,9 +51,7 @@ protected:
     // SAVE: Yes to "Save Current Entry...", No to the preview.
     void save(frmRecptIssueEnt &f)
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbNo);
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {forms::vbYes, forms::vbNo});
     }
     void view(frmRecptIssueEnt &f, const char *voucherNo)
     {

@@ -11,6 +11,7 @@
 #include "accounts/ledgerposting.h"
 #include "accounts/trialbalance.h"
 #include "tests/accounts/accountsfixture.h"
+#include "tests/support/propertyrun.h"
 
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
@@ -26,7 +27,8 @@ using accounts::VoucherMode;
 const rt::Date YearFrom = rt::Date::fromYmd(2008, 4, 1);
 const rt::Date YearTo = rt::Date::fromYmd(2009, 3, 31);
 constexpr int Customers = 6, Suppliers = 6, BillsEach = 12;
-constexpr int Documents = 200;
+// Of each kind; a tenth of them in the everyday run.
+const int Documents = testsupport::propertyDocuments(200);
 
 QString rupees(long long paise) { return QString::number(double(paise) / 100.0, 'f', 2); }
 
@@ -188,9 +190,7 @@ protected:
     bool saveVoucher(frmRecptIssueEnt &f)
     {
         const QString before = value(QStringLiteral("SELECT count(*) FROM PayRecHeader"));
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbNo);
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {forms::vbYes, forms::vbNo});
         lastPrompts = prompts();
         dialogs->clear();
         return value(QStringLiteral("SELECT count(*) FROM PayRecHeader")) != before;
@@ -336,7 +336,8 @@ TEST_F(VoucherPropertyTest, JournalVouchersSaveWhatTheyShowBalancedAndTheBooksBa
         saved += stored;
     }
     EXPECT_EQ(saved, shownBalanced);
-    EXPECT_GT(saved, Documents * 3 / 4);
+    // One in ten is a paisa out: three quarters of the whole run balance, over half of its tenth.
+    EXPECT_GT(saved, testsupport::fullPropertyRun() ? Documents * 3 / 4 : Documents / 2);
     expectBooksBalance();
 }
 

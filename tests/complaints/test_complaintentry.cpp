@@ -26,8 +26,7 @@ protected:
     }
     void save()
     {
-        dialogs->clear();
-        form().Command1[0]->raiseClick();
+        pressAnswering(form().Command1[0], {});
     }
     void search(const char *by, const QString &text)
     {

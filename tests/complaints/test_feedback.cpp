@@ -13,8 +13,7 @@ protected:
     FrmFeddBkEntry &form() { return screen<FrmFeddBkEntry>(); }
     void save()
     {
-        dialogs->clear();
-        form().CmdMenu[0]->raiseClick();
+        pressAnswering(form().CmdMenu[0], {});
     }
     // ADD, then the customer and the invoice picked.
     FrmFeddBkEntry &picked(const QString &customer = QStringLiteral("Acme"), const QString &invoice = QStringLiteral("12"))

@@ -35,9 +35,7 @@ protected:
     }
     void saveYes(CombinedAccountDebit &f)
     {
-        dialogs->clear();
-        dialogs->answer(forms::vbYes);
-        f.Command1[0]->raiseClick();
+        pressAnswering(f.Command1[0], {forms::vbYes});
     }
     void pickRow(CombinedAccountDebit &f, int row)
     {

@@ -10,6 +10,7 @@
 #include "accounts/trialbalance.h"
 #include "excise/combinedaccountdebit.h"
 #include "tests/excise/excisefixture.h"
+#include "tests/support/propertyrun.h"
 
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
@@ -21,7 +22,9 @@
 
 namespace {
 
-constexpr int DebitsEachMonth = 16;
+// Two a month in the everyday run, so each month's second debit still shows the first one's
+// carried figures.
+const int DebitsEachMonth = std::max(2, testsupport::propertyDocuments(16));
 
 class DebitPropertyTest : public ExciseScreenTest {
 protected:

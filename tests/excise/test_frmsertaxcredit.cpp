@@ -42,8 +42,7 @@ protected:
     }
     void save()
     {
-        dialogs->clear();
-        f().Command1[0]->raiseClick();
+        pressAnswering(f().Command1[0], {});
     }
     frmSerTaxCredit &f() { return form(); }
     QStringList listed(frmSerTaxCredit &s, int column = 0)

@@ -120,9 +120,7 @@ protected:
     // SAVE: its message, then "Take Preview?" answered No.
     void saveChallan()
     {
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        dc().Command1[0]->raiseClick();
+        ScreenTest::save(dc().Command1[0], {forms::vbOK, forms::vbNo});
     }
     void openChallan(int entry)
     {

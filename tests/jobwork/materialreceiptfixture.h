@@ -84,9 +84,7 @@ protected:
     // SAVE answered Yes, and its message seen.
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        mr().Command1[0]->raiseClick();
+        ScreenTest::save(mr().Command1[0], {forms::vbYes, forms::vbOK});
     }
     // VIEW with the find frame's criteria as they stand, then the list's row chosen.
     void findRow(int row = 1)

@@ -117,7 +117,8 @@ TEST_F(DeliveryChallanFindTest, AChallanIsShownFromTheListAndPrinted)
         EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n" << page.toStdString();
 }
 
-TEST_F(DeliveryChallanFindTest, ADrillDownOpensTheChallanForAnEdit)
+// Its toolbar and mode: ChallanScreensTest.
+TEST_F(DeliveryChallanFindTest, ADrillDownShowsTheChallansHeadWithOneLineToTypeInto)
 {
     storedDc(4, 5, "2010-06-10", Bharat, "MH14 C");
     run::DrillDownType = QStringLiteral("SUBCDC");
@@ -127,11 +128,7 @@ TEST_F(DeliveryChallanFindTest, ADrillDownOpensTheChallanForAnEdit)
     EXPECT_EQ(f.cmbname->Text(), "Bharat Forge");
     EXPECT_EQ(f.txtpo->Text(), "LI-77");
     EXPECT_EQ(f.TxtREMARK->Text(), "by hand");
-    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
-    EXPECT_TRUE(f.Command1[2]->isEnabled());
-    EXPECT_TRUE(f.EditMode);
     EXPECT_EQ(f.fa->Rows(), 2);
-    EXPECT_EQ(run::DrillDownNumber, 4);
 }
 
 } // namespace

@@ -387,24 +387,10 @@ TEST_F(MaterialReceiptTest, AnEditMayNotCutAQuotedLineFromItsChallans)
     }
 }
 
-TEST_F(MaterialReceiptTest, ADrillDownOpensTheReceiptForEditingAndOtherTypesDoNot)
+// The drill-down of its type and of others: ChallanScreensTest.
+TEST_F(MaterialReceiptTest, TheLedgerAndStockViewsOpenAReceiptByItsTypeCodeAndEntryNumber)
 {
     storedReceipt(4, 12, Acme, "2010-06-05", "CH-1");
-    for (const auto &[type, number, editing] : {std::tuple{"MR", 4.0, true}, std::tuple{"SUBCDC", 4.0, false},
-                                                std::tuple{"MR", 0.0, false}}) {
-        SCOPED_TRACE(std::string(type) + " " + std::to_string(number));
-        run::DrillDownType = QString::fromLatin1(type);
-        run::DrillDownNumber = number;
-        R &f = mr();
-        EXPECT_EQ(f.EditMode, editing);
-        EXPECT_EQ(f.txtdcno->Text(), editing ? "12" : "");
-        EXPECT_EQ(f.Command1[0]->Caption(), editing ? "SAVE" : "ADD");
-        EXPECT_EQ(f.Command1[2]->isEnabled(), editing);
-        EXPECT_EQ(f.frmHeader->isEnabled(), editing);
-        f.Unload();
-    }
-    // The ledger and stock views open it by its type code and entry number, afresh.
-    run::DrillDownNumber = 0;
     registerJobworkScreens();
     mr();
     OpenSourceDocument(QStringLiteral("MR"), QStringLiteral("4"));

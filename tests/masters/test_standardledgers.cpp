@@ -10,42 +10,41 @@ namespace {
 
 using masters::EnsureStandardLedgers;
 
-const char *const Liabilities = "Current Liabilities";
-const char *const Assets = "Current Assets";
-
 struct Ledger {
     int code;
     const char *name;
     const char *group;
 };
 
-// In the order they are looked for and made.
+// The ledgers the books need, in the order they are looked for and made, each with the group it
+// lies under: the sales side and the account ledgers under "Current Liabilities", the purchase
+// side and the profit and loss ledger under "Current Assets".
 const Ledger Ledgers[] = {
-    {1, "Excise Duty Rec.", Liabilities},
-    {2, "Edu.Cess Rec.", Liabilities},
-    {3, "H.Edu.Cess Rec.", Liabilities},
-    {4, "Discount on Sales", Liabilities},
-    {5, "Freight on Sales", Liabilities},
-    {6, "Excise Duty Payble", Assets},
-    {7, "Edu.Cess Payble", Assets},
-    {8, "H.Edu.Cess payble", Assets},
-    {9, "Discount on Purchase", Assets},
-    {10, "Freight on Purchase", Assets},
-    {11, "Additional Duty on Purchase", Assets},
-    {12, "packing on Sales", Liabilities},
-    {13, "Tcs on Sales", Liabilities},
-    {14, "Packing on Purchase", Assets},
-    {15, "Extra on Purchase", Assets},
-    {16, "Excise Duty Receivable cap.Goods", Assets},
-    {17, "Ed.Cess Receivable cap.Goods", Assets},
-    {18, "H.Edu.Cess Receivable cap.Goods", Assets},
-    {19, "TDS on Account", Liabilities},
-    {20, "Deduction on Account", Liabilities},
-    {21, "Discount on Account", Liabilities},
-    {22, "Profit and Loss A/c", Assets},
-    {23, "Excise Duty Receivable cap.Goods Bal.", Assets},
-    {24, "Ed.Cess Receivable cap.Goods Bal.", Assets},
-    {25, "H.Edu.Cess Receivable cap.Goods Bal.", Assets},
+    {1, "Excise Duty Rec.", "Current Liabilities"},
+    {2, "Edu.Cess Rec.", "Current Liabilities"},
+    {3, "H.Edu.Cess Rec.", "Current Liabilities"},
+    {4, "Discount on Sales", "Current Liabilities"},
+    {5, "Freight on Sales", "Current Liabilities"},
+    {6, "Excise Duty Payble", "Current Assets"},
+    {7, "Edu.Cess Payble", "Current Assets"},
+    {8, "H.Edu.Cess payble", "Current Assets"},
+    {9, "Discount on Purchase", "Current Assets"},
+    {10, "Freight on Purchase", "Current Assets"},
+    {11, "Additional Duty on Purchase", "Current Assets"},
+    {12, "packing on Sales", "Current Liabilities"},
+    {13, "Tcs on Sales", "Current Liabilities"},
+    {14, "Packing on Purchase", "Current Assets"},
+    {15, "Extra on Purchase", "Current Assets"},
+    {16, "Excise Duty Receivable cap.Goods", "Current Assets"},
+    {17, "Ed.Cess Receivable cap.Goods", "Current Assets"},
+    {18, "H.Edu.Cess Receivable cap.Goods", "Current Assets"},
+    {19, "TDS on Account", "Current Liabilities"},
+    {20, "Deduction on Account", "Current Liabilities"},
+    {21, "Discount on Account", "Current Liabilities"},
+    {22, "Profit and Loss A/c", "Current Assets"},
+    {23, "Excise Duty Receivable cap.Goods Bal.", "Current Assets"},
+    {24, "Ed.Cess Receivable cap.Goods Bal.", "Current Assets"},
+    {25, "H.Edu.Cess Receivable cap.Goods Bal.", "Current Assets"},
 };
 
 TEST_F(PartyTest, AnEmptyFileGetsAllTwentyFiveLedgersOnce)

@@ -47,8 +47,7 @@ protected:
     }
     void save(frmtaxMst &f)
     {
-        dialogs->answer(forms::vbYes);
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {forms::vbYes});
     }
 
     std::vector<QStringList> statutory()

@@ -98,7 +98,6 @@ public:
     QString countOf(const QString &sql) { return value(QStringLiteral("SELECT count(*) FROM (") + sql + QLatin1Char(')')); }
     void save(PlanningScreen &f)
     {
-        answers({forms::vbYes, forms::vbOK});
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {forms::vbYes, forms::vbOK});
     }
 };

@@ -40,8 +40,7 @@ public:
     void save(FRMBOM &f, std::initializer_list<int> before = {vbYes})
     {
         answers(before);
-        answers({vbOK, vbNo});
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {vbOK, vbNo});
     }
     // Shows a stored bill through VIEW and the list.
     void show(FRMBOM &f, int entryNo)

@@ -28,8 +28,7 @@ protected:
     }
     void save(FRMconversion &f)
     {
-        answers({vbYes, vbOK});
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {vbYes, vbOK});
     }
 };
 

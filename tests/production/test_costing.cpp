@@ -103,8 +103,7 @@ public:
     }
     void save(FRMcosting &f)
     {
-        answers({vbYes, vbOK});
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0], {vbYes, vbOK});
     }
     void show(FRMcosting &f, int entryNo)
     {

@@ -50,9 +50,7 @@ protected:
     }
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        rec().Command1[0]->raiseClick();
+        ScreenTest::save(rec().Command1[0], {forms::vbYes, forms::vbOK});
     }
     void pick(int listRow = 1)
     {

@@ -58,8 +58,7 @@ protected:
     // SAVE answered Yes, its message seen, the print declined.
     void save()
     {
-        answers({forms::vbYes, forms::vbOK, forms::vbNo});
-        wip().Command1[0]->raiseClick();
+        ScreenTest::save(wip().Command1[0]);
     }
     QStringList line(int row) const
     {

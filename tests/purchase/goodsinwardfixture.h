@@ -54,10 +54,7 @@ protected:
     // SAVE answered Yes, its success seen, and No to the preview.
     void saveNote()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        gin().Command1[0]->raiseClick();
+        ScreenTest::save(gin().Command1[0]);
     }
     // A note received through the screen: the lines (part number, received) of order 45.
     int note(const QString &challan, const std::vector<std::pair<QString, QString>> &lines)

@@ -93,10 +93,7 @@ protected:
     // SAVE answered Yes, its success seen, and No to the preview it offers.
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        wo().Command1[0]->raiseClick();
+        ScreenTest::save(wo().Command1[0]);
     }
     // VIEW, SEARCH, then the work order of this entry number chosen in the find list.
     void show(int entryNo)

@@ -89,10 +89,7 @@ protected:
     // SAVE answered Yes, its success seen, and No to the preview it offers.
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        po().Command1[0]->raiseClick();
+        ScreenTest::save(po().Command1[0]);
     }
     // VIEW, then the order of this entry number chosen in the find list.
     void show(int entryNo)

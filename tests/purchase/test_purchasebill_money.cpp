@@ -7,6 +7,7 @@
 #include "accounts/ledgerrebuild.h"
 #include "accounts/trialbalance.h"
 #include "purchase/billpostings.h"
+#include "tests/support/propertyrun.h"
 #include "tests/support/randomamounts.h"
 
 #include <QRegularExpression>
@@ -41,10 +42,7 @@ protected:
     }
     void save()
     {
-        dialogs->answer(vbYes);
-        dialogs->answer(vbOK);
-        dialogs->answer(vbNo);
-        bill().Command1[0]->raiseClick();
+        ScreenTest::save(bill().Command1[0]);
     }
     QStringList ledgerRows()
     {
@@ -212,9 +210,9 @@ TEST_F(PurchaseBillMoneyTest, TheLedgerRebuildPostsEachBillAgainFromItsFigures)
     accounts::unregisterPostingSource(QString::fromLatin1(purchase::BillFamily));
 }
 
-// Two hundred and forty bills of random figures in paise (each from its own goods inward note
-// of random quantities and rates, of a random kind, with a random discount rate, packing,
-// freight, additional duty and extra), each saved through SAVE once the goods' ledger takes what
+// Two hundred and forty bills of random figures in paise, a tenth of them in the everyday run
+// (each from its own goods inward note of random quantities and rates, of a random kind, with a
+// random discount rate, packing, freight, additional duty and extra), each saved through SAVE once the goods' ledger takes what
 // the grid proposes. Then every bill that showed balanced is saved, each bill's lines balance to
 // the paisa with the supplier credited its net, and the trial balance agrees.
 TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
@@ -226,7 +224,7 @@ TEST_F(PurchaseBillMoneyTest, RandomBillsThatShowBalancedSaveAndTheBooksBalance)
     reopen();
     frmPurchase &f = bill();
     int shownBalanced = 0;
-    constexpr int bills = 240;
+    const int bills = testsupport::propertyDocuments(240);
     for (int n = 0; n < bills; ++n) {
         SCOPED_TRACE(QStringLiteral("seed %1, bill %2").arg(seed).arg(n).toStdString());
         const int number = 7000 + n;

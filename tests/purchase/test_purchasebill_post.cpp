@@ -52,10 +52,7 @@ protected:
     }
     void save(bool preview = false)
     {
-        dialogs->answer(vbYes);
-        dialogs->answer(vbOK);
-        dialogs->answer(preview ? vbYes : vbNo);
-        bill().Command1[0]->raiseClick();
+        ScreenTest::save(bill().Command1[0], {forms::vbYes, forms::vbOK, preview ? vbYes : vbNo});
     }
     // The goods' line takes what the debits lack of the credits.
     void balance()

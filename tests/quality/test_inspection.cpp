@@ -68,10 +68,7 @@ protected:
     }
     void save(I &f)
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        f.Command1[0]->raiseClick();
+        ScreenTest::save(f.Command1[0]);
     }
     void show(I &f, int entryNo)
     {

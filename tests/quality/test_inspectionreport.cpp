@@ -23,8 +23,7 @@ protected:
     }
     void save()
     {
-        dialogs->clear();
-        form().Command1[0]->raiseClick();
+        pressAnswering(form().Command1[0], {});
     }
     // VIEW, SEARCH over the year, then the list's row double-clicked.
     void showListed(int row)

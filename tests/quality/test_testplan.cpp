@@ -39,9 +39,7 @@ protected:
     }
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        plan().Command1[0]->raiseClick();
+        ScreenTest::save(plan().Command1[0], {forms::vbYes, forms::vbOK});
     }
     void show(int listRow = 1)
     {

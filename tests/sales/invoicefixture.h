@@ -87,10 +87,7 @@ protected:
     // SAVE answered Yes, its message taken, the preview declined.
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        inv().Command1[0]->raiseClick();
+        ScreenTest::save(inv().Command1[0]);
     }
     // The screen closed and loaded afresh, as a change of the settings takes effect.
     void reopen()

@@ -83,10 +83,7 @@ protected:
     // SAVE answered Yes, its success seen, and No to the print it offers.
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        po().Command1[0]->raiseClick();
+        ScreenTest::save(po().Command1[0]);
     }
     // VIEW, then the find list's first row chosen (after SEARCH with the filters as set).
     void findFirst()

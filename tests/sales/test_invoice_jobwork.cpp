@@ -76,10 +76,7 @@ protected:
     }
     void saveDetail(int answer = vbYes)
     {
-        dialogs->clear();
-        dialogs->answer(answer);
-        dialogs->answer(forms::vbOK);
-        inv().cmdDetailSave->raiseClick();
+        pressAnswering(inv().cmdDetailSave, {answer, forms::vbOK});
     }
     QStringList pending(int entry)
     {

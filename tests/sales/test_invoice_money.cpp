@@ -10,6 +10,7 @@
 #include "platform/system/system.h"
 #include "sales/invoicepostings.h"
 #include "accounts/trialbalance.h"
+#include "tests/support/propertyrun.h"
 #include "tests/support/randomamounts.h"
 
 #include <QDir>
@@ -227,9 +228,9 @@ TEST_F(InvoiceMoneyTest, TheLedgerRebuildPostsEachInvoiceAgainFromItsFigures)
     accounts::unregisterPostingSource(QString::fromLatin1(sales::InvoiceFamily));
 }
 
-// A few hundred invoices of random figures in paise (lines, discount, packing, freight, duty,
-// VAT or each line's VAT, TCS), each saved through SAVE once the sales ledger balances it; four
-// runs of settings. Then every invoice that showed balanced is saved, each invoice's lines
+// Three hundred invoices of random figures in paise (lines, discount, packing, freight, duty,
+// VAT or each line's VAT, TCS), a tenth of them in the everyday run, each saved through SAVE once
+// the sales ledger balances it; four runs of settings. Then every invoice that showed balanced is saved, each invoice's lines
 // balance to the paisa with the customer debited its net, and the trial balance agrees.
 TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
 {
@@ -239,6 +240,7 @@ TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
                  "(51, 'CST 2%', 'SalesDuties & Taxes', 2)");
     settings({{"K", "Y"}, {"discreq", "Y"}, {"packreq", "Y"}, {"freightreq", "Y"}});
     int shownBalanced = 0, documents = 0;
+    const int eachRun = testsupport::propertyDocuments(75);
     const struct {
         const char *perLineVat, *discountFromPercent, *vatRupees, *netRupees;
     } runs[] = {{"Y", "Y", "N", "N"}, {"N", "Y", "Y", "N"}, {"Y", "N", "N", "Y"}, {"N", "N", "Y", "Y"}};
@@ -252,7 +254,7 @@ TEST_F(InvoiceMoneyTest, RandomInvoicesThatShowBalancedSaveAndTheBooksBalance)
         frmInvoice &f = inv();
         EXPECT_FALSE(prompts().filter("Utility").isEmpty()) << qPrintable(prompts().join(" / "));
         hideSettings(false);
-        for (int n = 0; n < 75; ++n, ++documents) {
+        for (int n = 0; n < eachRun; ++n, ++documents) {
             SCOPED_TRACE(QStringLiteral("seed %1, invoice %2").arg(seed).arg(documents).toStdString());
             start();
             const int lines = int(random.between(1, 3));

@@ -5,7 +5,8 @@
 // against the rule as written here: an invoice serves the latest order of its number and customer
 // dated on or before it, or the first such order when it is older than all of them.
 //
-// CI runs a fixed seed. A longer run:
+// A fixed seed: sixty steps in the full run (ctest -C Full -L full), a tenth of them every day.
+// A longer run:
 //   TAVRIN_PROPERTY_SEED=<n> TAVRIN_PROPERTY_STEPS=<n> test_sales_property \
 //       --gtest_also_run_disabled_tests --gtest_filter='*LongRun*'
 
@@ -16,6 +17,7 @@
 #include "platform/system/system.h"
 #include "sales/frmclosepo.h"
 #include "sales/frmpo.h"
+#include "tests/support/propertyrun.h"
 #include "tests/support/seededsteps.h"
 
 #include <cmath>
@@ -339,8 +341,10 @@ protected:
 
 TEST_F(OrderPropertyTest, EveryStepKeepsEachOrderLinesBalanceByTheReusedNumberRule)
 {
-    runSteps(94, 60);
-    // The sequence of this seed reaches each kind of step.
+    runSteps(94, testsupport::propertyDocuments(60));
+    if (!testsupport::fullPropertyRun())
+        return;
+    // The sixty steps of this seed reach each kind of step.
     EXPECT_GT(steps.tookPlace("order P-"), 0);
     EXPECT_GT(steps.tookPlace("invoice of"), 0);
     EXPECT_GT(steps.tookPlace(" dated "), 0);

@@ -30,7 +30,7 @@ salesreg::Choice choice(View view, const char *list, const char *code, bool deta
     return c;
 }
 
-QString describe(const std::vector<salesreg::Print> &prints)
+QString describe(const std::vector<registers::Print> &prints)
 {
     QStringList out;
     for (const auto &p : prints) {
@@ -156,7 +156,7 @@ TEST_F(SalesRegisterTest, LedgerMonthsAgreeWithTheLedgerBalanceAtEveryMonthEnd)
     // A line before the year and one in the next month, besides April's.
     db().execute(QStringLiteral("INSERT INTO account (ENTRYNO, CHLNNO, type, ledgercode, chlndate, DR, CR) VALUES "
                                 "(30, 9, 'JV', 4, '2008-03-15', 20, 0), (31, 9, 'JV', 4, '2008-05-31', 10.5, 0)"));
-    const auto months = salesreg::ledgerMonths(db(), 4, rt::Date::fromYmd(2008, 4, 1));
+    const auto months = accounts::ledgerMonths(db(), 4, rt::Date::fromYmd(2008, 4, 1));
     ASSERT_EQ(months.size(), 12u);
     EXPECT_NEAR(months[0].debit, 0, 1e-9);
     EXPECT_NEAR(months[0].credit, 1600.5, 1e-9);
@@ -166,9 +166,9 @@ TEST_F(SalesRegisterTest, LedgerMonthsAgreeWithTheLedgerBalanceAtEveryMonthEnd)
         const rt::Date end = rt::DateAdd(QStringLiteral("d"), -1, rt::DateAdd(QStringLiteral("m"), n + 1, rt::Date::fromYmd(2008, 4, 1)));
         EXPECT_NEAR(months[n].closing, accounts::ledgerBalanceAt(db(), 4, end), 0.005) << n;
     }
-    EXPECT_EQ(salesreg::sideText(-1620.5), QStringLiteral("1620 Cr"));
-    EXPECT_EQ(salesreg::sideText(2.5), QStringLiteral("2 Dr"));
-    EXPECT_EQ(salesreg::sideText(0), QStringLiteral("0 Cr"));
+    EXPECT_EQ(registers::sideText(-1620.5), QStringLiteral("1620 Cr"));
+    EXPECT_EQ(registers::sideText(2.5), QStringLiteral("2 Dr"));
+    EXPECT_EQ(registers::sideText(0), QStringLiteral("0 Cr"));
 }
 
 } // namespace

@@ -49,8 +49,7 @@ protected:
     }
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        slip().Command1[0]->raiseClick();
+        ScreenTest::save(slip().Command1[0], {forms::vbYes});
     }
     // A slip as the screen stores it.
     void storedSlip(int entry, int number, const char *date, int company = 3, int user = 1)

@@ -48,10 +48,7 @@ protected:
     // SAVE answered Yes, its message seen, the print declined.
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        tr().Command1[0]->raiseClick();
+        ScreenTest::save(tr().Command1[0]);
     }
     void production(int entry, const char *bno, const char *type = "WIP", int company = 3,
                     const char *date = "2010-06-01", int item = 101)

@@ -102,10 +102,7 @@ protected:
     // SAVE answered Yes, its message seen, no preview.
     void save()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        dialogs->answer(forms::vbNo);
-        ch().Command1[0]->raiseClick();
+        ScreenTest::save(ch().Command1[0]);
     }
     // VIEW with the find frame's criteria as they stand, then the list's row chosen.
     void findRow(int row = 1)

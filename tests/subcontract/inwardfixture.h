@@ -99,9 +99,7 @@ protected:
     // SAVE answered Yes, its message seen.
     void saveNote()
     {
-        dialogs->answer(forms::vbYes);
-        dialogs->answer(forms::vbOK);
-        in().Command1[0]->raiseClick();
+        ScreenTest::save(in().Command1[0], {forms::vbYes, forms::vbOK});
     }
     // VIEW with the find frame's criteria as they stand, then the list's row chosen.
     void findNote(int row = 1)

@@ -61,21 +61,11 @@ TEST_F(ChallanFindTest, TheCriteriaNarrowTheCompanysChallans)
     EXPECT_EQ(column(*f.MSFlexGrid2, 6), (QStringList{"CLERK", "CLERK", "CLERK"}));
     EXPECT_EQ(f.Combo3->ListCount(), 4) << "the number lists hold every company's numbers";
 
-    // The header row opens nothing; a row opens its challan for EDIT and DELETE.
-    f.MSFlexGrid2->Select(0, 1);
-    f.findListChoose();
-    EXPECT_TRUE(f.Frame1->isVisible());
+    // A row opens its challan (the toolbar around it: ChallanScreensTest).
     f.MSFlexGrid2->Select(2, 1);
     f.findListChoose();
-    EXPECT_FALSE(f.Frame1->isVisible());
     EXPECT_EQ(f.txtchlnno->Text(), "11");
     EXPECT_EQ(f.txtcustname->Text(), "Kiran Platers");
-    EXPECT_TRUE(f.Command1[1]->isEnabled());
-    EXPECT_TRUE(f.Command1[2]->isEnabled());
-    EXPECT_EQ(f.Command1[5]->Caption(), "CANCEL");
-    f.Command1[5]->raiseClick();
-    EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
-    EXPECT_FALSE(f.Frame1->isVisible());
 }
 
 TEST_F(ChallanFindTest, PrevAndNextStepOneNumberAndSayEndTheRecordAtEndsAndGaps)
@@ -126,8 +116,6 @@ TEST_F(ChallanFindTest, ADrillDownOpensTheChallanReadyToSave)
     run::DrillDownNumber = 5;
     R &f = ch();
     EXPECT_EQ(f.txtchlnno->Text(), "14");
-    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
-    EXPECT_TRUE(f.Command1[2]->isEnabled());
     EXPECT_TRUE(f.frmMain->isEnabled());
     f.fa->setTextMatrix(1, R::ColProcess, "Turning");
     save();

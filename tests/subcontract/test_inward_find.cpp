@@ -81,13 +81,6 @@ TEST_F(InwardFindTest, ChoosingANoteShowsItAsStored)
 {
     N &f = in();
     f.Command1[3]->raiseClick();
-    EXPECT_EQ(f.Command1[0]->isEnabled(), false);
-    EXPECT_EQ(f.Command1[5]->Caption(), "CANCEL");
-    // The heading row and an empty hidden key do nothing.
-    f.MSFlexGrid2->Select(0, 1);
-    f.findListChoose();
-    EXPECT_TRUE(f.Frame4->isVisible());
-
     // A note whose lines all carry no stock effect ticks the box and shows the frame.
     f.MSFlexGrid2->Select(1, 1);
     f.findListChoose();
@@ -111,34 +104,9 @@ TEST_F(InwardFindTest, ChoosingANoteShowsItAsStored)
     EXPECT_EQ(f.fa->Rows(), 2);
     EXPECT_EQ(f.fa->TextMatrix(1, N::ColPartNo), "");
     EXPECT_EQ(f.lblAmount->Caption(), "0");
-
-    // The find frame's CANCEL hides it only; button 5 then returns to browsing.
-    f.Command1[3]->raiseClick();
-    f.Command1[7]->raiseClick();
-    EXPECT_FALSE(f.Frame4->isVisible());
-    EXPECT_FALSE(f.Command1[0]->isEnabled());
-    f.Command1[5]->raiseClick();
-    EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
-    EXPECT_TRUE(f.Command1[0]->isEnabled());
-    EXPECT_EQ(f.Command1[5]->Caption(), "EXIT");
 }
 
-TEST_F(InwardFindTest, TheDrillDownOpensAnInwardNoteForEditing)
-{
-    run::DrillDownType = QStringLiteral("Inward1");
-    run::DrillDownNumber = 3;
-    N &first = in();
-    EXPECT_EQ(first.txtginno->Text(), "") << "Inward1 opens the screen empty";
-    first.Unload();
-    run::DrillDownType = QStringLiteral("Inward");
-    N &f = in();
-    EXPECT_EQ(f.txtginno->Text(), "16");
-    EXPECT_TRUE(f.EditMode);
-    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
-    EXPECT_TRUE(f.Command1[2]->isEnabled());
-    EXPECT_FALSE(f.Command1[1]->isEnabled());
-    run::DrillDownNumber = 0;
-}
+// The drill-down of "Inward" and of "Inward1": ChallanScreensTest.
 
 class ConversionTest : public InwardTest {
 protected:

@@ -5,7 +5,8 @@
 // notes accepted back on it, and Annexure IV, the outward-inward register and the inward pick
 // show that same figure.
 //
-// CI runs a fixed seed. A longer run:
+// A fixed seed: sixty steps in the full run (ctest -C Full -L full), a tenth of them every day.
+// A longer run:
 //   TAVRIN_PROPERTY_SEED=<n> TAVRIN_PROPERTY_STEPS=<n> test_subcontract_property \
 //       --gtest_also_run_disabled_tests --gtest_filter='*LongRun*'
 
@@ -14,6 +15,7 @@
 #include "jobwork/inoutregister.h"
 #include "platform/runtime/functions.h"
 #include "subcontract/annexure4.h"
+#include "tests/support/propertyrun.h"
 #include "tests/support/seededsteps.h"
 
 #include <map>
@@ -380,8 +382,10 @@ protected:
 
 TEST_F(ChallanPropertyTest, EveryStepKeepsEachLinesPendingAsTheStoredNotesSayEverywhere)
 {
-    runSteps(94, 60);
-    // The sequence of this seed reaches each kind of step.
+    runSteps(94, testsupport::propertyDocuments(60));
+    if (!testsupport::fullPropertyRun())
+        return;
+    // The sixty steps of this seed reach each kind of step.
     EXPECT_GT(steps.tookPlace("new challan"), 0);
     EXPECT_GT(steps.tookPlace("note of"), 0);
     EXPECT_GT(steps.tookPlace(" edited to "), 0);

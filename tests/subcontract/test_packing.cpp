@@ -67,10 +67,7 @@ protected:
     }
     void savePacking(int preview = vbNo)
     {
-        dialogs->answer(vbYes);
-        dialogs->answer(vbOK);
-        dialogs->answer(preview);
-        pk().Command1[0]->raiseClick();
+        ScreenTest::save(pk().Command1[0], {forms::vbYes, forms::vbOK, preview});
     }
     void storedPacking(int id, int entry, const char *date, int company = 3, int party = Precision, int challan = 10)
     {

@@ -122,6 +122,13 @@ void ScreenTest::pressAnswering(forms::Control *button, std::initializer_list<in
     button->raiseClick();
 }
 
+void ScreenTest::save(forms::Control *button, std::initializer_list<int> answers)
+{
+    for (int a : answers)
+        dialogs->answer(a);
+    button->raiseClick();
+}
+
 void ScreenTest::reactivate(forms::Form &f)
 {
     QApplication::setActiveWindow(f.window());

@@ -4,6 +4,7 @@
 // script, and the state torn down again, so no screen or connection leaks into the next test.
 
 #include "platform/data/connection.h"
+#include "platform/forms/constants.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
@@ -98,6 +99,10 @@ protected:
     // `button` pressed with its message boxes answered by `answers` in turn, those shown before
     // forgotten.
     void pressAnswering(forms::Control *button, std::initializer_list<int> answers);
+    // A document's save: `button` pressed with its message boxes answered by `answers` in turn,
+    // by default the question Yes, the saved message OK and the print question No; what was
+    // shown before stays, and an answer no box took waits for the next.
+    void save(forms::Control *button, std::initializer_list<int> answers = {forms::vbYes, forms::vbOK, forms::vbNo});
     // The screen active again once a modal window has gone, as the desktop does it.
     static void reactivate(forms::Form &f);
 

@@ -1,16 +1,16 @@
-#include "sales/orderscreen.h"
+#include "common/orderscreen.h"
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/keyhops.h"
+#include "common/ordergrid.h"
 #include "common/screens.h"
 #include "common/strictreads.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
-#include "sales/ordergrid.h"
 #include "state/runstate.h"
 
 #include <vector>

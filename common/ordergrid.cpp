@@ -1,6 +1,5 @@
-#include "sales/ordergrid.h"
+#include "common/ordergrid.h"
 
-#include "state/passwords.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
+#include "state/passwords.h"
 #include "state/runstate.h"
 
 namespace orders {
