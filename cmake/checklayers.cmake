@@ -3,7 +3,7 @@
 # name in its own links, when it links a library of a higher layer, or when it names a link it
 # never includes a header of, so the layers stay as the CMake files draw them. A subsystem
 # includes another subsystem's header only when docs/layers.md (-DSERVICES=<file> for another)
-# lists it among the services or the shapes not yet moved.
+# lists it among the services.
 cmake_minimum_required(VERSION 3.25)
 include(${MANIFEST})
 if(NOT SERVICES)
@@ -12,13 +12,13 @@ endif()
 if(NOT EXISTS ${SERVICES})
   message(FATAL_ERROR "No list of the subsystems' services: ${SERVICES}")
 endif()
-# The headers listed ("- `dir/name.h`: ...") under the headings of the two lists.
+# The headers listed ("- `dir/name.h`: ...") under the services' heading.
 file(STRINGS ${SERVICES} service_lines)
 set(service_headers)
 set(in_list FALSE)
 foreach(line IN LISTS service_lines)
   if(line MATCHES "^## ")
-    if(line MATCHES "^## (Service headers|Shared shapes not yet moved)")
+    if(line MATCHES "^## Service headers")
       set(in_list TRUE)
     else()
       set(in_list FALSE)

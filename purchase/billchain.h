@@ -8,7 +8,7 @@
 // takes the box that changed and works out the boxes that follow from it, in one pass, leaving
 // the others as they are.
 
-#include "sales/invoicechain.h"
+#include "platform/runtime/money.h"
 
 #include <QString>
 #include <optional>

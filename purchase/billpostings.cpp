@@ -9,8 +9,8 @@ using money::Dec;
 
 namespace purchase {
 
-using sales::amountOf;
-using sales::nameOfCode;
+using accounts::amountOf;
+using accounts::nameOfCode;
 
 const char *const BillFamily = "purchase bills";
 
@@ -95,7 +95,7 @@ std::vector<PostingLine> billLedgerLines(const BillDocument &d, const BillLedger
         for (int i = 0; i < 3; ++i)
             debit(split[i].second, ledgers.capital[3 + i]);
     }
-    return sales::completedLines(lines, d.own, d.goodsLedger, by);
+    return accounts::completedLines(lines, d.own, d.goodsLedger, by);
 }
 
 
@@ -133,12 +133,12 @@ std::vector<accounts::StoredPosting> storedBillPostings(data::Connection &cn)
         d.taxLedger = nameOfCode(cn, h.value(17));
         d.goodsLedger = nameOfCode(cn, h.value(18));
         d.tdsLedger = nameOfCode(cn, h.value(19));
-        d.lines = sales::storedLineLedgers(cn, entryNo, number);
+        d.lines = accounts::storedLineLedgers(cn, entryNo, number);
         const auto lines =
-            sales::rebuiltLines(cn, p.document.key, d, &BillDocument::goodsLedger, ledgers, &billLedgerLines);
+            accounts::rebuiltLines(cn, p.document.key, d, &BillDocument::goodsLedger, ledgers, &billLedgerLines);
         if (!lines)
             continue;   // nothing known balances it: its stored lines stay as they are
-        p.lines = sales::writerLines(*lines);
+        p.lines = accounts::writerLines(*lines);
         out.push_back(std::move(p));
     }
     return out;

@@ -4,14 +4,14 @@
 // rebuild posts again. Every line is in paise before anything is added up.
 
 #include "accounts/ledgerposting.h"
-#include "sales/invoicepostings.h"
+#include "accounts/documentpostings.h"
 
 #include <QString>
 #include <vector>
 
 namespace purchase {
 
-using sales::PostingLine;
+using accounts::PostingLine;
 
 // The ledgers a bill posts to besides its supplier and its tax ledgers, by their masters.
 struct BillLedgers {
@@ -28,7 +28,7 @@ struct BillDocument {
     money::Dec grandTotal, tds;                        // the supplier is credited with their difference
     money::Dec cenvat, edcess, hedcess, discount, freight, cvd, packing, extra, vat;
     QString taxLedger;
-    using LineTax = sales::LineLedger;
+    using LineTax = accounts::LineLedger;
     std::vector<LineTax> lines;                 // in line order
     std::vector<PostingLine> own;               // the user's lines (the goods' ledger)
     QString goodsLedger;                        // balances the lines when named (the ledger rebuild)

@@ -176,9 +176,9 @@ public:
     // The bill as its ledger lines see it (boxes and lines as the save stores them), the grid's
     // lines, the user's own among them, and the lines the save posts.
     purchase::BillDocument ledgerDocument(data::Connection &connection) const;
-    std::vector<sales::PostingLine> shownLedgerLines() const;
-    std::vector<sales::PostingLine> ownLedgerLines(data::Connection &connection) const;
-    std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection) const;
+    std::vector<accounts::PostingLine> shownLedgerLines() const;
+    std::vector<accounts::PostingLine> ownLedgerLines(data::Connection &connection) const;
+    std::vector<accounts::PostingLine> postedLedgerLines(data::Connection &connection) const;
     bool validate() override;
     // validate's checks in their order; a failed read raises.
     bool checks();

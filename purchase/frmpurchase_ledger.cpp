@@ -12,7 +12,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "purchase/billpostings.h"
-#include "sales/ledgergrid.h"
+#include "accounts/ledgergrid.h"
 #include "state/runstate.h"
 
 #include <map>
@@ -50,26 +50,26 @@ purchase::BillDocument frmPurchase::ledgerDocument(data::Connection &cn) const
     d.extra = amount(txtextra);
     d.vat = amount(txtTaxAmt);
     d.taxLedger = cmbTax->Text();
-    d.lines = sales::gridLineLedgers(cn, *fa, ColTaxName, ColTaxAmt);
+    d.lines = accounts::gridLineLedgers(cn, *fa, ColTaxName, ColTaxAmt);
     return d;
 }
 
-std::vector<sales::PostingLine> frmPurchase::shownLedgerLines() const { return sales::gridLedgerLines(*faac); }
+std::vector<accounts::PostingLine> frmPurchase::shownLedgerLines() const { return accounts::gridLedgerLines(*faac); }
 
-std::vector<sales::PostingLine> frmPurchase::ownLedgerLines(data::Connection &cn) const
+std::vector<accounts::PostingLine> frmPurchase::ownLedgerLines(data::Connection &cn) const
 {
-    const std::vector<sales::PostingLine> shown = shownLedgerLines();
-    return sales::ownLines(
-        shown, sales::namedByHand(purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)), shown));
+    const std::vector<accounts::PostingLine> shown = shownLedgerLines();
+    return accounts::ownLines(
+        shown, accounts::namedByHand(purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)), shown));
 }
 
-std::vector<sales::PostingLine> frmPurchase::postedLedgerLines(data::Connection &cn) const
+std::vector<accounts::PostingLine> frmPurchase::postedLedgerLines(data::Connection &cn) const
 {
     purchase::BillDocument d = ledgerDocument(cn);
     const purchase::BillLedgers ledgers = purchase::BillLedgers::read(cn);
-    const std::vector<sales::PostingLine> shown = shownLedgerLines();
-    d.own = sales::ownLines(shown, sales::namedByHand(purchase::billLedgerLines(d, ledgers), shown));
-    return sales::namedByHand(purchase::billLedgerLines(d, ledgers), shown);
+    const std::vector<accounts::PostingLine> shown = shownLedgerLines();
+    d.own = accounts::ownLines(shown, accounts::namedByHand(purchase::billLedgerLines(d, ledgers), shown));
+    return accounts::namedByHand(purchase::billLedgerLines(d, ledgers), shown);
 }
 
 void frmPurchase::SAVEfillaccountgridnew()
@@ -78,7 +78,7 @@ void frmPurchase::SAVEfillaccountgridnew()
         faac->setRows(1);
         recompute(purchase::BillInput::Extra);   // the net amount afresh
         data::Connection &cn = run::CompanyConnection();
-        sales::showLedgerLines(*faac, purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)));
+        accounts::showLedgerLines(*faac, purchase::billLedgerLines(ledgerDocument(cn), purchase::BillLedgers::read(cn)));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }
@@ -89,7 +89,7 @@ void frmPurchase::calTotalfacc() { faac->calTotalfacc(); }
 void frmPurchase::remarkEnter()
 {
     SAVEfillaccountgridnew();
-    sales::openOwnLine(*faac, *txtdr);
+    accounts::openOwnLine(*faac, *txtdr);
 }
 
 void frmPurchase::attachLedgerGrid()

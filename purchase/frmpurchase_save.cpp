@@ -22,7 +22,7 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 #include "purchase/supplierbalance.h"
-#include "sales/invoicepostings.h"
+#include "accounts/documentpostings.h"
 #include "state/runstate.h"
 
 #include <algorithm>
@@ -103,7 +103,7 @@ bool frmPurchase::checks()
     // Both sides as the posting stores them, each line to the paisa.
     if (const accounts::PaiseTotals shown = accounts::postedTotals(faac->ledgerLines()); !shown.balanced()) {
         showPage(true);
-        return entry::refuseEntry(sales::unbalancedText(shown), faac);
+        return entry::refuseEntry(accounts::unbalancedText(shown), faac);
     }
     if (setting("C") == QLatin1String("N") && !EditingBill && duplicateBill(run::CompanyConnection(), txtbillno->Text()))
         return refuse("Duplicate Challan No", false, txtbillno);
@@ -133,10 +133,10 @@ bool frmPurchase::checks()
         return refuse("Please Select voucher Name From List", false, cmbvtype);
     // What is posted is the bill's own lines with the user's added: a computed line changed in
     // the grid, or a grid left from figures since changed, does not balance them.
-    if (const auto posted = postedLedgerLines(run::CompanyConnection()); !sales::balanced(posted)) {
+    if (const auto posted = postedLedgerLines(run::CompanyConnection()); !accounts::balanced(posted)) {
         showPage(true);
-        return entry::refuseEntry(sales::unbalancedText(accounts::postedTotals(faac->ledgerLines()),
-                                                        accounts::postedTotals(sales::writerLines(posted))),
+        return entry::refuseEntry(accounts::unbalancedText(accounts::postedTotals(faac->ledgerLines()),
+                                                        accounts::postedTotals(accounts::writerLines(posted))),
                                   faac);
     }
     return true;
@@ -251,7 +251,7 @@ bool frmPurchase::saverecord()
             {"tcsamt", value(txtTcsAmount)},
             // The goods' ledger the user chose: the ledger rebuild balances the bill on it.
             {"ledgercode", codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"),
-                                  sales::firstOwnLedger(ownLedgerLines(cn), false))}};
+                                  accounts::firstOwnLedger(ownLedgerLines(cn), false))}};
         if (AddingNewBill) {
             const rt::Date now = rt::Date::now();
             head.push_back({"TIMEALL", rt::Variant(rt::Date(now.serial() - now.datePart().serial()))});
@@ -323,7 +323,7 @@ bool frmPurchase::saverecord()
         EnsurePartyOpeningStock(items, supplier);
         accounts::postLedgerLines(
             cn, accounts::PostingDocument::purchaseBill(entryNo, std::int32_t(billNumber), entryDate, txtremark->Text()),
-            sales::writerLines(postedLedgerLines(cn)));
+            accounts::writerLines(postedLedgerLines(cn)));
         return rt::Variant(entryNo);
     });
     if (!saved)

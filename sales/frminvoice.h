@@ -186,9 +186,9 @@ public:
     // The invoice as its ledger lines see it (boxes and lines as the save stores them), the
     // grid's lines, and the lines the save posts: the document's, with the user's own lines.
     sales::InvoiceDocument ledgerDocument(data::Connection &connection) const;
-    std::vector<sales::PostingLine> shownLedgerLines() const;
-    std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection) const;
-    std::vector<sales::PostingLine> postedLedgerLines(data::Connection &connection,
+    std::vector<accounts::PostingLine> shownLedgerLines() const;
+    std::vector<accounts::PostingLine> postedLedgerLines(data::Connection &connection) const;
+    std::vector<accounts::PostingLine> postedLedgerLines(data::Connection &connection,
                                                       const sales::InvoiceLedgers &ledgers) const;
     // The sales ledger the user chose: the first of the user's lines with a credit.
     QString chosenSalesLedger(data::Connection &connection, const sales::InvoiceLedgers &ledgers) const;

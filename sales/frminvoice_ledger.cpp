@@ -10,7 +10,7 @@
 #include "sales/invoicechain.h"
 #include "sales/invoicepostings.h"
 #include "sales/invoicetypes.h"
-#include "sales/ledgergrid.h"
+#include "accounts/ledgergrid.h"
 #include "state/runstate.h"
 
 #include <map>
@@ -34,30 +34,30 @@ sales::InvoiceDocument frmInvoice::ledgerDocument(data::Connection &cn) const
     d.vat = amount(txtMVat);
     d.taxLedger = cmbTax->Text();
     d.perLineVat = chain.perLineVat;
-    d.lines = sales::gridLineLedgers(cn, *fa, ColVatName, ColVatAmt);
+    d.lines = accounts::gridLineLedgers(cn, *fa, ColVatName, ColVatAmt);
     return d;
 }
 
-std::vector<sales::PostingLine> frmInvoice::shownLedgerLines() const { return sales::gridLedgerLines(*faac); }
+std::vector<accounts::PostingLine> frmInvoice::shownLedgerLines() const { return accounts::gridLedgerLines(*faac); }
 
-std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn) const
+std::vector<accounts::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn) const
 {
     return postedLedgerLines(cn, sales::InvoiceLedgers::read(cn));
 }
 
-std::vector<sales::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn, const sales::InvoiceLedgers &ledgers) const
+std::vector<accounts::PostingLine> frmInvoice::postedLedgerLines(data::Connection &cn, const sales::InvoiceLedgers &ledgers) const
 {
     sales::InvoiceDocument d = ledgerDocument(cn);
-    const std::vector<sales::PostingLine> shown = shownLedgerLines();
-    d.own = sales::ownLines(shown, sales::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown));
-    return sales::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown);
+    const std::vector<accounts::PostingLine> shown = shownLedgerLines();
+    d.own = accounts::ownLines(shown, accounts::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown));
+    return accounts::namedByHand(sales::invoiceLedgerLines(d, ledgers), shown);
 }
 
 QString frmInvoice::chosenSalesLedger(data::Connection &cn, const sales::InvoiceLedgers &ledgers) const
 {
-    const std::vector<sales::PostingLine> shown = shownLedgerLines();
-    return sales::firstOwnLedger(
-        sales::ownLines(shown, sales::namedByHand(sales::invoiceLedgerLines(ledgerDocument(cn), ledgers), shown)), true);
+    const std::vector<accounts::PostingLine> shown = shownLedgerLines();
+    return accounts::firstOwnLedger(
+        accounts::ownLines(shown, accounts::namedByHand(sales::invoiceLedgerLines(ledgerDocument(cn), ledgers), shown)), true);
 }
 
 void frmInvoice::SAVEfillaccountgridnew()
@@ -65,7 +65,7 @@ void frmInvoice::SAVEfillaccountgridnew()
     try {
         data::Connection &cn = run::CompanyConnection();
         // The customer stays the first line: the ledgers and returns read it there.
-        sales::showLedgerLines(*faac, sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn)));
+        accounts::showLedgerLines(*faac, sales::invoiceLedgerLines(ledgerDocument(cn), sales::InvoiceLedgers::read(cn)));
         calTotalfacc();
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
@@ -78,7 +78,7 @@ void frmInvoice::chargesDone()
 {
     SAVEfillaccountgridnew();
     // An empty line for the sales ledger, below the customer's.
-    sales::openOwnLine(*faac, *txtdr);
+    accounts::openOwnLine(*faac, *txtdr);
 }
 
 void frmInvoice::savegridledger(data::Connection &connection)
@@ -94,5 +94,5 @@ void frmInvoice::savegridledger(data::Connection &connection, std::int32_t entry
     const accounts::PostingDocument document = accounts::PostingDocument::salesInvoice(
         sales::InvTypenew(cmbInvType->Text()), entryNo, invoiceNo, date.isNull() ? rt::Today() : date.toDate(),
         txtremark->Text());
-    accounts::postLedgerLines(connection, document, sales::writerLines(postedLedgerLines(connection, ledgers)));
+    accounts::postLedgerLines(connection, document, accounts::writerLines(postedLedgerLines(connection, ledgers)));
 }

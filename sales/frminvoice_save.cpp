@@ -187,7 +187,7 @@ bool frmInvoice::validate()
         // Debits equal to credits, and the customer debited with the net, to the paisa.
         // The lines posted are the invoice's own with the user's added: a computed line changed
         // in the grid does not balance them.
-        const std::vector<accounts::LedgerLine> lines = sales::writerLines(postedLedgerLines(cn));
+        const std::vector<accounts::LedgerLine> lines = accounts::writerLines(postedLedgerLines(cn));
         long long customerDebit = 0;
         const QString customer = rt::Trim(cmbcustname->Text());
         for (const accounts::LedgerLine &l : lines)
@@ -202,8 +202,8 @@ bool frmInvoice::validate()
             const QString customerText =
                 customerDebit == net ? QString()
                                      : QStringLiteral("The customer is debited %1; the net amount is %2.")
-                                           .arg(sales::paiseText(customerDebit), sales::paiseText(net));
-            return refuseEntry(sales::unbalancedText(shown, saved, customerText), faac);
+                                           .arg(accounts::paiseText(customerDebit), accounts::paiseText(net));
+            return refuseEntry(accounts::unbalancedText(shown, saved, customerText), faac);
         }
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

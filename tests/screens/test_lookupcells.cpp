@@ -77,7 +77,7 @@ TEST_F(LookupCellsTest, ALetterInALookupCellOpensItsLookupSearchingFromTheLetter
         ASSERT_NE(f, nullptr);
         startEntry(*f);
         if (c.customer) {
-            auto *customer = f->findChild<forms::ComboBox *>(QString::fromLatin1(c.customer));
+            auto *customer = f->findChild<forms::TextBox *>(QString::fromLatin1(c.customer));
             ASSERT_NE(customer, nullptr);
             customer->setText(QStringLiteral("Fine Forge"));
         }

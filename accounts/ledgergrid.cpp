@@ -1,12 +1,11 @@
-#include "sales/ledgergrid.h"
+#include "accounts/ledgergrid.h"
 
 #include "platform/runtime/functions.h"
 
-using accounts::AccountGrid;
 
 using money::Dec;
 
-namespace sales {
+namespace accounts {
 
 std::vector<PostingLine> gridLedgerLines(const AccountGrid &grid)
 {
@@ -51,4 +50,4 @@ std::vector<LineLedger> gridLineLedgers(data::Connection &cn, const grid::FlexGr
     return lines;
 }
 
-} // namespace sales
+} // namespace accounts
