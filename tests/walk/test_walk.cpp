@@ -1,0 +1,44 @@
+// A firm's month at random through the screens, the books checked after every step. CI walks a
+// few fixed seeds; the long walk runs by name:
+//   test_walk --gtest_also_run_disabled_tests --gtest_filter='*LongMonth*'
+// TAVRIN_WALK_SEED and TAVRIN_WALK_STEPS choose another walk, TAVRIN_WALK_TRACE prints each step.
+
+#include "tests/walk/walkfixture.h"
+
+#include <cstdlib>
+
+namespace {
+
+using walk::WalkTest;
+
+int fromEnvironment(const char *name, int fallback)
+{
+    const char *v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+TEST_F(WalkTest, AShortMonthOnFixedSeeds)
+{
+    for (const std::uint32_t seed : {11u, 29u}) {
+        SCOPED_TRACE(seed);
+        walk(seed, 60);
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
+{
+    const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 20000);
+    if (const int one = fromEnvironment("TAVRIN_WALK_SEED", 0)) {
+        walk(std::uint32_t(one), steps);
+        return;
+    }
+    for (const std::uint32_t seed : {101u, 202u, 303u, 404u, 505u}) {
+        walk(seed, steps);
+        if (HasFailure())
+            return;
+    }
+}
+
+} // namespace
