@@ -152,6 +152,8 @@ public:
     Statement &operator=(const Statement &) = delete;
     sqlite3_stmt *get() const { return m_entry->stmt.get(); }
     SharedStatement &entry() const { return *m_entry; }
+    // The entry itself, for a reader that stores into it after the statement is given back.
+    const SharedStatementPtr &shared() const { return m_entry; }
     void bind(const Params &params);
     bool step(); // true for a row; raises on failure
 

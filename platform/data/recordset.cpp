@@ -704,7 +704,10 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     Impl &r = *d;
     // The columns as the last read of this statement found them, while it was not prepared
     // again and this connection changed no schema since.
-    detail::SharedStatement &entry = stmt->entry();
+    // Held past the statement's release below: learning the table's columns prepares a statement
+    // of its own, and a full cache would free this entry while its shape is still to be stored.
+    const detail::SharedStatementPtr held = stmt->shared();
+    detail::SharedStatement &entry = *held;
     const int reprepares = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
     const int total = sqlite3_column_count(s);
     const detail::RecordShape *known = entry.shape.get();

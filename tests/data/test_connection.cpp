@@ -557,6 +557,23 @@ TEST_F(ConnectionTest, ARecordsetKeepsItsRowsAsItsTextRunsAgain)
     EXPECT_TRUE(rs.EOF());
 }
 
+// A one-table read that first learns its table's columns while the statement cache is full: the
+// cache starts over around it, and the read keeps its statement's state until it is done.
+TEST_F(ConnectionTest, AReadLearningItsTableAsTheCacheStartsOverReadsItsRows)
+{
+    if (onServerEngine())
+        GTEST_SKIP() << "a file's prepared statements";
+    for (int i = 0; i < 300; ++i)
+        db.execute(QStringLiteral("CREATE TABLE Fresh%1 (code INTEGER)").arg(i));
+    // Each round prepares three texts never seen (a scalar, the read and its table's columns), so
+    // some round's columns meet the cache at its limit.
+    for (int i = 0; i < 300; ++i) {
+        db.execute(QStringLiteral("INSERT INTO Fresh%1 (code) VALUES (%1)").arg(i));
+        const auto read = rows(QStringLiteral("SELECT * FROM Fresh%1").arg(i));
+        ASSERT_EQ(read, (std::vector<QStringList>{{QString::number(i)}})) << i;
+    }
+}
+
 TEST_F(ConnectionTest, DataSourceByNameResolvesToTheYearsFile)
 {
     data::addDataSource(QStringLiteral("ERP"), folder->companyDatabase());
