@@ -35,6 +35,11 @@ void enterInvoice(frmInvoice &f, const InvoiceFigures &v)
     f.fa->setTextMatrix(1, frmInvoice::ColUnit, v.unit);
     f.fa->setTextMatrix(1, frmInvoice::ColRate, rt::CStr(v.rate));
     f.fa->setTextMatrix(1, frmInvoice::ColAmount, rt::CStr(amount));
+    if (!v.order.isEmpty()) {
+        f.cmbPo->setText(v.order);
+        f.fa->setTextMatrix(1, frmInvoice::ColPoNo, v.order);
+        f.fa->setTextMatrix(1, frmInvoice::ColPoSrNo, v.orderLine);
+    }
     if (!v.tax.isEmpty()) {
         f.calTotal();   // drops the tax ledger of the lines before: it is chosen after them
         f.cmbTax->setText(v.tax);

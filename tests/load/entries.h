@@ -27,6 +27,7 @@ struct InvoiceFigures {
     rt::Date date;
     QString salesLedger;
     QString tax, tariff;
+    QString order, orderLine;   // the customer's order and its line the invoice serves, if any
 };
 void enterInvoice(frmInvoice &f, const InvoiceFigures &v);
 

@@ -6,6 +6,8 @@
 #include "tests/walk/walkfixture.h"
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -19,12 +21,21 @@ int fromEnvironment(const char *name, int fallback)
 
 TEST_F(WalkTest, AShortMonthOnFixedSeeds)
 {
+    std::map<std::string, int> took;
     for (const std::uint32_t seed : {11u, 29u}) {
         SCOPED_TRACE(seed);
         walk(seed, 60);
         if (HasFailure())
             return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
     }
+    // Every kind of step met its main path, so none of the checks was idle.
+    for (const char *kind : {"invoice", "invoice against an order", "invoice deleted", "customer's order", "inward", "bill",
+                             "receipt", "payment", "party added", "party renamed", "trial balance", "second desk's journal",
+                             "save refused while locked"})
+        EXPECT_GT(took[kind], 0) << kind;
+    EXPECT_GT(took["delete of a named party refused"] + took["free party deleted"], 0);
 }
 
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)

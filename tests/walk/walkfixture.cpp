@@ -14,8 +14,11 @@
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
+#include "sales/frmpo.h"
 #include "schema/schema.h"
 #include "tests/load/entries.h"
+
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +52,8 @@ const struct {
     const char *name;
     int weight;
 } Kinds[] = {
-    {Kind::Invoice, "invoice", 20},        {Kind::Inward, "inward", 12},         {Kind::Bill, "bill", 12},
+    {Kind::Invoice, "invoice", 14},        {Kind::OrderedInvoice, "invoice against an order", 8},
+    {Kind::DeleteInvoice, "invoice deleted", 4}, {Kind::Order, "customer's order", 5},        {Kind::Inward, "inward", 12},         {Kind::Bill, "bill", 12},
     {Kind::Receipt, "receipt", 12},        {Kind::Payment, "payment", 10},       {Kind::AddParty, "add party", 5},
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
@@ -123,6 +127,8 @@ void WalkTest::makeCompany()
     m_issued.clear();
     m_faults.clear();
     m_nextParty = 1;
+    m_took.clear();
+    m_invoices.clear();
     firstStartAndSignIn();
     registerModuleScreens();
     dialogs = std::make_unique<ClerkAnswers>();
@@ -283,6 +289,9 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
 {
     switch (step.kind) {
     case Kind::Invoice: invoice(r, false); break;
+    case Kind::OrderedInvoice: invoice(r, false, true); break;
+    case Kind::DeleteInvoice: deleteInvoice(r); break;
+    case Kind::Order: order(r); break;
     case Kind::Inward: inward(r); break;
     case Kind::Bill: bill(r); break;
     case Kind::Receipt: voucher(r, false); break;
@@ -371,13 +380,35 @@ QString said(const std::vector<forms::testing::Shown> &shown)
 
 // ---- The steps -------------------------------------------------------------------------------
 
-void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked)
+void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
 {
-    const Party &c = pick(r, true);
-    const Item &it = m_items[std::size_t(r.between(0, 1))];
-    load::InvoiceFigures v{c.name, it.part, it.description, it.unit, r.decimal(1, 2500, 2).toDouble(),
+    const Party *customer = &pick(r, true);
+    const Item *item = &m_items[std::size_t(r.between(0, 1))];
+    double quantity = r.decimal(1, 2500, 2).toDouble();
+    QString orderNo, orderLine;
+    if (ordered) {
+        // An open line of a customer's order, invoiced in part or whole.
+        const std::vector<QStringList> open = rows(QStringLiteral(
+            "SELECT d.PONO, d.SRNO, d.productcode, h.CustCode, d.BalQty FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno "
+            "WHERE h.potype='EI' AND d.BalQty>0 ORDER BY d.entryno, d.SRNO"));
+        if (open.empty())
+            return;
+        const QStringList &l = open[std::size_t(r.between(0, std::int64_t(open.size()) - 1))];
+        const auto c = std::find_if(m_parties.begin(), m_parties.end(), [&](const Party &p) { return p.code == l[3].toInt(); });
+        const auto i = std::find_if(m_items.begin(), m_items.end(), [&](const Item &it) { return it.code == l[2].toInt(); });
+        if (c == m_parties.end() || i == m_items.end())
+            return;
+        customer = &*c;
+        item = &*i;
+        orderNo = l[0];
+        orderLine = l[1];
+        quantity = std::min(quantity, l[4].toDouble());
+    }
+    const Party &c = *customer;
+    const Item &it = *item;
+    load::InvoiceFigures v{c.name, it.part, it.description, it.unit, quantity,
                            r.paise(100, 90000).toDouble(), dayOf(r), QStringLiteral("Sales Account"),
-                           QStringLiteral("VAT 12.5%"), QStringLiteral("7307")};
+                           QStringLiteral("VAT 12.5%"), QStringLiteral("7307"), orderNo, orderLine};
     frmInvoice &f = screen<frmInvoice>();
     load::enterInvoice(f, v);
     const auto shown = ledgerGrid(f.faac);
@@ -406,6 +437,7 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked)
             fault("a save while another desk held the file said: " + said(dialogs->messages()).toStdString());
         if (db().inTransaction())
             fault("a refused save left its transaction open");
+        took("save refused while locked");
         cancelEntry(f.Command1);
         return;
     }
@@ -426,9 +458,101 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked)
                                                                "ON p.ProductCode=d.productcode WHERE d.ENTRYNO=?"),
                        {entry.toInt()}, it.description, 0});
     m_issued[it.code] += v.quantity;
+    m_invoices[entry.toInt()] = {it.code, v.quantity};
+    took(ordered ? "invoice against an order" : "invoice");
     checkPostedAsShown(shown, 0, QStringLiteral("invoice ") + entry, QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'")
                                                                          .arg(entry, number_, head[0][2]));
     cancelEntry(f.Command1);
+}
+
+void WalkTest::deleteInvoice(testsupport::RandomAmounts &r)
+{
+    if (m_invoices.empty())
+        return;
+    auto at = m_invoices.begin();
+    std::advance(at, long(r.between(0, std::int64_t(m_invoices.size()) - 1)));
+    const int entry = at->first;
+    const std::vector<QStringList> head =
+        rows(QStringLiteral("SELECT chlnno, invtype FROM InvHead WHERE ENTRYNO=?"), {entry});
+    if (head.empty()) {
+        fault("invoice " + std::to_string(entry) + " is gone from the file");
+        m_invoices.erase(at);
+        return;
+    }
+    frmInvoice &f = screen<frmInvoice>();
+    f.txtentryno->setText(QString::number(entry));
+    if (!f.showrecord(entry)) {
+        fault("invoice " + std::to_string(entry) + " could not be shown: " + said(dialogs->messages()).toStdString());
+        cancelEntry(f.Command1);
+        return;
+    }
+    pressSave(f.Command1[2]);
+    cancelEntry(f.Command1);
+    const QString where = QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'").arg(QString::number(entry), head[0][0], head[0][1]);
+    if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) != 0 ||
+        number(QStringLiteral("SELECT count(*) FROM InvDtl WHERE ENTRYNO=?"), {entry}) != 0) {
+        fault("invoice " + std::to_string(entry) + " was not deleted: " + said(dialogs->messages()).toStdString());
+        return;
+    }
+    if (number(QStringLiteral("SELECT count(*) FROM account WHERE ") + where) != 0)
+        fault("invoice " + std::to_string(entry) + " was deleted and its ledger lines stayed");
+    m_issued[at->second.item] -= at->second.quantity;
+    m_invoices.erase(at);
+    const QString self = QStringLiteral("invoice %1").arg(entry), line = QStringLiteral("invoice line %1").arg(entry);
+    m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == self || n.what == line; }),
+                  m_named.end());
+    m_namedChecked = m_named.size();
+    took("invoice deleted");
+}
+
+void WalkTest::order(testsupport::RandomAmounts &r)
+{
+    const Party &c = pick(r, true);
+    const Item &it = m_items[std::size_t(r.between(0, 1))];
+    const QString number_ = QStringLiteral("SO-%1").arg(int(number(QStringLiteral("SELECT count(*) FROM POHeader"))) + 1);
+    const QString quantity = r.decimal(100, 50000, 2);
+    const rt::Date date = dayOf(r);
+    frmPO &f = screen<frmPO>();
+    f.Command1[0]->raiseClick();
+    pickInLookup(c.name);
+    f.cmdcustname->raiseClick();
+    f.txtPO->setText(number_);
+    f.DTPCust->setValue(rt::Variant(date));
+    pickInCell(f.fa, 1, frmPO::ColItemCode, it.description);
+    editCell(f.fa, 1, frmPO::ColQty, quantity);
+    f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+    const double before = number(QStringLiteral("SELECT count(*) FROM PODetail"));
+    pressSave(f.Command1[0]);
+    const QString prompts = said(dialogs->messages());
+    cancelEntry(f.Command1);
+    closeScreens();
+    dialogs = std::make_unique<ClerkAnswers>();
+    if (number(QStringLiteral("SELECT count(*) FROM PODetail")) != before + 1) {
+        fault("the order was not saved: " + prompts.toStdString());
+        return;
+    }
+    const QString entry = rows(QStringLiteral("SELECT max(entryno) FROM POHeader"))[0][0];
+    m_named.push_back({QStringLiteral("order ") + entry, QStringLiteral("SELECT p.partyname FROM POHeader h LEFT JOIN PartyMaster p ON "
+                                                                        "p.partycode=h.CustCode WHERE h.entryno=?"),
+                       {entry.toInt()}, c.name, c.code});
+    if (rt::Val(rows(QStringLiteral("SELECT quantity FROM PODetail WHERE entryno=?"), {entry.toInt()})[0][0]) != quantity.toDouble())
+        fault("the order showed " + quantity.toStdString() + " and stored another quantity");
+    took("customer's order");
+}
+
+void WalkTest::checkOrders()
+{
+    // Each line of a customer's order: its quantity less what the invoices against its number,
+    // customer, item and line took (every order number of this walk is its own).
+    for (const QStringList &l : rows(QStringLiteral(
+             "SELECT d.entryno, d.SRNO, d.quantity - (SELECT coalesce(sum(i.Quantity), 0) FROM InvDtl i JOIN InvHead v ON "
+             "v.ENTRYNO=i.ENTRYNO AND v.chlnno=i.chlnno WHERE v.invtype='EI' AND v.entrytype='Invoice' AND trim(i.pono)=d.PONO "
+             "AND v.partycode=h.CustCode AND i.productcode=d.productcode AND i.sno=d.SRNO), d.BalQty FROM PODetail d JOIN "
+             "POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype='EI'"))) {
+        if (std::abs(l[2].toDouble() - l[3].toDouble()) > 0.0005)
+            fault("order " + l[0].toStdString() + " line " + l[1].toStdString() + " holds balance " + l[3].toStdString() +
+                  ", its invoices leave " + l[2].toStdString());
+    }
 }
 
 void WalkTest::inward(testsupport::RandomAmounts &r)
@@ -453,6 +577,7 @@ void WalkTest::inward(testsupport::RandomAmounts &r)
                        {entry.toInt()}, s.name, s.code});
     if (m_stockSide == QLatin1String("GIN"))
         m_received[200] += v.quantity;
+    took("inward");
     cancelEntry(f.Command1);
 }
 
@@ -481,6 +606,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
                        {head[0][0].toInt()}, s.name, s.code});
     if (m_stockSide == QLatin1String("BILL"))
         m_received[201] += v.quantity;
+    took("bill");
     checkPostedAsShown(shown, 0, QStringLiteral("bill ") + head[0][0],
                        QStringLiteral("EntryNo=%1 AND type='SupPurchase'").arg(head[0][0]));
     cancelEntry(f.Command1);
@@ -507,6 +633,7 @@ void WalkTest::voucher(testsupport::RandomAmounts &r, bool payment)
                        {head[0][0].toInt()}, p.name, p.code});
     checkPostedAsShown(shown, 0, QStringLiteral("voucher ") + head[0][0],
                        QStringLiteral("EntryNo=%1 AND type='%2'").arg(head[0][0], payment ? "Payment" : "Receipt"));
+    took(payment ? "payment" : "receipt");
     cancelEntry(f.Command1);
 }
 
@@ -524,6 +651,7 @@ void WalkTest::addParty(testsupport::RandomAmounts &r)
         return;
     }
     m_parties.push_back({code, name, customer});
+    took("party added");
 }
 
 void WalkTest::renameParty(testsupport::RandomAmounts &r)
@@ -553,6 +681,8 @@ void WalkTest::renameParty(testsupport::RandomAmounts &r)
         if (n.partyCode == p.code)
             n.name = name;
     p.name = name;
+    m_touchedParty = p.code;
+    took("party renamed");
 }
 
 void WalkTest::deleteParty(testsupport::RandomAmounts &r)
@@ -591,6 +721,8 @@ void WalkTest::deleteParty(testsupport::RandomAmounts &r)
         fault("the refused delete said: " + prompts.toStdString());
     else if (!named && still)
         fault("a party nothing names was not deleted: " + prompts.toStdString());
+    took(named ? "delete of a named party refused" : "free party deleted");
+    m_touchedParty = p.code;
     if (!still)
         m_parties.erase(m_parties.begin() + long(i));
 }
@@ -627,6 +759,7 @@ void WalkTest::trialBalance(testsupport::RandomAmounts &r)
     dialogs = std::make_unique<ClerkAnswers>();
     if (snapshot() != before)
         fault("the trial balance run changed stored rows");
+    took("trial balance");
 }
 
 void WalkTest::secondDesk(testsupport::RandomAmounts &r)
@@ -645,6 +778,7 @@ void WalkTest::secondDesk(testsupport::RandomAmounts &r)
     if (a.name == b.name)
         shown = {{a.name, {amount, amount}}};
     checkPostedAsShown(shown, 0, QStringLiteral("journal"), QStringLiteral("EntryNo=%1 AND type='JV'").arg(key.entryNo));
+    took("second desk's journal");
 }
 
 // ---- The checks ------------------------------------------------------------------------------
@@ -728,8 +862,11 @@ void WalkTest::checkStock()
 
 void WalkTest::checkNames(bool whole)
 {
-    for (std::size_t i = whole ? 0 : m_namedChecked; i < m_named.size(); ++i) {
+    for (std::size_t i = 0; i < m_named.size(); ++i) {
         const Named &n = m_named[i];
+        // The step's own, those of the party a master step touched, or all of them.
+        if (!whole && i < m_namedChecked && n.partyCode != m_touchedParty)
+            continue;
         const QString now = db().scalar(n.sql, n.params).toString();
         if (now != n.name)
             fault(n.what.toStdString() + " named " + n.name.toStdString() + " when saved and names " + now.toStdString() + " now");
@@ -739,11 +876,14 @@ void WalkTest::checkNames(bool whole)
 
 void WalkTest::check(bool whole)
 {
-    // A master changed: every document's names again.
+    // A master changed: every document's names again while they are few, else those of the
+    // party touched (and all of them at the whole checks).
     const bool masters = m_stepText.find("party") != std::string::npos;
     checkDocumentsBalance(whole);
     checkStock();
-    checkNames(whole || masters);
+    checkOrders();
+    checkNames(whole || (masters && m_named.size() < 2000));
+    m_touchedParty = 0;
 }
 
 QString WalkTest::snapshot()

@@ -21,6 +21,9 @@ namespace walk {
 
 enum class Kind {
     Invoice,
+    OrderedInvoice,
+    DeleteInvoice,
+    Order,
     Inward,
     Bill,
     Receipt,
@@ -53,6 +56,9 @@ protected:
     // step list found are added as a test failure. Returns the steps done.
     int walk(std::uint32_t seed, int count);
 
+    // What the last walk did, by the outcome of each step ("invoice", "free party deleted", ...).
+    std::map<std::string, int> m_took;
+
     // The company of a walk's start: first start, sign-in, the ledgers, items and a supplier
     // order. Gone and made again for each replay.
     void makeCompany();
@@ -82,7 +88,10 @@ private:
     };
 
     void doStep(const Step &step, testsupport::RandomAmounts &r);
-    void invoice(testsupport::RandomAmounts &r, bool locked);
+    void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false);
+    void deleteInvoice(testsupport::RandomAmounts &r);
+    void order(testsupport::RandomAmounts &r);
+    void checkOrders();
     void inward(testsupport::RandomAmounts &r);
     void bill(testsupport::RandomAmounts &r);
     void voucher(testsupport::RandomAmounts &r, bool payment);
@@ -105,6 +114,7 @@ private:
     QString snapshot();
 
     void fault(const std::string &text) { m_faults.push_back(m_stepText + ": " + text); }
+    void took(const char *what) { ++m_took[what]; }
     long long maxEntry();
     double number(const QString &sql, const data::Params &params = {});
     Party &pick(testsupport::RandomAmounts &r, bool customer);
@@ -117,10 +127,16 @@ private:
     std::vector<Named> m_named;
     std::size_t m_namedChecked = 0;
     std::map<int, double> m_received, m_issued;   // by item, what this walk's saves moved
+    struct Invoiced {
+        int item;
+        double quantity;
+    };
+    std::map<int, Invoiced> m_invoices;             // by entry, the invoices standing
     long long m_watermark = 0;                      // the last account entry checked
     std::string m_stepText;
     std::vector<std::string> m_faults;
     int m_stepIndex = 0;
+    int m_touchedParty = 0;                         // the party a master step renamed or deleted
     bool m_made = false;   // a company made already: the next walk starts from a fresh one
     int m_nextParty = 1;
     rt::Date m_monthStart;
