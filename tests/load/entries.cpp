@@ -44,14 +44,7 @@ void enterInvoice(frmInvoice &f, const InvoiceFigures &v)
         f.calTotal();   // drops the tax ledger of the lines before: it is chosen after them
         f.cmbTax->setText(v.tax);
         f.txttariffhead->setText(v.tariff);
-        f.SAVEfillaccountgridnew();
-        const double rest = paise(f.faac->debitTotal() - f.faac->creditTotal());
-        const int r = f.faac->Rows();
-        f.faac->setRows(r + 1);
-        f.faac->setTextMatrix(r, accounts::AccountGrid::MarkerCol, QStringLiteral("TO"));
-        f.faac->setTextMatrix(r, accounts::AccountGrid::ParticularsCol, v.salesLedger);
-        f.faac->setTextMatrix(r, accounts::AccountGrid::CreditCol, rt::CStr(rest));
-        f.calTotalfacc();
+        balanceInvoiceLedger(f, v.salesLedger);
         f.AddMode = true;
         f.EditMode = false;
         return;
@@ -69,6 +62,18 @@ void enterInvoice(frmInvoice &f, const InvoiceFigures &v)
     f.faac->setTextMatrix(2, 3, rt::CStr(amount));
     f.AddMode = true;
     f.EditMode = false;
+}
+
+void balanceInvoiceLedger(frmInvoice &f, const QString &salesLedger)
+{
+    f.SAVEfillaccountgridnew();
+    const double rest = paise(f.faac->debitTotal() - f.faac->creditTotal());
+    const int r = f.faac->Rows();
+    f.faac->setRows(r + 1);
+    f.faac->setTextMatrix(r, accounts::AccountGrid::MarkerCol, QStringLiteral("TO"));
+    f.faac->setTextMatrix(r, accounts::AccountGrid::ParticularsCol, salesLedger);
+    f.faac->setTextMatrix(r, accounts::AccountGrid::CreditCol, rt::CStr(rest));
+    f.calTotalfacc();
 }
 
 void enterInward(frmGINEntry &f, const InwardFigures &v)

@@ -30,6 +30,8 @@ struct InvoiceFigures {
     QString order, orderLine;   // the customer's order and its line the invoice serves, if any
 };
 void enterInvoice(frmInvoice &f, const InvoiceFigures &v);
+// The invoice's ledger grid filled by the screen from its figures, the rest on the sales ledger.
+void balanceInvoiceLedger(frmInvoice &f, const QString &salesLedger);
 
 // A goods inward note of one item against a supplier's order line.
 struct InwardFigures {

@@ -31,7 +31,7 @@ TEST_F(WalkTest, AShortMonthOnFixedSeeds)
             took[what] += times;
     }
     // Every kind of step met its main path, so none of the checks was idle.
-    for (const char *kind : {"invoice", "invoice against an order", "invoice deleted", "customer's order", "inward", "bill",
+    for (const char *kind : {"invoice", "invoice against an order", "invoice deleted", "invoice edited", "customer's order", "inward", "bill",
                              "receipt", "payment", "party added", "party renamed", "trial balance", "second desk's journal",
                              "save refused while locked"})
         EXPECT_GT(took[kind], 0) << kind;

@@ -53,7 +53,7 @@ const struct {
     int weight;
 } Kinds[] = {
     {Kind::Invoice, "invoice", 14},        {Kind::OrderedInvoice, "invoice against an order", 8},
-    {Kind::DeleteInvoice, "invoice deleted", 4}, {Kind::Order, "customer's order", 5},        {Kind::Inward, "inward", 12},         {Kind::Bill, "bill", 12},
+    {Kind::DeleteInvoice, "invoice deleted", 4}, {Kind::EditInvoice, "invoice edited", 6}, {Kind::Order, "customer's order", 5},        {Kind::Inward, "inward", 12},         {Kind::Bill, "bill", 12},
     {Kind::Receipt, "receipt", 12},        {Kind::Payment, "payment", 10},       {Kind::AddParty, "add party", 5},
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
@@ -291,6 +291,7 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::Invoice: invoice(r, false); break;
     case Kind::OrderedInvoice: invoice(r, false, true); break;
     case Kind::DeleteInvoice: deleteInvoice(r); break;
+    case Kind::EditInvoice: editInvoice(r); break;
     case Kind::Order: order(r); break;
     case Kind::Inward: inward(r); break;
     case Kind::Bill: bill(r); break;
@@ -458,7 +459,7 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
                                                                "ON p.ProductCode=d.productcode WHERE d.ENTRYNO=?"),
                        {entry.toInt()}, it.description, 0});
     m_issued[it.code] += v.quantity;
-    m_invoices[entry.toInt()] = {it.code, v.quantity};
+    m_invoices[entry.toInt()] = {it.code, v.quantity, ordered};
     took(ordered ? "invoice against an order" : "invoice");
     checkPostedAsShown(shown, 0, QStringLiteral("invoice ") + entry, QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'")
                                                                          .arg(entry, number_, head[0][2]));
@@ -503,6 +504,60 @@ void WalkTest::deleteInvoice(testsupport::RandomAmounts &r)
                   m_named.end());
     m_namedChecked = m_named.size();
     took("invoice deleted");
+}
+
+void WalkTest::editInvoice(testsupport::RandomAmounts &r)
+{
+    if (m_invoices.empty())
+        return;
+    auto at = m_invoices.begin();
+    std::advance(at, long(r.between(0, std::int64_t(m_invoices.size()) - 1)));
+    const int entry = at->first;
+    frmInvoice &f = screen<frmInvoice>();
+    f.txtentryno->setText(QString::number(entry));
+    if (!f.showrecord(entry)) {
+        fault("invoice " + std::to_string(entry) + " could not be shown: " + said(dialogs->messages()).toStdString());
+        cancelEntry(f.Command1);
+        return;
+    }
+    if (std::abs(rt::Val(f.fa->TextMatrix(1, frmInvoice::ColQty)) - at->second.quantity) > 0.0005)
+        fault("invoice " + std::to_string(entry) + " shows " + f.fa->TextMatrix(1, frmInvoice::ColQty).toStdString() +
+              " where " + std::to_string(at->second.quantity) + " was saved");
+    f.Command1[1]->raiseClick();
+    // Less of an order's line than it took (its balance holds that much), any figure otherwise;
+    // back-dated now and then.
+    double quantity = r.decimal(1, 2500, 2).toDouble();
+    if (at->second.ordered)
+        quantity = std::max(0.01, load::paise(at->second.quantity * double(r.between(1, 100)) / 100));
+    const double rate = rt::Val(f.fa->TextMatrix(1, frmInvoice::ColRate));
+    f.fa->setTextMatrix(1, frmInvoice::ColQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmInvoice::ColAmount, rt::CStr(load::paise(quantity * rate)));
+    if (r.chance(30))
+        f.DTPicker1->setValue(rt::Variant(dayOf(r)));
+    f.calTotal();
+    f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
+    f.txttariffhead->setText(QStringLiteral("7307"));
+    load::balanceInvoiceLedger(f, QStringLiteral("Sales Account"));
+    const auto shown = ledgerGrid(f.faac);
+    const QString net = f.txtnetamount->Text();
+    pressSave(f.Command1[0]);
+    const QString prompts = said(dialogs->messages());
+    cancelEntry(f.Command1);
+    const std::vector<QStringList> head =
+        rows(QStringLiteral("SELECT chlnno, invtype, netamt FROM InvHead WHERE ENTRYNO=?"), {entry});
+    const double stored = number(QStringLiteral("SELECT sum(Quantity) FROM InvDtl WHERE ENTRYNO=?"), {entry});
+    if (head.size() != 1 || std::abs(stored - quantity) > 0.0005) {
+        fault("invoice " + std::to_string(entry) + " edited to " + std::to_string(quantity) + " holds " +
+              std::to_string(stored) + ": " + prompts.toStdString());
+        return;
+    }
+    if (std::abs(head[0][2].toDouble() - rt::Val(net)) > 0.001)
+        fault("the edited invoice showed net " + net.toStdString() + " and stored " + head[0][2].toStdString());
+    m_issued[at->second.item] += quantity - at->second.quantity;
+    at->second.quantity = quantity;
+    checkPostedAsShown(shown, 0, QStringLiteral("edited invoice %1").arg(entry),
+                       QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'").arg(QString::number(entry), head[0][0], head[0][1]));
+    took("invoice edited");
 }
 
 void WalkTest::order(testsupport::RandomAmounts &r)

@@ -23,6 +23,7 @@ enum class Kind {
     Invoice,
     OrderedInvoice,
     DeleteInvoice,
+    EditInvoice,
     Order,
     Inward,
     Bill,
@@ -90,6 +91,7 @@ private:
     void doStep(const Step &step, testsupport::RandomAmounts &r);
     void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false);
     void deleteInvoice(testsupport::RandomAmounts &r);
+    void editInvoice(testsupport::RandomAmounts &r);
     void order(testsupport::RandomAmounts &r);
     void checkOrders();
     void inward(testsupport::RandomAmounts &r);
@@ -130,6 +132,7 @@ private:
     struct Invoiced {
         int item;
         double quantity;
+        bool ordered;
     };
     std::map<int, Invoiced> m_invoices;             // by entry, the invoices standing
     long long m_watermark = 0;                      // the last account entry checked
