@@ -22,16 +22,16 @@ int fromEnvironment(const char *name, int fallback)
 TEST_F(WalkTest, AShortMonthOnFixedSeeds)
 {
     std::map<std::string, int> took;
-    for (const std::uint32_t seed : {11u, 29u}) {
+    for (const std::uint32_t seed : {13u, 29u}) {
         SCOPED_TRACE(seed);
-        walk(seed, 60);
+        walk(seed, 75);
         if (HasFailure())
             return;
         for (const auto &[what, times] : m_took)
             took[what] += times;
     }
     // Every kind of step met its main path, so none of the checks was idle.
-    for (const char *kind : {"invoice", "invoice against an order", "invoice deleted", "invoice edited", "customer's order", "inward", "bill",
+    for (const char *kind : {"invoice", "invoice against an order", "invoice deleted", "invoice edited", "issue slip", "customer's order", "inward", "bill",
                              "receipt", "payment", "party added", "party renamed", "trial balance", "second desk's journal",
                              "save refused while locked"})
         EXPECT_GT(took[kind], 0) << kind;

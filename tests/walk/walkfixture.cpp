@@ -15,6 +15,7 @@
 #include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
 #include "sales/frmpo.h"
+#include "stores/frmissueslip.h"
 #include "schema/schema.h"
 #include "tests/load/entries.h"
 
@@ -53,7 +54,7 @@ const struct {
     int weight;
 } Kinds[] = {
     {Kind::Invoice, "invoice", 14},        {Kind::OrderedInvoice, "invoice against an order", 8},
-    {Kind::DeleteInvoice, "invoice deleted", 4}, {Kind::EditInvoice, "invoice edited", 6}, {Kind::Order, "customer's order", 5},        {Kind::Inward, "inward", 12},         {Kind::Bill, "bill", 12},
+    {Kind::DeleteInvoice, "invoice deleted", 4}, {Kind::IssueSlip, "issue slip", 6}, {Kind::EditInvoice, "invoice edited", 6}, {Kind::Order, "customer's order", 5},        {Kind::Inward, "inward", 12},         {Kind::Bill, "bill", 12},
     {Kind::Receipt, "receipt", 12},        {Kind::Payment, "payment", 10},       {Kind::AddParty, "add party", 5},
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
@@ -185,6 +186,7 @@ void WalkTest::makeCompany()
     m_stockSide = rt::Trim(cn.scalar(QStringLiteral("SELECT D FROM Utility")).toString()) == QLatin1String("N")
                       ? QStringLiteral("BILL")
                       : QStringLiteral("GIN");
+    m_slipsCount = rt::Trim(cn.scalar(QStringLiteral("SELECT chkdbselection FROM Utility")).toString()) == QLatin1String("N");
     m_watermark = 0;
 }
 
@@ -292,6 +294,7 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::OrderedInvoice: invoice(r, false, true); break;
     case Kind::DeleteInvoice: deleteInvoice(r); break;
     case Kind::EditInvoice: editInvoice(r); break;
+    case Kind::IssueSlip: issueSlip(r); break;
     case Kind::Order: order(r); break;
     case Kind::Inward: inward(r); break;
     case Kind::Bill: bill(r); break;
@@ -558,6 +561,36 @@ void WalkTest::editInvoice(testsupport::RandomAmounts &r)
     checkPostedAsShown(shown, 0, QStringLiteral("edited invoice %1").arg(entry),
                        QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'").arg(QString::number(entry), head[0][0], head[0][1]));
     took("invoice edited");
+}
+
+void WalkTest::issueSlip(testsupport::RandomAmounts &r)
+{
+    const Item &it = m_items[std::size_t(r.between(0, 1))];
+    const QString quantity = r.decimal(1, 5000, 3);
+    FrmIssueSlip &f = screen<FrmIssueSlip>();
+    f.Command1[0]->raiseClick();
+    f.DtpDate->setValue(rt::Variant(dayOf(r)));
+    pickInCell(f.fa, 1, FrmIssueSlip::ColPartNo, it.part);
+    editCell(f.fa, 1, FrmIssueSlip::ColQty, quantity);
+    const double before = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='IS'"));
+    pressSave(f.Command1[0]);
+    const QString prompts = said(dialogs->messages());
+    cancelEntry(f.Command1);
+    if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='IS'")) != before + 1) {
+        fault("the issue slip was not saved: " + prompts.toStdString());
+        return;
+    }
+    const QString entry = rows(QStringLiteral("SELECT max(ENTRYNO) FROM InvHead WHERE invtype='IS'"))[0][0];
+    const double stored = number(QStringLiteral("SELECT sum(Quantity) FROM InvDtl WHERE ENTRYNO=?"), {entry.toInt()});
+    if (std::abs(stored - quantity.toDouble()) > 0.0005)
+        fault("the issue slip showed " + quantity.toStdString() + " and stored " + std::to_string(stored));
+    m_named.push_back({QStringLiteral("issue slip ") + entry, QStringLiteral("SELECT min(p.Description) FROM InvDtl d LEFT JOIN "
+                                                                             "ProductMaster p ON p.ProductCode=d.productcode "
+                                                                             "WHERE d.ENTRYNO=?"),
+                       {entry.toInt()}, it.description, 0});
+    if (m_slipsCount)
+        m_issued[it.code] += stored;
+    took("issue slip");
 }
 
 void WalkTest::order(testsupport::RandomAmounts &r)
@@ -906,7 +939,11 @@ void WalkTest::checkStock()
                                                     "d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno WHERE h.invtype='EI' AND "
                                                     "h.entrytype='Invoice' AND d.productcode=?"),
                                      {it.code});
-        const double byDocuments = rounded(it.opening + receipts - issues, 3);
+        const double slips = m_slipsCount ? number(QStringLiteral("SELECT coalesce(sum(d.Quantity), 0) FROM InvHead h JOIN InvDtl d "
+                                                                  "ON d.ENTRYNO=h.ENTRYNO WHERE h.invtype='IS' AND d.productcode=?"),
+                                                   {it.code})
+                                          : 0.0;
+        const double byDocuments = rounded(it.opening + receipts - issues - slips, 3);
         const double byWalk = rounded(it.opening + m_received[it.code] - m_issued[it.code], 3);
         const double byScreens = rounded(stock::onHand(db(), it.code, asOf), 3);
         if (byDocuments != byWalk || byScreens != byWalk)

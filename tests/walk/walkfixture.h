@@ -24,6 +24,7 @@ enum class Kind {
     OrderedInvoice,
     DeleteInvoice,
     EditInvoice,
+    IssueSlip,
     Order,
     Inward,
     Bill,
@@ -92,6 +93,7 @@ private:
     void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false);
     void deleteInvoice(testsupport::RandomAmounts &r);
     void editInvoice(testsupport::RandomAmounts &r);
+    void issueSlip(testsupport::RandomAmounts &r);
     void order(testsupport::RandomAmounts &r);
     void checkOrders();
     void inward(testsupport::RandomAmounts &r);
@@ -143,6 +145,7 @@ private:
     bool m_made = false;   // a company made already: the next walk starts from a fresh one
     int m_nextParty = 1;
     rt::Date m_monthStart;
+    bool m_slipsCount = false;                      // the settings count the issue slips in the stock
     QString m_stockSide;                            // "GIN" or "BILL": which document receives stock
 };
 
