@@ -130,6 +130,7 @@ void WalkTest::makeCompany()
     m_nextParty = 1;
     m_took.clear();
     m_invoices.clear();
+    m_touchedOrders.clear();
     firstStartAndSignIn();
     registerModuleScreens();
     dialogs = std::make_unique<ClerkAnswers>();
@@ -462,7 +463,9 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
                                                                "ON p.ProductCode=d.productcode WHERE d.ENTRYNO=?"),
                        {entry.toInt()}, it.description, 0});
     m_issued[it.code] += v.quantity;
-    m_invoices[entry.toInt()] = {it.code, v.quantity, ordered};
+    m_invoices[entry.toInt()] = {it.code, v.quantity, orderNo};
+    if (ordered)
+        m_touchedOrders << orderNo;
     took(ordered ? "invoice against an order" : "invoice");
     checkPostedAsShown(shown, 0, QStringLiteral("invoice ") + entry, QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'")
                                                                          .arg(entry, number_, head[0][2]));
@@ -501,6 +504,7 @@ void WalkTest::deleteInvoice(testsupport::RandomAmounts &r)
     if (number(QStringLiteral("SELECT count(*) FROM account WHERE ") + where) != 0)
         fault("invoice " + std::to_string(entry) + " was deleted and its ledger lines stayed");
     m_issued[at->second.item] -= at->second.quantity;
+    m_touchedOrders << at->second.order;
     m_invoices.erase(at);
     const QString self = QStringLiteral("invoice %1").arg(entry), line = QStringLiteral("invoice line %1").arg(entry);
     m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == self || n.what == line; }),
@@ -530,7 +534,7 @@ void WalkTest::editInvoice(testsupport::RandomAmounts &r)
     // Less of an order's line than it took (its balance holds that much), any figure otherwise;
     // back-dated now and then.
     double quantity = r.decimal(1, 2500, 2).toDouble();
-    if (at->second.ordered)
+    if (!at->second.order.isEmpty())
         quantity = std::max(0.01, load::paise(at->second.quantity * double(r.between(1, 100)) / 100));
     const double rate = rt::Val(f.fa->TextMatrix(1, frmInvoice::ColRate));
     f.fa->setTextMatrix(1, frmInvoice::ColQty, rt::CStr(quantity));
@@ -557,6 +561,7 @@ void WalkTest::editInvoice(testsupport::RandomAmounts &r)
     if (std::abs(head[0][2].toDouble() - rt::Val(net)) > 0.001)
         fault("the edited invoice showed net " + net.toStdString() + " and stored " + head[0][2].toStdString());
     m_issued[at->second.item] += quantity - at->second.quantity;
+    m_touchedOrders << at->second.order;
     at->second.quantity = quantity;
     checkPostedAsShown(shown, 0, QStringLiteral("edited invoice %1").arg(entry),
                        QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'").arg(QString::number(entry), head[0][0], head[0][1]));
@@ -625,18 +630,31 @@ void WalkTest::order(testsupport::RandomAmounts &r)
                        {entry.toInt()}, c.name, c.code});
     if (rt::Val(rows(QStringLiteral("SELECT quantity FROM PODetail WHERE entryno=?"), {entry.toInt()})[0][0]) != quantity.toDouble())
         fault("the order showed " + quantity.toStdString() + " and stored another quantity");
+    m_touchedOrders << number_;
     took("customer's order");
 }
 
-void WalkTest::checkOrders()
+void WalkTest::checkOrders(bool whole)
 {
     // Each line of a customer's order: its quantity less what the invoices against its number,
-    // customer, item and line took (every order number of this walk is its own).
+    // customer, item and line took (every order number of this walk is its own). The orders the
+    // step's documents served, or all of them.
+    m_touchedOrders.removeAll(QString());
+    if (!whole && m_touchedOrders.isEmpty())
+        return;
+    QString only;
+    if (!whole) {
+        QStringList quoted;
+        for (const QString &o : m_touchedOrders)
+            quoted << data::Connection::quote(o);
+        only = QStringLiteral(" AND d.PONO IN (%1)").arg(quoted.join(QLatin1Char(',')));
+    }
+    m_touchedOrders.clear();
     for (const QStringList &l : rows(QStringLiteral(
              "SELECT d.entryno, d.SRNO, d.quantity - (SELECT coalesce(sum(i.Quantity), 0) FROM InvDtl i JOIN InvHead v ON "
              "v.ENTRYNO=i.ENTRYNO AND v.chlnno=i.chlnno WHERE v.invtype='EI' AND v.entrytype='Invoice' AND trim(i.pono)=d.PONO "
              "AND v.partycode=h.CustCode AND i.productcode=d.productcode AND i.sno=d.SRNO), d.BalQty FROM PODetail d JOIN "
-             "POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype='EI'"))) {
+             "POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype='EI'") + only)) {
         if (std::abs(l[2].toDouble() - l[3].toDouble()) > 0.0005)
             fault("order " + l[0].toStdString() + " line " + l[1].toStdString() + " holds balance " + l[3].toStdString() +
                   ", its invoices leave " + l[2].toStdString());
@@ -973,7 +991,7 @@ void WalkTest::check(bool whole)
     const bool masters = m_stepText.find("party") != std::string::npos;
     checkDocumentsBalance(whole);
     checkStock();
-    checkOrders();
+    checkOrders(whole);
     checkNames(whole || (masters && m_named.size() < 2000));
     m_touchedParty = 0;
 }

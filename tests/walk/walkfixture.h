@@ -95,7 +95,7 @@ private:
     void editInvoice(testsupport::RandomAmounts &r);
     void issueSlip(testsupport::RandomAmounts &r);
     void order(testsupport::RandomAmounts &r);
-    void checkOrders();
+    void checkOrders(bool whole);
     void inward(testsupport::RandomAmounts &r);
     void bill(testsupport::RandomAmounts &r);
     void voucher(testsupport::RandomAmounts &r, bool payment);
@@ -134,7 +134,7 @@ private:
     struct Invoiced {
         int item;
         double quantity;
-        bool ordered;
+        QString order;   // the order number it serves, if any
     };
     std::map<int, Invoiced> m_invoices;             // by entry, the invoices standing
     long long m_watermark = 0;                      // the last account entry checked
@@ -145,6 +145,7 @@ private:
     bool m_made = false;   // a company made already: the next walk starts from a fresh one
     int m_nextParty = 1;
     rt::Date m_monthStart;
+    QStringList m_touchedOrders;                    // the order numbers a step's documents served
     bool m_slipsCount = false;                      // the settings count the issue slips in the stock
     QString m_stockSide;                            // "GIN" or "BILL": which document receives stock
 };
