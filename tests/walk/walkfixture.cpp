@@ -281,6 +281,8 @@ int WalkTest::walk(std::uint32_t seed, int count)
     std::string said;
     for (const std::string &f : faults)
         said += "  " + f + "\n";
+    // Said at once: shrinking a long walk replays thousands of steps many times over.
+    std::fprintf(stderr, "walk of seed %u failed at step %d:\n%s", seed, at, said.c_str());
     const std::vector<Step> shortest = shrink(std::vector<Step>(steps.begin(), steps.begin() + at + 1));
     ADD_FAILURE() << "walk of seed " << seed << " failed at step " << at << ":\n"
                   << said << "the shortest failing step list found (" << shortest.size() << " steps):\n"
