@@ -30,7 +30,7 @@
 #include "sales/frmpo.h"
 #include "sales/invoicepostings.h"
 #include "state/runstate.h"
-#include "tests/app/shellfixture.h"
+#include "tests/app/firstdayfixture.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -39,63 +39,8 @@ using namespace shelltest;
 
 namespace {
 
-class FirstDayTest : public ShellTest {
+class FirstDayTest : public FirstDayDesk {
 protected:
-    FirstDayTest() : ShellTest(testsupport::Pictures::All) {}
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-    }
-
-    // The first start and the sign-in, as the guide begins.
-    void firstStartAndSignIn()
-    {
-        answerFirstStart(QStringLiteral("Sharma Forgings"), QStringLiteral("Kestrel-42"));
-        StartUp();
-        ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
-        frmLogin *login = forms::DefaultIfCreated<frmLogin>();
-        ASSERT_NE(login, nullptr);
-        login->cmbUserName->setText(QStringLiteral("admin"));
-        login->txtPassword->setText(QStringLiteral("Kestrel-42"));
-        login->cmdOK->raiseClick();
-        ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
-        if (FrmClientSelect *list = forms::DefaultIfCreated<FrmClientSelect>(); list && list->isVisible()) {
-            list->LstVwClient->setSelectedItem(1);
-            list->CmdOk->raiseClick();
-        }
-        forms::Default<frmYearSelection>().cmdOK->raiseClick();
-        ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastPrompt().toStdString();
-        ASSERT_TRUE(run::CompanyConnection().isOpen());
-    }
-
-    // ADD in the party master, the name typed, the group picked through its lookup by a letter,
-    // the type and the tax collection chosen, SAVE.
-    void ledger(const QString &name, const QString &group, const QString &type, const QString &taxName = {},
-                const QString &rate = {}, const QString &supplierType = {})
-    {
-        frmpartyMaster &f = screen<frmpartyMaster>();
-        f.Command1[0]->raiseClick();
-        type_(f.txtName, name);
-        pickInLookup(group);
-        f.txtgroup->SetFocus();
-        type_(f.txtgroup, group.left(1));
-        reactivate(f);
-        f.cmbcusttype->setText(type);
-        if (!taxName.isEmpty())
-            f.cmbvattype->setText(taxName);
-        if (!rate.isEmpty())
-            f.TXTTAXRATE->setText(rate);
-        if (!supplierType.isEmpty()) {
-            // An excise manufacturer: its bills carry the duty the firm takes as Cenvat credit.
-            f.cmbType->setText(supplierType);
-            f.chkexapp->setValue(forms::vbChecked);
-        }
-        dialogs->clear();
-        f.Command1[0]->raiseClick();
-        ASSERT_EQ(prompts(), QStringList{QStringLiteral("Record Saved Successfully")}) << name.toStdString();
-    }
-    static void type_(forms::Control *c, const QString &text) { QTest::keyClicks(c->inner(), text); }
-
     // A box whose value comes from a lookup: its first letter typed, the row `search` finds picked.
     void pickByKey(forms::Form &f, forms::Control *box, const QString &search)
     {

@@ -2,6 +2,7 @@
 // through the screens' own save procedures, each message box answered by a script.
 
 #include "tests/load/load.h"
+#include "tests/load/entries.h"
 
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
@@ -42,39 +43,6 @@ QString partyName(int code)
     }
 }
 
-// A one-line invoice of the flange to the desk's customer, its ledger grid balanced.
-void enterInvoice(frmInvoice &f, int desk, int k)
-{
-    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
-        f.Command1_Click(0);
-    f.cmbInvType->setText(QStringLiteral("Excise Invoice"));
-    f.cmbInvTypeClick();
-    const QString customer = partyName(customerOf(desk));
-    f.cmbcustname->setText(customer);
-    f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 20)));
-    const double quantity = invoiceQuantity(desk, k), amount = quantity * FlangeRate;
-    f.fa->setRows(2);
-    f.fa->setTextMatrix(1, frmInvoice::ColPartNo, QStringLiteral("FL-100"));
-    f.fa->setTextMatrix(1, frmInvoice::ColDescription, QStringLiteral("Flange 100 NB"));
-    f.fa->setTextMatrix(1, frmInvoice::ColQty, rt::CStr(quantity));
-    f.fa->setTextMatrix(1, frmInvoice::ColUnit, QStringLiteral("NOS"));
-    f.fa->setTextMatrix(1, frmInvoice::ColRate, rt::CStr(FlangeRate));
-    f.fa->setTextMatrix(1, frmInvoice::ColAmount, rt::CStr(amount));
-    f.calTotal();
-    f.txtnetamount->setText(QString::number(amount, 'f', 2));
-    f.faac->setRows(3);
-    f.faac->setTextMatrix(1, 0, QStringLiteral("BY"));
-    f.faac->setTextMatrix(1, 1, customer);
-    f.faac->setTextMatrix(1, 2, rt::CStr(amount));
-    f.faac->setTextMatrix(1, 3, QString());
-    f.faac->setTextMatrix(2, 0, QStringLiteral("TO"));
-    f.faac->setTextMatrix(2, 1, QStringLiteral("Sales Account"));
-    f.faac->setTextMatrix(2, 2, QString());
-    f.faac->setTextMatrix(2, 3, rt::CStr(amount));
-    f.AddMode = true;
-    f.EditMode = false;
-}
-
 // The goods inward screen that, when told, stops in the middle of a save: its head and lines
 // written, the write still open, until the desk is killed.
 class StoppingInward : public frmGINEntry {
@@ -93,79 +61,27 @@ protected:
     }
 };
 
-// A goods inward note of the round bar from the desk's supplier against order 45.
-void enterInward(frmGINEntry &f, int desk, int k)
+// The desk's k-th document of each kind.
+InvoiceFigures invoiceOf(int desk, int k)
 {
-    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
-        f.Command1_Click(0);
-    f.cmbCustName->setText(partyName(supplierOf(desk)));
-    f.txtChallnNo->setText(QStringLiteral("DC-%1-%2").arg(desk).arg(k));
-    f.txtPO->setText(QStringLiteral("45"));
-    f.dtpgindt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 20)));
-    f.dtpchallndt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 19)));
-    f.dtppodt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 15)));
-    const double quantity = inwardQuantity(desk, k);
-    f.fa->setRows(2);
-    f.fa->setTextMatrix(1, frmGINEntry::ColItemCode, QStringLiteral("RM-10"));
-    f.fa->setTextMatrix(1, frmGINEntry::ColDescription, QStringLiteral("MS Round 10 mm"));
-    f.fa->setTextMatrix(1, frmGINEntry::ColPoQty, QStringLiteral("1000"));
-    f.fa->setTextMatrix(1, frmGINEntry::ColRate, rt::CStr(Round10Rate));
-    f.fa->setTextMatrix(1, frmGINEntry::ColChlnQty, rt::CStr(quantity));
-    f.fa->setTextMatrix(1, frmGINEntry::ColRejQty, QStringLiteral("0"));
-    f.fa->setTextMatrix(1, frmGINEntry::ColOkQty, rt::CStr(quantity));
-    f.fa->setTextMatrix(1, frmGINEntry::ColPoNo, QStringLiteral("45"));
-    f.fa->setTextMatrix(1, frmGINEntry::ColPoDate, QStringLiteral("15/06/2012"));
-    f.fa->setTextMatrix(1, frmGINEntry::ColPoSrNo, QStringLiteral("1"));
-    f.fa->setTextMatrix(1, frmGINEntry::ColAmount, rt::CStr(quantity * Round10Rate));
-    f.AddMode = true;
-    f.EditMode = false;
+    return {partyName(customerOf(desk)), QStringLiteral("FL-100"), QStringLiteral("Flange 100 NB"), QStringLiteral("NOS"),
+            invoiceQuantity(desk, k), FlangeRate, rt::Date::fromYmd(2012, 6, 20), QStringLiteral("Sales Account")};
 }
-
-// A supplier's bill of the round bar, passed against the item master (notes not tracked), its
-// goods taken to the purchase ledger.
-void enterBill(frmPurchase &f, int desk, int k)
+InwardFigures inwardOf(int desk, int k)
 {
-    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
-        f.Command1_Click(0);
-    f.AddingNewBill = true;
-    f.EditingBill = false;
-    f.txtCustName->setText(partyName(supplierOf(desk)));
-    f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 25)));
-    f.dtpbilldate->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 24)));
-    f.txtbillno->setText(QStringLiteral("B-%1-%2").arg(desk).arg(k));
-    const double quantity = billQuantity(desk, k), amount = quantity * Round20Rate;
-    f.fa->setRows(2);
-    f.fa->setTextMatrix(1, frmPurchase::ColSrNo, QStringLiteral("1"));
-    f.fa->setTextMatrix(1, frmPurchase::ColDescription, QStringLiteral("MS Round 20 mm"));
-    f.fa->setTextMatrix(1, frmPurchase::ColPartNo, QStringLiteral("RM-20"));
-    f.fa->setTextMatrix(1, frmPurchase::ColQty, rt::CStr(quantity));
-    f.fa->setTextMatrix(1, frmPurchase::ColUnit, QStringLiteral("KG"));
-    f.fa->setTextMatrix(1, frmPurchase::ColRate, rt::CStr(Round20Rate));
-    f.fa->setTextMatrix(1, frmPurchase::ColAmount, rt::CStr(amount));
-    f.fa->setTextMatrix(1, frmPurchase::ColTotal, rt::CStr(amount));
-    f.calTotal();
-    f.remarkEnter();
-    f.faac->setTextMatrix(2, 1, QStringLiteral("Purchase A/c"));
-    f.faac->setTextMatrix(2, 2, rt::CStr(amount));
-    f.faac->setTextMatrix(2, 3, QString());
-    f.calTotalfacc();
+    return {partyName(supplierOf(desk)), QStringLiteral("DC-%1-%2").arg(desk).arg(k), QStringLiteral("45"),
+            rt::Date::fromYmd(2012, 6, 20), rt::Date::fromYmd(2012, 6, 19), rt::Date::fromYmd(2012, 6, 15),
+            QStringLiteral("RM-10"), QStringLiteral("MS Round 10 mm"), 1000, inwardQuantity(desk, k), Round10Rate};
 }
-
-// A receipt in cash from the desk's customer, on account.
-void enterReceipt(frmRecptIssueEnt &f, int desk, int k)
+BillFigures billOf(int desk, int k)
 {
-    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
-        f.Command1_Click(0);
-    f.AddMode = true;
-    f.EditMode = false;
-    f.ShownVoucher.reset();
-    f.dtpEntDt->setValue(rt::Variant(rt::Date::fromYmd(2012, 6, 26)));
-    f.cmbTax1->setText(QStringLiteral("Cash"));
-    f.fa->setTextMatrix(1, frmRecptIssueEnt::LedgerCol, partyName(customerOf(desk)));
-    f.fa->setTextMatrix(1, frmRecptIssueEnt::TypeCol, QStringLiteral("On A/c"));
-    f.fa->setTextMatrix(1, frmRecptIssueEnt::AmountCol, rt::CStr(receiptAmount(desk, k)));
-    f.CalcNetAmount();
-    f.SAVEfillaccountgridnew();
+    return {partyName(supplierOf(desk)), QStringLiteral("B-%1-%2").arg(desk).arg(k), rt::Date::fromYmd(2012, 6, 25),
+            rt::Date::fromYmd(2012, 6, 24), QStringLiteral("RM-20"), QStringLiteral("MS Round 20 mm"), QStringLiteral("KG"),
+            billQuantity(desk, k), Round20Rate, QStringLiteral("Purchase A/c")};
+}
+VoucherFigures receiptOf(int desk, int k)
+{
+    return {rt::Date::fromYmd(2012, 6, 26), QStringLiteral("Cash"), partyName(customerOf(desk)), receiptAmount(desk, k)};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
@@ -294,13 +210,13 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         if (!std::fgets(go, sizeof go, stdin))
             return 3;   // the parent went away before the start
         for (int k = 0; k < count; ++k) {
-            saveDocument(script, seen, QStringLiteral("invoice"), k, [&] { enterInvoice(invoice, desk, k); }, [&] { return invoice.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("invoice"), k, [&] { enterInvoice(invoice, invoiceOf(desk, k)); }, [&] { return invoice.saverecord(); },
                          [&] { return (long long)rt::Val(invoice.txtentryno->Text()); });
-            saveDocument(script, seen, QStringLiteral("inward"), k, [&] { enterInward(inward, desk, k); }, [&] { return inward.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("inward"), k, [&] { enterInward(inward, inwardOf(desk, k)); }, [&] { return inward.saverecord(); },
                          [&] { return (long long)inward.EntryNo; });
-            saveDocument(script, seen, QStringLiteral("bill"), k, [&] { enterBill(bill, desk, k); }, [&] { return bill.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("bill"), k, [&] { enterBill(bill, billOf(desk, k)); }, [&] { return bill.saverecord(); },
                          [&] { return (long long)rt::Val(bill.txtEntryno->Text()); });
-            saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { enterReceipt(receipt, desk, k); }, [&] { return receipt.saverecord(); },
+            saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { enterVoucher(receipt, receiptOf(desk, k)); }, [&] { return receipt.saverecord(); },
                          [&] { return (long long)receipt.ShownVoucher->entryNo; });
         }
     }

@@ -1,0 +1,165 @@
+#include "tests/load/entries.h"
+
+#include "accounts/accountgrid.h"
+#include "accounts/frmrecptissueent.h"
+#include "platform/runtime/functions.h"
+#include "purchase/frmginentry.h"
+#include "purchase/frmpurchase.h"
+#include "sales/frminvoice.h"
+
+#include <cmath>
+
+namespace load {
+
+double paise(double amount) { return std::round(amount * 100) / 100; }
+
+namespace {
+
+QString ddmmyyyy(const rt::Date &d) { return d.toIso().mid(8, 2) + '/' + d.toIso().mid(5, 2) + '/' + d.toIso().left(4); }
+
+} // namespace
+
+void enterInvoice(frmInvoice &f, const InvoiceFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.cmbInvType->setText(QStringLiteral("Excise Invoice"));
+    f.cmbInvTypeClick();
+    f.cmbcustname->setText(v.customer);
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    const double amount = paise(v.quantity * v.rate);
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmInvoice::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, frmInvoice::ColDescription, v.description);
+    f.fa->setTextMatrix(1, frmInvoice::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmInvoice::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, frmInvoice::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, frmInvoice::ColAmount, rt::CStr(amount));
+    if (!v.order.isEmpty()) {
+        f.cmbPo->setText(v.order);
+        f.fa->setTextMatrix(1, frmInvoice::ColPoNo, v.order);
+        f.fa->setTextMatrix(1, frmInvoice::ColPoSrNo, v.orderLine);
+    }
+    if (!v.tax.isEmpty()) {
+        f.calTotal();   // drops the tax ledger of the lines before: it is chosen after them
+        f.cmbTax->setText(v.tax);
+        f.txttariffhead->setText(v.tariff);
+        balanceInvoiceLedger(f, v.salesLedger);
+        f.AddMode = true;
+        f.EditMode = false;
+        return;
+    }
+    f.calTotal();
+    f.txtnetamount->setText(QString::number(amount, 'f', 2));
+    f.faac->setRows(3);
+    f.faac->setTextMatrix(1, 0, QStringLiteral("BY"));
+    f.faac->setTextMatrix(1, 1, v.customer);
+    f.faac->setTextMatrix(1, 2, rt::CStr(amount));
+    f.faac->setTextMatrix(1, 3, QString());
+    f.faac->setTextMatrix(2, 0, QStringLiteral("TO"));
+    f.faac->setTextMatrix(2, 1, v.salesLedger);
+    f.faac->setTextMatrix(2, 2, QString());
+    f.faac->setTextMatrix(2, 3, rt::CStr(amount));
+    f.AddMode = true;
+    f.EditMode = false;
+}
+
+void balanceInvoiceLedger(frmInvoice &f, const QString &salesLedger)
+{
+    f.SAVEfillaccountgridnew();
+    const double rest = paise(f.faac->debitTotal() - f.faac->creditTotal());
+    const int r = f.faac->Rows();
+    f.faac->setRows(r + 1);
+    f.faac->setTextMatrix(r, accounts::AccountGrid::MarkerCol, QStringLiteral("TO"));
+    f.faac->setTextMatrix(r, accounts::AccountGrid::ParticularsCol, salesLedger);
+    f.faac->setTextMatrix(r, accounts::AccountGrid::CreditCol, rt::CStr(rest));
+    f.calTotalfacc();
+}
+
+void enterInward(frmGINEntry &f, const InwardFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.cmbCustName->setText(v.supplier);
+    f.txtChallnNo->setText(v.challan);
+    f.txtPO->setText(v.order);
+    f.dtpgindt->setValue(rt::Variant(v.date));
+    f.dtpchallndt->setValue(rt::Variant(v.challanDate));
+    f.dtppodt->setValue(rt::Variant(v.orderDate));
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmGINEntry::ColItemCode, v.itemCode);
+    f.fa->setTextMatrix(1, frmGINEntry::ColDescription, v.description);
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoQty, rt::CStr(v.orderQuantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, frmGINEntry::ColChlnQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColRejQty, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColOkQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoNo, v.order);
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoDate, ddmmyyyy(v.orderDate));
+    f.fa->setTextMatrix(1, frmGINEntry::ColPoSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
+    f.AddMode = true;
+    f.EditMode = false;
+}
+
+void enterBill(frmPurchase &f, const BillFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddingNewBill = true;
+    f.EditingBill = false;
+    f.txtCustName->setText(v.supplier);
+    f.dtpEntDt->setValue(rt::Variant(v.date));
+    f.dtpbilldate->setValue(rt::Variant(v.billDate));
+    f.txtbillno->setText(v.billNo);
+    const double amount = paise(v.quantity * v.rate);
+    f.fa->setRows(2);
+    f.fa->setTextMatrix(1, frmPurchase::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmPurchase::ColDescription, v.description);
+    f.fa->setTextMatrix(1, frmPurchase::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, frmPurchase::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmPurchase::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, frmPurchase::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, frmPurchase::ColAmount, rt::CStr(amount));
+    f.fa->setTextMatrix(1, frmPurchase::ColTotal, rt::CStr(amount));
+    f.calTotal();
+    if (!v.tariff.isEmpty())
+        f.txttariffhead->setText(v.tariff);
+    if (!v.tax.isEmpty()) {
+        f.cmbTax->setText(v.tax);
+        f.cmbTax->raiseClick();
+    }
+    f.remarkEnter();
+    // The line the screen opened takes what balances the grid (the bill's total, rounded as the
+    // screen rounds it).
+    f.faac->setTextMatrix(2, 1, v.purchaseLedger);
+    f.faac->setTextMatrix(2, 2, rt::CStr(paise(f.faac->creditTotal() - f.faac->debitTotal())));
+    f.faac->setTextMatrix(2, 3, QString());
+    f.calTotalfacc();
+}
+
+void enterVoucher(frmRecptIssueEnt &f, const VoucherFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.ShownVoucher.reset();
+    if (v.payment) {
+        f.optissue->setValue(true);
+        f.optissue->raiseClick();
+    } else {
+        f.optreceipt->setValue(true);
+        f.optreceipt->raiseClick();
+    }
+    f.dtpEntDt->setValue(rt::Variant(v.date));
+    f.cmbTax1->setText(v.account);
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::LedgerCol, v.party);
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::CrDrCol, v.payment ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::TypeCol, QStringLiteral("On A/c"));
+    f.fa->setTextMatrix(1, frmRecptIssueEnt::AmountCol, rt::CStr(v.amount));
+    f.CalcNetAmount();
+    f.SAVEfillaccountgridnew();
+}
+
+} // namespace load

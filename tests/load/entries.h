@@ -1,0 +1,67 @@
+#pragma once
+// A document typed into its entry screen as a clerk leaves it before SAVE: the load test's desks
+// and the walk through a firm's month both enter their documents through these, each with its
+// own figures.
+
+#include "platform/runtime/variant.h"
+
+#include <QString>
+
+class frmInvoice;
+class frmGINEntry;
+class frmPurchase;
+class frmRecptIssueEnt;
+
+namespace load {
+
+// Rounded to paise, as the screens take an amount typed.
+double paise(double amount);
+
+// A one-line excise invoice of an item without duty, its ledger grid the customer against the
+// sales ledger. With a tax, the screen fills the ledger grid from its figures and the rest goes
+// to the sales ledger, as a clerk completes it.
+struct InvoiceFigures {
+    QString customer;
+    QString partNo, description, unit;
+    double quantity = 0, rate = 0;
+    rt::Date date;
+    QString salesLedger;
+    QString tax, tariff;
+    QString order, orderLine;   // the customer's order and its line the invoice serves, if any
+};
+void enterInvoice(frmInvoice &f, const InvoiceFigures &v);
+// The invoice's ledger grid filled by the screen from its figures, the rest on the sales ledger.
+void balanceInvoiceLedger(frmInvoice &f, const QString &salesLedger);
+
+// A goods inward note of one item against a supplier's order line.
+struct InwardFigures {
+    QString supplier, challan, order;
+    rt::Date date, challanDate, orderDate;
+    QString itemCode, description;
+    double orderQuantity = 0, quantity = 0, rate = 0;
+};
+void enterInward(frmGINEntry &f, const InwardFigures &v);
+
+// A supplier's bill of one item passed against the item master, its goods taken to the purchase
+// ledger.
+struct BillFigures {
+    QString supplier, billNo;
+    rt::Date date, billDate;
+    QString partNo, description, unit;
+    double quantity = 0, rate = 0;
+    QString purchaseLedger;
+    QString tariff;   // the bill's tariff heading, when the file asks for one
+    QString tax;      // the VAT ledger, picked as its lookup picks it
+};
+void enterBill(frmPurchase &f, const BillFigures &v);
+
+// A receipt (or, with `payment`, a payment) on account through a cash or bank ledger.
+struct VoucherFigures {
+    rt::Date date;
+    QString account, party;
+    double amount = 0;
+    bool payment = false;
+};
+void enterVoucher(frmRecptIssueEnt &f, const VoucherFigures &v);
+
+} // namespace load

@@ -1,0 +1,55 @@
+// A firm's month at random through the screens, the books checked after every step. CI walks a
+// few fixed seeds; the long walk runs by name:
+//   test_walk --gtest_also_run_disabled_tests --gtest_filter='*LongMonth*'
+// TAVRIN_WALK_SEED and TAVRIN_WALK_STEPS choose another walk, TAVRIN_WALK_TRACE prints each step.
+
+#include "tests/walk/walkfixture.h"
+
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+using walk::WalkTest;
+
+int fromEnvironment(const char *name, int fallback)
+{
+    const char *v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+TEST_F(WalkTest, AShortMonthOnFixedSeeds)
+{
+    std::map<std::string, int> took;
+    for (const std::uint32_t seed : {13u, 29u}) {
+        SCOPED_TRACE(seed);
+        walk(seed, 75);
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+    }
+    // Every kind of step met its main path, so none of the checks was idle.
+    for (const char *kind : {"invoice", "invoice against an order", "invoice deleted", "invoice edited", "issue slip", "customer's order", "inward", "bill",
+                             "receipt", "payment", "party added", "party renamed", "trial balance", "second desk's journal",
+                             "save refused while locked"})
+        EXPECT_GT(took[kind], 0) << kind;
+    EXPECT_GT(took["delete of a named party refused"] + took["free party deleted"], 0);
+}
+
+TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
+{
+    const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 20000);
+    if (const int one = fromEnvironment("TAVRIN_WALK_SEED", 0)) {
+        walk(std::uint32_t(one), steps);
+        return;
+    }
+    for (const std::uint32_t seed : {101u, 202u, 303u, 404u, 505u}) {
+        walk(seed, steps);
+        if (HasFailure())
+            return;
+    }
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+#pragma once
+// A firm's month at random: a company made as the first start makes it, then a seeded walk of
+// steps through the real screens (masters added, renamed and deleted, invoices, goods inward,
+// supplier bills, receipts and payments, the trial balance run, a second desk's journal, a save
+// made while another desk holds the file), the books checked after every step by plain SQL
+// written here, not by the screens' own queries. A failing walk is replayed from a fresh company
+// on ever smaller step lists until no step can be left out, and the seed and that list are said.
+
+#include "tests/app/firstdayfixture.h"
+#include "tests/support/randomamounts.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace walk {
+
+enum class Kind {
+    Invoice,
+    OrderedInvoice,
+    DeleteInvoice,
+    EditInvoice,
+    IssueSlip,
+    Order,
+    Inward,
+    Bill,
+    Receipt,
+    Payment,
+    AddParty,
+    RenameParty,
+    DeleteParty,
+    TrialBalance,
+    SecondDesk,
+    LockedSave,
+};
+const char *kindName(Kind kind);
+
+// One step: its kind and the seed of its own figures, so a step means the same in any replay.
+struct Step {
+    Kind kind;
+    std::uint32_t seed;
+};
+std::string describe(const std::vector<Step> &steps);
+
+// The steps of a walk's seed, drawn with the kinds' weights.
+std::vector<Step> plan(std::uint32_t seed, int count);
+
+class WalkTest : public shelltest::FirstDayDesk {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The walk of `seed`, `count` steps: on a fault, the seed, the fault and the shortest failing
+    // step list found are added as a test failure. Returns the steps done.
+    int walk(std::uint32_t seed, int count);
+
+    // What the last walk did, by the outcome of each step ("invoice", "free party deleted", ...).
+    std::map<std::string, int> m_took;
+
+    // The company of a walk's start: first start, sign-in, the ledgers, items and a supplier
+    // order. Gone and made again for each replay.
+    void makeCompany();
+    void freshCompany();
+    // Steps run in turn, the books checked after each: the faults of the first step that has any
+    // (empty when none) and its index in *at.
+    std::vector<std::string> run(const std::vector<Step> &steps, int *at, bool quiet);
+    std::vector<Step> shrink(std::vector<Step> failing);
+
+private:
+    struct Party {
+        int code;
+        QString name;
+        bool customer;
+    };
+    struct Item {
+        int code;
+        QString part, description, unit;
+        double opening;
+    };
+    // A stored code and the master's name it named when saved: the query gives the name now.
+    struct Named {
+        QString what, sql;
+        data::Params params;
+        QString name;
+        int partyCode = 0;   // the party it names, so a rename follows
+    };
+
+    void doStep(const Step &step, testsupport::RandomAmounts &r);
+    void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false);
+    void deleteInvoice(testsupport::RandomAmounts &r);
+    void editInvoice(testsupport::RandomAmounts &r);
+    void issueSlip(testsupport::RandomAmounts &r);
+    void order(testsupport::RandomAmounts &r);
+    void checkOrders(bool whole);
+    void inward(testsupport::RandomAmounts &r);
+    void bill(testsupport::RandomAmounts &r);
+    void voucher(testsupport::RandomAmounts &r, bool payment);
+    void addParty(testsupport::RandomAmounts &r);
+    void renameParty(testsupport::RandomAmounts &r);
+    void deleteParty(testsupport::RandomAmounts &r);
+    void trialBalance(testsupport::RandomAmounts &r);
+    void secondDesk(testsupport::RandomAmounts &r);
+
+    // The checks after a step; `whole` checks every stored document, not just the step's.
+    void check(bool whole);
+    void checkDocumentsBalance(bool whole);
+    void checkStock();
+    void checkNames(bool whole);
+    // The ledger grid as the screen shows it before SAVE, "ledger|debit|credit" summed a ledger,
+    // against the lines the save posted from `firstEntry` on.
+    void checkPostedAsShown(const std::map<QString, std::pair<double, double>> &shown, long long unused,
+                            const QString &what, const QString &where);
+    // Every row of the document and master tables, in one text, for a before and after.
+    QString snapshot();
+
+    void fault(const std::string &text) { m_faults.push_back(m_stepText + ": " + text); }
+    void took(const char *what) { ++m_took[what]; }
+    long long maxEntry();
+    double number(const QString &sql, const data::Params &params = {});
+    Party &pick(testsupport::RandomAmounts &r, bool customer);
+    rt::Date dayOf(testsupport::RandomAmounts &r);
+    void pressSave(forms::Control *button);
+    bool lastSaid(const QString &text) const;
+
+    std::vector<Party> m_parties;
+    std::vector<Item> m_items;
+    std::vector<Named> m_named;
+    std::size_t m_namedChecked = 0;
+    std::map<int, double> m_received, m_issued;   // by item, what this walk's saves moved
+    struct Invoiced {
+        int item;
+        double quantity;
+        QString order;   // the order number it serves, if any
+    };
+    std::map<int, Invoiced> m_invoices;             // by entry, the invoices standing
+    long long m_watermark = 0;                      // the last account entry checked
+    std::string m_stepText;
+    std::vector<std::string> m_faults;
+    int m_stepIndex = 0;
+    int m_touchedParty = 0;                         // the party a master step renamed or deleted
+    bool m_made = false;   // a company made already: the next walk starts from a fresh one
+    int m_nextParty = 1;
+    rt::Date m_monthStart;
+    QStringList m_touchedOrders;                    // the order numbers a step's documents served
+    bool m_slipsCount = false;                      // the settings count the issue slips in the stock
+    QString m_stockSide;                            // "GIN" or "BILL": which document receives stock
+};
+
+} // namespace walk
