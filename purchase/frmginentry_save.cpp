@@ -4,6 +4,7 @@
 
 #include "purchase/frmginentry.h"
 
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/documents.h"
 #include "common/gridhelpers.h"
@@ -135,7 +136,9 @@ frmGINEntry::Note frmGINEntry::readNote() const
             l.item = std::int32_t(item.value(0).toDoubleOr(0));
             l.unit = std::int32_t(item.value(1).toDoubleOr(0));
         }
-        auto number = [&](int c) { return NumericValue(fa->TextMatrix(r, c)); };
+        auto number = [&](int c) {
+            return books::requireAmountText(fa->TextMatrix(r, c), fa->TextMatrix(0, c) + QStringLiteral(" Of Line %1").arg(r));
+        };
         l.description = description;
         l.poQty = number(ColPoQty);
         l.rate = number(ColRate);

@@ -4,6 +4,7 @@
 
 #include "purchase/frmpoissue.h"
 
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -93,9 +94,9 @@ frmPOIssue::Order frmPOIssue::readOrder() const
         line.unit = masterCode(cn, QStringLiteral("select UnitCode from UnitMaster where UnitName=?"),
                                rt::Trim(fa->TextMatrix(r, ColUnit)));
         line.grade = rt::Trim(fa->TextMatrix(r, ColGrade));
-        line.quantity = NumericValue(fa->TextMatrix(r, ColQty));
-        line.rate = NumericValue(fa->TextMatrix(r, ColRate));
-        line.discount = NumericValue(fa->TextMatrix(r, ColDisc));
+        line.quantity = books::requireAmountText(fa->TextMatrix(r, ColQty), QStringLiteral("Qty Of Line %1").arg(r));
+        line.rate = books::requireAmountText(fa->TextMatrix(r, ColRate), QStringLiteral("Rate Of Line %1").arg(r));
+        line.discount = books::requireAmountText(fa->TextMatrix(r, ColDisc), QStringLiteral("Disc Of Line %1").arg(r));
         line.amount = lineAmount(line.quantity, line.rate, line.discount);
         const QString flag = rt::Trim(fa->TextMatrix(r, ColClose));
         line.rem = flag.isEmpty() || flag == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");

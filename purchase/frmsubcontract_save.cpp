@@ -3,6 +3,7 @@
 
 #include "purchase/frmsubcontract.h"
 
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -89,9 +90,9 @@ FrmSubContractPo::Order FrmSubContractPo::readOrder()
         line.unit = codeOf(cn, QStringLiteral("select UnitCode from UnitMaster where UnitName=?"),
                            {rt::Trim(fa->TextMatrix(r, ColUnit))});
         line.grade = rt::Trim(fa->TextMatrix(r, ColGrade));
-        line.quantity = NumericValue(fa->TextMatrix(r, ColQty));
-        line.kg = NumericValue(fa->TextMatrix(r, ColKg));
-        line.rate = NumericValue(fa->TextMatrix(r, ColRate));
+        line.quantity = books::requireAmountText(fa->TextMatrix(r, ColQty), QStringLiteral("Qty Of Line %1").arg(r));
+        line.kg = books::requireAmountText(fa->TextMatrix(r, ColKg), QStringLiteral("KG Of Line %1").arg(r));
+        line.rate = books::requireAmountText(fa->TextMatrix(r, ColRate), QStringLiteral("Rate Of Line %1").arg(r));
         line.amount = lineAmount(line.quantity, line.kg, line.rate);
         line.process = rt::Trim(fa->TextMatrix(r, ColProcess));
         line.od = NumericValue(fa->TextMatrix(r, ColOD));

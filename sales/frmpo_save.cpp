@@ -3,6 +3,7 @@
 
 #include "sales/frmpo.h"
 
+#include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
@@ -87,8 +88,9 @@ std::optional<frmPO::Order> frmPO::readOrder(QString *refusal, forms::Control **
             if (!serials.insert(line.srno).second)
                 return refuse(QStringLiteral("SR.NO ") + numberText(line.srno) + QStringLiteral(" Is Entered Twice"), r);
         }
-        line.quantity = NumericValue(fa->TextMatrix(r, ColQty));
-        line.rate = NumericValue(fa->TextMatrix(r, ColRate));
+        // Read as the boxes read an amount: a figure too large to read refuses the save.
+        line.quantity = books::requireAmountText(fa->TextMatrix(r, ColQty), QStringLiteral("Qty Of Line %1").arg(r));
+        line.rate = books::requireAmountText(fa->TextMatrix(r, ColRate), QStringLiteral("Rate Of Line %1").arg(r));
         line.amount = line.quantity * line.rate;
         const QString rem = rt::Trim(fa->TextMatrix(r, ColClose));
         line.rem = rem.isEmpty() ? QStringLiteral("N") : rem;

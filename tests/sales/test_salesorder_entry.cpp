@@ -143,6 +143,13 @@ TEST_F(SalesOrderTest, ALineNoMasterNamesOrASerialGivenTwiceIsRefused)
              setCell(2, frmPO::ColSrNo, "3");
          },
          "SR.NO 3 Is Entered Twice"},
+        // Read as the boxes read an amount: "1e309" is no rate, not a rate of 1.
+        {"a rate too large to read",
+         [&] {
+             addLine(1, "Flange 150", "5");
+             f.fa->setTextMatrix(1, frmPO::ColRate, "1e309");
+         },
+         "Rate Of Line 1 Cannot Be Saved: 1e309 Is No Amount (The Largest Is 9999999999.99)"},
     };
     for (const Refusal &r : refusals) {
         SCOPED_TRACE(r.name);
