@@ -58,20 +58,7 @@ VoucherMode modeOfEntryType(const QString &entryType)
     return VoucherMode::Receipt;
 }
 
-double roundRupees(double amount)
-{
-    // To paise first, so 123.45000000000002 is 123.45 and a half stays a half.
-    const double paise = std::nearbyint(amount * 100.0);
-    const double whole = std::floor(paise / 100.0);
-    const double rest = paise - whole * 100.0;
-    if (rest > 50.0)
-        return whole + 1;
-    if (rest < 50.0)
-        return whole;
-    return std::fmod(whole, 2.0) == 0.0 ? whole : whole + 1;
-}
-
-double lineRateAmount(double pending, double rate) { return roundRupees(pending * rate * 0.01); }
+double lineRateAmount(double pending, double rate) { return money::halfEvenRupeesOfPaise(pending * rate * 0.01); }
 
 HeaderAmounts headerAmounts(const HeaderInputs &in)
 {
@@ -81,20 +68,20 @@ HeaderAmounts headerAmounts(const HeaderInputs &in)
     out.deductionAmount = in.deductionAmount;
     out.discountAmount = in.discountAmount;
     if (in.lines) {
-        out.subtotal = roundRupees(in.lines->amount);
+        out.subtotal = money::halfEvenRupeesOfPaise(in.lines->amount);
         if (!in.addTotalHeader) {
-            out.tdsAmount = roundRupees(in.lines->tds);
-            out.deductionAmount = roundRupees(in.lines->deduction);
-            out.discountAmount = roundRupees(in.lines->discount);
+            out.tdsAmount = money::halfEvenRupeesOfPaise(in.lines->tds);
+            out.deductionAmount = money::halfEvenRupeesOfPaise(in.lines->deduction);
+            out.discountAmount = money::halfEvenRupeesOfPaise(in.lines->discount);
         }
     }
     if (!in.addTotalHeader) {
         if (in.tdsRate != 0)
-            out.tdsAmount = roundRupees(out.subtotal * in.tdsRate * 0.01);
+            out.tdsAmount = money::halfEvenRupeesOfPaise(out.subtotal * in.tdsRate * 0.01);
         if (in.deductionRate != 0)
-            out.deductionAmount = roundRupees(out.subtotal * in.deductionRate * 0.01);
+            out.deductionAmount = money::halfEvenRupeesOfPaise(out.subtotal * in.deductionRate * 0.01);
         if (in.discountRate != 0)
-            out.discountAmount = roundRupees(out.subtotal * in.discountRate * 0.01);
+            out.discountAmount = money::halfEvenRupeesOfPaise(out.subtotal * in.discountRate * 0.01);
     }
     out.net = out.subtotal;
     return out;
@@ -159,7 +146,7 @@ std::vector<BuiltLine> voucherPostings(const PostingInputs &in, const StandardLe
     // Only the rupee rounding of the bills' total: a net typed apart from the bills stays
     // unbalanced, and the check before saving says so.
     const long long netPaise = money::roundedPaise(net);
-    if (parties && netPaise != partyPaise && netPaise == money::roundedPaise(roundRupees(double(partyPaise) / 100.0))) {
+    if (parties && netPaise != partyPaise && netPaise == money::roundedPaise(money::halfEvenRupeesOfPaise(double(partyPaise) / 100.0))) {
         // Receipt: the net is on the debit side, the bills on the credit; a payment the other way.
         const long long over = receipt ? netPaise - partyPaise : partyPaise - netPaise;   // debit less credit
         const double amount = double(over > 0 ? over : -over) / 100.0;

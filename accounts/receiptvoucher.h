@@ -19,9 +19,6 @@ QString postingTypeOf(VoucherMode mode);  // "Receipt", "Payment", "J"
 QString voucherTitle(VoucherMode mode);   // "RECEIPT VOUCHER", ...
 VoucherMode modeOfEntryType(const QString &entryType);
 
-// To a whole number, a half to the even neighbour, after taking the amount to paise
-// (1500.50 gives 1500, 1501.50 gives 1502, 123.45 gives 123).
-double roundRupees(double amount);
 // A line's TDS, deduction or discount: the pending amount times the rate over 100, rounded.
 double lineRateAmount(double pending, double rate);
 

@@ -10,6 +10,7 @@
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "state/runstate.h"
 
 #include <algorithm>
@@ -108,19 +109,6 @@ std::map<std::int32_t, double> lowestStockFrom(data::Connection &cn, const std::
     return lowest;
 }
 
-// Round half to even at two decimals, as "Product Rate" is shown.
-double roundEven2(double v)
-{
-    const double scaled = v * 100.0;
-    double r = std::nearbyint(scaled);
-    // nearbyint rounds half to even under the default rounding mode; steady the binary halves.
-    if (std::fabs(scaled - std::trunc(scaled)) > 0.4999999 && std::fabs(scaled - std::trunc(scaled)) < 0.5000001) {
-        const double lo = std::floor(scaled);
-        r = std::fmod(lo, 2.0) == 0 ? lo : lo + 1;
-    }
-    return r / 100.0;
-}
-
 // Each material's rate of the month the financial year ends in, else its own rate: one
 // statement for all of them.
 std::map<std::int32_t, double> materialRates(data::Connection &cn, const std::vector<std::int32_t> &materials)
@@ -205,7 +193,7 @@ void totalExplosion(WipExplosion &e)
         sum += l.rate;
         text += l.partNo + QLatin1Char(',') + l.description + QLatin1Char('/');
     }
-    e.productRate = roundEven2(sum);
+    e.productRate = money::halfEvenSteadied(sum);
     e.childItems = text;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
+#include "platform/runtime/money.h"
 #include "platform/reports/reportcontrol.h"
 #include "state/runstate.h"
 
@@ -223,10 +224,7 @@ void frmtransferstock::calTotal()
         double sum = 0;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
             sum += NumericValue(fa->TextMatrix(r, ColQty));
-        const int mode = std::fegetround();
-        std::fesetround(FE_TONEAREST);   // halves to the even neighbour
-        const double rounded = std::nearbyint(sum * 100) / 100;
-        std::fesetround(mode);
+        const double rounded = money::halfEvenOfBinary(sum);
         txtqty->setText(rt::Format(rt::Variant(rounded), QStringLiteral("00.00")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);

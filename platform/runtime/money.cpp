@@ -4,6 +4,7 @@
 #include "platform/runtime/error.h"
 
 #include <charconv>
+#include <cfenv>
 #include <cmath>
 
 namespace money {
@@ -58,6 +59,40 @@ double halfAwayRupees(double value)
 long long paise(double rupees) { return std::llround(rupees * 100.0); }
 
 long long roundedPaise(double rupees) { return paise(halfEven(rupees, 2)); }
+
+double halfEvenRupeesOfPaise(double amount)
+{
+    // To paise first, so 123.45000000000002 is 123.45 and a half stays a half.
+    const double paise = std::nearbyint(amount * 100.0);
+    const double whole = std::floor(paise / 100.0);
+    const double rest = paise - whole * 100.0;
+    if (rest > 50.0)
+        return whole + 1;
+    if (rest < 50.0)
+        return whole;
+    return std::fmod(whole, 2.0) == 0.0 ? whole : whole + 1;
+}
+
+double halfEvenSteadied(double v)
+{
+    const double scaled = v * 100.0;
+    double r = std::nearbyint(scaled);
+    // nearbyint rounds half to even under the default rounding mode; steady the binary halves.
+    if (std::fabs(scaled - std::trunc(scaled)) > 0.4999999 && std::fabs(scaled - std::trunc(scaled)) < 0.5000001) {
+        const double lo = std::floor(scaled);
+        r = std::fmod(lo, 2.0) == 0 ? lo : lo + 1;
+    }
+    return r / 100.0;
+}
+
+double halfEvenOfBinary(double v)
+{
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);   // halves to the even neighbour
+    const double rounded = std::nearbyint(v * 100) / 100;
+    std::fesetround(mode);
+    return rounded;
+}
 
 QString withoutGrouping(const QString &text)
 {

@@ -11,6 +11,8 @@
 //   halfAwayRupees  to whole rupees, a half away from zero (the purchase bill's rupee steps, the
 //                   pay slip's totals).
 //   Dec::rounded    half even on the exact decimal; Dec::percentOf the same from the exact product.
+//   halfEvenRupeesOfPaise, halfEvenSteadied, halfEvenOfBinary: three screens' half-even on the
+//                   binary figure (below).
 
 #include <QString>
 #include <cstdint>
@@ -37,6 +39,18 @@ double halfEven(double v, int decimals = 0);
 // Whole rupees, a half away from zero, on the number as written: 1201.4999999999998 (a sum that
 // shows 1201.5) gives 1202, -2.5 gives -3. Never -0.
 double halfAwayRupees(double v);
+
+// Rules that round the binary figure rather than the figure as written (kept as their screens
+// have always shown them; they differ from halfEven only within 1e-7 of a half):
+// whole rupees from the figure's nearest paise, exactly 50 paise to the even rupee (the receipt
+// and payment voucher's subtotal, TDS, deduction, discount and net);
+double halfEvenRupeesOfPaise(double amount);
+// two places, the scaled figure to the nearest, a scaled figure within 1e-7 of a half to the even
+// (the production entry's product rate);
+double halfEvenSteadied(double v);
+// two places, the scaled binary figure to the nearest, a half to the even (the stock transfer's
+// total quantity).
+double halfEvenOfBinary(double v);
 
 // The whole paise of a figure already held to paise (a stored amount, a sum of them).
 long long paise(double rupees);

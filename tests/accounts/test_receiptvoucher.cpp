@@ -159,8 +159,6 @@ TEST(VoucherHeaderAmounts, SubtotalRatesAndRounding)
 TEST(VoucherHeaderAmounts, LineRatesRoundHalfToEven)
 {
     EXPECT_EQ(accounts::lineRateAmount(1234.50, 10), 123);
-    EXPECT_EQ(accounts::roundRupees(2.5), 2);
-    EXPECT_EQ(accounts::roundRupees(3.5), 4);
     EXPECT_EQ(accounts::lineRateAmount(0, 10), 0);
 }
 

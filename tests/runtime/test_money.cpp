@@ -205,3 +205,22 @@ TEST(Money, GroupingCommasOfTheWholePartOnly)
 }
 
 } // namespace
+
+// The three screens that round the binary figure: each rule as its screen has always shown it.
+TEST(Money, TheBinaryFigureRoundingsKeepTheirScreensFigures)
+{
+    const struct {
+        double (*round)(double);
+        double in, out;
+    } cases[] = {
+        {money::halfEvenRupeesOfPaise, 1500.50, 1500}, {money::halfEvenRupeesOfPaise, 1501.50, 1502},
+        {money::halfEvenRupeesOfPaise, 123.45, 123},   {money::halfEvenRupeesOfPaise, 2.5, 2},
+        {money::halfEvenRupeesOfPaise, 3.5, 4},        {money::halfEvenRupeesOfPaise, 123.45000000000002, 123},
+        {money::halfEvenSteadied, 10.125, 10.12},      {money::halfEvenSteadied, 10.135, 10.14},
+        {money::halfEvenSteadied, 2.675, 2.68},        {money::halfEvenSteadied, 1.004, 1.0},
+        {money::halfEvenOfBinary, 1.015, 1.01},        {money::halfEvenOfBinary, 0.125, 0.12},
+        {money::halfEvenOfBinary, 12.345678, 12.35},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(c.round(c.in), c.out) << c.in;
+}
