@@ -82,7 +82,11 @@ public:
     // The server takes the transaction's locks as its statements come (server.cpp).
     void begin(BeginFor what) override
     {
-        m_connection.execute(what == BeginFor::Save ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        // A fill of the connection's work tables is a deferred transaction, as on a file: its reads
+        // and TEMP writes take no schema lock, so it neither waits for another desk's save nor
+        // holds one up; a write to a company table would take the lock as it comes.
+        m_connection.execute(what == BeginFor::Save ? QStringLiteral("BEGIN IMMEDIATE")
+                                                    : QStringLiteral("SAVEPOINT tavrin_worktables"));
     }
     bool inTransaction() const override { return m_server->inTransaction(); }
     void setBusyTimeout(int ms) override { m_server->setBusyTimeout(ms); }

@@ -97,6 +97,23 @@ TEST_F(FailedSaveTest, SaveMeetingAnotherDesksLockSaysAnotherWorkstationHoldsThe
               (std::vector<QStringList>{{"1", "KGS"}, {"2", "NOS"}}));
 }
 
+// A report's fill of its work tables goes on while another desk's save holds the company: it
+// reads and writes only this connection's TEMP tables, and takes no lock either engine holds.
+TEST_F(FailedSaveTest, AWorkTableFillGoesOnWhileAnotherDeskSaves)
+{
+    db().execute(QStringLiteral("CREATE TEMP TABLE tmpFill (code INTEGER)"));
+    data::Transaction held(other);
+    other.execute(QStringLiteral("insert into UnitMaster (UnitCode, UnitName) values (1, 'KGS')"));
+    db().setBusyTimeout(30);
+    {
+        data::Transaction fill(db(), data::Transaction::WorkTablesOnly{});
+        db().execute(QStringLiteral("insert into tmpFill (code) select count(*) from UnitMaster"));
+        fill.commit();
+    }
+    held.commit();
+    EXPECT_EQ(rows(QStringLiteral("select code from tmpFill")), (std::vector<QStringList>{{"0"}}));
+}
+
 // A save writes the company file alone: another desk writing the user database (a password
 // changed, a user added) does not hold it up, while the save still holds the company file's lock
 // from its start.
