@@ -271,6 +271,21 @@ bool namesALibraryCall(const QString &word)
                        [&](QLatin1String n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
 }
 
+// Whether a word after this character or word stands where a file reads a name (a column, an
+// alias): after a bracket, a comma, a dot or an operator, after AS, and after the words that
+// begin an operand. After a name or a number DESC, ASC and OFFSET keep their meaning.
+bool namePlace(QChar prevChar, const QString &lastWord)
+{
+    static const QSet<QString> words = {QStringLiteral("SELECT"), QStringLiteral("SET"),  QStringLiteral("WHERE"),
+                                        QStringLiteral("AND"),    QStringLiteral("OR"),   QStringLiteral("NOT"),
+                                        QStringLiteral("ON"),     QStringLiteral("AS"),   QStringLiteral("BY"),
+                                        QStringLiteral("WHEN"),   QStringLiteral("THEN"), QStringLiteral("ELSE"),
+                                        QStringLiteral("DISTINCT")};
+    if (!lastWord.isEmpty())
+        return words.contains(lastWord);
+    return !prevChar.isNull() && QStringLiteral("(,.=<>+-*/%|").contains(prevChar);
+}
+
 QString searchPathOf(const QString &connectionText)
 {
     static const QRegularExpression path(QStringLiteral("search_path(=|%3D)([A-Za-z0-9_]+)"));
@@ -784,15 +799,7 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String("public.") + word.toLower();
             else if (call && word.compare(QLatin1String("printf"), Qt::CaseInsensitive) == 0 && fixedPrintf(sql, k))
                 out += QLatin1String("tavrin_fixed");
-            else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
-                                                      || prevChar == QLatin1Char('.')
-                                                      || lastWord == QLatin1String("SELECT")
-                                                      || lastWord == QLatin1String("SET")
-                                                      || lastWord == QLatin1String("WHERE")
-                                                      || lastWord == QLatin1String("AND")
-                                                      || lastWord == QLatin1String("OR")
-                                                      || lastWord == QLatin1String("NOT")
-                                                      || lastWord == QLatin1String("ON")))
+            else if (namesAKeyword(word) && !call && namePlace(prevChar, lastWord))
                 out += QLatin1Char('"') + word.toLower() + QLatin1Char('"'); // a file takes these as names there
             else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower())) {
                 static const QLatin1String master("sqlite_master");

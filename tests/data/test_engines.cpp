@@ -812,6 +812,10 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a name in back quotes", "SELECT `code` FROM `Item` WHERE `name` = 'nut'", {}, {{"3"}}},
         {"a column named user", "SELECT count(*) FROM (SELECT name AS user FROM Item) WHERE user = 'Nut'", {}, {{"1"}}},
+        {"columns named as the words a server keeps",
+         "SELECT offset, window, both, only FROM (SELECT code AS offset, code + 1 AS window, name AS both, 2 AS only "
+         "FROM Item) WHERE (offset = 3 OR window = 2) AND NOT both IS NULL ORDER BY offset",
+         {}, {{"1", "2", "Bolt", "2"}, {"3", "4", "Nut", "2"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
         {"the columns of a table of a schema", "SELECT name FROM pragma_table_info(?, ?) WHERE name = ?",
