@@ -261,6 +261,31 @@ bool namesAKeyword(const QString &word)
     return words.contains(word.toLower());
 }
 
+// The dialect's functions whose names a server parses as its own: trim(...) as its TRIM syntax,
+// char(...), int(...) and date('...') as casts.
+bool namesALibraryCall(const QString &word)
+{
+    static const QLatin1String names[] = {QLatin1String("trim"), QLatin1String("date"), QLatin1String("char"),
+                                          QLatin1String("int")};
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](QLatin1String n) { return word.compare(n, Qt::CaseInsensitive) == 0; });
+}
+
+// Whether a word after this character or word stands where a file reads a name (a column, an
+// alias): after a bracket, a comma, a dot or an operator, after AS, and after the words that
+// begin an operand. After a name or a number DESC, ASC and OFFSET keep their meaning.
+bool namePlace(QChar prevChar, const QString &lastWord)
+{
+    static const QSet<QString> words = {QStringLiteral("SELECT"), QStringLiteral("SET"),  QStringLiteral("WHERE"),
+                                        QStringLiteral("AND"),    QStringLiteral("OR"),   QStringLiteral("NOT"),
+                                        QStringLiteral("ON"),     QStringLiteral("AS"),   QStringLiteral("BY"),
+                                        QStringLiteral("WHEN"),   QStringLiteral("THEN"), QStringLiteral("ELSE"),
+                                        QStringLiteral("DISTINCT")};
+    if (!lastWord.isEmpty())
+        return words.contains(lastWord);
+    return !prevChar.isNull() && QStringLiteral("(,.=<>+-*/%|").contains(prevChar);
+}
+
 QString searchPathOf(const QString &connectionText)
 {
     static const QRegularExpression path(QStringLiteral("search_path(=|%3D)([A-Za-z0-9_]+)"));
@@ -303,22 +328,10 @@ bool fixedPrintf(const QString &sql, qsizetype open)
     return m.hasMatch() && bracketClose(sql, m.capturedEnd(), [&](const SqlToken &t) { return !isSymbol(sql, t, ','); }) >= 0;
 }
 
-const QLatin1String kTrimWords[] = {QLatin1String("FROM"), QLatin1String("BOTH"), QLatin1String("LEADING"),
-                                    QLatin1String("TRAILING")};
-
-// Whether the call whose bracket opens at `open` has one argument (trim(x), not trim(x, chars)
-// nor the server's trim(BOTH ... FROM x)).
+// Whether the call whose bracket opens at `open` has one argument.
 bool singleArgument(const QString &sql, qsizetype open)
 {
-    const qsizetype close = bracketClose(sql, open + 1, [&](const SqlToken &t) {
-        if (isSymbol(sql, t, ','))
-            return false;
-        if (t.kind != SqlToken::Word)
-            return true;
-        const QStringView w = QStringView(sql).mid(t.begin, t.end - t.begin);
-        return !std::any_of(std::begin(kTrimWords), std::end(kTrimWords),
-                            [&](QLatin1String k) { return w.compare(k, Qt::CaseInsensitive) == 0; });
-    });
+    const qsizetype close = bracketClose(sql, open + 1, [&](const SqlToken &t) { return !isSymbol(sql, t, ','); });
     return close > open + 1;
 }
 
@@ -770,10 +783,6 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 out += QLatin1String(cast);
                 casts.emplace_back(castAs, castClose);
             }
-            // Type names a server reads as casts, called as the file's functions.
-            else if (call && (word.compare(QLatin1String("char"), Qt::CaseInsensitive) == 0
-                         || word.compare(QLatin1String("int"), Qt::CaseInsensitive) == 0))
-                out += QLatin1String("tavrin_") + word.toLower();
             // julianday(date(x)) is told from x in one expression the server folds in; through date()
             // it was a call of the library's for every row (its day, named twice, is no argument a
             // server writes in). The word date goes: tavrin_julianday_day((x)).
@@ -784,23 +793,13 @@ QString serverStatementText(const QString &statement, int *params, const QHash<Q
                 droppedWord = -1;
                 continue;
             }
-            else if (call && word.compare(QLatin1String("date"), Qt::CaseInsensitive) == 0)
-                out += QLatin1String("tavrin_dateof");
+            // The file's functions of the names a server reads as its own syntax or as casts are
+            // the library's under the same names, called by their schema's.
+            else if (call && prevChar != QLatin1Char('.') && namesALibraryCall(word))
+                out += QLatin1String("public.") + word.toLower();
             else if (call && word.compare(QLatin1String("printf"), Qt::CaseInsensitive) == 0 && fixedPrintf(sql, k))
                 out += QLatin1String("tavrin_fixed");
-            // The server's trim is its own syntax; the library's trims a date or a number as a file does.
-            else if (call && word.compare(QLatin1String("trim"), Qt::CaseInsensitive) == 0 && prevChar != QLatin1Char('.')
-                     && singleArgument(sql, k))
-                out += QLatin1String("tavrin_trim");
-            else if (namesAKeyword(word) && !call && (prevChar == QLatin1Char('(') || prevChar == QLatin1Char(',')
-                                                      || prevChar == QLatin1Char('.')
-                                                      || lastWord == QLatin1String("SELECT")
-                                                      || lastWord == QLatin1String("SET")
-                                                      || lastWord == QLatin1String("WHERE")
-                                                      || lastWord == QLatin1String("AND")
-                                                      || lastWord == QLatin1String("OR")
-                                                      || lastWord == QLatin1String("NOT")
-                                                      || lastWord == QLatin1String("ON")))
+            else if (namesAKeyword(word) && !call && namePlace(prevChar, lastWord))
                 out += QLatin1Char('"') + word.toLower() + QLatin1Char('"'); // a file takes these as names there
             else if (aliases && i < size && sql.at(i) == QLatin1Char('.') && aliases->contains(word.toLower())) {
                 static const QLatin1String master("sqlite_master");

@@ -236,8 +236,8 @@ const char *const kLibrary[] = {
                c.relname::citext AS name, c.relname::citext AS tbl_name, ''::text AS sql
         FROM pg_class c
         WHERE c.relnamespace = pg_my_temp_schema() AND c.relkind IN ('r', 'i', 'v') AND c.relname !~ '_rowid_key$')sql",
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_char(VARIADIC codes integer[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-        SELECT string_agg(chr(c), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION public."char"(VARIADIC codes bigint[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        SELECT string_agg(chr(c::integer), '' ORDER BY n) FROM unnest(codes) WITH ORDINALITY AS u(c, n) $$)sql",
     // A date text as the file reads one: ISO day or day and time; Null for anything else.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp_checked(t text) RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
     BEGIN
@@ -263,7 +263,7 @@ const char *const kLibrary[] = {
     // calls it (a function of its own for every row costs a register several seconds).
     R"sql(CREATE OR REPLACE FUNCTION tavrin_timestamp(t text) RETURNS timestamp LANGUAGE sql STABLE AS $$
         SELECT CASE WHEN tavrin_plain_day(t) THEN t::timestamp ELSE tavrin_timestamp_checked(t) END $$)sql",
-    // date(x, modifier...) (statements call it date; a server would read that as a cast): '+N day', '-N month', '+N year', 'start of month', 'start of year'.
+    // date(x, modifier...): '+N day', '-N month', '+N year', 'start of month', 'start of year'.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof_moved(t text, modifiers text[]) RETURNS text
     LANGUAGE plpgsql STABLE AS $$
     DECLARE
@@ -298,11 +298,11 @@ const char *const kLibrary[] = {
         END LOOP;
         RETURN to_char(ts, 'YYYY-MM-DD');
     END $$)sql",
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
+    R"sql(CREATE OR REPLACE FUNCTION public.date() RETURNS text LANGUAGE sql STABLE AS $$ SELECT to_char(localtimestamp, 'YYYY-MM-DD') $$)sql",
     // A plain day is its own date; a day moved by whole days (a period's end, "date(?3,'+1 day')",
     // which a register compares with every row) is worked out in the statement; anything else (a
     // time, another modifier) takes the way above.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_dateof(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
+    R"sql(CREATE OR REPLACE FUNCTION public.date(t text, VARIADIC modifiers text[] DEFAULT '{}') RETURNS text
     LANGUAGE sql STABLE AS $$
         SELECT CASE WHEN cardinality(modifiers) = 0 AND tavrin_plain_day(t) THEN t
                     WHEN cardinality(modifiers) = 1 AND modifiers[1] ~ '^[+-]?[0-9]{1,6} days?$' THEN
@@ -314,7 +314,7 @@ const char *const kLibrary[] = {
     // through date() as before.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_julianday_day(t text) RETURNS double precision LANGUAGE sql STABLE AS $$
         SELECT CASE WHEN tavrin_plain_day(t) THEN (t::date - DATE '1970-01-01') + 2440587.5
-                    ELSE julianday(tavrin_dateof(t)) END $$)sql",
+                    ELSE julianday(public.date(t)) END $$)sql",
     // strftime's format as to_char's (text between double quotes), Null for a format it has no
     // match for; with the format written in the statement the server works it out once.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_strftime_mask(f text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
@@ -646,7 +646,7 @@ const char *const kLibrary[] = {
     // DateSerial: months and days past their end run over into the next.
     R"sql(CREATE OR REPLACE FUNCTION dateserial(y bigint, m bigint, d bigint) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT to_char(make_date((y + floor((m - 1) / 12.0))::int, (((m - 1) % 12 + 12) % 12 + 1)::int, 1) + (d - 1)::int, 'YYYY-MM-DD') $$)sql",
-    "CREATE OR REPLACE FUNCTION tavrin_int(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT floor(v)::bigint'",
+    "CREATE OR REPLACE FUNCTION public.int(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT floor(v)::bigint'",
     "CREATE OR REPLACE FUNCTION fix(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS 'SELECT trunc(v)::bigint'",
     // A text as CDbl, CLng and CInt read one: thousands apart by commas; a word is a type mismatch.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_number(v text) RETURNS double precision LANGUAGE sql IMMUTABLE AS $$
@@ -725,6 +725,11 @@ const char *const kLibrary[] = {
         SELECT CASE WHEN mask IN ('0', '0.0', '0.00', '0.000', '0.0000')
                     THEN pg_catalog.round(v::numeric, greatest(length(mask) - 2, 0))::text
                     ELSE tavrin_format_number(v, mask) END $$)sql",
+    // format(x) without a mask is the value's text, as CStr writes it (a stored day as a day).
+    "CREATE OR REPLACE FUNCTION format(v text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
+    "CREATE OR REPLACE FUNCTION format(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
+    "CREATE OR REPLACE FUNCTION format(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
+    "CREATE OR REPLACE FUNCTION format(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
     R"sql(CREATE OR REPLACE FUNCTION now() RETURNS text LANGUAGE sql STABLE AS $$
         SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS') $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION datetime(t text) RETURNS text LANGUAGE sql STABLE AS $$
@@ -890,20 +895,24 @@ const char *const kLibrary[] = {
         CREATE OPERATOR public.|| (LEFTARG = text, RIGHTARG = double precision, FUNCTION = public.tavrin_join);
     EXCEPTION WHEN duplicate_function OR duplicate_object THEN NULL; END $$)sql",
 
-    // ---- trim(x) (see serverStatementText) as a file's: the run time's Trim of the value's text ----
+    // ---- trim(x) as a file's: the run time's Trim of the value's text ----
+    // char, date, int and trim are the file's names; a server reads them as its own syntax or as
+    // casts, so the statements reach these as public.trim and the like (see serverStatementText).
     // A stored date's text is the date as the run time writes it (05/04/2008), a number its CStr;
     // any other text loses its blanks as the server's trim takes them. Told by its length and its
     // dash before any pattern, in an expression the server writes into the statement.
-    R"sql(CREATE OR REPLACE FUNCTION tavrin_trim(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    R"sql(CREATE OR REPLACE FUNCTION public.trim(v text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
         SELECT CASE WHEN length(v) NOT IN (10, 19) OR substr(v, 5, 1) <> '-' THEN pg_catalog.btrim(v, ' ')
                     WHEN tavrin_plain_day(v) AND v <> '1899-12-30'
                     THEN substr(v, 9, 2) || '/' || substr(v, 6, 2) || '/' || substr(v, 1, 4)
                     WHEN v ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$' THEN cstr(v)
                     ELSE pg_catalog.btrim(v, ' ') END $$)sql",
-    "CREATE OR REPLACE FUNCTION tavrin_trim(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
-    "CREATE OR REPLACE FUNCTION tavrin_trim(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
-    "CREATE OR REPLACE FUNCTION tavrin_trim(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
-    "CREATE OR REPLACE FUNCTION tavrin_trim(v integer) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    "CREATE OR REPLACE FUNCTION public.trim(v double precision) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
+    "CREATE OR REPLACE FUNCTION public.trim(v numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT cstr(v)'",
+    "CREATE OR REPLACE FUNCTION public.trim(v bigint) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    "CREATE OR REPLACE FUNCTION public.trim(v integer) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT v::text'",
+    // trim(x, characters) is the file's own: those characters off both ends.
+    "CREATE OR REPLACE FUNCTION public.trim(v text, characters text) RETURNS text LANGUAGE sql IMMUTABLE AS 'SELECT pg_catalog.btrim(v, characters)'",
     // A text joined of several beside arithmetic (see serverStatementText), read as a file's
     // arithmetic reads a text: its leading whole number, or its leading number when a fraction or
     // an exponent follows the digits; 0 when it has none.

@@ -222,6 +222,11 @@ TEST_F(EngineFunctionTest, EachFunctionGivesTheRunTimesFigure)
         {"iif(1 > 2, 'yes', 'no')", {}, "no"},
         {"iif(2 > 1, 5, 7)", {}, "5"},
         {"nz(NULL, 0)", {}, "0"},
+        {"nz(?) || '|' || nz('x') || '|' || nz(NULL) || '|'", {Variant::null()}, "|x||"},
+        // format without a mask: the value's text
+        {"format(2.5) || '|' || format(?) || '|' || format('x%s') || '|' || format(12.0 / 5) || '|' || format('2008-04-05')",
+         {7}, "2.5|7|x%s|2.4|05/04/2008"},
+        {"left('Tavrin', 3) || '|' || right('Tavrin', 2) || '|' || instr(3, 'Tavrin', 'i') || '|' || len(25)", {}, "Tav|in|5|2"},
         {"mid('Tavrin', 2, 3)", {}, "avr"},
         {"mid('Tavrin', 3)", {}, "vrin"},
         {"len('Tavrin')", {}, "6"},

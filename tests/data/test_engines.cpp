@@ -812,6 +812,10 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
         {"a name in brackets", "SELECT [code] FROM [Item] WHERE [name] = 'nut'", {}, {{"3"}}},
         {"a name in back quotes", "SELECT `code` FROM `Item` WHERE `name` = 'nut'", {}, {{"3"}}},
         {"a column named user", "SELECT count(*) FROM (SELECT name AS user FROM Item) WHERE user = 'Nut'", {}, {{"1"}}},
+        {"columns named as the words a server keeps",
+         "SELECT offset, window, both, only FROM (SELECT code AS offset, code + 1 AS window, name AS both, 2 AS only "
+         "FROM Item) WHERE (offset = 3 OR window = 2) AND NOT both IS NULL ORDER BY offset",
+         {}, {{"1", "2", "Bolt", "2"}, {"3", "4", "Nut", "2"}}},
         {"a number against a text column", "SELECT count(*) FROM Item WHERE name = 5", {}, {{"0"}}},
         {"the columns of a table", "SELECT name FROM pragma_table_info('Unit')", {}, {{"UnitCode"}, {"UnitName"}}},
         {"the columns of a table of a schema", "SELECT name FROM pragma_table_info(?, ?) WHERE name = ?",
@@ -880,6 +884,29 @@ TEST_F(EngineTest, TheFilesWaysOfWritingAStatementReadAlike)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT a, b FROM Extra ORDER BY a")),
               (std::vector<QStringList>{{"1", "x"}, {"2", "longer"}, {"5", "y"}, {"6", "z"}}));
+}
+
+// The file's trim, date, char and int, which a server parses as its own syntax or as casts, give
+// the file's values there, over stored values as over literals.
+TEST_F(EngineTest, FunctionsNamedAsAServersOwnWordsReadAsOnAFile)
+{
+    fill(QStringLiteral("INSERT INTO Item (code, name, qty, made, note) VALUES"
+                        " (1, ' Bolt ', 2.7, '2008-04-05', 'xxNutxx'), (2, 'Nut', -2.5, '2008-01-31 10:30:00', NULL)"));
+    const RowCase cases[] = {
+        {"a stored text and a stored day trimmed", "SELECT trim(name), trim(made) FROM Item ORDER BY code", {},
+         {{"Bolt", "05/04/2008"}, {"Nut", "31/01/2008 10:30:00"}}},
+        {"a trim of given characters", "SELECT trim(note, 'x') FROM Item WHERE code = 1", {}, {{"Nut"}}},
+        {"a trimmed text compared", "SELECT code FROM Item WHERE trim(name) = ? AND TRIM (qty) = '2.7'", {"Bolt"},
+         {{"1"}}},
+        {"a stored day moved", "SELECT date(made, '+1 month'), date(made) FROM Item ORDER BY code", {},
+         {{"2008-05-05", "2008-04-05"}, {"2008-03-02", "2008-01-31"}}},
+        {"a day written in the statement is a text", "SELECT date('2008-04-05 10:00:00') || '|' || date('2008-04-05')",
+         {}, {{"2008-04-05|2008-04-05"}}},
+        {"a stored fraction's whole part", "SELECT int(qty), Int(qty * 2) FROM Item ORDER BY code", {},
+         {{"2", "5"}, {"-3", "-5"}}},
+        {"letters of stored codes", "SELECT char(code + 64, 66) FROM Item ORDER BY code", {}, {{"AB"}, {"BB"}}},
+    };
+    expectRows(cases);
 }
 
 // COLLATE NOCASE after any operand, not only after a column: a function's text or a join of
