@@ -29,7 +29,9 @@ constexpr Reference kReferences[] = {
     {"PayRecDtl", "LEDGERCODE", Party, Refuse},
     {"ConsignorMst", "partycode", Party, Refuse},
     {"ProductMaster", "partycode", Party, Refuse},
-    {"opparty", "PARTYCODE", Party, Refuse},
+    // An invoice or WIP entry writes the customer's row of each item with no opening; left
+    // behind after its documents went, it would keep the party for ever.
+    {"opparty", "PARTYCODE", Party, Refuse, nullptr, "coalesce(OPQTY, 0) = 0 AND coalesce(opvalue, 0) = 0"},
     {"InspectionReport", "CustCode", Party, Refuse},
     {"ComplaintEntry", "custcode", Party, Refuse},
     {"FeedBackEntry", "custId", Party, Refuse},
@@ -285,6 +287,8 @@ std::optional<Use> FirstUse(Kind kind, const rt::Variant &code, data::Connection
             sql += QStringLiteral(" AND %1 IS NOT ?").arg(data::Connection::quoteName(QString::fromLatin1(ref.ownKey)));
             params.push_back(code);
         }
+        if (ref.placeholder)
+            sql += QStringLiteral(" AND NOT (%1)").arg(QString::fromLatin1(ref.placeholder));
         if (connection.scalar(sql + QLatin1Char(')'), params).toLong() != 0)
             return Use{table, column};
     }
@@ -313,12 +317,16 @@ QString NextCodeSql(Kind kind)
 
 void DeleteOwnRows(Kind kind, const rt::Variant &code, data::Connection &connection)
 {
-    for (const Reference &ref : kReferences)
-        if (ref.onDelete == DeleteWith && oneCode(ref.kind, kind))
-            connection.execute(QStringLiteral("DELETE FROM main.%1 WHERE %2 = ?")
-                                   .arg(data::Connection::quoteName(QString::fromLatin1(ref.table)),
-                                        data::Connection::quoteName(QString::fromLatin1(ref.column))),
-                               {code});
+    for (const Reference &ref : kReferences) {
+        if (!oneCode(ref.kind, kind) || (ref.onDelete != DeleteWith && !ref.placeholder))
+            continue;
+        QString sql = QStringLiteral("DELETE FROM main.%1 WHERE %2 = ?")
+                          .arg(data::Connection::quoteName(QString::fromLatin1(ref.table)),
+                               data::Connection::quoteName(QString::fromLatin1(ref.column)));
+        if (ref.onDelete != DeleteWith)
+            sql += QStringLiteral(" AND (%1)").arg(QString::fromLatin1(ref.placeholder));
+        connection.execute(sql, {code});
+    }
 }
 
 } // namespace references

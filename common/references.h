@@ -46,6 +46,9 @@ struct Reference {
     OnDelete onDelete;
     // A master naming a row of its own kind: its own key, so a row naming itself is no use.
     const char *ownKey = nullptr;
+    // A Refuse reference's rows the program writes for itself and nobody typed: they keep
+    // nothing from being deleted and go with the master (DeleteOwnRows).
+    const char *placeholder = nullptr;
 };
 
 struct NotReference {
@@ -73,7 +76,8 @@ std::span<const CodeName> CodeColumnNames();
 // references numbers through it (the tax master).
 QString NextCodeSql(Kind kind);
 
-// Deletes the rows that go with the master (DeleteWith), on the caller's connection.
+// Deletes the rows that go with the master (DeleteWith, and the Refuse references' placeholders),
+// on the caller's connection.
 void DeleteOwnRows(Kind kind, const rt::Variant &code, data::Connection &connection);
 
 struct Use {

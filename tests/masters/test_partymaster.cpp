@@ -269,6 +269,8 @@ TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)
         // The next party takes a deleted highest code and would become the employee's bank.
         {"an employee's bank", "INSERT INTO PAYROLLEmpMast (clientcode, EmpNo, BANKCODE) VALUES (3, 1, 1)",
          "This Item Already use In Other PO,Delete Thate PO First"},
+        {"an opening stock held at the party", "INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY) VALUES (10, 1, '2008-04-01', 2.5)",
+         "This Item Already use In Other PO,Delete Thate PO First"},
     };
     addParty(1, QStringLiteral("Acme Tools"));
     for (const auto &c : cases) {
@@ -283,7 +285,7 @@ TEST_F(PartyScreenTest, DeleteIsRefusedForAPartyInUse)
         EXPECT_TRUE(f.EditMode);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partycode=1")), QStringLiteral("1"));
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM opledger WHERE PARTYCODE=1")), QStringLiteral("1"));
-        for (const char *table : {"InvHead", "account", "PayRecDtl", "PayRecHeader", "POHeader", "GINHead", "PAYROLLEmpMast"})
+        for (const char *table : {"InvHead", "account", "PayRecDtl", "PayRecHeader", "POHeader", "GINHead", "PAYROLLEmpMast", "opparty"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         f.Command1[5]->raiseClick();
     }
@@ -318,6 +320,24 @@ TEST_F(PartyScreenTest, DeleteRemovesTheFreePartyAndTheLedgersStayWhole)
               (std::vector<QStringList>{{"27", "Tcs on Sales"}}));
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE suptypecode BETWEEN 1 AND 25")),
               QStringLiteral("25"));
+}
+
+// An invoice writes its customer's row of each item with no opening stock; once the invoice is
+// deleted nothing names the customer, so the party goes, and those rows with it (else the next
+// party to take the code, here the standard ledgers made after the delete, would inherit them).
+TEST_F(PartyScreenTest, DeleteTakesTheRowsAnInvoiceLeftWithNoOpening)
+{
+    addParty(1, QStringLiteral("Acme Tools"));
+    db().execute(QStringLiteral("INSERT INTO opparty (Productcode, PARTYCODE, ENTRYdt, OPQTY, STOCKREM) VALUES "
+                                "(10, 1, '2008-04-01', 0, 'Y'), (11, 1, '2008-04-01', NULL, 'Y'), (10, 2, '2008-04-01', 0, 'Y')"));
+    frmpartyMaster &f = screen();
+    openForEdit(f, QStringLiteral("Acme"));
+    dialogs->clear();
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Are You Sure?"), QStringLiteral("Record Deleted Successfully")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partyname='Acme Tools'")), QStringLiteral("0"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT PARTYCODE, Productcode FROM opparty")), (std::vector<QStringList>{{"2", "10"}}));
 }
 
 // The save takes a party without a group (group code 0); VIEW still lists it, with no group name,
