@@ -92,6 +92,10 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
     }
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(raw, 10000);
+    // The program's company connection keeps up to 64 MB of pages and its sorts and temporary
+    // tables in memory; at SQLite's defaults a twin re-read a year's pages and spilled its sorts
+    // to a file the program never writes, so its figure measured the settings, not the statement.
+    sqlite3_exec(raw, "PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     data::Connection &company = connection ? *connection : run::CompanyConnection();
     if (onServer() && engine == Engine::Run) {
         m_server = std::make_unique<ServerCompany>(file, user);

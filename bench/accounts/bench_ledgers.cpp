@@ -108,10 +108,12 @@ void BM_TrialBalance(benchmark::State &state)
 {
     bench::Books &b = bench::books();
     accounts::TrialBalance tb;
-    // The most the database library held while the balances were taken (both connections' cached
+    // The most the database library held while the balances were taken (the program's cached
     // pages and any sorter), and what it held beyond what it held before (the sorter, once the
-    // pages are cached), in MB.
+    // pages are cached), in MB. The twins' handle keeps as large a cache as the program's: its
+    // pages are let go first, so the figure is the program's own.
     sqlite3_int64 start = 0, now = 0, peak = 0, most = 0, beyond = 0;
+    sqlite3_db_release_memory(b.raw);
     for (auto _ : state) {
         sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &start, &peak, 1);
         tb = accounts::buildTrialBalance(b.db, YearTo);

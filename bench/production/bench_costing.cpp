@@ -99,10 +99,10 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "pp AS MATERIALIZED (SELECT p.ProductCode, p.weight, p.txtcut, p.rate, p.DSAPageNo, p.chptcode57, "
             "(SELECT rate FROM ei WHERE ei.item = p.ProductCode) AS eirate, "
             "(SELECT rate FROM li WHERE li.item = p.ProductCode) AS lirate, "
-            "(SELECT rate FROM sp WHERE sp.item = p.ProductCode) AS sprate FROM ProductMaster p) "
-            "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
-            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line), material, entryno, 3 FROM ("
-            "SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, h.machine, h.shift, "
+            "(SELECT rate FROM sp WHERE sp.item = p.ProductCode) AS sprate FROM ProductMaster p), "
+            // Each line priced once, then the running total over the rows in their order: a frame
+            // of rows, not of peers (the order is unique).
+            "x AS MATERIALIZED (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, h.machine, h.shift, "
             "p.weight AS netwt, p.txtcut AS grwt, h.productqty AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
             "d.srno AS line, CASE WHEN d.srno = 1 THEN round(p.weight * h.productqty / 1000, 3) ELSE 0 END AS tonnage, "
             "CASE WHEN d.srno > 1 THEN 0 WHEN h.productionincharge = 'Labour Charge' THEN round(coalesce(p.lirate, p.DSAPageNo) * "
@@ -114,6 +114,8 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO JOIN pp p ON p.ProductCode = h.productcode "
             "JOIN pp m ON m.ProductCode = d.MaterialProdCode "
             "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP') "
+            "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
+            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line ROWS UNBOUNDED PRECEDING), material, entryno, 3 FROM x "
             "ORDER BY day, entryno, line");
         for (auto _ : state) {
             benchraw::exec(y.raw, "BEGIN IMMEDIATE");

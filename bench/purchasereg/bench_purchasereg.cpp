@@ -196,9 +196,13 @@ void BM_GoodsInwardRegisterRaw(benchmark::State &state)
     for (auto _ : state) {
         ok = bal = 0;
         rows = 0;
+        // Each column read as what it holds, as the report's reader takes it: a number made into
+        // a text for every cell was work the program never does.
         while (s.row()) {
-            for (int i = 0; i < 15; ++i)
+            for (int i : {2, 3, 4, 5, 6, 8, 9})
                 benchmark::DoNotOptimize(s.columnText(i));
+            for (int i : {0, 1, 7, 10, 12, 14})
+                benchmark::DoNotOptimize(s.columnNumber(i));
             ok += s.columnNumber(11);
             bal += s.columnNumber(13);
             ++rows;

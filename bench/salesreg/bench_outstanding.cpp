@@ -159,14 +159,17 @@ BENCHMARK(BM_VatSummary)->Unit(benchmark::kMillisecond);
 
 void BM_VatSummaryRaw(benchmark::State &state)
 {
+    // Each VAT ledger's postings of the period through the ledgers' covering index (`cross join`
+    // from the few VAT ledgers), where the postings of both kinds were read whole by their kind.
     Statement s(company().raw,
                 "select p.partycode, a.type, sum(a.CR + a.DR) from PartyMaster p "
-                "join account a on a.ledgercode = p.partycode "
-                "join InvHead x on x.ENTRYNO = a.ENTRYNO and x.clientcode = 3 "
-                "where p.VATCST = 'VAT' and a.type in ('EI', 'SupPurchase') "
-                "and a.chlndate >= '2012-04-01' and a.chlndate < '2013-04-01' group by p.partycode, a.type");
+                "cross join account a cross join InvHead x "
+                "where p.VATCST = 'VAT' and a.ledgercode = p.partycode and a.chlndate >= '2012-04-01' "
+                "and a.chlndate < '2013-04-01' and a.type in ('EI', 'SupPurchase') "
+                "and x.ENTRYNO = a.ENTRYNO and x.clientcode = 3 group by p.partycode, a.type");
+    // The taxable value of each tax code and side (the summary counts no bills).
     Statement v(company().raw,
-                "select h.TAXCODE, h.entrytype, sum(d.Amount), count(distinct h.ENTRYNO) from InvHead h "
+                "select h.TAXCODE, h.entrytype, sum(d.Amount) from InvHead h "
                 "join InvDtl d on d.ENTRYNO = h.ENTRYNO where h.vatamt <> 0 and h.clientcode = 3 "
                 "and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' group by h.TAXCODE, h.entrytype");
     // The subtotal of each tax code and side, which the summary shows beside the taxable value.
