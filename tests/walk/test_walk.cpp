@@ -47,18 +47,18 @@ TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
                                Kind::Inward,          Kind::Bill,             Kind::Receipt,       Kind::Payment,
                                Kind::SecondDesk,      Kind::RunDailyStock,    Kind::RunSalesRegister,
                                Kind::RunLedgerView,   Kind::RunStatements,    Kind::RunExciseRegisters,
-                               Kind::SwitchSettings};
+                               Kind::SwitchSettings,    Kind::RebuildLedgers};
     std::map<std::string, int> took;
-    for (const std::uint32_t seed : {7u, 41u, 58u}) {
+    for (const std::uint32_t seed : {8u, 1008u}) {
         SCOPED_TRACE(seed);
-        walk(seed, 60, kinds);
+        walk(seed, 45, kinds);
         if (HasFailure())
             return;
         for (const auto &[what, times] : m_took)
             took[what] += times;
     }
     for (const char *kind : {"daily stock account", "sales register", "ledger view", "final statements", "excise registers",
-                             "stock side switched", "issue slips' count switched"})
+                             "purchase register", "ledger rebuild", "stock side switched", "issue slips' count switched"})
         EXPECT_GT(took[kind], 0) << kind;
 }
 

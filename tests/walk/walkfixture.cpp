@@ -60,7 +60,7 @@ const struct {
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
     {Kind::RunDailyStock, "daily stock account", 2}, {Kind::RunSalesRegister, "sales register", 2},
     {Kind::RunLedgerView, "ledger view", 3}, {Kind::RunStatements, "final statements", 2},
-    {Kind::RunExciseRegisters, "excise registers", 2}, {Kind::SwitchSettings, "settings switched", 1},
+    {Kind::RunExciseRegisters, "excise registers", 2}, {Kind::SwitchSettings, "settings switched", 1}, {Kind::RebuildLedgers, "ledger rebuild", 1},
 };
 
 double rounded(double v, int places)
@@ -330,6 +330,7 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::RunStatements: runStatements(r); break;
     case Kind::RunExciseRegisters: runExciseRegisters(r); break;
     case Kind::SwitchSettings: switchSettings(r); break;
+    case Kind::RebuildLedgers: rebuildLedgers(r); break;
     }
 }
 

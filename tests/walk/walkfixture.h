@@ -44,6 +44,7 @@ enum class Kind {
     RunStatements,
     RunExciseRegisters,
     SwitchSettings,
+    RebuildLedgers,
 };
 const char *kindName(Kind kind);
 
@@ -167,6 +168,7 @@ private:
     void runStatements(testsupport::RandomAmounts &r);
     void runExciseRegisters(testsupport::RandomAmounts &r);
     void switchSettings(testsupport::RandomAmounts &r);
+    void rebuildLedgers(testsupport::RandomAmounts &r);
     // What each receiving document and the issue slips moved, whichever the settings count.
     void noteReceipt(bool inward, int item, double quantity);
     void noteSlip(int item, double quantity);

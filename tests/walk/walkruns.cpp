@@ -8,12 +8,14 @@
 
 #include "accounts/frmfinalaccounts.h"
 #include "accounts/frminventryitem.h"
+#include "accounts/frmoppartygroupledger.h"
 #include "app/utilities/frmutility.h"
 #include "excise/excisereports.h"
 #include "excise/frmer1.h"
 #include "excise/frmrptdsa.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/functions.h"
+#include "purchasereg/rptrawmartialpurchasereg.h"
 #include "salesreg/rptsalesreg.h"
 
 #include <QDir>
@@ -236,39 +238,95 @@ void WalkTest::runDailyStock(testsupport::RandomAmounts &r)
 
 // ---- The sales register's months --------------------------------------------------------------
 
-void WalkTest::runSalesRegister(testsupport::RandomAmounts &)
+namespace {
+
+// A month register's grid against the documents of each month: the month's figure in column
+// `column`, the closing to the month's end in column 4, whole rupees shown.
+template <class Register, class Fault, class Sum>
+void checkMonths(Register &f, int column, const char *what, Fault fault, Sum sum)
 {
-    useReportControl(m_report);
-    const std::map<QString, QString> before = checksums();
-    run::RegisterType = QStringLiteral("All");
-    rptSalesReg &f = screen<rptSalesReg>();
-    // Each month's sales against the invoices of the month, each closing the one before and the
-    // month's; the grid shows whole rupees.
     double running = 0, shownRunning = 0;
     const int months = f.fa->Rows() - 1;
     if (months != 12)
-        fault("the sales register shows " + std::to_string(months) + " months");
+        fault(std::string(what) + " shows " + std::to_string(months) + " months");
     for (int row = 1; row <= months; ++row) {
         const rt::Date from = monthStart(run::YearStartDate, row - 1), to = dayBefore(monthStart(from, 1));
-        const double sales = number(QStringLiteral("SELECT coalesce(sum(round(netamt * 100)), 0) / 100.0 FROM InvHead WHERE "
-                                                   "entrytype='Invoice' AND clientcode=? AND chlndt>=? AND chlndt<=?"),
-                                    {run::CompanyCode, rt::Variant(from), rt::Variant(to)});
-        running += sales;
-        const double shown = shownNumber(f.fa->TextMatrix(row, 3)), closing = shownNumber(f.fa->TextMatrix(row, 4));
-        const std::string month = "the sales register's " + f.fa->TextMatrix(row, 1).toStdString();
-        if (std::abs(shown - sales) > 0.5 + 1e-6)
-            fault(month + " shows " + figure(shown) + ", its invoices make " + figure(sales));
+        const double books = sum(from, to);
+        running += books;
+        const double shown = shownNumber(f.fa->TextMatrix(row, column)), closing = shownNumber(f.fa->TextMatrix(row, 4));
+        const std::string month = std::string(what) + "'s " + f.fa->TextMatrix(row, 1).toStdString();
+        if (std::abs(shown - books) > 0.5 + 1e-6)
+            fault(month + " shows " + figure(shown) + ", its documents make " + figure(books));
         if (std::abs(closing - running) > 0.5 + 1e-6)
-            fault(month + " closes at " + figure(closing) + ", the invoices to its end make " + figure(running));
+            fault(month + " closes at " + figure(closing) + ", the documents to its end make " + figure(running));
         if (row > 1 && std::abs(closing - (shownRunning + shown)) > 1 + 1e-6)
             fault(month + " closes at " + figure(closing) + " after " + figure(shownRunning) + " and the month's " +
                   figure(shown));
         shownRunning = closing;
     }
+}
+
+} // namespace
+
+void WalkTest::runSalesRegister(testsupport::RandomAmounts &)
+{
+    useReportControl(m_report);
+    const std::map<QString, QString> before = checksums();
+    const auto faultOf = [this](const std::string &text) { fault(text); };
+    const auto invoices = [this](const char *entrytype) {
+        return [this, entrytype](rt::Date from, rt::Date to) {
+            return number(QStringLiteral("SELECT coalesce(sum(round(netamt * 100)), 0) / 100.0 FROM InvHead WHERE entrytype=? "
+                                         "AND clientcode=? AND chlndt>=? AND chlndt<=?"),
+                          {QString::fromLatin1(entrytype), run::CompanyCode, rt::Variant(from), rt::Variant(to)});
+        };
+    };
+    run::RegisterType = QStringLiteral("All");   // as the sales launcher opens it
+    checkMonths(screen<rptSalesReg>(), 3, "the sales register", faultOf, invoices("Invoice"));
+    took("sales register");
+    // As its launchers open it.
+    run::RegisterType = QStringLiteral("Purchase");
+    checkMonths(screen<rptRawMartialPurchasereg>(), 2, "the purchase register", faultOf, invoices("Purchase"));
+    took("purchase register");
     closeScreens();
     dialogs = makeAnswers();
-    checkUntouched(before, {}, "the sales register");
-    took("sales register");
+    checkUntouched(before, {}, "the month register");
+}
+
+// ---- The ledger rebuild ------------------------------------------------------------------------
+
+void WalkTest::rebuildLedgers(testsupport::RandomAmounts &)
+{
+    // Every document's lines written again as its save wrote them: the same ledgers, the same
+    // paise, nothing else stored changed.
+    const QString postings = QStringLiteral(
+        "SELECT type, EntryNo, chlnno, ledgercode, sum(round(coalesce(DR, 0) * 100)), sum(round(coalesce(CR, 0) * 100)) FROM "
+        "account WHERE EntryNo IS NOT NULL GROUP BY type, EntryNo, chlnno, ledgercode HAVING sum(round(coalesce(DR, 0) * 100))<>0 "
+        "OR sum(round(coalesce(CR, 0) * 100))<>0 ORDER BY type, EntryNo, chlnno, ledgercode");
+    const std::vector<QStringList> was = rows(postings);
+    const std::map<QString, QString> before = checksums();
+    frmoppartygroupledger &f = screen<frmoppartygroupledger>();
+    dialogs->clear();
+    f.Command2->raiseClick();
+    const QString said = prompts().join(QLatin1String(" | "));
+    closeScreens();
+    dialogs = makeAnswers();
+    if (said != QLatin1String("CLOSING OPENING ALL ITEM OF ALL YEAR END ")) {
+        fault("the ledger rebuild said: " + said.toStdString());
+        return;
+    }
+    const std::vector<QStringList> now = rows(postings);
+    if (now != was) {
+        std::string diff;
+        std::size_t i = 0;
+        while (i < was.size() && i < now.size() && was[i] == now[i])
+            ++i;
+        diff = i < was.size() ? " (was " + was[i].join(QLatin1Char('/')).toStdString() + ")" : std::string();
+        diff += i < now.size() ? " (now " + now[i].join(QLatin1Char('/')).toStdString() + ")" : std::string();
+        fault("the ledger rebuild changed what the documents post: " + std::to_string(was.size()) + " postings, now " +
+              std::to_string(now.size()) + diff);
+    }
+    checkUntouched(before, {QStringLiteral("account")}, "the ledger rebuild");
+    took("ledger rebuild");
 }
 
 // ---- The ledger view -------------------------------------------------------------------------
