@@ -8,6 +8,7 @@
 
 #include "platform/reports/reportcontrol.h"
 #include "tests/app/firstdayfixture.h"
+#include "tests/export/packagepeer.h"
 #include "tests/support/randomamounts.h"
 
 #include <cstdint>
@@ -45,6 +46,7 @@ enum class Kind {
     RunExciseRegisters,
     SwitchSettings,
     RebuildLedgers,
+    ExportSales,
 };
 const char *kindName(Kind kind);
 
@@ -169,6 +171,7 @@ private:
     void runExciseRegisters(testsupport::RandomAmounts &r);
     void switchSettings(testsupport::RandomAmounts &r);
     void rebuildLedgers(testsupport::RandomAmounts &r);
+    void exportSales(testsupport::RandomAmounts &r);
     // What each receiving document and the issue slips moved, whichever the settings count.
     void noteReceipt(bool inward, int item, double quantity);
     void noteSlip(int item, double quantity);
@@ -180,6 +183,7 @@ private:
     std::unique_ptr<forms::testing::DialogScript> makeAnswers();
     std::map<int, double> m_ginIn, m_billIn, m_slipsOut;
     int m_previews = 0;
+    std::unique_ptr<exporttest::PackagePeer> m_package;
     reports::ReportControl m_report;   // the runs' prints, whatever the main window's state
 };
 

@@ -16,7 +16,10 @@
 #include "platform/forms/constants.h"
 #include "platform/runtime/functions.h"
 #include "purchasereg/rptrawmartialpurchasereg.h"
+#include "sales/rptinvoice.h"
 #include "salesreg/rptsalesreg.h"
+#include "state/settings.h"
+#include "tests/export/packagepeer.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +66,11 @@ void WalkTest::prepareRuns()
             QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name), to);
     }
     countPreviews(m_previews);
+    // The accounting package the export posts to, a stand-in on a loopback socket.
+    m_package.reset();
+    m_package = std::make_unique<exporttest::PackagePeer>(folder->path(QStringLiteral("package.db")));
+    m_package->useInSettings();
+    app::settings::setValue(QStringLiteral("ExportTimeout"), QStringLiteral("1"));
     m_ginIn.clear();
     m_billIn.clear();
     m_slipsOut.clear();
@@ -95,7 +103,13 @@ const QString &WalkTest::checksumSql()
                                                         "'sqlite%' ORDER BY name")))
             for (const QStringList &c : rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {t[0]}))
                 columns.push_back({t[0], c[0], c[1]});
+    // A column a run is meant to write is summed on its own: the export's mark.
+    const auto apart = [](const QString &table, const QString &column) {
+        return table.compare(QLatin1String("InvHead"), Qt::CaseInsensitive) == 0 &&
+               column.compare(QLatin1String("exporttally"), Qt::CaseInsensitive) == 0;
+    };
     std::map<QString, QStringList> sums;
+    std::map<QString, QStringList> columnsApart;
     for (const QStringList &c : columns) {
         const QString type = c[2].toUpper(), name = data::Connection::quoteName(c[1]);
         QString e;
@@ -106,7 +120,8 @@ const QString &WalkTest::checksumSql()
             e = QStringLiteral("coalesce(sum(length(%1)), 0)").arg(name);
         else
             e = QStringLiteral("coalesce(sum(CAST(%1 AS REAL)), 0)").arg(name);
-        sums[c[0]] << QStringLiteral("CAST(%1 AS TEXT)").arg(e) << QStringLiteral("CAST(count(%1) AS TEXT)").arg(name);
+        (apart(c[0], c[1]) ? columnsApart[c[0] + QLatin1Char('.') + c[1]] : sums[c[0]])
+            << QStringLiteral("CAST(%1 AS TEXT)").arg(e) << QStringLiteral("CAST(count(%1) AS TEXT)").arg(name);
     }
     QStringList parts;
     const auto part = [&](const QString &name, const QStringList &s, const QString &table, const QString &where) {
@@ -122,6 +137,8 @@ const QString &WalkTest::checksumSql()
         part(table, s, table, QStringLiteral(" WHERE coalesce(type, '')<>'SupPurchase' OR EntryNo IS NOT NULL"));
         part(QStringLiteral("account result line"), s, table, QStringLiteral(" WHERE type='SupPurchase' AND EntryNo IS NULL"));
     }
+    for (const auto &[column, s] : columnsApart)
+        part(column, s, column.section(QLatin1Char('.'), 0, 0), QString());
     out = parts.join(QStringLiteral(" UNION ALL "));
     return out;
 }
@@ -465,6 +482,63 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
     dialogs = makeAnswers();
     checkUntouched(before, {}, "the ER-1 return");
     took("excise registers");
+}
+
+// ---- The export -------------------------------------------------------------------------------
+
+void WalkTest::exportSales(testsupport::RandomAmounts &r)
+{
+    // A range of the sales not yet exported: each sent as a voucher once and marked, nothing
+    // else stored changed.
+    rptInvoice &f = screen<rptInvoice>();
+    f.dtfrom->setValue(rt::Variant(run::YearStartDate));
+    f.dtto->setValue(rt::Variant(run::YearEndDate));
+    f.Option1->setValue(true);
+    if (f.Combo3->ListCount() == 0) {
+        closeScreens();
+        dialogs = makeAnswers();
+        return;
+    }
+    const int a = int(r.between(0, f.Combo3->ListCount() - 1)), b = int(r.between(a, f.Combo3->ListCount() - 1));
+    const QString from = f.Combo3->List(a), to = f.Combo3->List(b);
+    const data::Params range{from.toInt(), to.toInt(), run::CompanyCode, rt::Variant(run::YearStartDate), rt::Variant(run::YearEndDate)};
+    QStringList due;
+    for (const QStringList &l : rows(QStringLiteral("SELECT chlnno FROM InvHead WHERE entrytype='Invoice' AND invtype='EI' AND "
+                                                    "chlnno>=? AND chlnno<=? AND clientcode=? AND chlndt>=? AND chlndt<=? AND "
+                                                    "exporttally='Y' ORDER BY chlnno"),
+                                     range))
+        due << l[0];
+    const std::size_t sentBefore = m_package->requests().size();
+    const std::map<QString, QString> before = checksums();
+    f.Combo3->setText(from);
+    f.Combo4->setText(to);
+    f.Txtport->setText(QString::number(m_package->port()));
+    dialogs->clear();
+    f.Command5->raiseClick();
+    const QString said = prompts().join(QLatin1String(" | "));
+    closeScreens();
+    dialogs = makeAnswers();
+    const std::string what = "the export of sales " + from.toStdString() + " to " + to.toStdString();
+    if (said != QLatin1String("Export End")) {
+        fault(what + " said: " + said.toStdString());
+        return;
+    }
+    QStringList sent;
+    const std::vector<exporttest::Request> requests = m_package->requests();
+    for (std::size_t i = sentBefore; i < requests.size(); ++i)
+        if (requests[i].kind == QLatin1String("VOUCHER"))
+            sent << requests[i].name;
+    if (sent != due)
+        fault(what + " sent " + sent.join(QLatin1Char(',')).toStdString() + " where " + due.join(QLatin1Char(',')).toStdString() +
+              " were due");
+    const double left = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE entrytype='Invoice' AND invtype='EI' AND "
+                                              "chlnno>=? AND chlnno<=? AND clientcode=? AND chlndt>=? AND chlndt<=? AND "
+                                              "exporttally='Y'"),
+                               range);
+    if (left != 0)
+        fault(what + " left " + std::to_string(int(left)) + " of them unmarked");
+    checkUntouched(before, {QStringLiteral("invhead.exporttally")}, what);
+    took("export");
 }
 
 // ---- The settings ------------------------------------------------------------------------------
