@@ -473,10 +473,27 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
     }
     checkUntouched(before, {}, "the PLA register");
     {
+        // The return's clearances and assessable values are the month's excise invoices'.
+        // Mostly the month of the walk, its documents many.
+        const rt::Date month = monthStart(dayOf(r));
         RPTER1 &f = screen<RPTER1>();
-        f.dtMonthYear->setValue(rt::Variant(first));
+        f.dtMonthYear->setValue(rt::Variant(month));
         dialogs->clear();
         f.Command1[0]->raiseClick();
+        const rt::Date last = dayBefore(monthStart(month, 1));
+        const std::vector<QStringList> listed =
+            rows(QStringLiteral("SELECT coalesce(sum(qtyc), 0), coalesce(sum(assablevalue), 0) FROM temp.tmperdetl1"));
+        const double cleared = number(QStringLiteral("SELECT coalesce(sum(d.Quantity), 0) FROM InvHead h JOIN InvDtl d ON "
+                                                     "d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno WHERE h.entrytype='Invoice' AND "
+                                                     "h.invtype='EI' AND h.chlndt>=? AND h.chlndt<=?"),
+                                      {rt::Variant(month), rt::Variant(last)});
+        const double assessed = number(QStringLiteral("SELECT coalesce(sum(round(assamt * 100)), 0) / 100.0 FROM InvHead WHERE "
+                                                      "entrytype='Invoice' AND invtype='EI' AND chlndt>=? AND chlndt<=?"),
+                                       {rt::Variant(month), rt::Variant(last)});
+        if (std::abs(listed[0][0].toDouble() - cleared) > 0.0005 || std::abs(listed[0][1].toDouble() - assessed) > 0.005)
+            fault("the ER-1 return of " + dayText(month) + " clears " + listed[0][0].toStdString() + " of " +
+                  listed[0][1].toStdString() + "; the month's excise invoices clear " + figure(cleared) + " of " +
+                  figure(assessed));
     }
     closeScreens();
     dialogs = makeAnswers();
