@@ -58,7 +58,7 @@ TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
             took[what] += times;
     }
     for (const char *kind : {"daily stock account", "sales register", "ledger view", "final statements", "excise registers",
-                             "purchase register", "ledger rebuild", "export", "stock side switched", "issue slips' count switched"})
+                             "purchase register", "ledger rebuild", "invoice print", "export", "stock side switched", "issue slips' count switched"})
         EXPECT_GT(took[kind], 0) << kind;
 }
 

@@ -60,7 +60,7 @@ void WalkTest::prepareRuns()
 {
     // The templates the runs print, and their previews closed as they open.
     QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-    for (const char *name : {"RptDSA.rpt", "RptDSANIL.rpt", "RepoPLARegister.rpt", "rptER1.rpt"}) {
+    for (const char *name : {"RptDSA.rpt", "RptDSANIL.rpt", "RepoPLARegister.rpt", "rptER1.rpt", "rptInvoicelaser1.rpt"}) {
         const QString to = folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name));
         if (!QFile::exists(to))
             QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name), to);
@@ -507,7 +507,23 @@ void WalkTest::exportSales(testsupport::RandomAmounts &r)
 {
     // A range of the sales not yet exported: each sent as a voucher once and marked, nothing
     // else stored changed.
+    useReportControl(m_report);
     rptInvoice &f = screen<rptInvoice>();
+    if (f.Combo1->ListCount() > 0) {
+        // A range of the invoices printed again first: a print writes nothing.
+        const int a = int(r.between(0, f.Combo1->ListCount() - 1)), b = int(r.between(a, f.Combo1->ListCount() - 1));
+        const std::map<QString, QString> before = checksums();
+        const int previews = m_previews;
+        f.Combo1->setText(f.Combo1->List(a));
+        f.Combo2->setText(f.Combo1->List(b));
+        dialogs->clear();
+        f.cmdOk->raiseClick();
+        const std::string what = "the print of invoices " + f.Combo1->List(a).toStdString() + " to " + f.Combo1->List(b).toStdString();
+        if (m_previews != previews + 1)
+            fault(what + " showed no preview: " + prompts().join(QLatin1String(" | ")).toStdString());
+        checkUntouched(before, {}, what);
+        took("invoice print");
+    }
     f.dtfrom->setValue(rt::Variant(run::YearStartDate));
     f.dtto->setValue(rt::Variant(run::YearEndDate));
     f.Option1->setValue(true);
