@@ -171,8 +171,9 @@ void WalkTest::checkUntouched(const std::map<QString, QString> &before, const QS
 void WalkTest::runDailyStock(testsupport::RandomAmounts &r)
 {
     useReportControl(m_report);
-    // An item the invoices clear, over a whole month and then the next (whole or in part): the
-    // first run carries its closing into the second, which opens at it.
+    // An item the invoices clear, then the tariff heading of every item, each over a whole month
+    // and then the next (whole or in part): the first run carries its closing into the second,
+    // which opens at it.
     const Item &it = m_items[std::size_t(r.between(0, 1))];
     const rt::Date first = monthStart(run::YearStartDate, int(r.between(0, 2)));
     const rt::Date second = monthStart(first, 1);
@@ -182,68 +183,72 @@ void WalkTest::runDailyStock(testsupport::RandomAmounts &r)
     const std::map<QString, QString> before = checksums();
     FrmRptDSA &f = screen<FrmRptDSA>();
     f.CheckBox1->setValue(forms::vbUnchecked);
-    int at = -1;
-    for (int i = 0; i < f.cmbproduct->ListCount(); ++i)
-        if (f.cmbproduct->List(i) == it.part)
-            at = i;
-    if (at < 0) {
-        fault("the daily stock account does not list " + it.part.toStdString());
-        closeScreens();
-        dialogs = makeAnswers();
-        return;
-    }
-    f.cmbproduct->setListIndex(at);
-    double closing = 0;
-    for (int p = 0; p < 2; ++p) {
-        const rt::Date from = periods[p][0], to = periods[p][1];
-        const std::string period = "the daily stock account of " + it.part.toStdString() + " " +
-                                   dayText(from) + " to " + dayText(to);
-        f.dtpfrom->setValue(rt::Variant(from));
-        f.dtpto->setValue(rt::Variant(to));
-        dialogs->clear();
-        f.cmdOk->raiseClick();
-        if (!dialogs->messages().empty()) {
-            fault(period + " said: " + dialogs->messages().front().prompt.toStdString());
-            break;
+    for (const bool byHeading : {false, true}) {
+        const QString key = byHeading ? QStringLiteral("7307") : it.part;
+        forms::ComboBox *box = byHeading ? f.cmbtarrif : f.cmbproduct;
+        int at = -1;
+        for (int i = 0; i < box->ListCount(); ++i)
+            if (box->List(i) == key)
+                at = i;
+        if (at < 0) {
+            fault("the daily stock account does not list " + key.toStdString());
+            closeScreens();
+            dialogs = makeAnswers();
+            return;
         }
-        const std::vector<QStringList> account =
-            rows(QStringLiteral("SELECT coalesce(manuop, 0), coalesce(manuqty, 0), coalesce(Col12, 0), coalesce(manucl, 0) "
-                                "FROM TmpDSA ORDER BY seq"));
-        if (account.empty()) {
-            fault(period + " wrote no rows");
-            break;
+        (byHeading ? f.cmbproduct : f.cmbtarrif)->setText(QString());
+        box->setListIndex(at);
+        double closing = 0;
+        for (int p = 0; p < 2; ++p) {
+            const rt::Date from = periods[p][0], to = periods[p][1];
+            const std::string period = "the daily stock account of " + key.toStdString() + " " +
+                                       dayText(from) + " to " + dayText(to);
+            f.dtpfrom->setValue(rt::Variant(from));
+            f.dtpto->setValue(rt::Variant(to));
+            dialogs->clear();
+            f.cmdOk->raiseClick();
+            if (!dialogs->messages().empty()) {
+                fault(period + " said: " + dialogs->messages().front().prompt.toStdString());
+                break;
+            }
+            const std::vector<QStringList> account =
+                rows(QStringLiteral("SELECT coalesce(manuop, 0), coalesce(manuqty, 0), coalesce(Col12, 0), coalesce(manucl, 0) "
+                                    "FROM TmpDSA ORDER BY seq"));
+            // No opening and nothing moved: no rows, an account at nil.
+            double opening = account.empty() ? 0.0 : account.front()[0].toDouble(), made = 0, cleared = 0;
+            for (const QStringList &row : account) {
+                made += row[1].toDouble();
+                cleared += row[2].toDouble();
+            }
+            const double shownClosing = account.empty() ? 0.0 : account.back()[3].toDouble();
+            // What the documents moved in the period: production in, excise invoices out.
+            const QString of = byHeading ? QStringLiteral("h.chptcode=1") : QStringLiteral("d.productcode=%1").arg(it.code);
+            const double invoiced = number(
+                QStringLiteral("SELECT coalesce(sum(d.Quantity), 0) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
+                               "h.chlnno=d.chlnno WHERE h.invtype='EI' AND %1 AND h.clientcode=? AND h.chlndt>=? AND h.chlndt<=?")
+                    .arg(of),
+                {run::CompanyCode, rt::Variant(from), rt::Variant(to)});
+            const double produced = number(QStringLiteral("SELECT coalesce(sum(productqty), 0) FROM wipHeader WHERE %1 AND "
+                                                          "type<>'Cost' AND EntryDate>=? AND EntryDate<=?")
+                                               .arg(byHeading ? QStringLiteral("ChptCode=1") : QStringLiteral("productcode=%1").arg(it.code)),
+                                           {rt::Variant(from), rt::Variant(to)});
+            if (std::abs(cleared - invoiced) > 0.0005 || std::abs(made - produced) > 0.0005)
+                fault(period + " clears " + figure(cleared) + " and makes " + figure(made) + "; the invoices clear " +
+                      figure(invoiced) + " and production makes " + figure(produced));
+            if (std::abs(shownClosing - (opening + made - cleared)) > 0.0005)
+                fault(period + " opens at " + figure(opening) + " and closes at " + figure(shownClosing) + " after " +
+                      figure(made) + " made and " + figure(cleared) + " cleared");
+            if (!byHeading && from.serial() == run::YearStartDate.serial()) {
+                const double stored = number(QStringLiteral("SELECT coalesce(sum(QTY), 0) FROM OPDSAPRODUCT WHERE Productcode=? AND "
+                                                            "ENTRYdt=?"),
+                                             {it.code, rt::Variant(run::YearStartDate)});
+                if (std::abs(opening - stored) > 0.0005)
+                    fault(period + " opens at " + figure(opening) + ", the item's opening stock is " + figure(stored));
+            }
+            if (p == 1 && std::abs(opening - closing) > 0.0005)
+                fault(period + " opens at " + figure(opening) + ", the month before closed at " + figure(closing));
+            closing = shownClosing;
         }
-        double opening = account.front()[0].toDouble(), made = 0, cleared = 0;
-        for (const QStringList &row : account) {
-            made += row[1].toDouble();
-            cleared += row[2].toDouble();
-        }
-        const double shownClosing = account.back()[3].toDouble();
-        // What the documents moved in the period: production in, excise invoices out.
-        const double invoiced = number(
-            QStringLiteral("SELECT coalesce(sum(d.Quantity), 0) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND "
-                           "h.chlnno=d.chlnno WHERE h.invtype='EI' AND d.productcode=? AND h.clientcode=? AND h.chlndt>=? AND "
-                           "h.chlndt<=?"),
-            {it.code, run::CompanyCode, rt::Variant(from), rt::Variant(to)});
-        const double produced = number(QStringLiteral("SELECT coalesce(sum(productqty), 0) FROM wipHeader WHERE productcode=? AND "
-                                                      "type<>'Cost' AND EntryDate>=? AND EntryDate<=?"),
-                                       {it.code, rt::Variant(from), rt::Variant(to)});
-        if (std::abs(cleared - invoiced) > 0.0005 || std::abs(made - produced) > 0.0005)
-            fault(period + " clears " + figure(cleared) + " and makes " + figure(made) + "; the invoices clear " +
-                  figure(invoiced) + " and production makes " + figure(produced));
-        if (std::abs(shownClosing - (opening + made - cleared)) > 0.0005)
-            fault(period + " opens at " + figure(opening) + " and closes at " + figure(shownClosing) + " after " +
-                  figure(made) + " made and " + figure(cleared) + " cleared");
-        if (from.serial() == run::YearStartDate.serial()) {
-            const double stored = number(QStringLiteral("SELECT coalesce(sum(QTY), 0) FROM OPDSAPRODUCT WHERE Productcode=? AND "
-                                                        "ENTRYdt=?"),
-                                         {it.code, rt::Variant(run::YearStartDate)});
-            if (std::abs(opening - stored) > 0.0005)
-                fault(period + " opens at " + figure(opening) + ", the item's opening stock is " + figure(stored));
-        }
-        if (p == 1 && std::abs(opening - closing) > 0.0005)
-            fault(period + " opens at " + figure(opening) + ", the month before closed at " + figure(closing));
-        closing = shownClosing;
     }
     closeScreens();
     dialogs = makeAnswers();
