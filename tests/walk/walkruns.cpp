@@ -60,7 +60,7 @@ void WalkTest::prepareRuns()
 {
     // The templates the runs print, and their previews closed as they open.
     QDir(folder->basePath()).mkpath(QStringLiteral("Reports"));
-    for (const char *name : {"RptDSA.rpt", "RptDSANIL.rpt", "RepoPLARegister.rpt", "rptER1.rpt", "rptInvoicelaser1.rpt"}) {
+    for (const char *name : {"RptDSA.rpt", "RptDSANIL.rpt", "RepoPLARegister.rpt", "rptER1.rpt", "rptInvoicelaser1.rpt", "CommbinedAccountofInputs1.rpt"}) {
         const QString to = folder->path(QStringLiteral("Reports/") + QString::fromLatin1(name));
         if (!QFile::exists(to))
             QFile::copy(QStringLiteral(TAVRIN_SOURCE_DIR "/resources/Reports/") + QString::fromLatin1(name), to);
@@ -85,7 +85,7 @@ void WalkTest::noteSlip(int item, double quantity) { m_slipsOut[item] += quantit
 const QString &WalkTest::checksumSql()
 {
     // One statement over every stored table: its rows, the sum of each number column, the day
-    // numbers of each date column and the lengths of each text column.
+    // numbers of each date column and the lengths and a digest of each text column.
     static QString sql[2];
     data::Connection &cn = db();
     QString &out = sql[cn.onServer() ? 1 : 0];
@@ -117,7 +117,14 @@ const QString &WalkTest::checksumSql()
             e = QStringLiteral("coalesce(sum(julianday(CAST(%1 AS TEXT))), 0)").arg(name);
         else if (type.startsWith(QLatin1String("TEXT")) || type.startsWith(QLatin1String("MEMO")) ||
                  type.contains(QLatin1String("CHAR")) || type == QLatin1String("USER-DEFINED"))
-            e = QStringLiteral("coalesce(sum(length(%1)), 0)").arg(name);
+            // The text's length and its content: a hash of it on the server, where its first
+            // space, a and e fall on a file.
+            e = cn.onServer() ? QStringLiteral("coalesce(sum(length(%1)), 0) || ':' || coalesce(sum(CAST(hashtext(CAST(%1 AS TEXT)) "
+                                               "AS bigint)), 0)")
+                                    .arg(name)
+                              : QStringLiteral("coalesce(sum(length(%1)), 0) || ':' || coalesce(sum(instr(%1, ' ')), 0) || ':' || "
+                                               "coalesce(sum(instr(%1, 'a')), 0) || ':' || coalesce(sum(instr(%1, 'e')), 0)")
+                                    .arg(name);
         else
             e = QStringLiteral("coalesce(sum(CAST(%1 AS REAL)), 0)").arg(name);
         (apart(c[0], c[1]) ? columnsApart[c[0] + QLatin1Char('.') + c[1]] : sums[c[0]])
@@ -477,6 +484,44 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
         }
     }
     checkUntouched(before, {}, "the PLA register");
+    {
+        // Two months of the Cenvat credit register of inputs: each closing, head by head, is the
+        // next month's opening, and each opening moved by the month's credits and debits.
+        frmCombinedAccoutCreditRegister &f = screen<frmCombinedAccoutCreditRegister>();
+        f.Option2->setValue(true);
+        std::vector<double> closing;
+        for (int p = 0; p < 2; ++p) {
+            const rt::Date from = monthStart(first, p), to = dayBefore(monthStart(first, p + 1));
+            f.dtFrom->setValue(rt::Variant(from));
+            f.dtTo->setValue(rt::Variant(to));
+            dialogs->clear();
+            f.cmdOk->raiseClick();
+            const std::vector<QStringList> opening =
+                rows(QStringLiteral("SELECT coalesce(BalanceAmount, 0), coalesce(Balanceedcess, 0), coalesce(Balancehedcess, 0) "
+                                    "FROM temp.tmpCenregOpening WHERE srno=1 ORDER BY seq LIMIT 1"));
+            const std::vector<QStringList> moved = rows(QStringLiteral(
+                "SELECT coalesce(sum(coalesce(cenvatcredit, 0) - coalesce(CenVatDebit, 0)), 0), coalesce(sum(coalesce(EdcessCredit, 0) "
+                "- coalesce(EdcessDebit, 0)), 0), coalesce(sum(coalesce(HedcessCredit, 0) - coalesce(HedcessDebit, 0)), 0) FROM "
+                "temp.tmpCenregOpening WHERE seq > (SELECT min(seq) FROM temp.tmpCenregOpening WHERE srno=1)"));
+            const std::string month = "the Cenvat credit register of inputs of " + dayText(from);
+            if (opening.empty()) {
+                fault(month + " wrote no opening: " + prompts().join(QLatin1String(" | ")).toStdString());
+                break;
+            }
+            std::vector<double> open, close;
+            for (int h = 0; h < 3; ++h) {
+                open.push_back(opening[0][h].toDouble());
+                close.push_back(open.back() + moved[0][h].toDouble());
+            }
+            if (p == 1)
+                for (int h = 0; h < 3; ++h)
+                    if (std::abs(open[h] - closing[h]) > 0.005)
+                        fault(month + " opens head " + std::to_string(h + 1) + " at " + figure(open[h]) +
+                              ", the month before closed at " + figure(closing[h]));
+            closing = close;
+        }
+    }
+    checkUntouched(before, {}, "the Cenvat credit register");
     {
         // The return's clearances and assessable values are the month's excise invoices'.
         // Mostly the month of the walk, its documents many.
