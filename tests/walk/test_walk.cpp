@@ -47,9 +47,10 @@ TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
                                Kind::Inward,          Kind::Bill,             Kind::Receipt,       Kind::Payment,
                                Kind::SecondDesk,      Kind::RunDailyStock,    Kind::RunSalesRegister,
                                Kind::RunLedgerView,   Kind::RunStatements,    Kind::RunExciseRegisters,
-                               Kind::SwitchSettings,    Kind::RebuildLedgers,   Kind::ExportSales};
+                               Kind::SwitchSettings,    Kind::RebuildLedgers,   Kind::ExportSales,
+                               Kind::RunStockStatement};
     std::map<std::string, int> took;
-    for (const std::uint32_t seed : {12u, 1012u}) {
+    for (const std::uint32_t seed : {76u, 1076u}) {
         SCOPED_TRACE(seed);
         walk(seed, 45, kinds);
         if (HasFailure())
@@ -58,7 +59,7 @@ TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
             took[what] += times;
     }
     for (const char *kind : {"daily stock account", "sales register", "ledger view", "final statements", "excise registers",
-                             "purchase register", "ledger rebuild", "invoice print", "export", "stock side switched", "issue slips' count switched"})
+                             "purchase register", "ledger rebuild", "invoice print", "export", "stock statement", "stock side switched", "issue slips' count switched"})
         EXPECT_GT(took[kind], 0) << kind;
 }
 

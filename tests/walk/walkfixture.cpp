@@ -61,7 +61,7 @@ const struct {
     {Kind::RunDailyStock, "daily stock account", 2}, {Kind::RunSalesRegister, "sales register", 2},
     {Kind::RunLedgerView, "ledger view", 3}, {Kind::RunStatements, "final statements", 2},
     {Kind::RunExciseRegisters, "excise registers", 2}, {Kind::SwitchSettings, "settings switched", 1}, {Kind::RebuildLedgers, "ledger rebuild", 1},
-    {Kind::ExportSales, "export", 2},
+    {Kind::ExportSales, "export", 2}, {Kind::RunStockStatement, "stock statement", 2},
 };
 
 double rounded(double v, int places)
@@ -333,6 +333,7 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::SwitchSettings: switchSettings(r); break;
     case Kind::RebuildLedgers: rebuildLedgers(r); break;
     case Kind::ExportSales: exportSales(r); break;
+    case Kind::RunStockStatement: runStockStatement(r); break;
     }
 }
 

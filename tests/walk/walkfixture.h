@@ -47,6 +47,7 @@ enum class Kind {
     SwitchSettings,
     RebuildLedgers,
     ExportSales,
+    RunStockStatement,
 };
 const char *kindName(Kind kind);
 
@@ -172,6 +173,7 @@ private:
     void switchSettings(testsupport::RandomAmounts &r);
     void rebuildLedgers(testsupport::RandomAmounts &r);
     void exportSales(testsupport::RandomAmounts &r);
+    void runStockStatement(testsupport::RandomAmounts &r);
     // What each receiving document and the issue slips moved, whichever the settings count.
     void noteReceipt(bool inward, int item, double quantity);
     void noteSlip(int item, double quantity);

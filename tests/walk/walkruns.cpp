@@ -10,6 +10,7 @@
 #include "accounts/frminventryitem.h"
 #include "accounts/frmoppartygroupledger.h"
 #include "app/utilities/frmutility.h"
+#include "common/stockonhand.h"
 #include "excise/excisereports.h"
 #include "excise/frmer1.h"
 #include "excise/frmrptdsa.h"
@@ -415,6 +416,57 @@ void WalkTest::runLedgerView(testsupport::RandomAmounts &r)
     took("ledger view");
 }
 
+// ---- The stock statement -----------------------------------------------------------------------
+
+void WalkTest::runStockStatement(testsupport::RandomAmounts &r)
+{
+    // An item's movement over two periods, the second from the day after the first: each closes
+    // at its opening and what moved, at the stock on hand of its last day, and opens the next.
+    useReportControl(m_report);
+    const Item &it = m_items[std::size_t(r.between(0, std::int64_t(m_items.size()) - 1))];
+    const rt::Date from = dayOf(r), cut = rt::Date(std::min(from.serial() + double(r.between(0, 40)), run::YearEndDate.serial()));
+    const rt::Date to = r.chance(30) ? run::YearEndDate : rt::Date(std::min(cut.serial() + double(r.between(1, 60)), run::YearEndDate.serial()));
+    const std::map<QString, QString> before = checksums();
+    frminventryitem &f = screen<frminventryitem>();
+    f.optitemdtl->setValue(true);
+    pickInLookup(it.part);
+    int key = it.part.at(0).toLatin1();
+    f.txtdata->KeyPress(key);
+    if (rt::Trim(f.txtdata->Text()) != it.part) {
+        fault("the stock statement's lookup gave " + f.txtdata->Text().toStdString() + " for " + it.part.toStdString());
+        closeScreens();
+        dialogs = makeAnswers();
+        return;
+    }
+    double closing = 0;
+    const rt::Date periods[2][2] = {{from, cut}, {rt::Date(cut.serial() + 1), to}};
+    for (int p = 0; p < 2; ++p) {
+        const rt::Date a = periods[p][0], b = periods[p][1];
+        if (a.serial() > b.serial())
+            break;
+        const std::string period = "the stock statement of " + it.part.toStdString() + " " + dayText(a) + " to " + dayText(b);
+        f.dtfrom->setValue(rt::Variant(a));
+        f.dtto->setValue(rt::Variant(b));
+        dialogs->clear();
+        f.cmdShow->raiseClick();
+        const double opening = shownNumber(f.txtoping->Text()), in = shownNumber(f.txtrec->Text()),
+                     out = shownNumber(f.txtiss->Text()), shownClosing = shownNumber(f.txtcloqty->Text());
+        const double onHand = stock::onHand(db(), it.code, b);
+        if (std::abs(shownClosing - (opening + in - out)) > 0.0005)
+            fault(period + " closes at " + figure(shownClosing) + " after opening " + figure(opening) + ", receipts " +
+                  figure(in) + " and issues " + figure(out));
+        if (std::abs(shownClosing - onHand) > 0.0005)
+            fault(period + " closes at " + figure(shownClosing) + ", the stock on hand is " + figure(onHand));
+        if (p == 1 && std::abs(opening - closing) > 0.0005)
+            fault(period + " opens at " + figure(opening) + ", the period before closed at " + figure(closing));
+        closing = shownClosing;
+    }
+    closeScreens();
+    dialogs = makeAnswers();
+    checkUntouched(before, {}, "the stock statement");
+    took("stock statement");
+}
+
 // ---- The final statements, the PLA register and the return -------------------------------------
 
 void WalkTest::runStatements(testsupport::RandomAmounts &r)
@@ -626,11 +678,11 @@ void WalkTest::exportSales(testsupport::RandomAmounts &r)
 
 // ---- The settings ------------------------------------------------------------------------------
 
-void WalkTest::switchSettings(testsupport::RandomAmounts &r)
+void WalkTest::switchSettings(testsupport::RandomAmounts &)
 {
     // Which document receives stock, or whether issue slips count, turned over in the settings
-    // screen; the walk's own tallies of each side follow.
-    const bool side = r.chance(50);
+    // screen, each in turn; the walk's own tallies of each side follow.
+    const bool side = m_took["stock side switched"] <= m_took["issue slips' count switched"];
     frmUtility &f = screen<frmUtility>();
     forms::CheckBox *box = side ? f.D : f.chkdbselection;
     box->setValue(box->Value() == forms::vbChecked ? forms::vbUnchecked : forms::vbChecked);
