@@ -25,6 +25,7 @@ namespace {
 constexpr int GridColumns = 20;
 
 using stocktext::boxed;
+using stocktext::boxedQuantity;
 using stocktext::dmy;
 
 const char *const InsertRow = "insert into tmpcommenITEMDTL (srno, Date1, a1, a4, a101, a111, a161, a171, Type, EntryNo, "
@@ -219,10 +220,10 @@ void frminventryitem::listMovement()
     // The closing from the unrounded totals; the boxes only show it rounded.
     const double openingShown = OpeningQuantity != 0 ? OpeningQuantity : NegativeOpeningQuantity;
     txtoping->setText(rt::CStr(openingShown));
-    txtrec->setText(boxed(ReceivedTotal - OpeningQuantity));
-    txtiss->setText(boxed(IssuedTotal));
+    txtrec->setText(boxedQuantity(ReceivedTotal - OpeningQuantity));
+    txtiss->setText(boxedQuantity(IssuedTotal));
     const double closing = ReceivedTotal + NegativeOpeningQuantity - IssuedTotal;
-    txtcloqty->setText(boxed(closing));
+    txtcloqty->setText(boxedQuantity(closing));
     txtdroping->setText(boxed(openingShown * run::ItemMonthRate));
     txtrecvalue->setText(boxed(ReceivedValueTotal));
     txtissuvalue->setText(boxed(IssuedValueTotal));

@@ -257,6 +257,9 @@ TEST_F(StockStatementTest, BoxesOfTheSpecimenRuns)
         {"-3 at rate 10", -3, 0, 10, 0, 0, true, "-3 | 00.00 00.00 -03.00 | -30.00 00.00 00.00 -30.00"},
         {"4 of value 100", 4, 100, 0, 0, 0, true, "4 | 00.00 00.00 04.00 | 00.00 100.00 00.00 00.00"},
         {"an empty run", 0, 0, 0, 0, 0, false, "0 | 00.00 00.00 00.00 | 00.00 00.00 00.00 00.00"},
+        // Quantities to the gram keep their third decimal, so the closing is the stock on hand.
+        {"10, 2.125 and 1.25", 10, 0, 0, 2.125, 1.25, true, "10 | 02.125 01.25 10.875 | 00.00 00.00 00.00 00.00"},
+        {"10, 0.004 and 0.0004", 10, 0, 0, 0.004, 0.0004, true, "10 | 00.004 00.00 10.004 | 00.00 00.00 00.00 00.00"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

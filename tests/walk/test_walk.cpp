@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(WalkTest, AShortMonthOnFixedSeeds)
     std::map<std::string, int> took;
     for (const std::uint32_t seed : {13u, 29u}) {
         SCOPED_TRACE(seed);
-        walk(seed, 75);
+        walk(seed, 75, walk::coreKinds());
         if (HasFailure())
             return;
         for (const auto &[what, times] : m_took)
@@ -36,6 +37,30 @@ TEST_F(WalkTest, AShortMonthOnFixedSeeds)
                              "save refused while locked"})
         EXPECT_GT(took[kind], 0) << kind;
     EXPECT_GT(took["delete of a named party refused"] + took["free party deleted"], 0);
+}
+
+TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
+{
+    // The runs and the settings switched among the documents they report, on fixed seeds.
+    using walk::Kind;
+    const std::set<Kind> kinds{Kind::Invoice,         Kind::EditInvoice,      Kind::DeleteInvoice, Kind::IssueSlip,
+                               Kind::Inward,          Kind::Bill,             Kind::Receipt,       Kind::Payment,
+                               Kind::SecondDesk,      Kind::RunDailyStock,    Kind::RunSalesRegister,
+                               Kind::RunLedgerView,   Kind::RunStatements,    Kind::RunExciseRegisters,
+                               Kind::SwitchSettings,    Kind::RebuildLedgers,   Kind::ExportSales,
+                               Kind::RunStockStatement};
+    std::map<std::string, int> took;
+    for (const std::uint32_t seed : {76u, 1076u}) {
+        SCOPED_TRACE(seed);
+        walk(seed, 45, kinds);
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+    }
+    for (const char *kind : {"daily stock account", "sales register", "ledger view", "final statements", "excise registers",
+                             "purchase register", "ledger rebuild", "invoice print", "export", "stock statement", "stock side switched", "issue slips' count switched"})
+        EXPECT_GT(took[kind], 0) << kind;
 }
 
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)

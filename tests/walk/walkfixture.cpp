@@ -58,6 +58,10 @@ const struct {
     {Kind::Receipt, "receipt", 12},        {Kind::Payment, "payment", 10},       {Kind::AddParty, "add party", 5},
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
+    {Kind::RunDailyStock, "daily stock account", 2}, {Kind::RunSalesRegister, "sales register", 2},
+    {Kind::RunLedgerView, "ledger view", 3}, {Kind::RunStatements, "final statements", 2},
+    {Kind::RunExciseRegisters, "excise registers", 2}, {Kind::SwitchSettings, "settings switched", 1}, {Kind::RebuildLedgers, "ledger rebuild", 1},
+    {Kind::ExportSales, "export", 2}, {Kind::RunStockStatement, "stock statement", 2},
 };
 
 double rounded(double v, int places)
@@ -86,22 +90,31 @@ std::string describe(const std::vector<Step> &steps)
     return out;
 }
 
-std::vector<Step> plan(std::uint32_t seed, int count)
+std::set<Kind> coreKinds()
+{
+    std::set<Kind> out;
+    for (int k = int(Kind::Invoice); k <= int(Kind::LockedSave); ++k)
+        out.insert(Kind(k));
+    return out;
+}
+
+std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only)
 {
     std::mt19937 engine(seed);
+    const auto weight = [&](Kind kind, int w) { return only.empty() || only.count(kind) ? w : 0; };
     int total = 0;
     for (const auto &k : Kinds)
-        total += k.weight;
+        total += weight(k.kind, k.weight);
     std::vector<Step> steps;
     for (int i = 0; i < count; ++i) {
         int w = std::uniform_int_distribution<int>(0, total - 1)(engine);
         Kind kind = Kinds[0].kind;
         for (const auto &k : Kinds) {
-            if (w < k.weight) {
+            if (w < weight(k.kind, k.weight)) {
                 kind = k.kind;
                 break;
             }
-            w -= k.weight;
+            w -= weight(k.kind, k.weight);
         }
         steps.push_back({kind, std::uint32_t(engine())});
     }
@@ -189,7 +202,10 @@ void WalkTest::makeCompany()
                       : QStringLiteral("GIN");
     m_slipsCount = rt::Trim(cn.scalar(QStringLiteral("SELECT chkdbselection FROM Utility")).toString()) == QLatin1String("N");
     m_watermark = 0;
+    prepareRuns();
 }
+
+std::unique_ptr<forms::testing::DialogScript> WalkTest::makeAnswers() { return std::make_unique<ClerkAnswers>(); }
 
 void WalkTest::freshCompany()
 {
@@ -264,9 +280,9 @@ std::vector<Step> WalkTest::shrink(std::vector<Step> failing)
     return failing;
 }
 
-int WalkTest::walk(std::uint32_t seed, int count)
+int WalkTest::walk(std::uint32_t seed, int count, const std::set<Kind> &only)
 {
-    const std::vector<Step> steps = plan(seed, count);
+    const std::vector<Step> steps = plan(seed, count, only);
     if (m_made)
         freshCompany();
     else
@@ -309,6 +325,15 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::TrialBalance: trialBalance(r); break;
     case Kind::SecondDesk: secondDesk(r); break;
     case Kind::LockedSave: invoice(r, true); break;
+    case Kind::RunDailyStock: runDailyStock(r); break;
+    case Kind::RunSalesRegister: runSalesRegister(r); break;
+    case Kind::RunLedgerView: runLedgerView(r); break;
+    case Kind::RunStatements: runStatements(r); break;
+    case Kind::RunExciseRegisters: runExciseRegisters(r); break;
+    case Kind::SwitchSettings: switchSettings(r); break;
+    case Kind::RebuildLedgers: rebuildLedgers(r); break;
+    case Kind::ExportSales: exportSales(r); break;
+    case Kind::RunStockStatement: runStockStatement(r); break;
     }
 }
 
@@ -597,6 +622,7 @@ void WalkTest::issueSlip(testsupport::RandomAmounts &r)
                        {entry.toInt()}, it.description, 0});
     if (m_slipsCount)
         m_issued[it.code] += stored;
+    noteSlip(it.code, stored);
     took("issue slip");
 }
 
@@ -685,6 +711,7 @@ void WalkTest::inward(testsupport::RandomAmounts &r)
                        {entry.toInt()}, s.name, s.code});
     if (m_stockSide == QLatin1String("GIN"))
         m_received[200] += v.quantity;
+    noteReceipt(true, 200, v.quantity);
     took("inward");
     cancelEntry(f.Command1);
 }
@@ -714,6 +741,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
                        {head[0][0].toInt()}, s.name, s.code});
     if (m_stockSide == QLatin1String("BILL"))
         m_received[201] += v.quantity;
+    noteReceipt(false, 201, v.quantity);
     took("bill");
     checkPostedAsShown(shown, 0, QStringLiteral("bill ") + head[0][0],
                        QStringLiteral("EntryNo=%1 AND type='SupPurchase'").arg(head[0][0]));
@@ -1001,14 +1029,8 @@ void WalkTest::check(bool whole)
 QString WalkTest::snapshot()
 {
     QStringList out;
-    for (const char *table : {"account", "InvHead", "InvDtl", "GINHead", "GINdetl", "PayRecHeader", "PayRecDtl", "PartyMaster",
-                              "ProductMaster", "OPDSAPRODUCT", "opledger", "POHeader", "PODetail", "Utility"}) {
-        QStringList lines;
-        for (const QStringList &row : rows(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(table))))
-            lines << row.join(QLatin1Char('|'));
-        lines.sort();
-        out << QString::fromLatin1(table) << lines;
-    }
+    for (const auto &[table, sum] : checksums())
+        out << table + QLatin1Char('=') + sum;
     return out.join(QLatin1Char('\n'));
 }
 

@@ -6,7 +6,9 @@
 // written here, not by the screens' own queries. A failing walk is replayed from a fresh company
 // on ever smaller step lists until no step can be left out, and the seed and that list are said.
 
+#include "platform/reports/reportcontrol.h"
 #include "tests/app/firstdayfixture.h"
+#include "tests/export/packagepeer.h"
 #include "tests/support/randomamounts.h"
 
 #include <cstdint>
@@ -36,6 +38,16 @@ enum class Kind {
     TrialBalance,
     SecondDesk,
     LockedSave,
+    // The runs of registers, returns and statements, and the settings switched.
+    RunDailyStock,
+    RunSalesRegister,
+    RunLedgerView,
+    RunStatements,
+    RunExciseRegisters,
+    SwitchSettings,
+    RebuildLedgers,
+    ExportSales,
+    RunStockStatement,
 };
 const char *kindName(Kind kind);
 
@@ -46,8 +58,10 @@ struct Step {
 };
 std::string describe(const std::vector<Step> &steps);
 
-// The steps of a walk's seed, drawn with the kinds' weights.
-std::vector<Step> plan(std::uint32_t seed, int count);
+// The steps of a walk's seed, drawn with the kinds' weights; from `only` when it names any.
+std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only = {});
+// The kinds of the first walk: its fixed seeds draw from these alone.
+std::set<Kind> coreKinds();
 
 class WalkTest : public shelltest::FirstDayDesk {
 protected:
@@ -56,7 +70,7 @@ protected:
 
     // The walk of `seed`, `count` steps: on a fault, the seed, the fault and the shortest failing
     // step list found are added as a test failure. Returns the steps done.
-    int walk(std::uint32_t seed, int count);
+    int walk(std::uint32_t seed, int count, const std::set<Kind> &only = {});
 
     // What the last walk did, by the outcome of each step ("invoice", "free party deleted", ...).
     std::map<std::string, int> m_took;
@@ -148,6 +162,31 @@ private:
     QStringList m_touchedOrders;                    // the order numbers a step's documents served
     bool m_slipsCount = false;                      // the settings count the issue slips in the stock
     QString m_stockSide;                            // "GIN" or "BILL": which document receives stock
+
+    // ---- The runs of registers, returns and statements; the settings switched (walkruns.cpp)
+    void prepareRuns();
+    void runDailyStock(testsupport::RandomAmounts &r);
+    void runSalesRegister(testsupport::RandomAmounts &r);
+    void runLedgerView(testsupport::RandomAmounts &r);
+    void runStatements(testsupport::RandomAmounts &r);
+    void runExciseRegisters(testsupport::RandomAmounts &r);
+    void switchSettings(testsupport::RandomAmounts &r);
+    void rebuildLedgers(testsupport::RandomAmounts &r);
+    void exportSales(testsupport::RandomAmounts &r);
+    void runStockStatement(testsupport::RandomAmounts &r);
+    // What each receiving document and the issue slips moved, whichever the settings count.
+    void noteReceipt(bool inward, int item, double quantity);
+    void noteSlip(int item, double quantity);
+    // A checksum of each stored table by SQL, by lower-case name; a run's check that none but
+    // its `own` tables changed.
+    const QString &checksumSql();
+    std::map<QString, QString> checksums();
+    void checkUntouched(const std::map<QString, QString> &before, const QStringList &own, const std::string &what);
+    std::unique_ptr<forms::testing::DialogScript> makeAnswers();
+    std::map<int, double> m_ginIn, m_billIn, m_slipsOut;
+    int m_previews = 0;
+    std::unique_ptr<exporttest::PackagePeer> m_package;
+    reports::ReportControl m_report;   // the runs' prints, whatever the main window's state
 };
 
 } // namespace walk
