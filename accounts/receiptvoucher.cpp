@@ -374,7 +374,9 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
     const PostingDocument posted = PostingDocument::voucher(postingTypeOf(v.mode), key.entryNo, key.voucherNo, v.entryDate);
     postLedgerLines(cn, posted, v.ledgerLines);
 
-    LockNumbering(cn, QStringLiteral("PayRecHeader"));
+    // Under the numbering lock (the next number's read takes it).
+    if (key.voucherNo > 0)
+        LockNumbering(cn, QStringLiteral("PayRecHeader"));
     if (key.voucherNo <= 0 || !voucherNumberFree(cn, v.mode, series, key.voucherNo, key.entryNo))
         key.voucherNo = nextVoucherNumber(cn, v.mode, series);
     if (key.voucherNo != written) {

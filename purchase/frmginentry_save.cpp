@@ -224,12 +224,15 @@ bool frmGINEntry::saverecord()
         [&](data::Connection &cn, const rt::Variant &) {
             if (!AddMode)
                 return;
-            LockNumbering(cn, QStringLiteral("GINHead"));
             // Checked again inside the write: another desk may have saved meanwhile.
-            if (checkChallan && duplicateChallan(cn, m_saving->supplier, m_takenEntry))
-                entry::refuse(QStringLiteral("Duplicate Challan No"), txtChallnNo, forms::vbInformation);
+            if (checkChallan) {
+                LockNumbering(cn, QStringLiteral("GINHead"));
+                if (duplicateChallan(cn, m_saving->supplier, m_takenEntry))
+                    entry::refuse(QStringLiteral("Duplicate Challan No"), txtChallnNo, forms::vbInformation);
+            }
             if (!automatic)
                 return;
+            // The series' largest under its lock (GetNextNumber takes it).
             m_takenNumber = GetNextNumber(QStringLiteral("select max(Ginno) from GINHead where entrytype='AgPO' "
                                                          "and Gindate>=? and Gindate<=? and PENDINGNEXTYEAR='REG'"),
                                           {run::YearStartDate, run::YearEndDate});
@@ -267,12 +270,13 @@ void frmGINEntry::writeLines(data::Connection &cn, const rt::Variant &headKey)
                      });
     for (const purchase::OrderLineKey &k : purchase::OrderLinesOfNote(cn, entry))
         quoted.push_back(k);
-    purchase::RecomputeOrderLines(cn, quoted);
     purchase::RecomputeUnbilled(cn, entry);
     std::vector<std::int32_t> items;
     for (const Line &l : n.lines)
         items.push_back(l.item);
     EnsurePartyOpeningStock(items, n.supplier);
+    // Last of the lines' work: the orders' locks are held from here to the commit.
+    purchase::RecomputeOrderLines(cn, quoted);
 }
 
 // ---- Showing ----------------------------------------------------------------------------------

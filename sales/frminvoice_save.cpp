@@ -356,19 +356,27 @@ bool frmInvoice::saverecord()
             accounts::deleteLedgerLines(cn, {old.type, entryNo, old.invoiceNo});
         savegridledger(cn, entryNo, number, ledgers);
 
-        // The number last: the series' largest is read, and the duplicate checks made, after the
-        // other desks' saves that held the lock have committed theirs.
-        LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
+        // Before the number is set: a new invoice is paid by no receipt, and an edit keeps its number.
+        cn.execute(QStringLiteral("update InvHead set BalanceAmount = netamt - coalesce((select sum(totalamt) from "
+                                  "PayRecDtl where invno=? and InvEntryNo=?), 0) where ENTRYNO=?"),
+                   {number, entryNo, entryNo});
+
+        // The number last: the series' largest is read, and the duplicate checks made, under the
+        // series' lock (nextInvoiceNumber takes it), after the other desks' saves that held it
+        // have committed theirs.
         if (adding && autoNumber) {
             number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, sepli && sepwi ? type : QString());
-        } else if (numberTaken(cn, number, entryNo)) {
-            // Another desk took the number proposed: the next free one; a typed one is refused.
-            if (!adding || number != m_proposed)
-                entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
-            const bool perType = (sepli && sepwi) || sales::numberedPerType(typeName);
-            number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, perType ? type : QString());
-            if (numberTaken(cn, number, entryNo))
-                entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+        } else {
+            LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
+            if (numberTaken(cn, number, entryNo)) {
+                // Another desk took the number proposed: the next free one; a typed one is refused.
+                if (!adding || number != m_proposed)
+                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+                const bool perType = (sepli && sepwi) || sales::numberedPerType(typeName);
+                number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, perType ? type : QString());
+                if (numberTaken(cn, number, entryNo))
+                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+            }
         }
         // The excise invoices numbered below this one, counted over every company of the file as
         // the invoice numbers are.
@@ -383,10 +391,6 @@ bool frmInvoice::saverecord()
             cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {number, entryNo});
             accounts::renumberLedgerLines(cn, {type, entryNo, written}, number);
         }
-
-        cn.execute(QStringLiteral("update InvHead set BalanceAmount = netamt - coalesce((select sum(totalamt) from "
-                                  "PayRecDtl where invno=? and InvEntryNo=?), 0) where ENTRYNO=?"),
-                   {number, entryNo, entryNo});
         return rt::Variant(entryNo);
     });
     if (!saved)

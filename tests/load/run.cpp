@@ -296,6 +296,12 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                         "where h.ENTRYNO=a.EntryNo and h.chlnno=a.chlnno and h.invtype=a.type) and not exists "
                         "(select 1 from PayRecHeader p where p.EntryNo=a.EntryNo and p.receiptno=a.chlnno)"));
 
+    // The supplier order's line stands at its quantity less what its supplier's notes received of it.
+    none(QStringLiteral("the order line's balance is not its quantity less the notes' receipts"),
+         QStringLiteral("select l.BalQty, l.quantity, r.q from PODetail l, (select ifnull(sum(d.okqty), 0) as q from "
+                        "GINdetl d join GINHead h on h.entryno=d.entryno where h.entrytype='AgPO' and h.supCode=20 and d.POSRNO=1 and "
+                        "d.materialcode=200) r where l.entryno=678 and abs(l.BalQty - (l.quantity - r.q)) > 0.0001"));
+
     // The documents stored are the ones the desks saved, each desk's under its user.
     for (const DeskReport &r : reports) {
         const int user = 1 + r.desk;
