@@ -184,6 +184,14 @@ long long deleteLedgerLines(data::Connection &cn, const DocumentKey &key)
                       {key.entryNo, key.chlnno, key.type});
 }
 
+long long renumberLedgerLines(data::Connection &cn, const DocumentKey &key, std::int32_t number)
+{
+    if (number == key.chlnno)
+        return 0;
+    return cn.execute(QStringLiteral("update account set chlnno = ? where EntryNo = ? and chlnno = ? and type = ?"),
+                      {number, key.entryNo, key.chlnno, key.type});
+}
+
 std::vector<StoredLine> readLedgerLines(data::Connection &cn, const DocumentKey &key)
 {
     std::vector<StoredLine> out;

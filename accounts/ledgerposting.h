@@ -95,6 +95,8 @@ PaiseTotals postedTotals(const std::vector<LedgerLine> &lines);
 
 // Deletes the document's rows; returns how many went.
 long long deleteLedgerLines(data::Connection &connection, const DocumentKey &key);
+// A document's lines moved to the number it was given last in its save (`number`); how many.
+long long renumberLedgerLines(data::Connection &connection, const DocumentKey &key, std::int32_t number);
 
 // A stored line, as the screens show it again.
 struct StoredLine {

@@ -299,17 +299,16 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
 {
     requireStorable(v);
     data::Transaction tx(cn);
-    // The number checked free and the next one taken under the numbering lock; an edit under its
-    // voucher's lock.
-    LockNumbering(cn, QStringLiteral("PayRecHeader"));
+    // An edit under its voucher's lock. The number is checked free, or the next one taken, last,
+    // under the numbering lock, held from there to the commit only: until then the rows carry the
+    // number asked for, or 0 (which the series' largest never counts).
     if (replacing)
         data::lockFor(cn, QStringLiteral("document:payrecheader:%1").arg(replacing->entryNo));
     VoucherKey key;
     key.mode = v.mode;
     key.entryNo = replacing ? replacing->entryNo : nextVoucherEntry(cn);
-    key.voucherNo = v.voucherNo > 0 && voucherNumberFree(cn, v.mode, series, v.voucherNo, key.entryNo)
-                        ? v.voucherNo
-                        : nextVoucherNumber(cn, v.mode, series);
+    key.voucherNo = std::max(v.voucherNo, 0);
+    const std::int32_t written = key.voucherNo;
 
     const std::int32_t ledger = knownLedger(cn, v.account, QStringLiteral("Account"));
     std::vector<std::int32_t> lineLedgers;   // each line's ledger, in the order of v.lines
@@ -372,8 +371,18 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
     if (v.mode != VoucherMode::Journal)
         writeBalances(cn, bills);
 
-    postLedgerLines(cn, PostingDocument::voucher(postingTypeOf(v.mode), key.entryNo, key.voucherNo, v.entryDate),
-                    v.ledgerLines);
+    const PostingDocument posted = PostingDocument::voucher(postingTypeOf(v.mode), key.entryNo, key.voucherNo, v.entryDate);
+    postLedgerLines(cn, posted, v.ledgerLines);
+
+    // Under the numbering lock (the next number's read takes it).
+    if (key.voucherNo > 0)
+        LockNumbering(cn, QStringLiteral("PayRecHeader"));
+    if (key.voucherNo <= 0 || !voucherNumberFree(cn, v.mode, series, key.voucherNo, key.entryNo))
+        key.voucherNo = nextVoucherNumber(cn, v.mode, series);
+    if (key.voucherNo != written) {
+        cn.execute(QStringLiteral("update PayRecHeader set receiptno = ? where EntryNo = ?"), {key.voucherNo, key.entryNo});
+        renumberLedgerLines(cn, posted.key, key.voucherNo);
+    }
     tx.commit();
     return key;
 }

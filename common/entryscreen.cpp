@@ -811,7 +811,8 @@ entry::Saved EntryScreen::saveThenBrowse(const std::function<bool()> &save, cons
     return outcome;
 }
 
-bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write)
+bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &)> &write,
+                              const std::function<void(data::Connection &, const rt::Variant &)> &last)
 {
     std::optional<rt::Error> failure;
     std::optional<entry::Refusal> refusal;
@@ -820,6 +821,8 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
         data::Transaction transaction(connection);
         const rt::Variant key = write(connection);
         writeLines(connection, key);
+        if (last)
+            last(connection, key);
         transaction.commit();
     } catch (const rt::Error &e) {
         failure = e;

@@ -430,8 +430,11 @@ protected:
     // write transaction on the company connection, committed together. True when committed. On
     // a run-time error everything is rolled back, and then the error is said through
     // ShowErrorMessage; false. An entry::Refusal raised by the write (or the lines) rolls back
-    // the same way and is said as it asks; false.
-    bool writeRecord(const std::function<rt::Variant(data::Connection &)> &write);
+    // the same way and is said as it asks; false. `last`, when given, runs after the lines in the
+    // same write: what a save does at its end (a number its series gives, set on the rows then,
+    // so the series' lock is held for the rest of the save only).
+    bool writeRecord(const std::function<rt::Variant(data::Connection &)> &write,
+                     const std::function<void(data::Connection &, const rt::Variant &)> &last = {});
 
     // The body of a showrecord: every row of the query, read whole first, handed to `show` in
     // turn, then readLines for the last. False when the query gave no row (nothing shown).

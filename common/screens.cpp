@@ -128,6 +128,18 @@ void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::in
     const rt::Variant items(QLatin1Char('[') + codes.join(QLatin1Char(',')) + QLatin1Char(']'));
     // The opening date is bound as a date, never pasted into the statement.
     const rt::Variant opening(run::YearStartDate.datePart());
+    // Most saves find every row there and marked: then nothing is written, and no lock taken that
+    // the other desks' saves for the party would wait on to their commit.
+    const rt::Variant missing = db.scalar(
+        QStringLiteral("select 1 from json_each(?3) j where not exists (select 1 from opparty o where "
+                       "o.PRODUCTCODE=j.value and o.PARTYCODE=?1 and o.entrydt=?2) "
+                       "union all select 1 from opparty where PARTYCODE=?1 and entrydt=?2 and PRODUCTCODE in "
+                       "(select value from json_each(?3)) and coalesce(STOCKREM, '') <> 'Y' "
+                       "union all select 1 from ProductMaster where productcode in (select value from json_each(?3)) "
+                       "and coalesce(STOCKREM, '') <> 'Y' limit 1"),
+        {partyCode, opening, items});
+    if (missing.isNull() || missing.isEmpty())
+        return;
     data::Transaction transaction(db);
     // Two desks' saves for one party would both find its opening row missing.
     data::lockFor(db, QStringLiteral("opening:%1").arg(partyCode));

@@ -132,7 +132,8 @@ private:
     QString setting(const char *column) const;
     Note readNote() const;
     entry::Fields headFields();
-    bool duplicateChallan(data::Connection &connection, std::int32_t supplier) const;
+    // Another note of the supplier with the challan number; `self` is the save's own, written already.
+    bool duplicateChallan(data::Connection &connection, std::int32_t supplier, std::int32_t self = 0) const;
     // Why an edit may not be written: it changes what a supplier bill quotes. Empty when it may.
     QString billedRefusal(data::Connection &connection, const Note &note) const;
 

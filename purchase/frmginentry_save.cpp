@@ -44,11 +44,12 @@ rt::Variant lineDate(const QString &cell)
 
 // ---- Checks -----------------------------------------------------------------------------------
 
-bool frmGINEntry::duplicateChallan(data::Connection &cn, std::int32_t supplier) const
+bool frmGINEntry::duplicateChallan(data::Connection &cn, std::int32_t supplier, std::int32_t self) const
 {
     return cn.scalar(QStringLiteral("select count(*) from GINHead where chlnno=? and supCode=? and Gindate>=? and "
-                                    "Gindate<=? and clientcode=?"),
-                     {rt::Trim(txtChallnNo->Text()), supplier, run::YearStartDate, run::YearEndDate, run::CompanyCode})
+                                    "Gindate<=? and clientcode=? and entryno<>?"),
+                     {rt::Trim(txtChallnNo->Text()), supplier, run::YearStartDate, run::YearEndDate, run::CompanyCode,
+                      self})
                .toLong() != 0;
 }
 
@@ -193,36 +194,52 @@ bool frmGINEntry::saverecord()
         ShowErrorMessage(e);
         return false;
     }
-    // Saved beside other desks' saves: the notes' numbers (and the duplicate challan check) under
-    // the numbering lock, an edit under its document's, which a bill passing the note takes too.
+    // Saved beside other desks' saves: an edit under its document's lock, which a bill passing the
+    // note takes too; a new note's number (and the duplicate challan check) last, under the
+    // numbering lock, held from there to the commit only.
     const data::OwnLocks ownLocks(run::CompanyConnection());
-    const bool saved = writeRecord([&](data::Connection &cn) {
-        LockNumbering(cn, QStringLiteral("GINHead"));
-        // The settings read inside the write: before it, another desk's save could fail the read
-        // and a switch would look off (the note stored under the number on the screen).
-        const bool automatic = setting("invno") == QLatin1String("Y");
-        const bool checkChallan = setting("C") == QLatin1String("N");
-        if (AddMode) {
-            m_takenEntry = TakeEntryNumber(cn, QStringLiteral("GINHead"), QStringLiteral("entryno"));
-            m_takenNumber = automatic ? GetNextNumber(QStringLiteral("select max(Ginno) from GINHead where entrytype='AgPO' "
-                                                                     "and Gindate>=? and Gindate<=? and "
-                                                                     "PENDINGNEXTYEAR='REG'"),
-                                                      {run::YearStartDate, run::YearEndDate})
-                                      : m_saving->number;
+    bool automatic = false, checkChallan = false;
+    const bool saved = writeRecord(
+        [&](data::Connection &cn) {
+            // The settings read inside the write: before it, another desk's save could fail the read
+            // and a switch would look off (the note stored under the number on the screen).
+            automatic = setting("invno") == QLatin1String("Y");
+            checkChallan = setting("C") == QLatin1String("N");
+            if (AddMode) {
+                m_takenEntry = TakeEntryNumber(cn, QStringLiteral("GINHead"), QStringLiteral("entryno"));
+                // A number given by the series is set on the rows last: until then they carry 0,
+                // which the series' largest never counts.
+                m_takenNumber = automatic ? 0 : m_saving->number;
+            } else {
+                m_takenEntry = EntryNo;
+                data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(m_takenEntry));
+                m_takenNumber = m_saving->number;
+                const QString billed = billedRefusal(cn, *m_saving);
+                if (!billed.isEmpty())
+                    entry::refuse(billed, fa, forms::vbInformation);
+            }
+            entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), m_takenEntry}, headFields(), AddMode);
+            return rt::Variant(m_takenEntry);
+        },
+        [&](data::Connection &cn, const rt::Variant &) {
+            if (!AddMode)
+                return;
             // Checked again inside the write: another desk may have saved meanwhile.
-            if (checkChallan && duplicateChallan(cn, m_saving->supplier))
-                entry::refuse(QStringLiteral("Duplicate Challan No"), txtChallnNo, forms::vbInformation);
-        } else {
-            m_takenEntry = EntryNo;
-            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(m_takenEntry));
-            m_takenNumber = m_saving->number;
-            const QString billed = billedRefusal(cn, *m_saving);
-            if (!billed.isEmpty())
-                entry::refuse(billed, fa, forms::vbInformation);
-        }
-        entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), m_takenEntry}, headFields(), AddMode);
-        return rt::Variant(m_takenEntry);
-    });
+            if (checkChallan) {
+                LockNumbering(cn, QStringLiteral("GINHead"));
+                if (duplicateChallan(cn, m_saving->supplier, m_takenEntry))
+                    entry::refuse(QStringLiteral("Duplicate Challan No"), txtChallnNo, forms::vbInformation);
+            }
+            if (!automatic)
+                return;
+            // The series' largest under its lock (GetNextNumber takes it).
+            m_takenNumber = GetNextNumber(QStringLiteral("select max(Ginno) from GINHead where entrytype='AgPO' "
+                                                         "and Gindate>=? and Gindate<=? and PENDINGNEXTYEAR='REG'"),
+                                          {run::YearStartDate, run::YearEndDate});
+            cn.execute(QStringLiteral("update GINHead set Ginno=?, Ginno1=? where entryno=?"),
+                       {m_takenNumber, m_takenNumber, m_takenEntry});
+            cn.execute(QStringLiteral("update GINdetl set ginno=? where entryno=?"), {m_takenNumber, m_takenEntry});
+        });
     m_saving.reset();
     if (!saved)
         return false;
@@ -253,12 +270,13 @@ void frmGINEntry::writeLines(data::Connection &cn, const rt::Variant &headKey)
                      });
     for (const purchase::OrderLineKey &k : purchase::OrderLinesOfNote(cn, entry))
         quoted.push_back(k);
-    purchase::RecomputeOrderLines(cn, quoted);
     purchase::RecomputeUnbilled(cn, entry);
     std::vector<std::int32_t> items;
     for (const Line &l : n.lines)
         items.push_back(l.item);
     EnsurePartyOpeningStock(items, n.supplier);
+    // Last of the lines' work: the orders' locks are held from here to the commit.
+    purchase::RecomputeOrderLines(cn, quoted);
 }
 
 // ---- Showing ----------------------------------------------------------------------------------

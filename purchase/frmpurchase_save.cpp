@@ -66,13 +66,14 @@ std::set<std::int32_t> quotedNotes(data::Connection &cn, std::int32_t entry)
 
 namespace {
 
-bool duplicateBill(data::Connection &cn, const QString &billNo)
+// Another bill of the supplier with that bill number; `self` is the save's own row, written already.
+bool duplicateBill(data::Connection &cn, const QString &billNo, std::int32_t self = 0)
 {
     // upper() on both sides: a server's trim gives a text that compares with letter case, which
     // a COLLATE written here would not change there.
     return cn.scalar(QStringLiteral("select count(*) from InvHead where upper(trim(billno))=upper(trim(?)) and "
-                                    "partycode=? and chlndt>=? and chlndt<=? and clientcode=?"),
-                     {billNo, run::WorkLookupPartyCode, run::YearStartDate, run::YearEndDate, run::CompanyCode})
+                                    "partycode=? and chlndt>=? and chlndt<=? and clientcode=? and ENTRYNO<>?"),
+                     {billNo, run::WorkLookupPartyCode, run::YearStartDate, run::YearEndDate, run::CompanyCode, self})
                .toLong() != 0;
 }
 
@@ -150,11 +151,10 @@ bool frmPurchase::saverecord()
         txtremark->setText(QStringLiteral("NA"));
     std::int32_t entryNo = 0;
     double billNumber = 0;
-    // Saved beside other desks' saves: the bills' numbers (and their duplicate checks) under the
-    // numbering lock, an edit under its document's.
+    // Saved beside other desks' saves: an edit under its document's lock; a new bill's number (and
+    // its duplicate check) last, under the numbering lock, held from there to the commit only.
     const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
-        LockNumbering(cn, QStringLiteral("InvHead"));
         // The settings read inside the write: before it, another desk's save could fail the read
         // and a switch would look off (the bill stored under the number on the screen).
         // Read strictly: a switch that could not be read fails the save instead of reading as off.
@@ -173,18 +173,14 @@ bool frmPurchase::saverecord()
         };
         if (AddingNewBill) {
             entryNo = TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
-            billNumber = automatic ? GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
-                                                                  "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
-                                                   {run::YearStartDate, run::YearEndDate})
-                                   : value(TXTCHLNNO);
-            // Checked again inside the write: another desk may have saved the same bill meanwhile.
-            if (checkDuplicate && duplicateBill(cn, txtbillno->Text()))
-                entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
         } else {
             entryNo = std::int32_t(value(txtEntryno));
             data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
-            billNumber = value(TXTCHLNNO);
         }
+        // A number given by the series is set on the rows last: until then they carry 0, which
+        // the series' largest never counts.
+        billNumber = AddingNewBill && automatic ? 0 : value(TXTCHLNNO);
+        const double written = billNumber;
         const std::int32_t supplier = std::int32_t(
             codeOf(QStringLiteral("select partycode from PartyMaster where partyname=?"), txtCustName->Text()));
         std::set<std::int32_t> notes = quotedNotes(cn, entryNo);
@@ -324,6 +320,28 @@ bool frmPurchase::saverecord()
         accounts::postLedgerLines(
             cn, accounts::PostingDocument::purchaseBill(entryNo, std::int32_t(billNumber), entryDate, txtremark->Text()),
             accounts::writerLines(postedLedgerLines(cn)));
+
+        // The number last: the series' largest is read, and the duplicate check made, after the
+        // other desks' saves that held the lock have committed theirs.
+        if (AddingNewBill) {
+            // Under the numbering lock (GetNextNumber takes it).
+            if (automatic)
+                billNumber = GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
+                                                          "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
+                                           {run::YearStartDate, run::YearEndDate});
+            // Checked again inside the write: another desk may have saved the same bill meanwhile.
+            if (checkDuplicate) {
+                LockNumbering(cn, QStringLiteral("InvHead"));
+                if (duplicateBill(cn, txtbillno->Text(), entryNo))
+                    entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
+            }
+            if (billNumber != written) {
+                cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {billNumber, entryNo});
+                cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {billNumber, entryNo});
+                accounts::renumberLedgerLines(cn, {QStringLiteral("SupPurchase"), entryNo, std::int32_t(written)},
+                                              std::int32_t(billNumber));
+            }
+        }
         return rt::Variant(entryNo);
     });
     if (!saved)

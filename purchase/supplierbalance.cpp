@@ -1,5 +1,6 @@
 #include "purchase/supplierbalance.h"
 
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -110,6 +111,14 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
         if (std::find(order->second.begin(), order->second.end(), line.lineNo) == order->second.end())
             order->second.push_back(line.lineNo);
     }
+    // Two desks' notes against one order would each count what the other's has not committed
+    // yet: each order's lock first, in order, before its lines are read.
+    std::vector<std::int32_t> orders;
+    for (const auto &order : byOrder)
+        orders.push_back(order.first);
+    std::sort(orders.begin(), orders.end());
+    for (const std::int32_t entryNo : orders)
+        data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(entryNo));
     for (const auto &[entryNo, lineNos] : byOrder)
         RecomputeSupplierLines(cn, entryNo, lineNos, Received::GoodsInward);
 }

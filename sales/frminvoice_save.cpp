@@ -221,11 +221,10 @@ bool frmInvoice::saverecord()
     const QString type = sales::InvTypenew(typeName);
     std::int32_t entryNo = adding ? 0 : whole(txtentryno->Text());
     std::int32_t number = whole(txtchlnno->Text());
-    // Saved beside other desks' saves: the invoices' numbers (and their duplicate checks) under
-    // the numbering lock, an edit under its document's.
+    // Saved beside other desks' saves: an edit under its document's lock; the invoice's number
+    // (and its duplicate checks) last, under the series' lock, held from there to the commit only.
     const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
-        LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
         // The switches the save acts on, read inside its write: one that could not be read fails
         // the save instead of reading as off.
         const std::vector<QString> switches =
@@ -244,18 +243,6 @@ bool frmInvoice::saverecord()
         StoredHead old;
         if (adding) {
             entryNo = TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
-            if (autoNumber) {
-                number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate,
-                                                  sepli && sepwi ? type : QString());
-            } else if (numberTaken(cn, number, entryNo)) {
-                // Another desk took the number proposed: the next free one; a typed one is refused.
-                if (number != m_proposed)
-                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
-                const bool perType = (sepli && sepwi) || sales::numberedPerType(typeName);
-                number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, perType ? type : QString());
-                if (numberTaken(cn, number, entryNo))
-                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
-            }
         } else {
             data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
             old = storedHead(cn, entryNo);
@@ -265,9 +252,12 @@ bool frmInvoice::saverecord()
             if ((old.invoiceNo != number || old.type != type) && receiptsBooked(cn, entryNo, old.invoiceNo))
                 entry::refuse(QStringLiteral("Receipts Are Booked Against This Invoice: Its No. And Type Cannot Change"),
                               txtchlnno, forms::vbInformation);
-            if (numberTaken(cn, number, entryNo))
-                entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
         }
+        // A number given by the series is set on the rows last: until then they carry 0, which
+        // the series' largest never counts.
+        if (adding && autoNumber)
+            number = 0;
+        const std::int32_t written = number;
         // The order lines the invoice quoted before this save give their quantity back below.
         std::vector<sales::OrderLineRef> quoted = adding ? std::vector<sales::OrderLineRef>{}
                                                          : sales::QuotedOrderLines(cn, entryNo);
@@ -283,12 +273,6 @@ bool frmInvoice::saverecord()
              txttariffhead->Text()});
         const std::int32_t customer = std::int32_t(codes[0].toDoubleOr(0));
         run::WorkPartyCode = customer;
-        // Counted over every company of the file, as the invoice numbers are.
-        const double cumulative =
-            cn.scalar(QStringLiteral("select sum(assamt) from InvHead where invtype='EI' and chlndt>=? and chlndt<=? "
-                                     "and chlnno<?"),
-                      {run::YearStartDate, run::YearEndDate, number})
-                .toDoubleOr(0);
         const double net = Dec::fromText(txtnetamount->Text()).rounded(2).toDouble();
         const double duty = NumericValue(txtcenvat->Text()), edu = NumericValue(txtedcess->Text()),
                      hedu = NumericValue(txthedcess->Text());
@@ -323,8 +307,6 @@ bool frmInvoice::saverecord()
             {"hedper", txtheduper, As::Number},
             {"hedamt", hedu},
             {"subtotal", txtsubtotal, As::Number},
-            {"psubtotal", rt::Variant(AmountInWords(cumulative))},
-            {"txtGrandTotal", cumulative},
             {"vatper", txtVatPer, As::Number},
             {"vatamt", txtMVat, As::Number},
             {"freamt", txtfreight, As::Number},
@@ -374,9 +356,41 @@ bool frmInvoice::saverecord()
             accounts::deleteLedgerLines(cn, {old.type, entryNo, old.invoiceNo});
         savegridledger(cn, entryNo, number, ledgers);
 
+        // Before the number is set: a new invoice is paid by no receipt, and an edit keeps its number.
         cn.execute(QStringLiteral("update InvHead set BalanceAmount = netamt - coalesce((select sum(totalamt) from "
                                   "PayRecDtl where invno=? and InvEntryNo=?), 0) where ENTRYNO=?"),
                    {number, entryNo, entryNo});
+
+        // The number last: the series' largest is read, and the duplicate checks made, under the
+        // series' lock (nextInvoiceNumber takes it), after the other desks' saves that held it
+        // have committed theirs.
+        if (adding && autoNumber) {
+            number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, sepli && sepwi ? type : QString());
+        } else {
+            LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
+            if (numberTaken(cn, number, entryNo)) {
+                // Another desk took the number proposed: the next free one; a typed one is refused.
+                if (!adding || number != m_proposed)
+                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+                const bool perType = (sepli && sepwi) || sales::numberedPerType(typeName);
+                number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, perType ? type : QString());
+                if (numberTaken(cn, number, entryNo))
+                    entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
+            }
+        }
+        // The excise invoices numbered below this one, counted over every company of the file as
+        // the invoice numbers are.
+        const double cumulative =
+            cn.scalar(QStringLiteral("select sum(assamt) from InvHead where invtype='EI' and chlndt>=? and chlndt<=? "
+                                     "and chlnno<? and ENTRYNO<>?"),
+                      {run::YearStartDate, run::YearEndDate, number, entryNo})
+                .toDoubleOr(0);
+        cn.execute(QStringLiteral("update InvHead set chlnno=?, psubtotal=?, txtGrandTotal=? where ENTRYNO=?"),
+                   {number, rt::Variant(AmountInWords(cumulative)), cumulative, entryNo});
+        if (number != written) {
+            cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {number, entryNo});
+            accounts::renumberLedgerLines(cn, {type, entryNo, written}, number);
+        }
         return rt::Variant(entryNo);
     });
     if (!saved)

@@ -1,12 +1,14 @@
 #include "sales/orderbalance.h"
 
 #include "common/keyedlookup.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace sales {
 
@@ -183,6 +185,14 @@ void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLi
         found.add(keyOf(line));
     if (found.empty())
         return;
+    // Two desks' invoices on one order would each count what the other's has not committed yet:
+    // each order's lock (by its customer and number, as the lines name it) first, in order,
+    // before its figures are read.
+    std::set<QString> orders;
+    for (const OrderLineRef &line : lines)
+        orders.insert(QStringLiteral("salesorder:%1:%2").arg(line.customer).arg(rt::Trim(line.orderNo).toLower()));
+    for (const QString &order : orders)
+        data::lockFor(connection, order);
     found.find(connection);
 
     struct Written {

@@ -270,6 +270,38 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
     none(QStringLiteral("a goods inward entry taken twice"),
          QStringLiteral("select entryno, count(*) from GINHead group by entryno having count(*)>1"));
 
+    // Each series runs from 1 without a gap: a number is taken only by a save that commits.
+    const auto gapless = [&](const QString &what, const QString &number, const QString &rows) {
+        none(what, QStringLiteral("select count(*), min(%1), max(%1) from %2 having count(*) > 0 and "
+                                  "(min(%1) <> 1 or max(%1) <> count(*) or count(distinct %1) <> count(*))")
+                       .arg(number, rows));
+    };
+    gapless(QStringLiteral("a gap in the invoice numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where entrytype='Invoice'"));
+    gapless(QStringLiteral("a gap in the goods inward numbers"), QStringLiteral("Ginno"),
+            QStringLiteral("GINHead where entrytype='AgPO'"));
+    gapless(QStringLiteral("a gap in the bill numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where invtype='SupPurchase'"));
+    gapless(QStringLiteral("a gap in the receipt numbers"), QStringLiteral("receiptno"),
+            QStringLiteral("PayRecHeader where entrytype='R'"));
+    // Lines and postings carry their document's number.
+    none(QStringLiteral("an invoice or bill line under another number than its head's"),
+         QStringLiteral("select d.ENTRYNO, d.chlnno, h.chlnno from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO "
+                        "where d.chlnno<>h.chlnno"));
+    none(QStringLiteral("a goods inward line under another number than its head's"),
+         QStringLiteral("select d.entryno, d.ginno, h.Ginno from GINdetl d join GINHead h on h.entryno=d.entryno "
+                        "where d.ginno<>h.Ginno or h.Ginno1<>h.Ginno"));
+    none(QStringLiteral("a posting of no stored document"),
+         QStringLiteral("select a.EntryNo, a.chlnno, a.type from account a where not exists (select 1 from InvHead h "
+                        "where h.ENTRYNO=a.EntryNo and h.chlnno=a.chlnno and h.invtype=a.type) and not exists "
+                        "(select 1 from PayRecHeader p where p.EntryNo=a.EntryNo and p.receiptno=a.chlnno)"));
+
+    // The supplier order's line stands at its quantity less what its supplier's notes received of it.
+    none(QStringLiteral("the order line's balance is not its quantity less the notes' receipts"),
+         QStringLiteral("select l.BalQty, l.quantity, r.q from PODetail l, (select ifnull(sum(d.okqty), 0) as q from "
+                        "GINdetl d join GINHead h on h.entryno=d.entryno where h.entrytype='AgPO' and h.supCode=20 and d.POSRNO=1 and "
+                        "d.materialcode=200) r where l.entryno=678 and abs(l.BalQty - (l.quantity - r.q)) > 0.0001"));
+
     // The documents stored are the ones the desks saved, each desk's under its user.
     for (const DeskReport &r : reports) {
         const int user = 1 + r.desk;
