@@ -7,6 +7,7 @@
 #include "platform/runtime/error.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -67,14 +68,16 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 // A prepared statement shared by the cache and its borrower: the cache may drop it while it is
 // borrowed, and it is finalized only when neither holds it.
-struct RecordShape; // the columns a recordset read of a statement (recordset.cpp)
-struct ServerRecordShape; // the same of a server's result (recordset.cpp)
+struct ReadShape; // the columns a recordset read of a statement (engine.h)
+struct ServerRecordShape; // the same of a server's result, with what it held for (serverengine.cpp)
 struct SharedStatement {
     StatementPtr stmt;
     bool inUse = false;
     // Kept for the next recordset of this statement, while neither it nor the schema changed:
     // a wide head's hundred names and kinds are not worked out again on each read.
-    std::shared_ptr<const RecordShape> shape;
+    std::shared_ptr<const ReadShape> shape;
+    int shapeReprepares = 0;
+    std::uint64_t shapeGeneration = 0;
 };
 using SharedStatementPtr = std::shared_ptr<SharedStatement>;
 
@@ -105,6 +108,7 @@ struct Connection::Impl {
     // On a server: the columns a recordset last read of each text, kept while its result has the
     // same columns, as a file's statement keeps its shape.
     std::unordered_map<QString, std::shared_ptr<const detail::ServerRecordShape>> serverShapes;
+    QSet<QString> unkeyed; // plain reads whose table has no rowid to read with them (a view)
     // A dialect function that failed leaves its run-time error here for the mapping.
     long functionErrorNumber = 0;
     QString functionErrorText;
@@ -127,6 +131,7 @@ struct Connection::Impl {
     void schemaChanged()
     {
         tables.clear();
+        unkeyed.clear();
         ++schemaGeneration;
     }
     std::shared_ptr<detail::TableInfo> table(const QString &schema, const QString &name);
