@@ -14,16 +14,16 @@ constexpr long kGenericFailure = -2147467259; // the provider's "unspecified err
 
 class FileStatement final : public EngineStatement {
 public:
-    FileStatement(Connection::Impl &c, const QString &sql) : m_c(c), m_s(c, sql) {}
+    FileStatement(Connection::Impl &c, const QString &sql) : m_c(c), m_s(c, sql), m_stmt(m_s.get()) {}
     void bind(const Params &params) override { m_s.bind(params); }
     bool step() override { return m_s.step(); }
     int columnCount() override { return m_s.get() ? sqlite3_column_count(m_s.get()) : 0; }
     Kind columnKind(int column) override { return kindOfDeclaredType(sqlite3_column_decltype(m_s.get(), column)); }
-    rt::Variant columnValue(int column, Kind kind) override { return detail::columnValue(m_s.get(), column, kind); }
+    rt::Variant columnValue(int column, Kind kind) override { return detail::columnValue(m_stmt, column, kind); }
     // The value API on the column's value: one call into SQLite per cell, not two.
     CellView cell(int column, Kind kind) override
     {
-        sqlite3_value *v = sqlite3_column_value(m_s.get(), column);
+        sqlite3_value *v = sqlite3_column_value(m_stmt, column);
         CellView c;
         switch (sqlite3_value_type(v)) {
         case SQLITE_NULL:
@@ -127,6 +127,7 @@ private:
 
     Connection::Impl &m_c;
     Statement m_s;
+    sqlite3_stmt *const m_stmt; // m_s's, read once: every value of a read comes through it
 };
 
 class FileEngine final : public Engine {

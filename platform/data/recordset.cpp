@@ -250,6 +250,9 @@ public:
     template <typename Keep>
     const Slot *find(const char *text, std::uint32_t bytes, Cell *cell, Keep keep)
     {
+        // A column whose first few hundred texts came back rarely: no more look-ups for it.
+        if (m_used >= 256 && m_found * 8 < m_used)
+            return nullptr;
         const std::uint32_t h = std::uint32_t(std::hash<std::string_view>()(std::string_view(text, bytes)));
         if (m_slots.empty())
             m_slots.resize(64);
@@ -264,8 +267,10 @@ public:
                     grow();
                 return nullptr;
             }
-            if (s.hash == h && s.bytes == bytes && std::memcmp(s.text, text, bytes) == 0)
+            if (s.hash == h && s.bytes == bytes && std::memcmp(s.text, text, bytes) == 0) {
+                ++m_found;
                 return &s;
+            }
         }
     }
 
@@ -287,6 +292,7 @@ private:
     }
     std::vector<Slot> m_slots;
     size_t m_used = 0;
+    size_t m_found = 0; // texts found again
 };
 
 // The statement's form that also reads each row's rowid (empty when it reads no one table
@@ -345,21 +351,6 @@ const std::shared_ptr<const detail::ReadShape> &noColumns()
     return none;
 }
 
-// The field's value of a cell the engine gives.
-rt::Variant valueOf(const detail::CellView &v)
-{
-    switch (v.tag) {
-    case detail::CellView::Null: break;
-    case detail::CellView::Int: return rt::Variant(v.i);
-    case detail::CellView::Real: return rt::Variant(v.r);
-    case detail::CellView::Bool: return rt::Variant(v.i != 0);
-    case detail::CellView::DateSerial: return rt::Variant(rt::Date(v.r));
-    case detail::CellView::Text: return rt::Variant(QString::fromUtf8(v.text, qsizetype(v.length)));
-    case detail::CellView::Other: break;
-    }
-    return rt::Variant::null();
-}
-
 } // namespace
 
 struct Recordset::Impl {
@@ -399,6 +390,7 @@ struct Recordset::Impl {
     void next()
     {
         ++pos;
+        turn = 0;
         atRow = live->step();
         if (!atRow) {
             live.reset();
@@ -406,15 +398,23 @@ struct Recordset::Impl {
         }
     }
     // The current row's field of a forward-only read, from the statement.
-    rt::Variant field(int i) const
-    {
-        const int column = shape->source[size_t(i)];
-        const detail::Kind kind = shape->kinds[size_t(i)];
-        const detail::CellView v = live->cell(column, kind);
-        if (v.tag == detail::CellView::Other)
-            return live->columnValue(column, kind);
-        return valueOf(v);
-    }
+    const int *source = nullptr;
+    const detail::Kind *kinds = nullptr;
+    rt::Variant field(int i) const { return live->columnValue(source[i], kinds[i]); }
+    // The names the current row was asked for, in turn, as the last row was asked for them: the
+    // name's text (held, so that the same data means the same name) and the field's column and
+    // kind. The last never matches.
+    struct Turn {
+        const QChar *data = nullptr;
+        qsizetype size = -1;
+        int column = 0;
+        detail::Kind kind = detail::Kind::Other;
+        QString name;
+    };
+    static constexpr int kTurns = 32;
+    mutable Turn turns[kTurns + 1];
+    mutable int turn = 0;
+    rt::Variant valueByName(const QString &name) const;
     void requireOpen() const
     {
         if (!connection)
@@ -432,12 +432,18 @@ struct Recordset::Impl {
     mutable std::pair<QString, int> recent[16];
     // Two names of one slot would push each other out row after row: a miss looks through every
     // slot, and a new name takes a free one before it displaces another.
+    static bool sameName(const std::pair<QString, int> &e, const QString &name)
+    {
+        return e.first.constData() == name.constData() && e.first.size() == name.size() && !e.first.isNull();
+    }
+    static size_t slotOf(const QString &name)
+    {
+        return ((reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) ^ std::uintptr_t(name.size())) & 15u;
+    }
     int cachedIndex(const QString &name) const
     {
-        const auto same = [&](const std::pair<QString, int> &e) {
-            return e.first.constData() == name.constData() && e.first.size() == name.size() && !e.first.isNull();
-        };
-        const auto slot = ((reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) ^ std::uintptr_t(name.size())) & 15u;
+        const auto same = [&](const std::pair<QString, int> &e) { return sameName(e, name); };
+        const auto slot = slotOf(name);
         if (same(recent[slot]))
             return recent[slot].second;
         for (const auto &e : recent)
@@ -703,6 +709,8 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     if (forward) {
         r.forward = true;
         r.atRow = row;
+        r.source = shape->source.data();
+        r.kinds = shape->kinds.data();
         if (row) {
             r.live = std::move(st);
             r.clock = std::move(clock);
@@ -903,10 +911,33 @@ int Recordset::fieldIndex(const QString &name) const
 
 rt::Variant Recordset::value(const QString &name) const
 {
-    // The path of every field read: the checks of value(int) without repeating them.
     const Impl &r = *d;
+    // A forward-only read on a row, asked for the name its last row was asked for at this turn:
+    // a register's loop reads the same fields in the same order row after row.
+    if (r.live) {
+        const Impl::Turn &t = r.turns[r.turn];
+        if (t.data == name.constData() && t.size == name.size()) {
+            ++r.turn;
+            return r.live->columnValue(t.column, t.kind);
+        }
+    }
+    // A kept read on a row, not being edited: the name's field from its cell.
+    if (!r.forward && r.connection && r.mode == Impl::Mode::None && !r.deleted && r.pos >= 0 && r.pos < r.rows) {
+        const int i = r.cachedIndex(name);
+        if (i >= 0)
+            return r.cells.get(r.cells.row(r.pos)[i]);
+    }
+    return r.valueByName(name);
+}
+
+rt::Variant Recordset::Impl::valueByName(const QString &name) const
+{
+    // The path of every other field read: the checks of value(int) without repeating them.
+    const Impl &r = *this;
     r.requireOpen();
     const int i = r.cachedIndex(name);
+    if (r.live && i >= 0 && r.turn < kTurns && !name.isNull())
+        r.turns[r.turn++] = {name.constData(), name.size(), r.source[i], r.kinds[i], name};
     if (i < 0)
         rt::raise(rt::err::ItemNotFound);
     if (r.mode != Impl::Mode::None)
