@@ -48,7 +48,8 @@ std::vector<CodeBalance> ledgerBalancesAt(data::Connection &cn, const rt::Date &
 {
     std::vector<std::pair<std::int32_t, double>> sums;
     for (const char *sql : {OpeningBalancesAtSql, LineBalancesAtSql})
-        for (data::Recordset rs(cn, QString::fromLatin1(sql), {date.datePart()}); !rs.EOF(); rs.MoveNext())
+        for (data::Recordset rs(cn, QString::fromLatin1(sql), {date.datePart()}, data::CursorType::ForwardOnly); !rs.EOF();
+             rs.MoveNext())
             sums.emplace_back(std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toDoubleOr(0));
     // By code, whatever order an engine grouped in (a code without a number is 0).
     std::stable_sort(sums.begin(), sums.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -78,7 +79,8 @@ std::vector<registers::MonthRow> ledgerMonths(data::Connection &connection, std:
         rows[n].month = rt::DateAdd(QStringLiteral("m"), n, first);
     const rt::Date end = rt::DateAdd(QStringLiteral("m"), 12, first);
     std::vector<double> openings(12, 0);
-    data::Recordset rs(connection, QString::fromLatin1(LedgerMonthsSql), {ledger, rt::Variant(first), rt::Variant(end)});
+    data::Recordset rs(connection, QString::fromLatin1(LedgerMonthsSql), {ledger, rt::Variant(first), rt::Variant(end)},
+                       data::CursorType::ForwardOnly);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString m = rt::CStr(rs.value(0));
         for (int n = 0; n < 12; ++n)

@@ -56,7 +56,7 @@ TrialBalance buildTrialBalance(data::Connection &cn, const rt::Date &at)
     std::vector<Party> parties;
     std::set<std::int32_t> known;
     for (data::Recordset rs(cn, QStringLiteral("select partycode, partyname, groupcode from PartyMaster "
-                                               "order by partyname, partycode"));
+                                               "order by partyname, partycode"), {}, data::CursorType::ForwardOnly);
          !rs.EOF(); rs.MoveNext()) {
         parties.push_back({std::int32_t(rs.value(0).toDoubleOr(0)), rt::Trim(rs.value(1).toStringOr(QString())),
                            std::int32_t(rs.value(2).toDoubleOr(0))});
@@ -66,7 +66,8 @@ TrialBalance buildTrialBalance(data::Connection &cn, const rt::Date &at)
     TrialBalance tb;
     std::set<std::int32_t> listedGroups;
     for (data::Recordset groups(cn, QStringLiteral("select GroupCode, GroupName from GroupMaster "
-                                                   "where naturegroup <> '' order by naturegroup, GroupCode"));
+                                                   "where naturegroup <> '' order by naturegroup, GroupCode"),
+                                {}, data::CursorType::ForwardOnly);
          !groups.EOF(); groups.MoveNext()) {
         const auto code = std::int32_t(groups.value(0).toDoubleOr(0));
         listedGroups.insert(code);

@@ -41,7 +41,7 @@ void KeyedLookup::find(data::Connection &cn, std::initializer_list<KeyedLookup *
             text += QStringLiteral(" from (%1 limit 1) t").arg(kind->m_sql);
             params.insert(params.end(), kind->m_keys[place].begin(), kind->m_keys[place].end());
         }
-        for (data::Recordset rs(cn, text, params); !rs.EOF(); rs.MoveNext()) {
+        for (data::Recordset rs(cn, text, params, data::CursorType::ForwardOnly); !rs.EOF(); rs.MoveNext()) {
             const std::size_t tag = std::size_t(rs.value(0).toDoubleOr(0));
             if (tag >= all.size())
                 continue;

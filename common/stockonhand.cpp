@@ -212,7 +212,8 @@ std::map<std::int32_t, double> onHandOf(data::Connection &connection, const std:
     for (std::int32_t item : items)
         list << QString::number(item);
     data::Recordset rs(connection, it->second,
-                       {QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'), rt::Variant(asOf)});
+                       {QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'), rt::Variant(asOf)},
+                       data::CursorType::ForwardOnly);
     for (; !rs.EOF(); rs.MoveNext())
         stock[std::int32_t(rs.value(0).toDouble())] = rs.value(1).toDouble();
     for (std::int32_t item : items)

@@ -178,7 +178,7 @@ std::vector<registers::MonthRow> purchaseMonths(data::Connection &connection, st
         rows[n].month = rt::DateAdd(QStringLiteral("m"), n, first);
     const rt::Date end = rt::DateAdd(QStringLiteral("m"), 12, first);
     data::Recordset rs(connection, QString::fromLatin1(PurchaseMonthsSql),
-                       {company, entryType, rt::Variant(first), rt::Variant(end)});
+                       {company, entryType, rt::Variant(first), rt::Variant(end)}, data::CursorType::ForwardOnly);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString m = rt::CStr(rs.value(0));
         for (registers::MonthRow &r : rows)

@@ -216,7 +216,7 @@ std::vector<MonthRow> salesMonths(data::Connection &connection, std::int32_t com
         rows[n].month = rt::DateAdd(QStringLiteral("m"), n, rt::Date::fromYmd(yearStart.year(), yearStart.month(), 1));
     const rt::Date end = rt::DateAdd(QStringLiteral("m"), 12, rows[0].month);
     data::Recordset rs(connection, QString::fromLatin1(SalesMonthsSql),
-                       {company, typeCode, rt::Variant(rows[0].month), rt::Variant(end)});
+                       {company, typeCode, rt::Variant(rows[0].month), rt::Variant(end)}, data::CursorType::ForwardOnly);
     for (; !rs.EOF(); rs.MoveNext()) {
         const QString m = rt::CStr(rs.value(0));
         for (MonthRow &r : rows)

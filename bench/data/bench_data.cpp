@@ -116,7 +116,9 @@ void BM_WriteRaw(benchmark::State &state)
     }
 }
 
-void BM_ReadRecordset(benchmark::State &state)
+// One pass over the rows by name, as a register reads them: forward only (the rows straight from
+// the statement), or kept (copied into the recordset's cells, for a screen that moves about).
+void readRecordset(benchmark::State &state, data::CursorType cursor)
 {
     fill();
     data::Connection &db = database().db;
@@ -125,7 +127,7 @@ void BM_ReadRecordset(benchmark::State &state)
     for (auto _ : state) {
         double total = 0;
         qsizetype letters = 0;
-        data::Recordset rs(db, QStringLiteral("SELECT * FROM Line"));
+        data::Recordset rs(db, QStringLiteral("SELECT * FROM Line"), {}, cursor);
         for (; !rs.EOF(); rs.MoveNext()) {
             total += rs.value(code).toDouble() + rs.value(qty).toDouble() + rs.value(amount).toDouble()
                      + rs.value(made).toDate().serial() + (rs.value(done).toBool() ? 1 : 0);
@@ -135,6 +137,9 @@ void BM_ReadRecordset(benchmark::State &state)
         benchmark::DoNotOptimize(letters);
     }
 }
+
+void BM_ReadRecordset(benchmark::State &state) { readRecordset(state, data::CursorType::ForwardOnly); }
+void BM_ReadRecordsetKept(benchmark::State &state) { readRecordset(state, data::CursorType::Static); }
 
 int digits(const unsigned char *p, int n)
 {
@@ -174,6 +179,7 @@ BENCHMARK(BM_WriteRecordset)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 BENCHMARK(BM_WriteRaw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
 BENCHMARK(BM_ReadRecordset)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
+BENCHMARK(BM_ReadRecordsetKept)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
 } // namespace
 
@@ -182,9 +188,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchraw::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::fprintf(stderr, "read  ratio (Recordset / raw SQLite): %.2f (target at most 1.5)\n",
+    std::fprintf(stderr, "read  ratio (Recordset / raw SQLite): %.2f (target at most 1.25)\n",
                  reporter.ratio("BM_ReadRecordset", "BM_ReadRaw"));
-    std::fprintf(stderr, "write ratio (Recordset / raw SQLite): %.2f (target at most 2.0)\n",
+    std::fprintf(stderr, "kept read ratio (Recordset's cells / raw SQLite): %.2f\n",
+                 reporter.ratio("BM_ReadRecordsetKept", "BM_ReadRaw"));
+    std::fprintf(stderr, "write ratio (Recordset / raw SQLite): %.2f (target at most 1.5)\n",
                  reporter.ratio("BM_WriteRecordset", "BM_WriteRaw"));
     benchmark::Shutdown();
     return 0;

@@ -6,9 +6,68 @@
 
 #include "platform/data/internal.h"
 
+#include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace data::detail {
+
+// One value of a statement's current row as the engine holds it, without a Variant: a recordset
+// copies it into its cells, or makes the field's value of it. A text points into the engine's
+// row and lasts until the next step; Other is read through columnValue().
+struct CellView {
+    enum Tag : std::uint8_t { Null, Int, Real, Bool, DateSerial, Text, Other };
+    Tag tag = Null;
+    std::uint32_t length = 0; // of a text, in bytes of UTF-8
+    union {
+        std::int64_t i;
+        double r;
+        const char *text;
+    };
+    CellView() : i(0) {}
+};
+
+// A column of a read as the engine describes it, after the statement's first step.
+struct ReadColumn {
+    QString name;     // as the statement spells it
+    QString table;    // the table it comes from, as its schema spells it; empty for a computed column
+    QString origin;   // the table's own name of the column (before AS)
+    QString schema;   // the table's schema and name, to describe the table by
+    QString relation;
+    Kind kind = Kind::Other;
+    bool hidden = false; // a column of the engine's own that "*" brought along: no field
+};
+
+// A field of a recordset.
+struct Field {
+    QString name;   // as the statement names the column
+    QString table;  // the table it comes from; empty for a computed column
+    QString origin; // the table's own name of the column (before AS)
+    Kind kind = Kind::Other;
+    int tableColumn = -1; // in the table's columns when the recordset is updatable
+};
+
+// What names a read's columns, worked out once per statement and then shared, not copied, by
+// each recordset of it: a wide head's hundred names on each show.
+struct ColumnNames {
+    std::vector<Field> fields;
+    std::vector<std::pair<std::uint32_t, int>> names; // folded hash of each name, sorted by it
+    QStringList shownNames;
+    // The names from the fields: the bare name finds the first column of that name; "Table.col"
+    // finds each; a name two columns share is shown with its table.
+    void nameFields();
+};
+
+// The columns of a read as a recordset holds them; kept by the engine for the next read of the
+// same statement while its columns stay the same.
+struct ReadShape {
+    std::shared_ptr<const ColumnNames> named;
+    std::shared_ptr<TableInfo> table; // set when updatable
+    std::vector<int> source;          // the statement's column of each field
+    std::vector<Kind> kinds;          // each field's kind
+    int keyed = 0;                    // 1: the row's rowid is read as the statement's last column
+};
 
 // One statement: bound, then stepped row by row, its cells read as their declared kinds say.
 class EngineStatement {
@@ -19,7 +78,18 @@ public:
     virtual int columnCount() = 0;
     virtual Kind columnKind(int column) = 0;
     virtual rt::Variant columnValue(int column, Kind kind) = 0;
+    // The current row's value, as columnValue() gives it, left in the engine's own form.
+    virtual CellView cell(int column, Kind kind) = 0;
     virtual long long changes() = 0; // rows the statement wrote; 0 for a read
+    // A text of blanks or comments only, once stepped.
+    virtual bool blank() = 0;
+
+    // For a recordset, once the statement has stepped: the columns as the engine names them
+    // (`programText` is the statement the program sent, which a keyed read extends), and the
+    // shape the last recordset of this statement kept, while its columns are still those.
+    virtual ReadColumn readColumn(int column, const QString &programText) = 0;
+    virtual std::shared_ptr<const ReadShape> knownShape(const QString &programText, int keyed) = 0;
+    virtual void keepShape(const QString &programText, std::shared_ptr<const ReadShape> shape) = 0;
 };
 
 // What an outermost transaction is for: a save, which takes the write lock now, or the
@@ -35,6 +105,8 @@ public:
     virtual std::unique_ptr<EngineStatement> prepare(const QString &sql) = 0;
     // Prepares as prepare() would, raising the statement's error, without running it.
     virtual void prepareOnly(const QString &sql) = 0;
+    // The program sent this text, though a recordset prepared another form of it (with its rowids).
+    virtual void noteStatement(const QString &sql) = 0;
     // The key the connection's last insert gave its row.
     virtual long long lastInsertKey() = 0;
     // Runs an INSERT of one row; the key it gave the row, taken with the insert itself.

@@ -14,20 +14,120 @@ constexpr long kGenericFailure = -2147467259; // the provider's "unspecified err
 
 class FileStatement final : public EngineStatement {
 public:
-    FileStatement(Connection::Impl &c, const QString &sql) : m_c(c), m_s(c, sql) {}
+    FileStatement(Connection::Impl &c, const QString &sql) : m_c(c), m_s(c, sql), m_stmt(m_s.get()) {}
     void bind(const Params &params) override { m_s.bind(params); }
     bool step() override { return m_s.step(); }
     int columnCount() override { return m_s.get() ? sqlite3_column_count(m_s.get()) : 0; }
     Kind columnKind(int column) override { return kindOfDeclaredType(sqlite3_column_decltype(m_s.get(), column)); }
-    rt::Variant columnValue(int column, Kind kind) override { return detail::columnValue(m_s.get(), column, kind); }
+    rt::Variant columnValue(int column, Kind kind) override { return detail::columnValue(m_stmt, column, kind); }
+    // The value API on the column's value: one call into SQLite per cell, not two.
+    CellView cell(int column, Kind kind) override
+    {
+        sqlite3_value *v = sqlite3_column_value(m_stmt, column);
+        CellView c;
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+            c.i = sqlite3_value_int64(v);
+            c.tag = CellView::Int;
+            if (kind == Kind::YesNo) {
+                c.tag = CellView::Bool;
+                c.i = c.i != 0;
+            }
+            break;
+        case SQLITE_FLOAT:
+            c.tag = CellView::Real;
+            c.r = sqlite3_value_double(v);
+            break;
+        case SQLITE_TEXT: {
+            const char *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            const int bytes = sqlite3_value_bytes(v);
+            rt::Date date;
+            if (kind == Kind::Date && parseIsoDate(text, bytes, &date)) {
+                c.tag = CellView::DateSerial;
+                c.r = date.serial();
+            } else {
+                c.tag = CellView::Text;
+                c.text = text;
+                c.length = std::uint32_t(bytes);
+            }
+            break;
+        }
+        default:
+            c.tag = CellView::Other;
+            break;
+        }
+        return c;
+    }
     long long changes() override
     {
         return (m_s.get() && !sqlite3_stmt_readonly(m_s.get())) ? sqlite3_changes64(m_c.db) : 0;
     }
 
+    bool blank() override { return !m_s.get(); }
+
+    ReadColumn readColumn(int column, const QString &) override
+    {
+        sqlite3_stmt *s = m_s.get();
+        ReadColumn c;
+        c.name = QString::fromUtf8(sqlite3_column_name(s, column));
+        c.kind = kindOfDeclaredType(sqlite3_column_decltype(s, column));
+        if (const char *t = sqlite3_column_table_name(s, column)) {
+            c.table = QString::fromUtf8(t);
+            c.relation = c.table;
+            c.origin = QString::fromUtf8(sqlite3_column_origin_name(s, column));
+            c.schema = QString::fromUtf8(sqlite3_column_database_name(s, column));
+        }
+        return c;
+    }
+    // The shape holds while this connection changed no schema and the statement was not prepared
+    // anew since, or was prepared anew with the same columns: a statement is also prepared again
+    // at its first step after a value its plan depends on is bound (a LIKE pattern).
+    std::shared_ptr<const ReadShape> knownShape(const QString &, int keyed) override
+    {
+        SharedStatement &entry = m_s.entry();
+        const ReadShape *known = entry.shape.get();
+        if (!known || known->keyed != keyed || entry.shapeGeneration != m_c.schemaGeneration)
+            return nullptr;
+        const int reprepares = sqlite3_stmt_status(m_s.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (reprepares != entry.shapeReprepares) {
+            if (!sameColumns(*known))
+                return nullptr;
+            entry.shapeReprepares = reprepares;
+        }
+        return entry.shape;
+    }
+    void keepShape(const QString &, std::shared_ptr<const ReadShape> shape) override
+    {
+        SharedStatement &entry = m_s.entry();
+        entry.shape = std::move(shape);
+        entry.shapeReprepares = sqlite3_stmt_status(m_s.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
+        entry.shapeGeneration = m_c.schemaGeneration;
+    }
+
 private:
+    // The statement's columns are still those named: as many, each of the same name, kind and
+    // table column, the rowid (when read) last.
+    bool sameColumns(const ReadShape &shape)
+    {
+        sqlite3_stmt *s = m_s.get();
+        const std::vector<Field> &fields = shape.named->fields;
+        if (sqlite3_column_count(s) != int(fields.size()) + shape.keyed)
+            return false;
+        const auto same = [](const QString &known, const char *now) { return known == QString::fromUtf8(now); };
+        for (int i = 0; i < int(fields.size()); ++i) {
+            const Field &f = fields[size_t(i)];
+            if (!same(f.name, sqlite3_column_name(s, i)) || f.kind != kindOfDeclaredType(sqlite3_column_decltype(s, i))
+                || !same(f.table, sqlite3_column_table_name(s, i)) || !same(f.origin, sqlite3_column_origin_name(s, i)))
+                return false;
+        }
+        return true;
+    }
+
     Connection::Impl &m_c;
     Statement m_s;
+    sqlite3_stmt *const m_stmt; // m_s's, read once: every value of a read comes through it
 };
 
 class FileEngine final : public Engine {
@@ -59,6 +159,7 @@ public:
         m_c.release(*statement);
     }
 
+    void noteStatement(const QString &sql) override { recordStatement(sql); }
     long long lastInsertKey() override { return sqlite3_last_insert_rowid(m_c.db); }
     long long insertRow(const QString &sql, const Params &params) override
     {

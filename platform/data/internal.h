@@ -7,6 +7,7 @@
 #include "platform/runtime/error.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -67,14 +68,16 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 // A prepared statement shared by the cache and its borrower: the cache may drop it while it is
 // borrowed, and it is finalized only when neither holds it.
-struct RecordShape; // the columns a recordset read of a statement (recordset.cpp)
-struct ServerRecordShape; // the same of a server's result (recordset.cpp)
+struct ReadShape; // the columns a recordset read of a statement (engine.h)
+struct ServerRecordShape; // the same of a server's result, with what it held for (serverengine.cpp)
 struct SharedStatement {
     StatementPtr stmt;
     bool inUse = false;
     // Kept for the next recordset of this statement, while neither it nor the schema changed:
     // a wide head's hundred names and kinds are not worked out again on each read.
-    std::shared_ptr<const RecordShape> shape;
+    std::shared_ptr<const ReadShape> shape;
+    int shapeReprepares = 0;
+    std::uint64_t shapeGeneration = 0;
 };
 using SharedStatementPtr = std::shared_ptr<SharedStatement>;
 
@@ -105,6 +108,7 @@ struct Connection::Impl {
     // On a server: the columns a recordset last read of each text, kept while its result has the
     // same columns, as a file's statement keeps its shape.
     std::unordered_map<QString, std::shared_ptr<const detail::ServerRecordShape>> serverShapes;
+    QSet<QString> unkeyed; // plain reads whose table has no rowid to read with them (a view)
     // A dialect function that failed leaves its run-time error here for the mapping.
     long functionErrorNumber = 0;
     QString functionErrorText;
@@ -127,6 +131,7 @@ struct Connection::Impl {
     void schemaChanged()
     {
         tables.clear();
+        unkeyed.clear();
         ++schemaGeneration;
     }
     std::shared_ptr<detail::TableInfo> table(const QString &schema, const QString &name);
@@ -179,13 +184,45 @@ private:
 };
 
 void bindValue(Connection::Impl &c, sqlite3_stmt *stmt, int index, const rt::Variant &v);
-rt::Variant columnValue(sqlite3_stmt *stmt, int index, Kind kind);
 // The value as a column of the given kind stores it; raises DataTypeMismatch or FieldTooSmall,
 // naming the column (as "table.column" when the table is given).
 rt::Variant convertForColumn(const rt::Variant &v, const ColumnInfo &column, const QString &table = {});
 // The field-size or type error naming the field; the standard text when the field is unknown.
 [[noreturn]] void raiseFieldError(long number, const QString &field);
 bool parseIsoDate(const char *text, int length, rt::Date *out);
+// A column of the current row, as its kind reads it: the path of every value a file gives.
+[[gnu::always_inline]] inline rt::Variant columnValue(sqlite3_stmt *stmt, int i, Kind kind)
+{
+    // The value API on the column's value: one call into SQLite a value (a forward-only read's
+    // every field comes this way), not one for its type and one for its value.
+    sqlite3_value *v = sqlite3_column_value(stmt, i);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return rt::Variant::null();
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 n = sqlite3_value_int64(v);
+        if (kind == Kind::YesNo)
+            return rt::Variant(n != 0);
+        return rt::Variant(std::int64_t(n));
+    }
+    case SQLITE_FLOAT:
+        return rt::Variant(sqlite3_value_double(v));
+    case SQLITE_TEXT: {
+        const char *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const int n = sqlite3_value_bytes(v);
+        if (kind == Kind::Date) {
+            rt::Date d;
+            if (parseIsoDate(text, n, &d))
+                return rt::Variant(d);
+        }
+        return rt::Variant(QString::fromUtf8(text, n));
+    }
+    default: { // a blob: read as text
+        const char *text = reinterpret_cast<const char *>(sqlite3_value_blob(v));
+        return rt::Variant(QString::fromUtf8(text, sqlite3_value_bytes(v)));
+    }
+    }
+}
 
 void registerDialect(Connection::Impl &c);
 // A plain CREATE TABLE run on a server: typed as the loader types columns, without its named checks.

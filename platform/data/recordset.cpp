@@ -2,7 +2,6 @@
 
 #include "platform/data/engine.h"
 #include "platform/data/internal.h"
-#include "platform/data/server.h"
 
 #include <QHash>
 #include <algorithm>
@@ -15,6 +14,7 @@ namespace data {
 
 namespace {
 
+using detail::Field;
 using detail::Kind;
 
 // A hash of the name without letter case, so a lookup makes no folded copy of the name.
@@ -42,13 +42,6 @@ std::uint32_t foldHash(QStringView s)
                                                  "limitation of the provider, or of the selected locktype."));
 }
 
-struct Field {
-    QString name;   // as the statement names the column
-    QString table;  // the table it comes from; empty for a computed column
-    QString origin; // the table's own name of the column (before AS)
-    Kind kind = Kind::Other;
-    int tableColumn = -1; // in the table's columns when the recordset is updatable
-};
 
 // The rows' values, read once at open. A cell is 16 bytes: a number, a date or a Boolean in
 // place, a text as UTF-8 in a shared arena, anything rarer boxed as a Variant. Rows sit in blocks
@@ -241,16 +234,26 @@ private:
     std::vector<rt::Variant> m_boxes;
 };
 
-// The texts of one column of a server's result read so far, each with the first cell that holds
-// it, for a later row that repeats one to share it. Keeps the first 4,096 different texts: a
-// column of texts that rarely repeat stops growing.
+// The texts of one column read so far, each with the first cell that holds it, for a later row
+// that repeats one to share it. Keeps the first 4,096 different texts: a column of texts that
+// rarely repeat stops growing.
 class SeenTexts {
 public:
-    // The cell read before with this text, or null when there is none (`cell` is kept as the
-    // first with it while there is room).
-    Cell *find(const char *text, int bytes, Cell *cell)
+    struct Slot {
+        const char *text = nullptr; // the recordset's own copy
+        std::uint32_t bytes = 0;
+        std::uint32_t hash = 0;
+        Cell *cell = nullptr;
+    };
+    // The text read before, or null when there is none; then, while there is room, `cell` is
+    // kept as the first with it, its text the copy keep() makes.
+    template <typename Keep>
+    const Slot *find(const char *text, std::uint32_t bytes, Cell *cell, Keep keep)
     {
-        const std::uint32_t h = std::uint32_t(std::hash<std::string_view>()(std::string_view(text, size_t(bytes))));
+        // A column whose first few hundred texts came back rarely: no more look-ups for it.
+        if (m_used >= 256 && m_found * 8 < m_used)
+            return nullptr;
+        const std::uint32_t h = std::uint32_t(std::hash<std::string_view>()(std::string_view(text, bytes)));
         if (m_slots.empty())
             m_slots.resize(64);
         const size_t mask = m_slots.size() - 1;
@@ -259,24 +262,20 @@ public:
             if (!s.cell) {
                 if (m_used >= kMostTexts)
                     return nullptr;
-                s = {text, std::uint32_t(bytes), h, cell};
+                s = {keep(), bytes, h, cell};
                 if (++m_used * 2 > m_slots.size())
                     grow();
                 return nullptr;
             }
-            if (s.hash == h && s.bytes == std::uint32_t(bytes) && std::memcmp(s.text, text, size_t(bytes)) == 0)
-                return s.cell;
+            if (s.hash == h && s.bytes == bytes && std::memcmp(s.text, text, bytes) == 0) {
+                ++m_found;
+                return &s;
+            }
         }
     }
 
 private:
     static constexpr size_t kMostTexts = 4096;
-    struct Slot {
-        const char *text = nullptr;
-        std::uint32_t bytes = 0;
-        std::uint32_t hash = 0;
-        Cell *cell = nullptr;
-    };
     void grow()
     {
         std::vector<Slot> old(m_slots.size() * 2);
@@ -293,23 +292,8 @@ private:
     }
     std::vector<Slot> m_slots;
     size_t m_used = 0;
+    size_t m_found = 0; // texts found again
 };
-
-// The statement's columns are still those named: as many, each of the same name, kind and table
-// column, the rowid (when read) last.
-bool sameColumns(sqlite3_stmt *s, int total, int keyed, const std::vector<Field> &fields)
-{
-    if (sqlite3_column_count(s) != total || int(fields.size()) != total - keyed)
-        return false;
-    const auto same = [](const QString &known, const char *now) { return known == QString::fromUtf8(now); };
-    for (int i = 0; i < int(fields.size()); ++i) {
-        const Field &f = fields[size_t(i)];
-        if (!same(f.name, sqlite3_column_name(s, i)) || f.kind != detail::kindOfDeclaredType(sqlite3_column_decltype(s, i))
-            || !same(f.table, sqlite3_column_table_name(s, i)) || !same(f.origin, sqlite3_column_origin_name(s, i)))
-            return false;
-    }
-    return true;
-}
 
 // The statement's form that also reads each row's rowid (empty when it reads no one table
 // plainly), worked out once per text: the screens open the same few texts again and again.
@@ -327,94 +311,56 @@ QString keyedText(Connection::Impl &c, const QString &sql)
 } // namespace
 
 namespace detail {
-// The columns of a read as a recordset holds them, and as the shape of a statement keeps them for
-// its next read on either engine.
-// What names a read's columns, worked out once per statement and then shared, not copied, by
-// each recordset of it: a wide head's hundred names on each show.
-struct ColumnNames {
-    std::vector<Field> fields;
-    std::vector<std::pair<std::uint32_t, int>> names; // sorted by hash
-    QStringList shownNames;
 
-    // The names from the fields: the bare name finds the first column of that name; "Table.col"
-    // finds each; a name two columns share is shown with its table.
-    void nameFields()
-    {
-        const int n = int(fields.size());
-        names.clear();
-        for (int i = 0; i < n; ++i) {
-            const Field &f = fields[size_t(i)];
-            names.emplace_back(foldHash(f.name), i);
-            if (!f.table.isEmpty())
-                names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
-        }
-        std::stable_sort(names.begin(), names.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        // Names counted once, not each against every other: a wide head has a hundred columns.
-        QHash<QString, int> named;
-        named.reserve(n);
-        for (const Field &f : fields)
-            ++named[f.name.toCaseFolded()];
-        shownNames.clear();
-        shownNames.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            const Field &f = fields[size_t(i)];
-            const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
-            shownNames.append(duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name);
-        }
-    }
-};
-
-const std::shared_ptr<const ColumnNames> &noColumns()
+void ColumnNames::nameFields()
 {
-    static const std::shared_ptr<const ColumnNames> none = std::make_shared<const ColumnNames>();
+    const int n = int(fields.size());
+    names.clear();
+    for (int i = 0; i < n; ++i) {
+        const Field &f = fields[size_t(i)];
+        names.emplace_back(foldHash(f.name), i);
+        if (!f.table.isEmpty())
+            names.emplace_back(foldHash(QString(f.table + QLatin1Char('.') + f.name)), i);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Names counted once, not each against every other: a wide head has a hundred columns.
+    QHash<QString, int> named;
+    named.reserve(n);
+    for (const Field &f : fields)
+        ++named[f.name.toCaseFolded()];
+    shownNames.clear();
+    shownNames.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const Field &f = fields[size_t(i)];
+        const bool duplicate = named.value(f.name.toCaseFolded()) > 1;
+        shownNames.append(duplicate && !f.table.isEmpty() ? f.table + QLatin1Char('.') + f.name : f.name);
+    }
+}
+
+} // namespace detail
+
+namespace {
+
+const std::shared_ptr<const detail::ReadShape> &noColumns()
+{
+    static const std::shared_ptr<const detail::ReadShape> none = [] {
+        auto s = std::make_shared<detail::ReadShape>();
+        s->named = std::make_shared<const detail::ColumnNames>();
+        return s;
+    }();
     return none;
 }
 
-// The columns of a read as a recordset holds them, and as the shape of a statement keeps them for
-// its next read on either engine.
-struct ShapeColumns {
-    std::shared_ptr<const ColumnNames> named = noColumns();
-    std::shared_ptr<TableInfo> table; // set when updatable
-};
+} // namespace
 
-struct RecordShape : ShapeColumns {
-    int reprepares = 0;
-    std::uint64_t generation = 0;
-    int keyed = 0;
-    int total = 0;
-};
-
-struct ServerRecordShape : ShapeColumns {
-    std::uint64_t generation = 0; // the connection's schema changes
-    std::uint64_t relations = 0;  // the server's relation cache
-    int keyed = 0;
-    // What the result's columns were: the shape holds for a result whose columns are the same.
-    std::vector<Oid> tables, types;
-    std::vector<int> tableColumns;
-    std::vector<QByteArray> resultNames;
-    std::vector<int> source; // the result column of each field
-    std::vector<CellForm> forms;
-
-    bool fits(const PGresult *r, int keyedNow, std::uint64_t generationNow, std::uint64_t relationsNow) const
-    {
-        const int total = PQnfields(r);
-        if (keyedNow != keyed || generationNow != generation || relationsNow != relations
-            || size_t(total) != tables.size())
-            return false;
-        for (int i = 0; i < total; ++i)
-            if (PQftable(r, i) != tables[size_t(i)] || PQftablecol(r, i) != tableColumns[size_t(i)]
-                || PQftype(r, i) != types[size_t(i)] || std::strcmp(PQfname(r, i), resultNames[size_t(i)].constData()) != 0)
-                return false;
-        return true;
-    }
-};
-} // namespace detail
-
-struct Recordset::Impl : detail::ShapeColumns {
+struct Recordset::Impl {
     enum class Mode { None, Edit, Add };
 
     Connection *connection = nullptr;
     CursorType cursor = CursorType::Static;
+    std::shared_ptr<const detail::ReadShape> shape = noColumns();
+    const detail::ColumnNames *named = shape->named.get();
+    std::shared_ptr<detail::TableInfo> table; // set when updatable
     Cells cells;
     // An updatable recordset keeps each row's rowid as a last, hidden cell.
     sqlite3_int64 rowid(long r) const { return cells.row(r)[columns()].i; }
@@ -425,10 +371,50 @@ struct Recordset::Impl : detail::ShapeColumns {
     std::vector<rt::Variant> buffer;
     std::vector<char> dirty;
     QHash<QByteArray, QString> insertTexts, updateTexts;
+    // A forward-only read: its rows read straight from the statement as the cursor comes to
+    // them, none kept; the statement (and its clock) go at the last row.
+    bool forward = false;
+    bool atRow = false;
+    std::unique_ptr<detail::StatementClock> clock;
+    std::unique_ptr<detail::EngineStatement> live; // released before its clock stops
 
     int columns() const { return int(named->fields.size()); }
-    bool bof() const { return rows == 0 || pos < 0; }
-    bool eof() const { return rows == 0 || pos >= rows; }
+    bool bof() const { return forward ? pos == 0 && !atRow : rows == 0 || pos < 0; }
+    bool eof() const { return forward ? !atRow : rows == 0 || pos >= rows; }
+    // A forward-only read moves on by one row, or not at all.
+    void backwardsRefused() const
+    {
+        if (forward)
+            throw rt::Error(NotAllowed, QStringLiteral("Operation is not allowed in this context."));
+    }
+    void next()
+    {
+        ++pos;
+        turn = 0;
+        atRow = live->step();
+        if (!atRow) {
+            live.reset();
+            clock.reset();
+        }
+    }
+    // The current row's field of a forward-only read, from the statement.
+    const int *source = nullptr;
+    const detail::Kind *kinds = nullptr;
+    rt::Variant field(int i) const { return live->columnValue(source[i], kinds[i]); }
+    // The names the current row was asked for, in turn, as the last row was asked for them: the
+    // name's text (held, so that the same data means the same name) and the field's column and
+    // kind. The last never matches.
+    struct Turn {
+        const QChar *data = nullptr;
+        qsizetype size = -1;
+        int column = 0;
+        detail::Kind kind = detail::Kind::Other;
+        QString name;
+    };
+    static constexpr int kTurns = 32;
+    mutable Turn turns[kTurns + 1];
+    mutable int turn = 0;
+    rt::Variant valueByName(const QString &name) const;
     void requireOpen() const
     {
         if (!connection)
@@ -446,12 +432,18 @@ struct Recordset::Impl : detail::ShapeColumns {
     mutable std::pair<QString, int> recent[16];
     // Two names of one slot would push each other out row after row: a miss looks through every
     // slot, and a new name takes a free one before it displaces another.
+    static bool sameName(const std::pair<QString, int> &e, const QString &name)
+    {
+        return e.first.constData() == name.constData() && e.first.size() == name.size() && !e.first.isNull();
+    }
+    static size_t slotOf(const QString &name)
+    {
+        return ((reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) ^ std::uintptr_t(name.size())) & 15u;
+    }
     int cachedIndex(const QString &name) const
     {
-        const auto same = [&](const std::pair<QString, int> &e) {
-            return e.first.constData() == name.constData() && e.first.size() == name.size() && !e.first.isNull();
-        };
-        const auto slot = ((reinterpret_cast<std::uintptr_t>(name.constData()) >> 3) ^ std::uintptr_t(name.size())) & 15u;
+        const auto same = [&](const std::pair<QString, int> &e) { return sameName(e, name); };
+        const auto slot = slotOf(name);
         if (same(recent[slot]))
             return recent[slot].second;
         for (const auto &e : recent)
@@ -479,7 +471,6 @@ struct Recordset::Impl : detail::ShapeColumns {
     Connection::Impl *connectionImpl = nullptr;
 
     void update();
-    void openOnServer(Connection::Impl &c, const QString &sql, const Params &params);
     void insertRow();
     void updateRow();
     void cancel() { mode = Mode::None; }
@@ -634,396 +625,151 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     close();
     Connection::Impl &c = *connection.d;
     c.requireOpen();
-    const detail::StatementClock clock(sql);
-    if (c.server) {
-        d->openOnServer(c, sql, params);
-        d->cursor = cursor;
-        d->pos = 0;
-        d->connection = &connection;
-        d->connectionImpl = &c;
-        return;
-    }
+    auto clock = std::make_unique<detail::StatementClock>(sql);
+    Impl &r = *d;
+    const bool forward = cursor == CursorType::ForwardOnly;
 
-    // A plain SELECT over one table is read with its rowids, so its rows can be written back.
+    // A plain SELECT over one table is read with its rowids, so its rows can be written back; a
+    // forward-only read writes nothing back.
     int keyed = 0; // the rowid is read as a last, extra column
-    std::unique_ptr<detail::Statement> stmt;
-    const QString keyedSql = keyedText(c, sql);
-    if (!keyedSql.isEmpty()) {
+    std::unique_ptr<detail::EngineStatement> st;
+    bool row = false;
+    const QString keyedSql = forward ? QString() : keyedText(c, sql);
+    if (!keyedSql.isEmpty() && !c.unkeyed.contains(sql)) {
         // The program's text is what is recorded, not the form read with rowids.
         const detail::RecordingPaused paused(c);
         try {
-            stmt = std::make_unique<detail::Statement>(c, keyedSql);
+            st = c.engine->prepare(keyedSql);
+            st->bind(params);
+            row = st->step();
             keyed = 1;
-            detail::recordStatement(sql);
-        } catch (const rt::Error &) {
-            stmt.reset(); // a view or a name clash: read it as written, without editing
+            c.engine->noteStatement(sql);
+        } catch (const rt::Error &e) {
+            if (e.number() == rt::err::Busy)
+                throw; // waited once already
+            st.reset(); // a view or a name clash: read as written, without editing
         }
     }
-    if (!stmt)
-        stmt = std::make_unique<detail::Statement>(c, sql);
-    sqlite3_stmt *s = stmt->get();
-    if (!s)
+    if (!st) {
+        st = c.engine->prepare(sql);
+        st->bind(params);
+        row = st->step();
+        if (!keyedSql.isEmpty())
+            c.unkeyed.insert(sql); // the form with rowids failed where this one did not
+    }
+    if (st->blank())
         throw rt::Error(-2147467259, QStringLiteral("The statement is empty."));
-    stmt->bind(params);
 
-    Impl &r = *d;
-    // The columns as the last read of this statement found them, while it was not prepared
-    // again and this connection changed no schema since.
-    // Held past the statement's release below: describing the table prepares a statement of its
-    // own, which may clear the cache of the entries no one borrows, this one among them.
-    const detail::SharedStatementPtr held = stmt->shared();
-    detail::SharedStatement &entry = *held;
-    const int reprepares = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
-    const int total = sqlite3_column_count(s);
-    const detail::RecordShape *known = entry.shape.get();
-    if (known && (known->reprepares != reprepares || known->generation != c.schemaGeneration || known->keyed != keyed
-                  || known->total != total))
-        known = nullptr;
-    const int n = total - keyed;
-    QString tableName, schemaName;
-    bool oneTable = keyed == 1;
-    std::shared_ptr<detail::ColumnNames> built; // the columns named anew, shared once complete
-    if (known) {
-        r.named = known->named;
-        oneTable = known->table != nullptr;
-    } else {
-        built = std::make_shared<detail::ColumnNames>();
-        r.named = built;
-        built->fields.resize(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            Field &f = built->fields[size_t(i)];
-            f.name = QString::fromUtf8(sqlite3_column_name(s, i));
-            f.kind = detail::kindOfDeclaredType(sqlite3_column_decltype(s, i));
-            const char *t = sqlite3_column_table_name(s, i);
-            if (t) {
-                f.table = QString::fromUtf8(t);
-                f.origin = QString::fromUtf8(sqlite3_column_origin_name(s, i));
-                const QString schema = QString::fromUtf8(sqlite3_column_database_name(s, i));
+    // The columns as the last read of this statement found them, while they are the same.
+    std::shared_ptr<const detail::ReadShape> shape = st->knownShape(sql, keyed);
+    if (!shape) {
+        auto made = std::make_shared<detail::ReadShape>();
+        made->keyed = keyed;
+        auto built = std::make_shared<detail::ColumnNames>();
+        const int total = st->columnCount();
+        QString schemaName, tableName;
+        bool oneTable = keyed == 1;
+        for (int i = 0; i < total - keyed; ++i) {
+            detail::ReadColumn col = st->readColumn(i, sql);
+            if (col.hidden)
+                continue;
+            if (!col.table.isEmpty()) {
                 if (tableName.isEmpty()) {
-                    tableName = f.table;
-                    schemaName = schema;
-                } else if (tableName.compare(f.table, Qt::CaseInsensitive) != 0
-                           || schemaName.compare(schema, Qt::CaseInsensitive) != 0) {
+                    tableName = col.relation;
+                    schemaName = col.schema;
+                } else if (tableName.compare(col.relation, Qt::CaseInsensitive) != 0
+                           || schemaName.compare(col.schema, Qt::CaseInsensitive) != 0) {
                     oneTable = false;
                 }
             }
+            made->source.push_back(i);
+            made->kinds.push_back(col.kind);
+            built->fields.push_back({std::move(col.name), std::move(col.table), std::move(col.origin), col.kind, -1});
         }
         if (tableName.isEmpty())
             oneTable = false;
-    }
-    r.cells.reset(n + keyed);
-
-    std::vector<Kind> kinds(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        kinds[size_t(i)] = r.named->fields[size_t(i)].kind;
-    while (stmt->step()) {
-        Cell *row = r.cells.pushRow();
-        for (int i = 0; i < n; ++i) {
-            // The value API on the column's value: one call into SQLite per cell, not two.
-            sqlite3_value *v = sqlite3_column_value(s, i);
-            Cell &cell = row[i];
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_NULL:
-                break;
-            case SQLITE_INTEGER:
-                cell.tag = kinds[size_t(i)] == Kind::YesNo ? Cell::Bool : Cell::Int;
-                cell.i = sqlite3_value_int64(v);
-                if (cell.tag == Cell::Bool)
-                    cell.i = cell.i != 0;
-                break;
-            case SQLITE_FLOAT:
-                cell.tag = Cell::Real;
-                cell.r = sqlite3_value_double(v);
-                break;
-            case SQLITE_TEXT: {
-                const char *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
-                const int bytes = sqlite3_value_bytes(v);
-                rt::Date date;
-                if (kinds[size_t(i)] == Kind::Date && detail::parseIsoDate(text, bytes, &date)) {
-                    cell.tag = Cell::DateSerial;
-                    cell.r = date.serial();
-                } else {
-                    r.cells.setText(cell, text, bytes);
-                }
-                break;
-            }
-            default:
-                r.cells.set(cell, detail::columnValue(s, i, kinds[size_t(i)]));
-                break;
-            }
-        }
-        if (keyed) {
-            row[n].tag = Cell::Int;
-            row[n].i = sqlite3_column_int64(s, n);
-        }
-        ++r.rows;
-    }
-    // A statement is also prepared anew at its first step after a value its plan depends on is
-    // bound (a LIKE pattern): its columns are the same, and so are the rows read.
-    const int afterSteps = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
-    const bool preparedAgain = afterSteps != reprepares && !sameColumns(s, total, keyed, r.named->fields);
-    if (preparedAgain) {
-        // Another connection changed the schema: the statement was prepared anew at its first
-        // step, and the columns named before it (the rowid's place among them) may be others.
-        // Read once more, named as the statement now is.
-        entry.shape.reset();
-        stmt.reset();
-        static thread_local bool readingAgain = false;
-        if (!readingAgain) {
-            readingAgain = true;
-            try {
-                open(connection, sql, params, cursor);
-            } catch (...) {
-                readingAgain = false;
-                throw;
-            }
-            readingAgain = false;
-            return;
-        }
-    }
-    stmt.reset();
-
-    if (known) {
-        r.table = known->table;
-        if (afterSteps != reprepares) {
-            // Kept for the next read, which starts from the count this one left.
-            auto shape = std::make_shared<detail::RecordShape>(*known);
-            shape->reprepares = afterSteps;
-            entry.shape = std::move(shape);
-        }
-    } else {
         if (oneTable) {
-            r.table = c.table(schemaName, tableName);
-            for (Field &f : built->fields)
+            made->table = c.table(schemaName, tableName);
+            for (detail::Field &f : built->fields)
                 if (!f.table.isEmpty())
-                    f.tableColumn = r.table->columnIndex(f.origin);
+                    f.tableColumn = made->table->columnIndex(f.origin);
         }
         built->nameFields();
-        if (!preparedAgain) {
-            auto shape = std::make_shared<detail::RecordShape>();
-            shape->reprepares = afterSteps;
-            shape->generation = c.schemaGeneration;
-            shape->keyed = keyed;
-            shape->total = total;
-            static_cast<detail::ShapeColumns &>(*shape) = r;
-            entry.shape = std::move(shape);
-        } else {
-            entry.shape.reset();
-        }
+        made->named = std::move(built);
+        shape = std::move(made);
+        st->keepShape(sql, shape);
     }
+    r.shape = shape;
+    r.named = shape->named.get();
+    r.table = forward ? nullptr : shape->table;
     r.cursor = cursor;
     r.pos = 0;
     r.connection = &connection;
     r.connectionImpl = &c;
-}
-
-// The fields of a server's result (names as the statement or the table spells them, kinds from
-// the tables' declared types, each column's form) and, for a plain read of one table, the table
-// its rows write back to.
-std::shared_ptr<const detail::ServerRecordShape> serverShape(Connection::Impl &c, const QString &sql, const PGresult *pr,
-                                                             int keyed)
-{
-    detail::Server &server = *c.server;
-    auto shape = std::make_shared<detail::ServerRecordShape>();
-    shape->generation = c.schemaGeneration;
-    shape->keyed = keyed;
-    const int total = PQnfields(pr);
-    for (int i = 0; i < total; ++i) {
-        shape->tables.push_back(PQftable(pr, i));
-        shape->tableColumns.push_back(PQftablecol(pr, i));
-        shape->types.push_back(PQftype(pr, i));
-        shape->resultNames.emplace_back(PQfname(pr, i));
-    }
-    // A table's rowid column comes with "*" on a server; a file's stays hidden unless named.
-    const bool namesRowid = sql.contains(QLatin1String("rowid"), Qt::CaseInsensitive);
-    std::vector<int> &source = shape->source;
-    for (int i = 0; i < total - keyed; ++i) {
-        if (!namesRowid && shape->resultNames[size_t(i)] == "rowid" && PQftable(pr, i) != InvalidOid)
-            continue;
-        source.push_back(i);
-    }
-    const int n = int(source.size());
-    auto built = std::make_shared<detail::ColumnNames>();
-    std::vector<Field> &fields = built->fields;
-    fields.resize(size_t(n));
-    Oid tableOid = InvalidOid;
-    bool oneTable = keyed == 1;
-    // The statement's own spellings of its words, worked out once per text.
-    auto known = c.spellings.constFind(sql);
-    if (known == c.spellings.constEnd()) {
-        if (c.spellings.size() >= 1024)
-            c.spellings.clear();
-        known = c.spellings.insert(sql, detail::wordSpellings(sql));
-    }
-    const QHash<QString, QString> &spelled = *known;
-    for (int i = 0; i < n; ++i) {
-        Field &f = fields[size_t(i)];
-        const int at = source[size_t(i)];
-        f.name = QString::fromUtf8(shape->resultNames[size_t(at)]);
-        const Oid t = PQftable(pr, at);
-        const detail::ServerRelation *rel = server.relation(t);
-        const detail::ColumnInfo *col = rel ? rel->column(PQftablecol(pr, at)) : nullptr;
-        // The name as the statement or the table spells it: a server gives names in lower case.
-        if (const auto it = spelled.constFind(f.name.toLower()); it != spelled.constEnd())
-            f.name = *it;
-        else if (col && col->name.compare(f.name, Qt::CaseInsensitive) == 0)
-            f.name = col->name;
-        f.kind = col ? col->kind : Kind::Other;
-        if (rel && col) {
-            f.table = rel->spelled;
-            f.origin = col->name;
-            if (tableOid == InvalidOid)
-                tableOid = t;
-            else if (tableOid != t)
-                oneTable = false;
+    if (forward) {
+        r.forward = true;
+        r.atRow = row;
+        r.source = shape->source.data();
+        r.kinds = shape->kinds.data();
+        if (row) {
+            r.live = std::move(st);
+            r.clock = std::move(clock);
         }
-        shape->forms.push_back(detail::cellFormOf(PQftype(pr, at), f.kind));
+        return;
     }
-    if (tableOid == InvalidOid)
-        oneTable = false;
-    if (oneTable) {
-        const detail::ServerRelation *rel = server.relation(tableOid);
-        shape->table = c.table(rel->schema, rel->name);
-        for (Field &f : fields)
-            if (!f.table.isEmpty())
-                f.tableColumn = shape->table->columnIndex(f.origin);
-    }
-    built->nameFields();
-    shape->named = std::move(built);
-    // Taken last: the look-ups above may read the catalogue and drop what the server knew.
-    shape->relations = server.relationsGeneration();
-    return shape;
-}
 
-// The rows of a server's result, read into the cells as a file's are; a plain read of one table
-// with a rowid column keeps each row's rowid so its rows can be written back.
-void Recordset::Impl::openOnServer(Connection::Impl &c, const QString &sql, const Params &params)
-{
-    detail::Server &server = *c.server;
-    const QString keyedSql = keyedText(c, sql);
-    detail::ResultPtr res;
-    int keyed = 0;
-    if (!keyedSql.isEmpty() && !server.unkeyed.contains(sql)) {
-        try {
-            res = server.run(keyedSql, params);
-            keyed = 1;
-        } catch (const rt::Error &) {
-            server.unkeyed.insert(sql); // a view, or a table without rowids: read as written
-        }
-    }
-    if (!res)
-        res = server.run(sql, params);
-    PGresult *pr = res.get();
-    if (!pr || PQresultStatus(pr) != PGRES_TUPLES_OK)
-        throw rt::Error(-2147467259, QStringLiteral("The statement is empty."));
-    const int total = PQnfields(pr);
-    // The columns' names, kinds and forms as the last read of this text worked them out, when
-    // its result has the same columns: a wide head's hundred names are not worked out again on
-    // each show.
-    auto known = c.serverShapes.find(sql);
-    std::shared_ptr<const detail::ServerRecordShape> shape;
-    if (known != c.serverShapes.end()
-        && known->second->fits(pr, keyed, c.schemaGeneration, server.relationsGeneration()))
-        shape = known->second;
-    else
-        shape = serverShape(c, sql, pr, keyed);
-    if (known == c.serverShapes.end()) {
-        if (c.serverShapes.size() >= 1024)
-            c.serverShapes.clear(); // screens paste values into texts: start over rather than grow
-        c.serverShapes.emplace(sql, shape);
-    } else {
-        known->second = shape;
-    }
-    detail::ShapeColumns::operator=(*shape);
-    const int n = columns();
-    cells.reset(n + keyed);
-    const std::vector<int> &source = shape->source;
-    const std::vector<detail::CellForm> &forms = shape->forms;
-    // Each cell straight from the result's text into its cell: no Variant or QString on the way,
-    // a text copied once.
-    const int count = PQntuples(pr);
+    const int n = r.columns();
+    r.cells.reset(n + keyed);
+    const int *source = shape->source.data();
+    const detail::Kind *kinds = shape->kinds.data();
+    const int rowidColumn = st->columnCount() - 1;
     // Each column's last text, to share it with the next row when that row repeats it, and the
     // texts read before in the column, to share one that comes back (a part on many orders).
     struct LastText {
-        const char *text = nullptr;
-        int bytes = 0;
+        const char *text = nullptr; // the cell's own copy
+        std::uint32_t bytes = 0;
         Cell *cell = nullptr;
     };
     std::vector<LastText> last(static_cast<size_t>(n));
     std::vector<SeenTexts> seen(static_cast<size_t>(n));
-    for (int row = 0; row < count; ++row) {
-        Cell *cellsOfRow = cells.pushRow();
+    for (; row; row = st->step()) {
+        Cell *cellsOfRow = r.cells.pushRow();
         for (int i = 0; i < n; ++i) {
-            const int col = source[size_t(i)];
-            const char *text = PQgetvalue(pr, row, col);
-            // A Null reads as an empty text; only an empty one asks which it is.
-            if (!*text && PQgetisnull(pr, row, col))
-                continue;
+            const detail::CellView v = st->cell(source[i], kinds[i]);
             Cell &cell = cellsOfRow[i];
-            switch (forms[size_t(i)]) {
-            case detail::CellForm::Whole:
-                cell.tag = Cell::Int;
-                cell.i = detail::wholeOf(text, int(std::strlen(text)));
-                break;
-            case detail::CellForm::WholeYesNo:
-                cell.tag = Cell::Bool;
-                cell.i = detail::wholeOf(text, int(std::strlen(text))) != 0;
-                break;
-            case detail::CellForm::Real:
-                cell.tag = Cell::Real;
-                cell.r = detail::realOf(text, int(std::strlen(text)));
-                break;
-            case detail::CellForm::Numeric: {
-                const int bytes = int(std::strlen(text));
-                if (detail::numericIsWhole(text, bytes)) {
-                    cell.tag = Cell::Int;
-                    cell.i = detail::wholeOf(text, bytes);
-                } else {
-                    cell.tag = Cell::Real;
-                    cell.r = detail::realOf(text, bytes);
-                }
-                break;
-            }
-            case detail::CellForm::Bool:
-                cell.tag = Cell::Int;
-                cell.i = text[0] == 't' ? 1 : 0;
-                break;
-            case detail::CellForm::BoolYesNo:
-                cell.tag = Cell::Bool;
-                cell.i = text[0] == 't';
-                break;
-            case detail::CellForm::Date: {
-                const int bytes = PQgetlength(pr, row, col);
-                rt::Date date;
-                if (detail::parseIsoDate(text, bytes, &date)) {
-                    cell.tag = Cell::DateSerial;
-                    cell.r = date.serial();
-                } else {
-                    cells.setText(cell, text, bytes);
-                }
-                break;
-            }
-            case detail::CellForm::Text: {
-                const int bytes = PQgetlength(pr, row, col);
+            switch (v.tag) {
+            case detail::CellView::Null: break;
+            case detail::CellView::Int: cell.tag = Cell::Int; cell.i = v.i; break;
+            case detail::CellView::Bool: cell.tag = Cell::Bool; cell.i = v.i; break;
+            case detail::CellView::Real: cell.tag = Cell::Real; cell.r = v.r; break;
+            case detail::CellView::DateSerial: cell.tag = Cell::DateSerial; cell.r = v.r; break;
+            case detail::CellView::Text: {
                 LastText &above = last[size_t(i)];
-                if (above.cell && above.bytes == bytes && std::memcmp(above.text, text, size_t(bytes)) == 0) {
-                    cells.shareText(cell, *above.cell);
-                } else if (Cell *before = seen[size_t(i)].find(text, bytes, &cell)) {
-                    cells.shareText(cell, *before);
-                    above = {text, bytes, before};
+                if (above.cell && above.bytes == v.length && std::memcmp(above.text, v.text, v.length) == 0) {
+                    r.cells.shareText(cell, *above.cell);
+                } else if (const SeenTexts::Slot *before = seen[size_t(i)].find(v.text, v.length, &cell, [&] {
+                               r.cells.setText(cell, v.text, int(v.length));
+                               return cell.text;
+                           })) {
+                    r.cells.shareText(cell, *before->cell);
+                    above = {before->text, v.length, before->cell};
                 } else {
-                    cells.setText(cell, text, bytes);
-                    above = {text, bytes, &cell};
+                    if (cell.tag != Cell::Text)
+                        r.cells.setText(cell, v.text, int(v.length));
+                    above = {cell.text, v.length, &cell};
                 }
                 break;
             }
+            case detail::CellView::Other:
+                r.cells.set(cell, st->columnValue(source[i], kinds[i]));
+                break;
             }
         }
         if (keyed) {
             cellsOfRow[n].tag = Cell::Int;
-            cellsOfRow[n].i = std::atoll(PQgetvalue(pr, row, total - 1));
+            cellsOfRow[n].i = st->cell(rowidColumn, detail::Kind::Integer).i;
         }
-        ++rows;
+        ++r.rows;
     }
 }
 
@@ -1049,6 +795,14 @@ bool Recordset::EOF() const
 void Recordset::MoveFirst()
 {
     d->requireOpen();
+    if (d->forward) {
+        // Already there while nothing has moved.
+        if (d->pos != 0)
+            d->backwardsRefused();
+        if (!d->atRow)
+            noCurrentRecord();
+        return;
+    }
     d->update();
     if (d->rows == 0)
         noCurrentRecord();
@@ -1059,6 +813,7 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     d->requireOpen();
+    d->backwardsRefused();
     d->update();
     if (d->rows == 0)
         noCurrentRecord();
@@ -1069,6 +824,12 @@ void Recordset::MoveLast()
 void Recordset::MoveNext()
 {
     d->requireOpen();
+    if (d->forward) {
+        if (!d->atRow)
+            noCurrentRecord();
+        d->next();
+        return;
+    }
     d->update();
     if (d->deleted) {
         d->deleted = false; // the next row has taken the deleted one's place
@@ -1082,6 +843,7 @@ void Recordset::MoveNext()
 void Recordset::MovePrevious()
 {
     d->requireOpen();
+    d->backwardsRefused();
     d->update();
     if (d->deleted) {
         d->deleted = false;
@@ -1098,6 +860,7 @@ void Recordset::MovePrevious()
 long Recordset::RecordCount() const
 {
     d->requireOpen();
+    d->backwardsRefused(); // not known before the last row
     return d->rows;
 }
 
@@ -1112,6 +875,7 @@ long Recordset::AbsolutePosition() const
 void Recordset::setAbsolutePosition(long position)
 {
     d->requireOpen();
+    d->backwardsRefused();
     if (position < 1 || position > d->rows)
         throw rt::Error(OutOfRange, QStringLiteral("Arguments are of the wrong type, are out of acceptable range, "
                                                    "or are in conflict with one another."));
@@ -1147,16 +911,41 @@ int Recordset::fieldIndex(const QString &name) const
 
 rt::Variant Recordset::value(const QString &name) const
 {
-    // The path of every field read: the checks of value(int) without repeating them.
     const Impl &r = *d;
+    // A forward-only read on a row, asked for the name its last row was asked for at this turn:
+    // a register's loop reads the same fields in the same order row after row.
+    if (r.live) {
+        const Impl::Turn &t = r.turns[r.turn];
+        if (t.data == name.constData() && t.size == name.size()) {
+            ++r.turn;
+            return r.live->columnValue(t.column, t.kind);
+        }
+    }
+    // A kept read on a row, not being edited: the name's field from its cell.
+    if (!r.forward && r.connection && r.mode == Impl::Mode::None && !r.deleted && r.pos >= 0 && r.pos < r.rows) {
+        const int i = r.cachedIndex(name);
+        if (i >= 0)
+            return r.cells.get(r.cells.row(r.pos)[i]);
+    }
+    return r.valueByName(name);
+}
+
+rt::Variant Recordset::Impl::valueByName(const QString &name) const
+{
+    // The path of every other field read: the checks of value(int) without repeating them.
+    const Impl &r = *this;
     r.requireOpen();
     const int i = r.cachedIndex(name);
+    if (r.live && i >= 0 && r.turn < kTurns && !name.isNull())
+        r.turns[r.turn++] = {name.constData(), name.size(), r.source[i], r.kinds[i], name};
     if (i < 0)
         rt::raise(rt::err::ItemNotFound);
     if (r.mode != Impl::Mode::None)
         return r.buffer[size_t(i)];
     if (r.deleted || r.bof() || r.eof())
         noCurrentRecord();
+    if (r.forward)
+        return r.field(i);
     return r.cells.get(r.cells.row(r.pos)[i]);
 }
 
@@ -1167,6 +956,8 @@ rt::Variant Recordset::value(int index) const
     if (d->mode != Impl::Mode::None)
         return d->buffer[size_t(index)];
     d->requireCurrent();
+    if (d->forward)
+        return d->field(index);
     return d->cells.get(d->cells.row(d->pos)[index]);
 }
 
@@ -1180,6 +971,11 @@ void Recordset::values(rt::Variant *out) const
         return;
     }
     r.requireCurrent();
+    if (r.forward) {
+        for (int i = 0; i < n; ++i)
+            out[i] = r.field(i);
+        return;
+    }
     const Cell *row = r.cells.row(r.pos);
     for (int i = 0; i < n; ++i)
         out[i] = r.cells.get(row[i]);

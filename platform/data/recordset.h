@@ -1,6 +1,9 @@
 #pragma once
 // Recordset: the rows of one statement, read when it opens, with ADO's cursor moves and, on a
-// statement over one table, AddNew/Update/Delete.
+// statement over one table, AddNew/Update/Delete. A ForwardOnly one reads each row from the
+// statement as MoveNext comes to it and keeps none: it goes from the first row to EOF once,
+// writes nothing back, and has no RecordCount; the statement is held open until EOF or close,
+// so its loop sends no writes to the tables it reads.
 
 #include "platform/data/connection.h"
 
@@ -21,6 +24,7 @@ enum class CursorType { ForwardOnly, Static, Dynamic, Keyset };
 constexpr long NotUpdatable = 3251;       // the statement is not over one table, or the field is computed
 constexpr long OutOfRange = 3001;         // AbsolutePosition outside 1..RecordCount
 constexpr long RowNotFound = -2147217864; // the row to update or delete is no longer there
+constexpr long NotAllowed = 3219;         // a forward-only read asked to go back, jump or count its rows
 
 class Recordset {
 public:

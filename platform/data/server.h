@@ -108,7 +108,6 @@ public:
     // The schema a name without one resolves to: the first of the search path.
     QString currentSchema();
 
-    QSet<QString> unkeyed; // plain reads whose table has no rowid to read with them
 
 private:
     struct Prepared {

@@ -31,17 +31,6 @@ int digits(const char *p, int n)
     return v;
 }
 
-// Days from 1970-01-01 of a proleptic Gregorian date (the civil-from-days inverse).
-long long daysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = unsigned((153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1);
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + (long long)doe - 719468;
-}
-
 [[noreturn]] void mismatch() { rt::raise(rt::err::DataTypeMismatch); }
 
 // Whole number from a double, half to even (as Access stores 2.5 into a Long).
@@ -98,14 +87,24 @@ bool parseIsoDate(const char *p, int n, rt::Date *out)
 {
     if ((n != 10 && n != 19) || p[4] != '-' || p[7] != '-')
         return false;
-    const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
-    static const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // The eight digits at once: every date cell of a read comes this way.
+    const auto at = [p](int i) { return unsigned(static_cast<unsigned char>(p[i])) - unsigned('0'); };
+    const unsigned y0 = at(0), y1 = at(1), y2 = at(2), y3 = at(3), m0 = at(5), m1 = at(6), d0 = at(8), d1 = at(9);
+    if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9))
+        return false;
+    const int y = int(y0 * 1000 + y1 * 100 + y2 * 10 + y3), m = int(m0 * 10 + m1), d = int(d0 * 10 + d1);
+    static constexpr int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (y < 100 || m < 1 || m > 12 || d < 1 || d > monthDays[m - 1]
         || (m == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))))
         return false;
-    // Computed here rather than through the calendar: every date cell of a read comes this way.
-    static const long long zero = daysFromCivil(1899, 12, 30);
-    const double day = double(daysFromCivil(y, m, d) - zero);
+    // Computed here rather than through the calendar, in whole numbers without a sign (the year
+    // is at least 100); 1899-12-30 is day 0.
+    const unsigned yy = unsigned(y) - (m <= 2 ? 1u : 0u);
+    const unsigned era = yy / 400, yoe = yy - era * 400;
+    const unsigned doy = (153 * unsigned(m > 2 ? m - 3 : m + 9) + 2) / 5 + unsigned(d) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    constexpr long long zero = -25569; // 1899-12-30 from 1970-01-01
+    const double day = double(static_cast<long long>(era) * 146097 + doe - 719468 - zero);
     if (n == 10) {
         *out = rt::Date(day);
         return true;
@@ -180,36 +179,6 @@ void bindValue(Connection::Impl &c, sqlite3_stmt *stmt, int index, const rt::Var
     }
     if (rc != SQLITE_OK)
         c.raise(rc);
-}
-
-rt::Variant columnValue(sqlite3_stmt *stmt, int i, Kind kind)
-{
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_NULL:
-        return rt::Variant::null();
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 n = sqlite3_column_int64(stmt, i);
-        if (kind == Kind::YesNo)
-            return rt::Variant(n != 0);
-        return rt::Variant(std::int64_t(n));
-    }
-    case SQLITE_FLOAT:
-        return rt::Variant(sqlite3_column_double(stmt, i));
-    case SQLITE_TEXT: {
-        const char *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
-        const int n = sqlite3_column_bytes(stmt, i);
-        if (kind == Kind::Date) {
-            rt::Date d;
-            if (parseIsoDate(text, n, &d))
-                return rt::Variant(d);
-        }
-        return rt::Variant(QString::fromUtf8(text, n));
-    }
-    default: { // a blob: read as text
-        const char *text = reinterpret_cast<const char *>(sqlite3_column_blob(stmt, i));
-        return rt::Variant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
-    }
-    }
 }
 
 void raiseFieldError(long number, const QString &field)

@@ -163,11 +163,12 @@ ReportRows readReportData(data::Connection &connection, const ReportTemplate &re
         const DataSetQuery q = buildQuery(connection, report, ds, settings);
         RowSet set;
         try {
+            // Each row straight from the statement into the report's rows, once.
             data::Recordset rs(connection, q.sql, q.params, data::CursorType::ForwardOnly);
             const int n = rs.fieldCount();
             for (int i = 0; i < n; ++i)
                 set.columns << rs.fieldName(i);
-            set.rows.reserve(std::size_t(rs.RecordCount()), std::size_t(n));
+            set.rows.reserve(0, std::size_t(n));
             while (!rs.EOF()) {
                 rs.values(set.rows.appendRow());
                 rs.MoveNext();

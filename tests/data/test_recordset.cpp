@@ -3,6 +3,9 @@
 #include "platform/data/recordset.h"
 #include "tests/support/serverdb.h"
 
+#include <functional>
+#include <vector>
+
 void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
 
 using namespace testsupport;
@@ -388,6 +391,92 @@ TEST_F(RecordsetTest, AWholeRowReadsAsEachFieldAndATextComingBackLaterIsItsOwn)
     rs.MoveNext();
     Variant row[3];
     EXPECT_EQ(errorNumber([&] { rs.values(row); }), rt::err::NoCurrentRecord);
+}
+
+// A forward-only read gives each row as a kept read gives it: the same fields and names, each
+// value of the same kind (dates, Booleans, Nulls, texts that come back); on each statement read
+// twice, the second time from the shape the first one kept.
+TEST_F(RecordsetTest, AForwardOnlyReadGivesEachRowAsAKeptReadDoes)
+{
+    data::createFromScript(db, QStringLiteral("CREATE TABLE Party (code INTEGER, name TEXT(20));"));
+    db.execute(QStringLiteral("INSERT INTO Party VALUES (1, 'Acme'), (2, NULL), (3, 'Acme')"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, amount, made, active, note) VALUES "
+                              "(1, 'bolt', 1.5, 10, '2008-04-05', 0, NULL), (2, 'nut', NULL, 2.25, NULL, 1, 'x'), "
+                              "(3, 'bolt', 3, NULL, '2008-02-29 10:15:00', NULL, ''), (4, NULL, -2, 0, '2009-01-31', 1, 'y')"));
+    const char *const reads[] = {
+        "SELECT * FROM Item ORDER BY code",
+        "SELECT Item.*, Party.* FROM Item LEFT JOIN Party ON Party.code = Item.code ORDER BY Item.code",
+        "SELECT code, name || '!' AS shout, qty * 2 AS twice, made FROM Item WHERE name LIKE ? ORDER BY code",
+        "SELECT count(*) AS n, sum(qty) AS total, max(made) AS last FROM Item",
+        "SELECT code FROM Item WHERE code > 10",
+    };
+    for (const char *text : reads) {
+        const QString sql = QString::fromLatin1(text);
+        const data::Params params = sql.contains(QLatin1Char('?')) ? data::Params{QStringLiteral("%")} : data::Params{};
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(std::string(text) + (pass ? " (again)" : ""));
+            Recordset kept(db, sql, params);
+            Recordset forward(db, sql, params, data::CursorType::ForwardOnly);
+            ASSERT_EQ(forward.fieldNames(), kept.fieldNames());
+            EXPECT_FALSE(forward.isUpdatable());
+            EXPECT_EQ(forward.BOF(), kept.BOF());
+            const int n = kept.fieldCount();
+            long rows = 0;
+            for (; !kept.EOF(); kept.MoveNext(), forward.MoveNext(), ++rows) {
+                ASSERT_FALSE(forward.EOF()) << rows;
+                EXPECT_FALSE(forward.BOF());
+                EXPECT_EQ(forward.AbsolutePosition(), kept.AbsolutePosition());
+                std::vector<Variant> whole(static_cast<size_t>(n));
+                forward.values(whole.data());
+                for (int i = 0; i < n; ++i) {
+                    const Variant k = kept.value(i), f = forward.value(kept.fieldName(i));
+                    EXPECT_EQ(f.type(), k.type()) << rows << " " << qPrintable(kept.fieldName(i));
+                    EXPECT_EQ(f, k) << rows << " " << qPrintable(kept.fieldName(i));
+                    EXPECT_EQ(whole[size_t(i)], k) << rows << " " << i;
+                }
+            }
+            EXPECT_EQ(rows, kept.RecordCount());
+            EXPECT_TRUE(forward.EOF());
+            EXPECT_EQ(forward.BOF(), rows == 0);
+            EXPECT_EQ(forward.AbsolutePosition(), -1);
+            EXPECT_EQ(errorNumber([&] { forward.MoveNext(); }), rt::err::NoCurrentRecord);
+            EXPECT_EQ(errorNumber([&] { forward.value(0); }), rt::err::NoCurrentRecord);
+        }
+    }
+}
+
+// It goes from its first row to its end once: going back, jumping, counting and editing are
+// refused, and what it has not read yet stays readable after a refusal.
+TEST_F(RecordsetTest, AForwardOnlyReadOnlyGoesForward)
+{
+    addThree();
+    Recordset rs(db, QStringLiteral("SELECT * FROM Item ORDER BY code"), {}, data::CursorType::ForwardOnly);
+    rs.MoveFirst(); // where it already is
+    const std::pair<const char *, std::function<void()>> refused[] = {
+        {"MovePrevious", [&] { rs.MovePrevious(); }},   {"MoveLast", [&] { rs.MoveLast(); }},
+        {"RecordCount", [&] { rs.RecordCount(); }},     {"setAbsolutePosition", [&] { rs.setAbsolutePosition(1); }},
+    };
+    for (const auto &[name, call] : refused)
+        EXPECT_EQ(errorNumber(call), data::NotAllowed) << name;
+    EXPECT_EQ(errorNumber([&] { rs.AddNew(); }), data::NotUpdatable);
+    EXPECT_EQ(errorNumber([&] { rs.setValue("name", "x"); }), data::NotUpdatable);
+    EXPECT_EQ(errorNumber([&] { rs.Delete(); }), data::NotUpdatable);
+    EXPECT_EQ(rs.value("code").toLong(), 1);
+    rs.MoveNext();
+    EXPECT_EQ(errorNumber([&] { rs.MoveFirst(); }), data::NotAllowed);
+    EXPECT_EQ(rs.value("name").toString(), "two");
+    rs.MoveNext();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.EOF());
+    // Past its end the statement is given back: a write to the table it read goes through, and the
+    // same text read again starts from its first row.
+    db.execute(QStringLiteral("UPDATE Item SET qty = 9"));
+    Recordset again(db, QStringLiteral("SELECT * FROM Item ORDER BY code"), {}, data::CursorType::ForwardOnly);
+    EXPECT_EQ(again.value("qty").toDouble(), 9.0);
+    Recordset empty(db, QStringLiteral("SELECT * FROM Item WHERE code = 0"), {}, data::CursorType::ForwardOnly);
+    EXPECT_TRUE(empty.BOF());
+    EXPECT_TRUE(empty.EOF());
+    EXPECT_EQ(errorNumber([&] { empty.MoveFirst(); }), rt::err::NoCurrentRecord);
 }
 
 TEST_F(RecordsetTest, DatesAndTimesReadBackAsTheRunTimeHoldsThem)
