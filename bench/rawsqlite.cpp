@@ -92,6 +92,9 @@ CompanyFile::CompanyFile(const QString &name, int firstYear, const std::function
     }
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(raw, 10000);
+    // The twins' pages and sorts kept in memory as the program's connection keeps its own, so a
+    // pair compares statements, not caches.
+    sqlite3_exec(raw, "PRAGMA cache_size=-65536; PRAGMA temp_store=MEMORY;", nullptr, nullptr, nullptr);
     data::Connection &company = connection ? *connection : run::CompanyConnection();
     if (onServer() && engine == Engine::Run) {
         m_server = std::make_unique<ServerCompany>(file, user);

@@ -129,9 +129,9 @@ void BM_ItemMovement(benchmark::State &state)
 }
 BENCHMARK(BM_ItemMovement)->Unit(benchmark::kMillisecond);
 
-// The same rows in the listing's order: by date, then kind, then each kind's own order.
+// The same rows in the listing's order: by date, then kind, then each kind's own order. Every
+// branch starts from the item's own lines, a party's name looked up by its code.
 const char *const RawMovement = R"(
-with name(code, n) as (select partycode, trim(partyname) from PartyMaster)
 select * from (
  select o.ENTRYdt d, 0 k, 0 o1, null o2, 'OPENING' a1, o.QTY q, o.opvalue v, 'OPENING' a4, null t, o.Productcode e
    from OPDSAPRODUCT o where o.Productcode=?1 and o.ENTRYdt=?2
@@ -143,20 +143,20 @@ select * from (
                        when h.invtype collate nocase in ('Purchaserejection','DN') then 13 else 16 end,
         case when h.entrytype='Purchase' collate nocase or h.invtype='CO' collate nocase then h.ENTRYNO else 0 end,
         h.TIMEALL, h.invtype || '/' || h.chlnno, d.Quantity, d.Amount,
-        (select n from name where code=h.partycode), h.invtype, h.ENTRYNO
+        (select trim(partyname) from PartyMaster where partycode=h.partycode), h.invtype, h.ENTRYNO
    from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno
   where d.productcode=?1 and h.chlndt between ?2 and ?3
     and (h.entrytype='Purchase' collate nocase or h.invtype collate nocase in
          ('MR','EI','LI','CO','Salesrejection','CN','Purchaserejection','DN','SUBCDC'))
  union all
  select h.chlndt, 11, h.ENTRYNO, h.TIMEALL, 'ISSUESLIP/' || h.chlnno, d.Quantity, null, d.size1, h.invtype, d.ENTRYNO
-   from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO
+   from InvDtl d cross join InvHead h on h.ENTRYNO=d.ENTRYNO
   where d.productcode=?1 and h.chlndt between ?2 and ?3 and h.invtype='IS' collate nocase
  union all
  select h.Gindate, 5, h.entryno, h.TIMEALL, '57F4 INWARD/' || h.Ginno || '/' || trim(h.chlnno), d.okqty, d.amount,
-        (select n from name where code=h.supCode), h.entrytype, h.entryno
-   from GINHead h join GINdetl d on d.entryno=h.entryno and d.ginno=h.Ginno
-  where d.materialcode=?1 and h.Gindate between ?2 and ?3 and h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y'
+        (select trim(partyname) from PartyMaster where partycode=h.supCode), h.entrytype, h.entryno
+   from GINdetl d cross join GINHead h on h.entryno=d.entryno and h.Ginno=d.ginno
+  where d.materialcode=?1 and +h.Gindate between ?2 and ?3 and +h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y'
  union all
  select h.EntryDate, case when h.type='WIP' collate nocase then 3 else 14 end, 0, h.TIMEALL, h.type || ': ' || h.EntryNO,
         h.productqty, h.TXTTOTAMT, null, h.type, h.EntryNO
