@@ -182,7 +182,7 @@ WITH o AS (SELECT substr(sdate, 1, 7) || '-01' AS since, cenvat, cenedcess, cenh
      b AS (SELECT coalesce((SELECT since FROM o), '1000-01-01') AS since)
 SELECT o.cenvat, o.cenedcess, o.cenhedcess, o.import, o.pla, o.plaedcess, o.plahedcess, o.capgoods, o.capedcess,
        o.caphedcess, o.sertax, o.seredcess, o.serhedcess, i.*, s.*, p.*, c.*
-  FROM b LEFT JOIN o ON 1,
+  FROM b LEFT JOIN o ON 1 = 1,
   (SELECT SUM(CASE WHEN h.chlndt >= ?1 AND h.invtype IN ('EI','Purchaserejection','SI') THEN h.cenvat END),
           SUM(CASE WHEN h.chlndt >= ?1 AND h.invtype IN ('EI','Purchaserejection','SI') THEN h.edamt END),
           SUM(CASE WHEN h.chlndt >= ?1 AND h.invtype IN ('EI','Purchaserejection','SI') THEN h.hedamt END),

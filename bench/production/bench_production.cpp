@@ -19,7 +19,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -80,40 +79,32 @@ Company &company()
 }
 
 // The walk as one statement: each line's material opened through its highest version that is
-// no conversion, unless it is on the path above; the lines in outline order.
+// no conversion, unless it is on the path above; the lines in outline order. Each item's bill is
+// chosen once, by one window over the bills, not searched again on each line that names the item.
 const char *const RawWalk =
-    "WITH RECURSIVE walk(level, material, qty, path, ord) AS ("
+    "WITH RECURSIVE bill(item, entry) AS MATERIALIZED (SELECT partycode, EntryNO FROM (SELECT partycode, EntryNO,"
+    "   row_number() OVER (PARTITION BY partycode ORDER BY txtstep DESC, EntryNO DESC) AS r FROM BOMHeader"
+    "   WHERE type IS NULL OR type <> 'conversion') WHERE r = 1),"
+    " walk(level, material, qty, path, ord) AS ("
     " SELECT 1, d.MaterialProdCode, ?2 * d.weight, '/' || h.partycode || '/', printf('%06d', d.srno)"
     " FROM BOMHeader h JOIN BOMDetail d ON d.entryno = h.EntryNO WHERE h.EntryNO = ?1"
     " UNION ALL"
     " SELECT w.level + 1, d.MaterialProdCode, w.qty * d.weight, w.path || w.material || '/',"
     "        w.ord || printf('%06d', d.srno)"
-    " FROM walk w JOIN BOMDetail d ON d.entryno = (SELECT b.EntryNO FROM BOMHeader b WHERE b.partycode = w.material"
-    "   AND (b.type IS NULL OR b.type <> 'conversion') ORDER BY b.txtstep DESC, b.EntryNO DESC LIMIT 1)"
+    " FROM walk w JOIN bill b ON b.item = w.material JOIN BOMDetail d ON d.entryno = b.entry"
     " WHERE instr(w.path, '/' || w.material || '/') = 0)"
     " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
     " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord";
 
-// On a file prepared each call, as it always was; on the server prepared once, as the program
-// keeps its statements (a named statement each call would pile up in the session).
+// Prepared once, as the program keeps its statements.
 int rawWalk(sqlite3 *db)
 {
-    static std::unique_ptr<benchraw::Statement> kept;
-    std::unique_ptr<benchraw::Statement> fresh;
-    benchraw::Statement *s = nullptr;
-    if (benchraw::serverTwinOf(db)) {
-        if (!kept)
-            kept = std::make_unique<benchraw::Statement>(db, RawWalk);
-        s = kept.get();
-    } else {
-        fresh = std::make_unique<benchraw::Statement>(db, RawWalk);
-        s = fresh.get();
-    }
-    s->integer(1, TopBill).real(2, 1.0);
+    static benchraw::Statement s(db, RawWalk);
+    s.integer(1, TopBill).real(2, 1.0);
     int rows = 0;
-    while (s->row()) {
-        benchmark::DoNotOptimize(s->columnNumber(2));
-        benchmark::DoNotOptimize(s->columnText(3));
+    while (s.row()) {
+        benchmark::DoNotOptimize(s.columnNumber(2));
+        benchmark::DoNotOptimize(s.columnText(3));
         ++rows;
     }
     return rows;
