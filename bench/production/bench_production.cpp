@@ -79,19 +79,19 @@ Company &company()
 }
 
 // The walk as one statement: each line's material opened through its highest version that is
-// no conversion, unless it is on the path above; the lines in outline order. Each item's bill is
-// chosen once, by one window over the bills, not searched again on each line that names the item.
+// no conversion, unless it is on the path above; the lines in outline order. Each material's
+// bill is the first entry of its index (`BOMHeader_item`); choosing every item's bill first by a
+// window over the bills gains a tenth on a file and takes three times as long on a server, which
+// scans the chosen bills again at each level.
 const char *const RawWalk =
-    "WITH RECURSIVE bill(item, entry) AS MATERIALIZED (SELECT partycode, EntryNO FROM (SELECT partycode, EntryNO,"
-    "   row_number() OVER (PARTITION BY partycode ORDER BY txtstep DESC, EntryNO DESC) AS r FROM BOMHeader"
-    "   WHERE type IS NULL OR type <> 'conversion') WHERE r = 1),"
-    " walk(level, material, qty, path, ord) AS ("
+    "WITH RECURSIVE walk(level, material, qty, path, ord) AS ("
     " SELECT 1, d.MaterialProdCode, ?2 * d.weight, '/' || h.partycode || '/', printf('%06d', d.srno)"
     " FROM BOMHeader h JOIN BOMDetail d ON d.entryno = h.EntryNO WHERE h.EntryNO = ?1"
     " UNION ALL"
     " SELECT w.level + 1, d.MaterialProdCode, w.qty * d.weight, w.path || w.material || '/',"
     "        w.ord || printf('%06d', d.srno)"
-    " FROM walk w JOIN bill b ON b.item = w.material JOIN BOMDetail d ON d.entryno = b.entry"
+    " FROM walk w JOIN BOMDetail d ON d.entryno = (SELECT b.EntryNO FROM BOMHeader b WHERE b.partycode = w.material"
+    "   AND (b.type IS NULL OR b.type <> 'conversion') ORDER BY b.txtstep DESC, b.EntryNO DESC LIMIT 1)"
     " WHERE instr(w.path, '/' || w.material || '/') = 0)"
     " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
     " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord";
