@@ -17,8 +17,6 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -64,28 +62,6 @@ Company &company()
     return c;
 }
 
-// On a file prepared each call, as it always was; on the server prepared once, as the program
-// keeps its statements (a named statement each call would pile up in the session).
-double rawScalar(sqlite3 *db, const char *sql)
-{
-    if (PGconn *pg = benchraw::serverTwinOf(db)) {
-        static std::map<const char *, std::unique_ptr<benchraw::Query>> prepared;
-        std::unique_ptr<benchraw::Query> &q = prepared[sql];
-        if (!q)
-            q = std::make_unique<benchraw::Query>(db, pg, sql);
-        const double v = q->next() ? q->number(0) : 0;
-        q->done();
-        return v;
-    }
-    sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    double v = 0;
-    if (sqlite3_step(s) == SQLITE_ROW)
-        v = sqlite3_column_double(s, 0);
-    sqlite3_finalize(s);
-    return v;
-}
-
 void BM_NextEntryNumber(benchmark::State &state)
 {
     Company &c = company();
@@ -99,13 +75,20 @@ void BM_NextEntryNumber(benchmark::State &state)
 }
 BENCHMARK(BM_NextEntryNumber)->Unit(benchmark::kMicrosecond);
 
+// Both numbers in one statement, prepared once as the program keeps its statements: each
+// maximum the last entry of its index.
 void BM_NextEntryNumberRaw(benchmark::State &state)
 {
     Company &c = company();
+    benchraw::Statement numbers(c.raw, "select (select max(EntryNo) from account), "
+                                       "(select max(chlnno) from account where type = 'JV')");
     double entry = 0, jv = 0;
     for (auto _ : state) {
-        entry = rawScalar(c.raw, accounts::NextEntryNumberSql) + 1;
-        jv = rawScalar(c.raw, accounts::NextJournalNumberSql) + 1;
+        if (numbers.row()) {
+            entry = numbers.columnNumber(0) + 1;
+            jv = numbers.columnNumber(1) + 1;
+        }
+        numbers.done();
     }
     state.counters["entry"] = entry;
     state.counters["jv"] = jv;

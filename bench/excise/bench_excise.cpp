@@ -165,78 +165,111 @@ void BM_CombinedDebitMonth(benchmark::State &state)
 }
 BENCHMARK(BM_CombinedDebitMonth)->Unit(benchmark::kMillisecond);
 
-// The month's figures as the program takes them, one query per source: the opening row before the
-// month, the movements of its documents up to the month (InvHead with its suppliers, the service
-// bills, the deposits and CADEBIT), then the same four over the month; every sum the program reads.
+// Half of `x` in whole rupees, an exact half to the even rupee, as the program's round takes it
+// (the engine's own round takes a half away from zero).
+#define HALF_EVEN_HALF(x)                                                                                   \
+    "(round(coalesce(" x ", 0) / 2.0) - CASE WHEN abs(round(coalesce(" x ", 0) / 2.0) - coalesce(" x ", 0) / 2.0) = 0.5 " \
+    "AND cast(round(coalesce(" x ", 0) / 2.0) AS integer) % 2 <> 0 THEN CASE WHEN " x " > 0 THEN 1 ELSE -1 END ELSE 0 END)"
+
+// The month's figures in one statement: the opening row of the latest month up to it, then each
+// source's sums in one pass over its dates from that row's month to the month's end, the
+// month's own part of what the payable takes counted beside the whole (?1 the month's first
+// day, ?2 the next month's); every balance and payable head the program gives, carried in paise.
+const char *const RawMonthFigures = R"(
+WITH o AS (SELECT substr(sdate, 1, 7) || '-01' AS since, cenvat, cenedcess, cenhedcess, import, pla, plaedcess,
+                  plahedcess, capgoods, capedcess, caphedcess, sertax, seredcess, serhedcess
+             FROM OpeningMaster WHERE sdate < ?2 ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1),
+     b AS (SELECT coalesce((SELECT since FROM o), '1000-01-01') AS since)
+SELECT o.cenvat, o.cenedcess, o.cenhedcess, o.import, o.pla, o.plaedcess, o.plahedcess, o.capgoods, o.capedcess,
+       o.caphedcess, o.sertax, o.seredcess, o.serhedcess, i.*, s.*, p.*, c.*
+  FROM b LEFT JOIN o ON 1 = 1,
+  (SELECT SUM(CASE WHEN h.chlndt >= ?1 AND h.invtype IN ('EI','Purchaserejection','SI') THEN h.cenvat END),
+          SUM(CASE WHEN h.chlndt >= ?1 AND h.invtype IN ('EI','Purchaserejection','SI') THEN h.edamt END),
+          SUM(CASE WHEN h.chlndt >= ?1 AND h.invtype IN ('EI','Purchaserejection','SI') THEN h.hedamt END),
+          SUM(CASE WHEN h.chlndt >= ?1 AND h.exciseflag = 2 THEN h.cenvat END),
+          SUM(CASE WHEN h.chlndt >= ?1 AND h.exciseflag = 2 THEN h.edamt END),
+          SUM(CASE WHEN h.chlndt >= ?1 AND h.exciseflag = 2 THEN h.hedamt END),
+          SUM(CASE WHEN h.chlndt >= ?1 AND h.exciseflag = 2 THEN h.cvd END),
+          SUM(CASE WHEN h.exciseflag = 2 THEN h.cvd END),
+          SUM(CASE WHEN h.PurchaseType = 'Cenvat' THEN CASE h.exciseflag WHEN 1 THEN h.cenvat WHEN 2 THEN -h.cenvat END END),
+          SUM(CASE WHEN h.PurchaseType = 'Cenvat' THEN CASE h.exciseflag WHEN 1 THEN h.edamt WHEN 2 THEN -h.edamt END END),
+          SUM(CASE WHEN h.PurchaseType = 'Cenvat' THEN CASE h.exciseflag WHEN 1 THEN h.hedamt WHEN 2 THEN -h.hedamt END END),
+          SUM(CASE WHEN h.exciseflag = 1 AND h.PurchaseType = 'Cenvat' THEN h.cvd END),
+          SUM(CASE WHEN h.PurchaseType = 'Capital Goods' THEN CASE h.exciseflag WHEN 1 THEN )" HALF_EVEN_HALF("h.cenvat") R"(
+                                                                  WHEN 2 THEN -h.cenvat END END),
+          SUM(CASE WHEN h.PurchaseType = 'Capital Goods' THEN CASE h.exciseflag WHEN 1 THEN )" HALF_EVEN_HALF("h.edamt") R"(
+                                                                  WHEN 2 THEN -h.edamt END END),
+          SUM(CASE WHEN h.PurchaseType = 'Capital Goods' THEN CASE h.exciseflag WHEN 1 THEN )" HALF_EVEN_HALF("h.hedamt") R"(
+                                                                  WHEN 2 THEN -h.hedamt END END)
+     FROM InvHead h, b WHERE h.chlndt >= b.since AND h.chlndt < ?2) i,
+  (SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr, b
+    WHERE EntryDate >= b.since AND EntryDate < ?2) s,
+  (SELECT SUM(CASE trantype WHEN 1 THEN cenvatcr ELSE -cenvatcr END), SUM(CASE trantype WHEN 1 THEN edcesscr ELSE -edcesscr END),
+          SUM(CASE trantype WHEN 1 THEN hedcess ELSE -hedcess END),
+          SUM(CASE WHEN trantype = 0 AND entrydate >= ?1 THEN cenvatcr END),
+          SUM(CASE WHEN trantype = 0 AND entrydate >= ?1 THEN edcesscr END),
+          SUM(CASE WHEN trantype = 0 AND entrydate >= ?1 THEN hedcess END)
+     FROM PLACr, b WHERE trantype IN (0, 1) AND entrydate >= b.since AND entrydate < ?2) p,
+  (SELECT SUM(ServiceDebit), SUM(ServiceDebitCess), SUM(ServiceDebitHighCess),
+          SUM(CASE WHEN chlndt >= ?1 THEN ServiceDebit END), SUM(CASE WHEN chlndt >= ?1 THEN ServiceDebitCess END),
+          SUM(CASE WHEN chlndt >= ?1 THEN ServiceDebitHighCess END)
+     FROM CADEBIT, b WHERE chlndt >= b.since AND chlndt < ?2) c
+)";
+
+// The twin's row as figures: the five balances (cenvat, cvd, capital goods, service tax, PLA by
+// head) and the payable's three heads.
+struct RawMonth {
+    std::array<double, 13> balance{};
+    std::array<double, 3> payable{};
+};
+
+RawMonth rawMonth(benchraw::Statement &s)
+{
+    s.text(1, "2008-11-01").text(2, "2008-12-01");
+    RawMonth m;
+    if (!s.row())
+        return m;
+    double v[43];
+    for (int col = 0; col < 43; ++col)
+        v[col] = s.columnNumber(col);
+    s.done();
+    const auto paise = [](double x) { return std::nearbyint(x * 100) / 100; };
+    const double *o = v, *i = v + 13, *st = v + 28, *pl = v + 31, *ca = v + 37;
+    for (int h = 0; h < 3; ++h) {
+        m.balance[h] = paise(o[h] + i[8 + h]);                  // cenvat
+        m.balance[7 + h] = paise(o[7 + h] + i[12 + h]);         // capital goods
+        m.balance[10 + h] = paise(o[10 + h] + st[h] - ca[h]);   // service tax
+        m.balance[4 + h] = paise(o[4 + h] + pl[h]);             // PLA
+    }
+    m.balance[3] = paise(o[3] + i[11] - i[7]);
+    m.payable = {i[0] - (i[6] + i[3] + pl[3] + ca[3]), i[1] - (pl[4] + ca[4] + i[4]), i[2] - (pl[5] + ca[5] + i[5])};
+    return m;
+}
+
 void BM_CombinedDebitMonthRaw(benchmark::State &state)
 {
     Company &c = company();
-    const auto heads = [](const std::string &when) {
-        return "SUM(CASE WHEN " + when + " THEN h.cenvat END), SUM(CASE WHEN " + when + " THEN h.edamt END), SUM(CASE WHEN " +
-               when + " THEN h.hedamt END)";
-    };
-    const std::string supplier = "p.supptype IN ('Manufacturer','I or IInd Dealer')";
-    const std::string inputs = "h.exciseflag = 1 AND h.PurchaseType = 'Cenvat'";
-    const std::string capital = "h.exciseflag = 1 AND h.PurchaseType = 'Capital Goods'";
-    const std::string invHead =
-        "SELECT " + heads("h.invtype IN ('EI','Purchaserejection','SI')") + ", " + heads("h.exciseflag = 2") +
-        ", SUM(CASE WHEN h.exciseflag = 2 THEN h.cvd END), " + heads("h.exciseflag = 2 AND h.PurchaseType = 'Cenvat'") + ", " +
-        heads("h.exciseflag = 2 AND h.PurchaseType = 'Capital Goods'") + ", " + heads(inputs + " AND " + supplier) +
-        ", SUM(CASE WHEN " + inputs + " AND p.partycode IS NOT NULL THEN h.cvd END), " + heads(capital + " AND " + supplier) +
-        " FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode = h.partycode WHERE h.chlndt >= ? AND h.chlndt < ?";
-    const std::string moves[] = {
-        invHead,
-        "SELECT SUM(txtdebser), SUM(txtdebcess), SUM(txtdebhighcess) FROM ServiceTaxCr WHERE EntryDate >= ? AND EntryDate < ?",
-        "SELECT SUM(cenvatcr), SUM(edcesscr), SUM(hedcess) FROM PLACr WHERE trantype <> 0 AND entrydate >= ? AND entrydate < ?",
-        "SELECT SUM(pladebit), SUM(placessdebit), SUM(plahcessdebit), SUM(ServiceDebit), SUM(ServiceDebitCess), "
-        "SUM(ServiceDebitHighCess) FROM CADEBIT WHERE chlndt >= ? AND chlndt < ?"};
-    const char *const openingSql =
-        "SELECT sdate, cenvat, cenedcess, cenhedcess, import, pla, plaedcess, plahedcess, capgoods, capedcess, caphedcess, "
-        "sertax, seredcess, serhedcess FROM OpeningMaster WHERE sdate < '2008-12-01' "
-        "ORDER BY substr(sdate, 1, 7) DESC, sdate, rowid LIMIT 1";
-    // v[source][column] of the movements from `from` to before `until`.
-    using Moves = std::array<std::array<double, 20>, 4>;
-    const auto moved = [&](const std::string &from, const std::string &until) {
-        Moves v{};
-        for (int q = 0; q < 4; ++q)
-            withStatement(c.raw, moves[q].c_str(), [&](benchraw::Statement &s) {
-                s.text(1, from).text(2, until);
-                if (s.row())
-                    for (int col = 0; col < s.q.columns(); ++col)
-                        v[q][col] = s.columnNumber(col);
-                s.done();
-            });
-        return v;
-    };
-    // cenvat, capital goods, PLA after `m` over the balances `o`, as the program carries them.
-    const auto carried = [](std::array<double, 3> o, const Moves &m) {
-        return std::array<double, 3>{std::nearbyint(o[0] + m[0][13]) - m[0][7],
-                                     o[1] + std::nearbyint(m[0][17] / 2) - m[0][10], o[2] + m[2][0] - m[3][0]};
-    };
-    double payable = 0, cenvat = 0, capitalGoods = 0, pla = 0;
-    for (auto _ : state) {
-        std::array<double, 3> opening{};
-        std::string documentsFrom = "0000-01-01";
-        withStatement(c.raw, openingSql, [&](benchraw::Statement &s) {
-            if (s.row()) {
-                const char *sdate = s.columnText(0);
-                documentsFrom = std::string(sdate ? sdate : "0000-01").substr(0, 7) + "-01";
-                double o[13];
-                for (int col = 0; col < 13; ++col)
-                    o[col] = s.columnNumber(col + 1);
-                opening = {o[0], o[7], o[4]};
-            }
-            s.done();
-        });
-        opening = carried(opening, moved(documentsFrom, "2008-11-01"));
-        const Moves m = moved("2008-11-01", "2008-12-01");
-        payable = m[0][0] - (m[0][6] + m[0][3] + m[3][0] + m[3][3]);
-        const std::array<double, 3> after = carried(opening, m);
-        cenvat = after[0];
-        capitalGoods = after[1];
-        pla = after[2];
+    benchraw::Statement s(c.raw, RawMonthFigures);
+    RawMonth m = rawMonth(s);
+    {
+        // The twin's figures are the program's.
+        const excise::MonthFigures f = excise::monthFigures(c.db, Picked);
+        const excise::Accounts &a = f.balances;
+        const double want[] = {a.cenvat.basic, a.cenvat.cess, a.cenvat.highCess, a.cvd, a.pla.basic, a.pla.cess,
+                               a.pla.highCess, a.capital.basic, a.capital.cess, a.capital.highCess,
+                               a.service.basic, a.service.cess, a.service.highCess};
+        bool same = std::abs(m.payable[0] - f.payable.basic) < 0.005 && std::abs(m.payable[1] - f.payable.cess) < 0.005 &&
+                    std::abs(m.payable[2] - f.payable.highCess) < 0.005;
+        for (int k = 0; k < 13; ++k)
+            same = same && std::abs(m.balance[k] - want[k]) < 0.005;
+        if (!same) {
+            state.SkipWithError("the twin's figures are not the program's");
+            return;
+        }
     }
-    report(state, payable, cenvat, capitalGoods, pla);
+    for (auto _ : state)
+        m = rawMonth(s);
+    report(state, m.payable[0], m.balance[0], m.balance[7], m.balance[4]);
 }
 BENCHMARK(BM_CombinedDebitMonthRaw)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -80,7 +79,10 @@ Company &company()
 }
 
 // The walk as one statement: each line's material opened through its highest version that is
-// no conversion, unless it is on the path above; the lines in outline order.
+// no conversion, unless it is on the path above; the lines in outline order. Each material's
+// bill is the first entry of its index (`BOMHeader_item`); choosing every item's bill first by a
+// window over the bills gains a tenth on a file and takes three times as long on a server, which
+// scans the chosen bills again at each level.
 const char *const RawWalk =
     "WITH RECURSIVE walk(level, material, qty, path, ord) AS ("
     " SELECT 1, d.MaterialProdCode, ?2 * d.weight, '/' || h.partycode || '/', printf('%06d', d.srno)"
@@ -94,26 +96,15 @@ const char *const RawWalk =
     " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
     " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord";
 
-// On a file prepared each call, as it always was; on the server prepared once, as the program
-// keeps its statements (a named statement each call would pile up in the session).
+// Prepared once, as the program keeps its statements.
 int rawWalk(sqlite3 *db)
 {
-    static std::unique_ptr<benchraw::Statement> kept;
-    std::unique_ptr<benchraw::Statement> fresh;
-    benchraw::Statement *s = nullptr;
-    if (benchraw::serverTwinOf(db)) {
-        if (!kept)
-            kept = std::make_unique<benchraw::Statement>(db, RawWalk);
-        s = kept.get();
-    } else {
-        fresh = std::make_unique<benchraw::Statement>(db, RawWalk);
-        s = fresh.get();
-    }
-    s->integer(1, TopBill).real(2, 1.0);
+    static benchraw::Statement s(db, RawWalk);
+    s.integer(1, TopBill).real(2, 1.0);
     int rows = 0;
-    while (s->row()) {
-        benchmark::DoNotOptimize(s->columnNumber(2));
-        benchmark::DoNotOptimize(s->columnText(3));
+    while (s.row()) {
+        benchmark::DoNotOptimize(s.columnNumber(2));
+        benchmark::DoNotOptimize(s.columnText(3));
         ++rows;
     }
     return rows;

@@ -143,15 +143,63 @@ void BM_WipRescale(benchmark::State &state)
     }
     state.SetLabel("target < 10 ms");
 }
-BENCHMARK(BM_WipRescale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WipRescale)->Unit(benchmark::kMicrosecond);
 
+// A new quantity needs no read: the bill's figures at no quantity, read once by the explosion's
+// statement, scaled line by line, the rates totalled.
 void BM_WipRescaleRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
-    benchraw::Statement s(y.raw, "SELECT d.srno, d.weight * 12, d.SCRAP * 12 FROM BOMDetail d WHERE d.entryno = 1");
-    benchraw::timeRows(state, Lines, "not every bill line read", [&] { return s.rows(); });
+    struct Line {
+        double w, rate, stock, scrap;
+    };
+    std::vector<Line> base;
+    {
+        benchraw::Statement s(y.raw, RawExplosion);
+        benchraw::Statement scrap(y.raw, "SELECT SCRAP FROM BOMDetail WHERE entryno = 1 ORDER BY srno");
+        s.integer(1, 1).text(2, "2013-03-31").real(3, 0).text(4, "2013-03-01").text(5, "2013-04-01");
+        while (s.row() && scrap.row())
+            base.push_back({0, s.columnNumber(3), s.columnNumber(4), scrap.columnNumber(0)});
+        s.done();
+        scrap.done();
+        benchraw::Statement w(y.raw, "SELECT weight FROM BOMDetail WHERE entryno = 1 ORDER BY srno");
+        for (Line &l : base)
+            if (w.row())
+                l.w = w.columnNumber(0);
+        w.done();
+    }
+    struct Scaled {
+        double consumes, stock, amount, scrapQty;
+    };
+    std::vector<Scaled> out(base.size());
+    double quantity = 1, rate = 0;
+    const auto scale = [&](double q) {
+        rate = 0;
+        for (std::size_t i = 0; i < base.size(); ++i) {
+            const Line &l = base[i];
+            out[i] = {q * l.w, l.stock - q * l.w, q * l.rate, q * l.scrap};
+            rate += l.rate;
+        }
+    };
+    // The program's figures.
+    const production::WipExplosion e = production::scaleExplosion(
+        production::explodeForEntry(run::CompanyConnection(), 1, 1, 1, 0, batchDate(), 0), 12);
+    scale(12);
+    bool same = e.lines.size() == out.size() && int(base.size()) == Lines;
+    for (std::size_t i = 0; same && i < out.size(); ++i)
+        same = std::abs(out[i].consumes - e.lines[i].consumes) < 1e-9 && std::abs(out[i].stock - e.lines[i].stock) < 1e-9 &&
+               std::abs(out[i].amount - e.lines[i].amount) < 1e-9 && std::abs(out[i].scrapQty - e.lines[i].scrapQty) < 1e-9;
+    if (!same) {
+        state.SkipWithError("not the program's figures");
+        return;
+    }
+    for (auto _ : state) {
+        scale(quantity += 1);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(rate);
+    }
 }
-BENCHMARK(BM_WipRescaleRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WipRescaleRaw)->Unit(benchmark::kMicrosecond);
 
 void BM_WipFindList(benchmark::State &state)
 {

@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -114,60 +115,90 @@ void BM_SaveSupplierOrder(benchmark::State &state)
 }
 BENCHMARK(BM_SaveSupplierOrder)->Unit(benchmark::kMillisecond);
 
-// The same write on the raw API: the names looked up, then one transaction of the checks, the
-// head, the lines, and every line's open quantity set by one query over the goods inward lines.
+// The order's lines as the raw twin and the program leave them.
+std::vector<std::string> savedLines(sqlite3 *db)
+{
+    Statement s(db, "select SRNO, productcode, unitcode, quantity, Rate, amount, BalQty, rem from PODetail "
+                    "where entryno=? order by SRNO");
+    s.integer(1, SavedEntry);
+    std::vector<std::string> rows;
+    while (s.row()) {
+        std::string row;
+        for (int c = 0; c < 8; ++c)
+            row += std::string(s.columnText(c) ? s.columnText(c) : "") + '|';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The same write on the raw API in the fewest statements: the supplier by name, then one
+// transaction of the two number checks, the head, the old lines dropped, and the new lines in one
+// insert that finds each item and unit by name from a list of the lines and takes each line's
+// open quantity and status from the order's received quantities grouped by item and serial.
 void BM_SaveSupplierOrderRaw(benchmark::State &state)
 {
     frmPOIssue &f = editedOrder();
     sqlite3 *db = company().raw;
+    std::vector<std::array<std::string, 3>> lines;
+    for (int r = 1; r < f.fa->Rows(); ++r)
+        if (!f.fa->TextMatrix(r, frmPOIssue::ColPartNo).isEmpty())
+            lines.push_back({f.fa->TextMatrix(r, frmPOIssue::ColPartNo).toStdString(),
+                             f.fa->TextMatrix(r, frmPOIssue::ColDescription).toStdString(),
+                             f.fa->TextMatrix(r, frmPOIssue::ColUnit).toStdString()});
+    const std::string number = orderNumber(SavedEntry), date = orderDate(SavedEntry);
+
     Statement partyByName(db, "select partycode from PartyMaster where partyname=?");
-    Statement itemByPart(db, "select Productcode from ProductMaster where PartNo=? and Description=?");
-    Statement unitByName(db, "select UnitCode from UnitMaster where UnitName=?");
-    Statement supplierUsed(db, "select count(*) from POHeader where potype='IPO' and PONO=? and entryno<>? and custcode=?");
-    Statement yearUsed(db, "select count(*) from POHeader where potype='IPO' and PONO=? and entryno<>? and podate>=? "
-                           "and podate<=?");
+    Statement used(db, "select (select count(*) from POHeader where potype='IPO' and PONO=?1 and entryno<>?2 and "
+                       "custcode=?3), (select count(*) from POHeader where potype='IPO' and PONO=?1 and entryno<>?2 and "
+                       "podate>=?4 and podate<=?5)");
     Statement head(db, "update POHeader set CustCode=?, PONo=?, PONUMBER=?, PoDate=?, TotalAmt=?, vat=?, usercode=? "
                        "where entryno=?");
     Statement dropLines(db, "delete from PODetail where entryno=?");
-    Statement line(db, "insert into PODetail (entryno,PONO,PONO1,SRNO,clientcode,custcode,productcode,gradename,quantity,"
-                       "unitcode,Rate,disc,amount,Rem,BalQty) values (?,?,?,?,3,?,?,'',100,?,10,0,1000,'N',100)");
-    Statement balances(db, "UPDATE PODetail SET BalQty = quantity - ifnull((SELECT sum(g.okqty) FROM GINdetl g JOIN "
-                           "GINHead n ON n.entryno=g.entryno AND n.Ginno=g.ginno WHERE n.entrytype='AgPO' AND "
-                           "n.supCode=? AND g.materialcode=PODetail.productcode AND g.pono=? AND "
-                           "g.POSRNO=PODetail.SRNO AND g.podate=?), 0) WHERE entryno=? AND rem='N'");
-    Statement marks(db, "UPDATE PODetail SET rem=CASE WHEN BalQty>0 THEN 'N' ELSE 'Y' END WHERE entryno=?");
-
-    std::vector<std::pair<std::string, std::string>> lines;
-    for (int r = 1; r < f.fa->Rows(); ++r)
-        if (!f.fa->TextMatrix(r, frmPOIssue::ColPartNo).isEmpty())
-            lines.emplace_back(f.fa->TextMatrix(r, frmPOIssue::ColPartNo).toStdString(),
-                               f.fa->TextMatrix(r, frmPOIssue::ColDescription).toStdString());
-    const std::string number = orderNumber(SavedEntry), date = orderDate(SavedEntry);
-
-    for (auto _ : state) {
+    const int first = 5; // the lines' names follow the four values of the order
+    std::string values;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int n = first + int(i) * 3;
+        values += std::string(i ? "," : "") + "(" + std::to_string(i + 1) + ",?" + std::to_string(n) + ",?" +
+                  std::to_string(n + 1) + ",?" + std::to_string(n + 2) + ")";
+    }
+    Statement insert(db, ("insert into PODetail (entryno,PONO,PONO1,SRNO,clientcode,custcode,productcode,gradename,"
+                          "quantity,unitcode,Rate,disc,amount,Rem,BalQty) select ?1, ?2, ?2, v.column1, 3, ?3, "
+                          "p.Productcode, '', 100, u.UnitCode, 10, 0, 1000, case when 100 - ifnull(r.q, 0) > 0 then 'N' "
+                          "else 'Y' end, 100 - ifnull(r.q, 0) from (values " + values + ") v "
+                          "join ProductMaster p on p.PartNo=v.column2 and p.Description=v.column3 "
+                          "left join UnitMaster u on u.UnitName=v.column4 "
+                          "left join (select g.materialcode as m, g.POSRNO as s, sum(g.okqty) as q from GINdetl g "
+                          "join GINHead n on n.entryno=g.entryno and n.Ginno=g.ginno where g.pono=?2 and g.podate=?4 "
+                          "and n.entrytype='AgPO' and n.supCode=?3 group by g.materialcode, g.POSRNO) r "
+                          "on r.m=p.Productcode and r.s=v.column1 order by v.column1").c_str());
+    const auto save = [&] {
         partyByName.text(1, "Supplier " + std::to_string(SavedSupplier)).run();
-        std::vector<long long> items, units;
-        for (const auto &[part, description] : lines) {
-            itemByPart.text(1, part).text(2, description);
-            items.push_back(itemByPart.row() ? (long long)itemByPart.columnNumber(0) : 0);
-            itemByPart.done();
-            unitByName.text(1, "UNIT1");
-            units.push_back(unitByName.row() ? (long long)unitByName.columnNumber(0) : 0);
-            unitByName.done();
-        }
         benchraw::exec(db, "BEGIN IMMEDIATE");
-        supplierUsed.text(1, number).integer(2, SavedEntry).integer(3, SavedSupplier).run();
-        yearUsed.text(1, number).integer(2, SavedEntry).text(3, "2012-04-01").text(4, "2013-03-31").run();
+        used.text(1, number).integer(2, SavedEntry).integer(3, SavedSupplier).text(4, "2012-04-01").text(5, "2013-03-31").run();
         head.integer(1, SavedSupplier).text(2, number).integer(3, SavedEntry).text(4, date).real(5, 50000).text(6, "0")
             .integer(7, 1).integer(8, SavedEntry).run();
         dropLines.integer(1, SavedEntry).run();
+        insert.integer(1, SavedEntry).text(2, number).integer(3, SavedSupplier).text(4, date);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            line.integer(1, SavedEntry).text(2, number).text(3, number).integer(4, long(i) + 1).integer(5, SavedSupplier)
-                .integer(6, items[i]).integer(7, units[i]).run();
-        balances.integer(1, SavedSupplier).text(2, number).text(3, date).integer(4, SavedEntry).run();
-        marks.integer(1, SavedEntry).run();
+            for (int k = 0; k < 3; ++k)
+                insert.text(first + int(i) * 3 + k, lines[i][std::size_t(k)]);
+        insert.run();
         benchraw::exec(db, "COMMIT");
+    };
+    // The twin's lines are the program's.
+    forms::testing::DialogScript script;
+    f.saverecord();
+    const std::vector<std::string> program = savedLines(db);
+    benchraw::editing<frmPOIssue>([](frmPOIssue &o) {
+        o.showrecord(QStringLiteral("select * from POHeader where entryno=?"), {SavedEntry});
+    });
+    save();
+    if (savedLines(db) != program || int(program.size()) != SavedLines) {
+        state.SkipWithError("the twin's lines are not the program's");
+        return;
     }
+    for (auto _ : state)
+        save();
 }
 BENCHMARK(BM_SaveSupplierOrderRaw)->Unit(benchmark::kMillisecond);
 

@@ -173,20 +173,23 @@ void BM_GoodsInwardLineLookup(benchmark::State &state)
 }
 BENCHMARK(BM_GoodsInwardLineLookup)->Unit(benchmark::kMillisecond);
 
+// The open lines counted, then the first page of them in the statement's own order as the
+// window lists them, every cell read as text: the page stops at its 200th line where a sort or a
+// count beside it would read every line.
 void BM_GoodsInwardLineLookupRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
-    const char *lines = "from GINHead h join GINdetl d on d.entryno=h.entryno join ProductMaster p on "
-                        "p.ProductCode=d.materialcode where h.supCode=7 and h.clientcode=3 and d.PURCHASEBAL>0";
-    Statement count(db, (std::string("select count(*) ") + lines).c_str());
-    Statement page(db, (std::string("select h.Ginno1, h.chlnno, h.chlndt, h.pono, h.podt, h.entryno, p.Description, "
-                                    "p.PartNo, d.Rate, d.okqty, h.entrytype, d.PURCHASEBAL ") +
-                        lines + " order by 1 limit 200")
-                           .c_str());
+    const std::string lines = "from GINHead h join GINdetl d on d.entryno=h.entryno join ProductMaster p on "
+                              "p.ProductCode=d.materialcode where h.supCode=7 and h.clientcode=3 and d.PURCHASEBAL>0";
+    Statement count(db, ("select count(*) " + lines).c_str());
+    Statement page(db, ("select h.Ginno1, h.chlnno, h.chlndt, h.pono, h.podt, h.entryno, p.Description, p.PartNo, "
+                        "d.Rate, d.okqty, h.entrytype, d.PURCHASEBAL " + lines + " limit 200").c_str());
+    int rows = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(count.number());
-        benchmark::DoNotOptimize(page.rows());
+        rows = int(count.number());
+        benchmark::DoNotOptimize(page.texts());
     }
+    state.counters["lines"] = rows;
 }
 BENCHMARK(BM_GoodsInwardLineLookupRaw)->Unit(benchmark::kMillisecond);
 

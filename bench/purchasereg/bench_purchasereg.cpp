@@ -181,6 +181,8 @@ void BM_GoodsInwardRegister(benchmark::State &state)
 }
 BENCHMARK(BM_GoodsInwardRegister)->Unit(benchmark::kMillisecond);
 
+// The rows as the report reads them, in the engine's own order: the report sorts them as it lays
+// them out, which its read does not time.
 void BM_GoodsInwardRegisterRaw(benchmark::State &state)
 {
     Statement s(company().raw,
@@ -189,8 +191,7 @@ void BM_GoodsInwardRegisterRaw(benchmark::State &state)
                 "from GINHead g join GINdetl d on d.entryno = g.entryno "
                 "left join PartyMaster p on p.partycode = g.supCode "
                 "left join ProductMaster i on i.ProductCode = d.materialcode "
-                "where g.Gindate >= '2012-04-01' and g.Gindate < '2013-04-01' and g.clientcode = 3 "
-                "order by g.Gindate, g.Ginno, g.entryno, d.srno");
+                "where g.Gindate >= '2012-04-01' and g.Gindate < '2013-04-01' and g.clientcode = 3");
     double ok = 0, bal = 0;
     long long rows = 0;
     for (auto _ : state) {

@@ -65,20 +65,47 @@ benchraw::CompanyFile &company()
 
 // The figures of every line by the same rule as one statement: the invoices of the order's
 // number and customer until the next order of that number and customer, and from its date
-// unless it is the first order of the number.
-const char *const RawFigures =
-    "SELECT partyname, PONo, PartNo, Description, quantity, disp, rem, round(quantity - disp, 4), potype FROM "
-    "(SELECT p.partyname, h.PONo, i.PartNo, i.Description, d.quantity, d.rem, h.potype, d.entryno, d.SRNO, "
-    "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
-    "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-    "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
-    "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate AND "
-    "e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
-    "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
-    "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
-    "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO "
-    "JOIN PartyMaster p ON p.partycode=h.CustCode JOIN ProductMaster i ON i.productcode=d.productcode "
-    "WHERE h.potype IN ('EI','LI')) ORDER BY partyname, PONo, entryno, SRNO";
+// unless it is the first order of the number. Each order's first-ness and next date come from
+// one window over the orders by number and customer, then each line's sum is one search of the
+// invoice lines' index by number, item and serial, a head looked up by its number for each: no
+// sorter but the listing's order.
+const char *const RawOrderHeads =
+    "WITH h AS MATERIALIZED (SELECT entryno, PONo, CustCode, PoDate, potype, "
+    "row_number() OVER w = 1 AS isfirst, lead(PoDate) OVER w AS nextdate "
+    "FROM POHeader WHERE potype IN ('EI','LI') "
+    "WINDOW w AS (PARTITION BY PONo, CustCode ORDER BY PoDate, entryno)), "
+    "f AS MATERIALIZED (SELECT d.rowid AS r, h.CustCode, h.PONo, h.PoDate, h.potype, d.entryno, d.SRNO, "
+    "d.productcode, d.unitcode, d.Rate, d.quantity, d.rem, (SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO "
+    "AND v.chlnno=l.chlnno WHERE l.pono=h.PONo AND l.productcode=d.productcode AND l.sno=d.SRNO "
+    "AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') AND (v.chlndt>=h.PoDate OR h.isfirst) "
+    "AND (h.nextdate IS NULL OR v.chlndt<h.nextdate)) AS disp "
+    "FROM h JOIN PODetail d ON d.entryno=h.entryno AND d.PONO=h.PONo) ";
+
+const std::string RawFigures = std::string(RawOrderHeads) +
+    "SELECT p.partyname, f.PONo, i.PartNo, i.Description, f.quantity, f.disp, f.rem, "
+    "round(f.quantity - f.disp, 4), f.potype FROM f JOIN PartyMaster p ON p.partycode=f.CustCode "
+    "JOIN ProductMaster i ON i.productcode=f.productcode ORDER BY p.partyname, f.PONo, f.entryno, f.SRNO";
+
+// The twin's rows are the program's: party, order, part, dispatched and balance of every line.
+bool sameFigures(sqlite3 *db)
+{
+    static const bool same = [db] {
+        const std::vector<sales::ClosingLine> lines = sales::ClosingLines(run::CompanyConnection());
+        Statement figures(db, RawFigures.c_str());
+        std::size_t n = 0;
+        for (; figures.row(); ++n) {
+            if (n >= lines.size())
+                return false;
+            const sales::ClosingLine &l = lines[n];
+            if (l.party.toStdString() != figures.columnText(0) || l.orderNo.toStdString() != figures.columnText(1) ||
+                l.partNo.toStdString() != figures.columnText(2) || l.dispatched != figures.columnNumber(5) ||
+                l.balance != figures.columnNumber(7))
+                return false;
+        }
+        return n == lines.size();
+    }();
+    return same;
+}
 
 void BM_ClosePOFill(benchmark::State &state)
 {
@@ -90,7 +117,11 @@ BENCHMARK(BM_ClosePOFill)->Unit(benchmark::kMillisecond);
 
 void BM_ClosePOFillRaw(benchmark::State &state)
 {
-    Statement figures(company().raw, RawFigures);
+    if (!sameFigures(company().raw)) {
+        state.SkipWithError("the twin's figures are not the program's");
+        return;
+    }
+    Statement figures(company().raw, RawFigures.c_str());
     if (!figures.q.ok()) {
         state.SkipWithError(sqlite3_errmsg(company().raw));
         return;
@@ -118,33 +149,51 @@ void BM_ClosePORecompute(benchmark::State &state)
 }
 BENCHMARK(BM_ClosePORecompute)->Unit(benchmark::kMillisecond);
 
-// The same rule as one statement: each line's balance by the correlated sum, written where it
-// differs; a line with nothing left closed.
+// The same rule as one statement: each line's balance from the figures above, written where it
+// differs, a line with nothing left closed in the same write.
+const std::string RawRecompute = "UPDATE PODetail SET BalQty=b.balance, rem=CASE WHEN b.balance=0 THEN 'Y' "
+                                 "ELSE PODetail.rem END FROM (" + std::string(RawOrderHeads) +
+                                 "SELECT r, round(quantity - disp, 4) AS balance FROM f) b WHERE PODetail.rowid=b.r "
+                                 "AND (PODetail.BalQty IS NOT b.balance OR (b.balance=0 AND PODetail.rem IS NOT 'Y'))";
+
 void recomputeRaw(sqlite3 *db)
 {
     benchraw::exec(db, "BEGIN IMMEDIATE");
-    benchraw::exec(db,
-                   "UPDATE PODetail SET BalQty=b.balance FROM (SELECT d.rowid AS r, round(d.quantity - "
-                   "(SELECT ifnull(sum(l.Quantity),0) FROM "
-                   "InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno JOIN POHeader h ON "
-                   "h.entryno=d.entryno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-                   "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
-                   "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate "
-                   "AND e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS "
-                   "(SELECT 1 FROM POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN "
-                   "('EI','LI') AND (n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND "
-                   "n.PoDate<=v.chlndt)), 4) AS balance FROM PODetail d "
-                   "WHERE d.entryno IN (SELECT entryno FROM POHeader WHERE potype IN ('EI','LI'))) b "
-                   "WHERE PODetail.rowid=b.r AND PODetail.BalQty IS NOT b.balance");
-    // Nothing left: closed.
-    benchraw::exec(db, "UPDATE PODetail SET rem='Y' WHERE BalQty=0 AND entryno IN (SELECT entryno FROM POHeader "
-                       "WHERE potype IN ('EI','LI'))");
+    benchraw::exec(db, RawRecompute.c_str());
     benchraw::exec(db, "COMMIT");
+}
+
+// Every line's balance and status as the twin and as the program leave a stale file.
+std::vector<std::string> balances(sqlite3 *db)
+{
+    Statement s(db, "SELECT rowid, BalQty, rem FROM PODetail ORDER BY rowid");
+    std::vector<std::string> rows;
+    while (s.row())
+        rows.push_back(std::string(s.columnText(0)) + ' ' + std::to_string(s.columnNumber(1)) + ' ' +
+                       (s.columnText(2) ? s.columnText(2) : ""));
+    return rows;
+}
+
+bool sameRecompute(sqlite3 *db)
+{
+    static const bool same = [db] {
+        staleBalances();
+        recomputeRaw(db);
+        const std::vector<std::string> twin = balances(db);
+        staleBalances();
+        sales::RecomputeCustomerOrderLines(run::CompanyConnection());
+        return twin == balances(db);
+    }();
+    return same;
 }
 
 void BM_ClosePORecomputeRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    if (!sameRecompute(db)) {
+        state.SkipWithError("the twin's balances are not the program's");
+        return;
+    }
     recomputeRaw(db);
     for (auto _ : state)
         recomputeRaw(db);
@@ -167,6 +216,10 @@ BENCHMARK(BM_ClosePORecomputeStale)->Unit(benchmark::kMillisecond);
 void BM_ClosePORecomputeStaleRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    if (!sameRecompute(db)) {
+        state.SkipWithError("the twin's balances are not the program's");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         staleBalances();
@@ -221,25 +274,15 @@ void BM_PoVsDispatch(benchmark::State &state)
 }
 BENCHMARK(BM_PoVsDispatch)->Unit(benchmark::kMillisecond);
 
+// The lines' figures as the closing's twin finds them, the year's orders with their names.
 void BM_PoVsDispatchRaw(benchmark::State &state)
 {
-    readRaw(state,
-            "WITH x AS MATERIALIZED (SELECT h.entryno, h.PONo, h.PoDate, h.potype, p.partyname, d.SRNO, i.PartNo, "
-            "i.Description, u.UnitName, d.Rate, d.quantity AS q, disp, d.rem FROM (SELECT d.rowid AS r, "
-            "(SELECT ifnull(sum(l.Quantity),0) FROM InvDtl l JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND "
-            "v.chlnno=l.chlnno WHERE l.pono=h.PONo AND v.partycode=h.CustCode AND v.invtype IN ('EI','LI') "
-            "AND (v.chlndt>=h.PoDate OR NOT EXISTS (SELECT 1 FROM POHeader e WHERE e.PONo=h.PONo AND "
-            "e.CustCode=h.CustCode AND e.potype IN ('EI','LI') AND (e.PoDate<h.PoDate OR (e.PoDate=h.PoDate AND "
-            "e.entryno<h.entryno)))) AND l.productcode=d.productcode AND l.sno=d.SRNO AND NOT EXISTS (SELECT 1 FROM "
-            "POHeader n WHERE n.PONo=h.PONo AND n.CustCode=h.CustCode AND n.potype IN ('EI','LI') AND "
-            "(n.PoDate>h.PoDate OR (n.PoDate=h.PoDate AND n.entryno>h.entryno)) AND n.PoDate<=v.chlndt)) AS disp "
-            "FROM PODetail d JOIN POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype IN ('EI','LI') "
-            "AND h.PoDate>='2012-04-01' AND h.PoDate<='2013-03-31') f JOIN PODetail d ON d.rowid=f.r "
-            "JOIN POHeader h ON h.entryno=d.entryno LEFT JOIN PartyMaster p ON p.partycode=h.CustCode "
-            "LEFT JOIN ProductMaster i ON i.ProductCode=d.productcode LEFT JOIN UnitMaster u ON u.UnitCode=d.unitcode) "
-            "SELECT entryno, PONo, PoDate, potype, partyname, SRNO, PartNo, Description, UnitName, Rate, q, disp, "
-            "round(q - disp, 4), rem FROM x",
-            AllLines);
+    static const std::string sql = std::string(RawOrderHeads) +
+        "SELECT f.entryno, f.PONo, f.PoDate, f.potype, p.partyname, f.SRNO, i.PartNo, i.Description, u.UnitName, "
+        "f.Rate, f.quantity, f.disp, round(f.quantity - f.disp, 4), f.rem FROM f "
+        "LEFT JOIN PartyMaster p ON p.partycode=f.CustCode LEFT JOIN ProductMaster i ON i.ProductCode=f.productcode "
+        "LEFT JOIN UnitMaster u ON u.UnitCode=f.unitcode WHERE f.PoDate>='2012-04-01' AND f.PoDate<='2013-03-31'";
+    readRaw(state, sql.c_str(), AllLines);
 }
 BENCHMARK(BM_PoVsDispatchRaw)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -157,42 +158,65 @@ void BM_VatSummary(benchmark::State &state)
 }
 BENCHMARK(BM_VatSummary)->Unit(benchmark::kMillisecond);
 
+// The summary in one statement: each VAT ledger's tax of either side from its postings off the
+// ledger index, beside one grouped pass over the year's VAT bills of both sides (their lines, each
+// bill's summed by its own index, and their subtotals); the sides' totals as the summary takes
+// them (a ledger without tax left out, each figure to the paisa).
 void BM_VatSummaryRaw(benchmark::State &state)
 {
-    // Each VAT ledger's postings of the period through the ledgers' covering index (`cross join`
-    // from the few VAT ledgers), where the postings of both kinds were read whole by their kind.
+    const std::string tax = [] {
+        std::string t;
+        for (const char *type : {"EI", "SupPurchase"})
+            t += std::string(", (SELECT coalesce(sum(a.CR), 0) + coalesce(sum(a.DR), 0) FROM account a "
+                             "WHERE a.ledgercode = p.partycode AND a.type = '") + type +
+                 "' AND a.chlndate >= ?1 AND a.chlndate < ?2 AND EXISTS (SELECT 1 FROM InvHead x "
+                 "WHERE x.ENTRYNO = a.ENTRYNO AND x.clientcode = 3))";
+        return t;
+    }();
     Statement s(company().raw,
-                "select p.partycode, a.type, sum(a.CR + a.DR) from PartyMaster p "
-                "cross join account a cross join InvHead x "
-                "where p.VATCST = 'VAT' and a.ledgercode = p.partycode and a.chlndate >= '2012-04-01' "
-                "and a.chlndate < '2013-04-01' and a.type in ('EI', 'SupPurchase') "
-                "and x.ENTRYNO = a.ENTRYNO and x.clientcode = 3 group by p.partycode, a.type");
-    // The taxable value of each tax code and side (the summary counts no bills).
-    Statement v(company().raw,
-                "select h.TAXCODE, h.entrytype, sum(d.Amount) from InvHead h "
-                "join InvDtl d on d.ENTRYNO = h.ENTRYNO where h.vatamt <> 0 and h.clientcode = 3 "
-                "and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' group by h.TAXCODE, h.entrytype");
-    // The subtotal of each tax code and side, which the summary shows beside the taxable value.
-    Statement t(company().raw,
-                "select h.TAXCODE, h.entrytype, sum(case when h.entrytype = 'Invoice' then h.subtotal else h.RejAmt end) "
-                "from InvHead h where h.vatamt <> 0 and h.clientcode = 3 "
-                "and h.chlndt >= '2012-04-01' and h.chlndt < '2013-04-01' group by h.TAXCODE, h.entrytype");
-    double output = 0, input = 0;
-    for (auto _ : state) {
-        output = input = 0;
-        while (s.row())
-            (std::string(s.columnText(1)) == "EI" ? output : input) +=
-                s.columnNumber(2);
+                ("SELECT p.taxname" + tax + ", b.lo, b.li, b.so, b.si FROM PartyMaster p LEFT JOIN ("
+                 "SELECT h.TAXCODE AS code, "
+                 "sum(CASE WHEN h.entrytype = 'Invoice' THEN (SELECT sum(d.Amount) FROM InvDtl d "
+                 "WHERE d.ENTRYNO = h.ENTRYNO AND d.chlnno = h.chlnno) END) AS lo, "
+                 "sum(CASE WHEN h.entrytype = 'Invoice' THEN h.subtotal END) AS so, "
+                 "sum(CASE WHEN h.entrytype = 'Purchase' THEN (SELECT sum(d.Amount) FROM InvDtl d "
+                 "WHERE d.ENTRYNO = h.ENTRYNO) END) AS li, "
+                 "sum(CASE WHEN h.entrytype = 'Purchase' THEN h.RejAmt END) AS si "
+                 "FROM InvHead h WHERE h.vatamt <> 0 AND h.chlndt >= ?1 AND h.chlndt < ?2 AND h.clientcode = 3 "
+                 "AND (h.entrytype = 'Purchase' OR (h.entrytype = 'Invoice' AND h.invtype = 'EI')) "
+                 "GROUP BY h.TAXCODE) b ON b.code = p.partycode WHERE p.VATCST = 'VAT' ORDER BY p.rowid")
+                    .c_str());
+    const auto paise = [](double v) { return std::nearbyint(v * 100) / 100; };
+    taxsummary::Totals t;
+    const auto read = [&] {
+        t = {};
+        s.text(1, "2012-04-01").text(2, "2013-04-01");
+        while (s.row()) {
+            benchmark::DoNotOptimize(s.columnText(0));
+            benchmark::DoNotOptimize(s.columnNumber(5) + s.columnNumber(6));
+            const double output = paise(s.columnNumber(1)), input = paise(s.columnNumber(2));
+            if (output != 0) {
+                t.outputTax += output;
+                t.outputTaxable += paise(s.columnNumber(3));
+            }
+            if (input != 0) {
+                t.inputTax += input;
+                t.inputTaxable += paise(s.columnNumber(4));
+            }
+        }
         s.done();
-        while (v.row())
-            benchmark::DoNotOptimize(v.columnNumber(2));
-        v.done();
-        while (t.row())
-            benchmark::DoNotOptimize(t.columnNumber(2));
-        t.done();
+    };
+    read();
+    const taxsummary::Totals program = taxsummary::fillSummary(run::CompanyConnection(), From, To, 3);
+    if (paise(t.outputTax) != program.outputTax || paise(t.inputTax) != program.inputTax ||
+        paise(t.outputTaxable) != program.outputTaxable || paise(t.inputTaxable) != program.inputTaxable) {
+        state.SkipWithError("the twin's totals are not the program's");
+        return;
     }
-    state.counters["output"] = output;
-    state.counters["input"] = input;
+    for (auto _ : state)
+        read();
+    state.counters["output"] = t.outputTax;
+    state.counters["input"] = t.inputTax;
 }
 BENCHMARK(BM_VatSummaryRaw)->Unit(benchmark::kMillisecond);
 

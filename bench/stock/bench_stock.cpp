@@ -129,10 +129,8 @@ void BM_ItemMovement(benchmark::State &state)
 }
 BENCHMARK(BM_ItemMovement)->Unit(benchmark::kMillisecond);
 
-// The same rows in the listing's order: by date, then kind, then each kind's own order. Each kind
-// from the item's lines first (`cross join`, the inward heads' kind and date kept out of the index
-// choice with `+`), each party's name by its code: the year's heads of a kind, and every party's
-// name made into a list, were read for an item's few rows.
+// The same rows in the listing's order: by date, then kind, then each kind's own order. Every
+// branch starts from the item's own lines, a party's name looked up by its code.
 const char *const RawMovement = R"(
 select * from (
  select o.ENTRYdt d, 0 k, 0 o1, null o2, 'OPENING' a1, o.QTY q, o.opvalue v, 'OPENING' a4, null t, o.Productcode e
@@ -146,19 +144,19 @@ select * from (
         case when h.entrytype='Purchase' collate nocase or h.invtype='CO' collate nocase then h.ENTRYNO else 0 end,
         h.TIMEALL, h.invtype || '/' || h.chlnno, d.Quantity, d.Amount,
         (select trim(partyname) from PartyMaster where partycode=h.partycode), h.invtype, h.ENTRYNO
-   from InvDtl d cross join InvHead h
-  where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno and d.productcode=?1 and h.chlndt between ?2 and ?3
+   from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno
+  where d.productcode=?1 and h.chlndt between ?2 and ?3
     and (h.entrytype='Purchase' collate nocase or h.invtype collate nocase in
          ('MR','EI','LI','CO','Salesrejection','CN','Purchaserejection','DN','SUBCDC'))
  union all
  select h.chlndt, 11, h.ENTRYNO, h.TIMEALL, 'ISSUESLIP/' || h.chlnno, d.Quantity, null, d.size1, h.invtype, d.ENTRYNO
-   from InvDtl d cross join InvHead h
-  where d.ENTRYNO=h.ENTRYNO and d.productcode=?1 and h.chlndt between ?2 and ?3 and h.invtype='IS' collate nocase
+   from InvDtl d cross join InvHead h on h.ENTRYNO=d.ENTRYNO
+  where d.productcode=?1 and h.chlndt between ?2 and ?3 and h.invtype='IS' collate nocase
  union all
  select h.Gindate, 5, h.entryno, h.TIMEALL, '57F4 INWARD/' || h.Ginno || '/' || trim(h.chlnno), d.okqty, d.amount,
         (select trim(partyname) from PartyMaster where partycode=h.supCode), h.entrytype, h.entryno
-   from GINdetl d cross join GINHead h
-  where d.entryno=h.entryno and d.ginno=h.Ginno and d.materialcode=?1 and +h.Gindate between ?2 and ?3 and +h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y'
+   from GINdetl d cross join GINHead h on h.entryno=d.entryno and h.Ginno=d.ginno
+  where d.materialcode=?1 and +h.Gindate between ?2 and ?3 and +h.entrytype='Inward' collate nocase and d.STOCKEFFECT='Y'
  union all
  select h.EntryDate, case when h.type='WIP' collate nocase then 3 else 14 end, 0, h.TIMEALL, h.type || ': ' || h.EntryNO,
         h.productqty, h.TXTTOTAMT, null, h.type, h.EntryNO
@@ -166,13 +164,13 @@ select * from (
  union all
  select h.EntryDate, case when h.type='WIP' collate nocase then 9 else 15 end, h.EntryNO, h.TIMEALL,
         'CONSUM/' || h.EntryNO, d.productqty, d.amount, 'WIP/' || h.EntryNO || '/' || h.bno, h.type, h.EntryNO
-   from wipDetail d cross join wipHeader h
-  where d.entryno=h.EntryNO and d.MaterialProdCode=?1 and h.EntryDate between ?2 and ?3 and h.type collate nocase in ('WIP','Transfer')
+   from wipHeader h join wipDetail d on d.entryno=h.EntryNO
+  where d.MaterialProdCode=?1 and h.EntryDate between ?2 and ?3 and h.type collate nocase in ('WIP','Transfer')
  union all
  select h.EntryDate, 10, h.EntryNO, h.TIMEALL, 'SCRAP/' || h.EntryNO, d.SCRAPQTY, null, 'WIP/' || h.EntryNO || '/' || h.bno,
         h.type, h.EntryNO
-   from wipDetail d cross join wipHeader h
-  where d.entryno=h.EntryNO and d.MaterialProdCode=?1 and h.EntryDate between ?2 and ?3 and coalesce(d.SCRAPQTY,0)<>0
+   from wipHeader h join wipDetail d on d.entryno=h.EntryNO
+  where d.MaterialProdCode=?1 and h.EntryDate between ?2 and ?3 and coalesce(d.SCRAPQTY,0)<>0
 ) order by d, k, o1, o2
 )";
 
