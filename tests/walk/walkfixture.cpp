@@ -58,6 +58,12 @@ const struct {
     {Kind::Receipt, "receipt", 12},        {Kind::Payment, "payment", 10},       {Kind::AddParty, "add party", 5},
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
+    {Kind::Production, "production entry", 6}, {Kind::ChangeProduction, "production entry changed", 4},
+    {Kind::Transfer, "stock transfer", 5}, {Kind::ChangeTransfer, "stock transfer changed", 3},
+    {Kind::PlaDeposit, "PLA deposit", 4}, {Kind::ChangePlaDeposit, "PLA deposit changed", 3},
+    {Kind::DutyDebit, "duty debit", 3}, {Kind::ChangeDutyDebit, "duty debit changed", 3},
+    {Kind::AddEmployee, "add employee", 2}, {Kind::EditEmployee, "edit employee", 2},
+    {Kind::PaySlip, "pay slip", 5}, {Kind::ChangePaySlip, "pay slip changed", 3}, {Kind::PayRun, "pay run", 2},
 };
 
 double rounded(double v, int places)
@@ -88,15 +94,25 @@ std::string describe(const std::vector<Step> &steps)
 
 std::vector<Step> plan(std::uint32_t seed, int count)
 {
+    std::set<Kind> all;
+    for (const auto &k : Kinds)
+        all.insert(k.kind);
+    return plan(seed, count, all);
+}
+
+std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &kinds)
+{
     std::mt19937 engine(seed);
     int total = 0;
     for (const auto &k : Kinds)
-        total += k.weight;
+        total += kinds.count(k.kind) ? k.weight : 0;
     std::vector<Step> steps;
     for (int i = 0; i < count; ++i) {
         int w = std::uniform_int_distribution<int>(0, total - 1)(engine);
         Kind kind = Kinds[0].kind;
         for (const auto &k : Kinds) {
+            if (!kinds.count(k.kind))
+                continue;
             if (w < k.weight) {
                 kind = k.kind;
                 break;
@@ -189,6 +205,7 @@ void WalkTest::makeCompany()
                       : QStringLiteral("GIN");
     m_slipsCount = rt::Trim(cn.scalar(QStringLiteral("SELECT chkdbselection FROM Utility")).toString()) == QLatin1String("N");
     m_watermark = 0;
+    makeCompanyMake();
 }
 
 void WalkTest::freshCompany()
@@ -264,9 +281,11 @@ std::vector<Step> WalkTest::shrink(std::vector<Step> failing)
     return failing;
 }
 
-int WalkTest::walk(std::uint32_t seed, int count)
+int WalkTest::walk(std::uint32_t seed, int count) { return walk(seed, plan(seed, count)); }
+
+int WalkTest::walk(std::uint32_t seed, const std::vector<Step> &steps)
 {
-    const std::vector<Step> steps = plan(seed, count);
+    const int count = int(steps.size());
     if (m_made)
         freshCompany();
     else
@@ -309,6 +328,19 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::TrialBalance: trialBalance(r); break;
     case Kind::SecondDesk: secondDesk(r); break;
     case Kind::LockedSave: invoice(r, true); break;
+    case Kind::Production: production(r); break;
+    case Kind::ChangeProduction: changeProduction(r); break;
+    case Kind::Transfer: transfer(r); break;
+    case Kind::ChangeTransfer: changeTransfer(r); break;
+    case Kind::PlaDeposit: plaDeposit(r); break;
+    case Kind::ChangePlaDeposit: changePlaDeposit(r); break;
+    case Kind::DutyDebit: dutyDebit(r); break;
+    case Kind::ChangeDutyDebit: changeDutyDebit(r); break;
+    case Kind::AddEmployee: addEmployee(r); break;
+    case Kind::EditEmployee: editEmployee(r); break;
+    case Kind::PaySlip: paySlip(r); break;
+    case Kind::ChangePaySlip: changePaySlip(r); break;
+    case Kind::PayRun: payRun(r); break;
     }
 }
 
@@ -963,7 +995,7 @@ void WalkTest::checkStock()
                                                                   "ON d.ENTRYNO=h.ENTRYNO WHERE h.invtype='IS' AND d.productcode=?"),
                                                    {it.code})
                                           : 0.0;
-        const double byDocuments = rounded(it.opening + receipts - issues - slips, 3);
+        const double byDocuments = rounded(it.opening + receipts - issues - slips + madeStock(it.code), 3);
         const double byWalk = rounded(it.opening + m_received[it.code] - m_issued[it.code], 3);
         const double byScreens = rounded(stock::onHand(db(), it.code, asOf), 3);
         if (byDocuments != byWalk || byScreens != byWalk)
@@ -996,6 +1028,7 @@ void WalkTest::check(bool whole)
     checkOrders(whole);
     checkNames(whole || (masters && m_named.size() < 2000));
     m_touchedParty = 0;
+    checkMake(whole);
 }
 
 QString WalkTest::snapshot()
