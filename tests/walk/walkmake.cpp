@@ -734,8 +734,9 @@ void WalkTest::changeDutyDebit(testsupport::RandomAmounts &r)
     pressSave(f.Command1[0]);
     const QString prompts = said(dialogs->messages());
     idle(f);
+    // The edit is written anew under the next free numbers, which are its own when it was the last.
     const int now = int(number(QStringLiteral("SELECT max(EntryNo) FROM CADEBIT")));
-    if (number(QStringLiteral("SELECT count(*) FROM CADEBIT")) != before || rowsOf(entry) != 0 || now == entry ||
+    if (number(QStringLiteral("SELECT count(*) FROM CADEBIT")) != before || (now != entry && rowsOf(entry) != 0) ||
         !same(number(QStringLiteral("SELECT pladebit FROM CADEBIT WHERE EntryNo=?"), {now}), debit))
         fault("duty debit " + std::to_string(entry) + " edited to a PLA debit of " + text(debit) + " left " +
               text(number(QStringLiteral("SELECT count(*) FROM CADEBIT"))) + " debits, the edited as " + std::to_string(now) + ": " +
