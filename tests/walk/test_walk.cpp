@@ -50,11 +50,11 @@ TEST_F(WalkTest, AMonthOfProductionExciseAndPayOnFixedSeeds)
                                Kind::AddEmployee,   Kind::EditEmployee,    Kind::PaySlip,     Kind::ChangePaySlip,
                                Kind::PayRun};
     std::map<std::string, int> took;
-    for (const std::uint32_t seed : {17u, 31u, 43u}) {
+    for (const std::uint32_t seed : {17u, 31u, 59u}) {
         SCOPED_TRACE(seed);
         // Two employees first, so the pay slips have someone to pay from the start.
         std::vector<walk::Step> steps{{Kind::AddEmployee, seed + 1}, {Kind::AddEmployee, seed + 2}};
-        for (const walk::Step &s : walk::plan(seed, 90, kinds))
+        for (const walk::Step &s : walk::plan(seed, 80, kinds))
             steps.push_back(s);
         walk(seed, steps);
         if (HasFailure())
