@@ -910,7 +910,8 @@ void WalkTest::changePaySlip(testsupport::RandomAmounts &r)
             f.CmdMenu[5]->raiseClick();
         return;
     }
-    if (!same(rt::Val(f.TxtTotalPay->Text()), stored[0][1].toDouble()) || !same(rt::Val(f.txtBasicErn->Text()), stored[0][3].toDouble()))
+    if (!same(rt::Val(f.TxtTotalPay->Text()), stored[0][1].toDouble()) || !same(rt::Val(f.txtBasicErn->Text()), stored[0][3].toDouble()) ||
+        !same(rt::Val(f.txtNet->Text()), stored[0][0].toDouble()) || !same(rt::Val(f.txtTotDedu->Text()), stored[0][2].toDouble()))
         fault("the pay slip of employee " + std::to_string(e->number) + " for " + month.toIso().toStdString() + " stored " +
               stored[0].join(QLatin1Char('/')).toStdString() + " and shows " + f.txtNet->Text().toStdString() + "/" +
               f.TxtTotalPay->Text().toStdString() + "/" + f.txtTotDedu->Text().toStdString() + "/" + f.txtBasicErn->Text().toStdString());
