@@ -61,8 +61,13 @@ int listed(grid::FlexGrid &list, int entry)
     return 0;
 }
 
-// Whole rupees, an exact half away from zero, as a pay slip's totals are shown.
-double rupees(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
+// Whole rupees, an exact half away from zero, as a pay slip's totals are shown: from whole paise.
+double rupees(double v)
+{
+    const long long p = std::llround(std::abs(v) * 100);
+    const double whole = double((p + 50) / 100);
+    return v < 0 ? -whole : whole;
+}
 
 } // namespace
 
@@ -988,9 +993,11 @@ void WalkTest::checkMake(bool whole)
              "coalesce(PfAmt, 0), coalesce(Pt, 0), coalesce(Lwf, 0), coalesce(Tds, 0), coalesce(Advance, 0), "
              "coalesce(txtCurrentAdvance, 0), coalesce(MisCded, 0), txtothded11, txtothded21, txtroom1, txtdress1, txtothded31, "
              "coalesce(Canteen, 0), coalesce(TotEarn, 0), coalesce(OtAmt, 0) FROM PAYROLLTranS"))) {
-        double deductions = 0;
+        // Summed in whole paise, so a half rupee is exactly a half.
+        long long paiseSum = 0;
         for (int i = 5; i <= 18; ++i)
-            deductions += rt::Val(s[i]);
+            paiseSum += std::llround(rt::Val(s[i]) * 100);
+        const double deductions = double(paiseSum) / 100;
         const double pay = s[2].toDouble(), ded = s[3].toDouble(), net = s[4].toDouble();
         if (!same(ded, rupees(deductions)) || !same(net, pay - ded) || !same(pay, rupees(s[19].toDouble() + s[20].toDouble())))
             fault("the pay slip of employee " + s[0].toStdString() + " for " + s[1].toStdString() + " holds total pay " + s[2].toStdString() +
