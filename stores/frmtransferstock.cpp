@@ -224,8 +224,11 @@ void frmtransferstock::calTotal()
         double sum = 0;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
             sum += NumericValue(fa->TextMatrix(r, ColQty));
-        const double rounded = money::halfEvenOfBinary(sum);
-        txtqty->setText(rt::Format(rt::Variant(rounded), QStringLiteral("00.00")));
+        // The recipients' quantities are kept to three places, and the sender gives exactly what
+        // they receive: two places are shown while they suffice.
+        const double held = money::halfEven(sum, 3);
+        txtqty->setText(rt::Format(rt::Variant(held),
+                                   money::halfEven(held, 2) == held ? QStringLiteral("00.00") : QStringLiteral("00.000")));
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
     }

@@ -78,9 +78,9 @@ int main(int argc, char **argv)
              f.fa->setTextMatrix(1, frmtransferstock::ColPartNo, QStringLiteral("BU-25"));
              f.fa->setTextMatrix(1, frmtransferstock::ColDescription, QStringLiteral("Bush 25 mm"));
              f.fa->setTextMatrix(1, frmtransferstock::ColUnit, QStringLiteral("NOS"));
-             f.fa->setTextMatrix(1, frmtransferstock::ColQty, QStringLiteral("20"));
+             f.fa->setTextMatrix(1, frmtransferstock::ColQty, QStringLiteral("20.125"));
              f.fa->setTextMatrix(1, frmtransferstock::ColRate, QStringLiteral("7"));
-             f.fa->setTextMatrix(1, frmtransferstock::ColAmount, QStringLiteral("140"));
+             f.fa->setTextMatrix(1, frmtransferstock::ColAmount, QStringLiteral("140.875"));
              f.fa->setRows(3);
              f.calTotal();
              f.txtstock->setText(QStringLiteral("250"));

@@ -98,6 +98,24 @@ TEST_F(TransferTest, TheFirstTransferIsNumberedOneAndStoredAsTyped)
     EXPECT_EQ(f.cmbcustname->Text(), "");
 }
 
+// The sender gives what the recipients receive, to the third place of their quantities: a total
+// of 5.307 and 17.765 is not cut to 23.07, which would make 0.002 of stock out of nothing.
+TEST_F(TransferTest, TheSenderGivesWhatTheRecipientsReceiveToTheThirdPlace)
+{
+    T &f = tr();
+    start();
+    line(1, "FL-2", "5.307");
+    line(2, "BU-3", "17.765");
+    EXPECT_EQ(f.txtqty->Text(), "23.072");
+    save();
+    EXPECT_EQ(rows("select h.productqty, (select sum(d.productqty) from wipDetail d where d.entryno=h.EntryNO) from wipHeader h"),
+              (std::vector<QStringList>{{"23.072", "23.072"}}));
+    start();
+    line(1, "FL-2", "2.5");
+    line(2, "BU-3", "3.5");
+    EXPECT_EQ(f.txtqty->Text(), "06.00");
+}
+
 TEST_F(TransferTest, NumbersFollowTheProductionEntries)
 {
     production(57, "9");

@@ -63,6 +63,36 @@ TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
         EXPECT_GT(took[kind], 0) << kind;
 }
 
+TEST_F(WalkTest, AMonthOfProductionExciseAndPayOnFixedSeeds)
+{
+    // Production entries, transfers, PLA deposits, duty debits, employees, pay slips and the pay
+    // run among the invoices, inward notes and bills that move the same stock.
+    using walk::Kind;
+    const std::set<Kind> kinds{Kind::Invoice,       Kind::Inward,          Kind::Bill,        Kind::IssueSlip,
+                               Kind::Production,    Kind::ChangeProduction, Kind::Transfer,    Kind::ChangeTransfer,
+                               Kind::PlaDeposit,    Kind::ChangePlaDeposit, Kind::DutyDebit,   Kind::ChangeDutyDebit,
+                               Kind::AddEmployee,   Kind::EditEmployee,    Kind::PaySlip,     Kind::ChangePaySlip,
+                               Kind::PayRun};
+    std::map<std::string, int> took;
+    for (const std::uint32_t seed : {17u, 31u, 59u}) {
+        SCOPED_TRACE(seed);
+        // Two employees first, so the pay slips have someone to pay from the start.
+        std::vector<walk::Step> steps{{Kind::AddEmployee, seed + 1}, {Kind::AddEmployee, seed + 2}};
+        for (const walk::Step &s : walk::plan(seed, 80, kinds))
+            steps.push_back(s);
+        walk(seed, steps);
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+    }
+    for (const char *kind : {"production from its bill", "production typed by hand", "production entry edited", "production entry deleted",
+                             "stock transfer", "stock transfer edited", "stock transfer deleted", "PLA deposit", "PLA deposit edited",
+                             "PLA deposit deleted", "duty debit", "duty debit edited", "duty debit deleted", "employee added",
+                             "employee edited", "pay slip", "pay slip edited", "pay slip deleted", "pay run"})
+        EXPECT_GT(took[kind], 0) << kind;
+}
+
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
 {
     const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 20000);

@@ -62,6 +62,12 @@ const struct {
     {Kind::RunLedgerView, "ledger view", 3}, {Kind::RunStatements, "final statements", 2},
     {Kind::RunExciseRegisters, "excise registers", 2}, {Kind::SwitchSettings, "settings switched", 1}, {Kind::RebuildLedgers, "ledger rebuild", 1},
     {Kind::ExportSales, "export", 2}, {Kind::RunStockStatement, "stock statement", 2},
+    {Kind::Production, "production entry", 6}, {Kind::ChangeProduction, "production entry changed", 4},
+    {Kind::Transfer, "stock transfer", 5}, {Kind::ChangeTransfer, "stock transfer changed", 3},
+    {Kind::PlaDeposit, "PLA deposit", 4}, {Kind::ChangePlaDeposit, "PLA deposit changed", 3},
+    {Kind::DutyDebit, "duty debit", 3}, {Kind::ChangeDutyDebit, "duty debit changed", 3},
+    {Kind::AddEmployee, "add employee", 2}, {Kind::EditEmployee, "edit employee", 2},
+    {Kind::PaySlip, "pay slip", 5}, {Kind::ChangePaySlip, "pay slip changed", 3}, {Kind::PayRun, "pay run", 2},
 };
 
 double rounded(double v, int places)
@@ -203,6 +209,7 @@ void WalkTest::makeCompany()
     m_slipsCount = rt::Trim(cn.scalar(QStringLiteral("SELECT chkdbselection FROM Utility")).toString()) == QLatin1String("N");
     m_watermark = 0;
     prepareRuns();
+    makeCompanyMake();
 }
 
 std::unique_ptr<forms::testing::DialogScript> WalkTest::makeAnswers() { return std::make_unique<ClerkAnswers>(); }
@@ -280,9 +287,11 @@ std::vector<Step> WalkTest::shrink(std::vector<Step> failing)
     return failing;
 }
 
-int WalkTest::walk(std::uint32_t seed, int count, const std::set<Kind> &only)
+int WalkTest::walk(std::uint32_t seed, int count, const std::set<Kind> &only) { return walk(seed, plan(seed, count, only)); }
+
+int WalkTest::walk(std::uint32_t seed, const std::vector<Step> &steps)
 {
-    const std::vector<Step> steps = plan(seed, count, only);
+    const int count = int(steps.size());
     if (m_made)
         freshCompany();
     else
@@ -334,6 +343,19 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::RebuildLedgers: rebuildLedgers(r); break;
     case Kind::ExportSales: exportSales(r); break;
     case Kind::RunStockStatement: runStockStatement(r); break;
+    case Kind::Production: production(r); break;
+    case Kind::ChangeProduction: changeProduction(r); break;
+    case Kind::Transfer: transfer(r); break;
+    case Kind::ChangeTransfer: changeTransfer(r); break;
+    case Kind::PlaDeposit: plaDeposit(r); break;
+    case Kind::ChangePlaDeposit: changePlaDeposit(r); break;
+    case Kind::DutyDebit: dutyDebit(r); break;
+    case Kind::ChangeDutyDebit: changeDutyDebit(r); break;
+    case Kind::AddEmployee: addEmployee(r); break;
+    case Kind::EditEmployee: editEmployee(r); break;
+    case Kind::PaySlip: paySlip(r); break;
+    case Kind::ChangePaySlip: changePaySlip(r); break;
+    case Kind::PayRun: payRun(r); break;
     }
 }
 
@@ -991,7 +1013,7 @@ void WalkTest::checkStock()
                                                                   "ON d.ENTRYNO=h.ENTRYNO WHERE h.invtype='IS' AND d.productcode=?"),
                                                    {it.code})
                                           : 0.0;
-        const double byDocuments = rounded(it.opening + receipts - issues - slips, 3);
+        const double byDocuments = rounded(it.opening + receipts - issues - slips + madeStock(it.code), 3);
         const double byWalk = rounded(it.opening + m_received[it.code] - m_issued[it.code], 3);
         const double byScreens = rounded(stock::onHand(db(), it.code, asOf), 3);
         if (byDocuments != byWalk || byScreens != byWalk)
@@ -1024,6 +1046,7 @@ void WalkTest::check(bool whole)
     checkOrders(whole);
     checkNames(whole || (masters && m_named.size() < 2000));
     m_touchedParty = 0;
+    checkMake(whole);
 }
 
 QString WalkTest::snapshot()

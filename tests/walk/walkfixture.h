@@ -11,6 +11,7 @@
 #include "tests/export/packagepeer.h"
 #include "tests/support/randomamounts.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,6 +49,20 @@ enum class Kind {
     RebuildLedgers,
     ExportSales,
     RunStockStatement,
+    // Production, stores transfers, excise deposits and debits, payroll.
+    Production,
+    ChangeProduction,
+    Transfer,
+    ChangeTransfer,
+    PlaDeposit,
+    ChangePlaDeposit,
+    DutyDebit,
+    ChangeDutyDebit,
+    AddEmployee,
+    EditEmployee,
+    PaySlip,
+    ChangePaySlip,
+    PayRun,
 };
 const char *kindName(Kind kind);
 
@@ -71,6 +86,8 @@ protected:
     // The walk of `seed`, `count` steps: on a fault, the seed, the fault and the shortest failing
     // step list found are added as a test failure. Returns the steps done.
     int walk(std::uint32_t seed, int count, const std::set<Kind> &only = {});
+    // The walk of a given step list.
+    int walk(std::uint32_t seed, const std::vector<Step> &steps);
 
     // What the last walk did, by the outcome of each step ("invoice", "free party deleted", ...).
     std::map<std::string, int> m_took;
@@ -187,6 +204,38 @@ private:
     int m_previews = 0;
     std::unique_ptr<exporttest::PackagePeer> m_package;
     reports::ReportControl m_report;   // the runs' prints, whatever the main window's state
+    // ---- Production, stores transfers, excise deposits and debits, payroll (walkmake.cpp) ----
+    void makeCompanyMake();
+    void production(testsupport::RandomAmounts &r);
+    void changeProduction(testsupport::RandomAmounts &r);
+    void transfer(testsupport::RandomAmounts &r);
+    void changeTransfer(testsupport::RandomAmounts &r);
+    void plaDeposit(testsupport::RandomAmounts &r);
+    void changePlaDeposit(testsupport::RandomAmounts &r);
+    void dutyDebit(testsupport::RandomAmounts &r);
+    void changeDutyDebit(testsupport::RandomAmounts &r);
+    void addEmployee(testsupport::RandomAmounts &r);
+    void editEmployee(testsupport::RandomAmounts &r);
+    void paySlip(testsupport::RandomAmounts &r);
+    void changePaySlip(testsupport::RandomAmounts &r);
+    void payRun(testsupport::RandomAmounts &r);
+    // The stock an item's production entries and transfers moved, by the documents' rows.
+    double madeStock(int item);
+    // The PLA, the combined debits and the pay slips against their stored rows.
+    void checkMake(bool whole);
+    // The PLA's three heads at the end of `day` by the stored movements, a deposit left out.
+    std::array<double, 3> plaAt(const rt::Date &day, int leftOut);
+    void applyStock(const std::map<int, double> &moved, double sign);
+    std::map<int, std::map<int, double>> m_moves;  // by entry, what a production entry or transfer moved
+    std::set<int> m_transfers;                     // which of them are transfers
+    std::map<int, std::array<double, 3>> m_deposits;   // by entry, the PLA deposits standing
+    struct Employee {
+        int number;
+        QString name;
+    };
+    std::vector<Employee> m_employees;
+    int m_nextEmployee = 1;
+    int m_touchedEmployee = 0;                      // the employee an edit renamed
 };
 
 } // namespace walk
