@@ -58,6 +58,10 @@ const struct {
     {Kind::Receipt, "receipt", 12},        {Kind::Payment, "payment", 10},       {Kind::AddParty, "add party", 5},
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
+    {Kind::MaterialReceipt, "material receipt", 0}, {Kind::ChangeMaterialReceipt, "material receipt shown", 0},
+    {Kind::DeliveryChallan, "delivery challan", 0}, {Kind::ChangeDeliveryChallan, "delivery challan shown", 0},
+    {Kind::OutwardChallan, "57F4 challan", 0}, {Kind::ChangeOutwardChallan, "57F4 challan shown", 0},
+    {Kind::InwardNote, "57F4 inward note", 0}, {Kind::ChangeInwardNote, "57F4 inward note shown", 0},
 };
 
 double rounded(double v, int places)
@@ -86,22 +90,28 @@ std::string describe(const std::vector<Step> &steps)
     return out;
 }
 
-std::vector<Step> plan(std::uint32_t seed, int count)
+std::vector<Step> plan(std::uint32_t seed, int count) { return plan(seed, count, {}); }
+
+std::vector<Step> plan(std::uint32_t seed, int count, const std::map<Kind, int> &weights)
 {
     std::mt19937 engine(seed);
+    const auto weightOf = [&](Kind kind, int fallback) {
+        const auto it = weights.find(kind);
+        return it == weights.end() ? fallback : it->second;
+    };
     int total = 0;
     for (const auto &k : Kinds)
-        total += k.weight;
+        total += weightOf(k.kind, k.weight);
     std::vector<Step> steps;
     for (int i = 0; i < count; ++i) {
         int w = std::uniform_int_distribution<int>(0, total - 1)(engine);
         Kind kind = Kinds[0].kind;
         for (const auto &k : Kinds) {
-            if (w < k.weight) {
+            if (w < weightOf(k.kind, k.weight)) {
                 kind = k.kind;
                 break;
             }
-            w -= k.weight;
+            w -= weightOf(k.kind, k.weight);
         }
         steps.push_back({kind, std::uint32_t(engine())});
     }
@@ -115,6 +125,8 @@ void WalkTest::SetUp()
 }
 
 void WalkTest::TearDown() { FirstDayDesk::TearDown(); }
+
+std::unique_ptr<forms::testing::DialogScript> WalkTest::clerk() { return std::make_unique<ClerkAnswers>(); }
 
 // ---- The company -----------------------------------------------------------------------------
 
@@ -189,6 +201,7 @@ void WalkTest::makeCompany()
                       : QStringLiteral("GIN");
     m_slipsCount = rt::Trim(cn.scalar(QStringLiteral("SELECT chkdbselection FROM Utility")).toString()) == QLatin1String("N");
     m_watermark = 0;
+    makeJobWork();
 }
 
 void WalkTest::freshCompany()
@@ -264,9 +277,11 @@ std::vector<Step> WalkTest::shrink(std::vector<Step> failing)
     return failing;
 }
 
-int WalkTest::walk(std::uint32_t seed, int count)
+int WalkTest::walk(std::uint32_t seed, int count) { return walk(seed, count, {}); }
+
+int WalkTest::walk(std::uint32_t seed, int count, const std::map<Kind, int> &weights)
 {
-    const std::vector<Step> steps = plan(seed, count);
+    const std::vector<Step> steps = plan(seed, count, weights);
     if (m_made)
         freshCompany();
     else
@@ -309,6 +324,14 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::TrialBalance: trialBalance(r); break;
     case Kind::SecondDesk: secondDesk(r); break;
     case Kind::LockedSave: invoice(r, true); break;
+    case Kind::MaterialReceipt: materialReceipt(r); break;
+    case Kind::ChangeMaterialReceipt: changeMaterialReceipt(r); break;
+    case Kind::DeliveryChallan: deliveryChallan(r); break;
+    case Kind::ChangeDeliveryChallan: changeDeliveryChallan(r); break;
+    case Kind::OutwardChallan: outwardChallan(r); break;
+    case Kind::ChangeOutwardChallan: changeOutwardChallan(r); break;
+    case Kind::InwardNote: inwardNote(r); break;
+    case Kind::ChangeInwardNote: changeInwardNote(r); break;
     }
 }
 
@@ -963,7 +986,7 @@ void WalkTest::checkStock()
                                                                   "ON d.ENTRYNO=h.ENTRYNO WHERE h.invtype='IS' AND d.productcode=?"),
                                                    {it.code})
                                           : 0.0;
-        const double byDocuments = rounded(it.opening + receipts - issues - slips, 3);
+        const double byDocuments = rounded(it.opening + receipts - issues - slips + jobWorkStockMoves(it.code), 3);
         const double byWalk = rounded(it.opening + m_received[it.code] - m_issued[it.code], 3);
         const double byScreens = rounded(stock::onHand(db(), it.code, asOf), 3);
         if (byDocuments != byWalk || byScreens != byWalk)
@@ -995,6 +1018,7 @@ void WalkTest::check(bool whole)
     checkStock();
     checkOrders(whole);
     checkNames(whole || (masters && m_named.size() < 2000));
+    checkJobWork();
     m_touchedParty = 0;
 }
 

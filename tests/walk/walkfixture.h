@@ -10,6 +10,7 @@
 #include "tests/support/randomamounts.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,15 @@ enum class Kind {
     TrialBalance,
     SecondDesk,
     LockedSave,
+    // Job work and 57F4
+    MaterialReceipt,
+    ChangeMaterialReceipt,
+    DeliveryChallan,
+    ChangeDeliveryChallan,
+    OutwardChallan,
+    ChangeOutwardChallan,
+    InwardNote,
+    ChangeInwardNote,
 };
 const char *kindName(Kind kind);
 
@@ -48,6 +58,8 @@ std::string describe(const std::vector<Step> &steps);
 
 // The steps of a walk's seed, drawn with the kinds' weights.
 std::vector<Step> plan(std::uint32_t seed, int count);
+// The same, the weights of some kinds replaced (0 leaves a kind out).
+std::vector<Step> plan(std::uint32_t seed, int count, const std::map<Kind, int> &weights);
 
 class WalkTest : public shelltest::FirstDayDesk {
 protected:
@@ -57,6 +69,7 @@ protected:
     // The walk of `seed`, `count` steps: on a fault, the seed, the fault and the shortest failing
     // step list found are added as a test failure. Returns the steps done.
     int walk(std::uint32_t seed, int count);
+    int walk(std::uint32_t seed, int count, const std::map<Kind, int> &weights);
 
     // What the last walk did, by the outcome of each step ("invoice", "free party deleted", ...).
     std::map<std::string, int> m_took;
@@ -148,6 +161,34 @@ private:
     QStringList m_touchedOrders;                    // the order numbers a step's documents served
     bool m_slipsCount = false;                      // the settings count the issue slips in the stock
     QString m_stockSide;                            // "GIN" or "BILL": which document receives stock
+
+    // Job work and 57F4 (walkjobwork.cpp): material receipts and delivery challans, 57F4
+    // challans and inward notes, each one line of one item.
+    struct Moved {
+        int item;
+        double quantity;   // received, sent, or accepted back
+    };
+    void makeJobWork();
+    std::unique_ptr<forms::testing::DialogScript> clerk();
+    void answerLookupRow(const std::function<bool(const QStringList &)> &match);
+    const Item &jobItem(int code) const;
+    void nameDocument(const QString &what, const char *head, const char *headEntry, const char *partyColumn,
+                      const char *lines, const char *lineEntry, const char *itemColumn, int entry, const Party &party,
+                      const QString &description);
+    void forget(const QString &what);
+    void materialReceipt(testsupport::RandomAmounts &r);
+    void changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken = 0);
+    void deliveryChallan(testsupport::RandomAmounts &r);
+    void changeDeliveryChallan(testsupport::RandomAmounts &r);
+    void outwardChallan(testsupport::RandomAmounts &r);
+    void changeOutwardChallan(testsupport::RandomAmounts &r);
+    void inwardNote(testsupport::RandomAmounts &r);
+    void changeInwardNote(testsupport::RandomAmounts &r);
+    double jobWorkStockMoves(int item);
+    void checkJobWork();
+    std::vector<Party> m_subcontractors;
+    std::map<int, Moved> m_receipts, m_deliveries, m_outwards, m_inwards;   // by entry, those standing
+    int m_nextJob = 1;
 };
 
 } // namespace walk
