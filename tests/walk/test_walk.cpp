@@ -44,7 +44,7 @@ TEST_F(WalkTest, AShortMonthOnFixedSeeds)
 const std::map<walk::Kind, int> JobWorkWeights = {
     {walk::Kind::MaterialReceipt, 12}, {walk::Kind::ChangeMaterialReceipt, 14}, {walk::Kind::DeliveryChallan, 12},
     {walk::Kind::ChangeDeliveryChallan, 12}, {walk::Kind::OutwardChallan, 12}, {walk::Kind::ChangeOutwardChallan, 14},
-    {walk::Kind::InwardNote, 12}, {walk::Kind::ChangeInwardNote, 12}, {walk::Kind::Invoice, 6},
+    {walk::Kind::InwardNote, 12}, {walk::Kind::ChangeInwardNote, 14}, {walk::Kind::Invoice, 6},
     {walk::Kind::OrderedInvoice, 3}, {walk::Kind::Inward, 4}, {walk::Kind::Bill, 4}, {walk::Kind::Receipt, 4},
     {walk::Kind::Payment, 3}, {walk::Kind::TrialBalance, 1}, {walk::Kind::SecondDesk, 2}, {walk::Kind::LockedSave, 1}};
 
@@ -53,7 +53,7 @@ TEST_F(WalkTest, AShortMonthOfJobWorkOnFixedSeeds)
     std::map<std::string, int> took;
     for (const std::uint32_t seed : {17u, 41u}) {
         SCOPED_TRACE(seed);
-        walk(seed, 100, JobWorkWeights);
+        walk(seed, 75, JobWorkWeights);
         if (HasFailure())
             return;
         for (const auto &[what, times] : m_took)

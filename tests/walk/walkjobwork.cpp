@@ -498,8 +498,13 @@ void WalkTest::changeOutwardChallan(testsupport::RandomAmounts &r)
         took("57F4 challan deleted");
         return;
     }
-    // Never below what came back.
+    // Never below what came back. Its returns are matched on its date: a returned challan keeps
+    // it, another is back-dated now and then.
     f.Command1[1]->raiseClick();
+    if (quoted && f.DTPCust->isEnabled())
+        fault("57F4 challan " + std::to_string(entry) + ", returned against, may change its date");
+    if (!quoted && r.chance(25))
+        f.DTPCust->setValue(rt::Variant(dayOf(r)));
     editCell(f.fa, 1, frm57A4::ColQty,
              QString::number(std::max(rounded(returned, 3) + 0.001, r.decimal(1000, 300000, 3).toDouble()), 'f', 3));
     const double quantity = rt::Val(f.fa->TextMatrix(1, frm57A4::ColQty));
@@ -603,7 +608,7 @@ void WalkTest::changeInwardNote(testsupport::RandomAmounts &r)
     if (f.fa->TextMatrix(1, frmInwMain::ColPartNo) != it.part || !near(rt::Val(f.fa->TextMatrix(1, frmInwMain::ColOkQty)), at->second.quantity))
         fault("inward note " + std::to_string(entry) + " shows " + f.fa->TextMatrix(1, frmInwMain::ColPartNo).toStdString() + " " +
               f.fa->TextMatrix(1, frmInwMain::ColOkQty).toStdString() + " where " + std::to_string(at->second.quantity) + " was saved");
-    if (r.chance(35)) {
+    if (r.chance(40)) {
         pressSave(f.Command1[2]);
         const QString said = shown(dialogs->messages());
         cancelIfEntering(f.Command1);
