@@ -185,6 +185,7 @@ private:
     void inwardNote(testsupport::RandomAmounts &r);
     void changeInwardNote(testsupport::RandomAmounts &r);
     double jobWorkStockMoves(int item);
+    bool jobWorkNames(int party);
     void checkJobWork();
     std::vector<Party> m_subcontractors;
     std::map<int, Moved> m_receipts, m_deliveries, m_outwards, m_inwards;   // by entry, those standing

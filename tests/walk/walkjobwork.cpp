@@ -664,6 +664,12 @@ double WalkTest::jobWorkStockMoves(int item)
                   {item});
 }
 
+bool WalkTest::jobWorkNames(int party)
+{
+    // A receipt or a 57F4 note leaves the party's opening stock of the item behind, deleted or not.
+    return number(QStringLiteral("SELECT count(*) FROM opparty WHERE PARTYCODE=?"), {party}) > 0;
+}
+
 void WalkTest::checkJobWork()
 {
     // Each receipt line: received less what the delivery challans quoting its key took, never
