@@ -132,8 +132,23 @@ void WalkTest::forget(const QString &what)
 
 // ---- Material receipts -----------------------------------------------------------------------
 
+namespace {
+
+// The quantity of the item's lines as the receipt screen shows them.
+double receiptOnScreen(frmMaterialReceipt &f, const QString &part)
+{
+    double sum = 0;
+    for (int row = 1; row < f.fa->Rows(); ++row)
+        if (f.fa->TextMatrix(row, frmMaterialReceipt::ColPartNo) == part)
+            sum += rt::Val(f.fa->TextMatrix(row, frmMaterialReceipt::ColQty));
+    return sum;
+}
+
+} // namespace
+
 void WalkTest::materialReceipt(testsupport::RandomAmounts &r)
 {
+    const bool inError = r.chance(15);   // deleted again at once
     const Party &c = pick(r, true);
     const int item = r.chance(50) ? 300 : 301;
     const Item &it = jobItem(item);
@@ -154,8 +169,16 @@ void WalkTest::materialReceipt(testsupport::RandomAmounts &r)
     f.fa->cellButton()->click();
     reactivate(f);
     editCell(f.fa, 1, frmMaterialReceipt::ColQty, typed);
-    // The cell shows what it keeps (two decimals).
-    const QString quantity = f.fa->TextMatrix(1, frmMaterialReceipt::ColQty);
+    // Now and then a second line of the same item: the two share one balance.
+    if (r.chance(20)) {
+        answerLookupRow([&](const QStringList &row) { return row.value(0) == it.part; });
+        f.fa->Select(2, frmMaterialReceipt::ColPartNo);
+        f.fa->cellButton()->click();
+        reactivate(f);
+        editCell(f.fa, 2, frmMaterialReceipt::ColQty, r.decimal(1000, 500000, 3));
+    }
+    // The cells show what they keep (two decimals).
+    const double quantity = receiptOnScreen(f, it.part);
     const double before = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='MR'"));
     pressSave(f.Command1[0]);
     const QString said = shown(dialogs->messages());
@@ -166,14 +189,14 @@ void WalkTest::materialReceipt(testsupport::RandomAmounts &r)
     }
     const int entry = int(number(QStringLiteral("SELECT max(ENTRYNO) FROM InvHead WHERE invtype='MR'")));
     const double stored = number(QStringLiteral("SELECT sum(Quantity) FROM InvDtl WHERE ENTRYNO=?"), {entry});
-    if (!near(stored, quantity.toDouble()))
-        fault("the material receipt showed " + quantity.toStdString() + " and stored " + std::to_string(stored));
+    if (!near(stored, quantity))
+        fault("the material receipt showed " + std::to_string(quantity) + " and stored " + std::to_string(stored));
     nameDocument(QStringLiteral("material receipt %1").arg(entry), "InvHead", "ENTRYNO", "partycode", "InvDtl", "ENTRYNO",
                  "productcode", entry, c, it.description);
     m_receipts[entry] = {item, stored};
     m_received[item] += stored;
     took("material receipt");
-    if (r.chance(12))
+    if (inError)
         changeMaterialReceipt(r, entry);
 }
 
@@ -214,7 +237,7 @@ void WalkTest::changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken
     f.showrecord(QStringLiteral("select * from InvHead where ENTRYNO=?"), {entry});
     f.Command1[1]->setEnabled(true);
     f.Command1[2]->setEnabled(true);
-    const double onScreen = rt::Val(f.fa->TextMatrix(1, frmMaterialReceipt::ColQty));
+    const double onScreen = receiptOnScreen(f, it.part);
     if (f.fa->TextMatrix(1, frmMaterialReceipt::ColPartNo) != it.part || !near(onScreen, at->second.quantity))
         fault("material receipt " + std::to_string(entry) + " shows " + f.fa->TextMatrix(1, frmMaterialReceipt::ColPartNo).toStdString() +
               " " + f.fa->TextMatrix(1, frmMaterialReceipt::ColQty).toStdString() + " where " + std::to_string(at->second.quantity) +
@@ -242,9 +265,10 @@ void WalkTest::changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken
     }
     f.Command1[1]->raiseClick();
     // Never below what went back; a quoted receipt's date moved now and then, which must be refused.
+    const double others = onScreen - rt::Val(f.fa->TextMatrix(1, frmMaterialReceipt::ColQty));
     editCell(f.fa, 1, frmMaterialReceipt::ColQty,
-             QString::number(std::max(std::ceil(returned * 100 - 1e-6) / 100, r.decimal(1000, 500000, 3).toDouble()), 'f', 3));
-    const double quantity = rt::Val(f.fa->TextMatrix(1, frmMaterialReceipt::ColQty));
+             QString::number(std::max(std::ceil((returned - others) * 100 - 1e-6) / 100, r.decimal(1000, 500000, 3).toDouble()), 'f', 3));
+    const double quantity = receiptOnScreen(f, it.part);
     const bool moveDate = r.chance(20);
     const std::vector<QStringList> before = rows(QStringLiteral("SELECT * FROM InvDtl WHERE ENTRYNO=? ORDER BY srno"), {entry});
     if (moveDate) {
@@ -383,8 +407,35 @@ void WalkTest::changeDeliveryChallan(testsupport::RandomAmounts &r)
         "mh.partycode=ch.partycode AND m.productcode=c.productcode AND c.billnoi=cast(mh.chlnno AS TEXT) AND "
         "c.challanno=m.billnoi AND c.chlndti=m.chlndti"),
         {entry});
-    const double most = open + at->second.quantity;
+    double most = open + at->second.quantity;
     f.Command1[1]->raiseClick();
+    // Now and then the line moved to another receipt's open line of the customer: the first
+    // receipt line gets its quantity back.
+    int item = at->second.item;
+    const std::vector<QStringList> others = rows(QStringLiteral(
+        "SELECT d.productcode, h.chlnno, d.billnoi, d.outwardpending FROM InvHead h JOIN InvDtl d ON d.ENTRYNO=h.ENTRYNO AND "
+        "d.chlnno=h.chlnno WHERE h.invtype='MR' AND d.rem='N' AND h.partycode=(SELECT partycode FROM InvHead WHERE ENTRYNO=?) "
+        "AND d.billnoi<>(SELECT challanno FROM InvDtl WHERE ENTRYNO=?) ORDER BY h.ENTRYNO"),
+        {entry, entry});
+    if (!others.empty() && r.chance(25)) {
+        const QStringList &o = others[std::size_t(r.between(0, std::int64_t(others.size()) - 1))];
+        const Item &to = jobItem(o[0].toInt());
+        const QString receiptNo = rt::CStr(rt::Val(o[1])), challan = o[2];
+        answerLookupRow([&](const QStringList &row) {
+            return row.value(0) == to.part && row.value(10) == receiptNo && row.value(11) == challan;
+        });
+        f.fa->Select(1, FRMDELIVERYCHALLAN::ColPartNo);
+        f.fa->cellButton()->click();
+        reactivate(f);
+        if (f.fa->TextMatrix(1, FRMDELIVERYCHALLAN::ColGinNo) != receiptNo) {
+            fault("delivery challan " + std::to_string(entry) + " could not move its line to receipt " + receiptNo.toStdString());
+            cancelIfEntering(f.Command1);
+            return;
+        }
+        item = to.code;
+        most = o[3].toDouble();
+        took("delivery challan moved to another receipt");
+    }
     editCell(f.fa, 1, FRMDELIVERYCHALLAN::ColQty,
              QString::number(std::max(0.001, std::floor(std::min(most, r.decimal(1000, 300000, 3).toDouble()) * 1000 + 1e-6) / 1000), 'f', 3));
     const double quantity = rt::Val(f.fa->TextMatrix(1, FRMDELIVERYCHALLAN::ColQty));
@@ -399,8 +450,19 @@ void WalkTest::changeDeliveryChallan(testsupport::RandomAmounts &r)
               std::to_string(most) + " holds " + std::to_string(stored) + ": " + said.toStdString());
         return;
     }
-    m_issued[at->second.item] += stored - at->second.quantity;
-    at->second.quantity = stored;
+    if (int(number(QStringLiteral("SELECT min(productcode) FROM InvDtl WHERE ENTRYNO=?"), {entry})) != item) {
+        fault("delivery challan " + std::to_string(entry) + " edited onto item " + std::to_string(item) + " holds another");
+        return;
+    }
+    m_issued[at->second.item] -= at->second.quantity;
+    m_issued[item] += stored;
+    if (item != at->second.item) {
+        const QString what = QStringLiteral("delivery challan %1").arg(entry);
+        for (Named &n : m_named)
+            if (n.what == what + QStringLiteral(" line"))
+                n.name = jobItem(item).description;
+    }
+    at->second = {item, stored};
     took("delivery challan edited");
 }
 
@@ -672,20 +734,36 @@ bool WalkTest::jobWorkNames(int party)
 
 void WalkTest::checkJobWork()
 {
-    // Each receipt line: received less what the delivery challans quoting its key took, never
-    // below nothing; open while something is still to go back.
-    for (const QStringList &l : rows(QStringLiteral(
-             "SELECT m.ENTRYNO, m.productcode, m.Quantity - (SELECT coalesce(sum(c.Quantity), 0) FROM InvDtl c JOIN InvHead ch "
-             "ON ch.ENTRYNO=c.ENTRYNO AND ch.chlnno=c.chlnno WHERE ch.invtype='SUBCDC' AND ch.partycode=mh.partycode AND "
-             "c.productcode=m.productcode AND c.billnoi=cast(mh.chlnno AS TEXT) AND c.challanno=m.billnoi AND "
-             "c.chlndti=m.chlndti), m.outwardpending, m.rem FROM InvDtl m JOIN InvHead mh ON mh.ENTRYNO=m.ENTRYNO AND "
-             "mh.chlnno=m.chlnno WHERE mh.invtype='MR'"))) {
-        const double left = l[2].toDouble();
-        if (!near(left, l[3].toDouble()) || l[4] != (left > 0.00005 ? QLatin1String("N") : QLatin1String("Y")))
-            fault("material receipt " + l[0].toStdString() + " holds pending " + l[3].toStdString() + " " + l[4].toStdString() +
-                  ", its challans leave " + l[2].toStdString());
-        if (left < -0.0005)
-            fault("material receipt " + l[0].toStdString() + " had " + l[2].toStdString() + " more sent back than it received");
+    // The receipt lines of one five-value key share one balance: what the delivery challans on
+    // the key took is taken from them in entry and line order, the last line taking any excess.
+    // Each line keeps its quantity less what it gave, open while something is left; a key never
+    // gives back more than it received.
+    const std::vector<QStringList> lines = rows(QStringLiteral(
+        "SELECT m.ENTRYNO, m.srno, m.Quantity, m.outwardpending, m.rem, mh.partycode || '|' || m.productcode || '|' || mh.chlnno || "
+        "'|' || m.billnoi || '|' || m.chlndti, (SELECT coalesce(sum(c.Quantity), 0) FROM InvDtl c JOIN InvHead ch ON "
+        "ch.ENTRYNO=c.ENTRYNO AND ch.chlnno=c.chlnno WHERE ch.invtype='SUBCDC' AND ch.partycode=mh.partycode AND "
+        "c.productcode=m.productcode AND c.billnoi=cast(mh.chlnno AS TEXT) AND c.challanno=m.billnoi AND "
+        "c.chlndti=m.chlndti) FROM InvDtl m JOIN InvHead mh ON mh.ENTRYNO=m.ENTRYNO AND mh.chlnno=m.chlnno WHERE "
+        "mh.invtype='MR' ORDER BY 6, m.ENTRYNO, m.srno"));
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t end = i;
+        double received = 0;
+        while (end < lines.size() && lines[end][5] == lines[i][5])
+            received += lines[end++][2].toDouble();
+        double left = lines[i][6].toDouble();
+        if (left > received + 0.0005)
+            fault("material receipt " + lines[i][0].toStdString() + " had " + std::to_string(left) + " sent back of " +
+                  std::to_string(received) + " received");
+        for (std::size_t k = i; k < end; ++k) {
+            const double quantity = lines[k][2].toDouble();
+            const double gave = k + 1 == end ? left : std::min(quantity, left);
+            left -= gave;
+            const double pending = quantity - gave;
+            if (!near(pending, lines[k][3].toDouble()) || lines[k][4] != (pending > 0.00005 ? QLatin1String("N") : QLatin1String("Y")))
+                fault("material receipt " + lines[k][0].toStdString() + " line " + lines[k][1].toStdString() + " holds pending " +
+                      lines[k][3].toStdString() + " " + lines[k][4].toStdString() + ", its challans leave " + std::to_string(pending));
+        }
+        i = end;
     }
     // Each 57F4 challan line: sent less what inward notes naming it accepted, never below nothing.
     for (const QStringList &l : rows(QStringLiteral(
