@@ -304,20 +304,24 @@ void WalkTest::changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken
 void WalkTest::deliveryChallan(testsupport::RandomAmounts &r)
 {
     const std::vector<QStringList> open = rows(QStringLiteral(
-        "SELECT h.ENTRYNO, h.partycode, d.productcode, h.chlnno, d.billnoi, d.outwardpending, p.partyname FROM InvHead h JOIN "
-        "InvDtl d ON d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno JOIN PartyMaster p ON p.partycode=h.partycode WHERE "
-        "h.invtype='MR' AND d.rem='N' ORDER BY h.ENTRYNO"));
+        "SELECT h.ENTRYNO, h.partycode, d.productcode, h.chlnno, d.billnoi, d.outwardpending, p.partyname, (SELECT "
+        "sum(k.outwardpending) FROM InvDtl k JOIN InvHead kh ON kh.ENTRYNO=k.ENTRYNO AND kh.chlnno=k.chlnno WHERE "
+        "kh.invtype='MR' AND kh.partycode=h.partycode AND k.productcode=d.productcode AND k.chlnno=d.chlnno AND "
+        "k.billnoi=d.billnoi AND k.chlndti=d.chlndti) FROM InvHead h JOIN InvDtl d ON d.ENTRYNO=h.ENTRYNO AND "
+        "d.chlnno=h.chlnno JOIN PartyMaster p ON p.partycode=h.partycode WHERE h.invtype='MR' AND d.rem='N' ORDER BY "
+        "h.ENTRYNO, d.srno"));
     if (open.empty())
         return;
     const QStringList &l = open[std::size_t(r.between(0, std::int64_t(open.size()) - 1))];
     const Item &it = jobItem(l[2].toInt());
-    const double pending = l[5].toDouble();
+    // The lines of one key share what is left of them.
+    const double pending = l[5].toDouble(), keyPending = l[7].toDouble();
     // All of it, part of it, or now and then more than is left, which must be refused.
     const bool over = r.chance(10);
     double quantity = r.chance(30) ? pending : std::min(pending, r.decimal(1000, 300000, 3).toDouble());
     quantity = std::max(0.001, std::floor(quantity * 1000 + 1e-6) / 1000);
     if (over)
-        quantity = pending + r.decimal(1, 100, 2).toDouble();
+        quantity = keyPending + r.decimal(1, 100, 2).toDouble();
     const rt::Date date = dayOf(r);
     const Party party{l[1].toInt(), l[6], true};
     FRMDELIVERYCHALLAN &f = screen<FRMDELIVERYCHALLAN>();
@@ -346,7 +350,7 @@ void WalkTest::deliveryChallan(testsupport::RandomAmounts &r)
     if (over) {
         if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='SUBCDC'")) != before ||
             !edited.contains(QLatin1String("Pending Stock Not Available")))
-            fault("a delivery challan of " + std::to_string(quantity) + " against pending " + std::to_string(pending) +
+            fault("a delivery challan of " + std::to_string(quantity) + " against pending " + std::to_string(keyPending) +
                   " was not refused: " + edited.toStdString() + " | " + said.toStdString());
         took("delivery challan beyond the pending refused");
         return;
