@@ -719,15 +719,18 @@ void WalkTest::changeInwardNote(testsupport::RandomAmounts &r)
 
 double WalkTest::jobWorkStockMoves(int item)
 {
-    // Receipts and accepted returns in, delivery and 57F4 challans out, within the year.
+    // Receipts and accepted returns in, 57F4 challans out, and delivery challans out while the
+    // settings count them (J).
+    const bool deliveries =
+        rt::Trim(db().scalar(QStringLiteral("SELECT J FROM Utility")).toString()) == QLatin1String("Y");
     return number(QStringLiteral(
                       "SELECT (SELECT coalesce(sum(d.Quantity), 0) FROM InvHead h JOIN InvDtl d ON d.ENTRYNO=h.ENTRYNO AND "
                       "d.chlnno=h.chlnno WHERE h.invtype='MR' AND d.productcode=?1) + (SELECT coalesce(sum(d.okqty), 0) FROM "
                       "GINHead h JOIN GINdetl d ON d.entryno=h.entryno AND d.ginno=h.Ginno WHERE h.entrytype='Inward' AND "
                       "d.STOCKEFFECT='Y' AND d.materialcode=?1) - (SELECT coalesce(sum(d.Quantity), 0) FROM InvHead h JOIN "
-                      "InvDtl d ON d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno WHERE h.invtype IN ('CO', 'SUBCDC') AND "
-                      "d.productcode=?1)"),
-                  {item});
+                      "InvDtl d ON d.ENTRYNO=h.ENTRYNO AND d.chlnno=h.chlnno WHERE (h.invtype='CO' OR (h.invtype='SUBCDC' AND ?2=1)) "
+                      "AND d.productcode=?1)"),
+                  {item, deliveries ? 1 : 0});
 }
 
 bool WalkTest::jobWorkNames(int party)
