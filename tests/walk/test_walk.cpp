@@ -5,7 +5,6 @@
 
 #include "tests/walk/walkfixture.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -59,8 +58,6 @@ TEST_F(WalkTest, AShortMonthOfJobWorkOnFixedSeeds)
         for (const auto &[what, times] : m_took)
             took[what] += times;
     }
-    for (const auto &[what, times] : took)
-        std::fprintf(stderr, "%s: %d\n", what.c_str(), times);
     for (const char *kind : {"material receipt", "material receipt edited", "material receipt deleted", "delivery challan",
                              "delivery challan edited", "delivery challan deleted", "57F4 challan", "57F4 challan edited",
                              "57F4 challan deleted", "57F4 inward note", "57F4 inward note edited", "57F4 inward note deleted"})
