@@ -230,6 +230,9 @@ void frmMaterialReceipt::FillGirdCombo()
 
 void frmMaterialReceipt::toolbarAdd()
 {
+    // A receipt shown by the find list or left by a refused delete is on the screen in browse
+    // mode: a new receipt must not take over its lines.
+    cleartext();
     enabletext(true);
     AddMode = true;
     EditMode = false;

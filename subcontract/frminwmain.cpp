@@ -330,6 +330,10 @@ double frmInwMain::nextGateNumber(data::Connection &cn) const
 
 void frmInwMain::toolbarAdd()
 {
+    // A note shown by the find list is on the screen in browse mode: a new note must not take
+    // over its lines. An empty screen keeps its voucher type, as at load.
+    if (!txtginno->Text().isEmpty() || !txtCustName->Text().isEmpty() || !fa->TextMatrix(1, ColPartNo).isEmpty())
+        cleartext();
     enabletext(true);
     EditMode = false;
     AddMode = true;

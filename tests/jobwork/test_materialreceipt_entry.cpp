@@ -548,3 +548,33 @@ TEST_F(MaterialReceiptTest, TheItemPicksShowTheStockOnHandAtTheReceiptsDate)
     pickItem(2, "SH-1");
     EXPECT_EQ(run::HelpResult.value(4).toDouble(), 15);
 }
+
+namespace {
+
+// A refused delete leaves the receipt on the screen, as a find does; ADD after it starts an empty
+// entry, so the next receipt does not carry the shown one's lines.
+TEST_F(MaterialReceiptTest, AddAfterARefusedDeleteStartsWithAnEmptyGrid)
+{
+    storedReceipt(1, 1, Acme, "2010-06-05", "CH-1");
+    db().execute("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, productcode, Quantity, outwardpending, rem, billnoi, "
+                 "chlndti) VALUES (1, 1, 2, 102, 6, 6, 'N', 'CH-1', '2010-06-05')");
+    storedChallan(3, 1, Acme, 4, "2010-06-05", "CH-1");
+    R &f = mr();
+    f.DTPicker2->setValue(rt::Variant(rt::Date::fromYmd(2010, 6, 1)));
+    findRow();
+    ASSERT_EQ(f.fa->TextMatrix(2, R::ColPartNo), "BU-3");
+    pressAnswering(f.Command1[2], {vbYes});
+    ASSERT_EQ(prompts().last(), "You Have Related Record To This In Another Record. Delete Those First.");
+
+    startReceipt("Bharat");
+    EXPECT_EQ(f.fa->Rows(), 2);
+    EXPECT_EQ(f.fa->TextMatrix(1, R::ColPartNo), "");
+    addLine(1, "SH-1", "5");
+    dialogs->clear();
+    save();
+    EXPECT_EQ(rows("select d.productcode, d.Quantity from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO where "
+                   "h.partycode=11"),
+              (std::vector<QStringList>{{"100", "5"}}));
+}
+
+} // namespace

@@ -383,4 +383,29 @@ TEST_F(InwardTest, RoleOneMayNotDelete)
     EXPECT_EQ(pendingOf(5), QStringList{"6 N"});
 }
 
+// A note shown by the find list, or left on the screen by a refused delete, is in browse mode:
+// ADD starts an empty note, so the next one does not carry its lines.
+TEST_F(InwardTest, AddAfterANoteWasShownStartsWithAnEmptyGrid)
+{
+    challan(5, 3, "2010-04-05", {{Shaft, 10, 1}});
+    N &f = in();
+    start();
+    pick(1);
+    quantities(1, "4");
+    saveNote();
+    run::CurrentRoleId = 1;
+    findNote();
+    ASSERT_EQ(f.fa->TextMatrix(1, N::ColPartNo), "SH-1");
+    pressAnswering(f.Command1[2], {vbYes});
+    run::CurrentRoleId = 2;
+    start(QStringLiteral("Precision"), QStringLiteral("SC-2"));
+    EXPECT_EQ(f.fa->TextMatrix(1, N::ColPartNo), "");
+    pick(1);
+    quantities(1, "1");
+    dialogs->clear();
+    saveNote();
+    EXPECT_EQ(value("select sum(okqty) from GINdetl where entryno=(select max(entryno) from GINHead)"), "1");
+    EXPECT_EQ(pendingOf(5), QStringList{"5 N"});
+}
+
 } // namespace

@@ -93,6 +93,49 @@ TEST_F(WalkTest, AMonthOfProductionExciseAndPayOnFixedSeeds)
         EXPECT_GT(took[kind], 0) << kind;
 }
 
+// Job work and 57F4: receipts of customers' goods and their delivery challans, 57F4 challans
+// and their inward notes, among the invoices, notes, bills and vouchers.
+// The kinds of the other walks' own tests are left out, so this walk's plan stays as it was.
+std::map<walk::Kind, int> jobWorkOnly(std::map<walk::Kind, int> weights)
+{
+    const std::set<walk::Kind> core = walk::coreKinds();
+    for (int k = int(walk::Kind::Invoice); k <= int(walk::Kind::ChangeInwardNote); ++k)
+        if (!core.count(walk::Kind(k)) && !weights.count(walk::Kind(k)))
+            weights[walk::Kind(k)] = 0;
+    return weights;
+}
+
+const std::map<walk::Kind, int> JobWorkWeights = jobWorkOnly({
+    {walk::Kind::MaterialReceipt, 12}, {walk::Kind::ChangeMaterialReceipt, 14}, {walk::Kind::DeliveryChallan, 12},
+    {walk::Kind::ChangeDeliveryChallan, 12}, {walk::Kind::OutwardChallan, 12}, {walk::Kind::ChangeOutwardChallan, 14},
+    {walk::Kind::InwardNote, 12}, {walk::Kind::ChangeInwardNote, 14}, {walk::Kind::Invoice, 6},
+    {walk::Kind::OrderedInvoice, 3}, {walk::Kind::Inward, 4}, {walk::Kind::Bill, 4}, {walk::Kind::Receipt, 4},
+    {walk::Kind::Payment, 3}, {walk::Kind::TrialBalance, 1}, {walk::Kind::SecondDesk, 2}, {walk::Kind::LockedSave, 1}});
+
+TEST_F(WalkTest, AShortMonthOfJobWorkOnFixedSeeds)
+{
+    std::map<std::string, int> took;
+    for (const std::uint32_t seed : {17u, 41u}) {
+        SCOPED_TRACE(seed);
+        walk(seed, 75, JobWorkWeights);
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+    }
+    for (const char *kind : {"material receipt", "material receipt edited", "material receipt deleted", "delivery challan",
+                             "delivery challan edited", "delivery challan deleted", "57F4 challan", "57F4 challan edited",
+                             "57F4 challan deleted", "57F4 inward note", "57F4 inward note edited", "57F4 inward note deleted"})
+        EXPECT_GT(took[kind], 0) << kind;
+    EXPECT_GT(took["delete of a quoted receipt refused"] + took["delete of a returned 57F4 challan refused"], 0);
+}
+
+TEST_F(WalkTest, DISABLED_ALongMonthOfJobWork)
+{
+    const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 3000);
+    walk(std::uint32_t(fromEnvironment("TAVRIN_WALK_SEED", 101)), steps, JobWorkWeights);
+}
+
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
 {
     const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 20000);

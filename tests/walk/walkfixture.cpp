@@ -68,6 +68,10 @@ const struct {
     {Kind::DutyDebit, "duty debit", 3}, {Kind::ChangeDutyDebit, "duty debit changed", 3},
     {Kind::AddEmployee, "add employee", 2}, {Kind::EditEmployee, "edit employee", 2},
     {Kind::PaySlip, "pay slip", 5}, {Kind::ChangePaySlip, "pay slip changed", 3}, {Kind::PayRun, "pay run", 2},
+    {Kind::MaterialReceipt, "material receipt", 3}, {Kind::ChangeMaterialReceipt, "material receipt shown", 3},
+    {Kind::DeliveryChallan, "delivery challan", 3}, {Kind::ChangeDeliveryChallan, "delivery challan shown", 3},
+    {Kind::OutwardChallan, "57F4 challan", 3}, {Kind::ChangeOutwardChallan, "57F4 challan shown", 3},
+    {Kind::InwardNote, "57F4 inward note", 3}, {Kind::ChangeInwardNote, "57F4 inward note shown", 3},
 };
 
 double rounded(double v, int places)
@@ -106,21 +110,34 @@ std::set<Kind> coreKinds()
 
 std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only)
 {
+    std::map<Kind, int> weights;
+    if (!only.empty())
+        for (const auto &k : Kinds)
+            if (!only.count(k.kind))
+                weights[k.kind] = 0;
+    return plan(seed, count, weights);
+}
+
+std::vector<Step> plan(std::uint32_t seed, int count, const std::map<Kind, int> &weights)
+{
     std::mt19937 engine(seed);
-    const auto weight = [&](Kind kind, int w) { return only.empty() || only.count(kind) ? w : 0; };
+    const auto weightOf = [&](Kind kind, int fallback) {
+        const auto it = weights.find(kind);
+        return it == weights.end() ? fallback : it->second;
+    };
     int total = 0;
     for (const auto &k : Kinds)
-        total += weight(k.kind, k.weight);
+        total += weightOf(k.kind, k.weight);
     std::vector<Step> steps;
     for (int i = 0; i < count; ++i) {
         int w = std::uniform_int_distribution<int>(0, total - 1)(engine);
         Kind kind = Kinds[0].kind;
         for (const auto &k : Kinds) {
-            if (w < weight(k.kind, k.weight)) {
+            if (w < weightOf(k.kind, k.weight)) {
                 kind = k.kind;
                 break;
             }
-            w -= weight(k.kind, k.weight);
+            w -= weightOf(k.kind, k.weight);
         }
         steps.push_back({kind, std::uint32_t(engine())});
     }
@@ -134,6 +151,8 @@ void WalkTest::SetUp()
 }
 
 void WalkTest::TearDown() { FirstDayDesk::TearDown(); }
+
+std::unique_ptr<forms::testing::DialogScript> WalkTest::clerk() { return std::make_unique<ClerkAnswers>(); }
 
 // ---- The company -----------------------------------------------------------------------------
 
@@ -210,6 +229,7 @@ void WalkTest::makeCompany()
     m_watermark = 0;
     prepareRuns();
     makeCompanyMake();
+    makeJobWork();
 }
 
 std::unique_ptr<forms::testing::DialogScript> WalkTest::makeAnswers() { return std::make_unique<ClerkAnswers>(); }
@@ -289,6 +309,11 @@ std::vector<Step> WalkTest::shrink(std::vector<Step> failing)
 
 int WalkTest::walk(std::uint32_t seed, int count, const std::set<Kind> &only) { return walk(seed, plan(seed, count, only)); }
 
+int WalkTest::walk(std::uint32_t seed, int count, const std::map<Kind, int> &weights)
+{
+    return walk(seed, plan(seed, count, weights));
+}
+
 int WalkTest::walk(std::uint32_t seed, const std::vector<Step> &steps)
 {
     const int count = int(steps.size());
@@ -356,6 +381,14 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::PaySlip: paySlip(r); break;
     case Kind::ChangePaySlip: changePaySlip(r); break;
     case Kind::PayRun: payRun(r); break;
+    case Kind::MaterialReceipt: materialReceipt(r); break;
+    case Kind::ChangeMaterialReceipt: changeMaterialReceipt(r); break;
+    case Kind::DeliveryChallan: deliveryChallan(r); break;
+    case Kind::ChangeDeliveryChallan: changeDeliveryChallan(r); break;
+    case Kind::OutwardChallan: outwardChallan(r); break;
+    case Kind::ChangeOutwardChallan: changeOutwardChallan(r); break;
+    case Kind::InwardNote: inwardNote(r); break;
+    case Kind::ChangeInwardNote: changeInwardNote(r); break;
     }
 }
 
@@ -849,7 +882,8 @@ void WalkTest::deleteParty(testsupport::RandomAmounts &r)
     const Party p = m_parties[i];
     const bool named = std::any_of(m_named.begin(), m_named.end(), [&](const Named &n) { return n.partyCode == p.code; }) ||
                        number(QStringLiteral("SELECT count(*) FROM POHeader WHERE CustCode=?"), {p.code}) > 0 ||
-                       number(QStringLiteral("SELECT count(*) FROM account WHERE ledgercode=?"), {p.code}) > 0;
+                       number(QStringLiteral("SELECT count(*) FROM account WHERE ledgercode=?"), {p.code}) > 0 ||
+                       jobWorkNames(p.code);
     // A customer and a supplier stay, so the documents have someone to name.
     int ofKind = 0;
     for (const Party &o : m_parties)
@@ -1013,7 +1047,8 @@ void WalkTest::checkStock()
                                                                   "ON d.ENTRYNO=h.ENTRYNO WHERE h.invtype='IS' AND d.productcode=?"),
                                                    {it.code})
                                           : 0.0;
-        const double byDocuments = rounded(it.opening + receipts - issues - slips + madeStock(it.code), 3);
+        const double byDocuments =
+            rounded(it.opening + receipts - issues - slips + madeStock(it.code) + jobWorkStockMoves(it.code), 3);
         const double byWalk = rounded(it.opening + m_received[it.code] - m_issued[it.code], 3);
         const double byScreens = rounded(stock::onHand(db(), it.code, asOf), 3);
         if (byDocuments != byWalk || byScreens != byWalk)
@@ -1045,6 +1080,7 @@ void WalkTest::check(bool whole)
     checkStock();
     checkOrders(whole);
     checkNames(whole || (masters && m_named.size() < 2000));
+    checkJobWork();
     m_touchedParty = 0;
     checkMake(whole);
 }

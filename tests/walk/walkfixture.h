@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,6 +64,15 @@ enum class Kind {
     PaySlip,
     ChangePaySlip,
     PayRun,
+    // Job work and 57F4
+    MaterialReceipt,
+    ChangeMaterialReceipt,
+    DeliveryChallan,
+    ChangeDeliveryChallan,
+    OutwardChallan,
+    ChangeOutwardChallan,
+    InwardNote,
+    ChangeInwardNote,
 };
 const char *kindName(Kind kind);
 
@@ -75,6 +85,8 @@ std::string describe(const std::vector<Step> &steps);
 
 // The steps of a walk's seed, drawn with the kinds' weights; from `only` when it names any.
 std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only = {});
+// The same, the weights of some kinds replaced (0 leaves a kind out).
+std::vector<Step> plan(std::uint32_t seed, int count, const std::map<Kind, int> &weights);
 // The kinds of the first walk: its fixed seeds draw from these alone.
 std::set<Kind> coreKinds();
 
@@ -86,6 +98,7 @@ protected:
     // The walk of `seed`, `count` steps: on a fault, the seed, the fault and the shortest failing
     // step list found are added as a test failure. Returns the steps done.
     int walk(std::uint32_t seed, int count, const std::set<Kind> &only = {});
+    int walk(std::uint32_t seed, int count, const std::map<Kind, int> &weights);
     // The walk of a given step list.
     int walk(std::uint32_t seed, const std::vector<Step> &steps);
 
@@ -236,6 +249,34 @@ private:
     std::vector<Employee> m_employees;
     int m_nextEmployee = 1;
     int m_touchedEmployee = 0;                      // the employee an edit renamed
+    // Job work and 57F4 (walkjobwork.cpp): material receipts and delivery challans, 57F4
+    // challans and inward notes, each one line of one item.
+    struct Moved {
+        int item;
+        double quantity;   // received, sent, or accepted back
+    };
+    void makeJobWork();
+    std::unique_ptr<forms::testing::DialogScript> clerk();
+    void answerLookupRow(const std::function<bool(const QStringList &)> &match);
+    const Item &jobItem(int code) const;
+    void nameDocument(const QString &what, const char *head, const char *headEntry, const char *partyColumn,
+                      const char *lines, const char *lineEntry, const char *itemColumn, int entry, const Party &party,
+                      const QString &description);
+    void forget(const QString &what);
+    void materialReceipt(testsupport::RandomAmounts &r);
+    void changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken = 0);
+    void deliveryChallan(testsupport::RandomAmounts &r);
+    void changeDeliveryChallan(testsupport::RandomAmounts &r);
+    void outwardChallan(testsupport::RandomAmounts &r);
+    void changeOutwardChallan(testsupport::RandomAmounts &r);
+    void inwardNote(testsupport::RandomAmounts &r);
+    void changeInwardNote(testsupport::RandomAmounts &r);
+    double jobWorkStockMoves(int item);
+    bool jobWorkNames(int party);
+    void checkJobWork();
+    std::vector<Party> m_subcontractors;
+    std::map<int, Moved> m_receipts, m_deliveries, m_outwards, m_inwards;   // by entry, those standing
+    int m_nextJob = 1;
 };
 
 } // namespace walk
