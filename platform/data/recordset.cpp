@@ -634,6 +634,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     close();
     Connection::Impl &c = *connection.d;
     c.requireOpen();
+    detail::meetStatementFault(connection, sql);
     const detail::StatementClock clock(sql);
     if (c.server) {
         d->openOnServer(c, sql, params);

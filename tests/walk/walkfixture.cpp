@@ -7,6 +7,8 @@
 #include "app/startup.h"
 #include "common/stockonhand.h"
 #include "platform/data/datasource.h"
+#include "platform/data/faults.h"
+#include "platform/data/locks.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -22,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +61,8 @@ const struct {
     {Kind::Receipt, "receipt", 12},        {Kind::Payment, "payment", 10},       {Kind::AddParty, "add party", 5},
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
+    // edits, deletes and failed saves
+    {Kind::ReadFailsSave, "save as a read fails", 3},
 };
 
 double rounded(double v, int places)
@@ -65,6 +70,10 @@ double rounded(double v, int places)
     const double s = std::pow(10.0, places);
     return std::round(v * s) / s;
 }
+
+// Every so many steps (and at a walk's end) the checks take every stored document, not only
+// what the step touched.
+constexpr std::size_t WholeCheckEvery = 250;
 
 bool envSet(const char *name) { return std::getenv(name) && *std::getenv(name); }
 
@@ -86,22 +95,23 @@ std::string describe(const std::vector<Step> &steps)
     return out;
 }
 
-std::vector<Step> plan(std::uint32_t seed, int count)
+std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only)
 {
     std::mt19937 engine(seed);
+    const auto weight = [&](const auto &k) { return only.empty() || only.count(k.kind) ? k.weight : 0; };
     int total = 0;
     for (const auto &k : Kinds)
-        total += k.weight;
+        total += weight(k);
     std::vector<Step> steps;
     for (int i = 0; i < count; ++i) {
         int w = std::uniform_int_distribution<int>(0, total - 1)(engine);
         Kind kind = Kinds[0].kind;
         for (const auto &k : Kinds) {
-            if (w < k.weight) {
+            if (w < weight(k)) {
                 kind = k.kind;
                 break;
             }
-            w -= k.weight;
+            w -= weight(k);
         }
         steps.push_back({kind, std::uint32_t(engine())});
     }
@@ -204,12 +214,18 @@ void WalkTest::freshCompany()
 std::vector<std::string> WalkTest::run(const std::vector<Step> &steps, int *at, bool quiet)
 {
     const bool trace = envSet("TAVRIN_WALK_TRACE");
+    const bool times = envSet("TAVRIN_WALK_TIMES") && !quiet;
+    using Clock = std::chrono::steady_clock;
+    std::map<std::string, std::pair<double, int>> spent;   // by kind: ms in the step and its checks, steps
+    double checking = 0;
+    Clock::time_point since = Clock::now();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         m_stepIndex = int(i);
         m_stepText = "step " + std::to_string(i) + " (" + kindName(steps[i].kind) + " #" + std::to_string(steps[i].seed) + ")";
         if (trace && !quiet)
             std::fprintf(stderr, "%s\n", m_stepText.c_str());
         testsupport::RandomAmounts r(steps[i].seed);
+        const Clock::time_point start = Clock::now();
         try {
             doStep(steps[i], r);
         } catch (const rt::Error &e) {
@@ -217,10 +233,29 @@ std::vector<std::string> WalkTest::run(const std::vector<Step> &steps, int *at, 
         } catch (const std::exception &e) {
             fault(std::string("raised: ") + e.what());
         }
+        const Clock::time_point stepped = Clock::now();
         try {
-            check(i + 1 == steps.size() || (i + 1) % 250 == 0);
+            check(i + 1 == steps.size() || (i + 1) % WholeCheckEvery == 0);
         } catch (const rt::Error &e) {
             fault("a check raised: " + e.description().toStdString());
+        }
+        if (times) {
+            auto &k = spent[kindName(steps[i].kind)];
+            k.first += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            ++k.second;
+            checking += std::chrono::duration<double, std::milli>(Clock::now() - stepped).count();
+            if ((i + 1) % 1000 == 0 || i + 1 == steps.size()) {
+                // How fast the walk goes as the documents pile up, and where its time goes.
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+                std::string line;
+                for (const auto &[kind, v] : spent)
+                    line += " " + kind + " " + std::to_string(int(v.first / std::max(1, v.second))) + "ms";
+                std::fprintf(stderr, "walk step %zu: %.0f steps/min, checks %.0f%%;%s\n", i + 1,
+                             double(i % 1000 + 1) * 60000.0 / ms, 100.0 * checking / ms, line.c_str());
+                spent.clear();
+                checking = 0;
+                since = Clock::now();
+            }
         }
         if (!m_faults.empty()) {
             *at = int(i);
@@ -264,9 +299,9 @@ std::vector<Step> WalkTest::shrink(std::vector<Step> failing)
     return failing;
 }
 
-int WalkTest::walk(std::uint32_t seed, int count)
+int WalkTest::walk(std::uint32_t seed, int count, const std::set<Kind> &only)
 {
-    const std::vector<Step> steps = plan(seed, count);
+    const std::vector<Step> steps = plan(seed, count, only);
     if (m_made)
         freshCompany();
     else
@@ -309,6 +344,8 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::TrialBalance: trialBalance(r); break;
     case Kind::SecondDesk: secondDesk(r); break;
     case Kind::LockedSave: invoice(r, true); break;
+    // edits, deletes and failed saves
+    case Kind::ReadFailsSave: invoice(r, false, false, true); break;
     }
 }
 
@@ -387,7 +424,7 @@ QString said(const std::vector<forms::testing::Shown> &shown)
 
 // ---- The steps -------------------------------------------------------------------------------
 
-void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
+void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered, bool readFails)
 {
     const Party *customer = &pick(r, true);
     const Item *item = &m_items[std::size_t(r.between(0, 1))];
@@ -421,32 +458,24 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
     const auto shown = ledgerGrid(f.faac);
     const QString net = f.txtnetamount->Text();
     const double heads = number(QStringLiteral("SELECT count(*) FROM InvHead"));
-    const double lines = number(QStringLiteral("SELECT count(*) FROM account"));
-    std::unique_ptr<data::Connection> other;
-    std::optional<data::Transaction> held;
-    if (locked) {
-        // Another desk's write held past the wait.
-        other = std::make_unique<data::Connection>();
-        schema::openCompanyConnection(*other, data::resolveDataSource(run::DsnName), app::userDatabasePath());
-        held.emplace(*other);
-        other->execute(QStringLiteral("UPDATE Utility SET E = E"));
-        db().setBusyTimeout(50);
-    }
-    pressSave(f.Command1[0]);
-    if (locked) {
-        held.reset();
-        other.reset();
-        db().setBusyTimeout(5000);
-        if (number(QStringLiteral("SELECT count(*) FROM InvHead")) != heads ||
-            number(QStringLiteral("SELECT count(*) FROM account")) != lines)
-            fault("a save while another desk held the file wrote rows: " + said(dialogs->messages()).toStdString());
-        if (!lastSaid(QStringLiteral("locked")))
-            fault("a save while another desk held the file said: " + said(dialogs->messages()).toStdString());
-        if (db().inTransaction())
-            fault("a refused save left its transaction open");
-        took("save refused while locked");
-        cancelEntry(f.Command1);
-        return;
+    if (locked || readFails) {
+        // A save that cannot finish: refused with the program's message, nothing of it stored,
+        // what was typed kept, and the same entry saved once the cause is gone.
+        const QString before = snapshot();
+        const char *cause = refuseSave(r, locked, [&] { pressSave(f.Command1[0]); });
+        if (!cause)
+            return;
+        if (snapshot() != before)
+            fault(std::string("a save refused ") + cause + " wrote rows: " + said(dialogs->messages()).toStdString());
+        if (f.Command1[0]->Caption() != QLatin1String("SAVE") || f.cmbcustname->Text() != c.name ||
+            rt::Val(f.fa->TextMatrix(1, frmInvoice::ColQty)) != quantity || f.txtnetamount->Text() != net ||
+            ledgerGrid(f.faac) != shown)
+            fault(std::string("a save refused ") + cause + " lost what was typed: the screen holds " +
+                  f.cmbcustname->Text().toStdString() + ", " + f.fa->TextMatrix(1, frmInvoice::ColQty).toStdString() +
+                  ", net " + f.txtnetamount->Text().toStdString());
+        pressSave(f.Command1[0]);
+    } else {
+        pressSave(f.Command1[0]);
     }
     if (number(QStringLiteral("SELECT count(*) FROM InvHead")) != heads + 1) {
         fault("the invoice was not saved: " + said(dialogs->messages()).toStdString());
@@ -472,6 +501,62 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
     checkPostedAsShown(shown, 0, QStringLiteral("invoice ") + entry, QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'")
                                                                          .arg(entry, number_, head[0][2]));
     cancelEntry(f.Command1);
+}
+
+const char *WalkTest::refuseSave(testsupport::RandomAmounts &r, bool locked, const std::function<void()> &save)
+{
+    const char *cause = nullptr;
+    if (locked) {
+        // Another desk's save held past the wait: on a server now and then one that takes its
+        // own locks beside others' and holds the invoices' number, else the whole company (on a
+        // file, the file).
+        data::Connection other;
+        schema::openCompanyConnection(other, data::resolveDataSource(run::DsnName), app::userDatabasePath());
+        const bool byNumber = db().onServer() && r.chance(50);
+        std::optional<data::OwnLocks> own;
+        if (byNumber)
+            own.emplace(other);
+        {
+            data::Transaction held(other);
+            if (byNumber)
+                data::lockFor(other, QStringLiteral("number:invhead:invoice"));
+            else
+                other.execute(QStringLiteral("UPDATE Utility SET E = E"));
+            db().setBusyTimeout(50);
+            save();
+            db().setBusyTimeout(5000);
+        }
+        cause = byNumber ? "while another desk held the number" : "while another desk held the file";
+        if (!lastSaid(QStringLiteral("locked")))
+            fault(std::string("a save ") + cause + " said: " + said(dialogs->messages()).toStdString());
+        took("save refused while locked");
+    } else {
+        // One of the first reads inside the save's write fails, as the engine fails a statement.
+        const std::int64_t failing = r.between(1, 3);
+        std::int64_t reads = 0;
+        bool met = false;
+        data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+            if (met || !inTransaction || !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                return;
+            if (++reads == failing) {
+                met = true;
+                throw rt::Error(-2147467259, QStringLiteral("The read failed on purpose"));
+            }
+        });
+        save();
+        data::setStatementFaultHook({});
+        cause = "as a read failed";
+        if (!met) {
+            fault("a save read nothing inside its write: " + said(dialogs->messages()).toStdString());
+            return nullptr;
+        }
+        if (!lastSaid(QStringLiteral("The read failed on purpose")))
+            fault(std::string("a save refused ") + cause + " said: " + said(dialogs->messages()).toStdString());
+        took("save refused as a read failed");
+    }
+    if (db().inTransaction())
+        fault(std::string("a save refused ") + cause + " left its transaction open");
+    return cause;
 }
 
 void WalkTest::deleteInvoice(testsupport::RandomAmounts &r)
@@ -644,19 +729,23 @@ void WalkTest::checkOrders(bool whole)
     m_touchedOrders.removeAll(QString());
     if (!whole && m_touchedOrders.isEmpty())
         return;
-    QString only;
+    QString only, taken;
     if (!whole) {
         QStringList quoted;
         for (const QString &o : m_touchedOrders)
             quoted << data::Connection::quote(o);
         only = QStringLiteral(" AND d.PONO IN (%1)").arg(quoted.join(QLatin1Char(',')));
+        taken = QStringLiteral(" AND trim(i.pono) IN (%1)").arg(quoted.join(QLatin1Char(',')));
     }
     m_touchedOrders.clear();
+    // What the invoices took of each line, summed in one pass over their lines.
     for (const QStringList &l : rows(QStringLiteral(
-             "SELECT d.entryno, d.SRNO, d.quantity - (SELECT coalesce(sum(i.Quantity), 0) FROM InvDtl i JOIN InvHead v ON "
-             "v.ENTRYNO=i.ENTRYNO AND v.chlnno=i.chlnno WHERE v.invtype='EI' AND v.entrytype='Invoice' AND trim(i.pono)=d.PONO "
-             "AND v.partycode=h.CustCode AND i.productcode=d.productcode AND i.sno=d.SRNO), d.BalQty FROM PODetail d JOIN "
-             "POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype='EI'") + only)) {
+             "SELECT d.entryno, d.SRNO, d.quantity - coalesce(t.took, 0), d.BalQty FROM PODetail d JOIN POHeader h ON "
+             "h.entryno=d.entryno AND h.PONo=d.PONO LEFT JOIN (SELECT trim(i.pono) AS pono, v.partycode AS party, i.productcode "
+             "AS item, i.sno AS line, sum(i.Quantity) AS took FROM InvDtl i JOIN InvHead v ON v.ENTRYNO=i.ENTRYNO AND "
+             "v.chlnno=i.chlnno WHERE v.invtype='EI' AND v.entrytype='Invoice'%1 GROUP BY trim(i.pono), v.partycode, "
+             "i.productcode, i.sno) t ON t.pono=d.PONO AND t.party=h.CustCode AND t.item=d.productcode AND t.line=d.SRNO "
+             "WHERE h.potype='EI'").arg(taken) + only)) {
         if (std::abs(l[2].toDouble() - l[3].toDouble()) > 0.0005)
             fault("order " + l[0].toStdString() + " line " + l[1].toStdString() + " holds balance " + l[3].toStdString() +
                   ", its invoices leave " + l[2].toStdString());
@@ -844,21 +933,26 @@ void WalkTest::trialBalance(testsupport::RandomAmounts &r)
     f.dtpto->setValue(rt::Variant(to));
     dialogs->clear();
     f.Command1->raiseClick();
-    // Each ledger's row against its openings and postings up to the date, rounded as shown.
+    // Each ledger's row against its openings and postings up to the date, rounded as shown: the
+    // books of every ledger in one pass.
+    std::map<int, double> books;
+    for (const QStringList &l : rows(QStringLiteral("SELECT PARTYCODE, sum(opvalue) FROM opledger WHERE ENTRYdt<=? GROUP BY PARTYCODE"),
+                                     {rt::Variant(to)}))
+        books[l[0].toInt()] += l[1].toDouble();
+    for (const QStringList &l : rows(QStringLiteral("SELECT ledgercode, sum(coalesce(DR, 0) - coalesce(CR, 0)) FROM account WHERE "
+                                                    "chlndate<=? GROUP BY ledgercode"),
+                                     {rt::Variant(to)}))
+        books[l[0].toInt()] += l[1].toDouble();
     for (int row = 1; row < f.fa->Rows(); ++row) {
         bool isCode = false;
         const int code = f.fa->TextMatrix(row, 0).toInt(&isCode);
         if (!isCode || rt::Trim(f.fa->TextMatrix(row, 1)).isEmpty() || f.fa->TextMatrix(row, 1).contains(QLatin1String("Total=")))
             continue;
         const double shown = rt::Val(f.fa->TextMatrix(row, 2)) - rt::Val(f.fa->TextMatrix(row, 3));
-        const double books =
-            number(QStringLiteral("SELECT (SELECT coalesce(sum(opvalue), 0) FROM opledger WHERE PARTYCODE=?1 AND ENTRYdt<=?2) + "
-                                  "(SELECT coalesce(sum(coalesce(DR, 0) - coalesce(CR, 0)), 0) FROM account WHERE "
-                                  "ledgercode=?1 AND chlndate<=?2)"),
-                   {code, rt::Variant(to)});
-        if (std::abs(shown - books) > 0.5 + 1e-6)
+        const double ofBooks = books.count(code) ? books[code] : 0.0;
+        if (std::abs(shown - ofBooks) > 0.5 + 1e-6)
             fault("the trial balance shows " + f.fa->TextMatrix(row, 1).toStdString() + " at " + std::to_string(shown) +
-                  ", its postings make " + std::to_string(books));
+                  ", its postings make " + std::to_string(ofBooks));
     }
     if (f.txtpurchase->Text() != f.txtsales->Text())
         fault("the trial balance's totals differ: " + f.txtpurchase->Text().toStdString() + " and " +

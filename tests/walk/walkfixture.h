@@ -10,6 +10,7 @@
 #include "tests/support/randomamounts.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ enum class Kind {
     TrialBalance,
     SecondDesk,
     LockedSave,
+    // edits, deletes and failed saves
+    ReadFailsSave,
 };
 const char *kindName(Kind kind);
 
@@ -46,8 +49,8 @@ struct Step {
 };
 std::string describe(const std::vector<Step> &steps);
 
-// The steps of a walk's seed, drawn with the kinds' weights.
-std::vector<Step> plan(std::uint32_t seed, int count);
+// The steps of a walk's seed, drawn with the kinds' weights: of every kind, or of those `only`.
+std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only = {});
 
 class WalkTest : public shelltest::FirstDayDesk {
 protected:
@@ -56,7 +59,7 @@ protected:
 
     // The walk of `seed`, `count` steps: on a fault, the seed, the fault and the shortest failing
     // step list found are added as a test failure. Returns the steps done.
-    int walk(std::uint32_t seed, int count);
+    int walk(std::uint32_t seed, int count, const std::set<Kind> &only = {});
 
     // What the last walk did, by the outcome of each step ("invoice", "free party deleted", ...).
     std::map<std::string, int> m_took;
@@ -90,7 +93,11 @@ private:
     };
 
     void doStep(const Step &step, testsupport::RandomAmounts &r);
-    void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false);
+    void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false, bool readFails = false);
+    // A save pressed by `save` refused: another desk's lock held past the wait (`locked`), else a
+    // read inside the save failing. The cause said, or null when the save was not refused (a
+    // fault said).
+    const char *refuseSave(testsupport::RandomAmounts &r, bool locked, const std::function<void()> &save);
     void deleteInvoice(testsupport::RandomAmounts &r);
     void editInvoice(testsupport::RandomAmounts &r);
     void issueSlip(testsupport::RandomAmounts &r);
