@@ -141,6 +141,7 @@ void WalkTest::makeCompany()
     m_took.clear();
     m_invoices.clear();
     m_touchedOrders.clear();
+    m_stockChecked.clear();
     firstStartAndSignIn();
     registerModuleScreens();
     dialogs = std::make_unique<ClerkAnswers>();
@@ -1003,6 +1004,11 @@ void WalkTest::checkPostedAsShown(const std::map<QString, std::pair<double, doub
                    QString::number(v.second, 'f', 2).toStdString();
         return out;
     };
+    // The document's own lines balance to the paisa, whatever its number.
+    const std::vector<QStringList> sums = rows(QStringLiteral("SELECT sum(round(coalesce(DR, 0) * 100)), sum(round(coalesce(CR, 0) * 100)) "
+                                                              "FROM account WHERE ") + where);
+    if (!sums.empty() && sums[0][0] != sums[0][1])
+        fault(what.toStdString() + " posts " + sums[0][0].toStdString() + " paise debit and " + sums[0][1].toStdString() + " credit");
     bool same = shown.size() == posted.size();
     for (const auto &[ledger, v] : shown) {
         const auto it = posted.find(ledger);
@@ -1039,8 +1045,14 @@ void WalkTest::checkStock()
 {
     // Opening + receipts - issues of the kinds this walk writes, as its own sums, against the
     // stock the screens read and against what the walk saved.
+    // The items whose stock the walk's saves moved since the last check, every item at the whole
+    // checks (a save moving stock it should not is found there).
     const rt::Date asOf = run::YearEndDate;
     for (const Item &it : m_items) {
+        const std::pair<double, double> moved{m_received[it.code], m_issued[it.code]};
+        if (!m_checkingWhole && m_stockChecked.count(it.code) && m_stockChecked[it.code] == moved)
+            continue;
+        m_stockChecked[it.code] = moved;
         const double receipts =
             m_stockSide == QLatin1String("GIN")
                 ? number(QStringLiteral("SELECT coalesce(sum(d.okqty), 0) FROM GINHead h JOIN GINdetl d ON d.entryno=h.entryno "
@@ -1085,6 +1097,7 @@ void WalkTest::check(bool whole)
     // A master changed: every document's names again while they are few, else those of the
     // party touched (and all of them at the whole checks).
     const bool masters = m_stepText.find("party") != std::string::npos;
+    m_checkingWhole = whole;
     checkDocumentsBalance(whole);
     checkStock();
     checkOrders(whole);

@@ -155,6 +155,8 @@ private:
     QStringList m_touchedOrders;                    // the order numbers a step's documents served
     bool m_slipsCount = false;                      // the settings count the issue slips in the stock
     QString m_stockSide;                            // "GIN" or "BILL": which document receives stock
+    bool m_checkingWhole = false;                   // the checks of this step take every document
+    std::map<int, std::pair<double, double>> m_stockChecked;   // by item, the walk's moves at its last check
 };
 
 } // namespace walk
