@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -36,6 +37,30 @@ TEST_F(WalkTest, AShortMonthOnFixedSeeds)
                              "save refused while locked"})
         EXPECT_GT(took[kind], 0) << kind;
     EXPECT_GT(took["delete of a named party refused"] + took["free party deleted"], 0);
+}
+
+// The documents saved, then shown again and edited or deleted, and saves refused halfway (a read
+// failing inside, another desk's lock): the books hold after each.
+TEST_F(WalkTest, EditsDeletesAndRefusedSavesOnFixedSeeds)
+{
+    using walk::Kind;
+    const std::set<Kind> kinds{Kind::Invoice,     Kind::OrderedInvoice, Kind::Order,        Kind::Inward,     Kind::Bill,
+                               Kind::Receipt,     Kind::Payment,        Kind::LockedSave,   Kind::ReadFailsSave, Kind::EditVoucher,
+                               Kind::DeleteVoucher, Kind::EditBill,     Kind::DeleteBill,   Kind::EditInward, Kind::DeleteInward,
+                               Kind::EditOrder,   Kind::DeleteOrder};
+    std::map<std::string, int> took;
+    for (const std::uint32_t seed : {41u, 43u}) {
+        SCOPED_TRACE(seed);
+        walk(seed, 60, kinds);
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+    }
+    for (const char *kind : {"voucher edited", "voucher deleted", "bill edited", "bill deleted", "inward edited", "inward deleted",
+                             "order edited", "save refused while locked", "save refused as a read failed"})
+        EXPECT_GT(took[kind], 0) << kind;
+    EXPECT_GT(took["order deleted"] + took["delete of an invoiced order refused"], 0);
 }
 
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)

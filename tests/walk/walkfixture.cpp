@@ -62,7 +62,11 @@ const struct {
     {Kind::RenameParty, "rename party", 4}, {Kind::DeleteParty, "delete party", 4}, {Kind::TrialBalance, "trial balance", 3},
     {Kind::SecondDesk, "second desk's journal", 6}, {Kind::LockedSave, "save while locked", 3},
     // edits, deletes and failed saves
-    {Kind::ReadFailsSave, "save as a read fails", 3},
+    {Kind::ReadFailsSave, "save as a read fails", 3},  {Kind::EditVoucher, "voucher edited", 4},
+    {Kind::DeleteVoucher, "voucher deleted", 2},       {Kind::EditBill, "bill edited", 4},
+    {Kind::DeleteBill, "bill deleted", 2},             {Kind::EditInward, "inward edited", 4},
+    {Kind::DeleteInward, "inward deleted", 2},         {Kind::EditOrder, "order edited", 3},
+    {Kind::DeleteOrder, "order deleted", 2},
 };
 
 double rounded(double v, int places)
@@ -74,6 +78,17 @@ double rounded(double v, int places)
 // Every so many steps (and at a walk's end) the checks take every stored document, not only
 // what the step touched.
 constexpr std::size_t WholeCheckEvery = 250;
+
+// The tables whose lines of two snapshots differ.
+std::string changedTables(const QString &before, const QString &after)
+{
+    const QStringList a = before.split(QLatin1Char('\n')), b = after.split(QLatin1Char('\n'));
+    QStringList changed;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            changed << a[i].section(QLatin1Char(' '), 0, 0);
+    return changed.join(QLatin1String(", ")).toStdString();
+}
 
 bool envSet(const char *name) { return std::getenv(name) && *std::getenv(name); }
 
@@ -142,6 +157,11 @@ void WalkTest::makeCompany()
     m_invoices.clear();
     m_touchedOrders.clear();
     m_stockChecked.clear();
+    m_vouchers.clear();
+    m_bills.clear();
+    m_inwards.clear();
+    m_orders.clear();
+    m_orderSerial = 1;
     firstStartAndSignIn();
     registerModuleScreens();
     dialogs = std::make_unique<ClerkAnswers>();
@@ -200,6 +220,12 @@ void WalkTest::makeCompany()
                       : QStringLiteral("GIN");
     m_slipsCount = rt::Trim(cn.scalar(QStringLiteral("SELECT chkdbselection FROM Utility")).toString()) == QLatin1String("N");
     m_watermark = 0;
+}
+
+void WalkTest::answerAsClerk()
+{
+    closeScreens();
+    dialogs = std::make_unique<ClerkAnswers>();
 }
 
 void WalkTest::freshCompany()
@@ -347,6 +373,14 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::LockedSave: invoice(r, true); break;
     // edits, deletes and failed saves
     case Kind::ReadFailsSave: invoice(r, false, false, true); break;
+    case Kind::EditVoucher: editVoucher(r, false); break;
+    case Kind::DeleteVoucher: editVoucher(r, true); break;
+    case Kind::EditBill: editBill(r, false); break;
+    case Kind::DeleteBill: editBill(r, true); break;
+    case Kind::EditInward: editInward(r, false); break;
+    case Kind::DeleteInward: editInward(r, true); break;
+    case Kind::EditOrder: editOrder(r, false); break;
+    case Kind::DeleteOrder: editOrder(r, true); break;
     }
 }
 
@@ -391,20 +425,6 @@ bool WalkTest::lastSaid(const QString &text) const
 }
 
 namespace {
-
-template <class Grid>
-std::map<QString, std::pair<double, double>> ledgerGrid(Grid *g)
-{
-    std::map<QString, std::pair<double, double>> out;
-    for (int r = 1; r < g->Rows(); ++r) {
-        const QString ledger = rt::Trim(g->TextMatrix(r, 1));
-        if (ledger.isEmpty())
-            continue;
-        out[ledger].first += rounded(rt::Val(g->TextMatrix(r, 2)), 2);
-        out[ledger].second += rounded(rt::Val(g->TextMatrix(r, 3)), 2);
-    }
-    return out;
-}
 
 template <class Toolbar>
 void cancelEntry(Toolbar &toolbar)
@@ -456,7 +476,7 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered,
                            QStringLiteral("VAT 12.5%"), QStringLiteral("7307"), orderNo, orderLine};
     frmInvoice &f = screen<frmInvoice>();
     load::enterInvoice(f, v);
-    const auto shown = ledgerGrid(f.faac);
+    const auto shown = ledgerGridOf(f.faac);
     const QString net = f.txtnetamount->Text();
     const double heads = number(QStringLiteral("SELECT count(*) FROM InvHead"));
     if (locked || readFails) {
@@ -466,11 +486,12 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered,
         const char *cause = refuseSave(r, locked, [&] { pressSave(f.Command1[0]); });
         if (!cause)
             return;
-        if (snapshot() != before)
-            fault(std::string("a save refused ") + cause + " wrote rows: " + said(dialogs->messages()).toStdString());
+        if (const QString after = snapshot(); after != before)
+            fault(std::string("a save refused ") + cause + " wrote rows (" + changedTables(before, after) +
+                  "): " + said(dialogs->messages()).toStdString());
         if (f.Command1[0]->Caption() != QLatin1String("SAVE") || f.cmbcustname->Text() != c.name ||
             rt::Val(f.fa->TextMatrix(1, frmInvoice::ColQty)) != quantity || f.txtnetamount->Text() != net ||
-            ledgerGrid(f.faac) != shown)
+            ledgerGridOf(f.faac) != shown)
             fault(std::string("a save refused ") + cause + " lost what was typed: the screen holds " +
                   f.cmbcustname->Text().toStdString() + ", " + f.fa->TextMatrix(1, frmInvoice::ColQty).toStdString() +
                   ", net " + f.txtnetamount->Text().toStdString());
@@ -633,7 +654,7 @@ void WalkTest::editInvoice(testsupport::RandomAmounts &r)
     f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
     f.txttariffhead->setText(QStringLiteral("7307"));
     load::balanceInvoiceLedger(f, QStringLiteral("Sales Account"));
-    const auto shown = ledgerGrid(f.faac);
+    const auto shown = ledgerGridOf(f.faac);
     const QString net = f.txtnetamount->Text();
     pressSave(f.Command1[0]);
     const QString prompts = said(dialogs->messages());
@@ -690,7 +711,7 @@ void WalkTest::order(testsupport::RandomAmounts &r)
 {
     const Party &c = pick(r, true);
     const Item &it = m_items[std::size_t(r.between(0, 1))];
-    const QString number_ = QStringLiteral("SO-%1").arg(int(number(QStringLiteral("SELECT count(*) FROM POHeader"))) + 1);
+    const QString number_ = QStringLiteral("SO-%1").arg(++m_orderSerial);
     const QString quantity = r.decimal(100, 50000, 2);
     const rt::Date date = dayOf(r);
     frmPO &f = screen<frmPO>();
@@ -719,6 +740,7 @@ void WalkTest::order(testsupport::RandomAmounts &r)
     if (rt::Val(rows(QStringLiteral("SELECT quantity FROM PODetail WHERE entryno=?"), {entry.toInt()})[0][0]) != quantity.toDouble())
         fault("the order showed " + quantity.toStdString() + " and stored another quantity");
     m_touchedOrders << number_;
+    m_orders[entry.toInt()] = number_;
     took("customer's order");
 }
 
@@ -775,6 +797,7 @@ void WalkTest::inward(testsupport::RandomAmounts &r)
                        {entry.toInt()}, s.name, s.code});
     if (m_stockSide == QLatin1String("GIN"))
         m_received[200] += v.quantity;
+    m_inwards[entry.toInt()] = v.quantity;
     took("inward");
     cancelEntry(f.Command1);
 }
@@ -789,7 +812,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
                         QStringLiteral("Purchase VAT 12.5%")};
     frmPurchase &f = screen<frmPurchase>();
     load::enterBill(f, v);
-    const auto shown = ledgerGrid(f.faac);
+    const auto shown = ledgerGridOf(f.faac);
     const double before = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE entrytype='Purchase'"));
     pressSave(f.Command1[0]);
     if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE entrytype='Purchase'")) != before + 1) {
@@ -804,6 +827,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
                        {head[0][0].toInt()}, s.name, s.code});
     if (m_stockSide == QLatin1String("BILL"))
         m_received[201] += v.quantity;
+    m_bills[head[0][0].toInt()] = v.quantity;
     took("bill");
     checkPostedAsShown(shown, 0, QStringLiteral("bill ") + head[0][0],
                        QStringLiteral("EntryNo=%1 AND type='SupPurchase'").arg(head[0][0]));
@@ -816,7 +840,7 @@ void WalkTest::voucher(testsupport::RandomAmounts &r, bool payment)
     load::VoucherFigures v{dayOf(r), QStringLiteral("Cash"), p.name, r.paise(1, 5000000).toDouble(), payment};
     frmRecptIssueEnt &f = screen<frmRecptIssueEnt>();
     load::enterVoucher(f, v);
-    const auto shown = ledgerGrid(f.faac);
+    const auto shown = ledgerGridOf(f.faac);
     const double before = number(QStringLiteral("SELECT count(*) FROM PayRecHeader"));
     pressSave(f.Command1[0]);
     if (number(QStringLiteral("SELECT count(*) FROM PayRecHeader")) != before + 1) {
@@ -831,6 +855,8 @@ void WalkTest::voucher(testsupport::RandomAmounts &r, bool payment)
                        {head[0][0].toInt()}, p.name, p.code});
     checkPostedAsShown(shown, 0, QStringLiteral("voucher ") + head[0][0],
                        QStringLiteral("EntryNo=%1 AND type='%2'").arg(head[0][0], payment ? "Payment" : "Receipt"));
+    m_vouchers[head[0][0].toInt()] = {payment, head[0][1].toInt(),
+                                      number(QStringLiteral("SELECT totalamt FROM PayRecHeader WHERE EntryNo=?"), {head[0][0].toInt()})};
     took(payment ? "payment" : "receipt");
     cancelEntry(f.Command1);
 }
@@ -960,8 +986,8 @@ void WalkTest::trialBalance(testsupport::RandomAmounts &r)
               f.txtsales->Text().toStdString());
     closeScreens();
     dialogs = std::make_unique<ClerkAnswers>();
-    if (snapshot() != before)
-        fault("the trial balance run changed stored rows");
+    if (const QString after = snapshot(); after != before)
+        fault("the trial balance run changed stored rows of " + changedTables(before, after));
     took("trial balance");
 }
 
@@ -1107,14 +1133,35 @@ void WalkTest::check(bool whole)
 
 QString WalkTest::snapshot()
 {
+    // Each table's rows and a digest of them that no order of reading changes (the sum of each
+    // row's hash of its values): one line a table, so a difference names the table.
     QStringList out;
     for (const char *table : {"account", "InvHead", "InvDtl", "GINHead", "GINdetl", "PayRecHeader", "PayRecDtl", "PartyMaster",
-                              "ProductMaster", "OPDSAPRODUCT", "opledger", "POHeader", "PODetail", "Utility"}) {
-        QStringList lines;
-        for (const QStringList &row : rows(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(table))))
-            lines << row.join(QLatin1Char('|'));
-        lines.sort();
-        out << QString::fromLatin1(table) << lines;
+                              "ProductMaster", "OPDSAPRODUCT", "opledger", "POHeader", "PODetail", "UnitMaster", "ChptMast",
+                              "Utility"}) {
+        std::uint64_t digest = 0, count = 0;
+        for (const std::vector<rt::Variant> &row : testsupport::values(db(), QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(table)))) {
+            std::uint64_t h = 1469598103934665603ull;
+            const auto mix = [&h](const void *data, std::size_t size) {
+                for (std::size_t i = 0; i < size; ++i)
+                    h = (h ^ static_cast<const unsigned char *>(data)[i]) * 1099511628211ull;
+            };
+            for (const rt::Variant &v : row) {
+                if (v.isNull() || v.isEmpty()) {
+                    mix("\0", 1);
+                } else if (v.isNumber()) {
+                    const double d = v.toDouble() + 0.0;   // -0 and 0 alike
+                    mix(&d, sizeof d);
+                } else {
+                    const QString t = v.toString();
+                    mix(t.constData(), std::size_t(t.size()) * sizeof(QChar));
+                }
+                mix("|", 1);
+            }
+            digest += h;
+            ++count;
+        }
+        out << QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(table)).arg(count).arg(digest);
     }
     return out.join(QLatin1Char('\n'));
 }

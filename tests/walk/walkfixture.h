@@ -8,7 +8,9 @@
 
 #include "tests/app/firstdayfixture.h"
 #include "tests/support/randomamounts.h"
+#include "platform/runtime/functions.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,6 +41,14 @@ enum class Kind {
     LockedSave,
     // edits, deletes and failed saves
     ReadFailsSave,
+    EditVoucher,
+    DeleteVoucher,
+    EditBill,
+    DeleteBill,
+    EditInward,
+    DeleteInward,
+    EditOrder,
+    DeleteOrder,
 };
 const char *kindName(Kind kind);
 
@@ -51,6 +61,22 @@ std::string describe(const std::vector<Step> &steps);
 
 // The steps of a walk's seed, drawn with the kinds' weights: of every kind, or of those `only`.
 std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only = {});
+
+// A document's ledger grid as its screen shows it, "ledger" to debit and credit summed a ledger,
+// each in paise.
+template <class Grid>
+std::map<QString, std::pair<double, double>> ledgerGridOf(Grid *g)
+{
+    std::map<QString, std::pair<double, double>> out;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QString ledger = rt::Trim(g->TextMatrix(r, 1));
+        if (ledger.isEmpty())
+            continue;
+        out[ledger].first += std::round(rt::Val(g->TextMatrix(r, 2)) * 100) / 100;
+        out[ledger].second += std::round(rt::Val(g->TextMatrix(r, 3)) * 100) / 100;
+    }
+    return out;
+}
 
 class WalkTest : public shelltest::FirstDayDesk {
 protected:
@@ -123,6 +149,28 @@ private:
                             const QString &what, const QString &where);
     // Every row of the document and master tables, in one text, for a before and after.
     QString snapshot();
+
+    // The screens closed and the clerk's answers ready for the next step.
+    void answerAsClerk();
+
+    // Edits, deletes and failed saves (walkedits.cpp): the document shown again, its figures
+    // changed and saved, or deleted (`remove`), through its screen.
+    void editVoucher(testsupport::RandomAmounts &r, bool remove);
+    void editBill(testsupport::RandomAmounts &r, bool remove);
+    void editInward(testsupport::RandomAmounts &r, bool remove);
+    void editOrder(testsupport::RandomAmounts &r, bool remove);
+    // The names a deleted document's `what` kept, no longer checked.
+    void forget(const QString &what);
+    struct Voucher {
+        bool payment;
+        int number;      // its number in its series
+        double amount;   // the net stored
+    };
+    std::map<int, Voucher> m_vouchers;   // by entry, the receipts and payments standing
+    std::map<int, double> m_bills;       // by entry, the bills standing and their quantity
+    std::map<int, double> m_inwards;     // by entry, the inward notes standing and their quantity
+    std::map<int, QString> m_orders;     // by entry, the customers' orders standing and their number
+    int m_orderSerial = 1;               // the last order number taken ("SO-n")
 
     void fault(const std::string &text) { m_faults.push_back(m_stepText + ": " + text); }
     void took(const char *what) { ++m_took[what]; }

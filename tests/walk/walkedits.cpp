@@ -1,0 +1,307 @@
+// The walk's edits and deletes of what it saved: receipts and payments, supplier bills, goods
+// inward notes and customers' orders shown again, their figures changed or the document deleted,
+// through their screens; the books checked by the walk's checks after each.
+
+#include "tests/walk/walkfixture.h"
+
+#include "accounts/frmrecptissueent.h"
+#include "platform/runtime/functions.h"
+#include "purchase/frmginentry.h"
+#include "purchase/frmpurchase.h"
+#include "sales/frmpo.h"
+#include "tests/load/entries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace walk {
+
+namespace {
+
+template <class Map>
+typename Map::iterator anyOf(Map &m, testsupport::RandomAmounts &r)
+{
+    auto at = m.begin();
+    std::advance(at, long(r.between(0, std::int64_t(m.size()) - 1)));
+    return at;
+}
+
+template <class Toolbar>
+void cancelIfOpen(Toolbar &toolbar)
+{
+    if (toolbar[5]->Caption() == QLatin1String("CANCEL"))
+        toolbar[5]->raiseClick();
+}
+
+QString joined(const std::vector<forms::testing::Shown> &shown)
+{
+    QStringList out;
+    for (const auto &m : shown)
+        out << m.prompt;
+    return out.join(QLatin1String(" | "));
+}
+
+} // namespace
+
+void WalkTest::forget(const QString &what)
+{
+    m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == what; }), m_named.end());
+    m_namedChecked = std::min(m_namedChecked, m_named.size());
+}
+
+void WalkTest::editVoucher(testsupport::RandomAmounts &r, bool remove)
+{
+    if (m_vouchers.empty())
+        return;
+    const auto at = anyOf(m_vouchers, r);
+    const int entry = at->first;
+    Voucher &v = at->second;
+    frmRecptIssueEnt &f = screen<frmRecptIssueEnt>();
+    cancelIfOpen(f.Command1);
+    (v.payment ? f.optissue : f.optreceipt)->setValue(true);
+    (v.payment ? f.optissue : f.optreceipt)->raiseClick();
+    dialogs->clear();
+    pickInLookup(QString::number(v.number));
+    f.Command1[1]->raiseClick();
+    if (!f.ShownVoucher || f.ShownVoucher->entryNo != entry) {
+        fault("voucher " + std::to_string(entry) + " (number " + std::to_string(v.number) + ") was not shown: " +
+              joined(dialogs->messages()).toStdString());
+        cancelIfOpen(f.Command1);
+        return;
+    }
+    if (std::abs(rt::Val(f.txtnetamt->Text()) - v.amount) > 0.005)
+        fault("voucher " + std::to_string(entry) + " shows " + f.txtnetamt->Text().toStdString() + " where " +
+              std::to_string(v.amount) + " was saved");
+    const QString type = v.payment ? QStringLiteral("Payment") : QStringLiteral("Receipt");
+    const QString where = QStringLiteral("EntryNo=%1 AND type='%2'").arg(entry).arg(type);
+    if (remove) {
+        pressSave(f.Command1[3]);
+        const QString prompts = joined(dialogs->messages());
+        cancelIfOpen(f.Command1);
+        if (number(QStringLiteral("SELECT count(*) FROM PayRecHeader WHERE EntryNo=?"), {entry}) != 0 ||
+            number(QStringLiteral("SELECT count(*) FROM PayRecDtl WHERE EntryNo=?"), {entry}) != 0) {
+            fault("voucher " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+            return;
+        }
+        if (number(QStringLiteral("SELECT count(*) FROM account WHERE ") + where) != 0)
+            fault("voucher " + std::to_string(entry) + " was deleted and its ledger lines stayed");
+        forget(QStringLiteral("voucher %1").arg(entry));
+        m_vouchers.erase(at);
+        took("voucher deleted");
+        return;
+    }
+    const double amount = r.paise(1, 5000000).toDouble();
+    editCell(f.fa, 1, frmRecptIssueEnt::AmountCol, rt::CStr(amount));
+    if (r.chance(30))
+        f.dtpEntDt->setValue(rt::Variant(dayOf(r)));
+    f.CalcNetAmount();
+    f.SAVEfillaccountgridnew();
+    const auto shown = ledgerGridOf(f.faac);
+    const double net = rt::Val(f.txtnetamt->Text());
+    pressSave(f.Command1[0]);
+    const QString prompts = joined(dialogs->messages());
+    cancelIfOpen(f.Command1);
+    const double stored = number(QStringLiteral("SELECT totalamt FROM PayRecHeader WHERE EntryNo=?"), {entry});
+    if (std::abs(stored - net) > 0.005 || std::abs(net - amount) > 1) {
+        fault("voucher " + std::to_string(entry) + " edited to " + std::to_string(amount) + " showed net " + std::to_string(net) +
+              " and holds " + std::to_string(stored) + ": " + prompts.toStdString());
+        return;
+    }
+    v.amount = stored;
+    checkPostedAsShown(shown, 0, QStringLiteral("edited voucher %1").arg(entry), where);
+    took("voucher edited");
+}
+
+void WalkTest::editBill(testsupport::RandomAmounts &r, bool remove)
+{
+    if (m_bills.empty())
+        return;
+    const auto at = anyOf(m_bills, r);
+    const int entry = at->first;
+    frmPurchase &f = screen<frmPurchase>();
+    cancelIfOpen(f.Command1);
+    dialogs->clear();
+    f.showrecord(entry);
+    f.txtEntryno->setText(QString::number(entry));
+    f.Command1[1]->setEnabled(true);
+    f.Command1[2]->setEnabled(true);
+    if (std::abs(rt::Val(f.fa->TextMatrix(1, frmPurchase::ColQty)) - at->second) > 0.0005) {
+        fault("bill " + std::to_string(entry) + " shows " + f.fa->TextMatrix(1, frmPurchase::ColQty).toStdString() + " where " +
+              std::to_string(at->second) + " was saved");
+        return;
+    }
+    const QString where = QStringLiteral("EntryNo=%1 AND type='SupPurchase'").arg(entry);
+    const bool receives = m_stockSide == QLatin1String("BILL");
+    if (remove) {
+        pressSave(f.Command1[2]);
+        const QString prompts = joined(dialogs->messages());
+        cancelIfOpen(f.Command1);
+        if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) != 0 ||
+            number(QStringLiteral("SELECT count(*) FROM InvDtl WHERE ENTRYNO=?"), {entry}) != 0) {
+            fault("bill " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+            return;
+        }
+        if (number(QStringLiteral("SELECT count(*) FROM account WHERE ") + where) != 0)
+            fault("bill " + std::to_string(entry) + " was deleted and its ledger lines stayed");
+        if (receives)
+            m_received[201] -= at->second;
+        forget(QStringLiteral("bill %1").arg(entry));
+        m_bills.erase(at);
+        took("bill deleted");
+        return;
+    }
+    f.Command1[1]->raiseClick();
+    const double quantity = r.decimal(1, 30000, 3).toDouble();
+    const double rate = r.chance(50) ? rt::Val(f.fa->TextMatrix(1, frmPurchase::ColRate)) : r.paise(100, 20000).toDouble();
+    const double amount = load::paise(quantity * rate);
+    f.fa->setTextMatrix(1, frmPurchase::ColQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmPurchase::ColRate, rt::CStr(rate));
+    f.fa->setTextMatrix(1, frmPurchase::ColAmount, rt::CStr(amount));
+    f.fa->setTextMatrix(1, frmPurchase::ColTotal, rt::CStr(amount));
+    f.calTotal();
+    f.remarkEnter();
+    f.faac->setTextMatrix(2, 1, QStringLiteral("Purchase A/c"));
+    f.faac->setTextMatrix(2, 2, rt::CStr(load::paise(f.faac->creditTotal() - f.faac->debitTotal() + rt::Val(f.faac->TextMatrix(2, 2)))));
+    f.faac->setTextMatrix(2, 3, QString());
+    f.calTotalfacc();
+    const auto shown = ledgerGridOf(f.faac);
+    pressSave(f.Command1[0]);
+    const QString prompts = joined(dialogs->messages());
+    cancelIfOpen(f.Command1);
+    const double stored = number(QStringLiteral("SELECT sum(Quantity) FROM InvDtl WHERE ENTRYNO=?"), {entry});
+    if (std::abs(stored - quantity) > 0.0005) {
+        fault("bill " + std::to_string(entry) + " edited to " + std::to_string(quantity) + " holds " + std::to_string(stored) +
+              ": " + prompts.toStdString());
+        return;
+    }
+    if (receives)
+        m_received[201] += quantity - at->second;
+    at->second = quantity;
+    checkPostedAsShown(shown, 0, QStringLiteral("edited bill %1").arg(entry), where);
+    took("bill edited");
+}
+
+void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
+{
+    if (m_inwards.empty())
+        return;
+    const auto at = anyOf(m_inwards, r);
+    const int entry = at->first;
+    frmGINEntry &f = screen<frmGINEntry>();
+    cancelIfOpen(f.Command1);
+    dialogs->clear();
+    f.EntryNo = entry;
+    if (!f.showrecord(QStringLiteral("select * from GINHead where entryno=? and EntryType='AgPO'"), {entry})) {
+        fault("inward note " + std::to_string(entry) + " could not be shown: " + joined(dialogs->messages()).toStdString());
+        return;
+    }
+    for (const int b : {1, 2})
+        f.Command1[b]->setEnabled(true);
+    if (std::abs(rt::Val(f.fa->TextMatrix(1, frmGINEntry::ColOkQty)) - at->second) > 0.0005) {
+        fault("inward note " + std::to_string(entry) + " shows " + f.fa->TextMatrix(1, frmGINEntry::ColOkQty).toStdString() +
+              " where " + std::to_string(at->second) + " was saved");
+        return;
+    }
+    const bool receives = m_stockSide == QLatin1String("GIN");
+    if (remove) {
+        pressSave(f.Command1[2]);
+        const QString prompts = joined(dialogs->messages());
+        cancelIfOpen(f.Command1);
+        if (number(QStringLiteral("SELECT count(*) FROM GINHead WHERE entryno=?"), {entry}) != 0 ||
+            number(QStringLiteral("SELECT count(*) FROM GINdetl WHERE entryno=?"), {entry}) != 0) {
+            fault("inward note " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+            return;
+        }
+        if (receives)
+            m_received[200] -= at->second;
+        forget(QStringLiteral("inward note %1").arg(entry));
+        m_inwards.erase(at);
+        took("inward deleted");
+        return;
+    }
+    f.Command1[1]->raiseClick();
+    const double quantity = r.decimal(1, 50000, 3).toDouble();
+    const double rate = rt::Val(f.fa->TextMatrix(1, frmGINEntry::ColRate));
+    f.fa->setTextMatrix(1, frmGINEntry::ColChlnQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColRejQty, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, frmGINEntry::ColOkQty, rt::CStr(quantity));
+    f.fa->setTextMatrix(1, frmGINEntry::ColAmount, rt::CStr(load::paise(quantity * rate)));
+    pressSave(f.Command1[0]);
+    const QString prompts = joined(dialogs->messages());
+    cancelIfOpen(f.Command1);
+    const double stored = number(QStringLiteral("SELECT sum(okqty) FROM GINdetl WHERE entryno=?"), {entry});
+    if (std::abs(stored - quantity) > 0.0005) {
+        fault("inward note " + std::to_string(entry) + " edited to " + std::to_string(quantity) + " holds " +
+              std::to_string(stored) + ": " + prompts.toStdString());
+        return;
+    }
+    if (receives)
+        m_received[200] += quantity - at->second;
+    at->second = quantity;
+    took("inward edited");
+}
+
+void WalkTest::editOrder(testsupport::RandomAmounts &r, bool remove)
+{
+    if (m_orders.empty())
+        return;
+    const auto at = anyOf(m_orders, r);
+    const int entry = at->first;
+    const QString orderNo = at->second;
+    frmPO &f = screen<frmPO>();
+    cancelIfOpen(f.Command1);
+    dialogs->clear();
+    f.txtentryno->setText(QString::number(entry));
+    if (!f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype=?"), {entry, QStringLiteral("EI")})) {
+        fault("order " + std::to_string(entry) + " could not be shown: " + joined(dialogs->messages()).toStdString());
+        return;
+    }
+    for (const int b : {1, 2})
+        f.Command1[b]->setEnabled(true);
+    if (rt::Trim(f.txtPO->Text()) != orderNo) {
+        fault("order " + std::to_string(entry) + " shows number " + f.txtPO->Text().toStdString() + " for " + orderNo.toStdString());
+        return;
+    }
+    // An invoice against it keeps it; one nobody invoiced goes.
+    const bool quoted = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE pono=? AND entrytype='Invoice'"), {orderNo}) > 0;
+    if (remove) {
+        pressSave(f.Command1[2]);
+        const QString prompts = joined(dialogs->messages());
+        cancelIfOpen(f.Command1);
+        answerAsClerk();
+        const bool still = number(QStringLiteral("SELECT count(*) FROM POHeader WHERE entryno=?"), {entry}) > 0;
+        if (quoted && !still)
+            fault("order " + std::to_string(entry) + " its invoices quote was deleted: " + prompts.toStdString());
+        else if (quoted && !prompts.contains(QLatin1String("This PO no Already use In Other PO,Delete Thate PO First")))
+            fault("the refused delete of order " + std::to_string(entry) + " said: " + prompts.toStdString());
+        else if (!quoted && still)
+            fault("order " + std::to_string(entry) + " nothing quotes was not deleted: " + prompts.toStdString());
+        else if (!quoted && number(QStringLiteral("SELECT count(*) FROM PODetail WHERE entryno=?"), {entry}) != 0)
+            fault("order " + std::to_string(entry) + " was deleted and its lines stayed");
+        m_touchedOrders << orderNo;
+        if (!still) {
+            forget(QStringLiteral("order %1").arg(entry));
+            m_orders.erase(at);
+        }
+        took(quoted ? "delete of an invoiced order refused" : "order deleted");
+        return;
+    }
+    f.Command1[1]->raiseClick();
+    const QString quantity = r.decimal(100, 50000, 2);
+    editCell(f.fa, 1, frmPO::ColQty, quantity);
+    pressSave(f.Command1[0]);
+    const QString prompts = joined(dialogs->messages());
+    cancelIfOpen(f.Command1);
+    answerAsClerk();
+    m_touchedOrders << orderNo;
+    const double stored = number(QStringLiteral("SELECT sum(quantity) FROM PODetail WHERE entryno=?"), {entry});
+    if (std::abs(stored - quantity.toDouble()) > 0.0005) {
+        fault("order " + std::to_string(entry) + " edited to " + quantity.toStdString() + " holds " + std::to_string(stored) +
+              ": " + prompts.toStdString());
+        return;
+    }
+    took("order edited");
+}
+
+} // namespace walk
