@@ -5,6 +5,8 @@
 
 #include "tests/walk/walkfixture.h"
 
+#include <QString>
+
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -66,8 +68,15 @@ TEST_F(WalkTest, EditsDeletesAndRefusedSavesOnFixedSeeds)
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
 {
     const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 20000);
+    // TAVRIN_WALK_KINDS="invoice,invoice deleted,..." walks those kinds alone.
+    std::set<walk::Kind> only;
+    if (const char *kinds = std::getenv("TAVRIN_WALK_KINDS"))
+        for (const QString &name : QString::fromUtf8(kinds).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            for (int k = 0; k <= int(walk::Kind::DeleteOrder) + 64; ++k)
+                if (QString::fromUtf8(walk::kindName(walk::Kind(k))) == name.trimmed())
+                    only.insert(walk::Kind(k));
     if (const int one = fromEnvironment("TAVRIN_WALK_SEED", 0)) {
-        walk(std::uint32_t(one), steps);
+        walk(std::uint32_t(one), steps, only);
         return;
     }
     for (const std::uint32_t seed : {101u, 202u, 303u, 404u, 505u}) {

@@ -915,7 +915,9 @@ void WalkTest::deleteParty(testsupport::RandomAmounts &r)
     const Party p = m_parties[i];
     const bool named = std::any_of(m_named.begin(), m_named.end(), [&](const Named &n) { return n.partyCode == p.code; }) ||
                        number(QStringLiteral("SELECT count(*) FROM POHeader WHERE CustCode=?"), {p.code}) > 0 ||
-                       number(QStringLiteral("SELECT count(*) FROM account WHERE ledgercode=?"), {p.code}) > 0;
+                       number(QStringLiteral("SELECT count(*) FROM account WHERE ledgercode=?"), {p.code}) > 0 ||
+                       // the opening row a stock document once made for it outlives the document
+                       number(QStringLiteral("SELECT count(*) FROM opparty WHERE PARTYCODE=?"), {p.code}) > 0;
     // A customer and a supplier stay, so the documents have someone to name.
     int ofKind = 0;
     for (const Party &o : m_parties)
