@@ -65,6 +65,19 @@ TEST_F(WalkTest, EditsDeletesAndRefusedSavesOnFixedSeeds)
     EXPECT_GT(took["order deleted"] + took["delete of an invoiced order refused"], 0);
 }
 
+// Units and tariff headings added, renamed and deleted among the documents that carry the
+// items' own: a delete of one the items carry is refused, and every stored name stays.
+TEST_F(WalkTest, UnitsAndHeadingsAddedRenamedAndDeletedOnAFixedSeed)
+{
+    using walk::Kind;
+    walk(71, 90, {Kind::UnitMaster, Kind::HeadingMaster, Kind::Invoice, Kind::Bill, Kind::TrialBalance});
+    if (HasFailure())
+        return;
+    for (const char *kind : {"unit added", "unit renamed", "free unit deleted", "delete of a carried unit refused", "heading added",
+                             "heading edited", "free heading deleted", "delete of a carried heading refused"})
+        EXPECT_GT(m_took[kind], 0) << kind;
+}
+
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
 {
     const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 20000);

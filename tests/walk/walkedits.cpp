@@ -5,6 +5,8 @@
 #include "tests/walk/walkfixture.h"
 
 #include "accounts/frmrecptissueent.h"
+#include "masters/frmtarrifheadingmaster.h"
+#include "masters/frmunitmaster.h"
 #include "platform/runtime/functions.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
@@ -302,6 +304,157 @@ void WalkTest::editOrder(testsupport::RandomAmounts &r, bool remove)
         return;
     }
     took("order edited");
+}
+
+} // namespace walk
+
+// ---- Masters: units and tariff headings added, renamed and deleted --------------------------
+
+namespace walk {
+
+void WalkTest::nameMasters()
+{
+    // What the company's items and documents carry, compared after every master step.
+    for (const Item &it : m_items) {
+        m_named.push_back({QStringLiteral("item %1's unit").arg(it.code),
+                           QStringLiteral("SELECT u.UnitName FROM ProductMaster p LEFT JOIN UnitMaster u ON u.UnitCode=p.unitcode "
+                                          "WHERE p.ProductCode=?"),
+                           {it.code}, it.unit, 0});
+        m_named.push_back({QStringLiteral("item %1's heading").arg(it.code),
+                           QStringLiteral("SELECT trim(c.TarrifNo) FROM ProductMaster p LEFT JOIN ChptMast c ON c.ChptCode=p.chptcode "
+                                          "WHERE p.ProductCode=?"),
+                           {it.code}, QStringLiteral("7307"), 0});
+    }
+}
+
+void WalkTest::unitStep(testsupport::RandomAmounts &r)
+{
+    frmUnitMaster &f = screen<frmUnitMaster>();
+    int what = int(r.between(0, 3));   // add, rename or delete its own, delete one the items carry
+    if (m_units.empty() && (what == 1 || what == 2))
+        what = 0;
+    if (what == 0) {
+        const QString name = QStringLiteral("WU%1").arg(++m_masterSerial);
+        dialogs->clear();
+        f.Command1[0]->raiseClick();
+        f.txtUnitName->setText(name);
+        f.Command1[0]->raiseClick();
+        const QString prompts = joined(dialogs->messages());
+        answerAsClerk();
+        const int code = int(number(QStringLiteral("SELECT UnitCode FROM UnitMaster WHERE UnitName=?"), {name}));
+        if (code == 0 || prompts != QLatin1String("Record Saved Successfully")) {
+            fault("the unit " + name.toStdString() + " was not saved: " + prompts.toStdString());
+            return;
+        }
+        m_units[code] = name;
+        took("unit added");
+        return;
+    }
+    // One of the walk's own units, or (to delete) one the items carry.
+    const bool named = what == 3;
+    const QString name = named ? (r.chance(50) ? QStringLiteral("NOS") : QStringLiteral("KG")) : anyOf(m_units, r)->second;
+    pickInLookup(name);
+    f.Command1[3]->raiseClick();
+    if (rt::Trim(f.txtUnitName->Text()) != name) {
+        fault("the unit master showed " + f.txtUnitName->Text().toStdString() + " for " + name.toStdString());
+        answerAsClerk();
+        return;
+    }
+    const int code = f.CurrentUnitCode;
+    if (what == 1) {
+        const QString renamed = QStringLiteral("WU%1").arg(++m_masterSerial);
+        f.Command1[1]->raiseClick();
+        f.txtUnitName->setText(renamed);
+        dialogs->clear();
+        f.Command1[0]->raiseClick();
+        const QString prompts = joined(dialogs->messages());
+        answerAsClerk();
+        if (db().scalar(QStringLiteral("SELECT UnitName FROM UnitMaster WHERE UnitCode=?"), {code}).toString() != renamed) {
+            fault("the unit's new name was not stored: " + prompts.toStdString());
+            return;
+        }
+        m_units[code] = renamed;
+        took("unit renamed");
+        return;
+    }
+    pressSave(f.Command1[2]);
+    const QString prompts = joined(dialogs->messages());
+    answerAsClerk();
+    const bool still = number(QStringLiteral("SELECT count(*) FROM UnitMaster WHERE UnitCode=?"), {code}) > 0;
+    if (named && (!still || !prompts.contains(QLatin1String("This Item Already use In Other PO,Delete Thate PO First"))))
+        fault("the delete of a unit the items carry said: " + prompts.toStdString() + (still ? "" : ", and it went"));
+    else if (!named && still)
+        fault("a unit nothing carries was not deleted: " + prompts.toStdString());
+    if (!named && !still)
+        m_units.erase(code);
+    took(named ? "delete of a carried unit refused" : "free unit deleted");
+}
+
+void WalkTest::headingStep(testsupport::RandomAmounts &r)
+{
+    frmTarrifHeadingMaster &f = screen<frmTarrifHeadingMaster>();
+    int what = int(r.between(0, 3));   // add, edit or delete its own, delete the one the items carry
+    if (m_headings.empty() && (what == 1 || what == 2))
+        what = 0;
+    if (what == 0) {
+        const QString tariff = QString::number(9000 + ++m_masterSerial);
+        dialogs->clear();
+        f.Command1[0]->raiseClick();
+        f.txttarrifno->setText(tariff);
+        f.txtChptName->setText(QStringLiteral("Walk heading"));
+        f.cmbUnit->setText(QStringLiteral("KG"));
+        f.txtExcise->setText(QString::number(r.between(0, 16)));
+        f.txtEdCess->setText(QStringLiteral("2"));
+        f.txtHedCess->setText(QStringLiteral("1"));
+        f.Command1[0]->raiseClick();
+        const QString prompts = joined(dialogs->messages());
+        answerAsClerk();
+        const int code = int(number(QStringLiteral("SELECT ChptCode FROM ChptMast WHERE trim(TarrifNo)=?"), {tariff}));
+        if (code == 0 || prompts != QLatin1String("Record Saved Successfully")) {
+            fault("the heading " + tariff.toStdString() + " was not saved: " + prompts.toStdString());
+            return;
+        }
+        m_headings[code] = tariff;
+        took("heading added");
+        return;
+    }
+    // The walk's own, or (to delete) the one the items and invoices carry.
+    const bool named = what == 3;
+    const int code = named ? 1 : anyOf(m_headings, r)->first;
+    pickInLookup(QString::number(code));
+    f.Command1[1]->raiseClick();
+    if (f.CurrentCode != code) {
+        fault("the heading master showed " + std::to_string(f.CurrentCode) + " for " + std::to_string(code));
+        answerAsClerk();
+        return;
+    }
+    if (what == 1) {
+        const QString tariff = QString::number(9000 + ++m_masterSerial);
+        f.txttarrifno->setText(tariff);
+        f.txtExcise->setText(QString::number(r.between(0, 16)));
+        dialogs->clear();
+        f.Command1[0]->raiseClick();
+        const QString prompts = joined(dialogs->messages());
+        answerAsClerk();
+        if (rt::Trim(db().scalar(QStringLiteral("SELECT TarrifNo FROM ChptMast WHERE ChptCode=?"), {code}).toString()) != tariff) {
+            fault("the heading's new number was not stored: " + prompts.toStdString());
+            return;
+        }
+        m_headings[code] = tariff;
+        took("heading edited");
+        return;
+    }
+    pressSave(f.Command1[2]);
+    const QString prompts = joined(dialogs->messages());
+    answerAsClerk();
+    const bool still = number(QStringLiteral("SELECT count(*) FROM ChptMast WHERE ChptCode=?"), {code}) > 0;
+    if (named && (!still || !prompts.contains(QLatin1String("This Item Already use In Other PO,Delete Thate PO First"))))
+        fault("the delete of the heading the items carry said: " + prompts.toStdString() + (still ? "" : ", and it went"));
+    else if (!named && still)
+        fault("a heading nothing carries was not deleted: " + prompts.toStdString());
+    if (!named && !still)
+        m_headings.erase(code);
+    took(named ? "delete of a carried heading refused" : "free heading deleted");
 }
 
 } // namespace walk

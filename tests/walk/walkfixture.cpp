@@ -66,7 +66,8 @@ const struct {
     {Kind::DeleteVoucher, "voucher deleted", 2},       {Kind::EditBill, "bill edited", 4},
     {Kind::DeleteBill, "bill deleted", 2},             {Kind::EditInward, "inward edited", 4},
     {Kind::DeleteInward, "inward deleted", 2},         {Kind::EditOrder, "order edited", 3},
-    {Kind::DeleteOrder, "order deleted", 2},
+    {Kind::DeleteOrder, "order deleted", 2},           {Kind::UnitMaster, "unit master", 3},
+    {Kind::HeadingMaster, "heading master", 3},
 };
 
 double rounded(double v, int places)
@@ -162,6 +163,10 @@ void WalkTest::makeCompany()
     m_inwards.clear();
     m_orders.clear();
     m_orderSerial = 1;
+    m_units.clear();
+    m_headings.clear();
+    m_masterSerial = 0;
+    m_documentSerial = 0;
     firstStartAndSignIn();
     registerModuleScreens();
     dialogs = std::make_unique<ClerkAnswers>();
@@ -220,6 +225,7 @@ void WalkTest::makeCompany()
                       : QStringLiteral("GIN");
     m_slipsCount = rt::Trim(cn.scalar(QStringLiteral("SELECT chkdbselection FROM Utility")).toString()) == QLatin1String("N");
     m_watermark = 0;
+    nameMasters();
 }
 
 void WalkTest::answerAsClerk()
@@ -381,6 +387,8 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::DeleteInward: editInward(r, true); break;
     case Kind::EditOrder: editOrder(r, false); break;
     case Kind::DeleteOrder: editOrder(r, true); break;
+    case Kind::UnitMaster: unitStep(r); break;
+    case Kind::HeadingMaster: headingStep(r); break;
     }
 }
 
@@ -779,7 +787,7 @@ void WalkTest::inward(testsupport::RandomAmounts &r)
 {
     const Party &s = pick(r, false);
     const rt::Date date = dayOf(r);
-    load::InwardFigures v{s.name, QStringLiteral("DC-%1").arg(r.between(1, 99999)), QStringLiteral("45"), date,
+    load::InwardFigures v{s.name, QStringLiteral("DC-%1-%2").arg(r.between(1, 99)).arg(++m_documentSerial), QStringLiteral("45"), date,
                           date, run::YearStartDate, QStringLiteral("RM-10"), QStringLiteral("MS Round 10 mm"), 100000000,
                           r.decimal(1, 50000, 3).toDouble(), 12.5};
     frmGINEntry &f = screen<frmGINEntry>();
@@ -806,7 +814,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
 {
     const Party &s = pick(r, false);
     const rt::Date date = dayOf(r);
-    load::BillFigures v{s.name, QStringLiteral("B-%1").arg(r.between(1, 999999)), date, date, QStringLiteral("RM-20"),
+    load::BillFigures v{s.name, QStringLiteral("B-%1-%2").arg(r.between(1, 99)).arg(++m_documentSerial), date, date, QStringLiteral("RM-20"),
                         QStringLiteral("MS Round 20 mm"), QStringLiteral("KG"), r.decimal(1, 30000, 3).toDouble(),
                         r.paise(100, 20000).toDouble(), QStringLiteral("Purchase A/c"), QStringLiteral("7307"),
                         QStringLiteral("Purchase VAT 12.5%")};
@@ -1124,7 +1132,7 @@ void WalkTest::check(bool whole)
 {
     // A master changed: every document's names again while they are few, else those of the
     // party touched (and all of them at the whole checks).
-    const bool masters = m_stepText.find("party") != std::string::npos;
+    const bool masters = m_stepText.find("party") != std::string::npos || m_stepText.find("master") != std::string::npos;
     m_checkingWhole = whole;
     checkDocumentsBalance(whole);
     checkStock();

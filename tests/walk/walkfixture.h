@@ -49,6 +49,8 @@ enum class Kind {
     DeleteInward,
     EditOrder,
     DeleteOrder,
+    UnitMaster,
+    HeadingMaster,
 };
 const char *kindName(Kind kind);
 
@@ -159,6 +161,15 @@ private:
     void editBill(testsupport::RandomAmounts &r, bool remove);
     void editInward(testsupport::RandomAmounts &r, bool remove);
     void editOrder(testsupport::RandomAmounts &r, bool remove);
+    // Units and tariff headings added, renamed and deleted through their masters; the delete of
+    // one the items carry refused. The items' units and headings named from the start.
+    void unitStep(testsupport::RandomAmounts &r);
+    void headingStep(testsupport::RandomAmounts &r);
+    void nameMasters();
+    std::map<int, QString> m_units;      // by code, the walk's own units standing
+    std::map<int, QString> m_headings;   // by code, the walk's own headings and their tariff number
+    int m_masterSerial = 0;
+    int m_documentSerial = 0;            // the challans' and bills' own numbers, never taken twice
     // The names a deleted document's `what` kept, no longer checked.
     void forget(const QString &what);
     struct Voucher {
