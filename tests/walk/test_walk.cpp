@@ -7,7 +7,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -65,17 +67,29 @@ TEST_F(WalkTest, EditsDeletesAndRefusedSavesOnFixedSeeds)
     EXPECT_GT(took["order deleted"] + took["delete of an invoiced order refused"], 0);
 }
 
-// Units and tariff headings added, renamed and deleted among the documents that carry the
-// items' own: a delete of one the items carry is refused, and every stored name stays.
-TEST_F(WalkTest, UnitsAndHeadingsAddedRenamedAndDeletedOnAFixedSeed)
+// Units, tariff headings and ledgers added, renamed and deleted among the documents that carry
+// the items' own and post to the company's ledgers: a delete of one the items carry or the
+// postings name is refused, and every stored name stays.
+TEST_F(WalkTest, UnitsHeadingsAndLedgersAddedRenamedAndDeletedOnFixedSeeds)
 {
     using walk::Kind;
-    walk(71, 90, {Kind::UnitMaster, Kind::HeadingMaster, Kind::Invoice, Kind::Bill, Kind::TrialBalance});
-    if (HasFailure())
-        return;
-    for (const char *kind : {"unit added", "unit renamed", "free unit deleted", "delete of a carried unit refused", "heading added",
-                             "heading edited", "free heading deleted", "delete of a carried heading refused"})
-        EXPECT_GT(m_took[kind], 0) << kind;
+    const char *outcomes[] = {"unit added", "unit renamed", "free unit deleted", "delete of a carried unit refused",
+                              "heading added", "heading edited", "free heading deleted", "delete of a carried heading refused",
+                              "ledger added", "ledger renamed", "free ledger deleted", "delete of a posted ledger refused"};
+    std::map<std::string, int> took;
+    // Short walks until each master's every outcome was met.
+    for (const std::uint32_t seed : {71u, 72u, 73u, 74u}) {
+        SCOPED_TRACE(seed);
+        walk(seed, 40, {Kind::UnitMaster, Kind::HeadingMaster, Kind::LedgerMaster, Kind::Receipt});
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+        if (std::all_of(std::begin(outcomes), std::end(outcomes), [&](const char *o) { return took[o] > 0; }))
+            break;
+    }
+    for (const char *kind : outcomes)
+        EXPECT_GT(took[kind], 0) << kind;
 }
 
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)

@@ -458,3 +458,72 @@ void WalkTest::headingStep(testsupport::RandomAmounts &r)
 }
 
 } // namespace walk
+
+// ---- Masters: ledgers other than parties ------------------------------------------------------
+
+namespace walk {
+
+void WalkTest::ledgerStep(testsupport::RandomAmounts &r)
+{
+    int what = int(r.between(0, 3));   // add, rename or delete its own, delete one the postings name
+    if (m_ledgers.empty() && (what == 1 || what == 2))
+        what = 0;
+    if (what == 0) {
+        const QString name = QStringLiteral("Walk Expense %1").arg(++m_masterSerial);
+        const QStringList prompts = addLedger(name, QStringLiteral("Indirect Expenses"), QStringLiteral("Other"));
+        answerAsClerk();
+        const int code = int(number(QStringLiteral("SELECT partycode FROM PartyMaster WHERE partyname=?"), {name}));
+        if (prompts != QStringList{QStringLiteral("Record Saved Successfully")} || code == 0) {
+            fault("the ledger was not saved: " + prompts.join(QLatin1String(" | ")).toStdString());
+            return;
+        }
+        m_ledgers[code] = name;
+        took("ledger added");
+        return;
+    }
+    const bool named = what == 3;
+    const auto own = named ? m_ledgers.end() : anyOf(m_ledgers, r);
+    const QString name = named ? (r.chance(50) ? QStringLiteral("Cash") : QStringLiteral("Sales Account")) : own->second;
+    frmpartyMaster &f = screen<frmpartyMaster>();
+    pickInLookup(name);
+    f.Command1[1]->raiseClick();
+    if (rt::Trim(f.txtName->Text()) != name) {
+        fault("the party master showed " + f.txtName->Text().toStdString() + " for " + name.toStdString());
+        answerAsClerk();
+        return;
+    }
+    const int code = int(number(QStringLiteral("SELECT partycode FROM PartyMaster WHERE partyname=?"), {name}));
+    if (what == 1) {
+        const QString renamed = QStringLiteral("Walk Expense %1").arg(++m_masterSerial);
+        f.txtName->setText(renamed);
+        pressSave(f.Command1[0]);
+        const QString prompts = joined(dialogs->messages());
+        answerAsClerk();
+        if (db().scalar(QStringLiteral("SELECT partyname FROM PartyMaster WHERE partycode=?"), {code}).toString() != renamed) {
+            fault("the ledger's new name was not stored: " + prompts.toStdString());
+            return;
+        }
+        own->second = renamed;
+        took("ledger renamed");
+        return;
+    }
+    // Cash and the sales ledger are on the postings once any receipt or invoice is saved.
+    const bool posted = number(QStringLiteral("SELECT count(*) FROM account WHERE ledgercode=?"), {code}) > 0;
+    if (named && !posted) {
+        answerAsClerk();
+        return;
+    }
+    pressSave(f.Command1[2]);
+    const QString prompts = joined(dialogs->messages());
+    answerAsClerk();
+    const bool still = number(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partycode=?"), {code}) > 0;
+    if (named && (!still || !prompts.contains(QLatin1String("This Item Already use In Other PO,Delete Thate PO First"))))
+        fault("the delete of a ledger the postings name said: " + prompts.toStdString() + (still ? "" : ", and it went"));
+    else if (!named && still)
+        fault("a ledger nothing names was not deleted: " + prompts.toStdString());
+    if (!named && !still)
+        m_ledgers.erase(own);
+    took(named ? "delete of a posted ledger refused" : "free ledger deleted");
+}
+
+} // namespace walk

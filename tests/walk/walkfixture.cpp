@@ -67,7 +67,7 @@ const struct {
     {Kind::DeleteBill, "bill deleted", 2},             {Kind::EditInward, "inward edited", 4},
     {Kind::DeleteInward, "inward deleted", 2},         {Kind::EditOrder, "order edited", 3},
     {Kind::DeleteOrder, "order deleted", 2},           {Kind::UnitMaster, "unit master", 3},
-    {Kind::HeadingMaster, "heading master", 3},
+    {Kind::HeadingMaster, "heading master", 3},        {Kind::LedgerMaster, "ledger master", 3},
 };
 
 double rounded(double v, int places)
@@ -165,6 +165,7 @@ void WalkTest::makeCompany()
     m_orderSerial = 1;
     m_units.clear();
     m_headings.clear();
+    m_ledgers.clear();
     m_masterSerial = 0;
     m_documentSerial = 0;
     firstStartAndSignIn();
@@ -344,6 +345,12 @@ int WalkTest::walk(std::uint32_t seed, int count, const std::set<Kind> &only)
         return 0;
     int at = -1;
     const std::vector<std::string> faults = run(steps, &at, false);
+    if (envSet("TAVRIN_WALK_TIMES")) {
+        std::string outcomes;
+        for (const auto &[what, times] : m_took)
+            outcomes += " " + what + " " + std::to_string(times) + ";";
+        std::fprintf(stderr, "walk of seed %u took:%s\n", seed, outcomes.c_str());
+    }
     if (faults.empty())
         return count;
     std::string said;
@@ -389,6 +396,7 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::DeleteOrder: editOrder(r, true); break;
     case Kind::UnitMaster: unitStep(r); break;
     case Kind::HeadingMaster: headingStep(r); break;
+    case Kind::LedgerMaster: ledgerStep(r); break;
     }
 }
 

@@ -51,6 +51,7 @@ enum class Kind {
     DeleteOrder,
     UnitMaster,
     HeadingMaster,
+    LedgerMaster,
 };
 const char *kindName(Kind kind);
 
@@ -166,6 +167,8 @@ private:
     void unitStep(testsupport::RandomAmounts &r);
     void headingStep(testsupport::RandomAmounts &r);
     void nameMasters();
+    void ledgerStep(testsupport::RandomAmounts &r);
+    std::map<int, QString> m_ledgers;    // by code, the walk's own expense ledgers standing
     std::map<int, QString> m_units;      // by code, the walk's own units standing
     std::map<int, QString> m_headings;   // by code, the walk's own headings and their tariff number
     int m_masterSerial = 0;
