@@ -51,18 +51,24 @@ TEST_F(WalkTest, EditsDeletesAndRefusedSavesOnFixedSeeds)
     const std::set<Kind> kinds{Kind::Invoice,     Kind::OrderedInvoice, Kind::Order,        Kind::Inward,     Kind::Bill,
                                Kind::Receipt,     Kind::Payment,        Kind::LockedSave,   Kind::ReadFailsSave, Kind::EditVoucher,
                                Kind::DeleteVoucher, Kind::EditBill,     Kind::DeleteBill,   Kind::EditInward, Kind::DeleteInward,
-                               Kind::EditOrder,   Kind::DeleteOrder};
+                               Kind::EditOrder,   Kind::DeleteOrder,    Kind::SecondDesk,   Kind::EditJournal, Kind::DeleteJournal};
+    const char *outcomes[] = {"voucher edited", "voucher deleted", "bill edited", "bill deleted", "inward edited", "inward deleted",
+                              "order edited", "save refused while locked", "save refused as a read failed", "journal edited",
+                              "journal deleted"};
     std::map<std::string, int> took;
-    for (const std::uint32_t seed : {41u, 43u}) {
+    // Short walks until each kind met its main path.
+    for (const std::uint32_t seed : {41u, 43u, 57u, 61u}) {
         SCOPED_TRACE(seed);
-        walk(seed, 60, kinds);
+        walk(seed, 50, kinds);
         if (HasFailure())
             return;
         for (const auto &[what, times] : m_took)
             took[what] += times;
+        if (std::all_of(std::begin(outcomes), std::end(outcomes), [&](const char *o) { return took[o] > 0; }) &&
+            took["order deleted"] + took["delete of an invoiced order refused"] > 0)
+            break;
     }
-    for (const char *kind : {"voucher edited", "voucher deleted", "bill edited", "bill deleted", "inward edited", "inward deleted",
-                             "order edited", "save refused while locked", "save refused as a read failed"})
+    for (const char *kind : outcomes)
         EXPECT_GT(took[kind], 0) << kind;
     EXPECT_GT(took["order deleted"] + took["delete of an invoiced order refused"], 0);
 }

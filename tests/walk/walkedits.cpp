@@ -4,6 +4,8 @@
 
 #include "tests/walk/walkfixture.h"
 
+#include "accounts/frmjv.h"
+#include "common/frmfind.h"
 #include "accounts/frmrecptissueent.h"
 #include "masters/frmtarrifheadingmaster.h"
 #include "masters/frmunitmaster.h"
@@ -12,6 +14,9 @@
 #include "purchase/frmpurchase.h"
 #include "sales/frmpo.h"
 #include "tests/load/entries.h"
+
+#include <QCoreApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +47,23 @@ QString joined(const std::vector<forms::testing::Shown> &shown)
     for (const auto &m : shown)
         out << m.prompt;
     return out.join(QLatin1String(" | "));
+}
+
+// The next lookup window: the first row whose column `caption` begins with `typed` picked.
+void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const QString &typed)
+{
+    dialogs.onModal([caption, typed](forms::Form &form) {
+        auto &find = static_cast<FrmFind &>(form);
+        QCoreApplication::processEvents();
+        find.Form_Activate();
+        if (!find.isLoaded())
+            return;
+        for (int i = 0; i < find.cmbFind->ListCount(); ++i)
+            if (find.cmbFind->List(i) == caption)
+                find.cmbFind->setListIndex(i);
+        find.TxtFind->setText(typed);
+        QTest::keyClick(find.TxtFind->inner(), Qt::Key_Return);
+    });
 }
 
 } // namespace
@@ -524,6 +546,64 @@ void WalkTest::ledgerStep(testsupport::RandomAmounts &r)
     if (!named && !still)
         m_ledgers.erase(own);
     took(named ? "delete of a posted ledger refused" : "free ledger deleted");
+}
+
+} // namespace walk
+
+// ---- Journals: the second desk's shown again in the journal screen, edited or deleted ----------
+
+namespace walk {
+
+void WalkTest::editJournal(testsupport::RandomAmounts &r, bool remove)
+{
+    if (m_journals.empty())
+        return;
+    const auto at = anyOf(m_journals, r);
+    const int entry = at->first;
+    const Journal j = at->second;
+    frmJV &f = screen<frmJV>();
+    cancelIfOpen(f.Command1);
+    dialogs->clear();
+    pickBy(*dialogs, QStringLiteral("JV No"), QString::number(j.number));
+    f.Command1[3]->raiseClick();
+    if (rt::Val(f.txtEntryno->Text()) != entry) {
+        fault("journal " + std::to_string(j.number) + " (entry " + std::to_string(entry) + ") was not shown: it shows entry " +
+              f.txtEntryno->Text().toStdString() + "; " + joined(dialogs->messages()).toStdString());
+        answerAsClerk();
+        return;
+    }
+    const QString where = QStringLiteral("EntryNo=%1 AND type='JV'").arg(entry);
+    if (remove) {
+        pressSave(f.Command1[2]);
+        const QString prompts = joined(dialogs->messages());
+        answerAsClerk();
+        if (number(QStringLiteral("SELECT count(*) FROM account WHERE ") + where) != 0) {
+            fault("journal " + std::to_string(j.number) + " was not deleted: " + prompts.toStdString());
+            return;
+        }
+        m_journals.erase(at);
+        took("journal deleted");
+        return;
+    }
+    f.Command1[1]->raiseClick();
+    const double amount = r.paise(1, 1000000).toDouble();
+    f.faac->clearLines();
+    f.faac->setRows(4);
+    f.faac->setTextMatrix(1, 1, j.debit);
+    f.faac->setTextMatrix(1, 2, rt::CStr(amount));
+    f.faac->setTextMatrix(1, 3, QString());
+    f.faac->setTextMatrix(2, 1, j.credit);
+    f.faac->setTextMatrix(2, 2, QString());
+    f.faac->setTextMatrix(2, 3, rt::CStr(amount));
+    f.calTotalfacc();
+    const auto shown = ledgerGridOf(f.faac);
+    pressSave(f.Command1[0]);
+    const QString prompts = joined(dialogs->messages());
+    answerAsClerk();
+    checkPostedAsShown(shown, 0, QStringLiteral("edited journal %1").arg(j.number), where);
+    if (!prompts.contains(QLatin1String("Record Updated Successfully")))
+        fault("the edited journal " + std::to_string(j.number) + " said: " + prompts.toStdString());
+    took("journal edited");
 }
 
 } // namespace walk

@@ -68,6 +68,7 @@ const struct {
     {Kind::DeleteInward, "inward deleted", 2},         {Kind::EditOrder, "order edited", 3},
     {Kind::DeleteOrder, "order deleted", 2},           {Kind::UnitMaster, "unit master", 3},
     {Kind::HeadingMaster, "heading master", 3},        {Kind::LedgerMaster, "ledger master", 3},
+    {Kind::EditJournal, "journal edited", 3},          {Kind::DeleteJournal, "journal deleted", 2},
 };
 
 double rounded(double v, int places)
@@ -166,6 +167,7 @@ void WalkTest::makeCompany()
     m_units.clear();
     m_headings.clear();
     m_ledgers.clear();
+    m_journals.clear();
     m_masterSerial = 0;
     m_documentSerial = 0;
     firstStartAndSignIn();
@@ -397,6 +399,8 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::UnitMaster: unitStep(r); break;
     case Kind::HeadingMaster: headingStep(r); break;
     case Kind::LedgerMaster: ledgerStep(r); break;
+    case Kind::EditJournal: editJournal(r, false); break;
+    case Kind::DeleteJournal: editJournal(r, true); break;
     }
 }
 
@@ -1025,6 +1029,7 @@ void WalkTest::secondDesk(testsupport::RandomAmounts &r)
     if (a.name == b.name)
         shown = {{a.name, {amount, amount}}};
     checkPostedAsShown(shown, 0, QStringLiteral("journal"), QStringLiteral("EntryNo=%1 AND type='JV'").arg(key.entryNo));
+    m_journals[key.entryNo] = {key.chlnno, a.name, b.name};
     took("second desk's journal");
 }
 

@@ -52,6 +52,8 @@ enum class Kind {
     UnitMaster,
     HeadingMaster,
     LedgerMaster,
+    EditJournal,
+    DeleteJournal,
 };
 const char *kindName(Kind kind);
 
@@ -168,6 +170,13 @@ private:
     void headingStep(testsupport::RandomAmounts &r);
     void nameMasters();
     void ledgerStep(testsupport::RandomAmounts &r);
+    // The second desk's journals, shown again in the journal screen, edited or deleted.
+    void editJournal(testsupport::RandomAmounts &r, bool remove);
+    struct Journal {
+        int number;              // its JV number
+        QString debit, credit;   // the ledgers it moves between
+    };
+    std::map<int, Journal> m_journals;   // by entry
     std::map<int, QString> m_ledgers;    // by code, the walk's own expense ledgers standing
     std::map<int, QString> m_units;      // by code, the walk's own units standing
     std::map<int, QString> m_headings;   // by code, the walk's own headings and their tariff number
