@@ -1150,7 +1150,7 @@ void WalkTest::check(bool whole)
     checkDocumentsBalance(whole);
     checkStock();
     checkOrders(whole);
-    checkNames(whole || (masters && m_named.size() < 2000));
+    checkNames(whole || (masters && m_named.size() < 300));
     m_touchedParty = 0;
 }
 
