@@ -446,6 +446,12 @@ bool WalkTest::lastSaid(const QString &text) const
 
 namespace {
 
+template <class Grid>
+std::map<QString, std::pair<double, double>> ledgerGrid(Grid *g)
+{
+    return ledgerGridOf(g);
+}
+
 template <class Toolbar>
 void cancelEntry(Toolbar &toolbar)
 {
@@ -496,7 +502,7 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered,
                            QStringLiteral("VAT 12.5%"), QStringLiteral("7307"), orderNo, orderLine};
     frmInvoice &f = screen<frmInvoice>();
     load::enterInvoice(f, v);
-    const auto shown = ledgerGridOf(f.faac);
+    const auto shown = ledgerGrid(f.faac);
     const QString net = f.txtnetamount->Text();
     const double heads = number(QStringLiteral("SELECT count(*) FROM InvHead"));
     if (locked || readFails) {
@@ -511,7 +517,7 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered,
                   "): " + said(dialogs->messages()).toStdString());
         if (f.Command1[0]->Caption() != QLatin1String("SAVE") || f.cmbcustname->Text() != c.name ||
             rt::Val(f.fa->TextMatrix(1, frmInvoice::ColQty)) != quantity || f.txtnetamount->Text() != net ||
-            ledgerGridOf(f.faac) != shown)
+            ledgerGrid(f.faac) != shown)
             fault(std::string("a save refused ") + cause + " lost what was typed: the screen holds " +
                   f.cmbcustname->Text().toStdString() + ", " + f.fa->TextMatrix(1, frmInvoice::ColQty).toStdString() +
                   ", net " + f.txtnetamount->Text().toStdString());
@@ -674,7 +680,7 @@ void WalkTest::editInvoice(testsupport::RandomAmounts &r)
     f.cmbTax->setText(QStringLiteral("VAT 12.5%"));
     f.txttariffhead->setText(QStringLiteral("7307"));
     load::balanceInvoiceLedger(f, QStringLiteral("Sales Account"));
-    const auto shown = ledgerGridOf(f.faac);
+    const auto shown = ledgerGrid(f.faac);
     const QString net = f.txtnetamount->Text();
     pressSave(f.Command1[0]);
     const QString prompts = said(dialogs->messages());
@@ -832,7 +838,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
                         QStringLiteral("Purchase VAT 12.5%")};
     frmPurchase &f = screen<frmPurchase>();
     load::enterBill(f, v);
-    const auto shown = ledgerGridOf(f.faac);
+    const auto shown = ledgerGrid(f.faac);
     const double before = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE entrytype='Purchase'"));
     pressSave(f.Command1[0]);
     if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE entrytype='Purchase'")) != before + 1) {
@@ -860,7 +866,7 @@ void WalkTest::voucher(testsupport::RandomAmounts &r, bool payment)
     load::VoucherFigures v{dayOf(r), QStringLiteral("Cash"), p.name, r.paise(1, 5000000).toDouble(), payment};
     frmRecptIssueEnt &f = screen<frmRecptIssueEnt>();
     load::enterVoucher(f, v);
-    const auto shown = ledgerGridOf(f.faac);
+    const auto shown = ledgerGrid(f.faac);
     const double before = number(QStringLiteral("SELECT count(*) FROM PayRecHeader"));
     pressSave(f.Command1[0]);
     if (number(QStringLiteral("SELECT count(*) FROM PayRecHeader")) != before + 1) {
