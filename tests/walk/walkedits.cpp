@@ -587,12 +587,15 @@ void WalkTest::editJournal(testsupport::RandomAmounts &r, bool remove)
     }
     f.Command1[1]->raiseClick();
     const double amount = r.paise(1, 1000000).toDouble();
+    const auto nameOf = [this](int code) {
+        return db().scalar(QStringLiteral("SELECT partyname FROM PartyMaster WHERE partycode=?"), {code}).toString();
+    };
     f.faac->clearLines();
     f.faac->setRows(4);
-    f.faac->setTextMatrix(1, 1, j.debit);
+    f.faac->setTextMatrix(1, 1, nameOf(j.debit));
     f.faac->setTextMatrix(1, 2, rt::CStr(amount));
     f.faac->setTextMatrix(1, 3, QString());
-    f.faac->setTextMatrix(2, 1, j.credit);
+    f.faac->setTextMatrix(2, 1, nameOf(j.credit));
     f.faac->setTextMatrix(2, 2, QString());
     f.faac->setTextMatrix(2, 3, rt::CStr(amount));
     f.calTotalfacc();

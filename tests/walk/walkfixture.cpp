@@ -1035,7 +1035,7 @@ void WalkTest::secondDesk(testsupport::RandomAmounts &r)
     if (a.name == b.name)
         shown = {{a.name, {amount, amount}}};
     checkPostedAsShown(shown, 0, QStringLiteral("journal"), QStringLiteral("EntryNo=%1 AND type='JV'").arg(key.entryNo));
-    m_journals[key.entryNo] = {key.chlnno, a.name, b.name};
+    m_journals[key.entryNo] = {key.chlnno, a.code, b.code};
     took("second desk's journal");
 }
 

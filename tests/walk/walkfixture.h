@@ -174,7 +174,7 @@ private:
     void editJournal(testsupport::RandomAmounts &r, bool remove);
     struct Journal {
         int number;              // its JV number
-        QString debit, credit;   // the ledgers it moves between
+        int debit, credit;       // the ledgers it moves between, by code (a rename follows)
     };
     std::map<int, Journal> m_journals;   // by entry
     std::map<int, QString> m_ledgers;    // by code, the walk's own expense ledgers standing
