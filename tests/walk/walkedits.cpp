@@ -49,7 +49,8 @@ QString joined(const std::vector<forms::testing::Shown> &shown)
     return out.join(QLatin1String(" | "));
 }
 
-// The next lookup window: the first row whose column `caption` begins with `typed` picked.
+// The next lookup window: `typed` searched in the column `caption`, the row that holds exactly
+// it chosen with the arrows and Enter (the first one the search offers, when none does).
 void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const QString &typed)
 {
     dialogs.onModal([caption, typed](forms::Form &form) {
@@ -58,10 +59,21 @@ void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const
         find.Form_Activate();
         if (!find.isLoaded())
             return;
+        int column = 0;
         for (int i = 0; i < find.cmbFind->ListCount(); ++i)
-            if (find.cmbFind->List(i) == caption)
+            if (find.cmbFind->List(i) == caption) {
                 find.cmbFind->setListIndex(i);
+                column = i;
+            }
         find.TxtFind->setText(typed);
+        for (int item = 1; item <= find.lstHELP->ItemCount(); ++item) {
+            const QString text = column == 0 ? find.lstHELP->itemText(item) : find.lstHELP->subItem(item, column);
+            if (rt::Trim(text) == typed) {
+                find.lstHELP->setSelectedItem(item);
+                QTest::keyClick(find.lstHELP->inner(), Qt::Key_Return);
+                return;
+            }
+        }
         QTest::keyClick(find.TxtFind->inner(), Qt::Key_Return);
     });
 }
