@@ -5,6 +5,7 @@
 #include "platform/data/engine.h"
 #include "platform/data/everyfilelock.h"
 #include "platform/data/internal.h"
+#include "platform/data/faults.h"
 #include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
 
@@ -41,6 +42,12 @@ SlowStatements &slowStatements()
 {
     static SlowStatements slow;
     return slow;
+}
+
+StatementFaultHook &statementFaultHook()
+{
+    static StatementFaultHook hook;
+    return hook;
 }
 
 // "DSN=ERP;UID=;PWD=" or "Provider=...;Data Source=/x.db" or a plain file name.
@@ -540,6 +547,7 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, const 
 long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();
+    detail::meetStatementFault(*this, sql);
     const detail::StatementClock clock(sql);
     const QString keyword = detail::firstKeyword(sql);
     const bool changesSchema = keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")
@@ -558,6 +566,7 @@ long long Connection::execute(const QString &sql, const Params &params)
 rt::Variant Connection::scalar(const QString &sql, const Params &params)
 {
     d->requireOpen();
+    detail::meetStatementFault(*this, sql);
     const detail::StatementClock clock(sql);
     const std::unique_ptr<detail::EngineStatement> s = d->engine->prepare(sql);
     s->bind(params);
@@ -590,6 +599,14 @@ void Connection::setBusyTimeout(int ms)
 }
 
 void setBusyWaitHook(BusyWaitHook hook) { busyWaitHook() = std::move(hook); }
+
+void setStatementFaultHook(StatementFaultHook hook) { statementFaultHook() = std::move(hook); }
+
+void detail::meetStatementFault(const Connection &connection, const QString &sql)
+{
+    if (const StatementFaultHook &hook = statementFaultHook())
+        hook(sql, connection.inTransaction());
+}
 
 void setSlowStatementHook(double thresholdMs, SlowStatementHook hook)
 {

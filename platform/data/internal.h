@@ -18,6 +18,9 @@
 
 namespace data::detail {
 
+// The statement fault hook told of a statement about to run (it may raise).
+void meetStatementFault(const Connection &connection, const QString &sql);
+
 // Times one statement, its rows read included, for the slow-statement hook; idle when none is set.
 class StatementClock {
 public:

@@ -625,6 +625,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
     close();
     Connection::Impl &c = *connection.d;
     c.requireOpen();
+    detail::meetStatementFault(connection, sql);
     auto clock = std::make_unique<detail::StatementClock>(sql);
     Impl &r = *d;
     const bool forward = cursor == CursorType::ForwardOnly;

@@ -1,6 +1,7 @@
 #include "itemtable.h"
 
 #include "platform/data/datasource.h"
+#include "platform/data/faults.h"
 #include "platform/data/internal.h"
 #include "platform/data/recordset.h"
 #include "tests/support/busyhook.h"
@@ -120,6 +121,42 @@ TEST_F(ConnectionTest, SlowStatementHookIsToldOfTheStatementsPastItsLimit)
     db.execute(QStringLiteral("DELETE FROM Item WHERE code = 1"));
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(count(), 0);
+}
+
+// The fault hook hears each statement before it runs, and whether a transaction is open: what it
+// raises fails that statement as the engine's own error would, and the save it was part of
+// leaves nothing.
+TEST_F(ConnectionTest, AStatementFaultHookFailsTheStatementsItRaisesFor)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
+    std::vector<std::pair<QString, bool>> told;
+    data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+        if (sql.contains(QLatin1String("Item")))   // the layer's own statements are told too
+            told.emplace_back(sql, inTransaction);
+        if (inTransaction && sql.startsWith(QLatin1String("SELECT")))
+            throw rt::Error(-2147467259, QStringLiteral("the read failed"));
+    });
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Item")).toDouble(), 1);
+    const auto save = [&] {
+        data::Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (2)"));
+        data::Recordset rs(db, QStringLiteral("SELECT code FROM Item"));
+        t.commit();
+    };
+    try {
+        save();
+        ADD_FAILURE() << "the read did not fail";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("the read failed"));
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(told, (std::vector<std::pair<QString, bool>>{{QStringLiteral("SELECT count(*) FROM Item"), false},
+                                                          {QStringLiteral("INSERT INTO Item (code) VALUES (2)"), true},
+                                                          {QStringLiteral("SELECT code FROM Item"), true}}));
+    data::setStatementFaultHook({});
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}}));
+    save();
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)

@@ -7,6 +7,8 @@
 #include "app/startup.h"
 #include "common/stockonhand.h"
 #include "platform/data/datasource.h"
+#include "platform/data/faults.h"
+#include "platform/data/locks.h"
 #include "platform/forms/constants.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -22,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,12 +75,35 @@ const struct {
     {Kind::DeliveryChallan, "delivery challan", 3}, {Kind::ChangeDeliveryChallan, "delivery challan shown", 3},
     {Kind::OutwardChallan, "57F4 challan", 3}, {Kind::ChangeOutwardChallan, "57F4 challan shown", 3},
     {Kind::InwardNote, "57F4 inward note", 3}, {Kind::ChangeInwardNote, "57F4 inward note shown", 3},
+    // edits, deletes and failed saves
+    {Kind::ReadFailsSave, "save as a read fails", 3},  {Kind::EditVoucher, "voucher edited", 4},
+    {Kind::DeleteVoucher, "voucher deleted", 2},       {Kind::EditBill, "bill edited", 4},
+    {Kind::DeleteBill, "bill deleted", 2},             {Kind::EditInward, "inward edited", 4},
+    {Kind::DeleteInward, "inward deleted", 2},         {Kind::EditOrder, "order edited", 3},
+    {Kind::DeleteOrder, "order deleted", 2},           {Kind::UnitMaster, "unit master", 3},
+    {Kind::HeadingMaster, "heading master", 3},        {Kind::LedgerMaster, "ledger master", 3},
+    {Kind::EditJournal, "journal edited", 3},          {Kind::DeleteJournal, "journal deleted", 2},
 };
 
 double rounded(double v, int places)
 {
     const double s = std::pow(10.0, places);
     return std::round(v * s) / s;
+}
+
+// Every so many steps (and at a walk's end) the checks take every stored document, not only
+// what the step touched.
+constexpr std::size_t WholeCheckEvery = 250;
+
+// The tables whose lines of two snapshots differ.
+std::string changedTables(const QString &before, const QString &after)
+{
+    const QStringList a = before.split(QLatin1Char('\n')), b = after.split(QLatin1Char('\n'));
+    QStringList changed;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            changed << a[i].section(QLatin1Char(' '), 0, 0);
+    return changed.join(QLatin1String(", ")).toStdString();
 }
 
 bool envSet(const char *name) { return std::getenv(name) && *std::getenv(name); }
@@ -169,6 +195,18 @@ void WalkTest::makeCompany()
     m_took.clear();
     m_invoices.clear();
     m_touchedOrders.clear();
+    m_stockChecked.clear();
+    m_vouchers.clear();
+    m_bills.clear();
+    m_goodsInwards.clear();
+    m_orders.clear();
+    m_orderSerial = 1;
+    m_units.clear();
+    m_headings.clear();
+    m_ledgers.clear();
+    m_journals.clear();
+    m_masterSerial = 0;
+    m_documentSerial = 0;
     firstStartAndSignIn();
     registerModuleScreens();
     dialogs = std::make_unique<ClerkAnswers>();
@@ -230,6 +268,13 @@ void WalkTest::makeCompany()
     prepareRuns();
     makeCompanyMake();
     makeJobWork();
+    nameMasters();
+}
+
+void WalkTest::answerAsClerk()
+{
+    closeScreens();
+    dialogs = std::make_unique<ClerkAnswers>();
 }
 
 std::unique_ptr<forms::testing::DialogScript> WalkTest::makeAnswers() { return std::make_unique<ClerkAnswers>(); }
@@ -247,12 +292,18 @@ void WalkTest::freshCompany()
 std::vector<std::string> WalkTest::run(const std::vector<Step> &steps, int *at, bool quiet)
 {
     const bool trace = envSet("TAVRIN_WALK_TRACE");
+    const bool times = envSet("TAVRIN_WALK_TIMES") && !quiet;
+    using Clock = std::chrono::steady_clock;
+    std::map<std::string, std::pair<double, int>> spent;   // by kind: ms in the step and its checks, steps
+    double checking = 0;
+    Clock::time_point since = Clock::now();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         m_stepIndex = int(i);
         m_stepText = "step " + std::to_string(i) + " (" + kindName(steps[i].kind) + " #" + std::to_string(steps[i].seed) + ")";
         if (trace && !quiet)
             std::fprintf(stderr, "%s\n", m_stepText.c_str());
         testsupport::RandomAmounts r(steps[i].seed);
+        const Clock::time_point start = Clock::now();
         try {
             doStep(steps[i], r);
         } catch (const rt::Error &e) {
@@ -260,10 +311,29 @@ std::vector<std::string> WalkTest::run(const std::vector<Step> &steps, int *at, 
         } catch (const std::exception &e) {
             fault(std::string("raised: ") + e.what());
         }
+        const Clock::time_point stepped = Clock::now();
         try {
-            check(i + 1 == steps.size() || (i + 1) % 250 == 0);
+            check(i + 1 == steps.size() || (i + 1) % WholeCheckEvery == 0);
         } catch (const rt::Error &e) {
             fault("a check raised: " + e.description().toStdString());
+        }
+        if (times) {
+            auto &k = spent[kindName(steps[i].kind)];
+            k.first += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            ++k.second;
+            checking += std::chrono::duration<double, std::milli>(Clock::now() - stepped).count();
+            if ((i + 1) % 1000 == 0 || i + 1 == steps.size()) {
+                // How fast the walk goes as the documents pile up, and where its time goes.
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+                std::string line;
+                for (const auto &[kind, v] : spent)
+                    line += " " + kind + " " + std::to_string(int(v.first / std::max(1, v.second))) + "ms";
+                std::fprintf(stderr, "walk step %zu: %.0f steps/min, checks %.0f%%;%s\n", i + 1,
+                             double(i % 1000 + 1) * 60000.0 / ms, 100.0 * checking / ms, line.c_str());
+                spent.clear();
+                checking = 0;
+                since = Clock::now();
+            }
         }
         if (!m_faults.empty()) {
             *at = int(i);
@@ -326,6 +396,12 @@ int WalkTest::walk(std::uint32_t seed, const std::vector<Step> &steps)
         return 0;
     int at = -1;
     const std::vector<std::string> faults = run(steps, &at, false);
+    if (envSet("TAVRIN_WALK_TIMES")) {
+        std::string outcomes;
+        for (const auto &[what, times] : m_took)
+            outcomes += " " + what + " " + std::to_string(times) + ";";
+        std::fprintf(stderr, "walk of seed %u took:%s\n", seed, outcomes.c_str());
+    }
     if (faults.empty())
         return count;
     std::string said;
@@ -389,6 +465,21 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::ChangeOutwardChallan: changeOutwardChallan(r); break;
     case Kind::InwardNote: inwardNote(r); break;
     case Kind::ChangeInwardNote: changeInwardNote(r); break;
+    // edits, deletes and failed saves
+    case Kind::ReadFailsSave: invoice(r, false, false, true); break;
+    case Kind::EditVoucher: editVoucher(r, false); break;
+    case Kind::DeleteVoucher: editVoucher(r, true); break;
+    case Kind::EditBill: editBill(r, false); break;
+    case Kind::DeleteBill: editBill(r, true); break;
+    case Kind::EditInward: editInward(r, false); break;
+    case Kind::DeleteInward: editInward(r, true); break;
+    case Kind::EditOrder: editOrder(r, false); break;
+    case Kind::DeleteOrder: editOrder(r, true); break;
+    case Kind::UnitMaster: unitStep(r); break;
+    case Kind::HeadingMaster: headingStep(r); break;
+    case Kind::LedgerMaster: ledgerStep(r); break;
+    case Kind::EditJournal: editJournal(r, false); break;
+    case Kind::DeleteJournal: editJournal(r, true); break;
     }
 }
 
@@ -437,15 +528,7 @@ namespace {
 template <class Grid>
 std::map<QString, std::pair<double, double>> ledgerGrid(Grid *g)
 {
-    std::map<QString, std::pair<double, double>> out;
-    for (int r = 1; r < g->Rows(); ++r) {
-        const QString ledger = rt::Trim(g->TextMatrix(r, 1));
-        if (ledger.isEmpty())
-            continue;
-        out[ledger].first += rounded(rt::Val(g->TextMatrix(r, 2)), 2);
-        out[ledger].second += rounded(rt::Val(g->TextMatrix(r, 3)), 2);
-    }
-    return out;
+    return ledgerGridOf(g);
 }
 
 template <class Toolbar>
@@ -467,7 +550,7 @@ QString said(const std::vector<forms::testing::Shown> &shown)
 
 // ---- The steps -------------------------------------------------------------------------------
 
-void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
+void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered, bool readFails)
 {
     const Party *customer = &pick(r, true);
     const Item *item = &m_items[std::size_t(r.between(0, 1))];
@@ -501,32 +584,25 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
     const auto shown = ledgerGrid(f.faac);
     const QString net = f.txtnetamount->Text();
     const double heads = number(QStringLiteral("SELECT count(*) FROM InvHead"));
-    const double lines = number(QStringLiteral("SELECT count(*) FROM account"));
-    std::unique_ptr<data::Connection> other;
-    std::optional<data::Transaction> held;
-    if (locked) {
-        // Another desk's write held past the wait.
-        other = std::make_unique<data::Connection>();
-        schema::openCompanyConnection(*other, data::resolveDataSource(run::DsnName), app::userDatabasePath());
-        held.emplace(*other);
-        other->execute(QStringLiteral("UPDATE Utility SET E = E"));
-        db().setBusyTimeout(50);
-    }
-    pressSave(f.Command1[0]);
-    if (locked) {
-        held.reset();
-        other.reset();
-        db().setBusyTimeout(5000);
-        if (number(QStringLiteral("SELECT count(*) FROM InvHead")) != heads ||
-            number(QStringLiteral("SELECT count(*) FROM account")) != lines)
-            fault("a save while another desk held the file wrote rows: " + said(dialogs->messages()).toStdString());
-        if (!lastSaid(QStringLiteral("locked")))
-            fault("a save while another desk held the file said: " + said(dialogs->messages()).toStdString());
-        if (db().inTransaction())
-            fault("a refused save left its transaction open");
-        took("save refused while locked");
-        cancelEntry(f.Command1);
-        return;
+    if (locked || readFails) {
+        // A save that cannot finish: refused with the program's message, nothing of it stored,
+        // what was typed kept, and the same entry saved once the cause is gone.
+        const QString before = snapshot();
+        const char *cause = refuseSave(r, locked, [&] { pressSave(f.Command1[0]); });
+        if (!cause)
+            return;
+        if (const QString after = snapshot(); after != before)
+            fault(std::string("a save refused ") + cause + " wrote rows (" + changedTables(before, after) +
+                  "): " + said(dialogs->messages()).toStdString());
+        if (f.Command1[0]->Caption() != QLatin1String("SAVE") || f.cmbcustname->Text() != c.name ||
+            rt::Val(f.fa->TextMatrix(1, frmInvoice::ColQty)) != quantity || f.txtnetamount->Text() != net ||
+            ledgerGrid(f.faac) != shown)
+            fault(std::string("a save refused ") + cause + " lost what was typed: the screen holds " +
+                  f.cmbcustname->Text().toStdString() + ", " + f.fa->TextMatrix(1, frmInvoice::ColQty).toStdString() +
+                  ", net " + f.txtnetamount->Text().toStdString());
+        pressSave(f.Command1[0]);
+    } else {
+        pressSave(f.Command1[0]);
     }
     if (number(QStringLiteral("SELECT count(*) FROM InvHead")) != heads + 1) {
         fault("the invoice was not saved: " + said(dialogs->messages()).toStdString());
@@ -552,6 +628,62 @@ void WalkTest::invoice(testsupport::RandomAmounts &r, bool locked, bool ordered)
     checkPostedAsShown(shown, 0, QStringLiteral("invoice ") + entry, QStringLiteral("EntryNo=%1 AND chlnno=%2 AND type='%3'")
                                                                          .arg(entry, number_, head[0][2]));
     cancelEntry(f.Command1);
+}
+
+const char *WalkTest::refuseSave(testsupport::RandomAmounts &r, bool locked, const std::function<void()> &save)
+{
+    const char *cause = nullptr;
+    if (locked) {
+        // Another desk's save held past the wait: on a server now and then one that takes its
+        // own locks beside others' and holds the invoices' number, else the whole company (on a
+        // file, the file).
+        data::Connection other;
+        schema::openCompanyConnection(other, data::resolveDataSource(run::DsnName), app::userDatabasePath());
+        const bool byNumber = db().onServer() && r.chance(50);
+        std::optional<data::OwnLocks> own;
+        if (byNumber)
+            own.emplace(other);
+        {
+            data::Transaction held(other);
+            if (byNumber)
+                data::lockFor(other, QStringLiteral("number:invhead:invoice"));
+            else
+                other.execute(QStringLiteral("UPDATE Utility SET E = E"));
+            db().setBusyTimeout(50);
+            save();
+            db().setBusyTimeout(5000);
+        }
+        cause = byNumber ? "while another desk held the number" : "while another desk held the file";
+        if (!lastSaid(QStringLiteral("locked")))
+            fault(std::string("a save ") + cause + " said: " + said(dialogs->messages()).toStdString());
+        took("save refused while locked");
+    } else {
+        // One of the first reads inside the save's write fails, as the engine fails a statement.
+        const std::int64_t failing = r.between(1, 3);
+        std::int64_t reads = 0;
+        bool met = false;
+        data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+            if (met || !inTransaction || !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                return;
+            if (++reads == failing) {
+                met = true;
+                throw rt::Error(-2147467259, QStringLiteral("The read failed on purpose"));
+            }
+        });
+        save();
+        data::setStatementFaultHook({});
+        cause = "as a read failed";
+        if (!met) {
+            fault("a save read nothing inside its write: " + said(dialogs->messages()).toStdString());
+            return nullptr;
+        }
+        if (!lastSaid(QStringLiteral("The read failed on purpose")))
+            fault(std::string("a save refused ") + cause + " said: " + said(dialogs->messages()).toStdString());
+        took("save refused as a read failed");
+    }
+    if (db().inTransaction())
+        fault(std::string("a save refused ") + cause + " left its transaction open");
+    return cause;
 }
 
 void WalkTest::deleteInvoice(testsupport::RandomAmounts &r)
@@ -685,7 +817,7 @@ void WalkTest::order(testsupport::RandomAmounts &r)
 {
     const Party &c = pick(r, true);
     const Item &it = m_items[std::size_t(r.between(0, 1))];
-    const QString number_ = QStringLiteral("SO-%1").arg(int(number(QStringLiteral("SELECT count(*) FROM POHeader"))) + 1);
+    const QString number_ = QStringLiteral("SO-%1").arg(++m_orderSerial);
     const QString quantity = r.decimal(100, 50000, 2);
     const rt::Date date = dayOf(r);
     frmPO &f = screen<frmPO>();
@@ -714,6 +846,7 @@ void WalkTest::order(testsupport::RandomAmounts &r)
     if (rt::Val(rows(QStringLiteral("SELECT quantity FROM PODetail WHERE entryno=?"), {entry.toInt()})[0][0]) != quantity.toDouble())
         fault("the order showed " + quantity.toStdString() + " and stored another quantity");
     m_touchedOrders << number_;
+    m_orders[entry.toInt()] = number_;
     took("customer's order");
 }
 
@@ -725,19 +858,23 @@ void WalkTest::checkOrders(bool whole)
     m_touchedOrders.removeAll(QString());
     if (!whole && m_touchedOrders.isEmpty())
         return;
-    QString only;
+    QString only, taken;
     if (!whole) {
         QStringList quoted;
         for (const QString &o : m_touchedOrders)
             quoted << data::Connection::quote(o);
         only = QStringLiteral(" AND d.PONO IN (%1)").arg(quoted.join(QLatin1Char(',')));
+        taken = QStringLiteral(" AND trim(i.pono) IN (%1)").arg(quoted.join(QLatin1Char(',')));
     }
     m_touchedOrders.clear();
+    // What the invoices took of each line, summed in one pass over their lines.
     for (const QStringList &l : rows(QStringLiteral(
-             "SELECT d.entryno, d.SRNO, d.quantity - (SELECT coalesce(sum(i.Quantity), 0) FROM InvDtl i JOIN InvHead v ON "
-             "v.ENTRYNO=i.ENTRYNO AND v.chlnno=i.chlnno WHERE v.invtype='EI' AND v.entrytype='Invoice' AND trim(i.pono)=d.PONO "
-             "AND v.partycode=h.CustCode AND i.productcode=d.productcode AND i.sno=d.SRNO), d.BalQty FROM PODetail d JOIN "
-             "POHeader h ON h.entryno=d.entryno AND h.PONo=d.PONO WHERE h.potype='EI'") + only)) {
+             "SELECT d.entryno, d.SRNO, d.quantity - coalesce(t.took, 0), d.BalQty FROM PODetail d JOIN POHeader h ON "
+             "h.entryno=d.entryno AND h.PONo=d.PONO LEFT JOIN (SELECT trim(i.pono) AS pono, v.partycode AS party, i.productcode "
+             "AS item, i.sno AS line, sum(i.Quantity) AS took FROM InvDtl i JOIN InvHead v ON v.ENTRYNO=i.ENTRYNO AND "
+             "v.chlnno=i.chlnno WHERE v.invtype='EI' AND v.entrytype='Invoice'%1 GROUP BY trim(i.pono), v.partycode, "
+             "i.productcode, i.sno) t ON t.pono=d.PONO AND t.party=h.CustCode AND t.item=d.productcode AND t.line=d.SRNO "
+             "WHERE h.potype='EI'").arg(taken) + only)) {
         if (std::abs(l[2].toDouble() - l[3].toDouble()) > 0.0005)
             fault("order " + l[0].toStdString() + " line " + l[1].toStdString() + " holds balance " + l[3].toStdString() +
                   ", its invoices leave " + l[2].toStdString());
@@ -748,7 +885,7 @@ void WalkTest::inward(testsupport::RandomAmounts &r)
 {
     const Party &s = pick(r, false);
     const rt::Date date = dayOf(r);
-    load::InwardFigures v{s.name, QStringLiteral("DC-%1").arg(r.between(1, 99999)), QStringLiteral("45"), date,
+    load::InwardFigures v{s.name, QStringLiteral("DC-%1-%2").arg(r.between(1, 99)).arg(++m_documentSerial), QStringLiteral("45"), date,
                           date, run::YearStartDate, QStringLiteral("RM-10"), QStringLiteral("MS Round 10 mm"), 100000000,
                           r.decimal(1, 50000, 3).toDouble(), 12.5};
     frmGINEntry &f = screen<frmGINEntry>();
@@ -767,6 +904,7 @@ void WalkTest::inward(testsupport::RandomAmounts &r)
     if (m_stockSide == QLatin1String("GIN"))
         m_received[200] += v.quantity;
     noteReceipt(true, 200, v.quantity);
+    m_goodsInwards[entry.toInt()] = v.quantity;
     took("inward");
     cancelEntry(f.Command1);
 }
@@ -775,7 +913,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
 {
     const Party &s = pick(r, false);
     const rt::Date date = dayOf(r);
-    load::BillFigures v{s.name, QStringLiteral("B-%1").arg(r.between(1, 999999)), date, date, QStringLiteral("RM-20"),
+    load::BillFigures v{s.name, QStringLiteral("B-%1-%2").arg(r.between(1, 99)).arg(++m_documentSerial), date, date, QStringLiteral("RM-20"),
                         QStringLiteral("MS Round 20 mm"), QStringLiteral("KG"), r.decimal(1, 30000, 3).toDouble(),
                         r.paise(100, 20000).toDouble(), QStringLiteral("Purchase A/c"), QStringLiteral("7307"),
                         QStringLiteral("Purchase VAT 12.5%")};
@@ -797,6 +935,7 @@ void WalkTest::bill(testsupport::RandomAmounts &r)
     if (m_stockSide == QLatin1String("BILL"))
         m_received[201] += v.quantity;
     noteReceipt(false, 201, v.quantity);
+    m_bills[head[0][0].toInt()] = v.quantity;
     took("bill");
     checkPostedAsShown(shown, 0, QStringLiteral("bill ") + head[0][0],
                        QStringLiteral("EntryNo=%1 AND type='SupPurchase'").arg(head[0][0]));
@@ -824,6 +963,8 @@ void WalkTest::voucher(testsupport::RandomAmounts &r, bool payment)
                        {head[0][0].toInt()}, p.name, p.code});
     checkPostedAsShown(shown, 0, QStringLiteral("voucher ") + head[0][0],
                        QStringLiteral("EntryNo=%1 AND type='%2'").arg(head[0][0], payment ? "Payment" : "Receipt"));
+    m_vouchers[head[0][0].toInt()] = {payment, head[0][1].toInt(),
+                                      number(QStringLiteral("SELECT totalamt FROM PayRecHeader WHERE EntryNo=?"), {head[0][0].toInt()})};
     took(payment ? "payment" : "receipt");
     cancelEntry(f.Command1);
 }
@@ -928,29 +1069,34 @@ void WalkTest::trialBalance(testsupport::RandomAmounts &r)
     f.dtpto->setValue(rt::Variant(to));
     dialogs->clear();
     f.Command1->raiseClick();
-    // Each ledger's row against its openings and postings up to the date, rounded as shown.
+    // Each ledger's row against its openings and postings up to the date, rounded as shown: the
+    // books of every ledger in one pass.
+    std::map<int, double> books;
+    for (const QStringList &l : rows(QStringLiteral("SELECT PARTYCODE, sum(opvalue) FROM opledger WHERE ENTRYdt<=? GROUP BY PARTYCODE"),
+                                     {rt::Variant(to)}))
+        books[l[0].toInt()] += l[1].toDouble();
+    for (const QStringList &l : rows(QStringLiteral("SELECT ledgercode, sum(coalesce(DR, 0) - coalesce(CR, 0)) FROM account WHERE "
+                                                    "chlndate<=? GROUP BY ledgercode"),
+                                     {rt::Variant(to)}))
+        books[l[0].toInt()] += l[1].toDouble();
     for (int row = 1; row < f.fa->Rows(); ++row) {
         bool isCode = false;
         const int code = f.fa->TextMatrix(row, 0).toInt(&isCode);
         if (!isCode || rt::Trim(f.fa->TextMatrix(row, 1)).isEmpty() || f.fa->TextMatrix(row, 1).contains(QLatin1String("Total=")))
             continue;
         const double shown = rt::Val(f.fa->TextMatrix(row, 2)) - rt::Val(f.fa->TextMatrix(row, 3));
-        const double books =
-            number(QStringLiteral("SELECT (SELECT coalesce(sum(opvalue), 0) FROM opledger WHERE PARTYCODE=?1 AND ENTRYdt<=?2) + "
-                                  "(SELECT coalesce(sum(coalesce(DR, 0) - coalesce(CR, 0)), 0) FROM account WHERE "
-                                  "ledgercode=?1 AND chlndate<=?2)"),
-                   {code, rt::Variant(to)});
-        if (std::abs(shown - books) > 0.5 + 1e-6)
+        const double ofBooks = books.count(code) ? books[code] : 0.0;
+        if (std::abs(shown - ofBooks) > 0.5 + 1e-6)
             fault("the trial balance shows " + f.fa->TextMatrix(row, 1).toStdString() + " at " + std::to_string(shown) +
-                  ", its postings make " + std::to_string(books));
+                  ", its postings make " + std::to_string(ofBooks));
     }
     if (f.txtpurchase->Text() != f.txtsales->Text())
         fault("the trial balance's totals differ: " + f.txtpurchase->Text().toStdString() + " and " +
               f.txtsales->Text().toStdString());
     closeScreens();
     dialogs = std::make_unique<ClerkAnswers>();
-    if (snapshot() != before)
-        fault("the trial balance run changed stored rows");
+    if (const QString after = snapshot(); after != before)
+        fault("the trial balance run changed stored rows of " + changedTables(before, after));
     took("trial balance");
 }
 
@@ -970,6 +1116,7 @@ void WalkTest::secondDesk(testsupport::RandomAmounts &r)
     if (a.name == b.name)
         shown = {{a.name, {amount, amount}}};
     checkPostedAsShown(shown, 0, QStringLiteral("journal"), QStringLiteral("EntryNo=%1 AND type='JV'").arg(key.entryNo));
+    m_journals[key.entryNo] = {key.chlnno, a.code, b.code};
     took("second desk's journal");
 }
 
@@ -993,6 +1140,11 @@ void WalkTest::checkPostedAsShown(const std::map<QString, std::pair<double, doub
                    QString::number(v.second, 'f', 2).toStdString();
         return out;
     };
+    // The document's own lines balance to the paisa, whatever its number.
+    const std::vector<QStringList> sums = rows(QStringLiteral("SELECT sum(round(coalesce(DR, 0) * 100)), sum(round(coalesce(CR, 0) * 100)) "
+                                                              "FROM account WHERE ") + where);
+    if (!sums.empty() && sums[0][0] != sums[0][1])
+        fault(what.toStdString() + " posts " + sums[0][0].toStdString() + " paise debit and " + sums[0][1].toStdString() + " credit");
     bool same = shown.size() == posted.size();
     for (const auto &[ledger, v] : shown) {
         const auto it = posted.find(ledger);
@@ -1029,8 +1181,14 @@ void WalkTest::checkStock()
 {
     // Opening + receipts - issues of the kinds this walk writes, as its own sums, against the
     // stock the screens read and against what the walk saved.
+    // The items whose stock the walk's saves moved since the last check, every item at the whole
+    // checks (a save moving stock it should not is found there).
     const rt::Date asOf = run::YearEndDate;
     for (const Item &it : m_items) {
+        const std::pair<double, double> moved{m_received[it.code], m_issued[it.code]};
+        if (!m_checkingWhole && m_stockChecked.count(it.code) && m_stockChecked[it.code] == moved)
+            continue;
+        m_stockChecked[it.code] = moved;
         const double receipts =
             m_stockSide == QLatin1String("GIN")
                 ? number(QStringLiteral("SELECT coalesce(sum(d.okqty), 0) FROM GINHead h JOIN GINdetl d ON d.entryno=h.entryno "
@@ -1075,11 +1233,12 @@ void WalkTest::check(bool whole)
 {
     // A master changed: every document's names again while they are few, else those of the
     // party touched (and all of them at the whole checks).
-    const bool masters = m_stepText.find("party") != std::string::npos;
+    const bool masters = m_stepText.find("party") != std::string::npos || m_stepText.find("master") != std::string::npos;
+    m_checkingWhole = whole;
     checkDocumentsBalance(whole);
     checkStock();
     checkOrders(whole);
-    checkNames(whole || (masters && m_named.size() < 2000));
+    checkNames(whole || (masters && m_named.size() < 300));
     checkJobWork();
     m_touchedParty = 0;
     checkMake(whole);
@@ -1087,6 +1246,8 @@ void WalkTest::check(bool whole)
 
 QString WalkTest::snapshot()
 {
+    // Each table's rows and a digest of them that no order of reading changes (the sum of each
+    // row's hash of its values): one line a table, so a difference names the table.
     QStringList out;
     for (const auto &[table, sum] : checksums())
         out << table + QLatin1Char('=') + sum;

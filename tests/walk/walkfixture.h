@@ -10,8 +10,10 @@
 #include "tests/app/firstdayfixture.h"
 #include "tests/export/packagepeer.h"
 #include "tests/support/randomamounts.h"
+#include "platform/runtime/functions.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -73,6 +75,21 @@ enum class Kind {
     ChangeOutwardChallan,
     InwardNote,
     ChangeInwardNote,
+    // edits, deletes and failed saves
+    ReadFailsSave,
+    EditVoucher,
+    DeleteVoucher,
+    EditBill,
+    DeleteBill,
+    EditInward,
+    DeleteInward,
+    EditOrder,
+    DeleteOrder,
+    UnitMaster,
+    HeadingMaster,
+    LedgerMaster,
+    EditJournal,
+    DeleteJournal,
 };
 const char *kindName(Kind kind);
 
@@ -89,6 +106,22 @@ std::vector<Step> plan(std::uint32_t seed, int count, const std::set<Kind> &only
 std::vector<Step> plan(std::uint32_t seed, int count, const std::map<Kind, int> &weights);
 // The kinds of the first walk: its fixed seeds draw from these alone.
 std::set<Kind> coreKinds();
+
+// A document's ledger grid as its screen shows it, "ledger" to debit and credit summed a ledger,
+// each in paise.
+template <class Grid>
+std::map<QString, std::pair<double, double>> ledgerGridOf(Grid *g)
+{
+    std::map<QString, std::pair<double, double>> out;
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QString ledger = rt::Trim(g->TextMatrix(r, 1));
+        if (ledger.isEmpty())
+            continue;
+        out[ledger].first += std::round(rt::Val(g->TextMatrix(r, 2)) * 100) / 100;
+        out[ledger].second += std::round(rt::Val(g->TextMatrix(r, 3)) * 100) / 100;
+    }
+    return out;
+}
 
 class WalkTest : public shelltest::FirstDayDesk {
 protected:
@@ -134,7 +167,11 @@ private:
     };
 
     void doStep(const Step &step, testsupport::RandomAmounts &r);
-    void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false);
+    void invoice(testsupport::RandomAmounts &r, bool locked, bool ordered = false, bool readFails = false);
+    // A save pressed by `save` refused: another desk's lock held past the wait (`locked`), else a
+    // read inside the save failing. The cause said, or null when the save was not refused (a
+    // fault said).
+    const char *refuseSave(testsupport::RandomAmounts &r, bool locked, const std::function<void()> &save);
     void deleteInvoice(testsupport::RandomAmounts &r);
     void editInvoice(testsupport::RandomAmounts &r);
     void issueSlip(testsupport::RandomAmounts &r);
@@ -160,6 +197,46 @@ private:
                             const QString &what, const QString &where);
     // Every row of the document and master tables, in one text, for a before and after.
     QString snapshot();
+
+    // The screens closed and the clerk's answers ready for the next step.
+    void answerAsClerk();
+
+    // Edits, deletes and failed saves (walkedits.cpp): the document shown again, its figures
+    // changed and saved, or deleted (`remove`), through its screen.
+    void editVoucher(testsupport::RandomAmounts &r, bool remove);
+    void editBill(testsupport::RandomAmounts &r, bool remove);
+    void editInward(testsupport::RandomAmounts &r, bool remove);
+    void editOrder(testsupport::RandomAmounts &r, bool remove);
+    // Units and tariff headings added, renamed and deleted through their masters; the delete of
+    // one the items carry refused. The items' units and headings named from the start.
+    void unitStep(testsupport::RandomAmounts &r);
+    void headingStep(testsupport::RandomAmounts &r);
+    void nameMasters();
+    void ledgerStep(testsupport::RandomAmounts &r);
+    // The second desk's journals, shown again in the journal screen, edited or deleted.
+    void editJournal(testsupport::RandomAmounts &r, bool remove);
+    struct Journal {
+        int number;              // its JV number
+        int debit, credit;       // the ledgers it moves between, by code (a rename follows)
+    };
+    std::map<int, Journal> m_journals;   // by entry
+    std::map<int, QString> m_ledgers;    // by code, the walk's own expense ledgers standing
+    std::map<int, QString> m_units;      // by code, the walk's own units standing
+    std::map<int, QString> m_headings;   // by code, the walk's own headings and their tariff number
+    int m_masterSerial = 0;
+    int m_documentSerial = 0;            // the challans' and bills' own numbers, never taken twice
+    // The names a deleted document's `what` (and its " line") kept, no longer checked.
+    void forget(const QString &what);
+    struct Voucher {
+        bool payment;
+        int number;      // its number in its series
+        double amount;   // the net stored
+    };
+    std::map<int, Voucher> m_vouchers;   // by entry, the receipts and payments standing
+    std::map<int, double> m_bills;       // by entry, the bills standing and their quantity
+    std::map<int, double> m_goodsInwards;   // by entry, the goods inward notes standing and their quantity
+    std::map<int, QString> m_orders;     // by entry, the customers' orders standing and their number
+    int m_orderSerial = 1;               // the last order number taken ("SO-n")
 
     void fault(const std::string &text) { m_faults.push_back(m_stepText + ": " + text); }
     void took(const char *what) { ++m_took[what]; }
@@ -262,7 +339,6 @@ private:
     void nameDocument(const QString &what, const char *head, const char *headEntry, const char *partyColumn,
                       const char *lines, const char *lineEntry, const char *itemColumn, int entry, const Party &party,
                       const QString &description);
-    void forget(const QString &what);
     void materialReceipt(testsupport::RandomAmounts &r);
     void changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken = 0);
     void deliveryChallan(testsupport::RandomAmounts &r);
@@ -277,6 +353,8 @@ private:
     std::vector<Party> m_subcontractors;
     std::map<int, Moved> m_receipts, m_deliveries, m_outwards, m_inwards;   // by entry, those standing
     int m_nextJob = 1;
+    bool m_checkingWhole = false;                   // the checks of this step take every document
+    std::map<int, std::pair<double, double>> m_stockChecked;   // by item, the walk's moves at its last check
 };
 
 } // namespace walk

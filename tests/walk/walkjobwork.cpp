@@ -122,14 +122,6 @@ void WalkTest::nameDocument(const QString &what, const char *head, const char *h
                        {entry}, description, 0});
 }
 
-void WalkTest::forget(const QString &what)
-{
-    const QString line = what + QStringLiteral(" line");
-    m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == what || n.what == line; }),
-                  m_named.end());
-    m_namedChecked = m_named.size();
-}
-
 // ---- Material receipts -----------------------------------------------------------------------
 
 namespace {
