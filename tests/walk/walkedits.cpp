@@ -184,6 +184,7 @@ void WalkTest::editBill(testsupport::RandomAmounts &r, bool remove)
             fault("bill " + std::to_string(entry) + " was deleted and its ledger lines stayed");
         if (receives)
             m_received[201] -= at->second;
+        noteReceipt(false, 201, -at->second);
         forget(QStringLiteral("bill %1").arg(entry));
         m_bills.erase(at);
         took("bill deleted");
@@ -215,6 +216,7 @@ void WalkTest::editBill(testsupport::RandomAmounts &r, bool remove)
     }
     if (receives)
         m_received[201] += quantity - at->second;
+    noteReceipt(false, 201, quantity - at->second);
     at->second = quantity;
     checkPostedAsShown(shown, 0, QStringLiteral("edited bill %1").arg(entry), where);
     took("bill edited");
@@ -253,6 +255,7 @@ void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
         }
         if (receives)
             m_received[200] -= at->second;
+        noteReceipt(true, 200, -at->second);
         forget(QStringLiteral("inward note %1").arg(entry));
         m_goodsInwards.erase(at);
         took("inward deleted");
@@ -276,6 +279,7 @@ void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
     }
     if (receives)
         m_received[200] += quantity - at->second;
+    noteReceipt(true, 200, quantity - at->second);
     at->second = quantity;
     took("inward edited");
 }
