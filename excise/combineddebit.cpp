@@ -164,6 +164,9 @@ DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, co
     } else {
         key.chlnno = nextNumber(cn, QStringLiteral("SELECT MAX(chlnno) FROM InvHead WHERE 1 = 1") + InBook, bookParams(book));
     }
+    // The PLA the month holds as it stands now, the replaced entry gone: the balance shown may be
+    // older than a deposit saved since, back in the month.
+    const Heads plaOfMonth = inPaise(monthFigures(cn, d.date).balances.pla);
     key.entryNo = nextNumber(cn, QStringLiteral("SELECT MAX(ENTRYNO) FROM InvHead"));
     const std::int32_t capitalEntryNo = key.entryNo + 1;
     const QString particulars = rt::Trim(d.particulars);
@@ -214,7 +217,7 @@ DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, co
     closing.cenvat = sub(b.cenvat, d.cenvatDebit);
     closing.capital = sub(b.capital, d.capitalDebit);
     closing.service = sub(b.service, d.serviceDebit);
-    closing.pla = sub(b.pla, d.plaDebit);
+    closing.pla = sub(plaOfMonth, d.plaDebit);
     closing.cvd = inPaise(b.cvd - d.cvdDebit);
     const std::array<double, 13> amounts = openingOf(closing);
     entry::Fields opening{{"sdate", rt::Variant(next)}};

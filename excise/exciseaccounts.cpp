@@ -131,6 +131,31 @@ void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<
                params);
 }
 
+void carryPlaDeposit(data::Connection &cn, rt::Date date, const Heads &moved)
+{
+    if (moved == Heads{})
+        return;
+    const rt::Variant after(firstOfNextMonth(date));
+    const rt::Variant typed = cn.scalar(QStringLiteral("SELECT min(sdate) FROM OpeningMaster WHERE sdate >= ? AND "
+                                                       "coalesce(EntryNo, 0) = 0"),
+                                        {after});
+    QString sql = QStringLiteral("SELECT rowid, pla, plaedcess, plahedcess FROM OpeningMaster WHERE sdate >= ? AND "
+                                 "coalesce(EntryNo, 0) <> 0");
+    data::Params params{after};
+    if (!typed.isNull()) {
+        sql += QStringLiteral(" AND sdate < ?");
+        params.push_back(typed);
+    }
+    std::vector<std::pair<rt::Variant, Heads>> carried;
+    for (data::Recordset rs(cn, sql, params, data::CursorType::ForwardOnly); !rs.EOF(); rs.MoveNext())
+        carried.push_back({rs.value(0), {money::halfEven(number(rs.value(1)) + moved.basic, 2),
+                                         money::halfEven(number(rs.value(2)) + moved.cess, 2),
+                                         money::halfEven(number(rs.value(3)) + moved.highCess, 2)}});
+    for (const auto &[row, h] : carried)
+        cn.execute(QStringLiteral("UPDATE OpeningMaster SET pla = ?, plaedcess = ?, plahedcess = ? WHERE rowid = ?"),
+                   {h.basic, h.cess, h.highCess, row});
+}
+
 Heads plaAt(data::Connection &cn, const OpeningRule &rule)
 {
     return rule.heads("pla", "plaedcess", "plahedcess") + headsOf(rule.sums(cn, plaMovedSql()));

@@ -205,6 +205,23 @@ bool frmPLACredit::validate()
     return true;
 }
 
+namespace {
+
+// The stored deposit's amounts leave the openings carried after its month, before it is
+// rewritten or deleted.
+void takeBackDeposit(data::Connection &cn, std::int32_t entryNo)
+{
+    const auto rows = entry::readRecords(cn, QStringLiteral("SELECT entrydate, cenvatcr, edcesscr, hedcess FROM PLACr WHERE "
+                                                            "trantype = 1 AND entryno = ?"),
+                                         {entryNo});
+    const auto amount = [](const rt::Variant &v) { return v.isNull() ? 0.0 : rt::CDbl(v); };
+    for (const auto &r : rows)
+        excise::carryPlaDeposit(cn, rt::CDate(r["entrydate"]),
+                                {-amount(r["cenvatcr"]), -amount(r["edcesscr"]), -amount(r["hedcess"])});
+}
+
+} // namespace
+
 bool frmPLACredit::saverecord()
 {
     bool duplicate = false;
@@ -218,10 +235,13 @@ bool frmPLACredit::saverecord()
             duplicate = true;
             throw rt::Error(0, QString());
         }
-        if (AddMode)
+        if (AddMode) {
             written = GetNextNumber(QStringLiteral("SELECT MAX(entryno) FROM PLACr"));
-        else if (cn.execute(QStringLiteral("DELETE FROM PLACr WHERE trantype = 1 AND entryno = ?"), {written}) == 0)
-            rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
+        } else {
+            takeBackDeposit(cn, written);
+            if (cn.execute(QStringLiteral("DELETE FROM PLACr WHERE trantype = 1 AND entryno = ?"), {written}) == 0)
+                rt::raise(rt::err::NoCurrentRecord);   // deleted meanwhile on another desk
+        }
         const entry::Fields fields{{"PLANO", boxNumber(TXTPLANO)},
                                    {"entrydate", rt::Variant(DTPicker1->date())},
                                    {"particulars", txtParticulars, entry::As::Trimmed},
@@ -245,6 +265,8 @@ bool frmPLACredit::saverecord()
         books::requireAmount(total, QStringLiteral("Total"));
         books::requireAmounts(fields);
         entry::insertRow(cn, QStringLiteral("PLACr"), {QStringLiteral("entryno"), written}, fields);
+        excise::carryPlaDeposit(cn, DTPicker1->date(),
+                                {NumericValue(txtCenvatDr->Text()), NumericValue(txtEdCessDr->Text()), NumericValue(txthedcess->Text())});
         return rt::Variant(written);
     });
     if (duplicate)
@@ -329,6 +351,7 @@ void frmPLACredit::toolbarDelete()
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
             // The combined debit's row of the same number is not a deposit.
+            takeBackDeposit(cn, entryNo);
             cn.execute(QStringLiteral("DELETE FROM PLACr WHERE trantype = 1 AND entryno = ?"), {entryNo});
             return std::nullopt;
         });

@@ -216,6 +216,55 @@ TEST_F(PlaScreenTest, DeleteAsksThenRefusesRoleOneAndLeavesTheDebitOfTheSameNumb
               (std::vector<QStringList>{{"1", "0"}, {"2", "1"}}));
 }
 
+// The combined debits carried May's balance into June and June's into July; August's opening was
+// typed. A deposit saved, edited or deleted back in May reaches June and July, and stops at the
+// typed opening, so each month's closing stays the next month's opening.
+TEST_F(PlaScreenTest, ABackDatedDepositReachesTheOpeningsTheDebitsCarriedAfterIt)
+{
+    may();
+    const auto carried = [this](const char *sdate, int entry, double pla) {
+        db().execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, EntryNo, pla, plaedcess, plahedcess) VALUES (?, ?, ?, 0, 0)"),
+                     {QString::fromLatin1(sdate), entry == 0 ? rt::Variant::null() : rt::Variant(entry), pla});
+    };
+    carried("2010-06-01", 1, 1600);
+    carried("2010-07-01", 9, 1600);
+    carried("2010-08-01", 0, 5000);
+    carried("2010-09-01", 10, 700);
+    const auto openings = [this] {
+        return rows(QStringLiteral("SELECT pla FROM OpeningMaster WHERE sdate >= '2010-06-01' ORDER BY sdate"));
+    };
+
+    frmPLACredit &f = typed(rt::Date::fromYmd(2010, 5, 25), "100.25");
+    dialogs->answer(forms::vbYes);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Save Record", "Record Saved Successfully"}));
+    EXPECT_EQ(openings(), (std::vector<QStringList>{{"1700.25"}, {"1700.25"}, {"5000"}, {"700"}}));
+
+    // The deposit of 500 on 10 May edited to 600.
+    dialogs->clear();
+    f.Command1[3]->raiseClick();
+    pickRow(f, 1);
+    f.Command1[1]->raiseClick();
+    dialogs->clear();
+    f.txtCenvatDr->setText(QStringLiteral("600"));
+    f.txtDrawn->setText(QStringLiteral("Camp=SBI"));
+    f.cmbType->setText(QStringLiteral("Cash"));
+    dialogs->answer(forms::vbYes);
+    f.Command1[0]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Save Record", "Record Saved Successfully"}));
+    EXPECT_EQ(openings(), (std::vector<QStringList>{{"1800.25"}, {"1800.25"}, {"5000"}, {"700"}}));
+
+    // And deleted.
+    dialogs->clear();
+    f.Command1[3]->raiseClick();
+    pickRow(f, 1);
+    dialogs->clear();
+    dialogs->answer(forms::vbYes);
+    f.Command1[2]->raiseClick();
+    EXPECT_EQ(prompts(), (QStringList{"Are You Sure?", "Record Deleted Successfully"}));
+    EXPECT_EQ(openings(), (std::vector<QStringList>{{"1200.25"}, {"1200.25"}, {"5000"}, {"700"}}));
+}
+
 TEST_F(PlaScreenTest, PrintCloses)
 {
     frmPLACredit &f = form();

@@ -1004,8 +1004,8 @@ void WalkTest::checkMake(bool whole)
                   " (earned " + s[19].toStdString() + " and overtime " + s[20].toStdString() + "), deductions " + s[3].toStdString() +
                   " of " + text(deductions) + " and net " + s[4].toStdString());
     }
-    // Every combined debit: its PLA debit row, and its carried opening while it stands, follow from
-    // its own figures; the latest debit of a month carries its opening.
+    // Every combined debit: its PLA debit row follows from its own figures, and its carried opening,
+    // while it stands, is its month's closing; the latest debit of a month carries its opening.
     for (const QStringList &d : rows(QStringLiteral(
              "SELECT c.EntryNo, c.plabal, c.placess, c.plahcess, c.pladebit, c.placessdebit, c.plahcessdebit, "
              "(SELECT count(*) FROM PLACr p WHERE p.trantype=0 AND p.EntryNo=c.EntryNo), "
@@ -1015,13 +1015,15 @@ void WalkTest::checkMake(bool whole)
              "(SELECT count(*) FROM OpeningMaster o WHERE o.EntryNo=c.EntryNo), "
              "(SELECT sum(o.pla) FROM OpeningMaster o WHERE o.EntryNo=c.EntryNo), "
              "(SELECT sum(o.plaedcess) FROM OpeningMaster o WHERE o.EntryNo=c.EntryNo), "
-             "(SELECT sum(o.plahedcess) FROM OpeningMaster o WHERE o.EntryNo=c.EntryNo) FROM CADEBIT c"))) {
-        // A later debit of the same month replaces the month after's opening with its own.
+             "(SELECT sum(o.plahedcess) FROM OpeningMaster o WHERE o.EntryNo=c.EntryNo), c.chlndt FROM CADEBIT c"))) {
+        // A later debit of the same month replaces the month after's opening with its own; the
+        // opening carried is the month's closing by the stored movements, deposits saved back in
+        // the month after the debit included.
         const bool carried = d[11] == QLatin1String("1");
         bool ok = d[7] == QLatin1String("1") && (carried || d[11] == QLatin1String("0"));
+        const std::array<double, 3> closing = carried ? plaAt(monthEnd(rt::CDate(d[15])), 0) : std::array<double, 3>{};
         for (int i = 0; i < 3; ++i)
-            ok = ok && same(d[8 + i].toDouble(), d[4 + i].toDouble()) &&
-                 (!carried || same(d[12 + i].toDouble(), paisa(d[1 + i].toDouble() - d[4 + i].toDouble())));
+            ok = ok && same(d[8 + i].toDouble(), d[4 + i].toDouble()) && (!carried || same(d[12 + i].toDouble(), closing[i]));
         if (!ok)
             fault("duty debit " + d[0].toStdString() + " holds " + d.join(QLatin1Char('/')).toStdString());
     }
