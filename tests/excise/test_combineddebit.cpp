@@ -200,6 +200,21 @@ TEST_F(CombinedDebitMonthTest, ADebitReplacesATypedOpeningOfTheNextMonthOnly)
               (std::vector<QStringList>{{"01/10/2010", "500", "1"}, {"15/10/2010", "8", "<null>"}}));
 }
 
+// The PLA carried into October is September's PLA as the save finds it, less the debit: an edit
+// shows its stored balance, which a deposit saved since back in September has made stale.
+TEST_F(CombinedDebitMonthTest, TheCarriedPlaIsTheMonthAsTheSaveFindsItLessTheDebit)
+{
+    openingRow("2010-09-01", {0, 0, 0, 0, 1300, 26, 20.5, 0, 0, 0, 0, 0, 0});
+    const auto october = [this] {
+        return rows(QStringLiteral("SELECT pla, plaedcess, plahedcess FROM OpeningMaster WHERE sdate = '2010-10-01'"));
+    };
+    const excise::DebitKey first = save(debitOn(day(2010, 9, 20)));
+    EXPECT_EQ(october(), (std::vector<QStringList>{{"300", "6", "10.5"}}));
+    movement(7, 1, "2010-09-25", 400.25);
+    save(debitOn(day(2010, 9, 20)), first);   // the balances as first shown
+    EXPECT_EQ(october(), (std::vector<QStringList>{{"700.25", "6", "10.5"}}));
+}
+
 TEST_F(CombinedDebitMonthTest, AnEditWritesANewPairAndLeavesOtherRowsOfItsNumbers)
 {
     const excise::DebitKey first = save(debitOn(day(2010, 9, 20)));
