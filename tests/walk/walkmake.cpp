@@ -1025,7 +1025,8 @@ void WalkTest::checkMake(bool whole)
         for (int i = 0; i < 3; ++i)
             ok = ok && same(d[8 + i].toDouble(), d[4 + i].toDouble()) && (!carried || same(d[12 + i].toDouble(), closing[i]));
         if (!ok)
-            fault("duty debit " + d[0].toStdString() + " holds " + d.join(QLatin1Char('/')).toStdString());
+            fault("duty debit " + d[0].toStdString() + " holds " + d.join(QLatin1Char('/')).toStdString() +
+                  (carried ? ", its month closing " + text(closing[0]) + "/" + text(closing[1]) + "/" + text(closing[2]) : std::string()));
     }
     if (number(QStringLiteral("SELECT count(*) FROM PLACr p WHERE p.trantype=0 AND NOT EXISTS (SELECT 1 FROM CADEBIT c WHERE "
                               "c.EntryNo=p.EntryNo)")) > 0)
