@@ -34,20 +34,6 @@ typename Map::iterator anyOf(Map &m, testsupport::RandomAmounts &r)
     return at;
 }
 
-template <class Toolbar>
-void cancelIfOpen(Toolbar &toolbar)
-{
-    if (toolbar[5]->Caption() == QLatin1String("CANCEL"))
-        toolbar[5]->raiseClick();
-}
-
-QString joined(const std::vector<forms::testing::Shown> &shown)
-{
-    QStringList out;
-    for (const auto &m : shown)
-        out << m.prompt;
-    return out.join(QLatin1String(" | "));
-}
 
 // The next lookup window: `typed` searched in the column `caption`, the row that holds exactly
 // it chosen with the arrows and Enter (the first one the search offers, when none does).
@@ -96,7 +82,7 @@ void WalkTest::editVoucher(testsupport::RandomAmounts &r, bool remove)
     const int entry = at->first;
     Voucher &v = at->second;
     frmRecptIssueEnt &f = screen<frmRecptIssueEnt>();
-    cancelIfOpen(f.Command1);
+    cancelEntry(f.Command1);
     (v.payment ? f.optissue : f.optreceipt)->setValue(true);
     (v.payment ? f.optissue : f.optreceipt)->raiseClick();
     dialogs->clear();
@@ -104,8 +90,8 @@ void WalkTest::editVoucher(testsupport::RandomAmounts &r, bool remove)
     f.Command1[1]->raiseClick();
     if (!f.ShownVoucher || f.ShownVoucher->entryNo != entry) {
         fault("voucher " + std::to_string(entry) + " (number " + std::to_string(v.number) + ") was not shown: " +
-              joined(dialogs->messages()).toStdString());
-        cancelIfOpen(f.Command1);
+              said(dialogs->messages()).toStdString());
+        cancelEntry(f.Command1);
         return;
     }
     if (std::abs(rt::Val(f.txtnetamt->Text()) - v.amount) > 0.005)
@@ -115,8 +101,8 @@ void WalkTest::editVoucher(testsupport::RandomAmounts &r, bool remove)
     const QString where = QStringLiteral("EntryNo=%1 AND type='%2'").arg(entry).arg(type);
     if (remove) {
         pressSave(f.Command1[3]);
-        const QString prompts = joined(dialogs->messages());
-        cancelIfOpen(f.Command1);
+        const QString prompts = said(dialogs->messages());
+        cancelEntry(f.Command1);
         if (number(QStringLiteral("SELECT count(*) FROM PayRecHeader WHERE EntryNo=?"), {entry}) != 0 ||
             number(QStringLiteral("SELECT count(*) FROM PayRecDtl WHERE EntryNo=?"), {entry}) != 0) {
             fault("voucher " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
@@ -138,8 +124,8 @@ void WalkTest::editVoucher(testsupport::RandomAmounts &r, bool remove)
     const auto shown = ledgerGridOf(f.faac);
     const double net = rt::Val(f.txtnetamt->Text());
     pressSave(f.Command1[0]);
-    const QString prompts = joined(dialogs->messages());
-    cancelIfOpen(f.Command1);
+    const QString prompts = said(dialogs->messages());
+    cancelEntry(f.Command1);
     const double stored = number(QStringLiteral("SELECT totalamt FROM PayRecHeader WHERE EntryNo=?"), {entry});
     if (std::abs(stored - net) > 0.005 || std::abs(net - amount) > 1) {
         fault("voucher " + std::to_string(entry) + " edited to " + std::to_string(amount) + " showed net " + std::to_string(net) +
@@ -158,7 +144,7 @@ void WalkTest::editBill(testsupport::RandomAmounts &r, bool remove)
     const auto at = anyOf(m_bills, r);
     const int entry = at->first;
     frmPurchase &f = screen<frmPurchase>();
-    cancelIfOpen(f.Command1);
+    cancelEntry(f.Command1);
     dialogs->clear();
     f.showrecord(entry);
     f.txtEntryno->setText(QString::number(entry));
@@ -173,8 +159,8 @@ void WalkTest::editBill(testsupport::RandomAmounts &r, bool remove)
     const bool receives = m_stockSide == QLatin1String("BILL");
     if (remove) {
         pressSave(f.Command1[2]);
-        const QString prompts = joined(dialogs->messages());
-        cancelIfOpen(f.Command1);
+        const QString prompts = said(dialogs->messages());
+        cancelEntry(f.Command1);
         if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) != 0 ||
             number(QStringLiteral("SELECT count(*) FROM InvDtl WHERE ENTRYNO=?"), {entry}) != 0) {
             fault("bill " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
@@ -206,8 +192,8 @@ void WalkTest::editBill(testsupport::RandomAmounts &r, bool remove)
     f.calTotalfacc();
     const auto shown = ledgerGridOf(f.faac);
     pressSave(f.Command1[0]);
-    const QString prompts = joined(dialogs->messages());
-    cancelIfOpen(f.Command1);
+    const QString prompts = said(dialogs->messages());
+    cancelEntry(f.Command1);
     const double stored = number(QStringLiteral("SELECT sum(Quantity) FROM InvDtl WHERE ENTRYNO=?"), {entry});
     if (std::abs(stored - quantity) > 0.0005) {
         fault("bill " + std::to_string(entry) + " edited to " + std::to_string(quantity) + " holds " + std::to_string(stored) +
@@ -229,11 +215,11 @@ void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
     const auto at = anyOf(m_goodsInwards, r);
     const int entry = at->first;
     frmGINEntry &f = screen<frmGINEntry>();
-    cancelIfOpen(f.Command1);
+    cancelEntry(f.Command1);
     dialogs->clear();
     f.EntryNo = entry;
     if (!f.showrecord(QStringLiteral("select * from GINHead where entryno=? and EntryType='AgPO'"), {entry})) {
-        fault("inward note " + std::to_string(entry) + " could not be shown: " + joined(dialogs->messages()).toStdString());
+        fault("inward note " + std::to_string(entry) + " could not be shown: " + said(dialogs->messages()).toStdString());
         return;
     }
     for (const int b : {1, 2})
@@ -246,8 +232,8 @@ void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
     const bool receives = m_stockSide == QLatin1String("GIN");
     if (remove) {
         pressSave(f.Command1[2]);
-        const QString prompts = joined(dialogs->messages());
-        cancelIfOpen(f.Command1);
+        const QString prompts = said(dialogs->messages());
+        cancelEntry(f.Command1);
         if (number(QStringLiteral("SELECT count(*) FROM GINHead WHERE entryno=?"), {entry}) != 0 ||
             number(QStringLiteral("SELECT count(*) FROM GINdetl WHERE entryno=?"), {entry}) != 0) {
             fault("inward note " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
@@ -269,8 +255,8 @@ void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
     f.fa->setTextMatrix(1, frmGINEntry::ColOkQty, rt::CStr(quantity));
     f.fa->setTextMatrix(1, frmGINEntry::ColAmount, rt::CStr(load::paise(quantity * rate)));
     pressSave(f.Command1[0]);
-    const QString prompts = joined(dialogs->messages());
-    cancelIfOpen(f.Command1);
+    const QString prompts = said(dialogs->messages());
+    cancelEntry(f.Command1);
     const double stored = number(QStringLiteral("SELECT sum(okqty) FROM GINdetl WHERE entryno=?"), {entry});
     if (std::abs(stored - quantity) > 0.0005) {
         fault("inward note " + std::to_string(entry) + " edited to " + std::to_string(quantity) + " holds " +
@@ -292,11 +278,11 @@ void WalkTest::editOrder(testsupport::RandomAmounts &r, bool remove)
     const int entry = at->first;
     const QString orderNo = at->second;
     frmPO &f = screen<frmPO>();
-    cancelIfOpen(f.Command1);
+    cancelEntry(f.Command1);
     dialogs->clear();
     f.txtentryno->setText(QString::number(entry));
     if (!f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype=?"), {entry, QStringLiteral("EI")})) {
-        fault("order " + std::to_string(entry) + " could not be shown: " + joined(dialogs->messages()).toStdString());
+        fault("order " + std::to_string(entry) + " could not be shown: " + said(dialogs->messages()).toStdString());
         return;
     }
     for (const int b : {1, 2})
@@ -309,8 +295,8 @@ void WalkTest::editOrder(testsupport::RandomAmounts &r, bool remove)
     const bool quoted = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE pono=? AND entrytype='Invoice'"), {orderNo}) > 0;
     if (remove) {
         pressSave(f.Command1[2]);
-        const QString prompts = joined(dialogs->messages());
-        cancelIfOpen(f.Command1);
+        const QString prompts = said(dialogs->messages());
+        cancelEntry(f.Command1);
         answerAsClerk();
         const bool still = number(QStringLiteral("SELECT count(*) FROM POHeader WHERE entryno=?"), {entry}) > 0;
         if (quoted && !still)
@@ -333,8 +319,8 @@ void WalkTest::editOrder(testsupport::RandomAmounts &r, bool remove)
     const QString quantity = r.decimal(100, 50000, 2);
     editCell(f.fa, 1, frmPO::ColQty, quantity);
     pressSave(f.Command1[0]);
-    const QString prompts = joined(dialogs->messages());
-    cancelIfOpen(f.Command1);
+    const QString prompts = said(dialogs->messages());
+    cancelEntry(f.Command1);
     answerAsClerk();
     m_touchedOrders << orderNo;
     const double stored = number(QStringLiteral("SELECT sum(quantity) FROM PODetail WHERE entryno=?"), {entry});
@@ -379,7 +365,7 @@ void WalkTest::unitStep(testsupport::RandomAmounts &r)
         f.Command1[0]->raiseClick();
         f.txtUnitName->setText(name);
         f.Command1[0]->raiseClick();
-        const QString prompts = joined(dialogs->messages());
+        const QString prompts = said(dialogs->messages());
         answerAsClerk();
         const int code = int(number(QStringLiteral("SELECT UnitCode FROM UnitMaster WHERE UnitName=?"), {name}));
         if (code == 0 || prompts != QLatin1String("Record Saved Successfully")) {
@@ -407,7 +393,7 @@ void WalkTest::unitStep(testsupport::RandomAmounts &r)
         f.txtUnitName->setText(renamed);
         dialogs->clear();
         f.Command1[0]->raiseClick();
-        const QString prompts = joined(dialogs->messages());
+        const QString prompts = said(dialogs->messages());
         answerAsClerk();
         if (db().scalar(QStringLiteral("SELECT UnitName FROM UnitMaster WHERE UnitCode=?"), {code}).toString() != renamed) {
             fault("the unit's new name was not stored: " + prompts.toStdString());
@@ -418,7 +404,7 @@ void WalkTest::unitStep(testsupport::RandomAmounts &r)
         return;
     }
     pressSave(f.Command1[2]);
-    const QString prompts = joined(dialogs->messages());
+    const QString prompts = said(dialogs->messages());
     answerAsClerk();
     const bool still = number(QStringLiteral("SELECT count(*) FROM UnitMaster WHERE UnitCode=?"), {code}) > 0;
     if (named && (!still || !prompts.contains(QLatin1String("This Item Already use In Other PO,Delete Thate PO First"))))
@@ -447,7 +433,7 @@ void WalkTest::headingStep(testsupport::RandomAmounts &r)
         f.txtEdCess->setText(QStringLiteral("2"));
         f.txtHedCess->setText(QStringLiteral("1"));
         f.Command1[0]->raiseClick();
-        const QString prompts = joined(dialogs->messages());
+        const QString prompts = said(dialogs->messages());
         answerAsClerk();
         const int code = int(number(QStringLiteral("SELECT ChptCode FROM ChptMast WHERE trim(TarrifNo)=?"), {tariff}));
         if (code == 0 || prompts != QLatin1String("Record Saved Successfully")) {
@@ -474,7 +460,7 @@ void WalkTest::headingStep(testsupport::RandomAmounts &r)
         f.txtExcise->setText(QString::number(r.between(0, 16)));
         dialogs->clear();
         f.Command1[0]->raiseClick();
-        const QString prompts = joined(dialogs->messages());
+        const QString prompts = said(dialogs->messages());
         answerAsClerk();
         if (rt::Trim(db().scalar(QStringLiteral("SELECT TarrifNo FROM ChptMast WHERE ChptCode=?"), {code}).toString()) != tariff) {
             fault("the heading's new number was not stored: " + prompts.toStdString());
@@ -485,7 +471,7 @@ void WalkTest::headingStep(testsupport::RandomAmounts &r)
         return;
     }
     pressSave(f.Command1[2]);
-    const QString prompts = joined(dialogs->messages());
+    const QString prompts = said(dialogs->messages());
     answerAsClerk();
     const bool still = number(QStringLiteral("SELECT count(*) FROM ChptMast WHERE ChptCode=?"), {code}) > 0;
     if (named && (!still || !prompts.contains(QLatin1String("This Item Already use In Other PO,Delete Thate PO First"))))
@@ -537,7 +523,7 @@ void WalkTest::ledgerStep(testsupport::RandomAmounts &r)
         const QString renamed = QStringLiteral("Walk Expense %1").arg(++m_masterSerial);
         f.txtName->setText(renamed);
         pressSave(f.Command1[0]);
-        const QString prompts = joined(dialogs->messages());
+        const QString prompts = said(dialogs->messages());
         answerAsClerk();
         if (db().scalar(QStringLiteral("SELECT partyname FROM PartyMaster WHERE partycode=?"), {code}).toString() != renamed) {
             fault("the ledger's new name was not stored: " + prompts.toStdString());
@@ -554,7 +540,7 @@ void WalkTest::ledgerStep(testsupport::RandomAmounts &r)
         return;
     }
     pressSave(f.Command1[2]);
-    const QString prompts = joined(dialogs->messages());
+    const QString prompts = said(dialogs->messages());
     answerAsClerk();
     const bool still = number(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partycode=?"), {code}) > 0;
     if (named && (!still || !prompts.contains(QLatin1String("This Item Already use In Other PO,Delete Thate PO First"))))
@@ -580,20 +566,20 @@ void WalkTest::editJournal(testsupport::RandomAmounts &r, bool remove)
     const int entry = at->first;
     const Journal j = at->second;
     frmJV &f = screen<frmJV>();
-    cancelIfOpen(f.Command1);
+    cancelEntry(f.Command1);
     dialogs->clear();
     pickBy(*dialogs, QStringLiteral("JV No"), QString::number(j.number));
     f.Command1[3]->raiseClick();
     if (rt::Val(f.txtEntryno->Text()) != entry) {
         fault("journal " + std::to_string(j.number) + " (entry " + std::to_string(entry) + ") was not shown: it shows entry " +
-              f.txtEntryno->Text().toStdString() + "; " + joined(dialogs->messages()).toStdString());
+              f.txtEntryno->Text().toStdString() + "; " + said(dialogs->messages()).toStdString());
         answerAsClerk();
         return;
     }
     const QString where = QStringLiteral("EntryNo=%1 AND type='JV'").arg(entry);
     if (remove) {
         pressSave(f.Command1[2]);
-        const QString prompts = joined(dialogs->messages());
+        const QString prompts = said(dialogs->messages());
         answerAsClerk();
         if (number(QStringLiteral("SELECT count(*) FROM account WHERE ") + where) != 0) {
             fault("journal " + std::to_string(j.number) + " was not deleted: " + prompts.toStdString());
@@ -619,7 +605,7 @@ void WalkTest::editJournal(testsupport::RandomAmounts &r, bool remove)
     f.calTotalfacc();
     const auto shown = ledgerGridOf(f.faac);
     pressSave(f.Command1[0]);
-    const QString prompts = joined(dialogs->messages());
+    const QString prompts = said(dialogs->messages());
     answerAsClerk();
     checkPostedAsShown(shown, 0, QStringLiteral("edited journal %1").arg(j.number), where);
     if (!prompts.contains(QLatin1String("Record Updated Successfully")))

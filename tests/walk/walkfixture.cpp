@@ -531,20 +531,6 @@ std::map<QString, std::pair<double, double>> ledgerGrid(Grid *g)
     return ledgerGridOf(g);
 }
 
-template <class Toolbar>
-void cancelEntry(Toolbar &toolbar)
-{
-    if (toolbar[5]->Caption() == QLatin1String("CANCEL"))
-        toolbar[5]->raiseClick();
-}
-
-QString said(const std::vector<forms::testing::Shown> &shown)
-{
-    QStringList out;
-    for (const auto &m : shown)
-        out << m.prompt;
-    return out.join(QLatin1String(" | "));
-}
 
 } // namespace
 

@@ -123,6 +123,23 @@ std::map<QString, std::pair<double, double>> ledgerGridOf(Grid *g)
     return out;
 }
 
+// A screen's toolbar left as it was before the step: CANCEL pressed if an entry is open.
+template <class Toolbar>
+void cancelEntry(Toolbar &toolbar)
+{
+    if (toolbar[5]->Caption() == QLatin1String("CANCEL"))
+        toolbar[5]->raiseClick();
+}
+
+// What the message boxes said, in turn.
+inline QString said(const std::vector<forms::testing::Shown> &shown)
+{
+    QStringList out;
+    for (const auto &m : shown)
+        out << m.prompt;
+    return out.join(QLatin1String(" | "));
+}
+
 class WalkTest : public shelltest::FirstDayDesk {
 protected:
     void SetUp() override;

@@ -29,14 +29,6 @@ double paisa(double v) { return std::round(v * 100) / 100; }
 bool same(double a, double b, double within = 0.005) { return std::abs(a - b) < within; }
 std::string text(double v) { return QString::number(v, 'f', 3).toStdString(); }
 
-QString said(const std::vector<forms::testing::Shown> &shown)
-{
-    QStringList out;
-    for (const auto &m : shown)
-        out << m.prompt;
-    return out.join(QLatin1String(" | "));
-}
-
 rt::Date monthStart(const rt::Date &d) { return rt::Date::fromYmd(d.year(), d.month(), 1); }
 rt::Date monthEnd(const rt::Date &d)
 {
