@@ -178,8 +178,6 @@ void WalkTest::SetUp()
 
 void WalkTest::TearDown() { FirstDayDesk::TearDown(); }
 
-std::unique_ptr<forms::testing::DialogScript> WalkTest::clerk() { return std::make_unique<ClerkAnswers>(); }
-
 // ---- The company -----------------------------------------------------------------------------
 
 void WalkTest::makeCompany()
@@ -234,8 +232,7 @@ void WalkTest::makeCompany()
                                         {QString::fromLatin1(p.name)})),
                              QString::fromLatin1(p.name), p.customer});
     }
-    closeScreens();
-    dialogs = std::make_unique<ClerkAnswers>();
+    answerAsClerk();
     // Units, items and their openings, and the supplier order the notes come against, written as
     // their screens write them.
     data::Connection &cn = db();
@@ -274,7 +271,7 @@ void WalkTest::makeCompany()
 void WalkTest::answerAsClerk()
 {
     closeScreens();
-    dialogs = std::make_unique<ClerkAnswers>();
+    dialogs = makeAnswers();
 }
 
 std::unique_ptr<forms::testing::DialogScript> WalkTest::makeAnswers() { return std::make_unique<ClerkAnswers>(); }
@@ -819,8 +816,7 @@ void WalkTest::order(testsupport::RandomAmounts &r)
     pressSave(f.Command1[0]);
     const QString prompts = said(dialogs->messages());
     cancelEntry(f.Command1);
-    closeScreens();
-    dialogs = std::make_unique<ClerkAnswers>();
+    answerAsClerk();
     if (number(QStringLiteral("SELECT count(*) FROM PODetail")) != before + 1) {
         fault("the order was not saved: " + prompts.toStdString());
         return;
@@ -961,8 +957,7 @@ void WalkTest::addParty(testsupport::RandomAmounts &r)
     const QString name = QStringLiteral("Walk Party %1").arg(m_nextParty++);
     const QStringList prompts = addLedger(name, customer ? QStringLiteral("Sundry Debtors") : QStringLiteral("Sundry Creditors"),
                                           customer ? QStringLiteral("Customer") : QStringLiteral("Supplier"));
-    closeScreens();
-    dialogs = std::make_unique<ClerkAnswers>();
+    answerAsClerk();
     const int code = int(number(QStringLiteral("SELECT partycode FROM PartyMaster WHERE partyname=?"), {name}));
     if (prompts != QStringList{QStringLiteral("Record Saved Successfully")} || code == 0) {
         fault("the party was not saved: " + prompts.join(QLatin1String(" | ")).toStdString());
@@ -981,16 +976,14 @@ void WalkTest::renameParty(testsupport::RandomAmounts &r)
     f.Command1[1]->raiseClick();
     if (rt::Trim(f.txtName->Text()) != p.name) {
         fault("the party master showed " + f.txtName->Text().toStdString() + " for " + p.name.toStdString());
-        closeScreens();
-        dialogs = std::make_unique<ClerkAnswers>();
+        answerAsClerk();
         return;
     }
     f.txtName->setText(name);
     pressSave(f.Command1[0]);
     const QString stored = db().scalar(QStringLiteral("SELECT partyname FROM PartyMaster WHERE partycode=?"), {p.code}).toString();
     const QString prompts = said(dialogs->messages());
-    closeScreens();
-    dialogs = std::make_unique<ClerkAnswers>();
+    answerAsClerk();
     if (stored != name) {
         fault("the party's new name was not stored (" + stored.toStdString() + "): " + prompts.toStdString());
         return;
@@ -1020,19 +1013,16 @@ void WalkTest::deleteParty(testsupport::RandomAmounts &r)
     f.Command1[1]->raiseClick();
     if (rt::Trim(f.txtName->Text()) != p.name) {
         fault("the party master showed " + f.txtName->Text().toStdString() + " for " + p.name.toStdString());
-        closeScreens();
-        dialogs = std::make_unique<ClerkAnswers>();
+        answerAsClerk();
         return;
     }
     if (!named && ofKind <= 1) {
-        closeScreens();
-        dialogs = std::make_unique<ClerkAnswers>();
+        answerAsClerk();
         return;
     }
     pressSave(f.Command1[2]);
     const QString prompts = said(dialogs->messages());
-    closeScreens();
-    dialogs = std::make_unique<ClerkAnswers>();
+    answerAsClerk();
     const bool still = number(QStringLiteral("SELECT count(*) FROM PartyMaster WHERE partycode=?"), {p.code}) > 0;
     if (named && !still)
         fault("a party its documents name was deleted: " + prompts.toStdString());
@@ -1079,8 +1069,7 @@ void WalkTest::trialBalance(testsupport::RandomAmounts &r)
     if (f.txtpurchase->Text() != f.txtsales->Text())
         fault("the trial balance's totals differ: " + f.txtpurchase->Text().toStdString() + " and " +
               f.txtsales->Text().toStdString());
-    closeScreens();
-    dialogs = std::make_unique<ClerkAnswers>();
+    answerAsClerk();
     if (const QString after = snapshot(); after != before)
         fault("the trial balance run changed stored rows of " + changedTables(before, after));
     took("trial balance");

@@ -350,7 +350,6 @@ private:
         double quantity;   // received, sent, or accepted back
     };
     void makeJobWork();
-    std::unique_ptr<forms::testing::DialogScript> clerk();
     void answerLookupRow(const std::function<bool(const QStringList &)> &match);
     const Item &jobItem(int code) const;
     void nameDocument(const QString &what, const char *head, const char *headEntry, const char *partyColumn,

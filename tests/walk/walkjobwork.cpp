@@ -62,8 +62,7 @@ void WalkTest::makeJobWork()
                                                {QString::fromLatin1(name)})),
                                     QString::fromLatin1(name), false});
     }
-    closeScreens();
-    dialogs = clerk();
+    answerAsClerk();
     data::Connection &cn = db();
     // Receipts picked from the item master, challans from the receipts' open lines, 57F4 lines
     // from the item master and inward lines from the open challan lines.

@@ -200,8 +200,7 @@ void WalkTest::runDailyStock(testsupport::RandomAmounts &r)
                 at = i;
         if (at < 0) {
             fault("the daily stock account does not list " + key.toStdString());
-            closeScreens();
-            dialogs = makeAnswers();
+            answerAsClerk();
             return;
         }
         (byHeading ? f.cmbproduct : f.cmbtarrif)->setText(QString());
@@ -258,8 +257,7 @@ void WalkTest::runDailyStock(testsupport::RandomAmounts &r)
             closing = shownClosing;
         }
     }
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     // The account's own carry and the heading openings are its to write.
     checkUntouched(before, {QStringLiteral("tmpdsa"), QStringLiteral("dsaitemcarry"), QStringLiteral("opdsa")},
                    "the daily stock account");
@@ -317,8 +315,7 @@ void WalkTest::runSalesRegister(testsupport::RandomAmounts &)
     run::RegisterType = QStringLiteral("Purchase");
     checkMonths(screen<rptRawMartialPurchasereg>(), 2, "the purchase register", faultOf, invoices("Purchase"));
     took("purchase register");
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     checkUntouched(before, {}, "the month register");
 }
 
@@ -338,8 +335,7 @@ void WalkTest::rebuildLedgers(testsupport::RandomAmounts &)
     dialogs->clear();
     f.Command2->raiseClick();
     const QString said = prompts().join(QLatin1String(" | "));
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     if (said != QLatin1String("CLOSING OPENING ALL ITEM OF ALL YEAR END ")) {
         fault("the ledger rebuild said: " + said.toStdString());
         return;
@@ -410,8 +406,7 @@ void WalkTest::runLedgerView(testsupport::RandomAmounts &r)
             fault(period + " opens at " + figure(opening) + ", the period before closed at " + figure(closing));
         closing = shownClosing;
     }
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     checkUntouched(before, {}, "the ledger view");
     took("ledger view");
 }
@@ -434,8 +429,7 @@ void WalkTest::runStockStatement(testsupport::RandomAmounts &r)
     f.txtdata->KeyPress(key);
     if (rt::Trim(f.txtdata->Text()) != it.part) {
         fault("the stock statement's lookup gave " + f.txtdata->Text().toStdString() + " for " + it.part.toStdString());
-        closeScreens();
-        dialogs = makeAnswers();
+        answerAsClerk();
         return;
     }
     double closing = 0;
@@ -461,8 +455,7 @@ void WalkTest::runStockStatement(testsupport::RandomAmounts &r)
             fault(period + " opens at " + figure(opening) + ", the period before closed at " + figure(closing));
         closing = shownClosing;
     }
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     checkUntouched(before, {}, "the stock statement");
     took("stock statement");
 }
@@ -499,8 +492,7 @@ void WalkTest::runStatements(testsupport::RandomAmounts &r)
             fault("the balance sheet's sides differ: " + f.txtpurchase->Text().toStdString() + " and " +
                   f.txtsales->Text().toStdString());
     }
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     checkUntouched(before, {QStringLiteral("account result line")}, "the balance sheet");
     took("final statements");
 }
@@ -597,8 +589,7 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
                   listed[0][1].toStdString() + "; the month's excise invoices clear " + figure(cleared) + " of " +
                   figure(assessed));
     }
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     checkUntouched(before, {}, "the ER-1 return");
     took("excise registers");
 }
@@ -630,8 +621,7 @@ void WalkTest::exportSales(testsupport::RandomAmounts &r)
     f.dtto->setValue(rt::Variant(run::YearEndDate));
     f.Option1->setValue(true);
     if (f.Combo3->ListCount() == 0) {
-        closeScreens();
-        dialogs = makeAnswers();
+        answerAsClerk();
         return;
     }
     const int a = int(r.between(0, f.Combo3->ListCount() - 1)), b = int(r.between(a, f.Combo3->ListCount() - 1));
@@ -651,8 +641,7 @@ void WalkTest::exportSales(testsupport::RandomAmounts &r)
     dialogs->clear();
     f.Command5->raiseClick();
     const QString said = prompts().join(QLatin1String(" | "));
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     const std::string what = "the export of sales " + from.toStdString() + " to " + to.toStdString();
     if (said != QLatin1String("Export End")) {
         fault(what + " said: " + said.toStdString());
@@ -689,8 +678,7 @@ void WalkTest::switchSettings(testsupport::RandomAmounts &)
     dialogs->clear();
     f.Command1[0]->raiseClick();
     const QString said = prompts().join(QLatin1String(" | "));
-    closeScreens();
-    dialogs = makeAnswers();
+    answerAsClerk();
     if (!said.startsWith(QLatin1String("Record Saved Successfully"))) {
         fault("the settings save said: " + said.toStdString());
         return;
