@@ -105,6 +105,10 @@ QString debitNarration(rt::Date date)
 
 long long removeCombinedDebit(data::Connection &cn, const DebitKey &key, const DebitBook &book)
 {
+    // The PLA the debit took goes back to every month its carried openings reach.
+    const auto debited = entry::readRecords(cn, QStringLiteral("SELECT entrydate, cenvatcr, edcesscr, hedcess FROM PLACr WHERE "
+                                                               "trantype = 0 AND entryno = ?"),
+                                            {key.entryNo});
     const long long cenvatRow = cn.execute(QStringLiteral("DELETE FROM InvHead WHERE ENTRYNO = ?"), {key.entryNo});
     data::Params pair{key.chlnno};
     for (const rt::Variant &p : bookParams(book))
@@ -115,6 +119,8 @@ long long removeCombinedDebit(data::Connection &cn, const DebitKey &key, const D
     cn.execute(QStringLiteral("DELETE FROM OpeningMaster WHERE EntryNo = ?"), {key.entryNo});
     // Deposits share the numbers; only the debit goes.
     cn.execute(QStringLiteral("DELETE FROM PLACr WHERE entryno = ? AND trantype = 0"), {key.entryNo});
+    for (const auto &r : debited)
+        carryPlaMovement(cn, rt::CDate(r["entrydate"]), {number(r["cenvatcr"]), number(r["edcesscr"]), number(r["hedcess"])});
     return cenvatRow;
 }
 
@@ -211,6 +217,9 @@ DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, co
 
     // The next month opens with this debit's closing balances, whatever opened it before.
     const rt::Date next = firstOfNextMonth(d.date);
+    // The months after the next were carried from the next month's opening as it stood.
+    const std::optional<MonthOpening> before = openingOfMonth(cn, next);
+    const Heads nextWas = before ? accountsOf(before->amounts).pla : plaOfMonth;
     cn.execute(QStringLiteral("DELETE FROM OpeningMaster WHERE sdate >= ? AND sdate < ?"),
                {rt::Variant(next), rt::Variant(nextDay(next))});
     Accounts closing;
@@ -224,6 +233,7 @@ DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, co
     for (size_t i = 0; i < amounts.size(); ++i)
         opening.emplace_back(OpeningColumns[i], amounts[i]);
     entry::insertRow(cn, QStringLiteral("OpeningMaster"), {QStringLiteral("EntryNo"), key.entryNo}, opening);
+    carryPlaMovement(cn, next, sub(closing.pla, nextWas));
 
     entry::insertRow(cn, QStringLiteral("PLACr"), {QStringLiteral("entryno"), key.entryNo},
                      {{"entrydate", rt::Variant(d.date)},

@@ -131,7 +131,7 @@ void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<
                params);
 }
 
-void carryPlaDeposit(data::Connection &cn, rt::Date date, const Heads &moved)
+void carryPlaMovement(data::Connection &cn, rt::Date date, const Heads &moved)
 {
     if (moved == Heads{})
         return;

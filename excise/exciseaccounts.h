@@ -65,11 +65,11 @@ QString plaMovedSql();
 // The PLA's three heads and the service-tax credit carried by the rule: the row's columns plus
 // the movements (the combined debits' service-tax debits, CADEBIT, take off).
 Heads plaAt(data::Connection &cn, const OpeningRule &rule);
-// A PLA deposit of `moved` dated `date` (negative: one taken back) reaches the openings the
-// combined debits carried into the months after its month, up to an opening typed by hand: a
-// debit carries the balance it saw, and a deposit saved later, back-dated, would else be lost to
-// every month after.
-void carryPlaDeposit(data::Connection &cn, rt::Date date, const Heads &moved);
+// A PLA movement of `moved` dated `date` (a deposit, or a debit with the sign turned; negative:
+// one taken back) reaches the openings the combined debits carried into the months after its
+// month, up to an opening typed by hand: a debit carries the balance it saw, and a movement saved
+// later, back-dated, would else be lost to every month after.
+void carryPlaMovement(data::Connection &cn, rt::Date date, const Heads &moved);
 Heads serviceTaxAt(data::Connection &cn, const OpeningRule &rule);
 
 // The first row of the month of `date` (by date, then in the order written); none without one.

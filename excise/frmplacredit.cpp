@@ -216,7 +216,7 @@ void takeBackDeposit(data::Connection &cn, std::int32_t entryNo)
                                          {entryNo});
     const auto amount = [](const rt::Variant &v) { return v.isNull() ? 0.0 : rt::CDbl(v); };
     for (const auto &r : rows)
-        excise::carryPlaDeposit(cn, rt::CDate(r["entrydate"]),
+        excise::carryPlaMovement(cn, rt::CDate(r["entrydate"]),
                                 {-amount(r["cenvatcr"]), -amount(r["edcesscr"]), -amount(r["hedcess"])});
 }
 
@@ -265,7 +265,7 @@ bool frmPLACredit::saverecord()
         books::requireAmount(total, QStringLiteral("Total"));
         books::requireAmounts(fields);
         entry::insertRow(cn, QStringLiteral("PLACr"), {QStringLiteral("entryno"), written}, fields);
-        excise::carryPlaDeposit(cn, DTPicker1->date(),
+        excise::carryPlaMovement(cn, DTPicker1->date(),
                                 {NumericValue(txtCenvatDr->Text()), NumericValue(txtEdCessDr->Text()), NumericValue(txthedcess->Text())});
         return rt::Variant(written);
     });

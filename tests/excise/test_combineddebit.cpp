@@ -215,6 +215,29 @@ TEST_F(CombinedDebitMonthTest, TheCarriedPlaIsTheMonthAsTheSaveFindsItLessTheDeb
     EXPECT_EQ(october(), (std::vector<QStringList>{{"700.25", "6", "10.5"}}));
 }
 
+TEST_F(CombinedDebitMonthTest, ABackDatedDebitReachesTheOpeningsLaterDebitsCarried)
+{
+    // October's debit carried November's opening; a debit saved after it back in September, then
+    // edited and deleted, moves that opening with October's closing.
+    openingRow("2010-09-01", {0, 0, 0, 0, 1300, 26, 20.5, 0, 0, 0, 0, 0, 0});
+    const auto november = [this] {
+        return rows(QStringLiteral("SELECT pla, plaedcess, plahedcess FROM OpeningMaster WHERE sdate = '2010-11-01'"));
+    };
+    save(debitOn(day(2010, 10, 20)));
+    EXPECT_EQ(november(), (std::vector<QStringList>{{"300", "6", "10.5"}}));
+    excise::CombinedDebit september = debitOn(day(2010, 9, 20));
+    september.plaDebit = {100, 2, 1};
+    const excise::DebitKey back = save(september);
+    EXPECT_EQ(november(), (std::vector<QStringList>{{"200", "4", "9.5"}}));
+    september.plaDebit = {50, 1.25, 0};
+    const excise::DebitKey edited = save(september, back);
+    EXPECT_EQ(november(), (std::vector<QStringList>{{"250", "4.75", "10.5"}}));
+    data::Transaction t(db());
+    excise::removeCombinedDebit(db(), edited, Book);
+    t.commit();
+    EXPECT_EQ(november(), (std::vector<QStringList>{{"300", "6", "10.5"}}));
+}
+
 TEST_F(CombinedDebitMonthTest, AnEditWritesANewPairAndLeavesOtherRowsOfItsNumbers)
 {
     const excise::DebitKey first = save(debitOn(day(2010, 9, 20)));
