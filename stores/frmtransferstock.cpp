@@ -218,12 +218,18 @@ void frmtransferstock::itemPick(int row)
     }
 }
 
+bool frmtransferstock::recipientLine(int row) const
+{
+    return !fa->TextMatrix(row, ColPartNo).isEmpty() || !fa->TextMatrix(row, ColDescription).isEmpty();
+}
+
 void frmtransferstock::calTotal()
 {
     try {
         double sum = 0;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-            sum += NumericValue(fa->TextMatrix(r, ColQty));
+            if (recipientLine(r))
+                sum += NumericValue(fa->TextMatrix(r, ColQty));
         // The recipients' quantities are kept to three places, and the sender gives exactly what
         // they receive: two places are shown while they suffice.
         const double held = money::halfEven(sum, 3);

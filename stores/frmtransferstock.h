@@ -57,6 +57,8 @@ public:
     void Form_Load() override;
 
     void calTotal();
+    // A line the save writes: one naming an item or a description.
+    bool recipientLine(int row) const;
     void cleartext() override;
     bool validate() override;
     void FillGirdCombo();

@@ -41,7 +41,7 @@ QString frmtransferstock::badNumber() const
     if (!isNumber(txtBNo->Text()) || NumericValue(txtBNo->Text()) != std::floor(NumericValue(txtBNo->Text())))
         return QStringLiteral("Batch No Must Be A Whole Number");
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-        if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
+        if (!recipientLine(r))
             continue;
         if (!isNumber(fa->TextMatrix(r, ColQty)))
             return QStringLiteral("Recipient Qty Of Line %1 Must Be A Number").arg(r);
@@ -119,7 +119,7 @@ void frmtransferstock::writeLines(data::Connection &cn, const rt::Variant &headK
     cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
     int srno = 0;
     for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
-        if (fa->TextMatrix(r, ColPartNo).isEmpty() && fa->TextMatrix(r, ColDescription).isEmpty())
+        if (!recipientLine(r))
             continue;
         const auto n = [&](int c) { return NumericValue(fa->TextMatrix(r, c)); };
         cn.execute(QStringLiteral("insert into wipDetail (srno, entryno, MaterialProdCode, grade, weight, productqty, "

@@ -114,6 +114,13 @@ TEST_F(TransferTest, TheSenderGivesWhatTheRecipientsReceiveToTheThirdPlace)
     line(1, "FL-2", "2.5");
     line(2, "BU-3", "3.5");
     EXPECT_EQ(f.txtqty->Text(), "06.00");
+    // A quantity typed on a line naming no item is not sent: the save writes no such line.
+    setCell(*f.fa, 3, T::ColQty, "4");
+    EXPECT_EQ(f.txtqty->Text(), "06.00");
+    save();
+    EXPECT_EQ(rows("select h.productqty, (select sum(d.productqty) from wipDetail d where d.entryno=h.EntryNO) from wipHeader h "
+                   "where h.EntryNO=(select max(EntryNO) from wipHeader)"),
+              (std::vector<QStringList>{{"6", "6"}}));
 }
 
 TEST_F(TransferTest, NumbersFollowTheProductionEntries)
