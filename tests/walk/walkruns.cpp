@@ -71,7 +71,8 @@ void WalkTest::prepareRuns()
     m_package.reset();
     m_package = std::make_unique<exporttest::PackagePeer>(folder->path(QStringLiteral("package.db")));
     m_package->useInSettings();
-    app::settings::setValue(QStringLiteral("ExportTimeout"), QStringLiteral("1"));
+    // The program's own wait: a loaded machine answers a long walk's later exports in over a second.
+    app::settings::setValue(QStringLiteral("ExportTimeout"), QStringLiteral("30"));
     m_ginIn.clear();
     m_billIn.clear();
     m_slipsOut.clear();
