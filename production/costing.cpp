@@ -383,7 +383,23 @@ long long buildProductionReport(data::Connection &connection, int company, const
                  QString(latest).arg(QStringLiteral("ei"), QStringLiteral("Invoice"), QStringLiteral("EI")),
                  QString(latest).arg(QStringLiteral("li"), QStringLiteral("Invoice"), QStringLiteral("LI")),
                  QString(latest).arg(QStringLiteral("sp"), QStringLiteral("Purchase"), QStringLiteral("SupPurchase")));
-    const long long rows = connection.execute(sql, params);
+    // Every value written is a column of a checked table of the same type and size (wipHeader's,
+    // wipDetail's), the company's code, or a figure the statement casts or sums: the table's checks
+    // cannot refuse one, and on a file they were a third of the build (13 typeof tests and a date
+    // pattern for each of a year's rows). The file leaves them out for this statement alone.
+    const long long rows = [&] {
+        if (connection.onServer())
+            return connection.execute(sql, params);
+        connection.execute(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        try {
+            const long long written = connection.execute(sql, params);
+            connection.execute(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+            return written;
+        } catch (...) {
+            connection.execute(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+            throw;
+        }
+    }();
     transaction.commit();
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "tests/year/documents.h"
 #include "jobwork/inoutregister.h"
 #include "platform/data/connection.h"
+#include "platform/data/recordset.h"
 #include "platform/forms/form.h"
 #include "state/runstate.h"
 
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -103,6 +105,49 @@ const jobwork::InOutSelection kYear{.company = 3, .from = rt::Date::fromYmd(2010
 
 int writtenRows() { return int(run::CompanyConnection().scalar(QStringLiteral("select count(*) from tmpcommenOUTIN")).toLong()); }
 
+// A work table's rows as a few sums: their count, their order (each row's number and balance
+// weighed by its place), each quantity column, the codes, and the texts' lengths.
+std::string digestSql(const char *table)
+{
+    return std::string("SELECT count(*), sum((t.seq - m.s) * t.Srno), sum((t.seq - m.s) * coalesce(t.a191, 0)), "
+                       "sum(coalesce(t.a101, 0) + 3 * coalesce(t.a111, 0) + 7 * coalesce(t.a121, 0) + 11 * coalesce(t.a131, 0) "
+                       "+ 13 * coalesce(t.a141, 0) + 17 * coalesce(t.a161, 0) + 19 * coalesce(t.a171, 0) + 23 * coalesce(t.a181, 0) "
+                       "+ 29 * coalesce(t.a191, 0)), sum(coalesce(t.partycode, 0) + 3 * coalesce(t.productcode, 0) "
+                       "+ 7 * coalesce(t.clientcode, 0)), sum(length(coalesce(t.a1, '')) + 3 * length(coalesce(t.a2, '')) "
+                       "+ 7 * length(coalesce(t.a3, '')) + 11 * length(coalesce(t.a4, '')) + 13 * length(coalesce(t.EntryDate, ''))) "
+                       "FROM ") + table + " t, (SELECT min(seq) AS s FROM " + table + ") m";
+}
+
+std::vector<double> rounded(std::vector<double> v)
+{
+    for (double &x : v)
+        x = std::round(x * 1000) / 1000;
+    return v;
+}
+
+// The program's rows, read on its connection.
+std::vector<double> programDigest()
+{
+    data::Recordset rs(run::CompanyConnection(), QString::fromStdString(digestSql("tmpcommenOUTIN")));
+    std::vector<double> out;
+    for (int c = 0; c < 6; ++c)
+        out.push_back(rs.value(c).toDoubleOr(0));
+    return rounded(out);
+}
+
+// The twin's rows, read on the raw handle.
+std::vector<double> twinDigest(sqlite3 *db)
+{
+    const std::string sql = digestSql("twinoutin");
+    Statement s(db, sql.c_str());
+    std::vector<double> out;
+    if (s.row())
+        for (int c = 0; c < 6; ++c)
+            out.push_back(s.columnNumber(c));
+    s.done();
+    return rounded(out);
+}
+
 void BM_InOutRegister(benchmark::State &state)
 {
     company();
@@ -141,10 +186,16 @@ struct TwinRun {
     int rows = 0;
     std::vector<double> totals;
 };
-TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSql, std::initializer_list<const char *> totalSqls)
+TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSql, std::initializer_list<const char *> totalSqls,
+                 const std::vector<double> &program)
 {
     twinTable(db);
     Statement rows(db, rowsSql.c_str());
+    // The twin's rows are the program's, in the same order.
+    benchraw::exec(db, "delete from twinoutin");
+    rows.run();
+    if (twinDigest(db) != program)
+        state.SkipWithError("the twin's rows are not the program's");
     Statement written(db, "select count(*) from twinoutin");
     std::vector<std::unique_ptr<Statement>> totals;
     for (const char *sql : totalSqls)
@@ -170,6 +221,8 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
 void BM_InOutRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    jobwork::FillInOut(run::CompanyConnection(), kYear, true, rt::Date::fromYmd(2011, 3, 31));
+    const std::vector<double> program = programDigest();
     const std::string dispatches =
         "xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=r.nt and xd.challanno=r.c and xh.ENTRYNO=xd.ENTRYNO and "
         "xh.chlnno=xd.chlnno and xh.partycode=r.p and xh.entrytype='DC' and xh.invtype='SUBCDC' and xh.clientcode=3 and "
@@ -211,7 +264,8 @@ void BM_InOutRegisterRaw(benchmark::State &state)
          "h.chlndt<'2011-04-01'",
          "select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "
          "where h.entrytype='DC' and h.invtype='SUBCDC' and h.clientcode=3 and h.chlndt>='2010-04-01' "
-         "and h.chlndt<'2011-04-01'"});
+         "and h.chlndt<'2011-04-01'"},
+        program);
     const double in = twin.totals[0], out = twin.totals[1];
     if (twin.rows != Documents * LinesEach * 3 || in != Documents * LinesEach * 100.0 || out != in)
         state.SkipWithError("the register is not whole");
@@ -234,6 +288,8 @@ BENCHMARK(BM_OutwardInwardRegister)->Unit(benchmark::kMillisecond);
 void BM_OutwardInwardRegisterRaw(benchmark::State &state)
 {
     sqlite3 *db = company().raw;
+    jobwork::FillOutwardInward(run::CompanyConnection(), kYear, false);
+    const std::vector<double> program = programDigest();
     const std::string returns = "l.outentryno=c.e and l.outchlnno=c.n and l.materialcode=c.i and l.OUTdate=c.dt and "
                                 "l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno and n.entrytype='Inward' and "
                                 "n.clientcode=3 and n.supCode=c.p";
@@ -259,7 +315,8 @@ void BM_OutwardInwardRegisterRaw(benchmark::State &state)
          "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' "
          "and h.chlndt<'2011-04-01'",
          "select sum(l.okqty) from GINHead n join GINdetl l on l.entryno=n.entryno and l.ginno=n.Ginno "
-         "where n.entrytype='Inward' and n.clientcode=3 and n.Gindate>='2010-04-01' and n.Gindate<'2011-04-01'"});
+         "where n.entrytype='Inward' and n.clientcode=3 and n.Gindate>='2010-04-01' and n.Gindate<'2011-04-01'"},
+        program);
     if (twin.rows != Documents * LinesEach * ReturnsEach || twin.totals[0] != Documents * LinesEach * 100.0)
         state.SkipWithError("the register is not whole");
 }

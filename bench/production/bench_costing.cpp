@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr int Items = 500;
@@ -78,6 +81,21 @@ void BM_ProductionReport(benchmark::State &state)
 }
 BENCHMARK(BM_ProductionReport)->Unit(benchmark::kMillisecond);
 
+// The production report's rows as a few sums: their count, the figures each row holds, and the
+// running total weighed by the row's place.
+std::vector<double> reportDigest(sqlite3 *db)
+{
+    benchraw::Statement s(db, "SELECT count(*), sum(PRODUCTCODE + 3 * itemcode + 7 * ENTRYNO + MACHINE), "
+                              "sum(NETWT + 3 * GRWT + 7 * PRODQTY + 11 * TONNAGE), sum(RATEPERPC + 3 * RMCOST + 7 * HTCOST), "
+                              "sum(NETCONVERSION), sum(CUMMUNATIVE * ENTRYNO) FROM PRODUCTIONMONTLYFORGING");
+    std::vector<double> out;
+    if (s.row())
+        for (int c = 0; c < 6; ++c)
+            out.push_back(std::round(s.columnNumber(c) * 100) / 100);
+    s.done();
+    return out;
+}
+
 void BM_ProductionReportRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
@@ -117,14 +135,29 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
             "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line ROWS UNBOUNDED PRECEDING), material, entryno, 3 FROM x "
             "ORDER BY day, entryno, line");
-        for (auto _ : state) {
+        // The rows written are computed from checked columns of the same types: a file's twin
+        // writes them without the table's checks, as the program does.
+        const bool file = benchraw::serverTwinOf(y.raw) == nullptr;
+        if (file)
+            benchraw::exec(y.raw, "PRAGMA ignore_check_constraints=ON");
+        const auto build = [&] {
             benchraw::exec(y.raw, "BEGIN IMMEDIATE");
             benchraw::exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING");
             s.run();
             if (s.changes() != Entries * Lines)
                 state.SkipWithError("not every line written");
             benchraw::exec(y.raw, "COMMIT");
-        }
+        };
+        // The twin's rows are the program's: the same figures in the same order.
+        costing::buildProductionReport(run::CompanyConnection(), 3, from(), to(), std::nullopt);
+        const std::vector<double> program = reportDigest(y.raw);
+        build();
+        if (reportDigest(y.raw) != program)
+            state.SkipWithError("the twin's rows are not the program's");
+        for (auto _ : state)
+            build();
+        if (file)
+            benchraw::exec(y.raw, "PRAGMA ignore_check_constraints=OFF");
     }
 }
 BENCHMARK(BM_ProductionReportRaw)->Unit(benchmark::kMillisecond);

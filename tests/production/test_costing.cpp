@@ -441,6 +441,23 @@ TEST_F(ProductionReportTest, AmountsRoundOnTheirDecimalDigitsAsAPrintedFigureDoe
                                                   "2788200", "727643.52", "18588", "2041968.48", "2041968.48"}}));
 }
 
+TEST_F(ProductionReportTest, TheBuildLeavesTheReportTablesChecksGuardingEveryOtherWrite)
+{
+    // A file writes the build's computed rows without the table's checks; the next write to the
+    // table is checked again, on either engine.
+    addEntry(1, "2008-06-10", 1, 10, {{5, 25}}, "WIP", 3, "With Material", 70000);
+    EXPECT_EQ(costing::buildProductionReport(db(), 3, d(2008, 6, 1), d(2008, 6, 30), std::nullopt), 1);
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO PRODUCTIONMONTLYFORGING (ENTRYNO, PRODQTY, clientcode) "
+                                             "VALUES (2, ?, 3)"),
+                              {QStringLiteral("ten")}),
+                 rt::Error);
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO PRODUCTIONMONTLYFORGING (ENTRYNO, EntryDate, clientcode) "
+                                             "VALUES (2, ?, 3)"),
+                              {QStringLiteral("10/06/2008")}),
+                 rt::Error);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYNO FROM PRODUCTIONMONTLYFORGING")), (std::vector<QStringList>{{"1"}}));
+}
+
 TEST_F(ProductionReportTest, ABuildReplacesItsCompanysRowsOfThePeriodAndAMachineWiseBuildPrintsItsProcessAlone)
 {
     addEntry(1, "2008-06-10", 1, 10, {{5, 25}}, "WIP", 3, "With Material", 70000);
