@@ -387,19 +387,7 @@ long long buildProductionReport(data::Connection &connection, int company, const
     // wipDetail's), the company's code, or a figure the statement casts or sums: the table's checks
     // cannot refuse one, and on a file they were a third of the build (13 typeof tests and a date
     // pattern for each of a year's rows). The file leaves them out for this statement alone.
-    const long long rows = [&] {
-        if (connection.onServer())
-            return connection.execute(sql, params);
-        connection.execute(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
-        try {
-            const long long written = connection.execute(sql, params);
-            connection.execute(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
-            return written;
-        } catch (...) {
-            connection.execute(QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
-            throw;
-        }
-    }();
+    const long long rows = connection.executeUnchecked(sql, params);
     transaction.commit();
     return rows;
 }

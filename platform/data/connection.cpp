@@ -544,6 +544,20 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, const 
         [&](std::size_t i, Params &params) { params.insert(params.end(), rows[i].begin(), rows[i].end()); }, tail);
 }
 
+long long Connection::executeUnchecked(const QString &sql, const Params &params)
+{
+    d->requireOpen();
+    d->engine->skipTableChecks(true);
+    try {
+        const long long written = execute(sql, params);
+        d->engine->skipTableChecks(false);
+        return written;
+    } catch (...) {
+        d->engine->skipTableChecks(false);
+        throw;
+    }
+}
+
 long long Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();

@@ -65,6 +65,10 @@ public:
     // Runs exactly one statement; a text with a further statement after the first is refused
     // and nothing of it runs. Returns rows changed.
     long long execute(const QString &sql, const Params &params = {});
+    // The same for a statement each of whose values comes from a column of the same type and size
+    // of a checked table, or is cast by the statement: the table's checks, which could refuse none
+    // of them, are left out where the engine allows (a file; the server keeps them).
+    long long executeUnchecked(const QString &sql, const Params &params = {});
     // First column of the first row; Null when there is no row.
     rt::Variant scalar(const QString &sql, const Params &params = {});
     long long lastInsertRowId() const;

@@ -136,6 +136,9 @@ public:
     virtual std::shared_ptr<TableInfo> table(const QString &schema, const QString &name) = 0;
     // Every row of a table goes, its storage given back at once (Connection::emptyTable).
     virtual void emptyTable(const QString &quotedName) = 0;
+    // The tables' CHECK constraints left out of the statements run meanwhile, or kept again
+    // (Connection::executeUnchecked); an engine that cannot leave them out keeps them.
+    virtual void skipTableChecks(bool skip) = 0;
     // Where the rows are kept, for a message (Connection::placeName).
     virtual QString placeName() const = 0;
     // The server's schema a name stands for; the name itself on a file. ownSchema(): the

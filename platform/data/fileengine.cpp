@@ -335,6 +335,10 @@ public:
     {
         m_connection.execute(QStringLiteral("DELETE FROM ") + quotedName);
     }
+    void skipTableChecks(bool skip) override
+    {
+        m_connection.execute(skip ? QStringLiteral("PRAGMA ignore_check_constraints=ON") : QStringLiteral("PRAGMA ignore_check_constraints=OFF"));
+    }
     QString placeName() const override { return QStringLiteral("this database file"); }
     QString schemaOf(const QString &name) const override { return name; }
     QString ownSchema() const override { return {}; }

@@ -271,6 +271,8 @@ public:
     {
         m_connection.execute(QStringLiteral("TRUNCATE ") + quotedName);
     }
+    // The server's checks are no dearer than its other per-row work: they stay.
+    void skipTableChecks(bool) override {}
     QString placeName() const override { return QStringLiteral("this database on the server"); }
     QString schemaOf(const QString &name) const override { return m_server->schemaOf(name); }
     QString ownSchema() const override { return m_server->targetSchema(); }
