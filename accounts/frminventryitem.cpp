@@ -582,7 +582,7 @@ void frminventryitem::endView()
 void frminventryitem::fillGridFromWorkTable()
 {
     ReceivedTotal = IssuedTotal = 0;
-    data::Recordset rs(company(), QString::fromLatin1(accounts::LedgerWorkRowsSql));
+    data::Recordset rs(company(), QString::fromLatin1(accounts::LedgerWorkRowsSql), {}, data::CursorType::ForwardOnly);
     fa->setRedraw(false);
     for (; !rs.EOF(); rs.MoveNext()) {
         QStringList cells;

@@ -204,7 +204,9 @@ void frminventryitem::partyitemsum()
             {"select distinct d.productcode from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO where h.partycode=? and "
              "coalesce(h.invtype,'')<>'IS' collate nocase order by 1",
              {party}},
-            {"select distinct d.materialcode from GINHead h join GINdetl d on d.entryno=h.entryno and d.ginno=h.Ginno "
+            // From the party's notes of the period to their lines: the planner would walk every
+            // note line in item order for the list's order instead.
+            {"select distinct d.materialcode from GINHead h cross join GINdetl d on d.entryno=h.entryno and d.ginno=h.Ginno "
              "where h.supCode=? and h.Gindate>=? and h.Gindate<=? order by 1",
              {party, from, to}},
         };
@@ -226,9 +228,9 @@ void frminventryitem::partyitemsum()
     const rt::Variant partyValue(party);
     data::Transaction transaction(db, data::Transaction::WorkTablesOnly{});
     data::insertRows(db,
-                     QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a131, a101, a111, a121) "
+                     QStringLiteral("insert into tmpcommenVENDER (Productcode, PARTYCODE, a131, a101, a111, a121, a29, a30) "
                                     "values "),
-                     QLatin1String("(?, ?, ?, ?, ?, ?)"), items.size(), [&](std::size_t i, data::Params &params) {
+                     QLatin1String("(?, ?, ?, ?, ?, ?, '', '')"), items.size(), [&](std::size_t i, data::Params &params) {
                          const std::int32_t item = items[i];
                          const auto y = year.find(item);
                          const Flow b = flowOf(before, item), p = flowOf(period, item);
@@ -238,11 +240,11 @@ void frminventryitem::partyitemsum()
                          if (ProgressBar1->Value() < 3000)
                              ProgressBar1->setValue(ProgressBar1->Value() + 25);
                      });
-    // The names in one statement: a server plans a subquery a row once, not a statement a row.
-    db.execute(QStringLiteral("update tmpcommenVENDER set a29=coalesce((select trim(PartNo) from ProductMaster where "
-                              "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),''), "
-                              "a30=coalesce((select trim(Description) from ProductMaster where "
-                              "ProductCode=tmpcommenVENDER.Productcode order by rowid limit 1),'')"));
+    // The names in one statement, each item's row found once (a code is one item's); an item no
+    // longer in the master keeps the empty names it went in with.
+    db.execute(QStringLiteral("update tmpcommenVENDER set a29=coalesce(trim(p.PartNo),''), "
+                              "a30=coalesce(trim(p.Description),'') from ProductMaster p "
+                              "where p.ProductCode=tmpcommenVENDER.Productcode"));
     transaction.commit();
 
     summaryHeader();
@@ -254,7 +256,8 @@ void frminventryitem::partyitemsum()
 
     fa->setRedraw(false);
     for (data::Recordset rs(db, QStringLiteral("select a29, a30, a131, a101, a111, a121 from tmpcommenVENDER order by "
-                                               "seq"));
+                                               "seq"),
+                            {}, data::CursorType::ForwardOnly);
          !rs.EOF(); rs.MoveNext()) {
         QStringList cells;
         for (int i = 0; i < 6; ++i)
@@ -265,14 +268,18 @@ void frminventryitem::partyitemsum()
     }
     fa->setRedraw(true);
 
-    const auto total = [](const char *column) {
-        return GetNumberStrict(QStringLiteral("select sum(%1) as op from tmpcommenVENDER").arg(QLatin1String(column)),
-                         QStringLiteral("op"));
-    };
-    txtoping->setText(rt::CStr(total("a131")));
-    txtrec->setText(boxed(total("a101")));
-    txtiss->setText(boxed(total("a111")));
-    txtcloqty->setText(boxed(total("a121")));
+    // The four totals in one pass over the rows.
+    double totals[4] = {};
+    {
+        data::Recordset rs(db, QStringLiteral("select sum(a131), sum(a101), sum(a111), sum(a121) from tmpcommenVENDER"));
+        for (int i = 0; i < 4 && !rs.EOF(); ++i)
+            if (const rt::Variant v = rs.value(i); !v.isNull())
+                totals[i] = rt::Val(rt::CStr(v));
+    }
+    txtoping->setText(rt::CStr(totals[0]));
+    txtrec->setText(boxed(totals[1]));
+    txtiss->setText(boxed(totals[2]));
+    txtcloqty->setText(boxed(totals[3]));
 
     forms::setMousePointer(forms::vbDefault);
     sys::sleepMs(1000);

@@ -9,12 +9,14 @@
 
 namespace accounts {
 
+// The lines before the period and those of the period are two ranges of `account_ledger`, each
+// summed in its order on its own: no line is asked which side of the period's first day it lies.
 const char *const LedgerBalanceSql =
     "select (select coalesce(sum(o.opvalue), 0) from opledger o where o.PARTYCODE = ?1 and o.ENTRYdt <= ?3) "
-    "+ coalesce(sum(case when a.chlndate < ?2 then coalesce(a.DR, 0) - coalesce(a.CR, 0) end), 0) as opening, "
-    "sum(case when a.chlndate >= ?2 then a.DR end) as debit, "
-    "sum(case when a.chlndate >= ?2 then a.CR end) as credit "
-    "from account a where a.ledgercode = ?1 and a.chlndate <= ?3";
+    "+ coalesce((select sum(coalesce(b.DR, 0) - coalesce(b.CR, 0)) from account b "
+    "where b.ledgercode = ?1 and b.chlndate < ?2 and b.chlndate <= ?3), 0) as opening, "
+    "sum(a.DR) as debit, sum(a.CR) as credit "
+    "from account a where a.ledgercode = ?1 and a.chlndate >= ?2 and a.chlndate <= ?3";
 
 double LedgerBalance::closing() const { return money::halfEven(opening + debit - credit, 2); }
 

@@ -9,22 +9,24 @@ namespace accounts {
 namespace {
 
 // The counter-ledger is line 2 of the line's own document for its line 1, else line 1; the
-// cheque number is the voucher's when the line is a receipt's or a payment's. The rows' keys are
-// given (the next after the table's last, as the table would number them): a server numbering
-// the rows itself reads the table again for every row.
+// cheque number is the voucher's when the line is a receipt's or a payment's, looked up for those
+// lines only (a voucher's entry number is its own). The lines are numbered in document-number
+// order by their keys alone (the sort carries no texts), then each line is read whole. The rows'
+// keys are given (the next after the table's last, as the table would number them): a server
+// numbering the rows itself reads the table again for every row.
 #define LEDGER_ROWS(amountColumn, side)                                                                     \
     "insert into tmpcommenLEDGER (seq, srno, Date1, a1, a4, " amountColumn ", Type, EntryNo) "            \
-    "select (select coalesce(max(seq), 0) from tmpcommenLEDGER) "                                           \
-    "+ row_number() over (order by coalesce(a.chlnno, 0), a.chlndate, a.rowid), "                           \
-    "?4 + row_number() over (order by coalesce(a.chlnno, 0), a.chlndate, a.rowid) - 1, a.chlndate, "       \
+    "select (select coalesce(max(seq), 0) from tmpcommenLEDGER) + o.n, ?4 + o.n - 1, a.chlndate, "         \
     "a.type || '/' || coalesce(a.chlnno, 0) || case when a.type in ('Payment', 'Receipt') then '  ' || "    \
-    "case when trim(coalesce(h.chqno, '')) <> '' then 'cheque no- ' || h.chqno else '' end || ' ' else '' end, " \
+    "coalesce((select case when trim(coalesce(h.chqno, '')) <> '' then 'cheque no- ' || h.chqno end "      \
+    "from PayRecHeader h where h.EntryNo = a.EntryNo), '') || ' ' else '' end, "                           \
     "(select p.partyname from account c join PartyMaster p on p.partycode = c.ledgercode "                 \
     " where c.EntryNo = a.EntryNo and c.chlnno = a.chlnno and c.type = a.type "                            \
     " and c.SRNO = case when a.SRNO = 1 then 2 else 1 end order by c.rowid limit 1), "                     \
     "a." side ", a.type, a.EntryNo "                                                                        \
-    "from account a left join PayRecHeader h on h.EntryNo = a.EntryNo and a.type in ('Payment', 'Receipt') " \
-    "where a.ledgercode = ?1 and a.chlndate >= ?2 and a.chlndate <= ?3 and a." side " <> 0"
+    "from (select x.rowid as r, row_number() over (order by coalesce(x.chlnno, 0), x.chlndate, x.rowid) as n " \
+    "from account x where x.ledgercode = ?1 and x.chlndate >= ?2 and x.chlndate <= ?3 and x." side " <> 0) o " \
+    "cross join account a on a.rowid = o.r"
 
 } // namespace
 

@@ -182,7 +182,8 @@ ServiceTaxTotals buildServiceTaxRegister(rt::Date from, rt::Date to, std::int32_
     ServiceTaxTotals t;
     double listed[3] = {};
     if (credits > 0) {
-        data::Recordset rs(cn, QStringLiteral("SELECT seq, a5, a6, a7 FROM temp.tmpcom WHERE srno IS NOT NULL ORDER BY seq"));
+        data::Recordset rs(cn, QStringLiteral("SELECT seq, a5, a6, a7 FROM temp.tmpcom WHERE srno IS NOT NULL ORDER BY seq"),
+                           {}, data::CursorType::ForwardOnly);
         for (; !rs.EOF(); rs.MoveNext()) {
             for (int i = 0; i < 3; ++i)
                 listed[i] += number(rs.value(i + 1));

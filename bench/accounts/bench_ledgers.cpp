@@ -34,7 +34,8 @@ void BM_LedgerView(benchmark::State &state)
         opening = accounts::ledgerBalance(b.db, bench::BookCustomer, YearFrom, YearTo).opening;
         debit = credit = 0;
         rows = 0;
-        for (data::Recordset rs(b.db, QString::fromLatin1(accounts::LedgerWorkRowsSql)); !rs.EOF(); rs.MoveNext()) {
+        for (data::Recordset rs(b.db, QString::fromLatin1(accounts::LedgerWorkRowsSql), {}, data::CursorType::ForwardOnly);
+             !rs.EOF(); rs.MoveNext()) {
             for (int i = 0; i < 9; ++i)
                 benchmark::DoNotOptimize(rs.value(i));
             debit += rs.value(3).toDoubleOr(0);

@@ -82,10 +82,12 @@ benchraw::CompanyFile &company()
     return c;
 }
 
+// The screen as it opens, on each run of each benchmark: a show leaves its stored figures held
+// (a save's typed lines would not recompute) and a save leaves the screen adding.
 frmInvoice &screen()
 {
     company();
-    return forms::Default<frmInvoice>();
+    return benchraw::fresh<frmInvoice>();
 }
 
 // The order the invoice quotes: the customer's (order o belongs to party 1 + o % Parties).
@@ -94,8 +96,7 @@ std::string quotedOrder() { return "PO-" + std::to_string(Customer - 1); }
 // A 20-line invoice on the screen, 5 of its lines on the customer's order, balanced.
 void enterInvoice(frmInvoice &f)
 {
-    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))   // a second run finds the entry open
-        f.Command1_Click(0);
+    f.Command1_Click(0);
     f.cmbcustname->setText(QStringLiteral("Party %1").arg(Customer));
     f.DTPicker1->setValue(rt::Variant(rt::Date::fromYmd(2013, 3, 30)));
     f.cmbPo->setText(QString::fromStdString(quotedOrder()));

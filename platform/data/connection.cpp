@@ -102,9 +102,17 @@ sqlite3 *Connection::Impl::require() const
 detail::SharedStatementPtr Connection::Impl::prepare(const QString &sql)
 {
     require();
+    if (lastEntry && !lastEntry->inUse && sql.constData() == lastText.constData() && sql.size() == lastText.size()) {
+        lastEntry->inUse = true;
+        return lastEntry;
+    }
     const auto it = statements.find(sql);
     if (it != statements.end() && !it->second->inUse) {
         it->second->inUse = true;
+        if (!sql.isNull()) {
+            lastText = sql;
+            lastEntry = it->second;
+        }
         return it->second;
     }
     // Not cached, or cached and borrowed already (a statement run inside another of the same
@@ -136,6 +144,7 @@ detail::SharedStatementPtr Connection::Impl::prepare(const QString &sql)
         // Screens paste values into texts: start over rather than grow, keeping what is borrowed.
         for (auto i = statements.begin(); i != statements.end();)
             i = i->second->inUse ? std::next(i) : statements.erase(i);
+        lastEntry.reset();
     }
     statements.emplace(sql, entry);
     return entry;
@@ -150,7 +159,12 @@ void Connection::Impl::release(detail::SharedStatement &entry)
     entry.inUse = false;
 }
 
-void Connection::Impl::clearStatements() { statements.clear(); }
+void Connection::Impl::clearStatements()
+{
+    lastEntry.reset();
+    lastText.clear();
+    statements.clear();
+}
 
 void Connection::Impl::beginWait() noexcept
 {

@@ -6,8 +6,10 @@
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 namespace data::detail {
 
@@ -318,9 +320,55 @@ void fnCDbl(sqlite3_context *ctx, int argc, Args argv)
     sqlite3_result_double(ctx, rt::CDbl(dateArg(argv[0])));
 }
 
+// A number's text as CStr writes it (15 significant digits, no trailing zeros, no exponent from
+// 1E-4 up to 1E15), written straight from its shortest digits when they are 15 or fewer: then
+// they are the number rounded to 15 digits. False for what the run time writes itself.
+bool numberText(sqlite3_value *v, char *out, int *length)
+{
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 n = sqlite3_value_int64(v);
+        if (n <= -1000000000000000LL || n >= 1000000000000000LL)
+            return false;
+        *length = int(std::to_chars(out, out + 32, n).ptr - out);
+        return true;
+    }
+    if (type != SQLITE_FLOAT)
+        return false;
+    const double d = sqlite3_value_double(v);
+    if (!std::isfinite(d) || !(std::fabs(d) < 1e15))
+        return false;
+    if (d == std::trunc(d)) {
+        *length = int(std::to_chars(out, out + 32, static_cast<long long>(d)).ptr - out);
+        return true;
+    }
+    if (std::fabs(d) < 1e-4)
+        return false;
+    const auto r = std::to_chars(out, out + 32, d, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return false;
+    int digits = 0;
+    bool leading = true;
+    for (const char *c = out; c < r.ptr; ++c)
+        if (*c >= '0' && *c <= '9' && !(leading && *c == '0')) {
+            leading = false;
+            ++digits;
+        }
+    if (digits > 15)
+        return false;
+    *length = int(r.ptr - out);
+    return true;
+}
+
 void fnCStr(sqlite3_context *ctx, int argc, Args argv)
 {
     NULL_IN(1)
+    char text[32];
+    int length = 0;
+    if (numberText(argv[0], text, &length)) {
+        sqlite3_result_text(ctx, text, length, SQLITE_TRANSIENT);
+        return;
+    }
     resultText(ctx, textArg(argv[0]));
 }
 

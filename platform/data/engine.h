@@ -90,6 +90,13 @@ public:
     virtual ReadColumn readColumn(int column, const QString &programText) = 0;
     virtual std::shared_ptr<const ReadShape> knownShape(const QString &programText, int keyed) = 0;
     virtual void keepShape(const QString &programText, std::shared_ptr<const ReadShape> shape) = 0;
+
+    // A file's statement, whose current row's values a forward-only read takes as columnValue()
+    // gives them (detail::columnValue) without a call through the engine a value; null on a server.
+    sqlite3_stmt *fileRow() const { return m_fileRow; }
+
+protected:
+    sqlite3_stmt *m_fileRow = nullptr;
 };
 
 // What an outermost transaction is for: a save, which takes the write lock now, or the

@@ -14,7 +14,10 @@ constexpr long kGenericFailure = -2147467259; // the provider's "unspecified err
 
 class FileStatement final : public EngineStatement {
 public:
-    FileStatement(Connection::Impl &c, const QString &sql) : m_c(c), m_s(c, sql), m_stmt(m_s.get()) {}
+    FileStatement(Connection::Impl &c, const QString &sql) : m_c(c), m_s(c, sql), m_stmt(m_s.get())
+    {
+        m_fileRow = m_stmt;
+    }
     void bind(const Params &params) override { m_s.bind(params); }
     bool step() override { return m_s.step(); }
     int columnCount() override { return m_s.get() ? sqlite3_column_count(m_s.get()) : 0; }
@@ -136,7 +139,7 @@ public:
     ~FileEngine() override
     {
         sqlite3 *db = m_c.db;
-        m_c.statements.clear();
+        m_c.clearStatements();
         // SQLite's own upkeep of the planner's statistics, at the close its authors recommend. A
         // file that cannot be written, or that another desk is writing, is left as it is: a close
         // never waits for a lock.

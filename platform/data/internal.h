@@ -104,6 +104,10 @@ struct Connection::Impl {
     int busyTimeoutMs = 10000;
     int savepointSeq = 0;
     std::unordered_map<QString, detail::SharedStatementPtr> statements;
+    // The text last found in `statements` (held, so that the same data means the same text) and
+    // its entry: a loop running one text (a recordset's inserts) finds it without hashing the text.
+    QString lastText;
+    detail::SharedStatementPtr lastEntry;
     QHash<QString, std::shared_ptr<detail::TableInfo>> tables; // key: lower "schema.table"
     std::uint64_t schemaGeneration = 0; // counts the schema changes this connection made
     QHash<QString, QString> keyedTexts; // a recordset's text: its form with rowids, or empty
@@ -130,7 +134,7 @@ struct Connection::Impl {
     // text of more than one statement.
     detail::SharedStatementPtr prepare(const QString &sql);
     void release(detail::SharedStatement &entry);
-    void clearStatements();
+    void clearStatements(); // and forgets the last text
     void schemaChanged()
     {
         tables.clear();
@@ -206,6 +210,8 @@ bool parseIsoDate(const char *text, int length, rt::Date *out);
         const sqlite3_int64 n = sqlite3_value_int64(v);
         if (kind == Kind::YesNo)
             return rt::Variant(n != 0);
+        if (n >= INT32_MIN && n <= INT32_MAX)
+            return rt::Variant(int(n)); // the Long the run time makes of it, without the call
         return rt::Variant(std::int64_t(n));
     }
     case SQLITE_FLOAT:

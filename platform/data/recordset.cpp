@@ -371,6 +371,11 @@ struct Recordset::Impl {
     std::vector<rt::Variant> buffer;
     std::vector<char> dirty;
     QHash<QByteArray, QString> insertTexts, updateTexts;
+    // The last insert's fields set, the fields it bound and its text; the values it bound.
+    std::vector<char> insertDirty;
+    std::vector<int> insertBound;
+    QString insertSql;
+    Params insertValues;
     // A forward-only read: its rows read straight from the statement as the cursor comes to
     // them, none kept; the statement (and its clock) go at the last row.
     bool forward = false;
@@ -393,14 +398,19 @@ struct Recordset::Impl {
         turn = 0;
         atRow = live->step();
         if (!atRow) {
+            fileRow = nullptr;
             live.reset();
             clock.reset();
         }
     }
+    sqlite3_stmt *fileRow = nullptr; // live's, when it is a file's
     // The current row's field of a forward-only read, from the statement.
     const int *source = nullptr;
     const detail::Kind *kinds = nullptr;
-    rt::Variant field(int i) const { return live->columnValue(source[i], kinds[i]); }
+    rt::Variant field(int i) const
+    {
+        return fileRow ? detail::columnValue(fileRow, source[i], kinds[i]) : live->columnValue(source[i], kinds[i]);
+    }
     // The names the current row was asked for, in turn, as the last row was asked for them: the
     // name's text (held, so that the same data means the same name) and the field's column and
     // kind. The last never matches.
@@ -505,40 +515,61 @@ void Recordset::Impl::update()
 void Recordset::Impl::insertRow()
 {
     const int n = columns();
-    // The same table column selected twice is written once, from its last field.
-    QByteArray key(n, '0');
-    for (int i = 0; i < n; ++i)
-        if (dirty[size_t(i)])
-            key[i] = '1';
-    QString &sql = insertTexts[key];
-    std::vector<int> bound;
-    std::vector<char> seen(table->columns.size(), 0);
-    for (int i = n - 1; i >= 0; --i)
-        if (dirty[size_t(i)] && !seen[size_t(named->fields[size_t(i)].tableColumn)]) {
-            seen[size_t(named->fields[size_t(i)].tableColumn)] = 1;
-            bound.insert(bound.begin(), i);
-        }
-    if (sql.isEmpty()) {
-        if (bound.empty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table->qualifiedName);
-        } else {
-            QString names, marks;
-            for (int i : bound) {
-                if (!names.isEmpty()) {
-                    names += QLatin1Char(',');
-                    marks += QLatin1Char(',');
-                }
-                names += Connection::quoteName(table->columns[size_t(named->fields[size_t(i)].tableColumn)].name);
-                marks += QLatin1Char('?');
+    // A loop of AddNew and Update sets the same fields on each row: their columns and statement
+    // are worked out again only when the fields set change.
+    if (insertSql.isNull() || dirty != insertDirty) {
+        // The same table column selected twice is written once, from its last field.
+        QByteArray key(n, '0');
+        for (int i = 0; i < n; ++i)
+            if (dirty[size_t(i)])
+                key[i] = '1';
+        QString &sql = insertTexts[key];
+        std::vector<int> bound;
+        std::vector<char> seen(table->columns.size(), 0);
+        for (int i = n - 1; i >= 0; --i)
+            if (dirty[size_t(i)] && !seen[size_t(named->fields[size_t(i)].tableColumn)]) {
+                seen[size_t(named->fields[size_t(i)].tableColumn)] = 1;
+                bound.push_back(i);
             }
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table->qualifiedName, names, marks);
+        std::reverse(bound.begin(), bound.end());
+        if (sql.isEmpty()) {
+            if (bound.empty()) {
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table->qualifiedName);
+            } else {
+                QString names, marks;
+                for (int i : bound) {
+                    if (!names.isEmpty()) {
+                        names += QLatin1Char(',');
+                        marks += QLatin1Char(',');
+                    }
+                    names += Connection::quoteName(table->columns[size_t(named->fields[size_t(i)].tableColumn)].name);
+                    marks += QLatin1Char('?');
+                }
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table->qualifiedName, names, marks);
+            }
         }
+        insertDirty = dirty;
+        insertBound = std::move(bound);
+        insertSql = sql;
     }
     Connection::Impl &c = db();
-    Params values;
-    for (int i : bound)
-        values.push_back(buffer[size_t(i)]);
-    const sqlite3_int64 newRowid = c.engine->insertRow(sql, values);
+    // The values lent to the statement and given back to the row, which keeps them (and keeps
+    // them for another Update when the insert fails).
+    insertValues.clear();
+    for (int i : insertBound)
+        insertValues.push_back(std::move(buffer[size_t(i)]));
+    const auto giveBack = [&] {
+        for (size_t k = 0; k < insertBound.size(); ++k)
+            buffer[size_t(insertBound[k])] = std::move(insertValues[k]);
+    };
+    sqlite3_int64 newRowid = 0;
+    try {
+        newRowid = c.engine->insertRow(insertSql, insertValues);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
     // What the table gave the columns left out: its key, or an expression's default.
     for (int i = 0; i < n; ++i) {
         if (dirty[size_t(i)])
@@ -713,6 +744,7 @@ void Recordset::open(Connection &connection, const QString &sql, const Params &p
         r.source = shape->source.data();
         r.kinds = shape->kinds.data();
         if (row) {
+            r.fileRow = st->fileRow();
             r.live = std::move(st);
             r.clock = std::move(clock);
         }
@@ -919,6 +951,8 @@ rt::Variant Recordset::value(const QString &name) const
         const Impl::Turn &t = r.turns[r.turn];
         if (t.data == name.constData() && t.size == name.size()) {
             ++r.turn;
+            if (r.fileRow)
+                return detail::columnValue(r.fileRow, t.column, t.kind);
             return r.live->columnValue(t.column, t.kind);
         }
     }

@@ -83,28 +83,58 @@ Kind kindOfDeclaredType(const char *t)
     return Kind::Other;
 }
 
+namespace {
+
+// The serial of the day before the 1st of a month, 1899-12-30 being day 0 (the year at least 100).
+double monthBase(unsigned y, unsigned m)
+{
+    // Computed here rather than through the calendar, in whole numbers without a sign.
+    const unsigned yy = y - (m <= 2 ? 1u : 0u);
+    const unsigned era = yy / 400, yoe = yy - era * 400;
+    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    constexpr long long zero = -25569; // 1899-12-30 from 1970-01-01
+    return double(static_cast<long long>(era) * 146097 + doe - 719468 - zero) - 1;
+}
+
+// The month of the last date read on this thread, by its "YYYY-MM-": a column's dates come in
+// runs of one month (a register in date order, a year's lines), and the month's first day is
+// most of a date's reading.
+struct LastMonth {
+    std::uint64_t key = 0; // never the bytes of a month: they hold a '-'
+    double base = 0;
+    unsigned days = 0;
+};
+thread_local LastMonth t_lastMonth;
+
+} // namespace
+
 bool parseIsoDate(const char *p, int n, rt::Date *out)
 {
     if ((n != 10 && n != 19) || p[4] != '-' || p[7] != '-')
         return false;
-    // The eight digits at once: every date cell of a read comes this way.
     const auto at = [p](int i) { return unsigned(static_cast<unsigned char>(p[i])) - unsigned('0'); };
-    const unsigned y0 = at(0), y1 = at(1), y2 = at(2), y3 = at(3), m0 = at(5), m1 = at(6), d0 = at(8), d1 = at(9);
-    if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9))
+    const unsigned d0 = at(8), d1 = at(9);
+    if ((d0 > 9) | (d1 > 9))
         return false;
-    const int y = int(y0 * 1000 + y1 * 100 + y2 * 10 + y3), m = int(m0 * 10 + m1), d = int(d0 * 10 + d1);
-    static constexpr int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 100 || m < 1 || m > 12 || d < 1 || d > monthDays[m - 1]
-        || (m == 2 && d == 29 && !(y % 4 == 0 && (y % 100 != 0 || y % 400 == 0))))
+    std::uint64_t key;
+    std::memcpy(&key, p, sizeof key);
+    LastMonth &month = t_lastMonth;
+    if (key != month.key) {
+        const unsigned y0 = at(0), y1 = at(1), y2 = at(2), y3 = at(3), m0 = at(5), m1 = at(6);
+        if ((y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9) | (m0 > 9) | (m1 > 9))
+            return false;
+        const unsigned y = y0 * 1000 + y1 * 100 + y2 * 10 + y3, m = m0 * 10 + m1;
+        static constexpr unsigned monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (y < 100 || m < 1 || m > 12)
+            return false;
+        const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+        month = {key, monthBase(y, m), monthDays[m - 1] + (m == 2 && leap ? 1u : 0u)};
+    }
+    const unsigned d = d0 * 10 + d1;
+    if (d < 1 || d > month.days)
         return false;
-    // Computed here rather than through the calendar, in whole numbers without a sign (the year
-    // is at least 100); 1899-12-30 is day 0.
-    const unsigned yy = unsigned(y) - (m <= 2 ? 1u : 0u);
-    const unsigned era = yy / 400, yoe = yy - era * 400;
-    const unsigned doy = (153 * unsigned(m > 2 ? m - 3 : m + 9) + 2) / 5 + unsigned(d) - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    constexpr long long zero = -25569; // 1899-12-30 from 1970-01-01
-    const double day = double(static_cast<long long>(era) * 146097 + doe - 719468 - zero);
+    const double day = month.base + double(d);
     if (n == 10) {
         *out = rt::Date(day);
         return true;
@@ -119,6 +149,35 @@ bool parseIsoDate(const char *p, int n, rt::Date *out)
     *out = rt::Date(day < 0 ? day - fraction : day + fraction);
     return true;
 }
+
+namespace {
+
+// "YYYY-MM-DD" of a whole day after the zero date (as Date::toIso writes it), without a text
+// made and converted: most of the values a save binds are its dates. False for a serial with a
+// time, before the zero date or past 9999, which toIso writes.
+bool isoDay(double serial, char *out)
+{
+    if (!(serial >= 1 && serial <= 2958465) || serial != double(static_cast<long long>(serial)))
+        return false;
+    const unsigned z = unsigned(static_cast<long long>(serial) - 25569 + 719468); // days from 0000-03-01
+    const unsigned era = z / 146097, doe = z - era * 146097;
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1, m = mp < 10 ? mp + 3 : mp - 9;
+    const unsigned y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+    const auto put = [](char *at, unsigned value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            at[i] = char('0' + value % 10);
+    };
+    put(out, y, 4);
+    out[4] = '-';
+    put(out + 5, m, 2);
+    out[7] = '-';
+    put(out + 8, d, 2);
+    return true;
+}
+
+} // namespace
 
 void bindValue(Connection::Impl &c, sqlite3_stmt *stmt, int index, const rt::Variant &v)
 {
@@ -145,6 +204,11 @@ void bindValue(Connection::Impl &c, sqlite3_stmt *stmt, int index, const rt::Var
         rc = sqlite3_bind_double(stmt, index, std::get<rt::Currency>(s).toDouble());
         break;
     case 7: {
+        char day[10];
+        if (isoDay(std::get<rt::Date>(s).serial(), day)) {
+            rc = sqlite3_bind_text(stmt, index, day, 10, SQLITE_TRANSIENT);
+            break;
+        }
         const QByteArray iso = std::get<rt::Date>(s).toIso().toLatin1();
         rc = sqlite3_bind_text(stmt, index, iso.constData(), int(iso.size()), SQLITE_TRANSIENT);
         break;

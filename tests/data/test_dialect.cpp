@@ -1,8 +1,13 @@
 // The dialect functions as statements use them; the run time's own rules are tested with it.
 
 #include "tests/support/programfolder.h"
+#include "tests/support/serverdb.h"
 
 #include "platform/runtime/functions.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 void PrintTo(const QString &s, std::ostream *os); // readable texts, from the test support
 
@@ -74,6 +79,31 @@ TEST_F(DialectTest, FunctionsGiveTheRunTimesResults)
         ASSERT_EQ(number, 0) << c.name;
         EXPECT_EQ(v.isNull() ? QStringLiteral("<null>") : rt::CStr(v), QString::fromUtf8(c.expected)) << c.name;
     }
+}
+
+// A number's text from a statement is the run time's CStr of it: amounts of two and three
+// decimals, fractions of every size, whole numbers about the 15 digits shown, and their signs.
+TEST_F(DialectTest, ANumbersTextIsTheRunTimesTextOfIt)
+{
+    if (onServerEngine())
+        GTEST_SKIP() << "the server's own function, which its library's tests cover";
+    std::vector<double> numbers = {0.1 + 0.2, 1e15, 1e15 - 1, -1e15 + 1, 999999999999999.9, 123456789012345.6,
+                                   0.0001, 0.00009999999999999999, 0.00012345, 1e-5, -0.0, 2.5, -1234.5,
+                                   4294967296.0, 1.0 / 3, 2.0 / 3, 100.0 / 7, 1e14 + 0.5, 0.1 * 3, 1.005 * 1000};
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 11; };
+    for (int i = 0; i < 3000; ++i) {
+        numbers.push_back(double(std::int64_t(next() % 100000000)) / 100 * (i % 2 ? 1 : -1)); // paise
+        numbers.push_back(double(std::int64_t(next() % 100000000)) / 1000);
+        numbers.push_back(double(next()) / double(1ULL << 53) * std::pow(10.0, int(next() % 24) - 8));
+    }
+    for (const double n : numbers) {
+        const QString text = scalar(QStringLiteral("SELECT cstr(?)"), {n}).toString();
+        ASSERT_EQ(text, rt::CStr(rt::Variant(n))) << qPrintable(QString::number(n, 'g', 17));
+    }
+    for (const std::int64_t n : {std::int64_t(0), std::int64_t(-7), std::int64_t(2147483648LL), std::int64_t(999999999999999LL),
+                                 std::int64_t(1000000000000000LL), std::int64_t(-1000000000000000LL)})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT cstr(?)"), {rt::Variant(n)}).toString(), rt::CStr(rt::Variant(n))) << n;
 }
 
 TEST_F(DialectTest, FailuresCarryTheirNumbers)

@@ -495,6 +495,48 @@ TEST_F(RecordsetTest, DatesAndTimesReadBackAsTheRunTimeHoldsThem)
     }
 }
 
+// Every day of two centuries and their ends, bound as the days they are and read back, in
+// date order and against it (the days of one month come together and apart), kept and forward.
+TEST_F(RecordsetTest, EveryDayOfTwoCenturiesIsStoredAsItsDayAndReadBackAsIt)
+{
+    std::vector<rt::Date> days;
+    for (double serial = 1; serial <= rt::Date::fromYmd(2101, 3, 1).serial(); serial += 5)
+        days.push_back(rt::Date(serial));
+    for (const rt::Date d : {rt::Date::fromYmd(1900, 2, 28), rt::Date::fromYmd(1900, 3, 1), rt::Date::fromYmd(2000, 2, 29),
+                             rt::Date::fromYmd(2100, 2, 28), rt::Date::fromYmd(2100, 3, 1), rt::Date::fromYmd(9999, 12, 31),
+                             rt::Date::fromYmd(2008, 12, 31), rt::Date::fromYmd(2009, 1, 1)})
+        days.push_back(d);
+    {
+        data::Transaction t(db);
+        Recordset add(db, QStringLiteral("SELECT code, made FROM Item WHERE 1=0"));
+        for (size_t i = 0; i < days.size(); ++i) {
+            add.AddNew();
+            add.setValue("code", int(i));
+            add.setValue("made", days[i]);
+            add.Update();
+        }
+        t.commit();
+    }
+    if (!onServerEngine()) {
+        Recordset text(db, QStringLiteral("SELECT code, made || '' AS t FROM Item ORDER BY code"), {},
+                       data::CursorType::ForwardOnly);
+        for (; !text.EOF(); text.MoveNext())
+            ASSERT_EQ(text.value("t").toString(), days[size_t(text.value("code").toLong())].toIso());
+    }
+    for (const char *order : {"code", "code DESC", "code % 7, code"})
+        for (const data::CursorType cursor : {data::CursorType::ForwardOnly, data::CursorType::Static}) {
+            SCOPED_TRACE(order);
+            Recordset rs(db, QStringLiteral("SELECT code, made FROM Item ORDER BY %1").arg(QLatin1String(order)), {},
+                         cursor);
+            long rows = 0;
+            for (; !rs.EOF(); rs.MoveNext(), ++rows) {
+                const rt::Date d = days[size_t(rs.value("code").toLong())];
+                ASSERT_EQ(rs.value("made").toDate(), d) << qPrintable(d.toIso());
+            }
+            EXPECT_EQ(rows, long(days.size()));
+        }
+}
+
 TEST_F(RecordsetTest, WorkTableKeepsTheOrderRowsWereWritten)
 {
     db.execute(QStringLiteral("DELETE FROM tmpcommen"));
