@@ -204,7 +204,7 @@ TEST_F(WalkTest, ItemsConsigneesJournalsAndTheirRunsOnFixedSeeds)
     for (int k = int(Kind::Invoice); k <= int(Kind::PrintPaySlips); ++k)
         weights[Kind(k)] = 0;
     for (const auto &[kind, weight] : std::map<Kind, int>{
-             {Kind::Invoice, 2}, {Kind::OrderedInvoice, 5}, {Kind::Order, 4}, {Kind::AddEmployee, 2}, {Kind::ItemMaster, 14},
+             {Kind::Invoice, 2}, {Kind::OrderedInvoice, 5}, {Kind::Order, 4}, {Kind::Inward, 2}, {Kind::AddEmployee, 2}, {Kind::ItemMaster, 14},
              {Kind::ConsigneeMaster, 12}, {Kind::EnterJournal, 6}, {Kind::EditJournal, 2}, {Kind::DeleteJournal, 1},
              {Kind::OrderRate, 5}, {Kind::InvoiceOfItems, 12}, {Kind::BillOfItems, 5}, {Kind::SecondDeskMakes, 3},
              {Kind::RunPartOne, 2}, {Kind::RunCapitalGoods, 2}, {Kind::RunEr6, 2}, {Kind::PrintPaySlips, 2}})
@@ -212,7 +212,7 @@ TEST_F(WalkTest, ItemsConsigneesJournalsAndTheirRunsOnFixedSeeds)
     const char *outcomes[] = {"item added", "item edited", "named item edited", "free item deleted", "delete of a named item refused",
                               "consignee added", "consignee renamed", "free consignee deleted",
                               "delete of a named consignee refused", "journal entered", "journal of three lines entered",
-                              "invoiced order's rate edited", "invoice of several items", "invoice of several items to a consignee",
+                              "invoiced order's rate edited", "supplier's order rate edited", "invoice of several items", "invoice of several items to a consignee",
                               "bill of several items", "capital goods bill of several items", "second desk's production",
                               "RG23 Part I", "capital goods register", "ER-6 return"};
     std::map<std::string, int> took;

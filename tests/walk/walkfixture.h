@@ -392,6 +392,7 @@ private:
     void consigneeMaster(testsupport::RandomAmounts &r);
     void enterJournal(testsupport::RandomAmounts &r);
     void orderRate(testsupport::RandomAmounts &r);
+    void supplierOrderRate(testsupport::RandomAmounts &r);
     void invoiceOfItems(testsupport::RandomAmounts &r);
     void billOfItems(testsupport::RandomAmounts &r);
     void secondDeskMakes(testsupport::RandomAmounts &r);
@@ -403,8 +404,9 @@ private:
     bool consigneesName(int party);
     // Distinct items of the walk's and the company's, for a document of several lines.
     std::vector<const Item *> someItems(testsupport::RandomAmounts &r, int count);
-    // The stored names of the item or consignee `code` compared now; `name` the new one.
-    void renamed(std::multimap<int, QString> &uses, int code, const QString &name);
+    // The master `code` renamed `from` to `name`: every stored name of it follows, and those of
+    // `uses` are compared now.
+    void renamed(std::multimap<int, QString> &uses, int code, const QString &from, const QString &name);
     void checkMasters(bool whole);
     struct Consignee {
         int party;

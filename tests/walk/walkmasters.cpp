@@ -18,6 +18,7 @@
 #include "platform/data/datasource.h"
 #include "platform/runtime/functions.h"
 #include "production/wipentry.h"
+#include "purchase/frmpoissue.h"
 #include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
 #include "sales/frmpo.h"
@@ -85,13 +86,16 @@ bool WalkTest::consigneesName(int party)
     return std::any_of(m_consignees.begin(), m_consignees.end(), [&](const auto &c) { return c.second.party == party; });
 }
 
-void WalkTest::renamed(std::multimap<int, QString> &uses, int code, const QString &name)
+void WalkTest::renamed(std::multimap<int, QString> &uses, int code, const QString &from, const QString &name)
 {
-    const auto [from, to] = uses.equal_range(code);
-    for (auto u = from; u != to; ++u)
-        for (Named &n : m_named)
+    // Every stored name of it, whichever step saved the document (the walk's names are unique).
+    for (Named &n : m_named)
+        if (n.partyCode == 0 && n.name == from)
+            n.name = name;
+    const auto [first, last] = uses.equal_range(code);
+    for (auto u = first; u != last; ++u)
+        for (const Named &n : m_named)
             if (n.what == u->second) {
-                n.name = name;
                 const QString now = db().scalar(n.sql, n.params).toString();
                 if (now != name)
                     fault(n.what.toStdString() + " names " + now.toStdString() + " after the master was renamed " +
@@ -235,7 +239,7 @@ void WalkTest::itemMaster(testsupport::RandomAmounts &r)
             if (n.what == QStringLiteral("walk item %1's heading").arg(it.code))
                 n.name = heading;
         }
-        renamed(m_itemUses, it.code, name);
+        renamed(m_itemUses, it.code, it.description, name);
         took(named ? "named item edited" : "item edited");
         return;
     }
@@ -326,8 +330,9 @@ void WalkTest::consigneeMaster(testsupport::RandomAmounts &r)
                   prompts.toStdString());
             return;
         }
+        const QString was = at->second.name;
         at->second.name = name;
-        renamed(m_consigneeUses, entry, name);
+        renamed(m_consigneeUses, entry, was, name);
         took("consignee renamed");
         return;
     }
@@ -414,6 +419,10 @@ void WalkTest::enterJournal(testsupport::RandomAmounts &r)
 
 void WalkTest::orderRate(testsupport::RandomAmounts &r)
 {
+    if (r.chance(35)) {
+        supplierOrderRate(r);
+        return;
+    }
     // An order some invoice serves, where there is one.
     std::vector<std::pair<int, QString>> served, any;
     for (const auto &[entry, orderNo] : m_orders) {
@@ -467,6 +476,53 @@ void WalkTest::orderRate(testsupport::RandomAmounts &r)
         fault("order " + std::to_string(entry) + "'s rate change rewrote its invoices: " + invoicesBefore.toStdString() + " became " +
               after.toStdString());
     took(served.empty() ? "order rate edited" : "invoiced order's rate edited");
+}
+
+void WalkTest::supplierOrderRate(testsupport::RandomAmounts &r)
+{
+    // The supplier's order the goods inward notes come against, found in its find list, its
+    // line's rate changed: the balance stays what the notes leave, and the notes as stored.
+    const QString notesSql = QStringLiteral("SELECT coalesce(sum(round(d.amount * 100)), 0) || '/' || coalesce(sum(round(d.okqty * "
+                                            "1000)), 0) FROM GINdetl d JOIN GINHead h ON h.entryno=d.entryno WHERE d.pono='45'");
+    const QString notesBefore = db().scalar(notesSql).toString();
+    frmPOIssue &f = screen<frmPOIssue>();
+    cancelEntry(f.Command1);
+    dialogs->clear();
+    f.Command1[3]->raiseClick();
+    int row = 0;
+    for (int i = 1; i < f.MSFlexGrid2->Rows(); ++i)
+        if (f.MSFlexGrid2->TextMatrix(i, 4) == QLatin1String("678"))
+            row = i;
+    if (row == 0) {
+        fault("the supplier's order 678 is not in its find list: " + said(dialogs->messages()).toStdString());
+        answerAsClerk();
+        return;
+    }
+    f.MSFlexGrid2->Select(row, 0);
+    f.findListChoose();
+    f.Command1[1]->raiseClick();
+    const QString rate = r.paise(1, 900);
+    editCell(f.fa, 1, frmPOIssue::ColRate, rate);
+    pressSave(f.Command1[0]);
+    const QString prompts = said(dialogs->messages());
+    answerAsClerk();
+    const std::vector<QStringList> line = rows(QStringLiteral("SELECT Rate, quantity, BalQty FROM PODetail WHERE entryno=678"));
+    if (line.size() != 1 || std::abs(line[0][0].toDouble() - rate.toDouble()) > 0.005) {
+        fault("the supplier's order's rate changed to " + rate.toStdString() + " holds " +
+              (line.empty() ? std::string("no line") : line[0][0].toStdString()) + ": " + prompts.toStdString());
+        return;
+    }
+    const double received = number(QStringLiteral("SELECT coalesce(sum(d.okqty), 0) FROM GINdetl d JOIN GINHead h ON "
+                                                   "h.entryno=d.entryno AND h.Ginno=d.ginno JOIN POHeader o ON o.entryno=678 "
+                                                   "AND o.CustCode=h.supCode WHERE h.entrytype='AgPO' AND d.pono='45' AND "
+                                                   "d.materialcode=200 AND d.POSRNO=1"));
+    if (std::abs(line[0][1].toDouble() - received - line[0][2].toDouble()) > 0.0005)
+        fault("the supplier's order holds balance " + line[0][2].toStdString() + " of " + line[0][1].toStdString() +
+              ", its supplier's goods inward notes received " + amount(received));
+    if (const QString after = db().scalar(notesSql).toString(); after != notesBefore)
+        fault("the supplier's order's rate change rewrote its goods inward notes: " + notesBefore.toStdString() + " became " +
+              after.toStdString());
+    took("supplier's order rate edited");
 }
 
 // ---- Invoices and bills of several items -------------------------------------------------------
@@ -683,6 +739,9 @@ void WalkTest::secondDeskMakes(testsupport::RandomAmounts &r)
     e.value = load::paise(quantity * x.productRate);
     e.childItems = x.childItems;
     e.lines = x.lines;
+    // The scrap as the screen's grid holds it, to two places.
+    for (production::WipLine &l : e.lines)
+        l.scrapQty = rt::Val(rt::Format(rt::Variant(l.scrapQty), QStringLiteral("0.00")));
     const double before = number(QStringLiteral("SELECT count(*) FROM wipHeader"));
     const production::WipSave saved = production::saveWipEntry(other, e, false, false);
     if (!saved.saved) {
