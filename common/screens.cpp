@@ -119,9 +119,13 @@ void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode)
 
 void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::int32_t partyCode)
 {
+    EnsurePartyOpeningStock(run::CompanyConnection(), itemCodes, partyCode);
+}
+
+void EnsurePartyOpeningStock(data::Connection &db, const std::vector<std::int32_t> &itemCodes, std::int32_t partyCode)
+{
     if (itemCodes.empty())
         return;
-    data::Connection &db = run::CompanyConnection();
     QStringList codes;
     for (std::int32_t code : itemCodes)
         codes << QString::number(code);

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace data {
+class Connection;
+}
+
 namespace forms {
 class Form;
 } // namespace forms
@@ -40,4 +44,7 @@ void RememberKeyChar(std::int16_t keyCode);
 void EnsurePartyOpeningStock(std::int32_t itemCode, std::int32_t partyCode);
 // The same for several items of one party (a document's lines), in one savepoint.
 void EnsurePartyOpeningStock(const std::vector<std::int32_t> &itemCodes, std::int32_t partyCode);
+// The same on `connection`: a save that writes on a connection of its own keeps the rows in its
+// own transaction.
+void EnsurePartyOpeningStock(data::Connection &connection, const std::vector<std::int32_t> &itemCodes, std::int32_t partyCode);
 

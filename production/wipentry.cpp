@@ -360,7 +360,7 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
                        return p;
                    }());
     }
-    EnsurePartyOpeningStock(product, party);
+    EnsurePartyOpeningStock(cn, {product}, party);
     cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
     if (requno && rt::Trim(e.type).compare(QLatin1String("WIP"), Qt::CaseInsensitive) == 0) {
         // Taken inside the write: another desk's batch saved meanwhile is counted. The lowest
@@ -403,7 +403,7 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
                          usedByParty[lineParty].push_back(m);
                      });
     for (const auto &[lineParty, items] : usedByParty)
-        EnsurePartyOpeningStock(items, lineParty);
+        EnsurePartyOpeningStock(cn, items, lineParty);
     t.commit();
     result.saved = true;
     result.entryNo = entryNo;

@@ -4,6 +4,7 @@
 #include "common/stockonhand.h"
 #include "platform/runtime/functions.h"
 #include "production/wipentry.h"
+#include "schema/schema.h"
 #include "tests/production/productionfixture.h"
 
 #include <limits>
@@ -247,6 +248,24 @@ TEST_F(WipEntryTest, RefusalsWriteNothing)
     const WipEntry half = batch(30);                     // 75 of 100: each alone would do
     EXPECT_TRUE(saveWipEntry(db(), half, false, true).saved);
     EXPECT_FALSE(saveWipEntry(db(), half, false, true).saved);
+}
+
+// Another desk's save on its own connection: the party's opening rows are written in its own
+// write, so a refused save leaves none and a save neither waits on this desk nor commits apart.
+TEST_F(WipEntryTest, ASaveOnAnotherConnectionWritesItsOpeningRowsInItsOwnWrite)
+{
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    const WipSave refused = saveWipEntry(other, batch(60), false, true);   // 150 of S-1 wanted, 100 there
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(one(QStringLiteral("SELECT count(*) FROM opparty")), QStringLiteral("0"));
+    const WipSave s = saveWipEntry(other, batch(4), false, true);
+    EXPECT_TRUE(s.saved) << s.refusal.toStdString();
+    EXPECT_EQ(one(QStringLiteral("SELECT group_concat(Productcode) FROM (SELECT Productcode FROM opparty WHERE PARTYCODE=4 "
+                                 "ORDER BY Productcode)")),
+              QStringLiteral("1,5,6"));
+    EXPECT_FALSE(other.inTransaction());
+    EXPECT_FALSE(db().inTransaction());
 }
 
 TEST_F(WipEntryTest, ABatchDatedBackMayNotTakeALaterDayBelowNothing)

@@ -104,7 +104,7 @@ TEST_F(WalkTest, AMonthOfProductionExciseAndPayOnFixedSeeds)
 std::map<walk::Kind, int> jobWorkOnly(std::map<walk::Kind, int> weights)
 {
     const std::set<walk::Kind> core = walk::coreKinds();
-    for (int k = int(walk::Kind::Invoice); k <= int(walk::Kind::DeleteJournal); ++k)
+    for (int k = int(walk::Kind::Invoice); k <= int(walk::Kind::PrintPaySlips); ++k)
         if (!core.count(walk::Kind(k)) && !weights.count(walk::Kind(k)))
             weights[walk::Kind(k)] = 0;
     return weights;
@@ -194,6 +194,44 @@ TEST_F(WalkTest, UnitsHeadingsAndLedgersAddedRenamedAndDeletedOnFixedSeeds)
         EXPECT_GT(took[kind], 0) << kind;
 }
 
+// Items and consignees added, edited and deleted among the invoices and bills of several items
+// that name them, journals typed, an order's rate changed after its invoices, a second desk's
+// production, and the runs of RG23 Part I, the capital goods register, ER-6 and the pay slips.
+TEST_F(WalkTest, ItemsConsigneesJournalsAndTheirRunsOnFixedSeeds)
+{
+    using walk::Kind;
+    std::map<Kind, int> weights;
+    for (int k = int(Kind::Invoice); k <= int(Kind::PrintPaySlips); ++k)
+        weights[Kind(k)] = 0;
+    for (const auto &[kind, weight] : std::map<Kind, int>{
+             {Kind::Invoice, 2}, {Kind::OrderedInvoice, 5}, {Kind::Order, 4}, {Kind::Inward, 2}, {Kind::AddEmployee, 2}, {Kind::ItemMaster, 14},
+             {Kind::ConsigneeMaster, 12}, {Kind::EnterJournal, 6}, {Kind::EditJournal, 2}, {Kind::DeleteJournal, 1},
+             {Kind::OrderRate, 5}, {Kind::InvoiceOfItems, 12}, {Kind::BillOfItems, 5}, {Kind::SecondDeskMakes, 3},
+             {Kind::RunPartOne, 2}, {Kind::RunCapitalGoods, 2}, {Kind::RunEr6, 2}, {Kind::PrintPaySlips, 2}})
+        weights[kind] = weight;
+    const char *outcomes[] = {"item added", "item edited", "named item edited", "free item deleted", "delete of a named item refused",
+                              "consignee added", "consignee renamed", "free consignee deleted",
+                              "delete of a named consignee refused", "journal entered", "journal of three lines entered",
+                              "invoiced order's rate edited", "supplier's order rate edited", "invoice of several items", "invoice of several items to a consignee",
+                              "bill of several items", "capital goods bill of several items", "second desk's production",
+                              "RG23 Part I", "capital goods register", "ER-6 return"};
+    std::map<std::string, int> took;
+    // Short walks until each kind met its main path.
+    for (const std::uint32_t seed : {83u, 89u, 97u, 101u}) {
+        SCOPED_TRACE(seed);
+        walk(seed, 60, weights);
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+        if (std::all_of(std::begin(outcomes), std::end(outcomes), [&](const char *o) { return took[o] > 0; }))
+            break;
+    }
+    for (const char *kind : outcomes)
+        EXPECT_GT(took[kind], 0) << kind;
+    EXPECT_GT(took["pay slips printed"] + took["one employee's pay slips printed"], 0);
+}
+
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
 {
     const int steps = fromEnvironment("TAVRIN_WALK_STEPS", 20000);
@@ -201,7 +239,7 @@ TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)
     std::set<walk::Kind> only;
     if (const char *kinds = std::getenv("TAVRIN_WALK_KINDS"))
         for (const QString &name : QString::fromUtf8(kinds).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            for (int k = 0; k <= int(walk::Kind::DeleteJournal); ++k)
+            for (int k = 0; k <= int(walk::Kind::PrintPaySlips); ++k)
                 if (QString::fromUtf8(walk::kindName(walk::Kind(k))) == name.trimmed())
                     only.insert(walk::Kind(k));
     if (const int one = fromEnvironment("TAVRIN_WALK_SEED", 0)) {

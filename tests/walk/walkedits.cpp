@@ -34,6 +34,7 @@ typename Map::iterator anyOf(Map &m, testsupport::RandomAmounts &r)
     return at;
 }
 
+} // namespace
 
 // The next lookup window: `typed` searched in the column `caption`, the row that holds exactly
 // it chosen with the arrows and Enter (the first one the search offers, when none does).
@@ -63,8 +64,6 @@ void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const
         QTest::keyClick(find.TxtFind->inner(), Qt::Key_Return);
     });
 }
-
-} // namespace
 
 void WalkTest::forget(const QString &what)
 {

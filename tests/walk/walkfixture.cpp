@@ -83,6 +83,13 @@ const struct {
     {Kind::DeleteOrder, "order deleted", 2},           {Kind::UnitMaster, "unit master", 3},
     {Kind::HeadingMaster, "heading master", 3},        {Kind::LedgerMaster, "ledger master", 3},
     {Kind::EditJournal, "journal edited", 3},          {Kind::DeleteJournal, "journal deleted", 2},
+    // items, consignees, journals typed, order rates, documents of several items, runs
+    {Kind::ItemMaster, "item master", 3},              {Kind::ConsigneeMaster, "consignee master", 3},
+    {Kind::EnterJournal, "journal entered", 3},        {Kind::OrderRate, "order rate edited", 2},
+    {Kind::InvoiceOfItems, "invoice of several items", 4}, {Kind::BillOfItems, "bill of several items", 3},
+    {Kind::SecondDeskMakes, "second desk's production", 2}, {Kind::RunPartOne, "RG23 Part I", 1},
+    {Kind::RunCapitalGoods, "capital goods register", 1}, {Kind::RunEr6, "ER-6 return", 1},
+    {Kind::PrintPaySlips, "pay slip print", 1},
 };
 
 double rounded(double v, int places)
@@ -266,6 +273,7 @@ void WalkTest::makeCompany()
     makeCompanyMake();
     makeJobWork();
     nameMasters();
+    makeMasters();
 }
 
 void WalkTest::answerAsClerk()
@@ -477,6 +485,17 @@ void WalkTest::doStep(const Step &step, testsupport::RandomAmounts &r)
     case Kind::LedgerMaster: ledgerStep(r); break;
     case Kind::EditJournal: editJournal(r, false); break;
     case Kind::DeleteJournal: editJournal(r, true); break;
+    case Kind::ItemMaster: itemMaster(r); break;
+    case Kind::ConsigneeMaster: consigneeMaster(r); break;
+    case Kind::EnterJournal: enterJournal(r); break;
+    case Kind::OrderRate: orderRate(r); break;
+    case Kind::InvoiceOfItems: invoiceOfItems(r); break;
+    case Kind::BillOfItems: billOfItems(r); break;
+    case Kind::SecondDeskMakes: secondDeskMakes(r); break;
+    case Kind::RunPartOne: runPartOne(r); break;
+    case Kind::RunCapitalGoods: runCapitalGoods(r); break;
+    case Kind::RunEr6: runEr6(r); break;
+    case Kind::PrintPaySlips: printPaySlips(r); break;
     }
 }
 
@@ -1003,7 +1022,8 @@ void WalkTest::deleteParty(testsupport::RandomAmounts &r)
     const bool named = std::any_of(m_named.begin(), m_named.end(), [&](const Named &n) { return n.partyCode == p.code; }) ||
                        number(QStringLiteral("SELECT count(*) FROM POHeader WHERE CustCode=?"), {p.code}) > 0 ||
                        number(QStringLiteral("SELECT count(*) FROM account WHERE ledgercode=?"), {p.code}) > 0 ||
-                       jobWorkNames(p.code);
+                       jobWorkNames(p.code) ||
+                       consigneesName(p.code);
     // A customer and a supplier stay, so the documents have someone to name.
     int ofKind = 0;
     for (const Party &o : m_parties)
@@ -1217,6 +1237,7 @@ void WalkTest::check(bool whole)
     checkJobWork();
     m_touchedParty = 0;
     checkMake(whole);
+    checkMasters(whole);
 }
 
 QString WalkTest::snapshot()

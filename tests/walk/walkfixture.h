@@ -90,6 +90,19 @@ enum class Kind {
     LedgerMaster,
     EditJournal,
     DeleteJournal,
+    // items and consignees, journals typed, order rates, documents of several items, the second
+    // desk's production, the excise registers and returns and the pay slips printed
+    ItemMaster,
+    ConsigneeMaster,
+    EnterJournal,
+    OrderRate,
+    InvoiceOfItems,
+    BillOfItems,
+    SecondDeskMakes,
+    RunPartOne,
+    RunCapitalGoods,
+    RunEr6,
+    PrintPaySlips,
 };
 const char *kindName(Kind kind);
 
@@ -371,6 +384,44 @@ private:
     int m_nextJob = 1;
     bool m_checkingWhole = false;                   // the checks of this step take every document
     std::map<int, std::pair<double, double>> m_stockChecked;   // by item, the walk's moves at its last check
+    // ---- Items and consignees, journals typed, order rates, documents of several items, the
+    // second desk's production, RG23 Part I, the capital goods register, ER-6, the pay slips
+    // (walkmasters.cpp)
+    void makeMasters();
+    void itemMaster(testsupport::RandomAmounts &r);
+    void consigneeMaster(testsupport::RandomAmounts &r);
+    void enterJournal(testsupport::RandomAmounts &r);
+    void orderRate(testsupport::RandomAmounts &r);
+    void supplierOrderRate(testsupport::RandomAmounts &r);
+    void invoiceOfItems(testsupport::RandomAmounts &r);
+    void billOfItems(testsupport::RandomAmounts &r);
+    void secondDeskMakes(testsupport::RandomAmounts &r);
+    void runPartOne(testsupport::RandomAmounts &r);
+    void runCapitalGoods(testsupport::RandomAmounts &r);
+    void runEr6(testsupport::RandomAmounts &r);
+    void printPaySlips(testsupport::RandomAmounts &r);
+    // The consignees of a party: its delete is refused while it has any.
+    bool consigneesName(int party);
+    // Distinct items of the walk's and the company's, for a document of several lines.
+    std::vector<const Item *> someItems(testsupport::RandomAmounts &r, int count);
+    // The master `code` renamed `from` to `name`: every stored name of it follows, and those of
+    // `uses` are compared now.
+    void renamed(std::multimap<int, QString> &uses, int code, const QString &from, const QString &name);
+    void checkMasters(bool whole);
+    struct Consignee {
+        int party;
+        QString name;
+    };
+    std::map<int, Consignee> m_consignees;        // by entno, the walk's standing
+    std::map<int, QString> m_itemHeadings;        // by code, the walk's own items' tariff number
+    std::multimap<int, QString> m_itemUses;       // by item, the `what` of the names of it stored
+    std::multimap<int, QString> m_consigneeUses;  // by consignee, the same
+    int m_mastersSerial = 0;
+    std::size_t m_companyItems = 0;               // the company's items, before the walk's own
 };
+
+// The next lookup window: `typed` searched in the column `caption`, the row that holds exactly
+// it chosen (the first one the search offers, when none does).
+void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const QString &typed);
 
 } // namespace walk
