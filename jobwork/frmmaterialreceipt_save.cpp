@@ -224,7 +224,7 @@ void frmMaterialReceipt::writeLines(data::Connection &cn, const rt::Variant &hea
         items.push_back(l.item);
     }
     jobwork::RecomputePendingReturns(cn, keys);
-    EnsurePartyOpeningStock(items, r.customer);
+    EnsurePartyOpeningStock(cn, items, r.customer);
 }
 
 // ---- Showing ----------------------------------------------------------------------------------
@@ -330,7 +330,7 @@ void frmMaterialReceipt::toolbarDelete()
                 itemsOf(cn, QStringLiteral("select distinct productcode from InvDtl where ENTRYNO=?"), {entry});
             cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
             cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=?"), {entry});
-            EnsurePartyOpeningStock(items, customer);
+            EnsurePartyOpeningStock(cn, items, customer);
             return std::nullopt;
         },
         QString());

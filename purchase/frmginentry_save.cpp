@@ -274,7 +274,7 @@ void frmGINEntry::writeLines(data::Connection &cn, const rt::Variant &headKey)
     std::vector<std::int32_t> items;
     for (const Line &l : n.lines)
         items.push_back(l.item);
-    EnsurePartyOpeningStock(items, n.supplier);
+    EnsurePartyOpeningStock(cn, items, n.supplier);
     // Last of the lines' work: the orders' locks are held from here to the commit.
     purchase::RecomputeOrderLines(cn, quoted);
 }
@@ -427,7 +427,7 @@ void frmGINEntry::toolbarDelete()
             cn.execute(QStringLiteral("delete from GINdetl where entryno=? and ginno=?"), {entry, number});
             // What the note accepted goes back to its order lines.
             purchase::RecomputeOrderLines(cn, quoted);
-            EnsurePartyOpeningStock(codes, supplier);
+            EnsurePartyOpeningStock(cn, codes, supplier);
             return std::nullopt;
         },
         QString(), QString());

@@ -316,7 +316,7 @@ bool frmPurchase::saverecord()
         for (std::int32_t n : notes)
             data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
         purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
-        EnsurePartyOpeningStock(items, supplier);
+        EnsurePartyOpeningStock(cn, items, supplier);
         accounts::postLedgerLines(
             cn, accounts::PostingDocument::purchaseBill(entryNo, std::int32_t(billNumber), entryDate, txtremark->Text()),
             accounts::writerLines(postedLedgerLines(cn)));
@@ -591,7 +591,7 @@ void frmPurchase::toolbarDelete()
                        {entryNo, number});
             accounts::deleteLedgerLines(cn, {QStringLiteral("SupPurchase"), entryNo, number});
             purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
-            EnsurePartyOpeningStock(items, supplier);
+            EnsurePartyOpeningStock(cn, items, supplier);
             return std::nullopt;
         },
         QStringLiteral(" Delete recoord"), QString());

@@ -479,7 +479,7 @@ void frmInvoice::savegrid(data::Connection &cn, std::int32_t entryNo, std::int32
                                     "clientcode, usercode, mattype, trantype) values "),
                      QLatin1String("(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'Finish','I')"), lines);
     // The customer's opening rows of every item at once, not a statement set per line.
-    EnsurePartyOpeningStock(codes, run::WorkPartyCode);
+    EnsurePartyOpeningStock(cn, codes, run::WorkPartyCode);
 }
 
 // ---- Toolbar ------------------------------------------------------------------------------------

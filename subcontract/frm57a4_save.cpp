@@ -260,7 +260,7 @@ void frm57A4::writeLines(data::Connection &cn, const rt::Variant &headKey)
         }
         cn.execute(sql, params);
     }
-    EnsurePartyOpeningStock(items, m_party);
+    EnsurePartyOpeningStock(cn, items, m_party);
     // A unit no master names is stored as 0.
     cn.execute(QStringLiteral("update InvDtl set UnitCode=0 where ENTRYNO=? and UnitCode is null"), {entry});
     subcontract::RecomputeChallanBalances(cn, entry, number, m_earlierOrderLines);
@@ -411,7 +411,7 @@ void frm57A4::toolbarDelete()
             cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=?"), {entry, number});
             // The order lines get back what the challan had sent against them.
             subcontract::RecomputeChallanBalances(cn, entry, number, named);
-            EnsurePartyOpeningStock(items, party);
+            EnsurePartyOpeningStock(cn, items, party);
             return std::nullopt;
         },
         QString());

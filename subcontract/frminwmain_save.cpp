@@ -240,7 +240,7 @@ void frmInwMain::writeLines(data::Connection &cn, const rt::Variant &headKey)
         challans.push_back(c);
     subcontract::RecomputeChallans(cn, challans);
     purchase::RecomputeUnbilled(cn, entry);
-    EnsurePartyOpeningStock(items, m_party);
+    EnsurePartyOpeningStock(cn, items, m_party);
     writeConversion(cn, entry);
 }
 
@@ -440,7 +440,7 @@ void frmInwMain::toolbarDelete()
             }
             // The challan lines get back what the note had taken.
             subcontract::RecomputeChallans(cn, challans);
-            EnsurePartyOpeningStock(items, party);
+            EnsurePartyOpeningStock(cn, items, party);
             return std::nullopt;
         },
         QString());
