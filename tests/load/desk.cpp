@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
 #include "platform/system/system.h"
+#include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
@@ -69,7 +70,8 @@ InvoiceFigures invoiceOf(int desk, int k)
 }
 InwardFigures inwardOf(int desk, int k)
 {
-    return {partyName(supplierOf(desk)), QStringLiteral("DC-%1-%2").arg(desk).arg(k), QStringLiteral("45"),
+    return {partyName(supplierOf(desk)), QStringLiteral("DC-%1-%2").arg(desk).arg(k),
+            QString::number(orderNumber(orderOf(desk))),
             rt::Date::fromYmd(2012, 6, 20), rt::Date::fromYmd(2012, 6, 19), rt::Date::fromYmd(2012, 6, 15),
             QStringLiteral("RM-10"), QStringLiteral("MS Round 10 mm"), 1000, inwardQuantity(desk, k), Round10Rate};
 }
@@ -82,6 +84,10 @@ BillFigures billOf(int desk, int k)
 VoucherFigures receiptOf(int desk, int k)
 {
     return {rt::Date::fromYmd(2012, 6, 26), QStringLiteral("Cash"), partyName(customerOf(desk)), receiptAmount(desk, k)};
+}
+JournalFigures journalOf(int desk, int k)
+{
+    return {rt::Date::fromYmd(2012, 6, 27), QStringLiteral("Purchase A/c"), QStringLiteral("Cash"), journalAmount(desk, k)};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
@@ -201,10 +207,12 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         frmGINEntry &inward = forms::Default<frmGINEntry>();
         frmPurchase &bill = forms::Default<frmPurchase>();
         frmRecptIssueEnt &receipt = forms::Default<frmRecptIssueEnt>();
+        frmJV &journal = forms::Default<frmJV>();
         invoice.show();
         inward.show();
         bill.show();
         receipt.show();
+        journal.show();
         say(QStringLiteral("ready"));
         char go[16];
         if (!std::fgets(go, sizeof go, stdin))
@@ -218,6 +226,8 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
                          [&] { return (long long)rt::Val(bill.txtEntryno->Text()); });
             saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { enterVoucher(receipt, receiptOf(desk, k)); }, [&] { return receipt.saverecord(); },
                          [&] { return (long long)receipt.ShownVoucher->entryNo; });
+            saveDocument(script, seen, QStringLiteral("journal"), k, [&] { enterJournal(journal, journalOf(desk, k)); }, [&] { return journal.saverecord(); },
+                         [&] { return (long long)rt::Val(journal.txtEntryno->Text()); });
         }
     }
     forms::FormRegistry::resetAll();

@@ -1,6 +1,7 @@
 #include "tests/load/entries.h"
 
 #include "accounts/accountgrid.h"
+#include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
 #include "platform/runtime/functions.h"
 #include "purchase/frmginentry.h"
@@ -160,6 +161,26 @@ void enterVoucher(frmRecptIssueEnt &f, const VoucherFigures &v)
     f.fa->setTextMatrix(1, frmRecptIssueEnt::AmountCol, rt::CStr(v.amount));
     f.CalcNetAmount();
     f.SAVEfillaccountgridnew();
+}
+
+void enterJournal(frmJV &f, const JournalFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.ShownVoucher.reset();
+    f.txtEntryno->setText(QString());
+    f.txtchlnno->setText(QString());
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    f.txtnarr->setText(QStringLiteral("Transfer"));
+    f.faac->clearLines();
+    f.faac->setRows(4);
+    f.faac->setTextMatrix(1, accounts::AccountGrid::ParticularsCol, v.debit);
+    f.faac->setTextMatrix(1, accounts::AccountGrid::DebitCol, rt::CStr(v.amount));
+    f.faac->setTextMatrix(2, accounts::AccountGrid::ParticularsCol, v.credit);
+    f.faac->setTextMatrix(2, accounts::AccountGrid::CreditCol, rt::CStr(v.amount));
+    f.calTotalfacc();
 }
 
 } // namespace load

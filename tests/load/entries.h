@@ -11,6 +11,7 @@ class frmInvoice;
 class frmGINEntry;
 class frmPurchase;
 class frmRecptIssueEnt;
+class frmJV;
 
 namespace load {
 
@@ -63,5 +64,13 @@ struct VoucherFigures {
     bool payment = false;
 };
 void enterVoucher(frmRecptIssueEnt &f, const VoucherFigures &v);
+
+// A journal voucher of two lines, its numbers left to the save.
+struct JournalFigures {
+    rt::Date date;
+    QString debit, credit;
+    double amount = 0;
+};
+void enterJournal(frmJV &f, const JournalFigures &v);
 
 } // namespace load

@@ -26,7 +26,7 @@ struct Company {
 inline const QStringList &kinds()
 {
     static const QStringList k{QStringLiteral("invoice"), QStringLiteral("inward"), QStringLiteral("bill"),
-                               QStringLiteral("receipt")};
+                               QStringLiteral("receipt"), QStringLiteral("journal")};
     return k;
 }
 
@@ -37,6 +37,14 @@ constexpr int Flange = 100, Round10 = 200, Round20 = 201;
 constexpr double FlangeOpening = 100000;
 inline int customerOf(int desk) { return desk % 2 ? Bharat : Acme; }
 inline int supplierOf(int desk) { return desk % 2 ? Metal : Steel; }
+// The supplier orders the notes are received against: four, two of each supplier, each shared by
+// the desks a multiple of four apart (the same supplier's), so two desks' notes meet on one order
+// line without every desk's waiting on one.
+constexpr int Orders = 4;
+inline int orderOf(int desk) { return desk % Orders; }
+inline int orderEntry(int order) { return 678 + order; }
+inline int orderNumber(int order) { return 45 + order; }
+inline int orderSupplier(int order) { return order % 2 ? Metal : Steel; }
 // The figures of a desk's k-th document of each kind.
 inline double invoiceQuantity(int desk, int k) { return 1 + (desk + k) % 3; }
 constexpr double FlangeRate = 200;
@@ -45,6 +53,8 @@ constexpr double Round10Rate = 12.5;
 inline double billQuantity(int desk, int k) { return 1 + (desk * 7 + k) % 5; }
 constexpr double Round20Rate = 40;
 inline double receiptAmount(int desk, int k) { return 100 + 10 * ((desk + k) % 7); }
+// A journal voucher: the purchase ledger debited, cash credited.
+inline double journalAmount(int desk, int k) { return 50 + 5 * ((desk * 3 + k) % 11); }
 
 // The message a desk may meet while another holds the write lock; it then saves again.
 inline bool isLockWait(const QString &prompt)

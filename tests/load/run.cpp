@@ -55,12 +55,16 @@ void seed(data::Connection &db)
     for (int u = 1; u <= 64; ++u)
         db.execute(QStringLiteral("INSERT INTO UserMaster (UID, UName, RoleID) VALUES (?, ?, 2)"),
                    {u, QStringLiteral("DESK%1").arg(u)});
-    // The supplier order the notes are received against, released.
-    db.execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
-                              "TotalAmt, poactive) VALUES (678, 'IPO', 20, '45', 45, '2012-06-15', 3, 12500, 'Y')"));
-    db.execute(QStringLiteral("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                              "rem, unitcode, Rate, amount) VALUES (678, '45', '45', 1, 20, 200, 1000, 1000, 'N', 2, 12.5, "
-                              "12500)"));
+    // The supplier orders the notes are received against, released.
+    for (int o = 0; o < Orders; ++o) {
+        db.execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
+                                  "TotalAmt, poactive) VALUES (?, 'IPO', ?, ?, ?, '2012-06-15', 3, 12500, 'Y')"),
+                   {orderEntry(o), orderSupplier(o), QString::number(orderNumber(o)), orderNumber(o)});
+        db.execute(QStringLiteral("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, "
+                                  "BalQty, rem, unitcode, Rate, amount) VALUES (?, ?, ?, 1, ?, 200, 1000, 1000, 'N', 2, "
+                                  "12.5, 12500)"),
+                   {orderEntry(o), QString::number(orderNumber(o)), QString::number(orderNumber(o)), orderSupplier(o)});
+    }
 }
 
 void readLines(QProcess &p, DeskReport &r, QByteArray &pending)
@@ -269,6 +273,12 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
          QStringLiteral("select EntryNo, count(*) from PayRecHeader group by EntryNo having count(*)>1"));
     none(QStringLiteral("a goods inward entry taken twice"),
          QStringLiteral("select entryno, count(*) from GINHead group by entryno having count(*)>1"));
+    none(QStringLiteral("a journal number taken by two vouchers"),
+         QStringLiteral("select chlnno, count(distinct EntryNo) from account where type='JV' group by chlnno "
+                        "having count(distinct EntryNo)>1"));
+    none(QStringLiteral("a journal entry taken by two vouchers"),
+         QStringLiteral("select EntryNo, count(distinct chlnno) from account where type='JV' group by EntryNo "
+                        "having count(distinct chlnno)>1"));
 
     // Each series runs from 1 without a gap: a number is taken only by a save that commits.
     const auto gapless = [&](const QString &what, const QString &number, const QString &rows) {
@@ -284,6 +294,8 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             QStringLiteral("InvHead where invtype='SupPurchase'"));
     gapless(QStringLiteral("a gap in the receipt numbers"), QStringLiteral("receiptno"),
             QStringLiteral("PayRecHeader where entrytype='R'"));
+    gapless(QStringLiteral("a gap in the journal numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("(select distinct chlnno from account where type='JV') j"));
     // Lines and postings carry their document's number.
     none(QStringLiteral("an invoice or bill line under another number than its head's"),
          QStringLiteral("select d.ENTRYNO, d.chlnno, h.chlnno from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO "
@@ -294,13 +306,19 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
     none(QStringLiteral("a posting of no stored document"),
          QStringLiteral("select a.EntryNo, a.chlnno, a.type from account a where not exists (select 1 from InvHead h "
                         "where h.ENTRYNO=a.EntryNo and h.chlnno=a.chlnno and h.invtype=a.type) and not exists "
-                        "(select 1 from PayRecHeader p where p.EntryNo=a.EntryNo and p.receiptno=a.chlnno)"));
+                        "(select 1 from PayRecHeader p where p.EntryNo=a.EntryNo and p.receiptno=a.chlnno) and a.type<>'JV'"));
 
-    // The supplier order's line stands at its quantity less what its supplier's notes received of it.
-    none(QStringLiteral("the order line's balance is not its quantity less the notes' receipts"),
-         QStringLiteral("select l.BalQty, l.quantity, r.q from PODetail l, (select ifnull(sum(d.okqty), 0) as q from "
-                        "GINdetl d join GINHead h on h.entryno=d.entryno where h.entrytype='AgPO' and h.supCode=20 and d.POSRNO=1 and "
-                        "d.materialcode=200) r where l.entryno=678 and abs(l.BalQty - (l.quantity - r.q)) > 0.0001"));
+    // Each supplier order's line stands at its quantity less what its supplier's notes received of it.
+    none(QStringLiteral("an order line's balance is not its quantity less the notes' receipts"),
+         QStringLiteral("select l.entryno, l.BalQty, l.quantity from PODetail l where l.entryno between %1 and %2 and "
+                        "abs(l.BalQty - (l.quantity - (select ifnull(sum(d.okqty), 0) from GINdetl d join GINHead h on "
+                        "h.entryno=d.entryno where h.entrytype='AgPO' and h.supCode=l.custcode and h.PONo=l.PONO and "
+                        "d.POSRNO=1 and d.materialcode=200))) > 0.0001")
+             .arg(orderEntry(0)).arg(orderEntry(Orders - 1)));
+    // Every note was received against its order: the check above counted them all.
+    none(QStringLiteral("a note's line against no order"),
+         QStringLiteral("select d.entryno from GINdetl d join GINHead h on h.entryno=d.entryno where not exists "
+                        "(select 1 from PODetail l where l.custcode=h.supCode and l.PONO=h.PONo and l.SRNO=d.POSRNO)"));
 
     // The documents stored are the ones the desks saved, each desk's under its user.
     for (const DeskReport &r : reports) {
@@ -313,6 +331,8 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                                                         "usercode=? order by ENTRYNO"), {user});
         const QStringList receipts = rowsOf(QStringLiteral("select EntryNo from PayRecHeader where usercode=? order by "
                                                            "EntryNo"), {user});
+        const QStringList journals = rowsOf(QStringLiteral("select distinct EntryNo from account where type='JV' and "
+                                                           "usercode=? order by EntryNo"), {user});
         const auto said = [&](const QString &kind) {
             std::vector<long long> e = r.saved.value(kind);
             std::sort(e.begin(), e.end());
@@ -330,6 +350,9 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
         if (receipts != said(QStringLiteral("receipt")))
             fault(QStringLiteral("desk %1: receipts stored %2, saved %3").arg(r.desk)
                       .arg(receipts.join(','), said(QStringLiteral("receipt")).join(',')));
+        if (journals != said(QStringLiteral("journal")))
+            fault(QStringLiteral("desk %1: journals stored %2, saved %3").arg(r.desk)
+                      .arg(journals.join(','), said(QStringLiteral("journal")).join(',')));
         if (notes != said(QStringLiteral("inward")))
             fault(QStringLiteral("desk %1: notes stored %2, saved %3").arg(r.desk)
                       .arg(notes.join(','), said(QStringLiteral("inward")).join(',')));
@@ -357,13 +380,16 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
          QStringLiteral("select h.EntryNo from PayRecHeader h where (select count(*) from PayRecDtl d where "
                         "d.EntryNo=h.EntryNo) <> 1 or abs(h.totalamt - (select sum(a.DR) from account a where "
                         "a.EntryNo=h.EntryNo and a.chlnno=h.receiptno and a.type='Receipt')) > 0.005"));
+    none(QStringLiteral("a journal voucher not of its two lines"),
+         QStringLiteral("select EntryNo, chlnno, count(*) from account where type='JV' group by EntryNo, chlnno "
+                        "having count(*) <> 2"));
     none(QStringLiteral("a goods inward note without its line"),
          QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
     none(QStringLiteral("lines without their head"),
          QStringLiteral("select d.ENTRYNO from InvDtl d where not exists (select 1 from InvHead h where h.ENTRYNO=d.ENTRYNO) "
                         "union all select d.entryno from GINdetl d where not exists (select 1 from GINHead h where "
                         "h.entryno=d.entryno) union all select a.EntryNo from account a where a.type<>'Receipt' and not "
-                        "exists (select 1 from InvHead h where h.ENTRYNO=a.EntryNo) union all select a.EntryNo from "
+                        "exists (select 1 from InvHead h where h.ENTRYNO=a.EntryNo) and a.type<>'JV' union all select a.EntryNo from "
                         "account a where a.type='Receipt' and not exists (select 1 from PayRecHeader h where "
                         "h.EntryNo=a.EntryNo) union all select d.EntryNo from PayRecDtl d where not exists (select 1 "
                         "from PayRecHeader h where h.EntryNo=d.EntryNo)"));
@@ -387,6 +413,10 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             const double amount = billQuantity(r.desk, k) * Round20Rate;
             owed[supplierOf(r.desk)] -= amount;
             owed[PurchaseLedger] += amount;
+        }
+        for (int k : r.savedK.value(QStringLiteral("journal"))) {
+            owed[PurchaseLedger] += journalAmount(r.desk, k);
+            owed[Cash] -= journalAmount(r.desk, k);
         }
         for (int k : r.savedK.value(QStringLiteral("receipt"))) {
             owed[customerOf(r.desk)] -= receiptAmount(r.desk, k);
