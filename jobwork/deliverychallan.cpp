@@ -51,7 +51,7 @@ void addKey(std::vector<ReceiptLineKey> &keys, const ReceiptLineKey &k)
 
 std::int32_t NextDeliveryChallanNumber(data::Connection &cn)
 {
-    LockNumbering(cn, QStringLiteral("InvHead"));
+    LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("SUBCDC"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(chlnno) from InvHead where entrytype='DC' and "
                                                  "invtype='SUBCDC' and chlndt>=? and chlndt<=?"),
                                   {run::YearStartDate.datePart(), run::YearEndDate.datePart()})
@@ -95,6 +95,10 @@ std::optional<double> OpenToReturn(data::Connection &cn, const ReceiptLineKey &k
 std::vector<std::optional<double>> OpenToReturns(data::Connection &cn, const std::vector<ReceiptLineKey> &keys,
                                                  std::int32_t ownEntry)
 {
+    std::vector<std::int32_t> customers;
+    for (const ReceiptLineKey &key : keys)
+        customers.push_back(key.customer);
+    LockReturnsOf(cn, customers);
     KeyedLookup receipts(kReceiptOpen, 2), own(kOwnReturn, 1);
     for (const ReceiptLineKey &key : keys) {
         receipts.add(receiptOpenKey(key));
@@ -136,8 +140,11 @@ void WriteChallanLines(data::Connection &cn, std::int32_t entry, std::int32_t nu
     }
     if (!lines.empty())
         heads.find(cn);
+    // Items marked already are left unwritten: their rows' locks would hold other desks' saves of
+    // them to this one's end.
     if (!items.isEmpty())
-        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode in (select value from json_each(?))"),
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode in (select value from json_each(?)) "
+                                  "and coalesce(STOCKREM, '') <> 'Y'"),
                    {QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']')});
     std::vector<data::Params> rows;
     int sno = 0;

@@ -1,6 +1,7 @@
 #include "jobwork/pendingreturn.h"
 
 #include "common/keyedlookup.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
@@ -47,6 +48,14 @@ data::Params withYear(data::Params params)
 
 QString ReceiptNoText(double receiptNo) { return rt::CStr(receiptNo); }
 
+void LockReturnsOf(data::Connection &cn, std::vector<std::int32_t> customers)
+{
+    std::sort(customers.begin(), customers.end());
+    customers.erase(std::unique(customers.begin(), customers.end()), customers.end());
+    for (const std::int32_t customer : customers)
+        data::lockFor(cn, QStringLiteral("returns:%1").arg(customer));
+}
+
 void RecomputePendingReturn(data::Connection &cn, const ReceiptLineKey &key)
 {
     RecomputePendingReturns(cn, {key});
@@ -59,6 +68,10 @@ void RecomputePendingReturns(data::Connection &cn, const std::vector<ReceiptLine
     for (const ReceiptLineKey &k : keys)
         if (std::find(wanted.begin(), wanted.end(), k) == wanted.end())
             wanted.push_back(k);
+    std::vector<std::int32_t> customers;
+    for (const ReceiptLineKey &k : wanted)
+        customers.push_back(k.customer);
+    LockReturnsOf(cn, customers);
     struct Line {
         long long rowid;
         double quantity;

@@ -19,7 +19,7 @@
 namespace {
 
 // Documents of each kind a desk saves in a run (five kinds).
-constexpr int Count = 10;
+constexpr int Count = 20;
 
 // The run's own lines go to standard error, so the output stays in the format asked for.
 void toStderr(const QString &line)
