@@ -9,6 +9,7 @@
 #include "platform/system/system.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
+#include "jobwork/frmdeliverychallan.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
@@ -88,6 +89,13 @@ VoucherFigures receiptOf(int desk, int k)
 JournalFigures journalOf(int desk, int k)
 {
     return {rt::Date::fromYmd(2012, 6, 27), QStringLiteral("Purchase A/c"), QStringLiteral("Cash"), journalAmount(desk, k)};
+}
+ChallanFigures challanOf(int desk, int k)
+{
+    const int customer = customerOf(desk);
+    return {partyName(customer), rt::Date::fromYmd(2012, 6, 28), QStringLiteral("CS-300"), QStringLiteral("Casting 300"),
+            QStringLiteral("NOS"), QStringLiteral("Turning"), challanQuantity(desk, k), 15,
+            QStringLiteral("JW-%1").arg(customer), jobReceiptOf(customer), rt::Date::fromYmd(2012, 6, 10)};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
@@ -208,11 +216,13 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         frmPurchase &bill = forms::Default<frmPurchase>();
         frmRecptIssueEnt &receipt = forms::Default<frmRecptIssueEnt>();
         frmJV &journal = forms::Default<frmJV>();
+        FRMDELIVERYCHALLAN &challan = forms::Default<FRMDELIVERYCHALLAN>();
         invoice.show();
         inward.show();
         bill.show();
         receipt.show();
         journal.show();
+        challan.show();
         say(QStringLiteral("ready"));
         char go[16];
         if (!std::fgets(go, sizeof go, stdin))
@@ -228,6 +238,8 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
                          [&] { return (long long)receipt.ShownVoucher->entryNo; });
             saveDocument(script, seen, QStringLiteral("journal"), k, [&] { enterJournal(journal, journalOf(desk, k)); }, [&] { return journal.saverecord(); },
                          [&] { return (long long)rt::Val(journal.txtEntryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("challan"), k, [&] { enterChallan(challan, challanOf(desk, k)); }, [&] { return challan.saverecord(); },
+                         [&] { return (long long)rt::Val(challan.txtentryno->Text()); });
         }
     }
     forms::FormRegistry::resetAll();

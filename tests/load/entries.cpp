@@ -3,6 +3,7 @@
 #include "accounts/accountgrid.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
+#include "jobwork/frmdeliverychallan.h"
 #include "platform/runtime/functions.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
@@ -181,6 +182,32 @@ void enterJournal(frmJV &f, const JournalFigures &v)
     f.faac->setTextMatrix(2, accounts::AccountGrid::ParticularsCol, v.credit);
     f.faac->setTextMatrix(2, accounts::AccountGrid::CreditCol, rt::CStr(v.amount));
     f.calTotalfacc();
+}
+
+void enterChallan(FRMDELIVERYCHALLAN &f, const ChallanFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.txtentryno->setText(QString());
+    f.txtdcno->setText(QString());
+    f.cmbname->setText(v.customer);
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    f.fa->setRows(3);
+    for (int c = 0; c < FRMDELIVERYCHALLAN::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColDescription, v.description);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColProcess, v.process);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColChallan, v.customerChallan);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColGinNo, QString::number(v.receiptNo));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColGinDate, ddmmyyyy(v.receiptDate));
 }
 
 } // namespace load

@@ -12,6 +12,7 @@ class frmGINEntry;
 class frmPurchase;
 class frmRecptIssueEnt;
 class frmJV;
+class FRMDELIVERYCHALLAN;
 
 namespace load {
 
@@ -72,5 +73,17 @@ struct JournalFigures {
     double amount = 0;
 };
 void enterJournal(frmJV &f, const JournalFigures &v);
+
+// A delivery challan of one line sending back material of a customer's receipt line.
+struct ChallanFigures {
+    QString customer;
+    rt::Date date;
+    QString partNo, description, unit, process;
+    double quantity = 0, rate = 0;
+    QString customerChallan;   // the customer's challan the receipt holds
+    int receiptNo = 0;
+    rt::Date receiptDate;
+};
+void enterChallan(FRMDELIVERYCHALLAN &f, const ChallanFigures &v);
 
 } // namespace load

@@ -26,7 +26,8 @@ struct Company {
 inline const QStringList &kinds()
 {
     static const QStringList k{QStringLiteral("invoice"), QStringLiteral("inward"), QStringLiteral("bill"),
-                               QStringLiteral("receipt"), QStringLiteral("journal")};
+                               QStringLiteral("receipt"), QStringLiteral("journal"),
+                               QStringLiteral("challan")};
     return k;
 }
 
@@ -53,6 +54,12 @@ constexpr double Round10Rate = 12.5;
 inline double billQuantity(int desk, int k) { return 1 + (desk * 7 + k) % 5; }
 constexpr double Round20Rate = 40;
 inline double receiptAmount(int desk, int k) { return 100 + 10 * ((desk + k) % 7); }
+// The material each customer sent for job work, received in one line; the desks' delivery
+// challans send it back through the customer's one receipt line, under the pending returns' check.
+constexpr int Casting = 300;
+constexpr double CastingReceived = 100000;
+inline int jobReceiptOf(int customer) { return customer == Acme ? 1 : 2; }   // the receipt's entry and number
+inline double challanQuantity(int desk, int k) { return 1 + (desk * 5 + k) % 4; }
 // A journal voucher: the purchase ledger debited, cash credited.
 inline double journalAmount(int desk, int k) { return 50 + 5 * ((desk * 3 + k) % 11); }
 

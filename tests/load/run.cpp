@@ -38,6 +38,8 @@ void seed(data::Connection &db)
 {
     db.execute(QStringLiteral("INSERT INTO Utility (E, invno, C, D, A, chkwithoutpo, CHKTALLY, M, chkchallannoitemwise) "
                               "VALUES ('N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'Y', 'Y')"));
+    // The delivery challans' returns checked against what their receipts hold.
+    db.execute(QStringLiteral("UPDATE Utility SET J='Y'"));
     db.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, city, groupcode) VALUES "
                               "(1, 'Cash', 'Ledger', 'Pune', 13), (10, 'Acme Engineering', 'Customer', 'Pune', 14), "
                               "(11, 'Bharat Forge', 'Customer', 'Satara', 14), (20, 'Steel Traders', 'Supplier', 'Nasik', 15), "
@@ -47,7 +49,22 @@ void seed(data::Connection &db)
     db.execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
                               "VALUES (100, 'FL-100', 'Flange 100 NB', 1, 200, 'Finish'), "
                               "(200, 'RM-10', 'MS Round 10 mm', 2, 12.5, 'Raw Material'), "
-                              "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material')"));
+                              "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material'), "
+                              "(300, 'CS-300', 'Casting 300', 1, 15, 'Raw Material')"));
+    db.execute(QStringLiteral("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (11, 'Turning')"));
+    // Each customer's material received for job work: one receipt of one open line.
+    for (const int customer : {Acme, Bharat}) {
+        const int receipt = jobReceiptOf(customer);
+        const QString challan = QStringLiteral("JW-%1").arg(customer);
+        db.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
+                                  "challandt, clientcode, usercode) VALUES (?, ?, '2012-06-10', 'Material Receipt', 'MR', ?, "
+                                  "?, '2012-06-09', 3, 1)"),
+                   {receipt, receipt, customer, challan});
+        db.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, invtypei, productcode, Quantity, outwardpending, "
+                                  "rem, billnoi, chlndti, Rate, clientcode) VALUES (?, ?, 1, 'MR', 300, ?, ?, 'N', ?, "
+                                  "'2012-06-10', 15, 3)"),
+                   {receipt, receipt, CastingReceived, CastingReceived, challan});
+    }
     db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2012-04-01', ?)"),
                {FlangeOpening});
     db.execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
@@ -294,6 +311,8 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             QStringLiteral("InvHead where invtype='SupPurchase'"));
     gapless(QStringLiteral("a gap in the receipt numbers"), QStringLiteral("receiptno"),
             QStringLiteral("PayRecHeader where entrytype='R'"));
+    gapless(QStringLiteral("a gap in the delivery challan numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where invtype='SUBCDC'"));
     gapless(QStringLiteral("a gap in the journal numbers"), QStringLiteral("chlnno"),
             QStringLiteral("(select distinct chlnno from account where type='JV') j"));
     // Lines and postings carry their document's number.
@@ -331,6 +350,8 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                                                         "usercode=? order by ENTRYNO"), {user});
         const QStringList receipts = rowsOf(QStringLiteral("select EntryNo from PayRecHeader where usercode=? order by "
                                                            "EntryNo"), {user});
+        const QStringList challans = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='SUBCDC' and "
+                                                           "usercode=? order by ENTRYNO"), {user});
         const QStringList journals = rowsOf(QStringLiteral("select distinct EntryNo from account where type='JV' and "
                                                            "usercode=? order by EntryNo"), {user});
         const auto said = [&](const QString &kind) {
@@ -350,6 +371,9 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
         if (receipts != said(QStringLiteral("receipt")))
             fault(QStringLiteral("desk %1: receipts stored %2, saved %3").arg(r.desk)
                       .arg(receipts.join(','), said(QStringLiteral("receipt")).join(',')));
+        if (challans != said(QStringLiteral("challan")))
+            fault(QStringLiteral("desk %1: delivery challans stored %2, saved %3").arg(r.desk)
+                      .arg(challans.join(','), said(QStringLiteral("challan")).join(',')));
         if (journals != said(QStringLiteral("journal")))
             fault(QStringLiteral("desk %1: journals stored %2, saved %3").arg(r.desk)
                       .arg(journals.join(','), said(QStringLiteral("journal")).join(',')));
@@ -383,6 +407,16 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
     none(QStringLiteral("a journal voucher not of its two lines"),
          QStringLiteral("select EntryNo, chlnno, count(*) from account where type='JV' group by EntryNo, chlnno "
                         "having count(*) <> 2"));
+    none(QStringLiteral("a delivery challan without its line"),
+         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype='SUBCDC' and (select count(*) from InvDtl d "
+                        "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
+    // Each receipt line still to go back by what the customer's challans sent of it.
+    none(QStringLiteral("a receipt line's pending return is not its quantity less the challans' returns"),
+         QStringLiteral("select m.ENTRYNO, m.outwardpending, m.Quantity from InvDtl m join InvHead mh on mh.ENTRYNO=m.ENTRYNO "
+                        "where mh.invtype='MR' and abs(m.outwardpending - (m.Quantity - (select ifnull(sum(d.Quantity), 0) "
+                        "from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where "
+                        "h.invtype='SUBCDC' and h.partycode=mh.partycode and d.productcode=m.productcode and "
+                        "d.challanno=m.billnoi))) > 0.0001"));
     none(QStringLiteral("a goods inward note without its line"),
          QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
     none(QStringLiteral("lines without their head"),
