@@ -59,6 +59,16 @@ std::int32_t NextDeliveryChallanNumber(data::Connection &cn)
            1;
 }
 
+void LockReturnsOfChallan(data::Connection &cn, std::int32_t entry, std::int32_t customer,
+                          const std::vector<ChallanLine> &lines)
+{
+    std::vector<ReceiptLineKey> keys = entry != 0 ? storedKeys(cn, entry) : std::vector<ReceiptLineKey>{};
+    for (const ChallanLine &l : lines)
+        if (l.item != 0)
+            addKey(keys, QuotedKey(customer, l));
+    LockReturnsOf(cn, keys);
+}
+
 ReceiptLineKey QuotedKey(std::int32_t customer, const ChallanLine &line)
 {
     return {line.item, customer, line.receiptNo, line.challanNo, line.receiptDate.datePart()};
@@ -95,10 +105,7 @@ std::optional<double> OpenToReturn(data::Connection &cn, const ReceiptLineKey &k
 std::vector<std::optional<double>> OpenToReturns(data::Connection &cn, const std::vector<ReceiptLineKey> &keys,
                                                  std::int32_t ownEntry)
 {
-    std::vector<std::int32_t> customers;
-    for (const ReceiptLineKey &key : keys)
-        customers.push_back(key.customer);
-    LockReturnsOf(cn, customers);
+    LockReturnsOf(cn, keys);
     KeyedLookup receipts(kReceiptOpen, 2), own(kOwnReturn, 1);
     for (const ReceiptLineKey &key : keys) {
         receipts.add(receiptOpenKey(key));

@@ -133,15 +133,11 @@ bool FRMDELIVERYCHALLAN::saverecord()
         }
         m_takenEntry = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"))
                                : std::int32_t(rt::Val(txtentryno->Text()));
-        // The customers whose returns the save reckons again: the challan's own, and on an edit
-        // the one it was stored under; each customer's lock taken once, in order.
-        std::vector<std::int32_t> customers{m_customer};
-        if (!AddMode) {
+        if (!AddMode)
             data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(m_takenEntry));
-            customers.push_back(std::int32_t(
-                cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=?"), {m_takenEntry}).toDoubleOr(0)));
-        }
-        jobwork::LockReturnsOf(cn, customers);
+        // The receipt lines whose returns the save reckons again, the stored lines' and the new
+        // ones', locked at once in one order.
+        jobwork::LockReturnsOfChallan(cn, AddMode ? 0 : m_takenEntry, m_customer, m_lines);
         // A new challan's number given by the series is set on the rows last: until then they
         // carry 0, which the series' largest never counts.
         m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));

@@ -7,6 +7,8 @@
 #include "platform/runtime/money.h"
 #include "state/runstate.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace jobwork {
@@ -48,12 +50,21 @@ data::Params withYear(data::Params params)
 
 QString ReceiptNoText(double receiptNo) { return rt::CStr(receiptNo); }
 
-void LockReturnsOf(data::Connection &cn, std::vector<std::int32_t> customers)
+void LockReturnsOf(data::Connection &cn, std::vector<ReceiptLineKey> keys)
 {
-    std::sort(customers.begin(), customers.end());
-    customers.erase(std::unique(customers.begin(), customers.end()), customers.end());
-    for (const std::int32_t customer : customers)
-        data::lockFor(cn, QStringLiteral("returns:%1").arg(customer));
+    if (!cn.onServer() || !cn.inTransaction())
+        return;
+    // The names as the statements compare the keys: the challan number trimmed, without case.
+    QStringList names;
+    for (const ReceiptLineKey &k : keys)
+        names << QStringLiteral("returns:%1:%2:%3:%4:%5")
+                     .arg(k.customer)
+                     .arg(k.item)
+                     .arg(ReceiptNoText(k.receiptNo), rt::Trim(k.challanNo).toLower(), k.receiptDate.datePart().toIso());
+    names.sort();
+    names.removeDuplicates();
+    for (const QString &name : names)
+        data::lockFor(cn, name);
 }
 
 void RecomputePendingReturn(data::Connection &cn, const ReceiptLineKey &key)
@@ -68,10 +79,7 @@ void RecomputePendingReturns(data::Connection &cn, const std::vector<ReceiptLine
     for (const ReceiptLineKey &k : keys)
         if (std::find(wanted.begin(), wanted.end(), k) == wanted.end())
             wanted.push_back(k);
-    std::vector<std::int32_t> customers;
-    for (const ReceiptLineKey &k : wanted)
-        customers.push_back(k.customer);
-    LockReturnsOf(cn, customers);
+    LockReturnsOf(cn, wanted);
     struct Line {
         long long rowid;
         double quantity;

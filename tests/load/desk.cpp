@@ -92,10 +92,10 @@ JournalFigures journalOf(int desk, int k)
 }
 ChallanFigures challanOf(int desk, int k)
 {
-    const int customer = customerOf(desk);
-    return {partyName(customer), rt::Date::fromYmd(2012, 6, 28), QStringLiteral("CS-300"), QStringLiteral("Casting 300"),
-            QStringLiteral("NOS"), QStringLiteral("Turning"), challanQuantity(desk, k), 15,
-            QStringLiteral("JW-%1").arg(customer), jobReceiptOf(customer), rt::Date::fromYmd(2012, 6, 10)};
+    const int receipt = jobReceiptOf(desk);
+    return {partyName(jobReceiptCustomer(receipt)), rt::Date::fromYmd(2012, 6, 28), QStringLiteral("CS-300"),
+            QStringLiteral("Casting 300"), QStringLiteral("NOS"), QStringLiteral("Turning"), challanQuantity(desk, k), 15,
+            QStringLiteral("JW-%1").arg(receipt), receipt, rt::Date::fromYmd(2012, 6, 10)};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.

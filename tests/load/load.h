@@ -54,11 +54,14 @@ constexpr double Round10Rate = 12.5;
 inline double billQuantity(int desk, int k) { return 1 + (desk * 7 + k) % 5; }
 constexpr double Round20Rate = 40;
 inline double receiptAmount(int desk, int k) { return 100 + 10 * ((desk + k) % 7); }
-// The material each customer sent for job work, received in one line; the desks' delivery
-// challans send it back through the customer's one receipt line, under the pending returns' check.
+// The material the customers sent for job work: four receipts of one open line, two of each
+// customer; the desks' delivery challans send it back under the pending returns' check, each
+// receipt's by the desks a multiple of four apart (the same customer's), as with the orders.
 constexpr int Casting = 300;
 constexpr double CastingReceived = 100000;
-inline int jobReceiptOf(int customer) { return customer == Acme ? 1 : 2; }   // the receipt's entry and number
+constexpr int JobReceipts = 4;
+inline int jobReceiptOf(int desk) { return 1 + desk % JobReceipts; }   // the receipt's entry and number
+inline int jobReceiptCustomer(int receipt) { return (receipt - 1) % 2 ? Bharat : Acme; }
 inline double challanQuantity(int desk, int k) { return 1 + (desk * 5 + k) % 4; }
 // A journal voucher: the purchase ledger debited, cash credited.
 inline double journalAmount(int desk, int k) { return 50 + 5 * ((desk * 3 + k) % 11); }

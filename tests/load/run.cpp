@@ -53,9 +53,9 @@ void seed(data::Connection &db)
                               "(300, 'CS-300', 'Casting 300', 1, 15, 'Raw Material')"));
     db.execute(QStringLiteral("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (11, 'Turning')"));
     // Each customer's material received for job work: one receipt of one open line.
-    for (const int customer : {Acme, Bharat}) {
-        const int receipt = jobReceiptOf(customer);
-        const QString challan = QStringLiteral("JW-%1").arg(customer);
+    for (int receipt = 1; receipt <= JobReceipts; ++receipt) {
+        const int customer = jobReceiptCustomer(receipt);
+        const QString challan = QStringLiteral("JW-%1").arg(receipt);
         db.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
                                   "challandt, clientcode, usercode) VALUES (?, ?, '2012-06-10', 'Material Receipt', 'MR', ?, "
                                   "?, '2012-06-09', 3, 1)"),
