@@ -9,6 +9,8 @@
 #include "common/screens.h"
 #include "common/documents.h"
 #include "common/keyedlookup.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -135,6 +137,10 @@ QString frmMaterialReceipt::quotedRefusal(data::Connection &cn, std::int32_t ent
 
 bool frmMaterialReceipt::saverecord()
 {
+    // Saved beside other desks' saves: an edit under its receipt's lock, a new receipt's number
+    // under the numbering's lock to the commit (the number is in the keys its lines are returned
+    // by), and the lines' returns under their keys' locks, which the challans take too.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([this](data::Connection &cn) {
         QString refusal;
         int row = 0;
@@ -144,9 +150,14 @@ bool frmMaterialReceipt::saverecord()
             entry::refuse(refusal, fa, forms::vbInformation);
         }
         const Receipt &r = *m_saving;
-        m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
+        m_takenEntry = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"))
+                               : std::int32_t(rt::Val(txtentryno->Text()));
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(m_takenEntry));
         m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
-        if (!EditMode)
+        // The proposal's check and the series' largest under the lock the series' largest takes.
+        if (!EditMode) {
+            LockNumbering(cn, QStringLiteral("InvHead"));
             m_takenNumber = takeNumber(
                 m_takenNumber, m_proposedNumber, setting("invno") == QLatin1String("Y"),
                 [&](std::int32_t number) {
@@ -158,7 +169,14 @@ bool frmMaterialReceipt::saverecord()
                                .toLong() != 0;
                 },
                 [&] { return proposedNumber(cn); });
+        }
         if (EditMode) {
+            // The keys the receipt held and will hold, locked at once before the challans'
+            // returns of them are read.
+            std::vector<jobwork::ReceiptLineKey> keys = jobwork::ReceiptKeys(cn, m_takenEntry);
+            for (const Line &l : r.lines)
+                keys.push_back(lineKey(l, m_takenNumber));
+            jobwork::LockReturnsOf(cn, keys);
             const QString quoted = quotedRefusal(cn, m_takenEntry, r, m_takenNumber);
             if (!quoted.isEmpty())
                 entry::refuse(quoted, nullptr, forms::vbInformation);

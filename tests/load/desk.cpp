@@ -10,6 +10,8 @@
 #include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
 #include "jobwork/frmdeliverychallan.h"
+#include "jobwork/frmmaterialreceipt.h"
+#include "stores/frmissueslip.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
@@ -96,6 +98,17 @@ ChallanFigures challanOf(int desk, int k)
     return {partyName(jobReceiptCustomer(receipt)), rt::Date::fromYmd(2012, 6, 28), QStringLiteral("CS-300"),
             QStringLiteral("Casting 300"), QStringLiteral("NOS"), QStringLiteral("Turning"), challanQuantity(desk, k), 15,
             QStringLiteral("JW-%1").arg(receipt), receipt, rt::Date::fromYmd(2012, 6, 10)};
+}
+MaterialFigures materialOf(int desk, int k)
+{
+    return {partyName(customerOf(desk)), QStringLiteral("MR-%1-%2").arg(desk).arg(k), QStringLiteral("Turning"),
+            rt::Date::fromYmd(2012, 6, 12), QStringLiteral("CS-300"), QStringLiteral("Casting 300"),
+            materialQuantity(desk, k), 15};
+}
+SlipFigures slipOf(int desk, int k)
+{
+    return {QStringLiteral("Shop Floor"), rt::Date::fromYmd(2012, 6, 29), QStringLiteral("CS-300"),
+            QStringLiteral("Casting 300"), QStringLiteral("NOS"), slipQuantity(desk, k)};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
@@ -217,12 +230,16 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         frmRecptIssueEnt &receipt = forms::Default<frmRecptIssueEnt>();
         frmJV &journal = forms::Default<frmJV>();
         FRMDELIVERYCHALLAN &challan = forms::Default<FRMDELIVERYCHALLAN>();
+        frmMaterialReceipt &material = forms::Default<frmMaterialReceipt>();
+        FrmIssueSlip &slip = forms::Default<FrmIssueSlip>();
         invoice.show();
         inward.show();
         bill.show();
         receipt.show();
         journal.show();
         challan.show();
+        material.show();
+        slip.show();
         say(QStringLiteral("ready"));
         char go[16];
         if (!std::fgets(go, sizeof go, stdin))
@@ -240,6 +257,10 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
                          [&] { return (long long)rt::Val(journal.txtEntryno->Text()); });
             saveDocument(script, seen, QStringLiteral("challan"), k, [&] { enterChallan(challan, challanOf(desk, k)); }, [&] { return challan.saverecord(); },
                          [&] { return (long long)rt::Val(challan.txtentryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("material"), k, [&] { enterMaterial(material, materialOf(desk, k)); }, [&] { return material.saverecord(); },
+                         [&] { return (long long)rt::Val(material.txtentryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("slip"), k, [&] { enterSlip(slip, slipOf(desk, k)); }, [&] { return slip.saverecord(); },
+                         [&] { return (long long)slip.EntryNumber; });
         }
     }
     forms::FormRegistry::resetAll();

@@ -4,6 +4,8 @@
 #include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
 #include "jobwork/frmdeliverychallan.h"
+#include "jobwork/frmmaterialreceipt.h"
+#include "stores/frmissueslip.h"
 #include "platform/runtime/functions.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
@@ -208,6 +210,48 @@ void enterChallan(FRMDELIVERYCHALLAN &f, const ChallanFigures &v)
     f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColChallan, v.customerChallan);
     f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColGinNo, QString::number(v.receiptNo));
     f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColGinDate, ddmmyyyy(v.receiptDate));
+}
+
+void enterMaterial(frmMaterialReceipt &f, const MaterialFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.txtentryno->setText(QString());
+    f.cmbname->setText(v.customer);
+    f.txtchallanno->setText(v.challan);
+    f.cmbprocess->setText(v.process);
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    f.DTPicker4->setValue(rt::Variant(v.date));
+    f.fa->setRows(3);
+    for (int c = 0; c < frmMaterialReceipt::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColDescription, v.description);
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColChallan, v.challan);
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColProcess, v.process);
+}
+
+void enterSlip(FrmIssueSlip &f, const SlipFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.txtCustName->setText(v.to);
+    f.DtpDate->setValue(rt::Variant(v.date));
+    f.fa->setRows(3);
+    for (int c = 0; c < FrmIssueSlip::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColDescription, v.description);
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColQty, rt::CStr(v.quantity));
 }
 
 } // namespace load

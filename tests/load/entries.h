@@ -13,6 +13,8 @@ class frmPurchase;
 class frmRecptIssueEnt;
 class frmJV;
 class FRMDELIVERYCHALLAN;
+class frmMaterialReceipt;
+class FrmIssueSlip;
 
 namespace load {
 
@@ -85,5 +87,23 @@ struct ChallanFigures {
     rt::Date receiptDate;
 };
 void enterChallan(FRMDELIVERYCHALLAN &f, const ChallanFigures &v);
+
+// A material receipt of one line of a customer's material sent for job work.
+struct MaterialFigures {
+    QString customer, challan, process;
+    rt::Date date;
+    QString partNo, description;
+    double quantity = 0, rate = 0;
+};
+void enterMaterial(frmMaterialReceipt &f, const MaterialFigures &v);
+
+// An issue slip of one line.
+struct SlipFigures {
+    QString to;
+    rt::Date date;
+    QString partNo, description, unit;
+    double quantity = 0;
+};
+void enterSlip(FrmIssueSlip &f, const SlipFigures &v);
 
 } // namespace load

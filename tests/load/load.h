@@ -27,7 +27,7 @@ inline const QStringList &kinds()
 {
     static const QStringList k{QStringLiteral("invoice"), QStringLiteral("inward"), QStringLiteral("bill"),
                                QStringLiteral("receipt"), QStringLiteral("journal"),
-                               QStringLiteral("challan")};
+                               QStringLiteral("challan"), QStringLiteral("material"), QStringLiteral("slip")};
     return k;
 }
 
@@ -63,6 +63,10 @@ constexpr int JobReceipts = 4;
 inline int jobReceiptOf(int desk) { return 1 + desk % JobReceipts; }   // the receipt's entry and number
 inline int jobReceiptCustomer(int receipt) { return (receipt - 1) % 2 ? Bharat : Acme; }
 inline double challanQuantity(int desk, int k) { return 1 + (desk * 5 + k) % 4; }
+// A material receipt of the desk's customer, and an issue slip to the shop floor, of the same
+// material, one line each.
+inline double materialQuantity(int desk, int k) { return 10 + (desk + 3 * k) % 6; }
+inline double slipQuantity(int desk, int k) { return 1 + (desk + k) % 5; }
 // A journal voucher: the purchase ledger debited, cash credited.
 inline double journalAmount(int desk, int k) { return 50 + 5 * ((desk * 3 + k) % 11); }
 

@@ -52,13 +52,14 @@ void seed(data::Connection &db)
                               "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material'), "
                               "(300, 'CS-300', 'Casting 300', 1, 15, 'Raw Material')"));
     db.execute(QStringLiteral("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (11, 'Turning')"));
-    // Each customer's material received for job work: one receipt of one open line.
+    // The material received for job work that the challans return: receipts of one open line
+    // each, of no desk's user.
     for (int receipt = 1; receipt <= JobReceipts; ++receipt) {
         const int customer = jobReceiptCustomer(receipt);
         const QString challan = QStringLiteral("JW-%1").arg(receipt);
         db.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
                                   "challandt, clientcode, usercode) VALUES (?, ?, '2012-06-10', 'Material Receipt', 'MR', ?, "
-                                  "?, '2012-06-09', 3, 1)"),
+                                  "?, '2012-06-09', 3, 0)"),
                    {receipt, receipt, customer, challan});
         db.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, invtypei, productcode, Quantity, outwardpending, "
                                   "rem, billnoi, chlndti, Rate, clientcode) VALUES (?, ?, 1, 'MR', 300, ?, ?, 'N', ?, "
@@ -313,6 +314,10 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             QStringLiteral("PayRecHeader where entrytype='R'"));
     gapless(QStringLiteral("a gap in the delivery challan numbers"), QStringLiteral("chlnno"),
             QStringLiteral("InvHead where invtype='SUBCDC'"));
+    gapless(QStringLiteral("a gap in the material receipt numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where invtype='MR'"));
+    gapless(QStringLiteral("a gap in the issue slip numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where invtype='IS'"));
     gapless(QStringLiteral("a gap in the journal numbers"), QStringLiteral("chlnno"),
             QStringLiteral("(select distinct chlnno from account where type='JV') j"));
     // Lines and postings carry their document's number.
@@ -352,6 +357,10 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                                                            "EntryNo"), {user});
         const QStringList challans = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='SUBCDC' and "
                                                            "usercode=? order by ENTRYNO"), {user});
+        const QStringList materials = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='MR' and "
+                                                            "usercode=? order by ENTRYNO"), {user});
+        const QStringList slips = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='IS' and "
+                                                        "usercode=? order by ENTRYNO"), {user});
         const QStringList journals = rowsOf(QStringLiteral("select distinct EntryNo from account where type='JV' and "
                                                            "usercode=? order by EntryNo"), {user});
         const auto said = [&](const QString &kind) {
@@ -374,6 +383,12 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
         if (challans != said(QStringLiteral("challan")))
             fault(QStringLiteral("desk %1: delivery challans stored %2, saved %3").arg(r.desk)
                       .arg(challans.join(','), said(QStringLiteral("challan")).join(',')));
+        if (materials != said(QStringLiteral("material")))
+            fault(QStringLiteral("desk %1: material receipts stored %2, saved %3").arg(r.desk)
+                      .arg(materials.join(','), said(QStringLiteral("material")).join(',')));
+        if (slips != said(QStringLiteral("slip")))
+            fault(QStringLiteral("desk %1: issue slips stored %2, saved %3").arg(r.desk)
+                      .arg(slips.join(','), said(QStringLiteral("slip")).join(',')));
         if (journals != said(QStringLiteral("journal")))
             fault(QStringLiteral("desk %1: journals stored %2, saved %3").arg(r.desk)
                       .arg(journals.join(','), said(QStringLiteral("journal")).join(',')));
@@ -417,6 +432,9 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                         "from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where "
                         "h.invtype='SUBCDC' and h.partycode=mh.partycode and d.productcode=m.productcode and "
                         "d.challanno=m.billnoi))) > 0.0001"));
+    none(QStringLiteral("a material receipt or issue slip without its line"),
+         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype in ('MR', 'IS') and (select count(*) from InvDtl d "
+                        "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
     none(QStringLiteral("a goods inward note without its line"),
          QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
     none(QStringLiteral("lines without their head"),
