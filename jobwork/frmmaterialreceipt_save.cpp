@@ -137,11 +137,28 @@ QString frmMaterialReceipt::quotedRefusal(data::Connection &cn, std::int32_t ent
 
 bool frmMaterialReceipt::saverecord()
 {
-    // Saved beside other desks' saves: an edit under its receipt's lock, a new receipt's number
-    // under the numbering's lock to the commit (the number is in the keys its lines are returned
-    // by), and the lines' returns under their keys' locks, which the challans take too.
+    // Saved beside other desks' saves: an edit under its receipt's lock; a new receipt's number
+    // last, under the series' lock, held from there to the commit only, its lines' returns
+    // reckoned again under it by the keys with that number; the lines' returns under their keys'
+    // locks, which the challans take too.
     const data::OwnLocks ownLocks(run::CompanyConnection());
-    const bool saved = writeRecord([this](data::Connection &cn) {
+    // The number typed, or the series' next for a proposal another desk has taken since: the
+    // check and the series' largest under the series' lock (which the series' largest takes).
+    const auto numberOf = [this](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("MR"));
+        return takeNumber(
+            std::int32_t(rt::Val(txtdcno->Text())), m_proposedNumber, setting("invno") == QLatin1String("Y"),
+            [&](std::int32_t number) {
+                data::Params p = yearParams();
+                p.push_back(number);
+                return cn.scalar(QStringLiteral("select count(*) from InvHead where ") + yearFilter() +
+                                     QStringLiteral(" and chlnno=?"),
+                                 p)
+                           .toLong() != 0;
+            },
+            [&] { return proposedNumber(cn); });
+    };
+    const bool saved = writeRecord([this, &numberOf](data::Connection &cn) {
         QString refusal;
         int row = 0;
         m_saving = readReceipt(cn, &refusal, &row);
@@ -155,21 +172,12 @@ bool frmMaterialReceipt::saverecord()
         if (!AddMode)
             data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(m_takenEntry));
         m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
-        // The proposal's check and the series' largest under the lock the series' largest takes.
-        if (!EditMode) {
-            LockNumbering(cn, QStringLiteral("InvHead"));
-            m_takenNumber = takeNumber(
-                m_takenNumber, m_proposedNumber, setting("invno") == QLatin1String("Y"),
-                [&](std::int32_t number) {
-                    data::Params p = yearParams();
-                    p.push_back(number);
-                    return cn.scalar(QStringLiteral("select count(*) from InvHead where ") + yearFilter() +
-                                         QStringLiteral(" and chlnno=?"),
-                                     p)
-                               .toLong() != 0;
-                },
-                [&] { return proposedNumber(cn); });
-        }
+        // A new receipt's number is set on the rows last: until then they carry 0, which the
+        // series' largest never counts.
+        if (AddMode && !EditMode)
+            m_takenNumber = 0;
+        else if (!EditMode)
+            m_takenNumber = numberOf(cn);
         if (EditMode) {
             // The keys the receipt held and will hold, locked at once before the challans'
             // returns of them are read.
@@ -201,6 +209,17 @@ bool frmMaterialReceipt::saverecord()
             head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
+    }, [this, &numberOf](data::Connection &cn, const rt::Variant &) {
+        if (!AddMode || EditMode)
+            return;
+        m_takenNumber = numberOf(cn);
+        cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {m_takenNumber, m_takenEntry});
+        cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {m_takenNumber, m_takenEntry});
+        // The lines' keys name the receipt's number: what challans returned of them by it.
+        std::vector<jobwork::ReceiptLineKey> keys;
+        for (const Line &l : m_saving->lines)
+            keys.push_back(lineKey(l, m_takenNumber));
+        jobwork::RecomputePendingReturns(cn, keys);
     });
     m_saving.reset();
     if (!saved)

@@ -37,8 +37,9 @@ bool FrmIssueSlip::validate()
 bool FrmIssueSlip::saverecord()
 {
     std::int32_t entryNo = EntryNumber;
-    // Saved beside other desks' saves: an edit under its slip's lock, a number the series gives
-    // under the numbering's lock to the commit.
+    bool automatic = false;
+    // Saved beside other desks' saves: an edit under its slip's lock; a number the series gives
+    // last, under the series' lock, held from there to the commit only.
     const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         // 32-bit numbers: a file past entry 32767 still takes slips.
@@ -46,8 +47,10 @@ bool FrmIssueSlip::saverecord()
         if (!AddMode)
             data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
         m_takenNumber = std::int32_t(NumericValue(txtChlnno->Text()));
-        if (AddMode && setting("invno") == QLatin1String("Y"))
-            m_takenNumber = proposedNumber(cn);
+        // Set on the rows last: until then they carry 0, which the series' largest never counts.
+        automatic = AddMode && setting("invno") == QLatin1String("Y");
+        if (automatic)
+            m_takenNumber = 0;
         entry::Fields head = {{"chlnno", m_takenNumber},
                               {"chlndt", rt::Variant(DtpDate->date().datePart())},
                               {"Patricular", rt::Trim(txtCustName->Text())},
@@ -61,6 +64,12 @@ bool FrmIssueSlip::saverecord()
         }
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, AddMode);
         return rt::Variant(entryNo);
+    }, [&](data::Connection &cn, const rt::Variant &) {
+        if (!automatic)
+            return;
+        m_takenNumber = proposedNumber(cn);   // under the series' lock
+        cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {m_takenNumber, entryNo});
+        cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {m_takenNumber, entryNo});
     });
     if (!saved)
         return false;
