@@ -12,6 +12,7 @@
 #include "jobwork/frmdeliverychallan.h"
 #include "jobwork/frmmaterialreceipt.h"
 #include "stores/frmissueslip.h"
+#include "stores/frmtransferstock.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
@@ -109,6 +110,12 @@ SlipFigures slipOf(int desk, int k)
 {
     return {QStringLiteral("Shop Floor"), rt::Date::fromYmd(2012, 6, 29), QStringLiteral("CS-300"),
             QStringLiteral("Casting 300"), QStringLiteral("NOS"), slipQuantity(desk, k)};
+}
+TransferFigures transferOf(int desk, int k)
+{
+    return {rt::Date::fromYmd(2012, 6, 29), Casting, QStringLiteral("CS-300"), QStringLiteral("Casting 300"), Machined,
+            QStringLiteral("CS-301"), QStringLiteral("Casting 301 Machined"), QStringLiteral("NOS"),
+            transferQuantity(desk, k), 15};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
@@ -232,6 +239,7 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         FRMDELIVERYCHALLAN &challan = forms::Default<FRMDELIVERYCHALLAN>();
         frmMaterialReceipt &material = forms::Default<frmMaterialReceipt>();
         FrmIssueSlip &slip = forms::Default<FrmIssueSlip>();
+        frmtransferstock &transfer = forms::Default<frmtransferstock>();
         invoice.show();
         inward.show();
         bill.show();
@@ -240,6 +248,7 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         challan.show();
         material.show();
         slip.show();
+        transfer.show();
         say(QStringLiteral("ready"));
         char go[16];
         if (!std::fgets(go, sizeof go, stdin))
@@ -261,6 +270,8 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
                          [&] { return (long long)rt::Val(material.txtentryno->Text()); });
             saveDocument(script, seen, QStringLiteral("slip"), k, [&] { enterSlip(slip, slipOf(desk, k)); }, [&] { return slip.saverecord(); },
                          [&] { return (long long)slip.EntryNumber; });
+            saveDocument(script, seen, QStringLiteral("transfer"), k, [&] { enterTransfer(transfer, transferOf(desk, k)); }, [&] { return transfer.saverecord(); },
+                         [&] { return (long long)rt::Val(transfer.txtEntNo->Text()); });
         }
     }
     forms::FormRegistry::resetAll();

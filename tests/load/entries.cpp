@@ -6,6 +6,7 @@
 #include "jobwork/frmdeliverychallan.h"
 #include "jobwork/frmmaterialreceipt.h"
 #include "stores/frmissueslip.h"
+#include "stores/frmtransferstock.h"
 #include "platform/runtime/functions.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
@@ -252,6 +253,35 @@ void enterSlip(FrmIssueSlip &f, const SlipFigures &v)
     f.fa->setTextMatrix(1, FrmIssueSlip::ColDescription, v.description);
     f.fa->setTextMatrix(1, FrmIssueSlip::ColUnit, v.unit);
     f.fa->setTextMatrix(1, FrmIssueSlip::ColQty, rt::CStr(v.quantity));
+}
+
+void enterTransfer(frmtransferstock &f, const TransferFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.SenderCode = v.sender;
+    f.ProcessCode = 0;
+    f.dtpEntDt->setValue(rt::Variant(v.date));
+    f.cmbcustname->setText(v.senderPartNo);
+    f.txtItemDesc->setText(v.senderDescription);
+    f.txtqty->setText(rt::CStr(v.quantity));
+    f.txtstock->setText(QStringLiteral("0"));
+    f.txtstep->setText(QStringLiteral("0"));
+    f.txtBNo->setText(QString());
+    f.fa->setRows(3);
+    for (int c = 0; c < frmtransferstock::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, frmtransferstock::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmtransferstock::ColPartNo, v.recipientPartNo);
+    f.fa->setTextMatrix(1, frmtransferstock::ColDescription, v.recipientDescription);
+    f.fa->setTextMatrix(1, frmtransferstock::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, frmtransferstock::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmtransferstock::ColProdCode, QString::number(v.recipient));
+    f.fa->setTextMatrix(1, frmtransferstock::ColStock, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, frmtransferstock::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, frmtransferstock::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
 }
 
 } // namespace load

@@ -15,6 +15,7 @@ class frmJV;
 class FRMDELIVERYCHALLAN;
 class frmMaterialReceipt;
 class FrmIssueSlip;
+class frmtransferstock;
 
 namespace load {
 
@@ -105,5 +106,16 @@ struct SlipFigures {
     double quantity = 0;
 };
 void enterSlip(FrmIssueSlip &f, const SlipFigures &v);
+
+// A stock transfer from one item to another, one line, its batch left to the save.
+struct TransferFigures {
+    rt::Date date;
+    int sender = 0;
+    QString senderPartNo, senderDescription;
+    int recipient = 0;
+    QString recipientPartNo, recipientDescription, unit;
+    double quantity = 0, rate = 0;
+};
+void enterTransfer(frmtransferstock &f, const TransferFigures &v);
 
 } // namespace load

@@ -27,7 +27,8 @@ inline const QStringList &kinds()
 {
     static const QStringList k{QStringLiteral("invoice"), QStringLiteral("inward"), QStringLiteral("bill"),
                                QStringLiteral("receipt"), QStringLiteral("journal"),
-                               QStringLiteral("challan"), QStringLiteral("material"), QStringLiteral("slip")};
+                               QStringLiteral("challan"), QStringLiteral("material"), QStringLiteral("slip"),
+                               QStringLiteral("transfer")};
     return k;
 }
 
@@ -67,6 +68,9 @@ inline double challanQuantity(int desk, int k) { return 1 + (desk * 5 + k) % 4; 
 // material, one line each.
 inline double materialQuantity(int desk, int k) { return 10 + (desk + 3 * k) % 6; }
 inline double slipQuantity(int desk, int k) { return 1 + (desk + k) % 5; }
+// A stock transfer of castings into the machined item.
+constexpr int Machined = 301;
+inline double transferQuantity(int desk, int k) { return 2 + (desk * 3 + k) % 5; }
 // A journal voucher: the purchase ledger debited, cash credited.
 inline double journalAmount(int desk, int k) { return 50 + 5 * ((desk * 3 + k) % 11); }
 

@@ -50,7 +50,8 @@ void seed(data::Connection &db)
                               "VALUES (100, 'FL-100', 'Flange 100 NB', 1, 200, 'Finish'), "
                               "(200, 'RM-10', 'MS Round 10 mm', 2, 12.5, 'Raw Material'), "
                               "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material'), "
-                              "(300, 'CS-300', 'Casting 300', 1, 15, 'Raw Material')"));
+                              "(300, 'CS-300', 'Casting 300', 1, 15, 'Raw Material'), "
+                              "(301, 'CS-301', 'Casting 301 Machined', 1, 15, 'Finish')"));
     db.execute(QStringLiteral("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (11, 'Turning')"));
     // The material received for job work that the challans return: receipts of one open line
     // each, of no desk's user.
@@ -318,6 +319,10 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             QStringLiteral("InvHead where invtype='MR'"));
     gapless(QStringLiteral("a gap in the issue slip numbers"), QStringLiteral("chlnno"),
             QStringLiteral("InvHead where invtype='IS'"));
+    gapless(QStringLiteral("a gap in the transfers' batch numbers"), QStringLiteral("bno"),
+            QStringLiteral("wipHeader where type='Transfer'"));
+    none(QStringLiteral("a transfer entry taken twice"),
+         QStringLiteral("select EntryNO, count(*) from wipHeader group by EntryNO having count(*)>1"));
     gapless(QStringLiteral("a gap in the journal numbers"), QStringLiteral("chlnno"),
             QStringLiteral("(select distinct chlnno from account where type='JV') j"));
     // Lines and postings carry their document's number.
@@ -361,6 +366,8 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                                                             "usercode=? order by ENTRYNO"), {user});
         const QStringList slips = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='IS' and "
                                                         "usercode=? order by ENTRYNO"), {user});
+        const QStringList transfers = rowsOf(QStringLiteral("select EntryNO from wipHeader where type='Transfer' and "
+                                                            "usercode=? order by EntryNO"), {user});
         const QStringList journals = rowsOf(QStringLiteral("select distinct EntryNo from account where type='JV' and "
                                                            "usercode=? order by EntryNo"), {user});
         const auto said = [&](const QString &kind) {
@@ -389,6 +396,9 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
         if (slips != said(QStringLiteral("slip")))
             fault(QStringLiteral("desk %1: issue slips stored %2, saved %3").arg(r.desk)
                       .arg(slips.join(','), said(QStringLiteral("slip")).join(',')));
+        if (transfers != said(QStringLiteral("transfer")))
+            fault(QStringLiteral("desk %1: transfers stored %2, saved %3").arg(r.desk)
+                      .arg(transfers.join(','), said(QStringLiteral("transfer")).join(',')));
         if (journals != said(QStringLiteral("journal")))
             fault(QStringLiteral("desk %1: journals stored %2, saved %3").arg(r.desk)
                       .arg(journals.join(','), said(QStringLiteral("journal")).join(',')));
@@ -435,6 +445,9 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
     none(QStringLiteral("a material receipt or issue slip without its line"),
          QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype in ('MR', 'IS') and (select count(*) from InvDtl d "
                         "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
+    none(QStringLiteral("a transfer without its line"),
+         QStringLiteral("select h.EntryNO from wipHeader h where h.type='Transfer' and (select count(*) from wipDetail d "
+                        "where d.entryno=h.EntryNO) <> 1"));
     none(QStringLiteral("a goods inward note without its line"),
          QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
     none(QStringLiteral("lines without their head"),
