@@ -6,6 +6,7 @@
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/frmfind.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -181,6 +182,9 @@ bool frmJV::saverecord()
     ProgressBar1->setVisible(true);
     accounts::JournalVoucher voucher;
     accounts::DocumentKey written;
+    // Saved beside other desks' saves: the numbers under the journals' numbering lock, an edit
+    // under its voucher's lock (accounts::saveJournalVoucher).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         voucher.jvNo = boxNumber(txtchlnno);
         voucher.date = DTPicker1->date();

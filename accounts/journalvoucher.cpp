@@ -1,5 +1,7 @@
 #include "accounts/journalvoucher.h"
 
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -33,9 +35,13 @@ DocumentKey saveJournalVoucher(data::Connection &cn, const JournalVoucher &vouch
     data::Transaction tx(cn);
     DocumentKey key;
     if (replacing) {
+        // Two desks' edits of one voucher would each write its lines again.
+        data::lockFor(cn, QStringLiteral("document:jv:%1:%2").arg(replacing->entryNo).arg(replacing->chlnno));
         key = *replacing;
     } else {
-        // Inside the write: no other desk takes these numbers before the lines are stored.
+        // Inside the write, under the numbering's lock from the free checks to the commit: no
+        // other desk takes these numbers before the lines are stored.
+        LockNumbering(cn, QStringLiteral("account"));
         key.type = Journal;
         key.entryNo = voucher.entryNo > 0 && journalEntryFree(cn, voucher.entryNo) ? voucher.entryNo : nextEntryNumber(cn);
         key.chlnno = voucher.jvNo > 0 && journalNumberFree(cn, voucher.jvNo) ? voucher.jvNo : nextJournalNumber(cn);

@@ -23,7 +23,8 @@ std::int32_t NextEntryNumber(data::Connection &cn)
 std::int32_t NextDocumentNumber(data::Connection &cn, const QString &entrytype, const QString &invtype,
                                 std::optional<rt::Date> from, rt::Date to, std::optional<std::int32_t> company)
 {
-    LockNumbering(cn, QStringLiteral("InvHead"));
+    // The series' own lock: saves of the table's other documents do not wait for it.
+    LockNumbering(cn, QStringLiteral("InvHead"), invtype);
     QString sql = QStringLiteral("select max(chlnno) from InvHead where entrytype=? and invtype=? and chlndt<=?");
     data::Params params{entrytype, invtype, to.datePart()};
     if (from) {

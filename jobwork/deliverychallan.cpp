@@ -51,12 +51,22 @@ void addKey(std::vector<ReceiptLineKey> &keys, const ReceiptLineKey &k)
 
 std::int32_t NextDeliveryChallanNumber(data::Connection &cn)
 {
-    LockNumbering(cn, QStringLiteral("InvHead"));
+    LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("SUBCDC"));
     return std::int32_t(cn.scalar(QStringLiteral("select max(chlnno) from InvHead where entrytype='DC' and "
                                                  "invtype='SUBCDC' and chlndt>=? and chlndt<=?"),
                                   {run::YearStartDate.datePart(), run::YearEndDate.datePart()})
                             .toDoubleOr(0)) +
            1;
+}
+
+void LockReturnsOfChallan(data::Connection &cn, std::int32_t entry, std::int32_t customer,
+                          const std::vector<ChallanLine> &lines)
+{
+    std::vector<ReceiptLineKey> keys = entry != 0 ? storedKeys(cn, entry) : std::vector<ReceiptLineKey>{};
+    for (const ChallanLine &l : lines)
+        if (l.item != 0)
+            addKey(keys, QuotedKey(customer, l));
+    LockReturnsOf(cn, keys);
 }
 
 ReceiptLineKey QuotedKey(std::int32_t customer, const ChallanLine &line)
@@ -95,6 +105,7 @@ std::optional<double> OpenToReturn(data::Connection &cn, const ReceiptLineKey &k
 std::vector<std::optional<double>> OpenToReturns(data::Connection &cn, const std::vector<ReceiptLineKey> &keys,
                                                  std::int32_t ownEntry)
 {
+    LockReturnsOf(cn, keys);
     KeyedLookup receipts(kReceiptOpen, 2), own(kOwnReturn, 1);
     for (const ReceiptLineKey &key : keys) {
         receipts.add(receiptOpenKey(key));
@@ -136,8 +147,11 @@ void WriteChallanLines(data::Connection &cn, std::int32_t entry, std::int32_t nu
     }
     if (!lines.empty())
         heads.find(cn);
+    // Items marked already are left unwritten: their rows' locks would hold other desks' saves of
+    // them to this one's end.
     if (!items.isEmpty())
-        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode in (select value from json_each(?))"),
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode in (select value from json_each(?)) "
+                                  "and coalesce(STOCKREM, '') <> 'Y'"),
                    {QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']')});
     std::vector<data::Params> rows;
     int sno = 0;

@@ -31,6 +31,11 @@ struct ChallanLine {
     rt::Date receiptDate;        // the quoted receipt line's date (chlndti)
 };
 
+// Before a challan's save reckons its returns: the locks of the keys its stored lines (`entry`,
+// 0 for a new challan) and its lines to be written quote, all at once (jobwork::LockReturnsOf).
+void LockReturnsOfChallan(data::Connection &connection, std::int32_t entry, std::int32_t customer,
+                          const std::vector<ChallanLine> &lines);
+
 // The next challan number: the largest of the challans dated within the financial year, plus one.
 // Every company of the file shares the one series.
 std::int32_t NextDeliveryChallanNumber(data::Connection &connection);

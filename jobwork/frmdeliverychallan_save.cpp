@@ -10,6 +10,8 @@
 #include "common/inpututils.h"
 #include "common/keyedlookup.h"
 #include "common/screens.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -97,6 +99,10 @@ bool FRMDELIVERYCHALLAN::saverecord()
             fa->setTextMatrix(r, ColGinDate, rt::Format(rt::Variant(rt::Today()), QStringLiteral("dd/mm/yyyy")));
     const bool pendingHeld = setting("J") == QLatin1String("Y");
     const bool automatic = setting("invno") == QLatin1String("Y");
+    // Saved beside other desks' saves: an edit under its challan's lock, the returns under their
+    // customers' locks; a new challan's number (and its duplicate check) last, under the series'
+    // lock, held from there to the commit only.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         m_customer = partyCodeIn(cn, cmbname->Text());
         m_lines.clear();
@@ -125,12 +131,18 @@ bool FRMDELIVERYCHALLAN::saverecord()
             m_lines.push_back(l);
             m_lineRows.push_back(r);
         }
-        m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
+        m_takenEntry = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"))
+                               : std::int32_t(rt::Val(txtentryno->Text()));
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(m_takenEntry));
+        // The receipt lines whose returns the save reckons again, the stored lines' and the new
+        // ones', locked at once in one order.
+        jobwork::LockReturnsOfChallan(cn, AddMode ? 0 : m_takenEntry, m_customer, m_lines);
+        // A new challan's number given by the series is set on the rows last: until then they
+        // carry 0, which the series' largest never counts.
         m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
         if (!EditMode && automatic)
-            m_takenNumber = jobwork::NextDeliveryChallanNumber(cn);
-        if (AddMode && numberTaken(cn, m_takenNumber, m_takenEntry))
-            entry::refuse(QStringLiteral("Duplicate DC No."), txtdcno, forms::vbInformation);
+            m_takenNumber = AddMode ? 0 : jobwork::NextDeliveryChallanNumber(cn);
         if (pendingHeld) {
             // Against the figures as committed: two desks cannot send the same material back twice.
             const std::int32_t own = EditMode ? m_takenEntry : 0;
@@ -171,6 +183,20 @@ bool FRMDELIVERYCHALLAN::saverecord()
             head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
+    }, [&](data::Connection &cn, const rt::Variant &) {
+        if (!AddMode)
+            return;
+        // The number last, under the series' lock (which the series' largest takes too): the
+        // largest read, and the duplicate check made, after the other desks' challans that held
+        // it have committed theirs.
+        LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("SUBCDC"));
+        if (!EditMode && automatic) {
+            m_takenNumber = jobwork::NextDeliveryChallanNumber(cn);
+            cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {m_takenNumber, m_takenEntry});
+            cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {m_takenNumber, m_takenEntry});
+        }
+        if (numberTaken(cn, m_takenNumber, m_takenEntry))
+            entry::refuse(QStringLiteral("Duplicate DC No."), txtdcno, forms::vbInformation);
     });
     m_lines.clear();
     m_lineRows.clear();

@@ -9,6 +9,8 @@
 #include "common/screens.h"
 #include "common/documents.h"
 #include "common/keyedlookup.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -135,7 +137,28 @@ QString frmMaterialReceipt::quotedRefusal(data::Connection &cn, std::int32_t ent
 
 bool frmMaterialReceipt::saverecord()
 {
-    const bool saved = writeRecord([this](data::Connection &cn) {
+    // Saved beside other desks' saves: an edit under its receipt's lock; a new receipt's number
+    // last, under the series' lock, held from there to the commit only, its lines' returns
+    // reckoned again under it by the keys with that number; the lines' returns under their keys'
+    // locks, which the challans take too.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
+    // The number typed, or the series' next for a proposal another desk has taken since: the
+    // check and the series' largest under the series' lock (which the series' largest takes).
+    const auto numberOf = [this](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("MR"));
+        return takeNumber(
+            std::int32_t(rt::Val(txtdcno->Text())), m_proposedNumber, setting("invno") == QLatin1String("Y"),
+            [&](std::int32_t number) {
+                data::Params p = yearParams();
+                p.push_back(number);
+                return cn.scalar(QStringLiteral("select count(*) from InvHead where ") + yearFilter() +
+                                     QStringLiteral(" and chlnno=?"),
+                                 p)
+                           .toLong() != 0;
+            },
+            [&] { return proposedNumber(cn); });
+    };
+    const bool saved = writeRecord([this, &numberOf](data::Connection &cn) {
         QString refusal;
         int row = 0;
         m_saving = readReceipt(cn, &refusal, &row);
@@ -144,21 +167,24 @@ bool frmMaterialReceipt::saverecord()
             entry::refuse(refusal, fa, forms::vbInformation);
         }
         const Receipt &r = *m_saving;
-        m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
+        m_takenEntry = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"))
+                               : std::int32_t(rt::Val(txtentryno->Text()));
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(m_takenEntry));
         m_takenNumber = std::int32_t(rt::Val(txtdcno->Text()));
-        if (!EditMode)
-            m_takenNumber = takeNumber(
-                m_takenNumber, m_proposedNumber, setting("invno") == QLatin1String("Y"),
-                [&](std::int32_t number) {
-                    data::Params p = yearParams();
-                    p.push_back(number);
-                    return cn.scalar(QStringLiteral("select count(*) from InvHead where ") + yearFilter() +
-                                         QStringLiteral(" and chlnno=?"),
-                                     p)
-                               .toLong() != 0;
-                },
-                [&] { return proposedNumber(cn); });
+        // A new receipt's number is set on the rows last: until then they carry 0, which the
+        // series' largest never counts.
+        if (AddMode && !EditMode)
+            m_takenNumber = 0;
+        else if (!EditMode)
+            m_takenNumber = numberOf(cn);
         if (EditMode) {
+            // The keys the receipt held and will hold, locked at once before the challans'
+            // returns of them are read.
+            std::vector<jobwork::ReceiptLineKey> keys = jobwork::ReceiptKeys(cn, m_takenEntry);
+            for (const Line &l : r.lines)
+                keys.push_back(lineKey(l, m_takenNumber));
+            jobwork::LockReturnsOf(cn, keys);
             const QString quoted = quotedRefusal(cn, m_takenEntry, r, m_takenNumber);
             if (!quoted.isEmpty())
                 entry::refuse(quoted, nullptr, forms::vbInformation);
@@ -183,6 +209,17 @@ bool frmMaterialReceipt::saverecord()
             head.push_back({"TIMEALL", timeOfDay()});
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), m_takenEntry}, head, AddMode);
         return rt::Variant(m_takenEntry);
+    }, [this, &numberOf](data::Connection &cn, const rt::Variant &) {
+        if (!AddMode || EditMode)
+            return;
+        m_takenNumber = numberOf(cn);
+        cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {m_takenNumber, m_takenEntry});
+        cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {m_takenNumber, m_takenEntry});
+        // The lines' keys name the receipt's number: what challans returned of them by it.
+        std::vector<jobwork::ReceiptLineKey> keys;
+        for (const Line &l : m_saving->lines)
+            keys.push_back(lineKey(l, m_takenNumber));
+        jobwork::RecomputePendingReturns(cn, keys);
     });
     m_saving.reset();
     if (!saved)

@@ -1,10 +1,13 @@
 #include "jobwork/pendingreturn.h"
 
 #include "common/keyedlookup.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 #include "state/runstate.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -47,6 +50,23 @@ data::Params withYear(data::Params params)
 
 QString ReceiptNoText(double receiptNo) { return rt::CStr(receiptNo); }
 
+void LockReturnsOf(data::Connection &cn, std::vector<ReceiptLineKey> keys)
+{
+    if (!cn.onServer() || !cn.inTransaction())
+        return;
+    // The names as the statements compare the keys: the challan number trimmed, without case.
+    QStringList names;
+    for (const ReceiptLineKey &k : keys)
+        names << QStringLiteral("returns:%1:%2:%3:%4:%5")
+                     .arg(k.customer)
+                     .arg(k.item)
+                     .arg(ReceiptNoText(k.receiptNo), rt::Trim(k.challanNo).toLower(), k.receiptDate.datePart().toIso());
+    names.sort();
+    names.removeDuplicates();
+    for (const QString &name : names)
+        data::lockFor(cn, name);
+}
+
 void RecomputePendingReturn(data::Connection &cn, const ReceiptLineKey &key)
 {
     RecomputePendingReturns(cn, {key});
@@ -59,6 +79,7 @@ void RecomputePendingReturns(data::Connection &cn, const std::vector<ReceiptLine
     for (const ReceiptLineKey &k : keys)
         if (std::find(wanted.begin(), wanted.end(), k) == wanted.end())
             wanted.push_back(k);
+    LockReturnsOf(cn, wanted);
     struct Line {
         long long rowid;
         double quantity;

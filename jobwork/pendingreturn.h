@@ -25,6 +25,13 @@ struct ReceiptLineKey {
     friend bool operator==(const ReceiptLineKey &, const ReceiptLineKey &) = default;
 };
 
+// Where desks save at once (a server): each key's lock ("returns:CUSTOMER:ITEM:..."), in order,
+// held to the save's end, so two desks' challans returning the same received material never both
+// count what the other has not committed. Every reckoning of what is still to go back inside a
+// save takes them first (RecomputePendingReturns, OpenToReturns); a save that reckons keys in
+// two steps takes all of them first. Outside a save and on a file, nothing.
+void LockReturnsOf(data::Connection &connection, std::vector<ReceiptLineKey> keys);
+
 // The receipt number as a challan line holds it (InvDtl.billnoi): its shortest text, "12" for 12.
 QString ReceiptNoText(double receiptNo);
 

@@ -8,6 +8,8 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -35,12 +37,20 @@ bool FrmIssueSlip::validate()
 bool FrmIssueSlip::saverecord()
 {
     std::int32_t entryNo = EntryNumber;
+    bool automatic = false;
+    // Saved beside other desks' saves: an edit under its slip's lock; a number the series gives
+    // last, under the series' lock, held from there to the commit only.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         // 32-bit numbers: a file past entry 32767 still takes slips.
-        entryNo = AddMode ? documents::NextEntryNumber(cn) : EntryNumber;
+        entryNo = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO")) : EntryNumber;
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
         m_takenNumber = std::int32_t(NumericValue(txtChlnno->Text()));
-        if (AddMode && setting("invno") == QLatin1String("Y"))
-            m_takenNumber = proposedNumber(cn);
+        // Set on the rows last: until then they carry 0, which the series' largest never counts.
+        automatic = AddMode && setting("invno") == QLatin1String("Y");
+        if (automatic)
+            m_takenNumber = 0;
         entry::Fields head = {{"chlnno", m_takenNumber},
                               {"chlndt", rt::Variant(DtpDate->date().datePart())},
                               {"Patricular", rt::Trim(txtCustName->Text())},
@@ -54,6 +64,12 @@ bool FrmIssueSlip::saverecord()
         }
         entry::writeRow(cn, QStringLiteral("InvHead"), {QStringLiteral("ENTRYNO"), entryNo}, head, AddMode);
         return rt::Variant(entryNo);
+    }, [&](data::Connection &cn, const rt::Variant &) {
+        if (!automatic)
+            return;
+        m_takenNumber = proposedNumber(cn);   // under the series' lock
+        cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {m_takenNumber, entryNo});
+        cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {m_takenNumber, entryNo});
     });
     if (!saved)
         return false;
@@ -80,8 +96,12 @@ void FrmIssueSlip::writeLines(data::Connection &cn, const rt::Variant &headKey)
             cn.scalar(QStringLiteral("select ProductCode from ProductMaster where Description=? and PartNo=?"),
                       {description, partNo})
                 .toDoubleOr(0));
+        // An item marked already is left unwritten: its row's lock would hold other desks' saves of
+        // it to this one's end.
         if (item != 0)
-            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {item});
+            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=? and "
+                                      "coalesce(STOCKREM, '') <> 'Y'"),
+                       {item});
         cn.execute(QStringLiteral("insert into InvDtl (chlnno, ENTRYNO, Description1, productcode, Quantity, unitcode, "
                                   "processcode, chptcode, size1, clientcode, srno) values (?,?,?,?,?,?,?,?,?,?,?)"),
                    {m_takenNumber, entryNo, description, item, NumericValue(fa->TextMatrix(r, ColQty)),

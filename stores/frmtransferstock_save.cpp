@@ -7,6 +7,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
@@ -76,13 +77,22 @@ bool frmtransferstock::saverecord()
 {
     std::int32_t entryNo = 0;
     std::int32_t batch = 0;
+    // Saved beside other desks' saves: an edit under its transfer's lock, a new one's entry and
+    // batch numbers under the numbering's lock to the commit.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        if (EditMode)
+            data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(m_shownEntry));
         // Another desk's production entry may have taken the proposed numbers meanwhile.
         entryNo = EditMode ? m_shownEntry : nextEntry(cn);
         batch = std::int32_t(NumericValue(txtBNo->Text()));
         if (!EditMode && setting("invno") == QLatin1String("Y"))
             batch = nextBatch(cn);
-        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {SenderCode});
+        // Items marked already are left unwritten: their rows' locks would hold other desks'
+        // saves of them to this one's end.
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=? and "
+                                  "coalesce(STOCKREM, '') <> 'Y'"),
+                   {SenderCode});
         const double chapter =
             cn.scalar(QStringLiteral("select chptcode from ProductMaster where PartNo=?"), {cmbcustname->Text()})
                 .toDoubleOr(0);
@@ -128,7 +138,9 @@ void frmtransferstock::writeLines(data::Connection &cn, const rt::Variant &headK
                    {++srno, entryNo, std::int32_t(n(ColProdCode)), rt::Trim(fa->TextMatrix(r, ColUnit)), n(ColBomQty),
                     n(ColQty), n(ColStock), n(ColRate), n(ColAmount), n(ColScrap), n(ColScrapQty), m_senderItem,
                     run::CompanyCode});
-        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {m_senderItem});
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=? and "
+                                  "coalesce(STOCKREM, '') <> 'Y'"),
+                   {m_senderItem});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "subcontract/challanbalance.h"
 
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "purchase/supplierbalance.h"
 
@@ -104,6 +105,15 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
                 order->second.push_back(k.lineNo);
         }
     }
+    // Two desks' challans (or a challan and a goods inward note) against one order would each
+    // count what the other has not committed yet: each order's lock first, in order, before its
+    // lines are read, as the notes take it.
+    std::vector<std::int32_t> orders;
+    for (const auto &order : byOrder)
+        orders.push_back(order.first);
+    std::sort(orders.begin(), orders.end());
+    for (const std::int32_t entry : orders)
+        data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(entry));
     for (const auto &[entry, serials] : byOrder)
         purchase::RecomputeSupplierLines(cn, entry, serials);
 }

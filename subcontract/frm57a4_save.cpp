@@ -9,6 +9,8 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -81,10 +83,19 @@ bool frm57A4::validate()
 
 bool frm57A4::saverecord()
 {
+    // Saved beside other desks' saves: an edit under its challan's lock; the number and its
+    // duplicate checks under the numbering's lock to the commit; the orders' balances under their
+    // locks (subcontract::RecomputeOrderLines).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([this](data::Connection &cn) {
         m_party = partyCodeIn(cn, txtcustname->Text());
-        m_takenEntry = AddMode ? documents::NextEntryNumber(cn) : std::int32_t(rt::Val(txtentryno->Text()));
+        m_takenEntry = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"))
+                               : std::int32_t(rt::Val(txtentryno->Text()));
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(m_takenEntry));
         m_takenNumber = std::int32_t(rt::Val(txtchlnno->Text()));
+        // The series' checks and its largest under the lock its largest takes.
+        LockNumbering(cn, QStringLiteral("InvHead"));
         if (!EditMode) {
             const bool automatic = setting("invno") == QLatin1String("Y");
             const std::int32_t typed = m_takenNumber;

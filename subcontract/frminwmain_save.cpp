@@ -11,6 +11,7 @@
 #include "common/inpututils.h"
 #include "common/keyedlookup.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -97,8 +98,14 @@ bool frmInwMain::saverecord()
     const bool automatic = setting("invno") == QLatin1String("Y");
     const bool checkChallan = setting("C") == QLatin1String("N");
     const bool pendingHeld = setting("nochlninv") == QLatin1String("Y");
+    // Saved beside other desks' saves: an edit under its note's lock; its numbers and the
+    // duplicate check under the notes' numbering lock to the commit; what comes back of each
+    // challan under the challan's lock, taken for all its challans at once.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         m_party = partyCodeIn(cn, txtCustName->Text());
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(std::int32_t(CurrentEntryNo)));
         LockNumbering(cn, QStringLiteral("GINHead"));
         // The lines' items by their names in one statement, for the checks and the lines alike.
         m_itemCodes.emplace(QStringLiteral("select productcode from ProductMaster where PartNo=? and Description=?"), 1);
@@ -107,7 +114,7 @@ bool frmInwMain::saverecord()
                 m_itemCodes->add(itemKey(r));
         if (!m_itemCodes->empty())
             m_itemCodes->find(cn);
-        m_takenEntry = AddMode ? std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1
+        m_takenEntry = AddMode ? TakeEntryNumber(cn, QStringLiteral("GINHead"), QStringLiteral("entryno"))
                                : std::int32_t(CurrentEntryNo);
         m_takenGin = rt::Val(txtginno->Text());
         m_takenGate = rt::Val(txtGateEntryno->Text());
@@ -124,6 +131,19 @@ bool frmInwMain::saverecord()
                 m_takenGate = nextGateNumber(cn);
             if (checkChallan && duplicateChallan(cn, m_party))
                 entry::refuse(QStringLiteral("Duplicate Challan No"), txtchln, forms::vbInformation);
+        }
+        m_earlierChallans.clear();
+        if (!AddMode)
+            m_earlierChallans = subcontract::ChallansOfNote(cn, m_takenEntry);
+        {
+            // The challans the note took back from and takes back from now, locked at once.
+            std::vector<std::int32_t> challans;
+            for (const subcontract::ChallanRef &c : m_earlierChallans)
+                challans.push_back(c.entry);
+            for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
+                if (const std::optional<subcontract::ChallanLineKey> key = keyOfRow(r, m_party))
+                    challans.push_back(key->challanEntry);
+            subcontract::LockChallans(cn, challans);
         }
         if (pendingHeld) {
             // Against the figures as committed: two desks cannot take back the same goods twice.
@@ -156,9 +176,6 @@ bool frmInwMain::saverecord()
                 taken.emplace_back(*key, accepted);
             }
         }
-        m_earlierChallans.clear();
-        if (!AddMode)
-            m_earlierChallans = subcontract::ChallansOfNote(cn, m_takenEntry);
         const bool converted = chkbomconnect->Value() == forms::vbChecked;
         entry::Fields head = noteHead();
         head.insert(head.end(), {
@@ -260,8 +277,7 @@ void frmInwMain::writeConversion(data::Connection &cn, std::int32_t mainEntry)
     }
     LockNumbering(cn, QStringLiteral("GINHead"));
     const std::int32_t entry =
-        existing != 0 ? existing
-                      : std::int32_t(cn.scalar(QStringLiteral("select max(entryno) from GINHead")).toDoubleOr(0)) + 1;
+        existing != 0 ? existing : TakeEntryNumber(cn, QStringLiteral("GINHead"), QStringLiteral("entryno"));
     entry::Fields head = noteHead();
     head.insert(head.end(), {{"entrytype", QStringLiteral("Inward")},
                              {"clientcode", run::CompanyCode},

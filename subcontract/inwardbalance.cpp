@@ -1,6 +1,7 @@
 #include "subcontract/inwardbalance.h"
 
 #include "common/keyedlookup.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "subcontract/challanbalance.h"
 
@@ -72,8 +73,21 @@ std::vector<ChallanRef> ChallansOfNote(data::Connection &cn, double noteEntry)
     return refs;
 }
 
+void LockChallans(data::Connection &cn, std::vector<std::int32_t> entries)
+{
+    std::sort(entries.begin(), entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    for (const std::int32_t entry : entries)
+        if (entry != 0)
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entry));
+}
+
 void RecomputeChallans(data::Connection &cn, const std::vector<ChallanRef> &challans)
 {
+    std::vector<std::int32_t> entries;
+    for (const ChallanRef &c : challans)
+        entries.push_back(c.entry);
+    LockChallans(cn, entries);
     std::vector<ChallanRef> done;
     for (const ChallanRef &c : challans) {
         if (std::find(done.begin(), done.end(), c) != done.end())

@@ -43,5 +43,9 @@ std::vector<ChallanRef> ChallansOfNote(data::Connection &connection, double note
 
 // Each challan's open lines recomputed once.
 void RecomputeChallans(data::Connection &connection, const std::vector<ChallanRef> &challans);
+// Where desks save at once (a server): the locks of the challans (by entry number, the lock an
+// edit of the challan takes), in order, held to the save's end, before a save reads what is
+// still to come back of them; RecomputeChallans takes them too. Outside a save and on a file, nothing.
+void LockChallans(data::Connection &connection, std::vector<std::int32_t> entries);
 
 } // namespace subcontract

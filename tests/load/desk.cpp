@@ -7,7 +7,12 @@
 #include "platform/forms/form.h"
 #include "platform/forms/testing.h"
 #include "platform/system/system.h"
+#include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
+#include "jobwork/frmdeliverychallan.h"
+#include "jobwork/frmmaterialreceipt.h"
+#include "stores/frmissueslip.h"
+#include "stores/frmtransferstock.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
 #include "sales/frminvoice.h"
@@ -69,7 +74,8 @@ InvoiceFigures invoiceOf(int desk, int k)
 }
 InwardFigures inwardOf(int desk, int k)
 {
-    return {partyName(supplierOf(desk)), QStringLiteral("DC-%1-%2").arg(desk).arg(k), QStringLiteral("45"),
+    return {partyName(supplierOf(desk)), QStringLiteral("DC-%1-%2").arg(desk).arg(k),
+            QString::number(orderNumber(orderOf(desk))),
             rt::Date::fromYmd(2012, 6, 20), rt::Date::fromYmd(2012, 6, 19), rt::Date::fromYmd(2012, 6, 15),
             QStringLiteral("RM-10"), QStringLiteral("MS Round 10 mm"), 1000, inwardQuantity(desk, k), Round10Rate};
 }
@@ -82,6 +88,34 @@ BillFigures billOf(int desk, int k)
 VoucherFigures receiptOf(int desk, int k)
 {
     return {rt::Date::fromYmd(2012, 6, 26), QStringLiteral("Cash"), partyName(customerOf(desk)), receiptAmount(desk, k)};
+}
+JournalFigures journalOf(int desk, int k)
+{
+    return {rt::Date::fromYmd(2012, 6, 27), QStringLiteral("Purchase A/c"), QStringLiteral("Cash"), journalAmount(desk, k)};
+}
+ChallanFigures challanOf(int desk, int k)
+{
+    const int receipt = jobReceiptOf(desk);
+    return {partyName(jobReceiptCustomer(receipt)), rt::Date::fromYmd(2012, 6, 28), QStringLiteral("CS-300"),
+            QStringLiteral("Casting 300"), QStringLiteral("NOS"), QStringLiteral("Turning"), challanQuantity(desk, k), 15,
+            QStringLiteral("JW-%1").arg(receipt), receipt, rt::Date::fromYmd(2012, 6, 10)};
+}
+MaterialFigures materialOf(int desk, int k)
+{
+    return {partyName(customerOf(desk)), QStringLiteral("MR-%1-%2").arg(desk).arg(k), QStringLiteral("Turning"),
+            rt::Date::fromYmd(2012, 6, 12), QStringLiteral("CS-300"), QStringLiteral("Casting 300"),
+            materialQuantity(desk, k), 15};
+}
+SlipFigures slipOf(int desk, int k)
+{
+    return {QStringLiteral("Shop Floor"), rt::Date::fromYmd(2012, 6, 29), QStringLiteral("CS-300"),
+            QStringLiteral("Casting 300"), QStringLiteral("NOS"), slipQuantity(desk, k)};
+}
+TransferFigures transferOf(int desk, int k)
+{
+    return {rt::Date::fromYmd(2012, 6, 29), Casting, QStringLiteral("CS-300"), QStringLiteral("Casting 300"), Machined,
+            QStringLiteral("CS-301"), QStringLiteral("Casting 301 Machined"), QStringLiteral("NOS"),
+            transferQuantity(desk, k), 15};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
@@ -201,10 +235,20 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         frmGINEntry &inward = forms::Default<frmGINEntry>();
         frmPurchase &bill = forms::Default<frmPurchase>();
         frmRecptIssueEnt &receipt = forms::Default<frmRecptIssueEnt>();
+        frmJV &journal = forms::Default<frmJV>();
+        FRMDELIVERYCHALLAN &challan = forms::Default<FRMDELIVERYCHALLAN>();
+        frmMaterialReceipt &material = forms::Default<frmMaterialReceipt>();
+        FrmIssueSlip &slip = forms::Default<FrmIssueSlip>();
+        frmtransferstock &transfer = forms::Default<frmtransferstock>();
         invoice.show();
         inward.show();
         bill.show();
         receipt.show();
+        journal.show();
+        challan.show();
+        material.show();
+        slip.show();
+        transfer.show();
         say(QStringLiteral("ready"));
         char go[16];
         if (!std::fgets(go, sizeof go, stdin))
@@ -218,6 +262,16 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
                          [&] { return (long long)rt::Val(bill.txtEntryno->Text()); });
             saveDocument(script, seen, QStringLiteral("receipt"), k, [&] { enterVoucher(receipt, receiptOf(desk, k)); }, [&] { return receipt.saverecord(); },
                          [&] { return (long long)receipt.ShownVoucher->entryNo; });
+            saveDocument(script, seen, QStringLiteral("journal"), k, [&] { enterJournal(journal, journalOf(desk, k)); }, [&] { return journal.saverecord(); },
+                         [&] { return (long long)rt::Val(journal.txtEntryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("challan"), k, [&] { enterChallan(challan, challanOf(desk, k)); }, [&] { return challan.saverecord(); },
+                         [&] { return (long long)rt::Val(challan.txtentryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("material"), k, [&] { enterMaterial(material, materialOf(desk, k)); }, [&] { return material.saverecord(); },
+                         [&] { return (long long)rt::Val(material.txtentryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("slip"), k, [&] { enterSlip(slip, slipOf(desk, k)); }, [&] { return slip.saverecord(); },
+                         [&] { return (long long)slip.EntryNumber; });
+            saveDocument(script, seen, QStringLiteral("transfer"), k, [&] { enterTransfer(transfer, transferOf(desk, k)); }, [&] { return transfer.saverecord(); },
+                         [&] { return (long long)rt::Val(transfer.txtEntNo->Text()); });
         }
     }
     forms::FormRegistry::resetAll();

@@ -1,7 +1,12 @@
 #include "tests/load/entries.h"
 
 #include "accounts/accountgrid.h"
+#include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
+#include "jobwork/frmdeliverychallan.h"
+#include "jobwork/frmmaterialreceipt.h"
+#include "stores/frmissueslip.h"
+#include "stores/frmtransferstock.h"
 #include "platform/runtime/functions.h"
 #include "purchase/frmginentry.h"
 #include "purchase/frmpurchase.h"
@@ -160,6 +165,123 @@ void enterVoucher(frmRecptIssueEnt &f, const VoucherFigures &v)
     f.fa->setTextMatrix(1, frmRecptIssueEnt::AmountCol, rt::CStr(v.amount));
     f.CalcNetAmount();
     f.SAVEfillaccountgridnew();
+}
+
+void enterJournal(frmJV &f, const JournalFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.ShownVoucher.reset();
+    f.txtEntryno->setText(QString());
+    f.txtchlnno->setText(QString());
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    f.txtnarr->setText(QStringLiteral("Transfer"));
+    f.faac->clearLines();
+    f.faac->setRows(4);
+    f.faac->setTextMatrix(1, accounts::AccountGrid::ParticularsCol, v.debit);
+    f.faac->setTextMatrix(1, accounts::AccountGrid::DebitCol, rt::CStr(v.amount));
+    f.faac->setTextMatrix(2, accounts::AccountGrid::ParticularsCol, v.credit);
+    f.faac->setTextMatrix(2, accounts::AccountGrid::CreditCol, rt::CStr(v.amount));
+    f.calTotalfacc();
+}
+
+void enterChallan(FRMDELIVERYCHALLAN &f, const ChallanFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.txtentryno->setText(QString());
+    f.txtdcno->setText(QString());
+    f.cmbname->setText(v.customer);
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    f.fa->setRows(3);
+    for (int c = 0; c < FRMDELIVERYCHALLAN::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColDescription, v.description);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColProcess, v.process);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColChallan, v.customerChallan);
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColGinNo, QString::number(v.receiptNo));
+    f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColGinDate, ddmmyyyy(v.receiptDate));
+}
+
+void enterMaterial(frmMaterialReceipt &f, const MaterialFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.txtentryno->setText(QString());
+    f.cmbname->setText(v.customer);
+    f.txtchallanno->setText(v.challan);
+    f.cmbprocess->setText(v.process);
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    f.DTPicker4->setValue(rt::Variant(v.date));
+    f.fa->setRows(3);
+    for (int c = 0; c < frmMaterialReceipt::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColDescription, v.description);
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColChallan, v.challan);
+    f.fa->setTextMatrix(1, frmMaterialReceipt::ColProcess, v.process);
+}
+
+void enterSlip(FrmIssueSlip &f, const SlipFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.txtCustName->setText(v.to);
+    f.DtpDate->setValue(rt::Variant(v.date));
+    f.fa->setRows(3);
+    for (int c = 0; c < FrmIssueSlip::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColPartNo, v.partNo);
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColDescription, v.description);
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, FrmIssueSlip::ColQty, rt::CStr(v.quantity));
+}
+
+void enterTransfer(frmtransferstock &f, const TransferFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1_Click(0);
+    f.AddMode = true;
+    f.EditMode = false;
+    f.SenderCode = v.sender;
+    f.ProcessCode = 0;
+    f.dtpEntDt->setValue(rt::Variant(v.date));
+    f.cmbcustname->setText(v.senderPartNo);
+    f.txtItemDesc->setText(v.senderDescription);
+    f.txtqty->setText(rt::CStr(v.quantity));
+    f.txtstock->setText(QStringLiteral("0"));
+    f.txtstep->setText(QStringLiteral("0"));
+    f.txtBNo->setText(QString());
+    f.fa->setRows(3);
+    for (int c = 0; c < frmtransferstock::GridColumns; ++c)
+        f.fa->setTextMatrix(1, c, QString());
+    f.fa->setTextMatrix(1, frmtransferstock::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmtransferstock::ColPartNo, v.recipientPartNo);
+    f.fa->setTextMatrix(1, frmtransferstock::ColDescription, v.recipientDescription);
+    f.fa->setTextMatrix(1, frmtransferstock::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, frmtransferstock::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmtransferstock::ColProdCode, QString::number(v.recipient));
+    f.fa->setTextMatrix(1, frmtransferstock::ColStock, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, frmtransferstock::ColRate, rt::CStr(v.rate));
+    f.fa->setTextMatrix(1, frmtransferstock::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
 }
 
 } // namespace load

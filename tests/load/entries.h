@@ -11,6 +11,11 @@ class frmInvoice;
 class frmGINEntry;
 class frmPurchase;
 class frmRecptIssueEnt;
+class frmJV;
+class FRMDELIVERYCHALLAN;
+class frmMaterialReceipt;
+class FrmIssueSlip;
+class frmtransferstock;
 
 namespace load {
 
@@ -63,5 +68,54 @@ struct VoucherFigures {
     bool payment = false;
 };
 void enterVoucher(frmRecptIssueEnt &f, const VoucherFigures &v);
+
+// A journal voucher of two lines, its numbers left to the save.
+struct JournalFigures {
+    rt::Date date;
+    QString debit, credit;
+    double amount = 0;
+};
+void enterJournal(frmJV &f, const JournalFigures &v);
+
+// A delivery challan of one line sending back material of a customer's receipt line.
+struct ChallanFigures {
+    QString customer;
+    rt::Date date;
+    QString partNo, description, unit, process;
+    double quantity = 0, rate = 0;
+    QString customerChallan;   // the customer's challan the receipt holds
+    int receiptNo = 0;
+    rt::Date receiptDate;
+};
+void enterChallan(FRMDELIVERYCHALLAN &f, const ChallanFigures &v);
+
+// A material receipt of one line of a customer's material sent for job work.
+struct MaterialFigures {
+    QString customer, challan, process;
+    rt::Date date;
+    QString partNo, description;
+    double quantity = 0, rate = 0;
+};
+void enterMaterial(frmMaterialReceipt &f, const MaterialFigures &v);
+
+// An issue slip of one line.
+struct SlipFigures {
+    QString to;
+    rt::Date date;
+    QString partNo, description, unit;
+    double quantity = 0;
+};
+void enterSlip(FrmIssueSlip &f, const SlipFigures &v);
+
+// A stock transfer from one item to another, one line, its batch left to the save.
+struct TransferFigures {
+    rt::Date date;
+    int sender = 0;
+    QString senderPartNo, senderDescription;
+    int recipient = 0;
+    QString recipientPartNo, recipientDescription, unit;
+    double quantity = 0, rate = 0;
+};
+void enterTransfer(frmtransferstock &f, const TransferFigures &v);
 
 } // namespace load

@@ -26,7 +26,9 @@ struct Company {
 inline const QStringList &kinds()
 {
     static const QStringList k{QStringLiteral("invoice"), QStringLiteral("inward"), QStringLiteral("bill"),
-                               QStringLiteral("receipt")};
+                               QStringLiteral("receipt"), QStringLiteral("journal"),
+                               QStringLiteral("challan"), QStringLiteral("material"), QStringLiteral("slip"),
+                               QStringLiteral("transfer")};
     return k;
 }
 
@@ -37,6 +39,14 @@ constexpr int Flange = 100, Round10 = 200, Round20 = 201;
 constexpr double FlangeOpening = 100000;
 inline int customerOf(int desk) { return desk % 2 ? Bharat : Acme; }
 inline int supplierOf(int desk) { return desk % 2 ? Metal : Steel; }
+// The supplier orders the notes are received against: four, two of each supplier, each shared by
+// the desks a multiple of four apart (the same supplier's), so two desks' notes meet on one order
+// line without every desk's waiting on one.
+constexpr int Orders = 4;
+inline int orderOf(int desk) { return desk % Orders; }
+inline int orderEntry(int order) { return 678 + order; }
+inline int orderNumber(int order) { return 45 + order; }
+inline int orderSupplier(int order) { return order % 2 ? Metal : Steel; }
 // The figures of a desk's k-th document of each kind.
 inline double invoiceQuantity(int desk, int k) { return 1 + (desk + k) % 3; }
 constexpr double FlangeRate = 200;
@@ -45,6 +55,24 @@ constexpr double Round10Rate = 12.5;
 inline double billQuantity(int desk, int k) { return 1 + (desk * 7 + k) % 5; }
 constexpr double Round20Rate = 40;
 inline double receiptAmount(int desk, int k) { return 100 + 10 * ((desk + k) % 7); }
+// The material the customers sent for job work: four receipts of one open line, two of each
+// customer; the desks' delivery challans send it back under the pending returns' check, each
+// receipt's by the desks a multiple of four apart (the same customer's), as with the orders.
+constexpr int Casting = 300;
+constexpr double CastingReceived = 100000;
+constexpr int JobReceipts = 4;
+inline int jobReceiptOf(int desk) { return 1 + desk % JobReceipts; }   // the receipt's entry and number
+inline int jobReceiptCustomer(int receipt) { return (receipt - 1) % 2 ? Bharat : Acme; }
+inline double challanQuantity(int desk, int k) { return 1 + (desk * 5 + k) % 4; }
+// A material receipt of the desk's customer, and an issue slip to the shop floor, of the same
+// material, one line each.
+inline double materialQuantity(int desk, int k) { return 10 + (desk + 3 * k) % 6; }
+inline double slipQuantity(int desk, int k) { return 1 + (desk + k) % 5; }
+// A stock transfer of castings into the machined item.
+constexpr int Machined = 301;
+inline double transferQuantity(int desk, int k) { return 2 + (desk * 3 + k) % 5; }
+// A journal voucher: the purchase ledger debited, cash credited.
+inline double journalAmount(int desk, int k) { return 50 + 5 * ((desk * 3 + k) % 11); }
 
 // The message a desk may meet while another holds the write lock; it then saves again.
 inline bool isLockWait(const QString &prompt)

@@ -38,6 +38,8 @@ void seed(data::Connection &db)
 {
     db.execute(QStringLiteral("INSERT INTO Utility (E, invno, C, D, A, chkwithoutpo, CHKTALLY, M, chkchallannoitemwise) "
                               "VALUES ('N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'Y', 'Y')"));
+    // The delivery challans' returns checked against what their receipts hold.
+    db.execute(QStringLiteral("UPDATE Utility SET J='Y'"));
     db.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, city, groupcode) VALUES "
                               "(1, 'Cash', 'Ledger', 'Pune', 13), (10, 'Acme Engineering', 'Customer', 'Pune', 14), "
                               "(11, 'Bharat Forge', 'Customer', 'Satara', 14), (20, 'Steel Traders', 'Supplier', 'Nasik', 15), "
@@ -47,7 +49,24 @@ void seed(data::Connection &db)
     db.execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, PartNo, Description, unitcode, rate, producttype1) "
                               "VALUES (100, 'FL-100', 'Flange 100 NB', 1, 200, 'Finish'), "
                               "(200, 'RM-10', 'MS Round 10 mm', 2, 12.5, 'Raw Material'), "
-                              "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material')"));
+                              "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material'), "
+                              "(300, 'CS-300', 'Casting 300', 1, 15, 'Raw Material'), "
+                              "(301, 'CS-301', 'Casting 301 Machined', 1, 15, 'Finish')"));
+    db.execute(QStringLiteral("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (11, 'Turning')"));
+    // The material received for job work that the challans return: receipts of one open line
+    // each, of no desk's user.
+    for (int receipt = 1; receipt <= JobReceipts; ++receipt) {
+        const int customer = jobReceiptCustomer(receipt);
+        const QString challan = QStringLiteral("JW-%1").arg(receipt);
+        db.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode, challanno, "
+                                  "challandt, clientcode, usercode) VALUES (?, ?, '2012-06-10', 'Material Receipt', 'MR', ?, "
+                                  "?, '2012-06-09', 3, 0)"),
+                   {receipt, receipt, customer, challan});
+        db.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, srno, invtypei, productcode, Quantity, outwardpending, "
+                                  "rem, billnoi, chlndti, Rate, clientcode) VALUES (?, ?, 1, 'MR', 300, ?, ?, 'N', ?, "
+                                  "'2012-06-10', 15, 3)"),
+                   {receipt, receipt, CastingReceived, CastingReceived, challan});
+    }
     db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2012-04-01', ?)"),
                {FlangeOpening});
     db.execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
@@ -55,12 +74,16 @@ void seed(data::Connection &db)
     for (int u = 1; u <= 64; ++u)
         db.execute(QStringLiteral("INSERT INTO UserMaster (UID, UName, RoleID) VALUES (?, ?, 2)"),
                    {u, QStringLiteral("DESK%1").arg(u)});
-    // The supplier order the notes are received against, released.
-    db.execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
-                              "TotalAmt, poactive) VALUES (678, 'IPO', 20, '45', 45, '2012-06-15', 3, 12500, 'Y')"));
-    db.execute(QStringLiteral("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, "
-                              "rem, unitcode, Rate, amount) VALUES (678, '45', '45', 1, 20, 200, 1000, 1000, 'N', 2, 12.5, "
-                              "12500)"));
+    // The supplier orders the notes are received against, released.
+    for (int o = 0; o < Orders; ++o) {
+        db.execute(QStringLiteral("INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode, "
+                                  "TotalAmt, poactive) VALUES (?, 'IPO', ?, ?, ?, '2012-06-15', 3, 12500, 'Y')"),
+                   {orderEntry(o), orderSupplier(o), QString::number(orderNumber(o)), orderNumber(o)});
+        db.execute(QStringLiteral("INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, "
+                                  "BalQty, rem, unitcode, Rate, amount) VALUES (?, ?, ?, 1, ?, 200, 1000, 1000, 'N', 2, "
+                                  "12.5, 12500)"),
+                   {orderEntry(o), QString::number(orderNumber(o)), QString::number(orderNumber(o)), orderSupplier(o)});
+    }
 }
 
 void readLines(QProcess &p, DeskReport &r, QByteArray &pending)
@@ -269,6 +292,12 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
          QStringLiteral("select EntryNo, count(*) from PayRecHeader group by EntryNo having count(*)>1"));
     none(QStringLiteral("a goods inward entry taken twice"),
          QStringLiteral("select entryno, count(*) from GINHead group by entryno having count(*)>1"));
+    none(QStringLiteral("a journal number taken by two vouchers"),
+         QStringLiteral("select chlnno, count(distinct EntryNo) from account where type='JV' group by chlnno "
+                        "having count(distinct EntryNo)>1"));
+    none(QStringLiteral("a journal entry taken by two vouchers"),
+         QStringLiteral("select EntryNo, count(distinct chlnno) from account where type='JV' group by EntryNo "
+                        "having count(distinct chlnno)>1"));
 
     // Each series runs from 1 without a gap: a number is taken only by a save that commits.
     const auto gapless = [&](const QString &what, const QString &number, const QString &rows) {
@@ -284,6 +313,18 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             QStringLiteral("InvHead where invtype='SupPurchase'"));
     gapless(QStringLiteral("a gap in the receipt numbers"), QStringLiteral("receiptno"),
             QStringLiteral("PayRecHeader where entrytype='R'"));
+    gapless(QStringLiteral("a gap in the delivery challan numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where invtype='SUBCDC'"));
+    gapless(QStringLiteral("a gap in the material receipt numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where invtype='MR'"));
+    gapless(QStringLiteral("a gap in the issue slip numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("InvHead where invtype='IS'"));
+    gapless(QStringLiteral("a gap in the transfers' batch numbers"), QStringLiteral("bno"),
+            QStringLiteral("wipHeader where type='Transfer'"));
+    none(QStringLiteral("a transfer entry taken twice"),
+         QStringLiteral("select EntryNO, count(*) from wipHeader group by EntryNO having count(*)>1"));
+    gapless(QStringLiteral("a gap in the journal numbers"), QStringLiteral("chlnno"),
+            QStringLiteral("(select distinct chlnno from account where type='JV') j"));
     // Lines and postings carry their document's number.
     none(QStringLiteral("an invoice or bill line under another number than its head's"),
          QStringLiteral("select d.ENTRYNO, d.chlnno, h.chlnno from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO "
@@ -294,13 +335,19 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
     none(QStringLiteral("a posting of no stored document"),
          QStringLiteral("select a.EntryNo, a.chlnno, a.type from account a where not exists (select 1 from InvHead h "
                         "where h.ENTRYNO=a.EntryNo and h.chlnno=a.chlnno and h.invtype=a.type) and not exists "
-                        "(select 1 from PayRecHeader p where p.EntryNo=a.EntryNo and p.receiptno=a.chlnno)"));
+                        "(select 1 from PayRecHeader p where p.EntryNo=a.EntryNo and p.receiptno=a.chlnno) and a.type<>'JV'"));
 
-    // The supplier order's line stands at its quantity less what its supplier's notes received of it.
-    none(QStringLiteral("the order line's balance is not its quantity less the notes' receipts"),
-         QStringLiteral("select l.BalQty, l.quantity, r.q from PODetail l, (select ifnull(sum(d.okqty), 0) as q from "
-                        "GINdetl d join GINHead h on h.entryno=d.entryno where h.entrytype='AgPO' and h.supCode=20 and d.POSRNO=1 and "
-                        "d.materialcode=200) r where l.entryno=678 and abs(l.BalQty - (l.quantity - r.q)) > 0.0001"));
+    // Each supplier order's line stands at its quantity less what its supplier's notes received of it.
+    none(QStringLiteral("an order line's balance is not its quantity less the notes' receipts"),
+         QStringLiteral("select l.entryno, l.BalQty, l.quantity from PODetail l where l.entryno between %1 and %2 and "
+                        "abs(l.BalQty - (l.quantity - (select ifnull(sum(d.okqty), 0) from GINdetl d join GINHead h on "
+                        "h.entryno=d.entryno where h.entrytype='AgPO' and h.supCode=l.custcode and h.PONo=l.PONO and "
+                        "d.POSRNO=1 and d.materialcode=200))) > 0.0001")
+             .arg(orderEntry(0)).arg(orderEntry(Orders - 1)));
+    // Every note was received against its order: the check above counted them all.
+    none(QStringLiteral("a note's line against no order"),
+         QStringLiteral("select d.entryno from GINdetl d join GINHead h on h.entryno=d.entryno where not exists "
+                        "(select 1 from PODetail l where l.custcode=h.supCode and l.PONO=h.PONo and l.SRNO=d.POSRNO)"));
 
     // The documents stored are the ones the desks saved, each desk's under its user.
     for (const DeskReport &r : reports) {
@@ -313,6 +360,16 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                                                         "usercode=? order by ENTRYNO"), {user});
         const QStringList receipts = rowsOf(QStringLiteral("select EntryNo from PayRecHeader where usercode=? order by "
                                                            "EntryNo"), {user});
+        const QStringList challans = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='SUBCDC' and "
+                                                           "usercode=? order by ENTRYNO"), {user});
+        const QStringList materials = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='MR' and "
+                                                            "usercode=? order by ENTRYNO"), {user});
+        const QStringList slips = rowsOf(QStringLiteral("select ENTRYNO from InvHead where invtype='IS' and "
+                                                        "usercode=? order by ENTRYNO"), {user});
+        const QStringList transfers = rowsOf(QStringLiteral("select EntryNO from wipHeader where type='Transfer' and "
+                                                            "usercode=? order by EntryNO"), {user});
+        const QStringList journals = rowsOf(QStringLiteral("select distinct EntryNo from account where type='JV' and "
+                                                           "usercode=? order by EntryNo"), {user});
         const auto said = [&](const QString &kind) {
             std::vector<long long> e = r.saved.value(kind);
             std::sort(e.begin(), e.end());
@@ -330,6 +387,21 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
         if (receipts != said(QStringLiteral("receipt")))
             fault(QStringLiteral("desk %1: receipts stored %2, saved %3").arg(r.desk)
                       .arg(receipts.join(','), said(QStringLiteral("receipt")).join(',')));
+        if (challans != said(QStringLiteral("challan")))
+            fault(QStringLiteral("desk %1: delivery challans stored %2, saved %3").arg(r.desk)
+                      .arg(challans.join(','), said(QStringLiteral("challan")).join(',')));
+        if (materials != said(QStringLiteral("material")))
+            fault(QStringLiteral("desk %1: material receipts stored %2, saved %3").arg(r.desk)
+                      .arg(materials.join(','), said(QStringLiteral("material")).join(',')));
+        if (slips != said(QStringLiteral("slip")))
+            fault(QStringLiteral("desk %1: issue slips stored %2, saved %3").arg(r.desk)
+                      .arg(slips.join(','), said(QStringLiteral("slip")).join(',')));
+        if (transfers != said(QStringLiteral("transfer")))
+            fault(QStringLiteral("desk %1: transfers stored %2, saved %3").arg(r.desk)
+                      .arg(transfers.join(','), said(QStringLiteral("transfer")).join(',')));
+        if (journals != said(QStringLiteral("journal")))
+            fault(QStringLiteral("desk %1: journals stored %2, saved %3").arg(r.desk)
+                      .arg(journals.join(','), said(QStringLiteral("journal")).join(',')));
         if (notes != said(QStringLiteral("inward")))
             fault(QStringLiteral("desk %1: notes stored %2, saved %3").arg(r.desk)
                       .arg(notes.join(','), said(QStringLiteral("inward")).join(',')));
@@ -357,13 +429,32 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
          QStringLiteral("select h.EntryNo from PayRecHeader h where (select count(*) from PayRecDtl d where "
                         "d.EntryNo=h.EntryNo) <> 1 or abs(h.totalamt - (select sum(a.DR) from account a where "
                         "a.EntryNo=h.EntryNo and a.chlnno=h.receiptno and a.type='Receipt')) > 0.005"));
+    none(QStringLiteral("a journal voucher not of its two lines"),
+         QStringLiteral("select EntryNo, chlnno, count(*) from account where type='JV' group by EntryNo, chlnno "
+                        "having count(*) <> 2"));
+    none(QStringLiteral("a delivery challan without its line"),
+         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype='SUBCDC' and (select count(*) from InvDtl d "
+                        "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
+    // Each receipt line still to go back by what the customer's challans sent of it.
+    none(QStringLiteral("a receipt line's pending return is not its quantity less the challans' returns"),
+         QStringLiteral("select m.ENTRYNO, m.outwardpending, m.Quantity from InvDtl m join InvHead mh on mh.ENTRYNO=m.ENTRYNO "
+                        "where mh.invtype='MR' and abs(m.outwardpending - (m.Quantity - (select ifnull(sum(d.Quantity), 0) "
+                        "from InvDtl d join InvHead h on h.ENTRYNO=d.ENTRYNO and h.chlnno=d.chlnno where "
+                        "h.invtype='SUBCDC' and h.partycode=mh.partycode and d.productcode=m.productcode and "
+                        "d.challanno=m.billnoi))) > 0.0001"));
+    none(QStringLiteral("a material receipt or issue slip without its line"),
+         QStringLiteral("select h.ENTRYNO from InvHead h where h.invtype in ('MR', 'IS') and (select count(*) from InvDtl d "
+                        "where d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno) <> 1"));
+    none(QStringLiteral("a transfer without its line"),
+         QStringLiteral("select h.EntryNO from wipHeader h where h.type='Transfer' and (select count(*) from wipDetail d "
+                        "where d.entryno=h.EntryNO) <> 1"));
     none(QStringLiteral("a goods inward note without its line"),
          QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
     none(QStringLiteral("lines without their head"),
          QStringLiteral("select d.ENTRYNO from InvDtl d where not exists (select 1 from InvHead h where h.ENTRYNO=d.ENTRYNO) "
                         "union all select d.entryno from GINdetl d where not exists (select 1 from GINHead h where "
                         "h.entryno=d.entryno) union all select a.EntryNo from account a where a.type<>'Receipt' and not "
-                        "exists (select 1 from InvHead h where h.ENTRYNO=a.EntryNo) union all select a.EntryNo from "
+                        "exists (select 1 from InvHead h where h.ENTRYNO=a.EntryNo) and a.type<>'JV' union all select a.EntryNo from "
                         "account a where a.type='Receipt' and not exists (select 1 from PayRecHeader h where "
                         "h.EntryNo=a.EntryNo) union all select d.EntryNo from PayRecDtl d where not exists (select 1 "
                         "from PayRecHeader h where h.EntryNo=d.EntryNo)"));
@@ -387,6 +478,10 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             const double amount = billQuantity(r.desk, k) * Round20Rate;
             owed[supplierOf(r.desk)] -= amount;
             owed[PurchaseLedger] += amount;
+        }
+        for (int k : r.savedK.value(QStringLiteral("journal"))) {
+            owed[PurchaseLedger] += journalAmount(r.desk, k);
+            owed[Cash] -= journalAmount(r.desk, k);
         }
         for (int k : r.savedK.value(QStringLiteral("receipt"))) {
             owed[customerOf(r.desk)] -= receiptAmount(r.desk, k);
