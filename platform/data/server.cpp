@@ -1004,6 +1004,18 @@ void Server::reconnect()
     setUpSession();
 }
 
+ResultPtr Server::catalog(const char *sql, int count, const char *const *values)
+{
+    ResultPtr r(PQexecParams(m_conn, sql, count, nullptr, values, nullptr, nullptr, 0));
+    if ((r && PQresultStatus(r.get()) == PGRES_TUPLES_OK) || PQstatus(m_conn) != CONNECTION_BAD)
+        return r;
+    m_lost = true;
+    if (m_open)
+        raiseLost();
+    reconnect();
+    return ResultPtr(PQexecParams(m_conn, sql, count, nullptr, values, nullptr, nullptr, 0));
+}
+
 void Server::raiseLost()
 {
     m_owner.endWait();
@@ -1953,15 +1965,14 @@ const ServerRelation *Server::relation(Oid table)
         return it->second.get();
     const QByteArray oid = QByteArray::number(table);
     const char *values[] = {oid.constData()};
-    ResultPtr r(PQexecParams(m_conn,
-                             "SELECT n.nspname, c.relname, c.relpersistence = 't', a.attnum, a.attname,"
-                             " coalesce(col_description(c.oid, a.attnum), format_type(a.atttypid, a.atttypmod)),"
-                             " a.atthasdef, pg_get_expr(d.adbin, d.adrelid), obj_description(c.oid, 'pg_class')"
-                             " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-                             " JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
-                             " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
-                             " WHERE c.oid = $1::oid ORDER BY a.attnum",
-                             1, nullptr, values, nullptr, nullptr, 0));
+    ResultPtr r(catalog("SELECT n.nspname, c.relname, c.relpersistence = 't', a.attnum, a.attname,"
+                        " coalesce(col_description(c.oid, a.attnum), format_type(a.atttypid, a.atttypmod)),"
+                        " a.atthasdef, pg_get_expr(d.adbin, d.adrelid), obj_description(c.oid, 'pg_class')"
+                        " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+                        " JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
+                        " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
+                        " WHERE c.oid = $1::oid ORDER BY a.attnum",
+                        1, values));
     if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         return nullptr; // a failed look-up only leaves the columns without kinds
     auto rel = std::make_unique<ServerRelation>();
@@ -2022,9 +2033,9 @@ const ServerRelation *Server::relation(Oid table)
         rel->columns.push_back(std::move(c));
     }
     if (n == 0) {
-        ResultPtr name(PQexecParams(m_conn, "SELECT n.nspname, c.relname FROM pg_class c JOIN pg_namespace n"
-                                            " ON n.oid = c.relnamespace WHERE c.oid = $1::oid",
-                                    1, nullptr, values, nullptr, nullptr, 0));
+        ResultPtr name(catalog("SELECT n.nspname, c.relname FROM pg_class c JOIN pg_namespace n"
+                               " ON n.oid = c.relnamespace WHERE c.oid = $1::oid",
+                               1, values));
         if (!name || PQntuples(name.get()) == 0)
             return nullptr;
         rel->schema = QString::fromUtf8(PQgetvalue(name.get(), 0, 0));
@@ -2040,7 +2051,7 @@ std::shared_ptr<TableInfo> Server::table(const QString &schema, const QString &n
                               + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
     const QByteArray q = qualified.toUtf8();
     const char *values[] = {q.constData()};
-    ResultPtr r(PQexecParams(m_conn, "SELECT to_regclass($1)::oid", 1, nullptr, values, nullptr, nullptr, 0));
+    ResultPtr r(catalog("SELECT to_regclass($1)::oid", 1, values));
     Oid oid = InvalidOid;
     if (r && PQresultStatus(r.get()) == PGRES_TUPLES_OK && !PQgetisnull(r.get(), 0, 0))
         oid = Oid(std::strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10));

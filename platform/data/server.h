@@ -136,6 +136,10 @@ private:
     void reconnect();
     void setUpSession();
     [[noreturn]] void raiseLost();
+    // A look-up of the catalog (a table's columns, a relation's name): a connection lost since the
+    // last statement is taken up again as a statement's would be outside a save, and fails the
+    // save that was open, instead of reading as a table that is not there.
+    ResultPtr catalog(const char *sql, int count, const char *const *values);
     ResultPtr runOne(const QString &sql, const Params &params, bool lockFirst);
     void undoFailedStatement();
     ResultPtr transactionWord(const QString &sql, const QString &keyword);
