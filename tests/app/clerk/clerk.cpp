@@ -378,6 +378,19 @@ private:
         waitFor("ER1 dialog", "RPTER1");
         launch("ER1 preview", "RPTER1", "Command2");
         add("ER1 preview shown", [] { return true; });
+        mainButton("PRODUCTION", 4);
+        launch("TRANSFER STOCK", "FRMmodulePRODUCTIONMODULE", "CMDTRANSFERENTRY");
+        waitFor("transfer screen", "frmtransferstock");
+        add("transfer ADD", [] {
+            forms::Form *f = shown(QStringLiteral("frmtransferstock"));
+            if (!f) return false;
+            for (forms::CommandButton *b : f->findChildren<forms::CommandButton *>())
+                if (b->Caption().remove(QLatin1Char('&')) == QLatin1String("ADD")) {
+                    b->raiseClick();
+                    return true;
+                }
+            return false;
+        });
     }
 
     void exitProgram()
