@@ -368,16 +368,6 @@ private:
         launch("Display", "FRMmoduleACCOUNTMODULE", "Command15");
         launch("Trial Balance", "FRMmoduleACCOUNTMODULE", "Command29");
         waitFor("trial balance", "frmtrialbal");
-        mainButton("EXCISE", 11);
-        launch("PLA CREDIT ENTRY", "FRMmoduleEXCISE", "CMDPLACREDITENTRY");
-        waitFor("PLA entry", "frmPLACredit");
-        launch("Bank Master", "frmPLACredit", "Command2");
-        waitFor("bank master", "FrmBankMast");
-        mainButton("EXCISE for ER1", 11);
-        launch("ER1", "FRMmoduleEXCISE", "CMDER1");
-        waitFor("ER1 dialog", "RPTER1");
-        launch("ER1 preview", "RPTER1", "Command2");
-        add("ER1 preview shown", [] { return true; });
         mainButton("PRODUCTION", 4);
         launch("TRANSFER STOCK", "FRMmodulePRODUCTIONMODULE", "CMDTRANSFERENTRY");
         waitFor("transfer screen", "frmtransferstock");
@@ -391,6 +381,16 @@ private:
                 }
             return false;
         });
+        mainButton("EXCISE", 11);
+        launch("PLA CREDIT ENTRY", "FRMmoduleEXCISE", "CMDPLACREDITENTRY");
+        waitFor("PLA entry", "frmPLACredit");
+        launch("Bank Master", "frmPLACredit", "Command2");
+        waitFor("bank master", "FrmBankMast");
+        mainButton("EXCISE for ER1", 11);
+        launch("ER1", "FRMmoduleEXCISE", "CMDER1");
+        waitFor("ER1 dialog", "RPTER1");
+        launch("ER1 preview", "RPTER1", "Command2");
+        add("ER1 preview shown", [] { return true; });
     }
 
     void exitProgram()
