@@ -50,7 +50,7 @@ void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const
         for (int i = 0; i < find.cmbFind->ListCount(); ++i)
             if (find.cmbFind->List(i) == caption) {
                 find.cmbFind->setListIndex(i);
-                column = i;
+                column = std::max(0, find.searchColumnOf(i));   // hidden columns come before some
             }
         find.TxtFind->setText(typed);
         for (int item = 1; item <= find.lstHELP->ItemCount(); ++item) {
