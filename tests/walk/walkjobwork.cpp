@@ -740,12 +740,14 @@ void WalkTest::checkJobWork()
     // Each line keeps its quantity less what it gave, open while something is left; a key never
     // gives back more than it received.
     const std::vector<QStringList> lines = rows(QStringLiteral(
+        "WITH dc AS (SELECT ch.partycode AS party, c.productcode AS item, c.billnoi AS receipt, c.challanno AS challan, "
+        "c.chlndti AS day, sum(c.Quantity) AS q FROM InvDtl c JOIN InvHead ch ON ch.ENTRYNO=c.ENTRYNO AND ch.chlnno=c.chlnno "
+        "WHERE ch.invtype='SUBCDC' GROUP BY 1, 2, 3, 4, 5) "
         "SELECT m.ENTRYNO, m.srno, m.Quantity, m.outwardpending, m.rem, mh.partycode || '|' || m.productcode || '|' || mh.chlnno || "
-        "'|' || m.billnoi || '|' || m.chlndti, (SELECT coalesce(sum(c.Quantity), 0) FROM InvDtl c JOIN InvHead ch ON "
-        "ch.ENTRYNO=c.ENTRYNO AND ch.chlnno=c.chlnno WHERE ch.invtype='SUBCDC' AND ch.partycode=mh.partycode AND "
-        "c.productcode=m.productcode AND c.billnoi=cast(mh.chlnno AS TEXT) AND c.challanno=m.billnoi AND "
-        "c.chlndti=m.chlndti) FROM InvDtl m JOIN InvHead mh ON mh.ENTRYNO=m.ENTRYNO AND mh.chlnno=m.chlnno WHERE "
-        "mh.invtype='MR' ORDER BY 6, m.ENTRYNO, m.srno"));
+        "'|' || m.billnoi || '|' || m.chlndti, coalesce(dc.q, 0) FROM InvDtl m JOIN InvHead mh ON mh.ENTRYNO=m.ENTRYNO AND "
+        "mh.chlnno=m.chlnno LEFT JOIN dc ON dc.party=mh.partycode AND dc.item=m.productcode AND "
+        "dc.receipt=cast(mh.chlnno AS TEXT) AND dc.challan=m.billnoi AND dc.day=m.chlndti WHERE mh.invtype='MR' "
+        "ORDER BY 6, m.ENTRYNO, m.srno"));
     for (std::size_t i = 0; i < lines.size();) {
         std::size_t end = i;
         double received = 0;
@@ -768,10 +770,12 @@ void WalkTest::checkJobWork()
     }
     // Each 57F4 challan line: sent less what inward notes naming it accepted, never below nothing.
     for (const QStringList &l : rows(QStringLiteral(
-             "SELECT d.ENTRYNO, d.productcode, d.Quantity - (SELECT coalesce(sum(g.okqty), 0) FROM GINdetl g JOIN GINHead gh ON "
-             "gh.entryno=g.entryno AND gh.Ginno=g.ginno WHERE gh.entrytype='Inward' AND gh.supCode=h.partycode AND "
-             "g.materialcode=d.productcode AND g.outentryno=d.ENTRYNO AND g.outchlnno=d.chlnno AND g.POSRNO=d.POSRNO), "
-             "d.outwardpending, d.rem FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno WHERE "
+             "WITH back AS (SELECT gh.supCode AS party, g.materialcode AS item, g.outentryno AS entry, g.outchlnno AS challan, "
+             "g.POSRNO AS line, sum(g.okqty) AS q FROM GINdetl g JOIN GINHead gh ON gh.entryno=g.entryno AND gh.Ginno=g.ginno "
+             "WHERE gh.entrytype='Inward' GROUP BY 1, 2, 3, 4, 5) "
+             "SELECT d.ENTRYNO, d.productcode, d.Quantity - coalesce(back.q, 0), d.outwardpending, d.rem FROM InvDtl d JOIN "
+             "InvHead h ON h.ENTRYNO=d.ENTRYNO AND h.chlnno=d.chlnno LEFT JOIN back ON back.party=h.partycode AND "
+             "back.item=d.productcode AND back.entry=d.ENTRYNO AND back.challan=d.chlnno AND back.line=d.POSRNO WHERE "
              "h.invtype='CO' AND coalesce(d.BalQty, 1)<>0"))) {
         const double left = l[2].toDouble();
         if (!near(left, l[3].toDouble()) || l[4] != (left > 0.00005 ? QLatin1String("N") : QLatin1String("Y")))
