@@ -404,6 +404,10 @@ private:
     bool consigneesName(int party);
     // Distinct items of the walk's and the company's, for a document of several lines.
     std::vector<const Item *> someItems(testsupport::RandomAmounts &r, int count);
+    // The lines of document `entry` stored as typed, in order; the document and each line named
+    // for the names check under `what`.
+    void storedAsTyped(const QString &what, int entry, const std::vector<const Item *> &items,
+                       const std::vector<double> &quantities, const Party &party);
     // The master `code` renamed `from` to `name`: every stored name of it follows, and those of
     // `uses` are compared now.
     void renamed(std::multimap<int, QString> &uses, int code, const QString &from, const QString &name);

@@ -527,6 +527,37 @@ void WalkTest::supplierOrderRate(testsupport::RandomAmounts &r)
 
 // ---- Invoices and bills of several items -------------------------------------------------------
 
+void WalkTest::storedAsTyped(const QString &what, int entry, const std::vector<const Item *> &items,
+                             const std::vector<double> &quantities, const Party &party)
+{
+    // Each line its own item and quantity, in the order typed.
+    const std::vector<QStringList> lines =
+        rows(QStringLiteral("SELECT productcode, Quantity FROM InvDtl WHERE ENTRYNO=? ORDER BY srno"), {entry});
+    bool same = lines.size() == items.size();
+    for (std::size_t i = 0; same && i < items.size(); ++i)
+        same = lines[i][0].toInt() == items[i]->code && std::abs(lines[i][1].toDouble() - quantities[i]) < 0.0005;
+    if (!same) {
+        QStringList typed, stored;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            typed << QStringLiteral("%1:%2").arg(items[i]->code).arg(quantities[i]);
+        for (const QStringList &l : lines)
+            stored << l.join(QLatin1Char(':'));
+        fault(what.toStdString() + " was typed " + typed.join(QLatin1Char(' ')).toStdString() + " and stored " +
+              stored.join(QLatin1Char(' ')).toStdString());
+    }
+    m_named.push_back({what, QStringLiteral("SELECT p.partyname FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode=h.partycode "
+                                            "WHERE h.ENTRYNO=?"),
+                       {entry}, party.name, party.code});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QString line = QStringLiteral("%1 line %2").arg(what).arg(i + 1);
+        m_named.push_back({line,
+                           QStringLiteral("SELECT p.Description FROM InvDtl d LEFT JOIN ProductMaster p ON p.ProductCode=d.productcode "
+                                          "WHERE d.ENTRYNO=? AND d.srno=?"),
+                           {entry, int(i) + 1}, items[i]->description, 0});
+        m_itemUses.insert({items[i]->code, line});
+    }
+}
+
 void WalkTest::invoiceOfItems(testsupport::RandomAmounts &r)
 {
     const std::vector<const Item *> items = someItems(r, int(r.between(2, 4)));
@@ -588,33 +619,9 @@ void WalkTest::invoiceOfItems(testsupport::RandomAmounts &r)
         fault(what.toStdString() + " showed net " + net.toStdString() + " and stored " + head[0][3].toStdString());
     if (head[0][4].toInt() != site)
         fault(what.toStdString() + " was typed for consignee " + std::to_string(site) + " and stored " + head[0][4].toStdString());
-    // Each line its own item and quantity, in the order typed.
-    const std::vector<QStringList> lines =
-        rows(QStringLiteral("SELECT productcode, Quantity FROM InvDtl WHERE ENTRYNO=? ORDER BY srno"), {entry});
-    bool same = lines.size() == items.size();
-    for (std::size_t i = 0; same && i < items.size(); ++i)
-        same = lines[i][0].toInt() == items[i]->code && std::abs(lines[i][1].toDouble() - quantities[i]) < 0.0005;
-    if (!same) {
-        QStringList typed, stored;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            typed << QStringLiteral("%1:%2").arg(items[i]->code).arg(quantities[i]);
-        for (const QStringList &l : lines)
-            stored << l.join(QLatin1Char(':'));
-        fault(what.toStdString() + " was typed " + typed.join(QLatin1Char(' ')).toStdString() + " and stored " +
-              stored.join(QLatin1Char(' ')).toStdString());
-    }
-    m_named.push_back({what, QStringLiteral("SELECT p.partyname FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode=h.partycode "
-                                            "WHERE h.ENTRYNO=?"),
-                       {entry}, c.name, c.code});
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const QString line = QStringLiteral("%1 line %2").arg(what).arg(i + 1);
-        m_named.push_back({line,
-                           QStringLiteral("SELECT p.Description FROM InvDtl d LEFT JOIN ProductMaster p ON p.ProductCode=d.productcode "
-                                          "WHERE d.ENTRYNO=? AND d.srno=?"),
-                           {entry, int(i) + 1}, items[i]->description, 0});
-        m_itemUses.insert({items[i]->code, line});
+    storedAsTyped(what, entry, items, quantities, c);
+    for (std::size_t i = 0; i < items.size(); ++i)
         m_issued[items[i]->code] += quantities[i];
-    }
     if (site) {
         const QString of = what + QStringLiteral("'s consignee");
         m_named.push_back({of, QStringLiteral("SELECT c.consignname FROM InvHead h LEFT JOIN ConsignorMst c ON c.entno=h.consinee "
@@ -681,30 +688,8 @@ void WalkTest::billOfItems(testsupport::RandomAmounts &r)
     }
     const int entry = int(number(QStringLiteral("SELECT max(ENTRYNO) FROM InvHead WHERE entrytype='Purchase'")));
     const QString what = QStringLiteral("bill of items %1").arg(entry);
-    const std::vector<QStringList> lines =
-        rows(QStringLiteral("SELECT productcode, Quantity FROM InvDtl WHERE ENTRYNO=? ORDER BY srno"), {entry});
-    bool same = lines.size() == items.size();
-    for (std::size_t i = 0; same && i < items.size(); ++i)
-        same = lines[i][0].toInt() == items[i]->code && std::abs(lines[i][1].toDouble() - quantities[i]) < 0.0005;
-    if (!same) {
-        QStringList typed, stored;
-        for (std::size_t i = 0; i < items.size(); ++i)
-            typed << QStringLiteral("%1:%2").arg(items[i]->code).arg(quantities[i]);
-        for (const QStringList &l : lines)
-            stored << l.join(QLatin1Char(':'));
-        fault(what.toStdString() + " was typed " + typed.join(QLatin1Char(' ')).toStdString() + " and stored " +
-              stored.join(QLatin1Char(' ')).toStdString());
-    }
-    m_named.push_back({what, QStringLiteral("SELECT p.partyname FROM InvHead h LEFT JOIN PartyMaster p ON p.partycode=h.partycode "
-                                            "WHERE h.ENTRYNO=?"),
-                       {entry}, s.name, s.code});
+    storedAsTyped(what, entry, items, quantities, s);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const QString line = QStringLiteral("%1 line %2").arg(what).arg(i + 1);
-        m_named.push_back({line,
-                           QStringLiteral("SELECT p.Description FROM InvDtl d LEFT JOIN ProductMaster p ON p.ProductCode=d.productcode "
-                                          "WHERE d.ENTRYNO=? AND d.srno=?"),
-                           {entry, int(i) + 1}, items[i]->description, 0});
-        m_itemUses.insert({items[i]->code, line});
         if (m_stockSide == QLatin1String("BILL"))
             m_received[items[i]->code] += quantities[i];
         noteReceipt(false, items[i]->code, quantities[i]);
