@@ -24,18 +24,6 @@
 
 namespace walk {
 
-namespace {
-
-template <class Map>
-typename Map::iterator anyOf(Map &m, testsupport::RandomAmounts &r)
-{
-    auto at = m.begin();
-    std::advance(at, long(r.between(0, std::int64_t(m.size()) - 1)));
-    return at;
-}
-
-} // namespace
-
 // The next lookup window: `typed` searched in the column `caption`, the row that holds exactly
 // it chosen with the arrows and Enter (the first one the search offers, when none does).
 void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const QString &typed)

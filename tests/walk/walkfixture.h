@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,6 +108,15 @@ enum class Kind {
 const char *kindName(Kind kind);
 
 // One step: its kind and the seed of its own figures, so a step means the same in any replay.
+// A random entry of a map the walk keeps.
+template <class Map>
+typename Map::iterator anyOf(Map &m, testsupport::RandomAmounts &r)
+{
+    auto at = m.begin();
+    std::advance(at, long(r.between(0, std::int64_t(m.size()) - 1)));
+    return at;
+}
+
 struct Step {
     Kind kind;
     std::uint32_t seed;

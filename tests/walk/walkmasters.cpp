@@ -36,14 +36,6 @@ namespace walk {
 
 namespace {
 
-template <class Map>
-typename Map::iterator anyIn(Map &m, testsupport::RandomAmounts &r)
-{
-    auto at = m.begin();
-    std::advance(at, long(r.between(0, std::int64_t(m.size()) - 1)));
-    return at;
-}
-
 rt::Date firstOfMonth(rt::Date d, int months = 0)
 {
     int y = d.year(), m = d.month() + months;
@@ -304,7 +296,7 @@ void WalkTest::consigneeMaster(testsupport::RandomAmounts &r)
         took("consignee added");
         return;
     }
-    const auto at = anyIn(m_consignees, r);
+    const auto at = anyOf(m_consignees, r);
     const int entry = at->first;
     dialogs->clear();
     pickBy(*dialogs, QStringLiteral("Consignee Name"), at->second.name);
