@@ -1234,7 +1234,13 @@ void WalkTest::check(bool whole)
     checkStock();
     checkOrders(whole);
     checkNames(whole || (masters && m_named.size() < 300));
-    checkJobWork();
+    // The job-work pendings after the steps that write or may refuse a job-work document; the
+    // whole checks take them after every other.
+    static const char *const jobWork[] = {"material receipt", "challan", "57F4", "inward", "second desk", "read fails",
+                                          "locked", "item", "party", "settings"};
+    if (whole || std::any_of(std::begin(jobWork), std::end(jobWork),
+                             [&](const char *k) { return m_stepText.find(k) != std::string::npos; }))
+        checkJobWork();
     m_touchedParty = 0;
     checkMake(whole);
     checkMasters(whole);
