@@ -28,6 +28,22 @@ struct CellView {
     CellView() : i(0) {}
 };
 
+// A text cell, read as a day's serial when it is meant as a date and holds one.
+inline CellView textOrDate(const char *text, int bytes, bool asDate)
+{
+    CellView c;
+    rt::Date date;
+    if (asDate && parseIsoDate(text, bytes, &date)) {
+        c.tag = CellView::DateSerial;
+        c.r = date.serial();
+    } else {
+        c.tag = CellView::Text;
+        c.text = text;
+        c.length = std::uint32_t(bytes);
+    }
+    return c;
+}
+
 // A column of a read as the engine describes it, after the statement's first step.
 struct ReadColumn {
     QString name;     // as the statement spells it

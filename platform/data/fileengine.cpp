@@ -45,16 +45,7 @@ public:
             break;
         case SQLITE_TEXT: {
             const char *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
-            const int bytes = sqlite3_value_bytes(v);
-            rt::Date date;
-            if (kind == Kind::Date && parseIsoDate(text, bytes, &date)) {
-                c.tag = CellView::DateSerial;
-                c.r = date.serial();
-            } else {
-                c.tag = CellView::Text;
-                c.text = text;
-                c.length = std::uint32_t(bytes);
-            }
+            c = textOrDate(text, sqlite3_value_bytes(v), kind == Kind::Date);
             break;
         }
         default:

@@ -106,16 +106,7 @@ public:
             c.i = text[0] == 't';
             break;
         case CellForm::Date: {
-            const int bytes = PQgetlength(r, m_row, column);
-            rt::Date date;
-            if (parseIsoDate(text, bytes, &date)) {
-                c.tag = CellView::DateSerial;
-                c.r = date.serial();
-            } else {
-                c.tag = CellView::Text;
-                c.text = text;
-                c.length = std::uint32_t(bytes);
-            }
+            c = textOrDate(text, PQgetlength(r, m_row, column), true);
             break;
         }
         case CellForm::Text:
