@@ -53,9 +53,9 @@ void pickBy(forms::testing::DialogScript &dialogs, const QString &caption, const
     });
 }
 
-void WalkTest::forget(const QString &what)
+void WalkTest::forget(const QString &what, const QString &lineName)
 {
-    const QString line = what + QStringLiteral(" line");
+    const QString line = lineName.isEmpty() ? what + QStringLiteral(" line") : lineName;
     m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == what || n.what == line; }),
                   m_named.end());
     m_namedChecked = std::min(m_namedChecked, m_named.size());
@@ -148,11 +148,8 @@ void WalkTest::editBill(testsupport::RandomAmounts &r, bool remove)
         pressSave(f.Command1[2]);
         const QString prompts = said(dialogs->messages());
         cancelEntry(f.Command1);
-        if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) != 0 ||
-            number(QStringLiteral("SELECT count(*) FROM InvDtl WHERE ENTRYNO=?"), {entry}) != 0) {
-            fault("bill " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+        if (!deleted(QStringLiteral("bill"), entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, prompts))
             return;
-        }
         if (number(QStringLiteral("SELECT count(*) FROM account WHERE ") + where) != 0)
             fault("bill " + std::to_string(entry) + " was deleted and its ledger lines stayed");
         if (receives)
@@ -221,11 +218,8 @@ void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
         pressSave(f.Command1[2]);
         const QString prompts = said(dialogs->messages());
         cancelEntry(f.Command1);
-        if (number(QStringLiteral("SELECT count(*) FROM GINHead WHERE entryno=?"), {entry}) != 0 ||
-            number(QStringLiteral("SELECT count(*) FROM GINdetl WHERE entryno=?"), {entry}) != 0) {
-            fault("inward note " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+        if (!deleted(QStringLiteral("inward note"), entry, {"GINHead WHERE entryno=?", "GINdetl WHERE entryno=?"}, prompts))
             return;
-        }
         if (receives)
             m_received[200] -= at->second;
         noteReceipt(true, 200, -at->second);

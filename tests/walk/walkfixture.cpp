@@ -506,6 +506,16 @@ double WalkTest::number(const QString &sql, const data::Params &params)
     return db().scalar(sql, params).toDoubleOr(0);
 }
 
+bool WalkTest::deleted(const QString &what, int entry, std::initializer_list<const char *> tables, const QString &said)
+{
+    for (const char *table : tables)
+        if (number(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table), {entry}) != 0) {
+            fault(what.toStdString() + " " + std::to_string(entry) + " was not deleted: " + said.toStdString());
+            return false;
+        }
+    return true;
+}
+
 long long WalkTest::maxEntry() { return (long long)number(QStringLiteral("SELECT max(EntryNo) FROM account")); }
 
 WalkTest::Party &WalkTest::pick(testsupport::RandomAmounts &r, bool customer)
@@ -722,10 +732,7 @@ void WalkTest::deleteInvoice(testsupport::RandomAmounts &r)
     m_issued[at->second.item] -= at->second.quantity;
     m_touchedOrders << at->second.order;
     m_invoices.erase(at);
-    const QString self = QStringLiteral("invoice %1").arg(entry), line = QStringLiteral("invoice line %1").arg(entry);
-    m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == self || n.what == line; }),
-                  m_named.end());
-    m_namedChecked = m_named.size();
+    forget(QStringLiteral("invoice %1").arg(entry), QStringLiteral("invoice line %1").arg(entry));
     took("invoice deleted");
 }
 

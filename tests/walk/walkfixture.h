@@ -265,8 +265,9 @@ private:
     std::map<int, QString> m_headings;   // by code, the walk's own headings and their tariff number
     int m_masterSerial = 0;
     int m_documentSerial = 0;            // the challans' and bills' own numbers, never taken twice
-    // The names a deleted document's `what` (and its " line") kept, no longer checked.
-    void forget(const QString &what);
+    // The names a deleted document's `what` and its lines' `line` (`what` + " line" when none is
+    // given) kept, no longer checked.
+    void forget(const QString &what, const QString &line = {});
     struct Voucher {
         bool payment;
         int number;      // its number in its series
@@ -282,6 +283,9 @@ private:
     void took(const char *what) { ++m_took[what]; }
     long long maxEntry();
     double number(const QString &sql, const data::Params &params = {});
+    // After a delete: false, with a fault naming `what` and what the screen said, while any of
+    // `tables` ("Table WHERE key=?", the key bound to `entry`) still holds a row of it.
+    bool deleted(const QString &what, int entry, std::initializer_list<const char *> tables, const QString &said);
     Party &pick(testsupport::RandomAmounts &r, bool customer);
     rt::Date dayOf(testsupport::RandomAmounts &r);
     void pressSave(forms::Control *button);

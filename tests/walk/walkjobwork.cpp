@@ -201,10 +201,10 @@ void WalkTest::changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken
     const bool returned_ = deleting && r.chance(50);
     std::vector<int> candidates;
     for (const auto &[entry, moved] : m_receipts)
-        if (!deleting || returned_ == number(QStringLiteral("SELECT count(*) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO WHERE "
-                                                "h.invtype='SUBCDC' AND d.billnoi=(SELECT cast(chlnno AS TEXT) FROM InvHead "
-                                                "WHERE ENTRYNO=?)"),
-                                 {entry}) > 0)
+        if (!deleting || returned_ == (number(QStringLiteral("SELECT count(*) FROM InvDtl d JOIN InvHead h ON h.ENTRYNO=d.ENTRYNO WHERE "
+                                                 "h.invtype='SUBCDC' AND d.billnoi=(SELECT cast(chlnno AS TEXT) FROM InvHead "
+                                                 "WHERE ENTRYNO=?)"),
+                                  {entry}) > 0))
             candidates.push_back(entry);
     if (mistaken != 0)
         candidates = {mistaken};
@@ -244,10 +244,8 @@ void WalkTest::changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken
             took("delete of a quoted receipt refused");
             return;
         }
-        if (still || number(QStringLiteral("SELECT count(*) FROM InvDtl WHERE ENTRYNO=?"), {entry}) > 0) {
-            fault("material receipt " + std::to_string(entry) + " was not deleted: " + said.toStdString());
+        if (!deleted(QStringLiteral("material receipt"), entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, said))
             return;
-        }
         m_received[at->second.item] -= at->second.quantity;
         forget(QStringLiteral("material receipt %1").arg(entry));
         m_receipts.erase(at);
@@ -384,11 +382,8 @@ void WalkTest::changeDeliveryChallan(testsupport::RandomAmounts &r)
         pressSave(f.Command1[2]);
         const QString said = shown(dialogs->messages());
         cancelIfEntering(f.Command1);
-        if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) > 0 ||
-            number(QStringLiteral("SELECT count(*) FROM InvDtl WHERE ENTRYNO=?"), {entry}) > 0) {
-            fault("delivery challan " + std::to_string(entry) + " was not deleted: " + said.toStdString());
+        if (!deleted(QStringLiteral("delivery challan"), entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, said))
             return;
-        }
         m_issued[at->second.item] -= at->second.quantity;
         forget(QStringLiteral("delivery challan %1").arg(entry));
         m_deliveries.erase(at);
@@ -545,10 +540,8 @@ void WalkTest::changeOutwardChallan(testsupport::RandomAmounts &r)
             took("delete of a returned 57F4 challan refused");
             return;
         }
-        if (still || number(QStringLiteral("SELECT count(*) FROM InvDtl WHERE ENTRYNO=?"), {entry}) > 0) {
-            fault("57F4 challan " + std::to_string(entry) + " was not deleted: " + said.toStdString());
+        if (!deleted(QStringLiteral("57F4 challan"), entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, said))
             return;
-        }
         m_issued[at->second.item] -= at->second.quantity;
         forget(QStringLiteral("57F4 challan %1").arg(entry));
         m_outwards.erase(at);
@@ -669,11 +662,8 @@ void WalkTest::changeInwardNote(testsupport::RandomAmounts &r)
         pressSave(f.Command1[2]);
         const QString said = shown(dialogs->messages());
         cancelIfEntering(f.Command1);
-        if (number(QStringLiteral("SELECT count(*) FROM GINHead WHERE entryno=?"), {entry}) > 0 ||
-            number(QStringLiteral("SELECT count(*) FROM GINdetl WHERE entryno=?"), {entry}) > 0) {
-            fault("inward note " + std::to_string(entry) + " was not deleted: " + said.toStdString());
+        if (!deleted(QStringLiteral("inward note"), entry, {"GINHead WHERE entryno=?", "GINdetl WHERE entryno=?"}, said))
             return;
-        }
         m_received[at->second.item] -= at->second.quantity;
         forget(QStringLiteral("inward note %1").arg(entry));
         m_inwards.erase(at);

@@ -268,18 +268,11 @@ void WalkTest::changeProduction(testsupport::RandomAmounts &r)
         pressSave(f.Command1[2]);
         const QString prompts = said(dialogs->messages());
         idle(f);
-        if (number(QStringLiteral("SELECT count(*) FROM wipHeader WHERE EntryNO=?"), {entry}) +
-                number(QStringLiteral("SELECT count(*) FROM wipDetail WHERE entryno=?"), {entry}) !=
-            0) {
-            fault("production entry " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+        if (!deleted(QStringLiteral("production entry"), entry, {"wipHeader WHERE EntryNO=?", "wipDetail WHERE entryno=?"}, prompts))
             return;
-        }
         applyStock(m_moves[entry], -1);
         m_moves.erase(entry);
-        const QString self = QStringLiteral("production entry %1").arg(entry), line = QStringLiteral("production line %1").arg(entry);
-        m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == self || n.what == line; }),
-                      m_named.end());
-        m_namedChecked = m_named.size();
+        forget(QStringLiteral("production entry %1").arg(entry), QStringLiteral("production line %1").arg(entry));
         took("production entry deleted");
         return;
     }
@@ -445,18 +438,12 @@ void WalkTest::changeTransfer(testsupport::RandomAmounts &r)
         pressSave(f.Command1[2]);
         const QString prompts = said(dialogs->messages());
         idle(f);
-        if (number(QStringLiteral("SELECT count(*) FROM wipHeader WHERE EntryNO=?"), {entry}) +
-                number(QStringLiteral("SELECT count(*) FROM wipDetail WHERE entryno=?"), {entry}) !=
-            0) {
-            fault("transfer " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+        if (!deleted(QStringLiteral("transfer"), entry, {"wipHeader WHERE EntryNO=?", "wipDetail WHERE entryno=?"}, prompts))
             return;
-        }
         applyStock(m_moves[entry], -1);
         m_moves.erase(entry);
         m_transfers.erase(entry);
-        const QString self = QStringLiteral("transfer %1").arg(entry);
-        m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == self; }), m_named.end());
-        m_namedChecked = m_named.size();
+        forget(QStringLiteral("transfer %1").arg(entry));
         took("stock transfer deleted");
         return;
     }
@@ -598,10 +585,8 @@ void WalkTest::changePlaDeposit(testsupport::RandomAmounts &r)
         pressSave(f.Command1[2]);
         const QString prompts = said(dialogs->messages());
         idle(f);
-        if (number(QStringLiteral("SELECT count(*) FROM PLACr WHERE trantype=1 AND entryno=?"), {entry}) != 0) {
-            fault("PLA deposit " + std::to_string(entry) + " was not deleted: " + prompts.toStdString());
+        if (!deleted(QStringLiteral("PLA deposit"), entry, {"PLACr WHERE trantype=1 AND entryno=?"}, prompts))
             return;
-        }
         m_deposits.erase(at);
         took("PLA deposit deleted");
         return;
@@ -922,9 +907,7 @@ void WalkTest::changePaySlip(testsupport::RandomAmounts &r)
             fault("the pay slip of employee " + std::to_string(e->number) + " was not deleted: " + prompts.toStdString());
             return;
         }
-        const QString self = QStringLiteral("pay slip of %1 %2").arg(e->number).arg(month.toIso());
-        m_named.erase(std::remove_if(m_named.begin(), m_named.end(), [&](const Named &n) { return n.what == self; }), m_named.end());
-        m_namedChecked = m_named.size();
+        forget(QStringLiteral("pay slip of %1 %2").arg(e->number).arg(month.toIso()));
         took("pay slip deleted");
         return;
     }
