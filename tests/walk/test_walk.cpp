@@ -132,7 +132,7 @@ TEST_F(WalkTest, AShortMonthOfJobWorkOnFixedSeeds)
                              "delivery challan edited", "delivery challan deleted", "57F4 challan", "57F4 challan edited",
                              "57F4 challan deleted", "57F4 inward note", "57F4 inward note edited", "57F4 inward note deleted"})
         EXPECT_GT(took[kind], 0) << kind;
-    EXPECT_GT(took["delete of a quoted receipt refused"] + took["delete of a returned 57F4 challan refused"], 0);
+    EXPECT_GT(took["delete of a quoted material receipt refused"] + took["delete of a quoted 57F4 challan refused"], 0);
 }
 
 TEST_F(WalkTest, DISABLED_ALongMonthOfJobWork)

@@ -516,6 +516,18 @@ bool WalkTest::deleted(const QString &what, int entry, std::initializer_list<con
     return true;
 }
 
+bool WalkTest::keptIfQuoted(const QString &what, int entry, bool quoted, const QString &said)
+{
+    if (quoted) {
+        if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) == 0 ||
+            !said.contains(QLatin1String("You Have Related Record To This In Another Record. Delete Those First.")))
+            fault("a quoted " + what.toStdString() + " was deleted or refused saying: " + said.toStdString());
+        ++m_took["delete of a quoted " + what.toStdString() + " refused"];
+        return false;
+    }
+    return deleted(what, entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, said);
+}
+
 long long WalkTest::maxEntry() { return (long long)number(QStringLiteral("SELECT max(EntryNo) FROM account")); }
 
 WalkTest::Party &WalkTest::pick(testsupport::RandomAmounts &r, bool customer)

@@ -286,6 +286,17 @@ private:
     // After a delete: false, with a fault naming `what` and what the screen said, while any of
     // `tables` ("Table WHERE key=?", the key bound to `entry`) still holds a row of it.
     bool deleted(const QString &what, int entry, std::initializer_list<const char *> tables, const QString &said);
+    // DELETE pressed on an `InvHead` entry shown in its screen: one that other documents quote
+    // stays, refused as related; any other goes whole. True when it went.
+    template <class Toolbar>
+    bool deleteShown(Toolbar &toolbar, const QString &what, int entry, bool quoted)
+    {
+        pressSave(toolbar[2]);
+        const QString prompts = said(dialogs->messages());
+        cancelEntry(toolbar);
+        return keptIfQuoted(what, entry, quoted, prompts);
+    }
+    bool keptIfQuoted(const QString &what, int entry, bool quoted, const QString &said);
     Party &pick(testsupport::RandomAmounts &r, bool customer);
     rt::Date dayOf(testsupport::RandomAmounts &r);
     void pressSave(forms::Control *button);

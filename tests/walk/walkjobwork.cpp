@@ -23,27 +23,12 @@ namespace walk {
 
 namespace {
 
-QString shown(const std::vector<forms::testing::Shown> &messages)
-{
-    QStringList out;
-    for (const auto &m : messages)
-        out << m.prompt;
-    return out.join(QLatin1String(" | "));
-}
-
 bool near(double a, double b) { return std::abs(a - b) < 0.0005; }
 
 double rounded(double v, int places)
 {
     const double s = std::pow(10.0, places);
     return std::round(v * s) / s;
-}
-
-template <class Toolbar>
-void cancelIfEntering(Toolbar &toolbar)
-{
-    if (toolbar[5]->Caption() == QLatin1String("CANCEL"))
-        toolbar[5]->raiseClick();
 }
 
 } // namespace
@@ -172,8 +157,8 @@ void WalkTest::materialReceipt(testsupport::RandomAmounts &r)
     const double quantity = receiptOnScreen(f, it.part);
     const double before = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='MR'"));
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='MR'")) != before + 1) {
         fault("the material receipt was not saved: " + said.toStdString());
         return;
@@ -234,17 +219,7 @@ void WalkTest::changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken
               " " + f.fa->TextMatrix(1, frmMaterialReceipt::ColQty).toStdString() + " where " + std::to_string(at->second.quantity) +
               " was saved");
     if (deleting) {
-        pressSave(f.Command1[2]);
-        const QString said = shown(dialogs->messages());
-        cancelIfEntering(f.Command1);
-        const bool still = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) > 0;
-        if (quoted) {
-            if (!still || !said.contains(QLatin1String("You Have Related Record To This In Another Record. Delete Those First.")))
-                fault("a material receipt its challans quote was deleted or refused saying: " + said.toStdString());
-            took("delete of a quoted receipt refused");
-            return;
-        }
-        if (!deleted(QStringLiteral("material receipt"), entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, said))
+        if (!deleteShown(f.Command1, QStringLiteral("material receipt"), entry, quoted))
             return;
         m_received[at->second.item] -= at->second.quantity;
         forget(QStringLiteral("material receipt %1").arg(entry));
@@ -268,8 +243,8 @@ void WalkTest::changeMaterialReceipt(testsupport::RandomAmounts &r, int mistaken
         f.DTPicker1->setValue(rt::Variant(to));
     }
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     if (moveDate && quoted) {
         if (rows(QStringLiteral("SELECT * FROM InvDtl WHERE ENTRYNO=? ORDER BY srno"), {entry}) != before ||
             !said.contains(QLatin1String("You Have Related Record To This In Another Record. Delete Those First.")))
@@ -330,12 +305,12 @@ void WalkTest::deliveryChallan(testsupport::RandomAmounts &r)
     dialogs->clear();
     editCell(f.fa, 1, FRMDELIVERYCHALLAN::ColQty, QString::number(quantity, 'f', 3));
     editCell(f.fa, 1, FRMDELIVERYCHALLAN::ColProcess, QStringLiteral("Turning"));
-    const QString edited = shown(dialogs->messages());
+    const QString edited = said(dialogs->messages());
     quantity = rt::Val(f.fa->TextMatrix(1, FRMDELIVERYCHALLAN::ColQty));
     const double before = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='SUBCDC'"));
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     if (over) {
         if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='SUBCDC'")) != before ||
             !edited.contains(QLatin1String("Pending Stock Not Available")))
@@ -380,8 +355,8 @@ void WalkTest::changeDeliveryChallan(testsupport::RandomAmounts &r)
               " was saved");
     if (r.chance(35)) {
         pressSave(f.Command1[2]);
-        const QString said = shown(dialogs->messages());
-        cancelIfEntering(f.Command1);
+        const QString said = walk::said(dialogs->messages());
+        cancelEntry(f.Command1);
         if (!deleted(QStringLiteral("delivery challan"), entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, said))
             return;
         m_issued[at->second.item] -= at->second.quantity;
@@ -419,7 +394,7 @@ void WalkTest::changeDeliveryChallan(testsupport::RandomAmounts &r)
         reactivate(f);
         if (f.fa->TextMatrix(1, FRMDELIVERYCHALLAN::ColGinNo) != receiptNo) {
             fault("delivery challan " + std::to_string(entry) + " could not move its line to receipt " + receiptNo.toStdString());
-            cancelIfEntering(f.Command1);
+            cancelEntry(f.Command1);
             return;
         }
         item = to.code;
@@ -432,8 +407,8 @@ void WalkTest::changeDeliveryChallan(testsupport::RandomAmounts &r)
     if (r.chance(30))
         f.DTPicker1->setValue(rt::Variant(dayOf(r)));
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     const double stored = number(QStringLiteral("SELECT sum(Quantity) FROM InvDtl WHERE ENTRYNO=?"), {entry});
     if (!near(stored, quantity)) {
         fault("delivery challan " + std::to_string(entry) + " edited to " + std::to_string(quantity) + " of " +
@@ -480,8 +455,8 @@ void WalkTest::outwardChallan(testsupport::RandomAmounts &r)
     const QString quantity = f.fa->TextMatrix(1, frm57A4::ColQty);
     const double before = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='CO'"));
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     // The stock test is off (requno): a challan goes out whatever the stock.
     if (number(QStringLiteral("SELECT count(*) FROM InvHead WHERE invtype='CO'")) != before + 1) {
         fault("the 57F4 challan of " + quantity.toStdString() + " was not saved: " + said.toStdString());
@@ -530,17 +505,7 @@ void WalkTest::changeOutwardChallan(testsupport::RandomAmounts &r)
         fault("57F4 challan " + std::to_string(entry) + " shows " + f.fa->TextMatrix(1, frm57A4::ColPartNo).toStdString() + " " +
               f.fa->TextMatrix(1, frm57A4::ColQty).toStdString() + " where " + std::to_string(at->second.quantity) + " was saved");
     if (deleting) {
-        pressSave(f.Command1[2]);
-        const QString said = shown(dialogs->messages());
-        cancelIfEntering(f.Command1);
-        const bool still = number(QStringLiteral("SELECT count(*) FROM InvHead WHERE ENTRYNO=?"), {entry}) > 0;
-        if (quoted) {
-            if (!still || !said.contains(QLatin1String("You Have Related Record To This In Another Record. Delete Those First.")))
-                fault("a 57F4 challan its inward notes quote was deleted or refused saying: " + said.toStdString());
-            took("delete of a returned 57F4 challan refused");
-            return;
-        }
-        if (!deleted(QStringLiteral("57F4 challan"), entry, {"InvHead WHERE ENTRYNO=?", "InvDtl WHERE ENTRYNO=?"}, said))
+        if (!deleteShown(f.Command1, QStringLiteral("57F4 challan"), entry, quoted))
             return;
         m_issued[at->second.item] -= at->second.quantity;
         forget(QStringLiteral("57F4 challan %1").arg(entry));
@@ -559,8 +524,8 @@ void WalkTest::changeOutwardChallan(testsupport::RandomAmounts &r)
              QString::number(std::max(rounded(returned, 3) + 0.001, r.decimal(1000, 300000, 3).toDouble()), 'f', 3));
     const double quantity = rt::Val(f.fa->TextMatrix(1, frm57A4::ColQty));
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     const double stored = number(QStringLiteral("SELECT sum(Quantity) FROM InvDtl WHERE ENTRYNO=?"), {entry});
     if (!near(stored, quantity)) {
         fault("57F4 challan " + std::to_string(entry) + " edited to " + std::to_string(quantity) + " holds " + std::to_string(stored) +
@@ -612,12 +577,12 @@ void WalkTest::inwardNote(testsupport::RandomAmounts &r)
     if (rejected > 0)
         editCell(f.fa, 1, frmInwMain::ColRejQty, QString::number(rejected, 'f', 3));
     editCell(f.fa, 1, frmInwMain::ColChallanQty, QString::number(ok + rejected, 'f', 3));
-    const QString edited = shown(dialogs->messages());
+    const QString edited = said(dialogs->messages());
     ok = rt::Val(f.fa->TextMatrix(1, frmInwMain::ColOkQty));
     const double before = number(QStringLiteral("SELECT count(*) FROM GINHead WHERE entrytype='Inward'"));
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     if (over) {
         if (number(QStringLiteral("SELECT count(*) FROM GINHead WHERE entrytype='Inward'")) != before ||
             !edited.contains(QLatin1String("Pending  balance Qty not Available")))
@@ -660,8 +625,8 @@ void WalkTest::changeInwardNote(testsupport::RandomAmounts &r)
               f.fa->TextMatrix(1, frmInwMain::ColOkQty).toStdString() + " where " + std::to_string(at->second.quantity) + " was saved");
     if (r.chance(40)) {
         pressSave(f.Command1[2]);
-        const QString said = shown(dialogs->messages());
-        cancelIfEntering(f.Command1);
+        const QString said = walk::said(dialogs->messages());
+        cancelEntry(f.Command1);
         if (!deleted(QStringLiteral("inward note"), entry, {"GINHead WHERE entryno=?", "GINdetl WHERE entryno=?"}, said))
             return;
         m_received[at->second.item] -= at->second.quantity;
@@ -683,8 +648,8 @@ void WalkTest::changeInwardNote(testsupport::RandomAmounts &r)
                                  rejected, 'f', 3));
     const double ok = rt::Val(f.fa->TextMatrix(1, frmInwMain::ColOkQty));
     pressSave(f.Command1[0]);
-    const QString said = shown(dialogs->messages());
-    cancelIfEntering(f.Command1);
+    const QString said = walk::said(dialogs->messages());
+    cancelEntry(f.Command1);
     const double stored = number(QStringLiteral("SELECT sum(okqty) FROM GINdetl WHERE entryno=?"), {entry});
     if (!near(stored, ok)) {
         fault("inward note " + std::to_string(entry) + " edited to " + std::to_string(ok) + " accepted of " + std::to_string(most) +
