@@ -145,6 +145,35 @@ std::vector<MadeLine> wipLines(FRMWIP &f)
     return out;
 }
 
+// The stored material lines of a production entry or transfer, in their order.
+const QString madeLinesSql = QStringLiteral("SELECT MaterialProdCode, productqty, SCRAPQTY FROM wipDetail WHERE entryno=? ORDER BY srno");
+
+std::vector<MadeLine> madeLines(const std::vector<QStringList> &rows)
+{
+    std::vector<MadeLine> out;
+    for (const QStringList &l : rows)
+        out.push_back({l[0].toInt(), l[1].toDouble(), l[2].toDouble()});
+    return out;
+}
+
+// The entry chosen in its screen's find list over the whole year; false when the list lacks it.
+template <class Screen>
+bool chosenOverTheYear(Screen &f, int entry)
+{
+    f.Command1[3]->raiseClick();
+    f.DTPicker2->setValue(rt::Variant(run::YearStartDate));
+    f.DTPicker3->setValue(rt::Variant(run::YearEndDate));
+    f.Command1[6]->raiseClick();
+    const int row = listed(*f.MSFlexGrid2, entry);
+    if (row == 0) {
+        idle(f);
+        return false;
+    }
+    f.MSFlexGrid2->Select(row, 0);
+    f.findListChoose();
+    return true;
+}
+
 std::string linesText(const std::vector<MadeLine> &lines)
 {
     std::string out;
@@ -198,10 +227,7 @@ void WalkTest::production(testsupport::RandomAmounts &r)
         !same(head[0][3].toDouble(), rt::Val(value)))
         fault("production entry " + std::to_string(entry) + " showed 100/" + quantity.toStdString() + "/" + value.toStdString() +
               " and stored " + (head.empty() ? std::string("nothing") : head[0].join(QLatin1Char('/')).toStdString()));
-    std::vector<MadeLine> stored;
-    for (const QStringList &l :
-         rows(QStringLiteral("SELECT MaterialProdCode, productqty, SCRAPQTY FROM wipDetail WHERE entryno=? ORDER BY srno"), {entry}))
-        stored.push_back({l[0].toInt(), l[1].toDouble(), l[2].toDouble()});
+    const std::vector<MadeLine> stored = madeLines(rows(madeLinesSql, {entry}));
     if (linesText(stored) != linesText(shown))
         fault("production entry " + std::to_string(entry) + " showed lines" + linesText(shown) + " and stored" + linesText(stored));
     std::map<int, double> moved;
@@ -242,23 +268,12 @@ void WalkTest::changeProduction(testsupport::RandomAmounts &r)
     FRMWIP &f = screen<FRMWIP>();
     idle(f);
     f.CmbbomType->setText(head[0][0]);
-    f.Command1[3]->raiseClick();
-    f.DTPicker2->setValue(rt::Variant(run::YearStartDate));
-    f.DTPicker3->setValue(rt::Variant(run::YearEndDate));
-    f.Command1[6]->raiseClick();
-    const int row = listed(*f.MSFlexGrid2, entry);
-    if (row == 0) {
+    if (!chosenOverTheYear(f, entry)) {
         fault("production entry " + std::to_string(entry) + " is not in its find list");
-        idle(f);
         return;
     }
-    f.MSFlexGrid2->Select(row, 0);
-    f.findListChoose();
     // Shown as stored.
-    std::vector<MadeLine> stored;
-    for (const QStringList &l :
-         rows(QStringLiteral("SELECT MaterialProdCode, productqty, SCRAPQTY FROM wipDetail WHERE entryno=? ORDER BY srno"), {entry}))
-        stored.push_back({l[0].toInt(), l[1].toDouble(), l[2].toDouble()});
+    const std::vector<MadeLine> stored = madeLines(rows(madeLinesSql, {entry}));
     if (!same(rt::Val(f.txtqty->Text()), head[0][1].toDouble(), 0.0005) || !same(rt::Val(f.TXTAMT->Text()), head[0][2].toDouble()) ||
         linesText(wipLines(f)) != linesText(stored))
         fault("production entry " + std::to_string(entry) + " stored " + head[0][1].toStdString() + "/" + head[0][2].toStdString() +
@@ -289,10 +304,7 @@ void WalkTest::changeProduction(testsupport::RandomAmounts &r)
     const QString prompts = said(dialogs->messages());
     idle(f);
     const double qty = number(QStringLiteral("SELECT productqty FROM wipHeader WHERE EntryNO=?"), {entry});
-    std::vector<MadeLine> now;
-    for (const QStringList &l :
-         rows(QStringLiteral("SELECT MaterialProdCode, productqty, SCRAPQTY FROM wipDetail WHERE entryno=? ORDER BY srno"), {entry}))
-        now.push_back({l[0].toInt(), l[1].toDouble(), l[2].toDouble()});
+    const std::vector<MadeLine> now = madeLines(rows(madeLinesSql, {entry}));
     if (!same(qty, quantity.toDouble(), 0.0005)) {
         if (lastSaid(QStringLiteral("Please  Quantity More Than Zero")) && linesText(now) == linesText(stored)) {
             took("production change refused, short of material");
@@ -379,10 +391,7 @@ void WalkTest::transfer(testsupport::RandomAmounts &r)
         head[0][2] != QLatin1String("Transfer") || !same(sent, total, 0.0005))
         fault("transfer " + std::to_string(entry) + " showed " + std::to_string(sender.code) + "/" + text(sent) + " of lines" +
               linesText(shown) + " and stored " + (head.empty() ? std::string("nothing") : head[0].join(QLatin1Char('/')).toStdString()));
-    std::vector<MadeLine> stored;
-    for (const QStringList &l :
-         rows(QStringLiteral("SELECT MaterialProdCode, productqty, SCRAPQTY FROM wipDetail WHERE entryno=? ORDER BY srno"), {entry}))
-        stored.push_back({l[0].toInt(), l[1].toDouble(), l[2].toDouble()});
+    const std::vector<MadeLine> stored = madeLines(rows(madeLinesSql, {entry}));
     if (linesText(stored) != linesText(shown))
         fault("transfer " + std::to_string(entry) + " showed lines" + linesText(shown) + " and stored" + linesText(stored));
     std::map<int, double> moved;
@@ -415,22 +424,11 @@ void WalkTest::changeTransfer(testsupport::RandomAmounts &r)
     }
     frmtransferstock &f = screen<frmtransferstock>();
     idle(f);
-    f.Command1[3]->raiseClick();
-    f.DTPicker2->setValue(rt::Variant(run::YearStartDate));
-    f.DTPicker3->setValue(rt::Variant(run::YearEndDate));
-    f.Command1[6]->raiseClick();
-    const int row = listed(*f.MSFlexGrid2, entry);
-    if (row == 0) {
+    if (!chosenOverTheYear(f, entry)) {
         fault("transfer " + std::to_string(entry) + " is not in its find list");
-        idle(f);
         return;
     }
-    f.MSFlexGrid2->Select(row, 0);
-    f.findListChoose();
-    std::vector<MadeLine> stored;
-    for (const QStringList &l :
-         rows(QStringLiteral("SELECT MaterialProdCode, productqty, SCRAPQTY FROM wipDetail WHERE entryno=? ORDER BY srno"), {entry}))
-        stored.push_back({l[0].toInt(), l[1].toDouble(), l[2].toDouble()});
+    const std::vector<MadeLine> stored = madeLines(rows(madeLinesSql, {entry}));
     if (!same(rt::Val(f.txtqty->Text()), head[0][0].toDouble(), 0.0005) || linesText(transferLines(f)) != linesText(stored))
         fault("transfer " + std::to_string(entry) + " stored " + head[0][0].toStdString() + linesText(stored) + " and shows " +
               f.txtqty->Text().toStdString() + linesText(transferLines(f)));
@@ -456,10 +454,7 @@ void WalkTest::changeTransfer(testsupport::RandomAmounts &r)
     pressSave(f.Command1[0]);
     const QString prompts = said(dialogs->messages());
     idle(f);
-    std::vector<MadeLine> now;
-    for (const QStringList &l :
-         rows(QStringLiteral("SELECT MaterialProdCode, productqty, SCRAPQTY FROM wipDetail WHERE entryno=? ORDER BY srno"), {entry}))
-        now.push_back({l[0].toInt(), l[1].toDouble(), l[2].toDouble()});
+    const std::vector<MadeLine> now = madeLines(rows(madeLinesSql, {entry}));
     const double qty = number(QStringLiteral("SELECT productqty FROM wipHeader WHERE EntryNO=?"), {entry});
     double received = 0;
     for (const MadeLine &l : now)
