@@ -251,6 +251,21 @@ void WalkTest::editInward(testsupport::RandomAmounts &r, bool remove)
     took("inward edited");
 }
 
+frmPO *WalkTest::shownOrder(int entry)
+{
+    frmPO &f = screen<frmPO>();
+    cancelEntry(f.Command1);
+    dialogs->clear();
+    f.txtentryno->setText(QString::number(entry));
+    if (!f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype=?"), {entry, QStringLiteral("EI")})) {
+        fault("order " + std::to_string(entry) + " could not be shown: " + said(dialogs->messages()).toStdString());
+        return nullptr;
+    }
+    for (const int b : {1, 2})
+        f.Command1[b]->setEnabled(true);
+    return &f;
+}
+
 void WalkTest::editOrder(testsupport::RandomAmounts &r, bool remove)
 {
     if (m_orders.empty())
@@ -258,16 +273,10 @@ void WalkTest::editOrder(testsupport::RandomAmounts &r, bool remove)
     const auto at = anyOf(m_orders, r);
     const int entry = at->first;
     const QString orderNo = at->second;
-    frmPO &f = screen<frmPO>();
-    cancelEntry(f.Command1);
-    dialogs->clear();
-    f.txtentryno->setText(QString::number(entry));
-    if (!f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype=?"), {entry, QStringLiteral("EI")})) {
-        fault("order " + std::to_string(entry) + " could not be shown: " + said(dialogs->messages()).toStdString());
+    frmPO *shown = shownOrder(entry);
+    if (!shown)
         return;
-    }
-    for (const int b : {1, 2})
-        f.Command1[b]->setEnabled(true);
+    frmPO &f = *shown;
     if (rt::Trim(f.txtPO->Text()) != orderNo) {
         fault("order " + std::to_string(entry) + " shows number " + f.txtPO->Text().toStdString() + " for " + orderNo.toStdString());
         return;

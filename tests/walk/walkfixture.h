@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class frmPO;
 namespace walk {
 
 enum class Kind {
@@ -153,6 +154,22 @@ void cancelEntry(Toolbar &toolbar)
     if (toolbar[5]->Caption() == QLatin1String("CANCEL"))
         toolbar[5]->raiseClick();
 }
+
+// The first day of the month `months` after that of `d`, and the last day of `d`'s month.
+inline rt::Date monthStart(rt::Date d, int months = 0)
+{
+    int y = d.year(), m = d.month() + months;
+    while (m > 12) {
+        m -= 12;
+        ++y;
+    }
+    return rt::Date::fromYmd(y, m, 1);
+}
+inline rt::Date monthEnd(rt::Date d) { return rt::Date(monthStart(d, 1).serial() - 1); }
+
+// A day and a figure as the walk's faults say them.
+inline std::string dayText(rt::Date d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")).toStdString(); }
+inline std::string figure(double v) { return QString::number(v, 'f', 3).toStdString(); }
 
 // What the message boxes said, in turn.
 inline QString said(const std::vector<forms::testing::Shown> &shown)
@@ -297,6 +314,8 @@ private:
         return keptIfQuoted(what, entry, quoted, prompts);
     }
     bool keptIfQuoted(const QString &what, int entry, bool quoted, const QString &said);
+    // A customer's order shown in its screen, EDIT and DELETE ready; nullptr (a fault) when it cannot be.
+    frmPO *shownOrder(int entry);
     Party &pick(testsupport::RandomAmounts &r, bool customer);
     rt::Date dayOf(testsupport::RandomAmounts &r);
     void pressSave(forms::Control *button);

@@ -27,14 +27,6 @@ namespace {
 
 double paisa(double v) { return std::round(v * 100) / 100; }
 bool same(double a, double b, double within = 0.005) { return std::abs(a - b) < within; }
-std::string text(double v) { return QString::number(v, 'f', 3).toStdString(); }
-
-rt::Date monthStart(const rt::Date &d) { return rt::Date::fromYmd(d.year(), d.month(), 1); }
-rt::Date monthEnd(const rt::Date &d)
-{
-    const rt::Date next = d.month() == 12 ? rt::Date::fromYmd(d.year() + 1, 1, 1) : rt::Date::fromYmd(d.year(), d.month() + 1, 1);
-    return rt::Date(next.serial() - 1);
-}
 
 // Back to browsing, whatever the screen was left in.
 template <class Screen>
@@ -178,7 +170,7 @@ std::string linesText(const std::vector<MadeLine> &lines)
 {
     std::string out;
     for (const MadeLine &l : lines)
-        out += " " + std::to_string(l.item) + ":" + text(l.consumes) + "/" + text(l.scrap);
+        out += " " + std::to_string(l.item) + ":" + figure(l.consumes) + "/" + figure(l.scrap);
     return out;
 }
 
@@ -310,7 +302,7 @@ void WalkTest::changeProduction(testsupport::RandomAmounts &r)
             took("production change refused, short of material");
             return;
         }
-        fault("production entry " + std::to_string(entry) + " changed to " + quantity.toStdString() + " holds " + text(qty) + ": " +
+        fault("production entry " + std::to_string(entry) + " changed to " + quantity.toStdString() + " holds " + figure(qty) + ": " +
               prompts.toStdString());
         return;
     }
@@ -389,7 +381,7 @@ void WalkTest::transfer(testsupport::RandomAmounts &r)
         total += l.consumes;
     if (head.size() != 1 || head[0][0].toInt() != sender.code || !same(head[0][1].toDouble(), sent, 0.0005) ||
         head[0][2] != QLatin1String("Transfer") || !same(sent, total, 0.0005))
-        fault("transfer " + std::to_string(entry) + " showed " + std::to_string(sender.code) + "/" + text(sent) + " of lines" +
+        fault("transfer " + std::to_string(entry) + " showed " + std::to_string(sender.code) + "/" + figure(sent) + " of lines" +
               linesText(shown) + " and stored " + (head.empty() ? std::string("nothing") : head[0].join(QLatin1Char('/')).toStdString()));
     const std::vector<MadeLine> stored = madeLines(rows(madeLinesSql, {entry}));
     if (linesText(stored) != linesText(shown))
@@ -460,7 +452,7 @@ void WalkTest::changeTransfer(testsupport::RandomAmounts &r)
     for (const MadeLine &l : now)
         received += l.consumes;
     if (linesText(now) != linesText(shown) || !same(qty, sent, 0.0005) || !same(qty, received, 0.0005)) {
-        fault("transfer " + std::to_string(entry) + " changed to " + text(sent) + linesText(shown) + " holds " + text(qty) +
+        fault("transfer " + std::to_string(entry) + " changed to " + figure(sent) + linesText(shown) + " holds " + figure(qty) +
               linesText(now) + ": " + prompts.toStdString());
         return;
     }
@@ -543,9 +535,9 @@ void WalkTest::plaDeposit(testsupport::RandomAmounts &r)
         const double stored = row[0][i].toDouble(), balance = row[0][3 + i].toDouble();
         if (!same(stored, amounts[std::size_t(i)]) || !same(balance, shown[std::size_t(i)]) ||
             !same(balance, held[std::size_t(i)] + amounts[std::size_t(i)]))
-            fault("PLA deposit " + std::to_string(entry) + " head " + std::to_string(i + 1) + ": typed " + text(amounts[std::size_t(i)]) +
-                  ", showed balance " + text(shown[std::size_t(i)]) + ", stored " + text(stored) + " with balance " + text(balance) +
-                  "; its movements make " + text(held[std::size_t(i)] + amounts[std::size_t(i)]));
+            fault("PLA deposit " + std::to_string(entry) + " head " + std::to_string(i + 1) + ": typed " + figure(amounts[std::size_t(i)]) +
+                  ", showed balance " + figure(shown[std::size_t(i)]) + ", stored " + figure(stored) + " with balance " + figure(balance) +
+                  "; its movements make " + figure(held[std::size_t(i)] + amounts[std::size_t(i)]));
     }
     m_deposits[entry] = amounts;
     took("PLA deposit");
@@ -605,8 +597,8 @@ void WalkTest::changePlaDeposit(testsupport::RandomAmounts &r)
         rows(QStringLiteral("SELECT cenvatcr, balance1 FROM PLACr WHERE trantype=1 AND entryno=?"), {entry});
     if (now.size() != 1 || !same(now[0][0].toDouble(), amounts[0]) || !same(now[0][1].toDouble(), shown) ||
         !same(shown, held[0] + amounts[0])) {
-        fault("PLA deposit " + std::to_string(entry) + " changed to " + text(amounts[0]) + " showed balance " + text(shown) +
-              ", its movements make " + text(held[0] + amounts[0]) + ", stored " +
+        fault("PLA deposit " + std::to_string(entry) + " changed to " + figure(amounts[0]) + " showed balance " + figure(shown) +
+              ", its movements make " + figure(held[0] + amounts[0]) + ", stored " +
               (now.empty() ? std::string("nothing") : now[0].join(QLatin1Char('/')).toStdString()) + ": " + prompts.toStdString());
         return;
     }
@@ -649,8 +641,8 @@ void WalkTest::dutyDebit(testsupport::RandomAmounts &r)
         if (!same(shown[std::size_t(i)], held[std::size_t(i)]) || !same(row[0][i].toDouble(), shown[std::size_t(i)]) ||
             !same(row[0][3 + i].toDouble(), debit[std::size_t(i)]))
             fault("duty debit " + std::to_string(entry) + " PLA head " + std::to_string(i + 1) + ": showed balance " +
-                  text(shown[std::size_t(i)]) + " and debit " + text(debit[std::size_t(i)]) + ", stored " + row[0][i].toStdString() +
-                  " and " + row[0][3 + i].toStdString() + "; the PLA's movements make " + text(held[std::size_t(i)]));
+                  figure(shown[std::size_t(i)]) + " and debit " + figure(debit[std::size_t(i)]) + ", stored " + row[0][i].toStdString() +
+                  " and " + row[0][3 + i].toStdString() + "; the PLA's movements make " + figure(held[std::size_t(i)]));
     took("duty debit");
 }
 
@@ -715,8 +707,8 @@ void WalkTest::changeDutyDebit(testsupport::RandomAmounts &r)
     const int now = int(number(QStringLiteral("SELECT max(EntryNo) FROM CADEBIT")));
     if (number(QStringLiteral("SELECT count(*) FROM CADEBIT")) != before || (now != entry && rowsOf(entry) != 0) ||
         !same(number(QStringLiteral("SELECT pladebit FROM CADEBIT WHERE EntryNo=?"), {now}), debit))
-        fault("duty debit " + std::to_string(entry) + " edited to a PLA debit of " + text(debit) + " left " +
-              text(number(QStringLiteral("SELECT count(*) FROM CADEBIT"))) + " debits, the edited as " + std::to_string(now) + ": " +
+        fault("duty debit " + std::to_string(entry) + " edited to a PLA debit of " + figure(debit) + " left " +
+              figure(number(QStringLiteral("SELECT count(*) FROM CADEBIT"))) + " debits, the edited as " + std::to_string(now) + ": " +
               prompts.toStdString());
     took("duty debit edited");
 }
@@ -972,7 +964,7 @@ void WalkTest::checkMake(bool whole)
         if (!same(ded, rupees(deductions)) || !same(net, pay - ded) || !same(pay, rupees(s[19].toDouble() + s[20].toDouble())))
             fault("the pay slip of employee " + s[0].toStdString() + " for " + s[1].toStdString() + " holds total pay " + s[2].toStdString() +
                   " (earned " + s[19].toStdString() + " and overtime " + s[20].toStdString() + "), deductions " + s[3].toStdString() +
-                  " of " + text(deductions) + " and net " + s[4].toStdString());
+                  " of " + figure(deductions) + " and net " + s[4].toStdString());
     }
     // Every combined debit: its PLA debit row follows from its own figures, and its carried opening,
     // while it stands, is its month's closing; the latest debit of a month carries its opening.
@@ -996,7 +988,7 @@ void WalkTest::checkMake(bool whole)
             ok = ok && same(d[8 + i].toDouble(), d[4 + i].toDouble()) && (!carried || same(d[12 + i].toDouble(), closing[i]));
         if (!ok)
             fault("duty debit " + d[0].toStdString() + " holds " + d.join(QLatin1Char('/')).toStdString() +
-                  (carried ? ", its month closing " + text(closing[0]) + "/" + text(closing[1]) + "/" + text(closing[2]) : std::string()));
+                  (carried ? ", its month closing " + figure(closing[0]) + "/" + figure(closing[1]) + "/" + figure(closing[2]) : std::string()));
     }
     if (number(QStringLiteral("SELECT count(*) FROM PLACr p WHERE p.trantype=0 AND NOT EXISTS (SELECT 1 FROM CADEBIT c WHERE "
                               "c.EntryNo=p.EntryNo)")) > 0)
@@ -1010,8 +1002,8 @@ void WalkTest::checkMake(bool whole)
             const auto it = stored.find(entry);
             if (it == stored.end() || !same(it->second[0], amounts[0]) || !same(it->second[1], amounts[1]) ||
                 !same(it->second[2], amounts[2]))
-                fault("PLA deposit " + std::to_string(entry) + " was saved as " + text(amounts[0]) + " and holds " +
-                      (it == stored.end() ? std::string("nothing") : text(it->second[0])));
+                fault("PLA deposit " + std::to_string(entry) + " was saved as " + figure(amounts[0]) + " and holds " +
+                      (it == stored.end() ? std::string("nothing") : figure(it->second[0])));
         }
         if (stored.size() != m_deposits.size())
             fault(std::to_string(stored.size()) + " PLA deposits stand where " + std::to_string(m_deposits.size()) + " were saved");

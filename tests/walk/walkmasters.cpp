@@ -36,22 +36,6 @@ namespace walk {
 
 namespace {
 
-rt::Date firstOfMonth(rt::Date d, int months = 0)
-{
-    int y = d.year(), m = d.month() + months;
-    while (m > 12) {
-        m -= 12;
-        ++y;
-    }
-    return rt::Date::fromYmd(y, m, 1);
-}
-
-rt::Date lastOfMonth(rt::Date d) { return rt::Date(firstOfMonth(d, 1).serial() - 1); }
-
-std::string day(rt::Date d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")).toStdString(); }
-
-std::string amount(double v) { return QString::number(v, 'f', 3).toStdString(); }
-
 } // namespace
 
 void WalkTest::makeMasters()
@@ -150,7 +134,7 @@ void WalkTest::itemMaster(testsupport::RandomAmounts &r)
         if (s[1] != it.unit || rt::Trim(s[2]) != QLatin1String("7307") || std::abs(s[3].toDouble() - rate.toDouble()) > 0.005 ||
             std::abs(s[4].toDouble() - it.opening) > 0.0005)
             fault("the item " + it.description.toStdString() + " was typed " + it.unit.toStdString() + "/7307/" +
-                  rate.toStdString() + "/" + amount(it.opening) + " and stored " + s.join(QLatin1Char('/')).toStdString());
+                  rate.toStdString() + "/" + figure(it.opening) + " and stored " + s.join(QLatin1Char('/')).toStdString());
         Item saved = it;
         saved.code = s[0].toInt();
         m_items.push_back(saved);
@@ -219,7 +203,7 @@ void WalkTest::itemMaster(testsupport::RandomAmounts &r)
             return;
         }
         if (std::abs(stored[0][4].toDouble() - it.opening) > 0.0005)
-            fault("the item " + std::to_string(it.code) + "'s opening " + amount(it.opening) + " became " +
+            fault("the item " + std::to_string(it.code) + "'s opening " + figure(it.opening) + " became " +
                   stored[0][4].toStdString() + " by an edit of its name");
         Item &now = m_items[at];
         now.description = name;
@@ -391,7 +375,7 @@ void WalkTest::enterJournal(testsupport::RandomAmounts &r)
     checkPostedAsShown(shown, 0, QStringLiteral("journal %1").arg(key[0][1]), QStringLiteral("EntryNo=%1 AND type='JV'").arg(entry));
     if (number(QStringLiteral("SELECT count(*) FROM account WHERE EntryNo=? AND type='JV' AND chlndate<>?"),
                {entry, rt::Variant(date)}) > 0)
-        fault("journal " + key[0][1].toStdString() + " was dated " + day(date) + " and stored another date");
+        fault("journal " + key[0][1].toStdString() + " was dated " + dayText(date) + " and stored another date");
     // Each ledger's balance as every ledger reader computes it, against its openings and lines.
     for (const int code : {debit, credit}) {
         const double books = number(QStringLiteral("SELECT (SELECT coalesce(sum(opvalue), 0) FROM opledger WHERE PARTYCODE=?1) + "
@@ -400,8 +384,8 @@ void WalkTest::enterJournal(testsupport::RandomAmounts &r)
                                     {code});
         const double read = accounts::ledgerBalanceAt(db(), code, run::YearEndDate);
         if (std::abs(books - read) > 0.005)
-            fault("after journal " + key[0][1].toStdString() + " ledger " + std::to_string(code) + " reads " + amount(read) +
-                  ", its openings and lines make " + amount(books));
+            fault("after journal " + key[0][1].toStdString() + " ledger " + std::to_string(code) + " reads " + figure(read) +
+                  ", its openings and lines make " + figure(books));
     }
     m_journals[entry] = {key[0][1].toInt(), debit, credit};
     took(part > 0 ? "journal of three lines entered" : "journal entered");
@@ -435,16 +419,10 @@ void WalkTest::orderRate(testsupport::RandomAmounts &r)
     const QString invoicesBefore = db().scalar(invoicesSql, {orderNo}).toString();
     const std::vector<QStringList> lineBefore =
         rows(QStringLiteral("SELECT quantity, BalQty FROM PODetail WHERE entryno=? ORDER BY SRNO"), {entry});
-    frmPO &f = screen<frmPO>();
-    cancelEntry(f.Command1);
-    dialogs->clear();
-    f.txtentryno->setText(QString::number(entry));
-    if (!f.showrecord(QStringLiteral("select * from POHeader where entryno=? and potype=?"), {entry, QStringLiteral("EI")})) {
-        fault("order " + std::to_string(entry) + " could not be shown: " + said(dialogs->messages()).toStdString());
+    frmPO *shown = shownOrder(entry);
+    if (!shown)
         return;
-    }
-    for (const int b : {1, 2})
-        f.Command1[b]->setEnabled(true);
+    frmPO &f = *shown;
     f.Command1[1]->raiseClick();
     const QString rate = r.paise(50, 90000);
     editCell(f.fa, 1, frmPO::ColRate, rate);
@@ -510,7 +488,7 @@ void WalkTest::supplierOrderRate(testsupport::RandomAmounts &r)
                                                    "d.materialcode=200 AND d.POSRNO=1"));
     if (std::abs(line[0][1].toDouble() - received - line[0][2].toDouble()) > 0.0005)
         fault("the supplier's order holds balance " + line[0][2].toStdString() + " of " + line[0][1].toStdString() +
-              ", its supplier's goods inward notes received " + amount(received));
+              ", its supplier's goods inward notes received " + figure(received));
     if (const QString after = db().scalar(notesSql).toString(); after != notesBefore)
         fault("the supplier's order's rate change rewrote its goods inward notes: " + notesBefore.toStdString() + " became " +
               after.toStdString());
@@ -739,7 +717,7 @@ void WalkTest::secondDeskMakes(testsupport::RandomAmounts &r)
                                                     "WHERE entryno=? GROUP BY MaterialProdCode"),
                                      {entry}))
         if (std::abs(-moved[l[0].toInt()] - l[1].toDouble()) > 0.0005)
-            fault("the second desk's production entry " + std::to_string(entry) + " consumed " + amount(-moved[l[0].toInt()]) +
+            fault("the second desk's production entry " + std::to_string(entry) + " consumed " + figure(-moved[l[0].toInt()]) +
                   " of " + l[0].toStdString() + " and stored " + l[1].toStdString());
     applyStock(moved, 1);
     m_moves[entry] = moved;
@@ -755,14 +733,14 @@ void WalkTest::secondDeskMakes(testsupport::RandomAmounts &r)
 void WalkTest::runPartOne(testsupport::RandomAmounts &r)
 {
     useReportControl(m_report);
-    const rt::Date first = firstOfMonth(run::YearStartDate, int(r.between(0, 2)));
+    const rt::Date first = monthStart(run::YearStartDate, int(r.between(0, 2)));
     const std::map<QString, QString> before = checksums();
     frmCombinedAccoutCreditRegister &f = screen<frmCombinedAccoutCreditRegister>();
     f.Option1->setValue(true);
     std::vector<double> closing;
     for (int p = 0; p < 2; ++p) {
-        const rt::Date from = firstOfMonth(first, p), to = lastOfMonth(from);
-        const std::string month = "RG23 Part I of " + day(from);
+        const rt::Date from = monthStart(first, p), to = monthEnd(from);
+        const std::string month = "RG23 Part I of " + dayText(from);
         f.dtFrom->setValue(rt::Variant(from));
         f.dtTo->setValue(rt::Variant(to));
         dialogs->clear();
@@ -792,8 +770,8 @@ void WalkTest::runPartOne(testsupport::RandomAmounts &r)
         for (int h = 0; h < 3; ++h) {
             const double open = opening[0][h].toDouble();
             if (!closing.empty() && std::abs(open - closing[std::size_t(h)]) > 0.005)
-                fault(month + " opens head " + std::to_string(h + 1) + " at " + amount(open) + ", the month before closed at " +
-                      amount(closing[std::size_t(h)]));
+                fault(month + " opens head " + std::to_string(h + 1) + " at " + figure(open) + ", the month before closed at " +
+                      figure(closing[std::size_t(h)]));
             close.push_back(open + moved[0][h].toDouble());
         }
         closing = close;
@@ -806,8 +784,8 @@ void WalkTest::runPartOne(testsupport::RandomAmounts &r)
 void WalkTest::runCapitalGoods(testsupport::RandomAmounts &r)
 {
     useReportControl(m_report);
-    const rt::Date from = firstOfMonth(run::YearStartDate, int(r.between(0, 2)));
-    const rt::Date to = r.chance(50) ? lastOfMonth(from) : lastOfMonth(firstOfMonth(from, 1));
+    const rt::Date from = monthStart(run::YearStartDate, int(r.between(0, 2)));
+    const rt::Date to = r.chance(50) ? monthEnd(from) : monthEnd(monthStart(from, 1));
     const std::map<QString, QString> before = checksums();
     frmCapitalGoodRegister &f = screen<frmCapitalGoodRegister>();
     f.dtfrom->setValue(rt::Variant(from));
@@ -820,7 +798,7 @@ void WalkTest::runCapitalGoods(testsupport::RandomAmounts &r)
                                 {rt::Variant(from), rt::Variant(to)});
     const double listed = number(QStringLiteral("SELECT count(*) FROM temp.tmpcom WHERE srno IS NOT NULL"));
     if (listed != lines)
-        fault("the capital goods register of " + day(from) + " to " + day(to) + " lists " + std::to_string(int(listed)) +
+        fault("the capital goods register of " + dayText(from) + " to " + dayText(to) + " lists " + std::to_string(int(listed)) +
               " lines, the period's capital goods bills hold " + std::to_string(int(lines)) + ": " +
               said(dialogs->messages()).toStdString());
     answerAsClerk();
@@ -833,12 +811,12 @@ void WalkTest::runEr6(testsupport::RandomAmounts &r)
     useReportControl(m_report);
     // Two months in turn: the Cenvat credit account's closing of the first is the second's
     // opening, head by head.
-    const rt::Date first = firstOfMonth(run::YearStartDate, int(r.between(0, 2)));
+    const rt::Date first = monthStart(run::YearStartDate, int(r.between(0, 2)));
     const std::map<QString, QString> before = checksums();
     frmer6 &f = screen<frmer6>();
     std::vector<QStringList> closing;
     for (int p = 0; p < 2; ++p) {
-        const rt::Date month = firstOfMonth(first, p);
+        const rt::Date month = monthStart(first, p);
         f.dtMonthYear->setValue(rt::Variant(month));
         dialogs->clear();
         f.Command1[0]->raiseClick();
@@ -848,14 +826,14 @@ void WalkTest::runEr6(testsupport::RandomAmounts &r)
                                 "temp.tmperdetl4 WHERE entryno=?"),
                  {f.EntryNo});
         if (account.size() != 1) {
-            fault("the ER-6 return of " + day(month) + " wrote " + std::to_string(account.size()) + " Cenvat accounts: " +
+            fault("the ER-6 return of " + dayText(month) + " wrote " + std::to_string(account.size()) + " Cenvat accounts: " +
                   said(dialogs->messages()).toStdString());
             break;
         }
         if (p == 1)
             for (int h = 0; h < 3; ++h)
                 if (std::abs(account[0][h].toDouble() - closing[0][h + 3].toDouble()) > 0.005)
-                    fault("the ER-6 return of " + day(month) + " opens head " + std::to_string(h + 1) + " at " +
+                    fault("the ER-6 return of " + dayText(month) + " opens head " + std::to_string(h + 1) + " at " +
                           account[0][h].toStdString() + ", the month before closed at " + closing[0][h + 3].toStdString());
         closing = account;
     }
@@ -870,7 +848,7 @@ void WalkTest::printPaySlips(testsupport::RandomAmounts &r)
     const std::map<QString, QString> before = checksums();
     const int previews = m_previews;
     frmPaySlipRpt &f = screen<frmPaySlipRpt>();
-    f.DtpMY->setValue(rt::Variant(firstOfMonth(dayOf(r))));
+    f.DtpMY->setValue(rt::Variant(monthStart(dayOf(r))));
     // One employee's slips now and then, else everyone's.
     const bool one = !m_employees.empty() && r.chance(50);
     if (one) {
@@ -904,8 +882,8 @@ void WalkTest::checkMasters(bool whole)
         const double stored = number(QStringLiteral("SELECT coalesce(sum(QTY), 0) FROM OPDSAPRODUCT WHERE Productcode=?"),
                                      {m_items[i].code});
         if (std::abs(stored - m_items[i].opening) > 0.0005)
-            fault("the item " + std::to_string(m_items[i].code) + " was saved with opening " + amount(m_items[i].opening) +
-                  " and holds " + amount(stored));
+            fault("the item " + std::to_string(m_items[i].code) + " was saved with opening " + figure(m_items[i].opening) +
+                  " and holds " + figure(stored));
     }
     for (const auto &[entry, c] : m_consignees)
         if (number(QStringLiteral("SELECT count(*) FROM ConsignorMst WHERE entno=? AND partycode=? AND consignname=?"),

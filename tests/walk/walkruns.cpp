@@ -38,23 +38,6 @@ double shownNumber(const QString &text)
     return rt::Val(t);
 }
 
-// The first day of the month `months` after that of `d`.
-rt::Date monthStart(rt::Date d, int months = 0)
-{
-    int y = d.year(), m = d.month() + months;
-    while (m > 12) {
-        m -= 12;
-        ++y;
-    }
-    return rt::Date::fromYmd(y, m, 1);
-}
-
-rt::Date dayBefore(rt::Date d) { return rt::Date(d.serial() - 1); }
-
-std::string dayText(rt::Date d) { return rt::Format(rt::Variant(d), QStringLiteral("dd/mm/yyyy")).toStdString(); }
-
-std::string figure(double v) { return QString::number(v, 'f', 3).toStdString(); }
-
 } // namespace
 
 void WalkTest::prepareRuns()
@@ -186,8 +169,8 @@ void WalkTest::runDailyStock(testsupport::RandomAmounts &r)
     const Item &it = m_items[std::size_t(r.between(0, 1))];
     const rt::Date first = monthStart(run::YearStartDate, int(r.between(0, 2)));
     const rt::Date second = monthStart(first, 1);
-    const rt::Date periods[2][2] = {{first, dayBefore(second)},
-                                    {second, r.chance(50) ? dayBefore(monthStart(second, 1))
+    const rt::Date periods[2][2] = {{first, monthEnd(first)},
+                                    {second, r.chance(50) ? monthEnd(second)
                                                           : rt::Date(second.serial() + r.between(0, 27))}};
     const std::map<QString, QString> before = checksums();
     FrmRptDSA &f = screen<FrmRptDSA>();
@@ -279,7 +262,7 @@ void checkMonths(Register &f, int column, const char *what, Fault fault, Sum sum
     if (months != 12)
         fault(std::string(what) + " shows " + std::to_string(months) + " months");
     for (int row = 1; row <= months; ++row) {
-        const rt::Date from = monthStart(run::YearStartDate, row - 1), to = dayBefore(monthStart(from, 1));
+        const rt::Date from = monthStart(run::YearStartDate, row - 1), to = monthEnd(from);
         const double books = sum(from, to);
         running += books;
         const double shown = shownNumber(f.fa->TextMatrix(row, column)), closing = shownNumber(f.fa->TextMatrix(row, 4));
@@ -508,7 +491,7 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
         rptPlaRegister &f = screen<rptPlaRegister>();
         double closing = 0;
         for (int p = 0; p < 2; ++p) {
-            const rt::Date from = monthStart(first, p), to = dayBefore(monthStart(first, p + 1));
+            const rt::Date from = monthStart(first, p), to = monthEnd(from);
             f.dtFrom->setValue(rt::Variant(from));
             f.dtTo->setValue(rt::Variant(to));
             dialogs->clear();
@@ -536,7 +519,7 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
         f.Option2->setValue(true);
         std::vector<double> closing;
         for (int p = 0; p < 2; ++p) {
-            const rt::Date from = monthStart(first, p), to = dayBefore(monthStart(first, p + 1));
+            const rt::Date from = monthStart(first, p), to = monthEnd(from);
             f.dtFrom->setValue(rt::Variant(from));
             f.dtTo->setValue(rt::Variant(to));
             dialogs->clear();
@@ -575,7 +558,7 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
         f.dtMonthYear->setValue(rt::Variant(month));
         dialogs->clear();
         f.Command1[0]->raiseClick();
-        const rt::Date last = dayBefore(monthStart(month, 1));
+        const rt::Date last = monthEnd(month);
         const std::vector<QStringList> listed =
             rows(QStringLiteral("SELECT coalesce(sum(qtyc), 0), coalesce(sum(assablevalue), 0) FROM temp.tmperdetl1"));
         const double cleared = number(QStringLiteral("SELECT coalesce(sum(d.Quantity), 0) FROM InvHead h JOIN InvDtl d ON "
