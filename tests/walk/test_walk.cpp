@@ -27,21 +27,11 @@ int fromEnvironment(const char *name, int fallback)
 
 TEST_F(WalkTest, AShortMonthOnFixedSeeds)
 {
-    std::map<std::string, int> took;
-    for (const std::uint32_t seed : {13u, 29u}) {
-        SCOPED_TRACE(seed);
-        walk(seed, 75, walk::coreKinds());
-        if (HasFailure())
-            return;
-        for (const auto &[what, times] : m_took)
-            took[what] += times;
-    }
-    // Every kind of step met its main path, so none of the checks was idle.
-    for (const char *kind : {"invoice", "invoice against an order", "invoice deleted", "invoice edited", "issue slip", "customer's order", "inward", "bill",
-                             "receipt", "payment", "party added", "party renamed", "trial balance", "second desk's journal",
-                             "save refused while locked"})
-        EXPECT_GT(took[kind], 0) << kind;
-    EXPECT_GT(took["delete of a named party refused"] + took["free party deleted"], 0);
+    walkUntilMet({13u, 29u}, [this](std::uint32_t seed) { walk(seed, 75, walk::coreKinds()); },
+                 {"invoice", "invoice against an order", "invoice deleted", "invoice edited", "issue slip", "customer's order", "inward",
+                  "bill", "receipt", "payment", "party added", "party renamed", "trial balance", "second desk's journal",
+                  "save refused while locked", "delete of a named party refused|free party deleted"},
+                 true);
 }
 
 TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
@@ -54,18 +44,10 @@ TEST_F(WalkTest, RegistersReturnsAndStatementsRunBetweenTheDocuments)
                                Kind::RunLedgerView,   Kind::RunStatements,    Kind::RunExciseRegisters,
                                Kind::SwitchSettings,    Kind::RebuildLedgers,   Kind::ExportSales,
                                Kind::RunStockStatement};
-    std::map<std::string, int> took;
-    for (const std::uint32_t seed : {76u, 1076u}) {
-        SCOPED_TRACE(seed);
-        walk(seed, 45, kinds);
-        if (HasFailure())
-            return;
-        for (const auto &[what, times] : m_took)
-            took[what] += times;
-    }
-    for (const char *kind : {"daily stock account", "sales register", "ledger view", "final statements", "excise registers",
-                             "purchase register", "ledger rebuild", "invoice print", "export", "stock statement", "stock side switched", "issue slips' count switched"})
-        EXPECT_GT(took[kind], 0) << kind;
+    walkUntilMet({76u, 1076u}, [&](std::uint32_t seed) { walk(seed, 45, kinds); },
+                 {"daily stock account", "sales register", "ledger view", "final statements", "excise registers", "purchase register",
+                  "ledger rebuild", "invoice print", "export", "stock statement", "stock side switched", "issue slips' count switched"},
+                 true);
 }
 
 TEST_F(WalkTest, AMonthOfProductionExciseAndPayOnFixedSeeds)
@@ -78,24 +60,19 @@ TEST_F(WalkTest, AMonthOfProductionExciseAndPayOnFixedSeeds)
                                Kind::PlaDeposit,    Kind::ChangePlaDeposit, Kind::DutyDebit,   Kind::ChangeDutyDebit,
                                Kind::AddEmployee,   Kind::EditEmployee,    Kind::PaySlip,     Kind::ChangePaySlip,
                                Kind::PayRun};
-    std::map<std::string, int> took;
-    for (const std::uint32_t seed : {17u, 31u, 59u}) {
-        SCOPED_TRACE(seed);
+    const auto walkOne = [&](std::uint32_t seed) {
         // Two employees first, so the pay slips have someone to pay from the start.
         std::vector<walk::Step> steps{{Kind::AddEmployee, seed + 1}, {Kind::AddEmployee, seed + 2}};
         for (const walk::Step &s : walk::plan(seed, 80, kinds))
             steps.push_back(s);
         walk(seed, steps);
-        if (HasFailure())
-            return;
-        for (const auto &[what, times] : m_took)
-            took[what] += times;
-    }
-    for (const char *kind : {"production from its bill", "production typed by hand", "production entry edited", "production entry deleted",
-                             "stock transfer", "stock transfer edited", "stock transfer deleted", "PLA deposit", "PLA deposit edited",
-                             "PLA deposit deleted", "duty debit", "duty debit edited", "duty debit deleted", "employee added",
-                             "employee edited", "pay slip", "pay slip edited", "pay slip deleted", "pay run"})
-        EXPECT_GT(took[kind], 0) << kind;
+    };
+    walkUntilMet({17u, 31u, 59u}, walkOne,
+                 {"production from its bill", "production typed by hand", "production entry edited", "production entry deleted",
+                  "stock transfer", "stock transfer edited", "stock transfer deleted", "PLA deposit", "PLA deposit edited",
+                  "PLA deposit deleted", "duty debit", "duty debit edited", "duty debit deleted", "employee added", "employee edited",
+                  "pay slip", "pay slip edited", "pay slip deleted", "pay run"},
+                 true);
 }
 
 // Job work and 57F4: receipts of customers' goods and their delivery challans, 57F4 challans
@@ -119,20 +96,12 @@ const std::map<walk::Kind, int> JobWorkWeights = jobWorkOnly({
 
 TEST_F(WalkTest, AShortMonthOfJobWorkOnFixedSeeds)
 {
-    std::map<std::string, int> took;
-    for (const std::uint32_t seed : {17u, 41u}) {
-        SCOPED_TRACE(seed);
-        walk(seed, 75, JobWorkWeights);
-        if (HasFailure())
-            return;
-        for (const auto &[what, times] : m_took)
-            took[what] += times;
-    }
-    for (const char *kind : {"material receipt", "material receipt edited", "material receipt deleted", "delivery challan",
-                             "delivery challan edited", "delivery challan deleted", "57F4 challan", "57F4 challan edited",
-                             "57F4 challan deleted", "57F4 inward note", "57F4 inward note edited", "57F4 inward note deleted"})
-        EXPECT_GT(took[kind], 0) << kind;
-    EXPECT_GT(took["delete of a quoted material receipt refused"] + took["delete of a quoted 57F4 challan refused"], 0);
+    walkUntilMet({17u, 41u}, [this](std::uint32_t seed) { walk(seed, 75, JobWorkWeights); },
+                 {"material receipt", "material receipt edited", "material receipt deleted", "delivery challan", "delivery challan edited",
+                  "delivery challan deleted", "57F4 challan", "57F4 challan edited", "57F4 challan deleted", "57F4 inward note",
+                  "57F4 inward note edited", "57F4 inward note deleted",
+                  "delete of a quoted material receipt refused|delete of a quoted 57F4 challan refused"},
+                 true);
 }
 
 TEST_F(WalkTest, DISABLED_ALongMonthOfJobWork)
@@ -148,25 +117,10 @@ TEST_F(WalkTest, EditsDeletesAndRefusedSavesOnFixedSeeds)
                                Kind::Receipt,     Kind::Payment,        Kind::LockedSave,   Kind::ReadFailsSave, Kind::EditVoucher,
                                Kind::DeleteVoucher, Kind::EditBill,     Kind::DeleteBill,   Kind::EditInward, Kind::DeleteInward,
                                Kind::EditOrder,   Kind::DeleteOrder,    Kind::SecondDesk,   Kind::EditJournal, Kind::DeleteJournal};
-    const char *outcomes[] = {"voucher edited", "voucher deleted", "bill edited", "bill deleted", "inward edited", "inward deleted",
-                              "order edited", "save refused while locked", "save refused as a read failed", "journal edited",
-                              "journal deleted"};
-    std::map<std::string, int> took;
-    // Short walks until each kind met its main path.
-    for (const std::uint32_t seed : {41u, 43u, 57u, 61u}) {
-        SCOPED_TRACE(seed);
-        walk(seed, 50, kinds);
-        if (HasFailure())
-            return;
-        for (const auto &[what, times] : m_took)
-            took[what] += times;
-        if (std::all_of(std::begin(outcomes), std::end(outcomes), [&](const char *o) { return took[o] > 0; }) &&
-            took["order deleted"] + took["delete of an invoiced order refused"] > 0)
-            break;
-    }
-    for (const char *kind : outcomes)
-        EXPECT_GT(took[kind], 0) << kind;
-    EXPECT_GT(took["order deleted"] + took["delete of an invoiced order refused"], 0);
+    walkUntilMet({41u, 43u, 57u, 61u}, [&](std::uint32_t seed) { walk(seed, 50, kinds); },
+                 {"voucher edited", "voucher deleted", "bill edited", "bill deleted", "inward edited", "inward deleted", "order edited",
+                  "save refused while locked", "save refused as a read failed", "journal edited", "journal deleted",
+                  "order deleted|delete of an invoiced order refused"});
 }
 
 // Units, tariff headings and ledgers added, renamed and deleted among the documents that carry
@@ -175,23 +129,11 @@ TEST_F(WalkTest, EditsDeletesAndRefusedSavesOnFixedSeeds)
 TEST_F(WalkTest, UnitsHeadingsAndLedgersAddedRenamedAndDeletedOnFixedSeeds)
 {
     using walk::Kind;
-    const char *outcomes[] = {"unit added", "unit renamed", "free unit deleted", "delete of a carried unit refused",
-                              "heading added", "heading edited", "free heading deleted", "delete of a carried heading refused",
-                              "ledger added", "ledger renamed", "free ledger deleted", "delete of a posted ledger refused"};
-    std::map<std::string, int> took;
-    // Short walks until each master's every outcome was met.
-    for (const std::uint32_t seed : {71u, 72u, 73u, 74u}) {
-        SCOPED_TRACE(seed);
-        walk(seed, 40, {Kind::UnitMaster, Kind::HeadingMaster, Kind::LedgerMaster, Kind::Receipt});
-        if (HasFailure())
-            return;
-        for (const auto &[what, times] : m_took)
-            took[what] += times;
-        if (std::all_of(std::begin(outcomes), std::end(outcomes), [&](const char *o) { return took[o] > 0; }))
-            break;
-    }
-    for (const char *kind : outcomes)
-        EXPECT_GT(took[kind], 0) << kind;
+    walkUntilMet({71u, 72u, 73u, 74u},
+                 [this](std::uint32_t seed) { walk(seed, 40, {Kind::UnitMaster, Kind::HeadingMaster, Kind::LedgerMaster, Kind::Receipt}); },
+                 {"unit added", "unit renamed", "free unit deleted", "delete of a carried unit refused", "heading added",
+                  "heading edited", "free heading deleted", "delete of a carried heading refused", "ledger added", "ledger renamed",
+                  "free ledger deleted", "delete of a posted ledger refused"});
 }
 
 // Items and consignees added, edited and deleted among the invoices and bills of several items
@@ -209,27 +151,13 @@ TEST_F(WalkTest, ItemsConsigneesJournalsAndTheirRunsOnFixedSeeds)
              {Kind::OrderRate, 5}, {Kind::InvoiceOfItems, 12}, {Kind::BillOfItems, 5}, {Kind::SecondDeskMakes, 3},
              {Kind::RunPartOne, 2}, {Kind::RunCapitalGoods, 2}, {Kind::RunEr6, 2}, {Kind::PrintPaySlips, 2}})
         weights[kind] = weight;
-    const char *outcomes[] = {"item added", "item edited", "named item edited", "free item deleted", "delete of a named item refused",
-                              "consignee added", "consignee renamed", "free consignee deleted",
-                              "delete of a named consignee refused", "journal entered", "journal of three lines entered",
-                              "invoiced order's rate edited", "supplier's order rate edited", "invoice of several items", "invoice of several items to a consignee",
-                              "bill of several items", "capital goods bill of several items", "second desk's production",
-                              "RG23 Part I", "capital goods register", "ER-6 return"};
-    std::map<std::string, int> took;
-    // Short walks until each kind met its main path.
-    for (const std::uint32_t seed : {83u, 89u, 97u, 101u}) {
-        SCOPED_TRACE(seed);
-        walk(seed, 60, weights);
-        if (HasFailure())
-            return;
-        for (const auto &[what, times] : m_took)
-            took[what] += times;
-        if (std::all_of(std::begin(outcomes), std::end(outcomes), [&](const char *o) { return took[o] > 0; }))
-            break;
-    }
-    for (const char *kind : outcomes)
-        EXPECT_GT(took[kind], 0) << kind;
-    EXPECT_GT(took["pay slips printed"] + took["one employee's pay slips printed"], 0);
+    walkUntilMet({83u, 89u, 97u, 101u}, [&](std::uint32_t seed) { walk(seed, 60, weights); },
+                 {"item added", "item edited", "named item edited", "free item deleted", "delete of a named item refused",
+                  "consignee added", "consignee renamed", "free consignee deleted", "delete of a named consignee refused",
+                  "journal entered", "journal of three lines entered", "invoiced order's rate edited", "supplier's order rate edited",
+                  "invoice of several items", "invoice of several items to a consignee", "bill of several items",
+                  "capital goods bill of several items", "second desk's production", "RG23 Part I", "capital goods register",
+                  "ER-6 return", "pay slips printed|one employee's pay slips printed"});
 }
 
 TEST_F(WalkTest, DISABLED_ALongMonthOnFiveSeeds)

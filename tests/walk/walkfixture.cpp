@@ -506,6 +506,30 @@ double WalkTest::number(const QString &sql, const data::Params &params)
     return db().scalar(sql, params).toDoubleOr(0);
 }
 
+void WalkTest::walkUntilMet(std::initializer_list<std::uint32_t> seeds, const std::function<void(std::uint32_t)> &walkOne,
+                            std::initializer_list<const char *> outcomes, bool everySeed)
+{
+    std::map<std::string, int> took;
+    const auto met = [&](const char *outcome) {
+        for (const QString &one : QString::fromUtf8(outcome).split(QLatin1Char('|')))
+            if (took[one.toStdString()] > 0)
+                return true;
+        return false;
+    };
+    for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE(seed);
+        walkOne(seed);
+        if (HasFailure())
+            return;
+        for (const auto &[what, times] : m_took)
+            took[what] += times;
+        if (!everySeed && std::all_of(outcomes.begin(), outcomes.end(), met))
+            break;
+    }
+    for (const char *outcome : outcomes)
+        EXPECT_TRUE(met(outcome)) << outcome;
+}
+
 bool WalkTest::deleted(const QString &what, int entry, std::initializer_list<const char *> tables, const QString &said)
 {
     for (const char *table : tables)

@@ -195,6 +195,12 @@ protected:
     // What the last walk did, by the outcome of each step ("invoice", "free party deleted", ...).
     std::map<std::string, int> m_took;
 
+    // Short walks, `walkOne` of each seed in turn, until every one of `outcomes` was met (one
+    // written "a|b" by either), or of every seed when `everySeed`; then each is expected to have
+    // been met, so none of the checks was idle.
+    void walkUntilMet(std::initializer_list<std::uint32_t> seeds, const std::function<void(std::uint32_t)> &walkOne,
+                      std::initializer_list<const char *> outcomes, bool everySeed = false);
+
     // The company of a walk's start: first start, sign-in, the ledgers, items and a supplier
     // order. Gone and made again for each replay.
     void makeCompany();
