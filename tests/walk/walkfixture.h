@@ -320,6 +320,10 @@ private:
         return keptIfQuoted(what, entry, quoted, prompts);
     }
     bool keptIfQuoted(const QString &what, int entry, bool quoted, const QString &said);
+    // A month of the combined account's Cenvat register just run: its three heads' closings,
+    // each its opening moved by the month's credits and debits, after a fault for a head that does
+    // not open at `before` (when given); empty, with a fault, when the run wrote no opening.
+    std::vector<double> cenvatMonthCarried(const std::string &month, const std::vector<double> &before);
     // A customer's order shown in its screen, EDIT and DELETE ready; nullptr (a fault) when it cannot be.
     frmPO *shownOrder(int entry);
     Party &pick(testsupport::RandomAmounts &r, bool customer);

@@ -755,26 +755,9 @@ void WalkTest::runPartOne(testsupport::RandomAmounts &r)
             closing.clear();
             continue;
         }
-        const std::vector<QStringList> opening =
-            rows(QStringLiteral("SELECT coalesce(BalanceAmount, 0), coalesce(Balanceedcess, 0), coalesce(Balancehedcess, 0) "
-                                "FROM temp.tmpCenregOpening WHERE srno=1 ORDER BY seq LIMIT 1"));
-        const std::vector<QStringList> moved = rows(QStringLiteral(
-            "SELECT coalesce(sum(coalesce(cenvatcredit, 0) - coalesce(CenVatDebit, 0)), 0), coalesce(sum(coalesce(EdcessCredit, 0) "
-            "- coalesce(EdcessDebit, 0)), 0), coalesce(sum(coalesce(HedcessCredit, 0) - coalesce(HedcessDebit, 0)), 0) FROM "
-            "temp.tmpCenregOpening WHERE seq > (SELECT min(seq) FROM temp.tmpCenregOpening WHERE srno=1)"));
-        if (opening.empty()) {
-            fault(month + " wrote no opening: " + said(dialogs->messages()).toStdString());
+        closing = cenvatMonthCarried(month, closing);
+        if (closing.empty())
             break;
-        }
-        std::vector<double> close;
-        for (int h = 0; h < 3; ++h) {
-            const double open = opening[0][h].toDouble();
-            if (!closing.empty() && std::abs(open - closing[std::size_t(h)]) > 0.005)
-                fault(month + " opens head " + std::to_string(h + 1) + " at " + figure(open) + ", the month before closed at " +
-                      figure(closing[std::size_t(h)]));
-            close.push_back(open + moved[0][h].toDouble());
-        }
-        closing = close;
     }
     answerAsClerk();
     checkUntouched(before, {}, "RG23 Part I");

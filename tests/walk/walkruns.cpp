@@ -481,6 +481,30 @@ void WalkTest::runStatements(testsupport::RandomAmounts &r)
     took("final statements");
 }
 
+std::vector<double> WalkTest::cenvatMonthCarried(const std::string &month, const std::vector<double> &before)
+{
+    const std::vector<QStringList> opening =
+        rows(QStringLiteral("SELECT coalesce(BalanceAmount, 0), coalesce(Balanceedcess, 0), coalesce(Balancehedcess, 0) "
+                            "FROM temp.tmpCenregOpening WHERE srno=1 ORDER BY seq LIMIT 1"));
+    const std::vector<QStringList> moved = rows(QStringLiteral(
+        "SELECT coalesce(sum(coalesce(cenvatcredit, 0) - coalesce(CenVatDebit, 0)), 0), coalesce(sum(coalesce(EdcessCredit, 0) "
+        "- coalesce(EdcessDebit, 0)), 0), coalesce(sum(coalesce(HedcessCredit, 0) - coalesce(HedcessDebit, 0)), 0) FROM "
+        "temp.tmpCenregOpening WHERE seq > (SELECT min(seq) FROM temp.tmpCenregOpening WHERE srno=1)"));
+    if (opening.empty()) {
+        fault(month + " wrote no opening: " + prompts().join(QLatin1String(" | ")).toStdString());
+        return {};
+    }
+    std::vector<double> closing;
+    for (std::size_t h = 0; h < 3; ++h) {
+        const double open = opening[0][int(h)].toDouble();
+        if (!before.empty() && std::abs(open - before[h]) > 0.005)
+            fault(month + " opens head " + std::to_string(h + 1) + " at " + figure(open) + ", the month before closed at " +
+                  figure(before[h]));
+        closing.push_back(open + moved[0][int(h)].toDouble());
+    }
+    return closing;
+}
+
 void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
 {
     useReportControl(m_report);
@@ -524,29 +548,9 @@ void WalkTest::runExciseRegisters(testsupport::RandomAmounts &r)
             f.dtTo->setValue(rt::Variant(to));
             dialogs->clear();
             f.cmdOk->raiseClick();
-            const std::vector<QStringList> opening =
-                rows(QStringLiteral("SELECT coalesce(BalanceAmount, 0), coalesce(Balanceedcess, 0), coalesce(Balancehedcess, 0) "
-                                    "FROM temp.tmpCenregOpening WHERE srno=1 ORDER BY seq LIMIT 1"));
-            const std::vector<QStringList> moved = rows(QStringLiteral(
-                "SELECT coalesce(sum(coalesce(cenvatcredit, 0) - coalesce(CenVatDebit, 0)), 0), coalesce(sum(coalesce(EdcessCredit, 0) "
-                "- coalesce(EdcessDebit, 0)), 0), coalesce(sum(coalesce(HedcessCredit, 0) - coalesce(HedcessDebit, 0)), 0) FROM "
-                "temp.tmpCenregOpening WHERE seq > (SELECT min(seq) FROM temp.tmpCenregOpening WHERE srno=1)"));
-            const std::string month = "the Cenvat credit register of inputs of " + dayText(from);
-            if (opening.empty()) {
-                fault(month + " wrote no opening: " + prompts().join(QLatin1String(" | ")).toStdString());
+            closing = cenvatMonthCarried("the Cenvat credit register of inputs of " + dayText(from), closing);
+            if (closing.empty())
                 break;
-            }
-            std::vector<double> open, close;
-            for (int h = 0; h < 3; ++h) {
-                open.push_back(opening[0][h].toDouble());
-                close.push_back(open.back() + moved[0][h].toDouble());
-            }
-            if (p == 1)
-                for (int h = 0; h < 3; ++h)
-                    if (std::abs(open[h] - closing[h]) > 0.005)
-                        fault(month + " opens head " + std::to_string(h + 1) + " at " + figure(open[h]) +
-                              ", the month before closed at " + figure(closing[h]));
-            closing = close;
         }
     }
     checkUntouched(before, {}, "the Cenvat credit register");
