@@ -517,7 +517,7 @@ std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const Q
         return std::int32_t(n);
     };
     std::int32_t n = next();
-    if (!cn.onServer() || !cn.inTransaction())
+    if (!data::savesBesideOthers(cn))
         return n; // a file's save holds the whole file
     const QString claim = QStringLiteral("entry:%1:").arg(table.toLower());
     for (;;) {

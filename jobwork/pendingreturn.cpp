@@ -52,7 +52,7 @@ QString ReceiptNoText(double receiptNo) { return rt::CStr(receiptNo); }
 
 void LockReturnsOf(data::Connection &cn, std::vector<ReceiptLineKey> keys)
 {
-    if (!cn.onServer() || !cn.inTransaction())
+    if (!data::savesBesideOthers(cn))
         return;
     // The names as the statements compare the keys: the challan number trimmed, without case.
     QStringList names;

@@ -423,9 +423,11 @@ QString Connection::serverSchema() const { return d->engine ? d->engine->ownSche
 
 QString Connection::serverSchemaOf(const QString &name) const { return d->engine ? d->engine->schemaOf(name) : name; }
 
+bool savesBesideOthers(const Connection &connection) { return connection.onServer() && connection.inTransaction(); }
+
 void lockFor(Connection &connection, const QString &name, const QString &schemaName)
 {
-    if (!connection.onServer() || !connection.inTransaction())
+    if (!savesBesideOthers(connection))
         return;
     // An advisory lock of the transaction, keyed on the schema and the name: nothing stored, and
     // gone with the transaction however it ends.
@@ -435,7 +437,7 @@ void lockFor(Connection &connection, const QString &name, const QString &schemaN
 
 bool tryLockFor(Connection &connection, const QString &name, const QString &schemaName)
 {
-    if (!connection.onServer() || !connection.inTransaction())
+    if (!savesBesideOthers(connection))
         return true;
     return connection.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?), hashtext(?))"),
                              {connection.serverSchemaOf(schemaName).toLower(), name.toLower()})

@@ -16,6 +16,10 @@ class Connection;
 // file for each save), it does nothing.
 void lockFor(Connection &connection, const QString &name, const QString &schemaName = QStringLiteral("main"));
 
+// True inside a transaction whose saves write beside other desks' (on a server), where the locks
+// above are taken; false on a file, whose one writer holds the whole file for each save.
+bool savesBesideOthers(const Connection &connection);
+
 // The same without waiting: false when another desk's transaction holds that lock now. Always
 // true outside a transaction and on a file.
 bool tryLockFor(Connection &connection, const QString &name, const QString &schemaName = QStringLiteral("main"));
