@@ -1373,7 +1373,7 @@ TEST_F(EngineTest, ATableFilledAgainWholeKeepsItsIndexesAndNumbering)
     {
         data::Transaction t(db);
         EXPECT_EQ(errorNumber([&] { db.fillEmptied(QStringLiteral("Unit"), fill, {20, 3}); }), rt::err::DuplicateKey);
-        db.execute(QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('BOX')"));
+        db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (13, 'BOX')"));
         EXPECT_EQ(db.lastInsertRowId(), 13);
         t.commit();
     }
