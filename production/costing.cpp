@@ -387,7 +387,9 @@ long long buildProductionReport(data::Connection &connection, int company, const
     // wipDetail's), the company's code, or a figure the statement casts or sums: the table's checks
     // cannot refuse one, and on a file they were a third of the build (13 typeof tests and a date
     // pattern for each of a year's rows). The file leaves them out for this statement alone.
-    const long long rows = connection.executeUnchecked(sql, params);
+    // Into the table emptied whole, a server builds its indexes once after the rows are in.
+    const long long rows = othersKept ? connection.executeUnchecked(sql, params)
+                                      : connection.fillEmptied(QStringLiteral("PRODUCTIONMONTLYFORGING"), sql, params);
     transaction.commit();
     return rows;
 }

@@ -140,12 +140,27 @@ void BM_ProductionReportRaw(benchmark::State &state)
         const bool file = benchraw::serverTwinOf(y.raw) == nullptr;
         if (file)
             benchraw::exec(y.raw, "PRAGMA ignore_check_constraints=ON");
+        // On the server the table is emptied whole and its two indexes built once after the
+        // rows, with no list of the inserted rows kept for last_insert_rowid: the least a server
+        // does for these rows (a DELETE leaves every old row and index entry behind it).
         const auto build = [&] {
             benchraw::exec(y.raw, "BEGIN IMMEDIATE");
-            benchraw::exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING");
+            if (file) {
+                benchraw::exec(y.raw, "DELETE FROM PRODUCTIONMONTLYFORGING");
+            } else {
+                benchraw::exec(y.raw, "TRUNCATE PRODUCTIONMONTLYFORGING");
+                benchraw::exec(y.raw, "DROP INDEX PRODUCTIONMONTLYFORGING_date");
+                benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING DROP CONSTRAINT productionmontlyforging_rowid_key");
+                benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING DISABLE TRIGGER rowid_last_productionmontlyforging");
+            }
             s.run();
             if (s.changes() != Entries * Lines)
                 state.SkipWithError("not every line written");
+            if (!file) {
+                benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING ENABLE TRIGGER rowid_last_productionmontlyforging");
+                benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING ADD CONSTRAINT productionmontlyforging_rowid_key UNIQUE (rowid)");
+                benchraw::exec(y.raw, "CREATE INDEX PRODUCTIONMONTLYFORGING_date ON PRODUCTIONMONTLYFORGING (clientcode, EntryDate)");
+            }
             benchraw::exec(y.raw, "COMMIT");
         };
         // The twin's rows are the program's: the same figures in the same order.

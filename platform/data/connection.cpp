@@ -514,6 +514,12 @@ void Connection::emptyTable(const QString &table)
     d->engine->emptyTable(quoteName(table));
 }
 
+long long Connection::fillEmptied(const QString &table, const QString &sql, const Params &params)
+{
+    d->requireOpen();
+    return d->engine->fillEmptied(quoteName(table), [&] { return executeUnchecked(sql, params); });
+}
+
 void Connection::attach(const QString &file, const QString &schemaName)
 {
     d->requireOpen();

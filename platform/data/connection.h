@@ -76,6 +76,11 @@ public:
     // a server truncates it (a DELETE there leaves each old row to the next vacuum and its key in
     // the key's index, where each new row is checked against it). The name is a plain identifier.
     void emptyTable(const QString &table);
+    // One INSERT ... SELECT into a table emptied in the open transaction (emptyTable), checked as
+    // executeUnchecked checks it. A server builds the table's indexes once after the rows are in,
+    // not a row at a time, and keeps no list of the rows for last_insert_rowid, which stays as it
+    // was: for a report's rows, which nothing reads by that. Returns rows written.
+    long long fillEmptied(const QString &table, const QString &sql, const Params &params = {});
 
     // Runs a script of many statements separated by ';' (schema files); no parameters.
     void executeScript(const QString &sql);

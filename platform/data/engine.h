@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -159,6 +160,8 @@ public:
     virtual std::shared_ptr<TableInfo> table(const QString &schema, const QString &name) = 0;
     // Every row of a table goes, its storage given back at once (Connection::emptyTable).
     virtual void emptyTable(const QString &quotedName) = 0;
+    // The emptied table filled by `insert` (Connection::fillEmptied).
+    virtual long long fillEmptied(const QString &quotedName, const std::function<long long()> &insert) = 0;
     // The tables' CHECK constraints left out of the statements run meanwhile, or kept again
     // (Connection::executeUnchecked); an engine that cannot leave them out keeps them.
     virtual void skipTableChecks(bool skip) = 0;

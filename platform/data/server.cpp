@@ -1429,6 +1429,59 @@ ResultPtr Server::emptyTempTable(const QString &sql, bool open)
     return emptied;
 }
 
+long long Server::fillEmptied(const QString &quotedName, const std::function<long long()> &insert)
+{
+    if (m_doomed || !inTransaction())
+        return insert();
+    // What is set aside and how it is made again: the table's indexes (a unique key's by its
+    // constraint, where no foreign key leans on it) and the statement trigger that keeps every
+    // inserted row for last_insert_rowid. A year's rows went into two indexes one at a time, and
+    // into that list, in a third of a report's build; an index built once over them sorts them.
+    // The rows' numbering (the key's default and its row trigger) stays.
+    static const char *const asideSql =
+        "SELECT format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid) FROM pg_index i "
+        "WHERE i.indrelid = $1::regclass AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid = i.indexrelid) "
+        "UNION ALL SELECT format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
+        "format('ALTER TABLE %s ADD CONSTRAINT %I %s', c.conrelid::regclass, c.conname, pg_get_constraintdef(c.oid)) "
+        "FROM pg_constraint c WHERE c.conrelid = $1::regclass AND c.contype IN ('u', 'p') "
+        "AND NOT EXISTS (SELECT 1 FROM pg_constraint f WHERE f.contype = 'f' AND f.conindid = c.conindid) "
+        "UNION ALL SELECT format('ALTER TABLE %s DISABLE TRIGGER %I', t.tgrelid::regclass, t.tgname), "
+        "format('ALTER TABLE %s ENABLE TRIGGER %I', t.tgrelid::regclass, t.tgname) FROM pg_trigger t "
+        "WHERE t.tgrelid = $1::regclass AND t.tgenabled <> 'D' AND t.tgfoid = to_regproc('public.tavrin_rowid_last')";
+    const QByteArray name = quotedName.toUtf8();
+    const char *values[] = {name.constData()};
+    const ResultPtr aside = catalog(asideSql, 1, values);
+    if (!aside || PQresultStatus(aside.get()) != PGRES_TUPLES_OK)
+        raise(aside.get(), QString::fromLatin1(asideSql));
+    if (PQntuples(aside.get()) == 0)
+        return insert();
+    // The last statement's savepoint goes first: a savepoint released takes every later one with it.
+    const auto releaseHeld = [this] {
+        if (m_heldStatementSavepoint)
+            exec("RELEASE tavrin_statement");
+        m_heldStatementSavepoint = false;
+    };
+    releaseHeld();
+    exec("SAVEPOINT tavrin_fill");
+    try {
+        for (int i = 0; i < PQntuples(aside.get()); ++i)
+            exec(PQgetvalue(aside.get(), i, 0));
+        const long long rows = insert();
+        releaseHeld();
+        for (int i = PQntuples(aside.get()) - 1; i >= 0; --i)
+            exec(PQgetvalue(aside.get(), i, 1));
+        exec("RELEASE tavrin_fill");
+        return rows;
+    } catch (...) {
+        // The table as it was before the fill, indexes and trigger with it; a transaction that can
+        // no longer run statements is undone whole by its end.
+        m_heldStatementSavepoint = false;
+        if (!m_doomed && !m_lost && PQstatus(m_conn) == CONNECTION_OK)
+            ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_fill; RELEASE tavrin_fill"));
+        throw;
+    }
+}
+
 QStringList Server::triggerStatements(const QString &sql)
 {
     static const QRegularExpression create(

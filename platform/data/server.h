@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <QSet>
+#include <functional>
 #include <unordered_map>
 
 namespace data::detail {
@@ -101,6 +102,9 @@ public:
     // holds while this stays.
     std::uint64_t relationsGeneration() const { return m_relationsGeneration; }
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
+    // `insert` filling a table emptied in the open transaction, with the table's indexes and its
+    // trigger keeping last_insert_rowid set aside and made again after (Connection::fillEmptied).
+    long long fillEmptied(const QString &quotedName, const std::function<long long()> &insert);
     Kind kindOf(const PGresult *r, int column);
     rt::Variant value(const PGresult *r, int row, int column, Kind kind) const;
     // The first column of the first row; Null for none.

@@ -262,6 +262,10 @@ public:
     {
         m_connection.execute(QStringLiteral("TRUNCATE ") + quotedName);
     }
+    long long fillEmptied(const QString &quotedName, const std::function<long long()> &insert) override
+    {
+        return m_server->fillEmptied(quotedName, insert);
+    }
     // The server's checks are no dearer than its other per-row work: they stay.
     void skipTableChecks(bool) override {}
     QString placeName() const override { return QStringLiteral("this database on the server"); }

@@ -269,9 +269,12 @@ Variant Variant::fromSingle(float v)
     return r;
 }
 
-VarType Variant::type() const
+namespace {
+// The kind of a stored value, inlined into the conversions: a register's read converts every
+// value it reads, and the call was a fifth of a conversion.
+[[gnu::always_inline]] inline VarType kindOf(const Variant::Storage &v)
 {
-    switch (m_v.index()) {
+    switch (v.index()) {
     case 0: return VarType::Empty;
     case 1: return VarType::Null;
     case 2: return VarType::Integer;
@@ -285,6 +288,9 @@ VarType Variant::type() const
     default: return VarType::Byte;
     }
 }
+} // namespace
+
+VarType Variant::type() const { return kindOf(m_v); }
 
 bool Variant::isNumber() const
 {
@@ -304,42 +310,42 @@ bool Variant::isNumber() const
 
 QString Variant::toString() const
 {
-    switch (type()) {
+    switch (kindOf(m_v)) {
     case VarType::Empty: return {};
     case VarType::Null: raise(err::InvalidUseOfNull);
-    case VarType::Integer: return QString::number(std::get<std::int16_t>(m_v));
-    case VarType::Long: return QString::number(std::get<std::int32_t>(m_v));
-    case VarType::Byte: return QString::number(std::get<std::uint8_t>(m_v));
-    case VarType::Single: return detail::doubleText(std::get<float>(m_v), 7);
-    case VarType::Double: return detail::doubleText(std::get<double>(m_v));
-    case VarType::Currency: return detail::currencyText(std::get<Currency>(m_v));
-    case VarType::Date: return detail::dateText(std::get<Date>(m_v));
-    case VarType::String: return std::get<QString>(m_v);
-    case VarType::Boolean: return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
+    case VarType::Integer: return QString::number(*std::get_if<std::int16_t>(&m_v));
+    case VarType::Long: return QString::number(*std::get_if<std::int32_t>(&m_v));
+    case VarType::Byte: return QString::number(*std::get_if<std::uint8_t>(&m_v));
+    case VarType::Single: return detail::doubleText(*std::get_if<float>(&m_v), 7);
+    case VarType::Double: return detail::doubleText(*std::get_if<double>(&m_v));
+    case VarType::Currency: return detail::currencyText(*std::get_if<Currency>(&m_v));
+    case VarType::Date: return detail::dateText(*std::get_if<Date>(&m_v));
+    case VarType::String: return *std::get_if<QString>(&m_v);
+    case VarType::Boolean: return *std::get_if<bool>(&m_v) ? QStringLiteral("True") : QStringLiteral("False");
     }
     return {};
 }
 
 double Variant::toDouble() const
 {
-    switch (type()) {
+    switch (kindOf(m_v)) {
     case VarType::Empty: return 0.0;
     case VarType::Null: raise(err::InvalidUseOfNull);
-    case VarType::Integer: return std::get<std::int16_t>(m_v);
-    case VarType::Long: return std::get<std::int32_t>(m_v);
-    case VarType::Byte: return std::get<std::uint8_t>(m_v);
+    case VarType::Integer: return *std::get_if<std::int16_t>(&m_v);
+    case VarType::Long: return *std::get_if<std::int32_t>(&m_v);
+    case VarType::Byte: return *std::get_if<std::uint8_t>(&m_v);
     case VarType::Single: {
         // The Single's own shortest text, so 0.1f reads as 0.1 and not 0.100000001
-        const float f = std::get<float>(m_v);
+        const float f = *std::get_if<float>(&m_v);
         return std::isfinite(f) ? detail::Decimal::fromDouble(f, 7).toDouble() : double(f);
     }
-    case VarType::Double: return std::get<double>(m_v);
-    case VarType::Currency: return std::get<Currency>(m_v).toDouble();
-    case VarType::Date: return std::get<Date>(m_v).serial();
-    case VarType::Boolean: return std::get<bool>(m_v) ? -1.0 : 0.0;
+    case VarType::Double: return *std::get_if<double>(&m_v);
+    case VarType::Currency: return std::get_if<Currency>(&m_v)->toDouble();
+    case VarType::Date: return std::get_if<Date>(&m_v)->serial();
+    case VarType::Boolean: return *std::get_if<bool>(&m_v) ? -1.0 : 0.0;
     case VarType::String: {
         double d = 0;
-        if (!detail::parseNumberText(std::get<QString>(m_v), &d))
+        if (!detail::parseNumberText(*std::get_if<QString>(&m_v), &d))
             raise(err::TypeMismatch);
         return d;
     }
@@ -366,12 +372,12 @@ std::int16_t Variant::toInteger() const
 
 bool Variant::toBool() const
 {
-    switch (type()) {
+    switch (kindOf(m_v)) {
     case VarType::Empty: return false;
     case VarType::Null: raise(err::InvalidUseOfNull);
-    case VarType::Boolean: return std::get<bool>(m_v);
+    case VarType::Boolean: return *std::get_if<bool>(&m_v);
     case VarType::String: {
-        const QString s = std::get<QString>(m_v).trimmed();
+        const QString s = std::get_if<QString>(&m_v)->trimmed();
         if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return true;
         if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
@@ -388,13 +394,13 @@ bool Variant::toBool() const
 
 Date Variant::toDate() const
 {
-    switch (type()) {
+    switch (kindOf(m_v)) {
     case VarType::Empty: return Date();
     case VarType::Null: raise(err::InvalidUseOfNull);
-    case VarType::Date: return std::get<Date>(m_v);
+    case VarType::Date: return *std::get_if<Date>(&m_v);
     case VarType::String: {
         Date d;
-        if (!detail::parseDateText(std::get<QString>(m_v), &d))
+        if (!detail::parseDateText(*std::get_if<QString>(&m_v), &d))
             raise(err::TypeMismatch); // as IsDate: a number written as text is not a date
         return d;
     }

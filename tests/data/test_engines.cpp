@@ -1355,6 +1355,52 @@ TEST_F(EngineTest, AWorkTableEmptiedNumbersItsNextFillFromOne)
                                         {"5", "5", "w"}, {"9", "9", "y"}, {"10", "10", "z"}}));
 }
 
+// A table emptied and filled again by one statement (a report's rows) keeps its keys, indexes
+// and numbering: a fill whose rows meet each other on a unique key is refused as a row at a
+// time would be, the table left as it was before the fill, and rows after a fill are checked
+// against it and numbered on.
+TEST_F(EngineTest, ATableFilledAgainWholeKeepsItsIndexesAndNumbering)
+{
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KGS')"));
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'MTR'), (2, 'LTR'), (3, 'MTR')"));
+    const QString fill = QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) SELECT code + ?, name FROM Item WHERE code <= ?");
+    {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Unit"));
+        EXPECT_EQ(db.fillEmptied(QStringLiteral("Unit"), fill, {10, 2}), 2);
+        t.commit();
+    }
+    {
+        data::Transaction t(db);
+        EXPECT_EQ(errorNumber([&] { db.fillEmptied(QStringLiteral("Unit"), fill, {20, 3}); }), rt::err::DuplicateKey);
+        db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (13, 'BOX')"));
+        EXPECT_EQ(db.lastInsertRowId(), 13);
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"11", "MTR"}, {"12", "LTR"}, {"13", "BOX"}}));
+    EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (12, 'SET')")); }),
+              rt::err::DuplicateKey);
+    EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (14, 'LTR')")); }),
+              rt::err::DuplicateKey);
+
+    // A table without a key of its own: its rowids go on past the fill's, and the rows written
+    // after it keep their last inserted rowid.
+    {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Item"));
+        EXPECT_EQ(db.fillEmptied(QStringLiteral("Item"),
+                                 QStringLiteral("INSERT INTO Item (code, name, made) SELECT UnitCode, UnitName, '2008-04-01' FROM Unit"),
+                                 {}),
+                  3);
+        t.commit();
+    }
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (20, 'NEW')"));
+    const rt::Variant last(std::int64_t(db.lastInsertRowId()));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE rowid = ?"), {last}), (std::vector<QStringList>{{"20"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Item WHERE rowid < ?"), {last}), (std::vector<QStringList>{{"3"}}));
+}
+
 // A company moved from its file onto a server: the copied rows are there and, on the server,
 // known visible to every reader at once (every page of the table marked so), so that reads a
 // covering index answers do not visit the table row by row until the server's own vacuum comes.
