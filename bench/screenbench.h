@@ -51,10 +51,12 @@ void timeScreen(benchmark::State &state, Act act)
 
 // The statements `act` runs on `cn`, and those of them run while a transaction was open (its
 // BEGIN counted, its COMMIT not): a save's locked part. With TAVRIN_BENCH_LIST_STATEMENTS set,
-// each statement's text goes to the standard error, marked '*' when locked.
+// each statement's text goes to the standard error, marked '*' when locked. On a server, the
+// answers the connection waited for meanwhile (each a round trip).
 struct StatementCount {
     int all = 0;
     int inTransaction = 0;
+    long long roundTrips = 0;
 };
 template <class Act>
 StatementCount countStatements(data::Connection &cn, Act act)
@@ -69,6 +71,7 @@ StatementCount countStatements(data::Connection &cn, Act act)
         if (list)
             std::fprintf(stderr, "%c %s\n", locked ? '*' : ' ', qPrintable(sql.left(300)));
     });
+    const long long trips = cn.serverRoundTrips();
     try {
         act();
     } catch (...) {
@@ -76,6 +79,7 @@ StatementCount countStatements(data::Connection &cn, Act act)
         throw;
     }
     watchSlowStatements();
+    n.roundTrips = cn.serverRoundTrips() - trips;
     return n;
 }
 
@@ -89,6 +93,7 @@ void timeSave(benchmark::State &state, Act act)
     const StatementCount n = countStatements(run::CompanyConnection(), act);
     state.counters["statements"] = n.all;
     state.counters["locked"] = n.inTransaction;
+    state.counters["round_trips"] = double(n.roundTrips);
 }
 
 // What the event loop runs once a window has closed: its posted events, then the deletion of its

@@ -144,6 +144,7 @@ void BM_InvoiceSave(benchmark::State &state)
     });
     state.counters["statements"] = n.all;
     state.counters["locked"] = n.inTransaction;
+    state.counters["round_trips"] = double(n.roundTrips);
 }
 BENCHMARK(BM_InvoiceSave)->Unit(benchmark::kMillisecond);
 

@@ -566,12 +566,12 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, const 
         [&](std::size_t i, Params &params) { params.insert(params.end(), rows[i].begin(), rows[i].end()); }, tail);
 }
 
-long long Connection::executeUnchecked(const QString &sql, const Params &params)
+Changes Connection::executeUnchecked(const QString &sql, const Params &params)
 {
     d->requireOpen();
     d->engine->skipTableChecks(true);
     try {
-        const long long written = execute(sql, params);
+        const Changes written = execute(sql, params);
         d->engine->skipTableChecks(false);
         return written;
     } catch (...) {
@@ -580,7 +580,7 @@ long long Connection::executeUnchecked(const QString &sql, const Params &params)
     }
 }
 
-long long Connection::execute(const QString &sql, const Params &params)
+Changes Connection::execute(const QString &sql, const Params &params)
 {
     d->requireOpen();
     detail::meetStatementFault(*this, sql);
@@ -589,6 +589,9 @@ long long Connection::execute(const QString &sql, const Params &params)
     const bool changesSchema = keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP")
                                || keyword == QLatin1String("ALTER") || keyword == QLatin1String("ATTACH")
                                || keyword == QLatin1String("DETACH");
+    if (!changesSchema)
+        if (std::shared_ptr<detail::PendingChanges> sent = d->engine->sendWrite(sql, params))
+            return Changes(std::move(sent));
     const std::unique_ptr<detail::EngineStatement> s = d->engine->prepare(sql);
     s->bind(params);
     while (s->step()) {
@@ -596,7 +599,7 @@ long long Connection::execute(const QString &sql, const Params &params)
     const long long changed = s->changes();
     if (changesSchema)
         d->schemaChanged();
-    return changed;
+    return Changes(changed);
 }
 
 rt::Variant Connection::scalar(const QString &sql, const Params &params)
@@ -616,6 +619,8 @@ long long Connection::lastInsertRowId() const
     d->requireOpen();
     return d->engine->lastInsertKey();
 }
+
+long long Connection::serverRoundTrips() const { return d->engine ? d->engine->roundTrips() : 0; }
 
 void Connection::executeScript(const QString &sql)
 {

@@ -19,7 +19,22 @@ using Params = std::vector<rt::Variant>;
 class Recordset;
 namespace detail {
 struct ImplAccess;
+struct PendingChanges;
 }
+
+// The rows a statement changed. On a server a write inside a save whose count is not read goes
+// out with the save's next statements in one round trip; reading the count waits for its answer
+// (and raises the first failure among them), so the figure is always exact.
+class Changes {
+public:
+    explicit Changes(long long rows = 0) : m_rows(rows) {}
+    explicit Changes(std::shared_ptr<detail::PendingChanges> pending) : m_pending(std::move(pending)) {}
+    operator long long() const;
+
+private:
+    long long m_rows = 0;
+    std::shared_ptr<detail::PendingChanges> m_pending;
+};
 
 // A connection serves one thread at a time; a Recordset must not outlive the connection it read.
 class Connection {
@@ -64,14 +79,16 @@ public:
 
     // Runs exactly one statement; a text with a further statement after the first is refused
     // and nothing of it runs. Returns rows changed.
-    long long execute(const QString &sql, const Params &params = {});
+    Changes execute(const QString &sql, const Params &params = {});
     // The same for a statement each of whose values comes from a column of the same type and size
     // of a checked table, or is cast by the statement: the table's checks, which could refuse none
     // of them, are left out where the engine allows (a file; the server keeps them).
-    long long executeUnchecked(const QString &sql, const Params &params = {});
+    Changes executeUnchecked(const QString &sql, const Params &params = {});
     // First column of the first row; Null when there is no row.
     rt::Variant scalar(const QString &sql, const Params &params = {});
     long long lastInsertRowId() const;
+    // The times this connection has waited for a server's answer (0 on a file): for measuring.
+    long long serverRoundTrips() const;
     // Every row of a table goes, its storage given back at once: a file drops the table's pages,
     // a server truncates it (a DELETE there leaves each old row to the next vacuum and its key in
     // the key's index, where each new row is checked against it). The name is a plain identifier.

@@ -144,6 +144,12 @@ public:
         }
         return s->changes();
     }
+    // A write inside a save whose count the caller may never read, sent ahead of the answer: its
+    // count, filled in once the answer is read. Null where the engine runs it now instead (a file;
+    // on a server, a statement not yet prepared or outside a save).
+    virtual std::shared_ptr<PendingChanges> sendWrite(const QString &, const Params &) { return nullptr; }
+    // The times the engine waited for a server's answer.
+    virtual long long roundTrips() const { return 0; }
     // Many statements separated by ';' (schema files); no parameters.
     virtual void script(const QString &sql) = 0;
 

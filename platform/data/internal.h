@@ -85,8 +85,16 @@ struct SharedStatement {
 using SharedStatementPtr = std::shared_ptr<SharedStatement>;
 
 class Statement; // a borrowed prepared statement, reset when it goes
+
 class Server;    // the server's connection (server.h)
 class Engine;    // the engine behind a connection (engine.h)
+
+// The count of a write sent ahead on a server, filled in when its answer is read. `server` is
+// cleared once it is (or the connection goes).
+struct PendingChanges {
+    Server *server = nullptr;
+    long long rows = 0;
+};
 
 } // namespace data::detail
 

@@ -27,6 +27,17 @@ constexpr long long kSmallWorkTableBytes = 65536;
 constexpr auto kPlanEachRunAfter = std::chrono::milliseconds(20);
 // A write statement that has not answered after this long is waiting for another desk's lock.
 constexpr int kWaitSignMs = 10;
+// Writes sent ahead of their answers at most: their answers, small as they are, wait in the
+// server's send buffer meanwhile.
+constexpr size_t kMostSentAhead = 64;
+
+// TAVRIN_SERVER_PIPELINE=0 runs every write as it comes: for measuring against, and for a hunt
+// for a fault that may lie in the sending ahead.
+bool sendsAhead()
+{
+    static const bool on = qgetenv("TAVRIN_SERVER_PIPELINE") != "0";
+    return on;
+}
 
 // Type numbers of the built-in types (pg_type.oid; fixed across servers).
 constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
@@ -984,7 +995,12 @@ void Server::setUpSession()
 
 void Server::reconnect()
 {
+    for (SentWrite &w : m_sent)
+        w.changes->server = nullptr;
+    m_sent.clear();
     PQreset(m_conn);
+    if (PQpipelineStatus(m_conn) != PQ_PIPELINE_OFF)
+        PQexitPipelineMode(m_conn);
     if (PQstatus(m_conn) != CONNECTION_OK)
         throw rt::Error(kGenericFailure, QStringLiteral("Could not connect to the database server: ")
                                              + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
@@ -994,7 +1010,7 @@ void Server::reconnect()
     forgetRelations();
     m_tempTables.clear();
     m_writeLocked = false;
-    m_doomed = false;
+    undoom();
     m_outerSavepoint.clear();
     m_open = false;
     m_lost = false;
@@ -1006,6 +1022,8 @@ void Server::reconnect()
 
 ResultPtr Server::catalog(const char *sql, int count, const char *const *values)
 {
+    flushWrites();
+    ++m_roundTrips;
     ResultPtr r(PQexecParams(m_conn, sql, count, nullptr, values, nullptr, nullptr, 0));
     if ((r && PQresultStatus(r.get()) == PGRES_TUPLES_OK) || PQstatus(m_conn) != CONNECTION_BAD)
         return r;
@@ -1026,6 +1044,8 @@ void Server::raiseLost()
 
 Server::~Server()
 {
+    for (SentWrite &w : m_sent)
+        w.changes->server = nullptr;
     if (m_conn)
         PQfinish(m_conn);
 }
@@ -1038,6 +1058,8 @@ QString Server::currentSchema()
 
 ResultPtr Server::exec(const char *sql)
 {
+    flushWrites();
+    ++m_roundTrips;
     ResultPtr r(PQexec(m_conn, sql));
     const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
@@ -1061,6 +1083,7 @@ bool Server::inTransaction() const
 
 void Server::attach(const QString &schema, const QString &alias)
 {
+    flushWrites();
     requireSchema(schema);
     const QByteArray name = schema.toUtf8();
     if (!m_lockSchemas.contains(schema))
@@ -1076,6 +1099,7 @@ void Server::attach(const QString &schema, const QString &alias)
 
 bool Server::isReadOnly(const QString &schemaName)
 {
+    flushWrites();
     const QString alias = schemaName.toLower();
     const QByteArray schema = (alias == QLatin1String("main") ? targetSchema() : m_aliases.value(alias)).toUtf8();
     if (schema.isEmpty())
@@ -1105,6 +1129,7 @@ bool Server::checkIntegrity()
 // A database of the company's that is not on the server is named as a missing file is.
 void Server::requireSchema(const QString &schema)
 {
+    flushWrites();
     const QByteArray name = schema.toUtf8();
     const char *values[] = {name.constData()};
     ResultPtr r(PQexecParams(m_conn, "SELECT 1 FROM pg_namespace WHERE nspname = $1", 1, nullptr, values, nullptr,
@@ -1117,6 +1142,7 @@ void Server::requireSchema(const QString &schema)
 
 void Server::analyzeWhereNeverAnalysed()
 {
+    flushWrites();
     const QByteArray schema = targetSchema().toUtf8();
     const char *values[] = {schema.constData()};
     // A table of a few rows plans well without; one the login does not own cannot be analysed.
@@ -1254,6 +1280,7 @@ void Server::raise(const PGresult *r, const QString &sql)
 
 void Server::lockForWrite()
 {
+    flushWrites();
     // One lock per schema stands for the file lock of a database file. A save that says itself
     // what it must not do beside another desk's (data::OwnLocks, its locks taken by
     // data::lockFor) shares it with other such saves: they write at once and wait only for one
@@ -1269,6 +1296,7 @@ void Server::lockForWrite()
                    .arg(QLatin1String(take), Connection::quote(QStringLiteral("tavrin:") + m_lockSchemas[i]));
     }
     const QByteArray utf8 = sql.toUtf8();
+    ++m_roundTrips;
     if (!PQsendQuery(m_conn, utf8.constData()))
         raise(nullptr, sql);
     ResultPtr r = waitResult(true);
@@ -1286,7 +1314,7 @@ void Server::begin()
         throw;
     }
     m_writeLocked = true;
-    m_doomed = false;
+    undoom();
     m_outerSavepoint.clear();
     m_heldStatementSavepoint = false;
     m_owner.endWait();
@@ -1307,24 +1335,46 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
         // first write takes the write lock, and releasing the savepoint commits.
         exec("BEGIN");
         m_writeLocked = false;
-        m_doomed = false;
+        undoom();
         m_outerSavepoint = name;
     } else if (keyword == QLatin1String("RELEASE") && !m_outerSavepoint.isEmpty() && name == m_outerSavepoint) {
         text = QStringLiteral("COMMIT");
     }
     if (keyword == QLatin1String("END"))
         text = QStringLiteral("COMMIT");
-    if (m_doomed && text.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0) {
+    const bool commits = text.compare(QLatin1String("COMMIT"), Qt::CaseInsensitive) == 0;
+    if (!m_sent.empty()) {
+        // The writes sent ahead are answered with the commit, in its round trip; a rollback
+        // drops their answers; any other word reads them first (a failure raised there).
+        if (keyword == QLatin1String("ROLLBACK")) {
+            if (!text.contains(QLatin1String(" TO "), Qt::CaseInsensitive))
+                discardSent();
+            else
+                try {
+                    flushWrites(); // a failure dooms the save: its commit raises it
+                } catch (const rt::Error &) {
+                }
+        } else if (commits && !m_doomed) {
+            return commitSent();
+        } else {
+            flushWrites();
+        }
+    }
+    if (m_doomed && commits) {
         // A statement of this save lost a lock to another desk's (a deadlock, a wait past the
-        // timeout): the rest of it must not be kept alone. Undone whole, as the waiting desk's
-        // message says.
+        // timeout), or a write sent ahead failed: the rest of it must not be kept alone. Undone
+        // whole, as the waiting desk's message says.
         m_heldStatementSavepoint = false;
+        ++m_roundTrips;
         ResultPtr(PQexec(m_conn, "ROLLBACK"));
         forgetRelations();
         m_writeLocked = false;
-        m_doomed = false;
+        const std::optional<rt::Error> why = m_doomedBy;
+        undoom();
         m_open = false;
         m_outerSavepoint.clear();
+        if (why)
+            throw *why;
         rt::raise(rt::err::Busy);
     }
     // A savepoint named by the program comes after the last statement's, which goes first: a
@@ -1342,7 +1392,7 @@ ResultPtr Server::transactionWord(const QString &sql, const QString &keyword)
         if (keyword == QLatin1String("ROLLBACK"))
             forgetRelations();
         m_writeLocked = false;
-        m_doomed = false;
+        undoom();
         m_outerSavepoint.clear();
     }
     return r;
@@ -1564,6 +1614,8 @@ ResultPtr Server::run(const QString &sql, const Params &params)
 {
     m_emptied = nullptr;
     const QString keyword = firstKeyword(sql);
+    if (!m_sent.empty() && !isTransactionWord(keyword) && !joinsPipeline(sql, keyword, params))
+        flushWrites();
     // The text in capitals only for the words that end a transaction in some of their forms.
     const bool ends = keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")
                       || (keyword == QLatin1String("ROLLBACK")
@@ -1577,7 +1629,7 @@ ResultPtr Server::run(const QString &sql, const Params &params)
             if (ends) {
                 m_open = false;
                 m_writeLocked = false;
-                m_doomed = false;
+                undoom();
                 m_outerSavepoint.clear();
                 if (keyword == QLatin1String("ROLLBACK"))
                     return nullptr;
@@ -1643,7 +1695,7 @@ ResultPtr Server::runStatement(const QString &sql, const Params &params)
     const bool write = isDataWrite(keyword) && !writesTempOnly(sql);
     if (open) {
         if (m_doomed)
-            rt::raise(rt::err::Busy); // the save lost a lock: nothing more of it runs
+            raiseDoomed(); // the save lost a lock, or a write sent ahead failed: nothing more of it runs
         if (write && !m_writeLocked) {
             lockForWrite(); // a deferred transaction's first write, as a file takes its write lock then
             m_writeLocked = true;
@@ -1737,11 +1789,12 @@ bool Server::sendStatementSavepoint()
     return PQsendQueryParams(m_conn, "SAVEPOINT tavrin_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
 }
 
-ResultPtr Server::pipelinedResult(bool mayWait)
+ResultPtr Server::pipelinedResult(bool mayWait, bool withSavepoint)
 {
+    const SentFailure sent = takeSentAnswers(mayWait);
     ResultPtr refused;
     bool savepointTaken = true;
-    for (int k = m_heldStatementSavepoint ? 2 : 1; k > 0; --k) {
+    for (int k = !withSavepoint ? 0 : m_heldStatementSavepoint ? 2 : 1; k > 0; --k) {
         ResultPtr step = waitResult(false);
         if (savepointTaken && (!step || PQresultStatus(step.get()) != PGRES_COMMAND_OK)) {
             savepointTaken = false;
@@ -1753,11 +1806,192 @@ ResultPtr Server::pipelinedResult(bool mayWait)
     const bool synced = sync && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC;
     const bool left = PQexitPipelineMode(m_conn) == 1;
     m_savepointPending = false;
-    m_heldStatementSavepoint = false;
+    if (withSavepoint)
+        m_heldStatementSavepoint = false;
+    if (sent.failed)
+        failSave(sent); // what followed it in the pipeline did not run
     if (!savepointTaken || !synced || !left)
         raise(refused.get(), QStringLiteral("SAVEPOINT tavrin_statement"));
-    m_statementSavepointTaken = true;
+    m_statementSavepointTaken = withSavepoint;
     return r;
+}
+
+std::shared_ptr<PendingChanges> Server::sendWrite(const QString &sql, const Params &params)
+{
+    if (!sendsAhead() || m_lost || m_doomed || !m_open || !m_writeLocked || m_sent.size() >= kMostSentAhead
+        || PQstatus(m_conn) != CONNECTION_OK || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        return nullptr;
+    const QString keyword = firstKeyword(sql);
+    if (!isDataWrite(keyword) || !joinsPipeline(sql, keyword, params))
+        return nullptr;
+    Prepared &entry = m_prepared.find(sql)->second;
+    m_emptied = nullptr;
+    const Texts texts(params);
+    // Under a savepoint of its own, as each statement of a save: a failure whose count its caller
+    // reads undoes it alone.
+    const int savepointSteps = m_heldStatementSavepoint ? 2 : 1;
+    const bool sent = sendStatementSavepoint() && (entry.planEachRun
+                          ? PQsendQueryParams(m_conn, entry.text.constData(), int(params.size()), entry.types.data(),
+                                              texts.pointers.data(), nullptr, nullptr, 0)
+                          : PQsendQueryPrepared(m_conn, entry.name.constData(), int(params.size()),
+                                                texts.pointers.data(), nullptr, nullptr, 0));
+    if (!sent) {
+        if (m_sent.empty())
+            PQexitPipelineMode(m_conn);
+        flushWrites();
+        if (PQstatus(m_conn) == CONNECTION_BAD) {
+            m_lost = true;
+            raiseLost();
+        }
+        raise(nullptr, sql);
+    }
+    m_heldStatementSavepoint = true;
+    auto changes = std::make_shared<PendingChanges>();
+    changes->server = this;
+    m_sent.push_back({sql, changes, savepointSteps});
+    return changes;
+}
+
+bool Server::joinsPipeline(const QString &sql, const QString &keyword, const Params &params)
+{
+    if (!isCacheable(keyword) || sql.contains(QLatin1Char(';'))
+        || (keyword == QLatin1String("DELETE") && params.empty()))
+        return false; // split, or a work table's emptying (emptyTempTable)
+    const auto it = m_prepared.find(sql);
+    if (it == m_prepared.end())
+        return false;
+    const Prepared &entry = it->second;
+    if (int(params.size()) != entry.params || entry.types.size() != params.size())
+        return false;
+    const Texts texts(params);
+    for (size_t k = 0; k < params.size(); ++k)
+        if (!fitsType(entry.types[k], params[k], texts.pointers[k]))
+            return false; // a variant to prepare first
+    return true;
+}
+
+Server::SentFailure Server::takeSentAnswers(bool mayWait)
+{
+    SentFailure failure;
+    std::vector<SentWrite> sent;
+    sent.swap(m_sent);
+    for (size_t i = 0; i < sent.size(); ++i) {
+        SentWrite &w = sent[i];
+        ResultPtr refused;
+        for (int k = w.savepointSteps; k > 0; --k) {
+            ResultPtr step = waitResult(false);
+            if (!refused && (!step || PQresultStatus(step.get()) != PGRES_COMMAND_OK))
+                refused = std::move(step);
+        }
+        ResultPtr r = waitResult(mayWait);
+        const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+        w.changes->server = nullptr;
+        if (!refused && (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK)) {
+            w.changes->rows = changes(r.get());
+        } else if (!failure.failed) {
+            failure.failed = true;
+            failure.result = refused ? std::move(refused) : std::move(r);
+            failure.sql = w.sql;
+            failure.changes = w.changes.get();
+            failure.last = !refused && i + 1 == sent.size();
+        }
+    }
+    return failure;
+}
+
+void Server::flushWrites(const PendingChanges *reading)
+{
+    if (m_sent.empty())
+        return;
+    ++m_roundTrips;
+    const bool synced = PQpipelineSync(m_conn) == 1;
+    SentFailure sent = takeSentAnswers(true);
+    const ResultPtr sync = synced ? waitResult(false) : nullptr;
+    const bool left = PQexitPipelineMode(m_conn) == 1;
+    if (!sent.failed && (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || !left)) {
+        sent.failed = true;
+        sent.sql = QStringLiteral("SYNC");
+    }
+    if (sent.failed)
+        failSave(sent, reading);
+}
+
+void Server::failSave(const SentFailure &f, const PendingChanges *reading)
+{
+    m_owner.endWait();
+    if (PQstatus(m_conn) == CONNECTION_BAD) {
+        m_lost = true;
+        raiseLost();
+    }
+    if (reading && f.changes == reading && f.last) {
+        // Its caller reads this write's count: it fails alone, as it would have run alone.
+        ++m_roundTrips;
+        ResultPtr(PQexec(m_conn, "ROLLBACK TO tavrin_statement; RELEASE tavrin_statement"));
+        m_heldStatementSavepoint = false;
+        try {
+            raise(f.result.get(), f.sql);
+        } catch (const rt::Error &e) {
+            if (e.number() == rt::err::Busy)
+                m_doomed = true; // a lock lost to another desk dooms the save, as a statement's does
+            throw;
+        }
+    }
+    try {
+        raise(f.result.get(), f.sql);
+    } catch (const rt::Error &e) {
+        m_doomed = true;
+        m_doomedBy = e;
+        throw;
+    }
+}
+
+void Server::raiseDoomed()
+{
+    if (m_doomedBy)
+        throw rt::Error(*m_doomedBy);
+    rt::raise(rt::err::Busy);
+}
+
+ResultPtr Server::commitSent()
+{
+    ++m_roundTrips;
+    m_heldStatementSavepoint = false;
+    const bool sentCommit = PQsendQueryParams(m_conn, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1
+                            && PQpipelineSync(m_conn) == 1;
+    const SentFailure sent = takeSentAnswers(true);
+    ResultPtr r = sentCommit ? waitResult(false) : nullptr;
+    const ResultPtr sync = sentCommit ? waitResult(false) : nullptr;
+    PQexitPipelineMode(m_conn);
+    const bool committed = !sent.failed && r && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+    m_writeLocked = false;
+    undoom();
+    m_outerSavepoint.clear();
+    if (committed)
+        return r;
+    // Nothing of the save stays: what followed the failed write did not run, the commit with it.
+    m_owner.endWait();
+    if (PQstatus(m_conn) == CONNECTION_BAD) {
+        m_lost = true;
+        raiseLost();
+    }
+    if (PQtransactionStatus(m_conn) != PQTRANS_IDLE) {
+        ++m_roundTrips;
+        ResultPtr(PQexec(m_conn, "ROLLBACK"));
+    }
+    forgetRelations();
+    m_open = false;
+    if (sent.failed)
+        raise(sent.result.get(), sent.sql);
+    raise(r.get(), QStringLiteral("COMMIT"));
+}
+
+void Server::discardSent()
+{
+    ++m_roundTrips;
+    PQpipelineSync(m_conn);
+    takeSentAnswers(false);
+    waitResult(false);
+    PQexitPipelineMode(m_conn);
 }
 
 void Server::undoFailedStatement()
@@ -1775,6 +2009,7 @@ void Server::undoFailedStatement()
 
 Server::Prepared &Server::prepare(const QString &sql, const Params &params)
 {
+    flushWrites();
     int wanted = 0;
     takeStatementSavepoint(); // a prepare that fails undoes itself under it
     const QString text = serverStatementText(sql, &wanted, &m_aliases);
@@ -1884,10 +2119,13 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         const QByteArray &name = statementFor(*entry, sql, params, texts.pointers);
         const bool planned = entry->planEachRun && name == entry->name && entry->types.size() == params.size();
         const auto started = std::chrono::steady_clock::now();
-        // The statement's savepoint goes with it in one pipeline: one round trip.
-        const bool pipelined = m_savepointPending;
-        if (pipelined && !sendStatementSavepoint())
+        // The statement's savepoint goes with it in one pipeline, after the writes sent ahead: one
+        // round trip.
+        const bool withSavepoint = m_savepointPending;
+        const bool pipelined = withSavepoint || !m_sent.empty();
+        if (withSavepoint && !sendStatementSavepoint())
             raise(nullptr, sql);
+        ++m_roundTrips;
         if (planned ? !PQsendQueryParams(m_conn, entry->text.constData(), int(params.size()), entry->types.data(),
                                          texts.pointers.data(), nullptr, nullptr, 0)
                     : !PQsendQueryPrepared(m_conn, name.constData(), int(params.size()), texts.pointers.data(), nullptr,
@@ -1895,7 +2133,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
             raise(nullptr, sql);
         if (pipelined && !PQpipelineSync(m_conn))
             raise(nullptr, sql);
-        ResultPtr r = pipelined ? pipelinedResult(mayWait) : waitResult(mayWait);
+        ResultPtr r = pipelined ? pipelinedResult(mayWait, withSavepoint) : waitResult(mayWait);
         const ExecStatusType st = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
             raise(r.get(), sql);
@@ -1910,6 +2148,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
         if (int(params.size()) != wanted)
             throw rt::Error(kGenericFailure, QStringLiteral("The statement takes %1 parameters; %2 were given.")
                                                  .arg(wanted).arg(params.size()));
+        ++m_roundTrips;
         if (!PQsendQueryParams(m_conn, text.constData(), int(params.size()), nullptr, texts.pointers.data(), nullptr,
                                nullptr, 0))
             raise(nullptr, sql);
@@ -1924,6 +2163,7 @@ ResultPtr Server::runOne(const QString &sql, const Params &params, bool)
 
 Oid Server::citextType()
 {
+    flushWrites();
     if (!m_citext) {
         ResultPtr r(PQexec(m_conn, "SELECT coalesce(to_regtype('citext')::oid, 25)"));
         m_citext = r && PQresultStatus(r.get()) == PGRES_TUPLES_OK ? Oid(std::strtoul(PQgetvalue(r.get(), 0, 0), nullptr, 10)) : 25;
@@ -1964,6 +2204,7 @@ const QByteArray &Server::statementFor(Prepared &entry, const QString &sql, cons
     int wanted = 0;
     const QByteArray text = serverStatementText(sql, &wanted, &m_aliases).toUtf8();
     const QByteArray name = "tv" + QByteArray::number(++m_preparedSeq);
+    flushWrites();
     const bool guarded = PQtransactionStatus(m_conn) == PQTRANS_INTRANS;
     if (guarded)
         exec("SAVEPOINT tavrin_prepare");
@@ -1996,6 +2237,8 @@ void Server::script(const QString &sql)
 
 long long Server::lastInsertRowId()
 {
+    flushWrites();
+    ++m_roundTrips;
     // The rowid trigger keeps the last one the connection wrote.
     ResultPtr r(PQexec(m_conn, inTransaction() ? "SAVEPOINT tavrin_statement; SELECT last_insert_rowid()"
                                                : "SELECT last_insert_rowid()"));
@@ -2212,3 +2455,16 @@ rt::Variant Server::scalar(const PGresult *r)
 }
 
 } // namespace data::detail
+
+namespace data {
+
+Changes::operator long long() const
+{
+    if (!m_pending)
+        return m_rows;
+    if (detail::Server *server = m_pending->server)
+        server->flushWrites(m_pending.get());
+    return m_pending->rows;
+}
+
+} // namespace data

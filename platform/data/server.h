@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace data::detail {
@@ -72,7 +73,12 @@ public:
     Server(const Server &) = delete;
     Server &operator=(const Server &) = delete;
 
-    PGconn *handle() const { return m_conn; }
+    // For the layer's own work on the connection (a bulk copy): the writes sent ahead answered first.
+    PGconn *handle()
+    {
+        flushWrites();
+        return m_conn;
+    }
 
     // Runs one statement (transaction words included) with its parameters; the result of a
     // statement that returns rows, else of its command. Null for a text of blanks or comments.
@@ -81,6 +87,19 @@ public:
     // raises its error. Other statements are left alone.
     void prepareOnly(const QString &sql);
     long long changes(const PGresult *r) const; // rows a command changed
+    // A write of the open save sent without waiting for its answer (pipeline mode): it goes to the
+    // server with the save's next statements, and its answer is read with theirs, at the next
+    // statement whose result is wanted, at a savepoint or at the commit. Only inside a save that
+    // holds its write lock, for a statement already prepared for values of these kinds; null
+    // otherwise (the caller runs it then).
+    std::shared_ptr<PendingChanges> sendWrite(const QString &sql, const Params &params);
+    // Reads the answers of the writes sent ahead. The first of them that failed is raised as it
+    // would have been alone. When it was the last sent and its count is the one `reading`, it is
+    // undone alone and the save goes on, as a failed statement does; otherwise what followed it
+    // did not run, and the save is undone whole: nothing more of it runs, and its commit rolls it
+    // back and raises the same error.
+    void flushWrites(const PendingChanges *reading = nullptr);
+    long long roundTrips() const { return m_roundTrips; } // the answers waited for
     void script(const QString &sql);
     bool inTransaction() const;
     void setBusyTimeout(int ms);
@@ -200,7 +219,39 @@ private:
     // The savepoint sent ahead of the statement in a pipeline, and the statement's result read
     // after it (raising when the savepoint was refused).
     bool sendStatementSavepoint();
-    ResultPtr pipelinedResult(bool mayWait);
+    ResultPtr pipelinedResult(bool mayWait, bool withSavepoint);
+
+    // The writes sent ahead whose answers are still to be read, in the order sent.
+    struct SentWrite {
+        QString sql;
+        std::shared_ptr<PendingChanges> changes;
+        int savepointSteps = 1; // its savepoint sent before it: SAVEPOINT, or RELEASE and SAVEPOINT
+    };
+    std::vector<SentWrite> m_sent;
+    long long m_roundTrips = 0;
+    // What undid the open save (a write sent ahead that failed); 3218 when unset.
+    std::optional<rt::Error> m_doomedBy;
+    [[noreturn]] void raiseDoomed();
+    void undoom()
+    {
+        m_doomed = false;
+        m_doomedBy.reset();
+    }
+    // The answers of the writes sent ahead, read from a pipeline they lead: the first failure.
+    struct SentFailure {
+        bool failed = false;
+        ResultPtr result;
+        QString sql;
+        const PendingChanges *changes = nullptr; // the failed write's
+        bool last = false; // the last write sent, under its own savepoint
+    };
+    SentFailure takeSentAnswers(bool mayWait);
+    [[noreturn]] void failSave(const SentFailure &f, const PendingChanges *reading = nullptr);
+    // Whether the statement can follow the writes sent ahead in their pipeline: prepared, for values
+    // of its kinds, run as it is written.
+    bool joinsPipeline(const QString &sql, const QString &keyword, const Params &params);
+    ResultPtr commitSent();  // the commit of a save with writes sent ahead, in their round trip
+    void discardSent();      // their answers read and dropped: the save is rolled back
 };
 
 } // namespace data::detail

@@ -224,6 +224,11 @@ public:
     void prepareOnly(const QString &sql) override { m_server->prepareOnly(sql); }
     void noteStatement(const QString &) override {} // the file engine's runs record the program's texts
     long long lastInsertKey() override { return m_server->lastInsertRowId(); }
+    std::shared_ptr<PendingChanges> sendWrite(const QString &sql, const Params &params) override
+    {
+        return m_server->sendWrite(sql, params);
+    }
+    long long roundTrips() const override { return m_server->roundTrips(); }
     long long insertRow(const QString &sql, const Params &params) override
     {
         const ResultPtr back = m_server->run(sql + QStringLiteral(" RETURNING rowid"), params);

@@ -93,6 +93,17 @@ protected:
     {
         return db.scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLong();
     }
+    // The server ends the session of that process, as a restarted server or a cut cable would.
+    void endSession(long long pid)
+    {
+        data::Connection admin;
+        admin.open(serverAdminText());
+        admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        for (int i = 0; i < 500 && admin.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
+                                                   .arg(pid)).toLong() != 0; ++i)
+            QThread::msleep(10);
+    }
+    long long sessionPid() { return db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLong(); }
 
     QTemporaryDir dir;
     std::unique_ptr<ServerDatabase> server;
@@ -234,7 +245,9 @@ TEST_F(EngineTest, FailedStatementInsideATransactionUndoesItselfAlone)
 
 // The same statements run again inside a save (as a document's lines are written), one of them
 // failing on a later run: it undoes itself alone with its own error, the save goes on, and the
-// program's own savepoint between them still takes back only what came after it.
+// program's own savepoint between them still takes back only what came after it. A caller that
+// goes on past a write's failure reads its count: on a server the count waits for the write's own
+// answer (a write whose count is not read fails the save, below).
 TEST_F(EngineTest, AStatementRunAgainInsideASaveFailsAloneWithItsOwnError)
 {
     const QString insert = QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (?, ?)");
@@ -244,14 +257,14 @@ TEST_F(EngineTest, AStatementRunAgainInsideASaveFailsAloneWithItsOwnError)
         db.execute(insert, {1, "Kg"});
         db.execute(insert, {2, "Nos"});
         EXPECT_EQ(db.scalar(letter, {1, 2}).toString(), QStringLiteral("N"));
-        EXPECT_EQ(errorNumber([&] { db.execute(insert, {3, "kg"}); }), rt::err::DuplicateKey);
+        EXPECT_EQ(errorNumber([&] { static_cast<long long>(db.execute(insert, {3, "kg"})); }), rt::err::DuplicateKey);
         EXPECT_EQ(errorNumber([&] { db.scalar(letter, {0, 2}); }), rt::err::InvalidProcedureCall);
         EXPECT_TRUE(db.inTransaction());
         EXPECT_EQ(db.scalar(letter, {2, 1}).toString(), QStringLiteral("g"));
         db.execute(insert, {4, "Mtr"});
         db.execute(QStringLiteral("SAVEPOINT lines"));
         db.execute(insert, {5, "Set"});
-        EXPECT_EQ(errorNumber([&] { db.execute(insert, {6, "SET"}); }), rt::err::DuplicateKey);
+        EXPECT_EQ(errorNumber([&] { static_cast<long long>(db.execute(insert, {6, "SET"})); }), rt::err::DuplicateKey);
         db.execute(insert, {7, "Box"});
         db.execute(QStringLiteral("ROLLBACK TO lines"));
         db.execute(QStringLiteral("RELEASE lines"));
@@ -263,18 +276,21 @@ TEST_F(EngineTest, AStatementRunAgainInsideASaveFailsAloneWithItsOwnError)
     {
         data::Transaction t(db);
         db.execute(insert, {9, "Dz"});
-        EXPECT_EQ(errorNumber([&] { db.execute(insert, {9, "Gm"}); }), rt::err::DuplicateKey);
+        EXPECT_EQ(errorNumber([&] { static_cast<long long>(db.execute(insert, {9, "Gm"})); }), rt::err::DuplicateKey);
     }
     EXPECT_FALSE(db.inTransaction());
     EXPECT_EQ(count(QStringLiteral("Unit")), 4);
 }
 
 // Each statement of a save is undone alone when it fails, wherever the program's own savepoints
-// fall between them: one rolled back to takes only what came after it.
+// fall between them: one rolled back to takes only what came after it. (The refused write's count
+// is read: its failure is wanted there.)
 TEST_F(EngineTest, AFailedStatementAndTheProgramsSavepointsUndoOnlyTheirOwn)
 {
     const auto refused = [&] {
-        EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (99, 5)")); }),
+        EXPECT_EQ(errorNumber([&] {
+                      static_cast<long long>(db.execute(QStringLiteral("INSERT INTO Item (code, active) VALUES (99, 5)")));
+                  }),
                   rt::err::DataTypeMismatch);
     };
     {
@@ -300,6 +316,161 @@ TEST_F(EngineTest, AFailedStatementAndTheProgramsSavepointsUndoOnlyTheirOwn)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")),
               (std::vector<QStringList>{{"1"}, {"3"}, {"4"}, {"6"}}));
+}
+
+// A save's writes whose counts are not read go to a server together, answered in one round trip
+// with the next statement whose result is read. A write among them that fails raises the error it
+// would have raised alone, at the latest at the commit, and nothing of the save stays; on a file
+// it raises at the write itself. The statements run once before the save, as a desk's earlier
+// save prepared them.
+TEST_F(EngineTest, AFailureAmongASavesWritesRaisesItsOwnErrorAndNothingOfTheSaveStays)
+{
+    const QString units = QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (?, ?)");
+    const QString items = QStringLiteral("INSERT INTO Item (code, active) VALUES (?, ?)");
+    const QString counted = QStringLiteral("SELECT count(*) FROM Unit WHERE UnitCode > ?");
+    struct Case {
+        const char *name;
+        const QString &sql;
+        rt::Variant good, bad, last; // the second value of each row
+        long number;
+        const char *text;
+        bool readBetween; // a read of the save after the failed write
+    };
+    const Case cases[] = {
+        {"a key taken in the middle", units, "NOS", "kg", "MTR", rt::err::DuplicateKey, nullptr, false},
+        {"a key taken, then a read", units, "NOS", "kg", "MTR", rt::err::DuplicateKey, nullptr, true},
+        {"too long a text", units, "NOS", "KILOGRAM", "MTR", -2147217833,
+         "The field 'Unit.UnitName' is too small to accept the amount of data you attempted to add.", false},
+        {"a yes/no other than 0 or 1, then a read", items, 1, 5, 0, -2147217913,
+         "Data type mismatch in the field 'Item.active'.", true},
+    };
+    db.execute(units, {1, "KG"});
+    db.execute(items, {1, 1});
+    db.scalar(counted, {0});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            data::Transaction t(db);
+            db.execute(c.sql, {2, c.good});
+            db.execute(c.sql, {3, c.bad});
+            if (c.readBetween)
+                db.scalar(counted, {0});
+            db.execute(c.sql, {4, c.last});
+            t.commit();
+            ADD_FAILURE() << "the save committed";
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), c.number);
+            if (c.text)
+                EXPECT_EQ(e.description(), QString::fromUtf8(c.text));
+        }
+        EXPECT_FALSE(db.inTransaction());
+        EXPECT_EQ(count(QStringLiteral("Unit")), 1);
+        EXPECT_EQ(count(), 1);
+    }
+    // The next save is written whole.
+    {
+        data::Transaction t(db);
+        db.execute(units, {2, "NOS"});
+        db.execute(items, {2, 1});
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"1", "KG"}, {"2", "NOS"}}));
+    EXPECT_EQ(count(), 2);
+}
+
+// A count or a key read while a save's writes are still out waits for their answers: each is what
+// the statement did, and what came before a program's savepoint stays when it is rolled back to.
+TEST_F(EngineTest, ASavesWritesGoOutTogetherAndTheirCountsAndKeysReadExact)
+{
+    const QString add = QStringLiteral("INSERT INTO Unit (UnitName) VALUES (?)");
+    const QString lower = QStringLiteral("UPDATE Unit SET UnitName = lcase(UnitName) WHERE UnitCode >= ?");
+    db.execute(add, {"A"});
+    db.execute(lower, {100});
+    {
+        data::Transaction t(db);
+        for (const char *name : {"B", "C", "D"})
+            db.execute(add, {name});
+        EXPECT_EQ(db.lastInsertRowId(), 4);
+        const data::Changes lowered = db.execute(lower, {2});
+        db.execute(add, {"E"});
+        EXPECT_EQ(static_cast<long long>(lowered), 3);
+        EXPECT_EQ(static_cast<long long>(db.execute(add, {"F"})), 1);
+        db.execute(QStringLiteral("SAVEPOINT part"));
+        db.execute(add, {"G"});
+        db.execute(QStringLiteral("ROLLBACK TO part"));
+        db.execute(QStringLiteral("RELEASE part"));
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              (std::vector<QStringList>{{"1", "A"}, {"2", "b"}, {"3", "c"}, {"4", "d"}, {"5", "E"}, {"6", "F"}}));
+    // Ten writes of a save: its BEGIN, its lock, and the writes answered with the commit.
+    const long long before = db.serverRoundTrips();
+    {
+        data::Transaction t(db);
+        for (int i = 0; i < 10; ++i)
+            db.execute(add, {QStringLiteral("N%1").arg(i)});
+        t.commit();
+    }
+    EXPECT_EQ(db.serverRoundTrips() - before, onServerEngine() ? 3 : 0);
+    EXPECT_EQ(count(QStringLiteral("Unit")), 16);
+}
+
+// A write among a save's that waits for a row another desk's save holds gives up at the busy
+// timeout (on a file the save waits for the file at its start), and nothing of it stays.
+TEST_F(EngineTest, ALockWaitAmongASavesWritesGivesUpAndNothingOfTheSaveStays)
+{
+    const QString set = QStringLiteral("UPDATE Item SET qty = ? WHERE code = ?");
+    for (int code = 1; code <= 3; ++code)
+        db.execute(QStringLiteral("INSERT INTO Item (code, qty) VALUES (?, 0)"), {code});
+    db.execute(set, {0, 1});
+    data::Connection other;
+    openSecond(other);
+    db.setBusyTimeout(150);
+    const data::OwnLocks mine(db), theirs(other);
+    data::Transaction held(other);
+    other.execute(set, {9, 2});
+    EXPECT_EQ(errorNumber([&] {
+                  data::Transaction t(db);
+                  for (int code = 1; code <= 3; ++code)
+                      db.execute(set, {1, code});
+                  t.commit();
+              }),
+              rt::err::Busy);
+    EXPECT_FALSE(db.inTransaction());
+    held.commit();
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE qty <> 0")), (std::vector<QStringList>{{"2"}}));
+}
+
+// The connection lost while a save's writes are out: the save fails with the loss's text and
+// nothing of it stays; the next save connects again.
+TEST_F(EngineTest, ALostConnectionAmongASavesWritesFailsTheSaveWithNothingWritten)
+{
+    if (!onServerEngine())
+        GTEST_SKIP() << "a database file has no connection to lose";
+    const QString add = QStringLiteral("INSERT INTO Item (code) VALUES (?)");
+    db.execute(add, {1});
+    const long long pid = sessionPid();
+    try {
+        data::Transaction t(db);
+        db.execute(add, {2});
+        endSession(pid);
+        db.execute(add, {3});
+        db.execute(add, {4});
+        t.commit();
+        ADD_FAILURE() << "the save committed";
+    } catch (const rt::Error &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("The connection to the database server was lost in the middle of "
+                                                  "a save: nothing of it was written. Save again once the server is "
+                                                  "back."));
+    }
+    EXPECT_FALSE(db.inTransaction());
+    {
+        data::Transaction t(db);
+        db.execute(add, {5});
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"5"}}));
 }
 
 // A parameter both selected (DISTINCT types it there) and compared with a number column, inside a save and on its own.
@@ -1198,15 +1369,7 @@ TEST_F(EngineTest, ALostServerConnectionComesBackOutsideASaveAndFailsTheSaveInsi
 {
     if (!onServerEngine())
         GTEST_SKIP() << "a database file has no connection to lose";
-    data::Connection admin;
-    admin.open(serverAdminText());
-    const auto drop = [&] {
-        const long long pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLong();
-        admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-        for (int i = 0; i < 500 && admin.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
-                                                   .arg(pid)).toLong() != 0; ++i)
-            QThread::msleep(10);
-    };
+    const auto drop = [&] { endSession(sessionPid()); };
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     drop();
     EXPECT_EQ(count(), 1) << "a read outside a save connects again";
