@@ -61,6 +61,18 @@ protected:
             twin.execute(sql);
     }
     void openSecond(data::Connection &c) { c.open(text); }
+    // The server ends the connection's session (a restart, a broken line), as the desk finds out
+    // at its next statement.
+    static void dropSession(data::Connection &c)
+    {
+        data::Connection admin;
+        admin.open(serverAdminText());
+        const long long pid = c.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLong();
+        admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
+        for (int i = 0; i < 500 && admin.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
+                                                   .arg(pid)).toLong() != 0; ++i)
+            QThread::msleep(10);
+    }
     std::vector<QStringList> rows(const QString &sql, const data::Params &params = {})
     {
         return testsupport::rows(db, sql, params);
@@ -1198,15 +1210,7 @@ TEST_F(EngineTest, ALostServerConnectionComesBackOutsideASaveAndFailsTheSaveInsi
 {
     if (!onServerEngine())
         GTEST_SKIP() << "a database file has no connection to lose";
-    data::Connection admin;
-    admin.open(serverAdminText());
-    const auto drop = [&] {
-        const long long pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLong();
-        admin.execute(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid));
-        for (int i = 0; i < 500 && admin.scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1")
-                                                   .arg(pid)).toLong() != 0; ++i)
-            QThread::msleep(10);
-    };
+    const auto drop = [this] { dropSession(db); };
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     drop();
     EXPECT_EQ(count(), 1) << "a read outside a save connects again";
@@ -1238,6 +1242,25 @@ TEST_F(EngineTest, ALostServerConnectionComesBackOutsideASaveAndFailsTheSaveInsi
         t.commit();
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"4"}}));
+}
+
+// The connection made again after a loss makes its work tables again, as its owner set, before
+// the statement that found it gone runs: a desk's report or save after a server's restart finds
+// them.
+TEST_F(EngineTest, ASessionMadeAgainMakesItsWorkTablesAgain)
+{
+    if (!onServerEngine())
+        GTEST_SKIP() << "a database file has no session to lose";
+    const auto makeWork = [](data::Connection &c) {
+        data::createFromScript(c, QStringLiteral("CREATE TEMP TABLE Work (code INTEGER);"));
+    };
+    makeWork(db);
+    db.setNewSessionSetUp(makeWork);
+    db.execute(QStringLiteral("INSERT INTO Work VALUES (1)"));
+    dropSession(db);
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Work")), (std::vector<QStringList>{{"0"}}));
+    db.execute(QStringLiteral("INSERT INTO Work VALUES (2)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Work")), (std::vector<QStringList>{{"2"}}));
 }
 
 // A server database whose functions an earlier build made gains this build's at the next opening,
