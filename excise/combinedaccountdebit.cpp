@@ -3,6 +3,7 @@
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -335,6 +336,9 @@ bool CombinedAccountDebit::saverecord()
     const std::optional<excise::DebitKey> replaced =
         EditMode ? std::optional(excise::DebitKey{DebitEntryNo, DebitChlnNo}) : std::nullopt;
     excise::DebitKey written;
+    // Saved beside other desks' saves: the PLA account's lock, the book's number under its
+    // numbering's lock, the entry numbers claimed (excise::writeCombinedDebit).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         written = excise::writeCombinedDebit(cn, d, replaced, book());
         return rt::Variant(written.entryNo);
@@ -410,6 +414,7 @@ void CombinedAccountDebit::toolbarDelete()
         const excise::DebitKey key{DebitEntryNo, DebitChlnNo};
         const excise::DebitBook b = book();
         bool gone = false;
+        const data::OwnLocks ownLocks(run::CompanyConnection());
         deleteEntry([key, b, &gone](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();

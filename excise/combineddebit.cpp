@@ -3,6 +3,7 @@
 
 #include "common/bookamounts.h"
 #include "common/entryscreen.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -23,6 +24,30 @@ std::int32_t nextNumber(data::Connection &cn, const QString &statement, const da
     LockNumberingOf(cn, statement);
     const rt::Variant largest = cn.scalar(statement, params);
     return largest.isNull() ? 1 : std::int32_t(std::llround(number(largest))) + 1;
+}
+
+// Two entry numbers of InvHead in a row, the Cenvat row's and the capital goods row's after it,
+// claimed as every InvHead save claims its one (TakeEntryNumber): a number another desk's save
+// in progress holds, or one saved meanwhile, is passed over.
+std::int32_t takeEntryPair(data::Connection &cn)
+{
+    const auto claim = [&](std::int32_t n) { return data::tryLockFor(cn, QStringLiteral("entry:invhead:%1").arg(n)); };
+    const auto largest = [&] {
+        return std::int32_t(std::llround(number(cn.scalar(QStringLiteral("SELECT max(ENTRYNO) FROM InvHead")))));
+    };
+    std::int32_t n = TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
+    for (;;) {
+        if (claim(n + 1)) {
+            const std::int32_t now = largest();
+            if (now < n)
+                return n;
+            n = now + 1;
+        } else {
+            n += 2;
+        }
+        while (!claim(n))
+            ++n;
+    }
 }
 
 // The rows of the book's company dated within its year.
@@ -105,6 +130,7 @@ QString debitNarration(rt::Date date)
 
 long long removeCombinedDebit(data::Connection &cn, const DebitKey &key, const DebitBook &book)
 {
+    lockPlaAccount(cn);
     // The PLA the debit took goes back to every month its carried openings reach.
     const auto debited = entry::readRecords(cn, QStringLiteral("SELECT entrydate, cenvatcr, edcesscr, hedcess FROM PLACr WHERE "
                                                                "trantype = 0 AND entryno = ?"),
@@ -154,6 +180,7 @@ DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, co
                             const DebitBook &book)
 {
     requireStorable(typed);
+    lockPlaAccount(cn);
     CombinedDebit d = typed;
     d.balances = inPaise(d.balances);
     d.cenvatDebit = inPaise(d.cenvatDebit);
@@ -173,7 +200,7 @@ DebitKey writeCombinedDebit(data::Connection &cn, const CombinedDebit &typed, co
     // The PLA the month holds as it stands now, the replaced entry gone: the balance shown may be
     // older than a deposit saved since, back in the month.
     const Heads plaOfMonth = inPaise(monthFigures(cn, d.date).balances.pla);
-    key.entryNo = nextNumber(cn, QStringLiteral("SELECT MAX(ENTRYNO) FROM InvHead"));
+    key.entryNo = takeEntryPair(cn);
     const std::int32_t capitalEntryNo = key.entryNo + 1;
     const QString particulars = rt::Trim(d.particulars);
 

@@ -1,6 +1,7 @@
 #include "excise/exciseaccounts.h"
 
 #include "common/words.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
@@ -131,10 +132,13 @@ void replaceMonthOpening(data::Connection &cn, rt::Date sdate, const std::array<
                params);
 }
 
+void lockPlaAccount(data::Connection &cn) { data::lockFor(cn, QStringLiteral("pla")); }
+
 void carryPlaMovement(data::Connection &cn, rt::Date date, const Heads &moved)
 {
     if (moved == Heads{})
         return;
+    lockPlaAccount(cn);   // the saves took it before their reads; a carry never goes without it
     const rt::Variant after(firstOfNextMonth(date));
     const rt::Variant typed = cn.scalar(QStringLiteral("SELECT min(sdate) FROM OpeningMaster WHERE sdate >= ? AND "
                                                        "coalesce(EntryNo, 0) = 0"),

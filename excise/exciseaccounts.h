@@ -70,6 +70,11 @@ Heads plaAt(data::Connection &cn, const OpeningRule &rule);
 // month, up to an opening typed by hand: a debit carries the balance it saw, and a movement saved
 // later, back-dated, would else be lost to every month after.
 void carryPlaMovement(data::Connection &cn, rt::Date date, const Heads &moved);
+// Where desks save at once (a server): the lock of the company's PLA account, which every save
+// that moves it (a deposit, a combined debit, their edits and deletes) takes before it reads a
+// balance or an opening, held to its end. A movement in one month changes the openings of every
+// later month, so two such saves never interleave. Outside a save, and on a file, nothing.
+void lockPlaAccount(data::Connection &cn);
 Heads serviceTaxAt(data::Connection &cn, const OpeningRule &rule);
 
 // The first row of the month of `date` (by date, then in the order written); none without one.

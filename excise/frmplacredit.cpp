@@ -5,6 +5,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "excise/exciseaccounts.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -229,7 +230,11 @@ bool frmPLACredit::saverecord()
     const rt::Date paid = Dtdate2->date();
     const double total = NumericValue(txtCenvatDr->Text()) + NumericValue(txtEdCessDr->Text()) + NumericValue(txthedcess->Text());
     const excise::LatePayment late = excise::latePayment(paid, total);
+    // Saved beside other desks' saves, under the PLA account's lock from its first read: the
+    // challan's check, the deposit's number and the openings it carries.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        excise::lockPlaAccount(cn);
         // Checked again inside the write: another desk may have taken the challan meanwhile.
         if (challanTaken(cn)) {
             duplicate = true;
@@ -347,9 +352,11 @@ void frmPLACredit::toolbarDelete()
 {
     try {
         const std::int32_t entryNo = shownEntry();
+        const data::OwnLocks ownLocks(run::CompanyConnection());
         const bool deleted = deleteEntry([entryNo](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
+            excise::lockPlaAccount(cn);
             // The combined debit's row of the same number is not a deposit.
             takeBackDeposit(cn, entryNo);
             cn.execute(QStringLiteral("DELETE FROM PLACr WHERE trantype = 1 AND entryno = ?"), {entryNo});

@@ -11,6 +11,7 @@
 #include "common/screens.h"
 #include "common/words.h"
 #include "payroll/payslip.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -464,7 +465,11 @@ bool frmPaySlipEntry::savrecord()
     slip.payDate = DtpPaydt->date();
     for (const auto &[column, box] : slipBoxes())
         slip.set(column, box->Text());
+    // Saved beside other desks' saves: the check of a stored slip and the write under the lock of
+    // the slip's month.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
+        payroll::lockSlipMonth(cn, run::CompanyCode, slip.month);
         // A new slip, or a shown one moved to another employee or month, never replaces a stored slip.
         const bool sameAsShown = !IsNewSlip && slip.employee == ShownEmployee && slip.month == ShownMonth;
         if (!sameAsShown && cn.scalar(QStringLiteral("SELECT count(*) FROM PAYROLLTranS WHERE clientcode=? AND EmpNo=? AND "
@@ -544,7 +549,9 @@ void frmPaySlipEntry::toolbarDelete()
     long long gone = 0;
     {
         data::Connection &cn = run::CompanyConnection();
+        const data::OwnLocks ownLocks(cn);
         data::Transaction write(cn);
+        payroll::lockSlipMonth(cn, run::CompanyCode, ShownMonth);
         gone = cn.execute(QStringLiteral("DELETE FROM PAYROLLTranS WHERE clientcode=? AND EmpNo=? AND MMYYYY=?"),
                           {run::CompanyCode, ShownEmployee, rt::Variant(ShownMonth)});
         write.commit();

@@ -3,6 +3,7 @@
 
 #include "common/entryscreen.h"
 #include "common/inpututils.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -153,6 +154,12 @@ QString PaySlip::text(const QString &column) const
     return i >= 0 ? texts[std::size_t(i)] : QString();
 }
 
+void lockSlipMonth(data::Connection &cn, std::int32_t company, const rt::Date &month)
+{
+    const rt::Date first = firstOfMonth(month);
+    data::lockFor(cn, QStringLiteral("payslips:%1:%2-%3").arg(company).arg(first.year()).arg(first.month()));
+}
+
 void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<PaySlip> &slips, double epfRate,
                 double fpfRate)
 {
@@ -194,7 +201,14 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
                 rt::raise(books::AmountNotHeld,
                           QStringLiteral("%1 Cannot Be Saved: %2 Is Below Zero").arg(what, QString::number(v, 'g', 17)));
         }
+    // Saved beside other desks' saves, under the lock of each month the slips are of, in order.
+    const data::OwnLocks ownLocks(cn);
     data::Transaction write(cn);
+    std::set<double> months;
+    for (const PaySlip &slip : slips)
+        months.insert(firstOfMonth(slip.month).serial());
+    for (double month : months)
+        lockSlipMonth(cn, company, rt::Date(month));
     // Many rows to a statement (a server's round trip each). A slip whose key is already in the
     // run starts a new one: one statement may not write a row twice, and the later slip still
     // replaces the earlier as written one by one.

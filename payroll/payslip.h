@@ -35,6 +35,11 @@ struct PaySlip {
     QString text(const QString &column) const;
 };
 
+// Where desks save at once (a server): the lock of the company's slips of the month of `month`,
+// which a save takes before it asks whether an employee's slip of that month is stored, held to
+// its end. Outside a save, and on a file, nothing.
+void lockSlipMonth(data::Connection &connection, std::int32_t company, const rt::Date &month);
+
 // Writes the slips of the company, each replacing the slip of its employee and month, in one
 // transaction (joining the caller's). Epf and Fpf are the rates' per cent of the Basic+DA rate,
 // not rounded. Errors reach the caller; nothing of the list stays written then.

@@ -4,6 +4,7 @@
 #include "common/inpututils.h"
 #include "common/stockonhand.h"
 #include "production/materiallines.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
@@ -121,6 +122,7 @@ SheetSave saveSheet(data::Connection &connection, int company, const Sheet &shee
     data::Transaction transaction(connection);
     SheetSave out;
     if (editing) {
+        data::lockFor(connection, QStringLiteral("document:wipheader:%1").arg(sheet.entryNo));
         const rt::Variant type =
             connection.scalar(QStringLiteral("SELECT type FROM wipHeader WHERE EntryNO = ? LIMIT 1"), {sheet.entryNo});
         if (type.isNull() || rt::Trim(type.toString()).compare(SheetType, Qt::CaseInsensitive) != 0) {
@@ -173,6 +175,7 @@ SheetSave saveSheet(data::Connection &connection, int company, const Sheet &shee
 bool deleteSheet(data::Connection &connection, std::int32_t entryNo)
 {
     data::Transaction transaction(connection);
+    data::lockFor(connection, QStringLiteral("document:wipheader:%1").arg(entryNo));
     if (connection.execute(QStringLiteral("DELETE FROM wipHeader WHERE EntryNO = ? AND type = ? COLLATE NOCASE"),
                            {entryNo, SheetType}) == 0)
         return false;

@@ -5,6 +5,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -328,6 +329,7 @@ void FRMcosting::toolbarEdit()
 
 void FRMcosting::toolbarDelete()
 {
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
         if (!costing::deleteSheet(cn, std::int32_t(NumericValue(txtEntNo->Text()))))
             return QStringLiteral("Entry No. %1 Is Not A Costing Sheet.").arg(rt::Trim(txtEntNo->Text()));
@@ -392,6 +394,9 @@ bool FRMcosting::saverecord()
         sheet.costs.push_back({head, NumericValue(rt::Trim(amount))});
     }
     const bool editing = EditMode;
+    // Saved beside other desks' saves: an edit under its sheet's lock, a new sheet's number under
+    // the production numbering's lock to the commit (costing::saveSheet).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) -> rt::Variant {
         const costing::SheetSave saved = costing::saveSheet(cn, run::CompanyCode, sheet, editing);
         if (!saved.refusal.isEmpty())

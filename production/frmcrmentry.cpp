@@ -3,6 +3,7 @@
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -11,10 +12,22 @@
 #include "production/planning.h"
 #include "state/runstate.h"
 
+#include <set>
+
 namespace {
 
 QString number(const rt::Variant &v) { return v.isNull() ? QString() : rt::CStr(v.toDouble()); }
 int whole(const rt::Variant &v) { return v.isNull() ? 0 : int(v.toLong()); }
+
+// Two daily entries of one schedule, saved or deleted beside each other, would each mark its
+// lines without the other's entry: each schedule's lock (0 for none), in order, before the marks
+// are worked out. The schedule's own save and delete hold the whole company.
+void lockSchedules(data::Connection &cn, std::set<int> schedules)
+{
+    schedules.erase(0);
+    for (int schedule : schedules)
+        data::lockFor(cn, QStringLiteral("schedule:%1").arg(schedule));
+}
 
 } // namespace
 
@@ -148,12 +161,18 @@ bool FRMCRMENTRY::saverecord()
     int entryNo = ShownEntryNo;
     const bool adding = AddMode;
     const int scheduleNo = int(rt::Val(txtscheduleno->Text()));
+    // Saved beside other desks' saves: an edit under its entry's lock; the schedules it names and
+    // named under theirs (lockSchedules), before whether an entry names a line is read.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         int formerSchedule = 0;
-        if (adding)
+        if (adding) {
             entryNo = production::nextEntryNumber(cn, headTable());
-        else
+        } else {
+            data::lockFor(cn, QStringLiteral("document:crmhead:%1").arg(entryNo));
             formerSchedule = whole(cn.scalar(QStringLiteral("SELECT scheduleno FROM CRMHEAD WHERE EntryNO = ?"), {entryNo}));
+        }
+        lockSchedules(cn, {scheduleNo, formerSchedule});
         entry::Fields head = routeHead(cn, *partno1, *txtItemDesc, *txtpartyname);
         head.insert(head.end(), {{"scheduleqty", rt::Val(TXTSCHEDULEQTY->Text())},
                                  {"BATCHNO", rt::Val(txtbatchno->Text())},
@@ -198,9 +217,17 @@ void FRMCRMENTRY::writeLines(data::Connection &connection, const rt::Variant &he
     }
 }
 
+void FRMCRMENTRY::toolbarDelete()
+{
+    const data::OwnLocks ownLocks(run::CompanyConnection());
+    PlanningScreen::toolbarDelete();
+}
+
 std::optional<QString> FRMCRMENTRY::removeDocument(data::Connection &connection, int entryNo)
 {
+    data::lockFor(connection, QStringLiteral("document:crmhead:%1").arg(entryNo));
     const int scheduleNo = whole(connection.scalar(QStringLiteral("SELECT scheduleno FROM CRMHEAD WHERE EntryNO = ?"), {entryNo}));
+    lockSchedules(connection, {scheduleNo});
     connection.execute(QStringLiteral("DELETE FROM CRMHEAD WHERE EntryNO = ?"), {entryNo});
     connection.execute(QStringLiteral("DELETE FROM CRMDTL WHERE entryno = ?"), {entryNo});
     // Its line reopens unless another entry names it.

@@ -31,6 +31,7 @@ public:
     void Form_Load() override;
     bool validate() override;
     bool saverecord() override;
+    void toolbarDelete() override;
     void FillGirdCombo();
     void LoadProcessSteps();
 

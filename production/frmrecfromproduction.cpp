@@ -9,6 +9,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/stockonhand.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -188,11 +189,15 @@ bool FRMRECFROMPRODUCTION::validate()
 bool FRMRECFROMPRODUCTION::saverecord()
 {
     std::int32_t last = m_entry;
+    // Saved beside other desks' saves: an edit under its row's lock, new rows' numbers under the
+    // numbering's lock to the commit.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         const auto batch = std::int32_t(NumericValue(TXTCHLNNO->Text()));
         // An edit rewrites the picked row in place; further rows become receipts of their own.
         std::int32_t inPlace = 0;
         if (!m_added) {
+            data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(m_entry));
             inPlace = std::int32_t(
                 cn.scalar(QStringLiteral("select h.EntryNO from wipHeader h where h.EntryNO=? and ") + IsReceipt, {m_entry})
                     .toDoubleOr(0));
@@ -213,7 +218,10 @@ bool FRMRECFROMPRODUCTION::saverecord()
                 entry::refuse(QStringLiteral("Item Not Found : ") + rt::Trim(partNo) + QStringLiteral(" / ") +
                                   rt::Trim(description),
                               fa, forms::vbInformation);
-            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {item});
+            // Written only where not yet marked: the row's lock would hold other desks' saves of it.
+            cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=? and "
+                                      "coalesce(STOCKREM, '') <> 'Y'"),
+                       {item});
             const auto process = std::int32_t(
                 cn.scalar(QStringLiteral("select ProcessCode from ProcessMaster where ProcessName=?"),
                           {fa->TextMatrix(r, ColProcess)})
@@ -354,12 +362,16 @@ void FRMRECFROMPRODUCTION::toolbarDelete()
     const std::int32_t entryNo = m_entry;
     if (m_added || entryNo == 0)
         return;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool gone = deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(entryNo));
         data::Recordset row(cn, QStringLiteral("select h.productcode from wipHeader h where h.EntryNO=? and ") + IsReceipt,
                             {entryNo});
         if (row.EOF())
             return QStringLiteral("Entry No. %1 Is Not A Receipt From Production").arg(entryNo);
-        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=?"), {row.value(0)});
+        cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode=? and "
+                                  "coalesce(STOCKREM, '') <> 'Y'"),
+                   {row.value(0)});
         cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {entryNo});
         return std::nullopt;
     });

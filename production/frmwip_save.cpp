@@ -8,6 +8,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -94,6 +95,9 @@ bool FRMWIP::saverecord()
 {
     const production::WipEntry e = entryOnScreen();
     production::WipSave result;
+    // Saved beside other desks' saves: an edit under its entry's lock, the materials' stock
+    // checked under their items' locks (production::saveWipEntry).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         result = production::saveWipEntry(cn, e, EditMode, requno());
         if (!result.saved) {
@@ -183,6 +187,7 @@ void FRMWIP::toolbarDelete()
     const std::int32_t entryNo = m_shownEntry;
     if (entryNo == 0)
         return;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
         if (!production::deleteWipEntry(cn, entryNo))
             return QStringLiteral("Entry No. %1 Is Not A Production Entry").arg(entryNo);

@@ -7,6 +7,7 @@
 #include "common/stockkinds.h"
 #include "common/stockonhand.h"
 #include "production/materiallines.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -66,6 +67,14 @@ std::int32_t partyCode(data::Connection &cn, const QString &name)
 }
 
 QString plainNumber(double v) { return rt::CStr(v); }
+
+// Two saves that check one item's stock before drawing on it must not check side by side, each
+// missing what the other takes: the items' locks, in code order, before the stock is read.
+void lockItems(data::Connection &cn, const std::vector<std::int32_t> &items)
+{
+    for (std::int32_t item : std::set<std::int32_t>(items.begin(), items.end()))
+        data::lockFor(cn, QStringLiteral("item:%1").arg(item));
+}
 
 // A quantity as the checks compare and show it: six decimals, so 0.3 - 0.1 - 0.2 is 0 and a
 // shortage reads -0.1, not the binary sum's -0.0999999999999996.
@@ -306,6 +315,7 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
         return result;
     }
     if (editing) {
+        data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(entryNo));
         data::Recordset old(cn, QStringLiteral("select type, rem, productcode, bno, productqty from wipHeader where EntryNO=?"),
                             {entryNo});
         if (old.EOF() || !isWipEntryType(old.value(0).toStringOr())) {
@@ -366,6 +376,7 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
         // Taken inside the write: another desk's batch saved meanwhile is counted. The lowest
         // stock from the batch's date on must stay at 0 or above; of a material on several
         // lines, the line that takes it below is named, with what is left after it.
+        lockItems(cn, materials);
         const std::map<std::int32_t, double> lowest = lowestStockFrom(cn, materials, e.date);
         std::map<std::int32_t, int> linesOf;
         for (std::int32_t m : materials)
@@ -413,11 +424,14 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
 bool deleteWipEntry(data::Connection &cn, std::int32_t entryNo)
 {
     data::Transaction t(cn);
-    if (entryNo == 0 || !isProductionRow(cn, entryNo))
+    if (entryNo == 0)
+        return false;
+    data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(entryNo));
+    if (!isProductionRow(cn, entryNo))
         return false;
     cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode in "
                               "(select productcode from wipHeader where EntryNO=? "
-                              "union select MaterialProdCode from wipDetail where entryno=?)"),
+                              "union select MaterialProdCode from wipDetail where entryno=?) and coalesce(STOCKREM, '') <> 'Y'"),
                {entryNo, entryNo});
     cn.execute(QStringLiteral("delete from wipHeader where EntryNO=?"), {entryNo});
     cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});

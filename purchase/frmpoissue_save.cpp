@@ -9,7 +9,9 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/ordergrid.h"
+#include "common/savelocks.h"
 #include "common/words.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -200,7 +202,14 @@ bool frmPOIssue::saverecord()
     }
     const bool automatic = setting("invno") == QLatin1String("Y");
     const bool checkNumber = setting("chkduplicateposave") == QLatin1String("N");
+    // Saved beside other desks' saves: an edit under its order's lock, which the goods inward
+    // notes and 57F4 challans take before they read its lines; the numbers and the duplicate
+    // check under the order numbering's lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(rt::Val(txtEntryno->Text()))));
+        LockNumbering(cn, QStringLiteral("POHeader"));
         if (AddMode) {
             m_takenEntry = GetNextNumber(QStringLiteral("select max(entryno) from POHeader"));
             m_takenNumber = automatic ? QString::number(GetNextNumber(
@@ -376,8 +385,10 @@ void frmPOIssue::toolbarDelete()
 {
     const double entry = rt::Val(txtEntryno->Text());
     const QString number = txtPO->Text();
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool deleted = deleteEntry(
         [entry, number](data::Connection &cn) -> std::optional<QString> {
+            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));
             const QString refused = QStringLiteral("This PO no Already use In Other PO,Delete Thate PO First");
             if (cn.scalar(QStringLiteral("select count(*) from InvHead where entrytype='Purchase' and pono=?"), {number})
                     .toLong() != 0)

@@ -7,7 +7,9 @@
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
 #include "common/words.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -134,7 +136,12 @@ bool FrmSubContractPo::saverecord()
         ShowErrorMessage(e);
         return false;
     }
+    // Saved beside other desks' saves: an edit under its order's lock; the number and the
+    // duplicate check under the order numbering's lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        if (!AddMode)
+            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(rt::Val(txtentryno->Text()))));
         if (AddMode) {
             m_takenEntry = GetNextNumber(QStringLiteral("select max(entryno) from POHeader"));
             // Checked again inside the write: another desk may have saved the number meanwhile.
@@ -253,10 +260,14 @@ void FrmSubContractPo::toolbarDelete()
     const double entry = rt::Val(txtentryno->Text());
     const QString number = txtPO->Text();
     const std::int32_t subContractor = run::WorkLookupPartyCode;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry, number, subContractor](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
+            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));
+            // The invoices quoting it take this lock before they read the order.
+            data::lockFor(cn, QStringLiteral("salesorder:%1:%2").arg(subContractor).arg(rt::Trim(number).toLower()));
             // A labour-charge invoice of this sub-contractor quotes the work order.
             if (cn.scalar(QStringLiteral("select count(*) from InvHead where PONo=? and partycode=? and "
                                          "entrytype='Invoice' and invtype='LI'"),

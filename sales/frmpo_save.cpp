@@ -7,6 +7,8 @@
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -26,6 +28,13 @@ const QString kPartyCodeByName = QStringLiteral("select partycode from PartyMast
 const QString kPartyNameByCode = QStringLiteral("select partyname from PartyMaster where partycode=?");
 
 QString numberText(double v) { return rt::CStr(v); }
+
+// The lock an invoice takes on the orders its lines quote, by their customer and number
+// (sales::RecomputeOrderLines), before it reads them.
+QString orderLock(std::int32_t customer, const QString &number)
+{
+    return QStringLiteral("salesorder:%1:%2").arg(customer).arg(rt::Trim(number).toLower());
+}
 
 // The number a look-up of a master's code or rate gives (0 for no row or Null). Errors reach the
 // caller: a check or a save that cannot read a master must not take the code for 0.
@@ -216,7 +225,23 @@ bool frmPO::saverecord()
         MsgBox(refusal, forms::vbInformation);
         return false;
     }
+    // Saved beside other desks' saves. An edit locks its order first; then the orders of its
+    // number as stored and as saved, in order, which the invoices quoting them lock before they
+    // read the lines (each sees the other's committed lines); then the order numbering's lock,
+    // under which the entry and serial numbers and the duplicate check are taken.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([this](data::Connection &cn) {
+        std::set<QString> orders{orderLock(m_saving->customer, m_saving->number)};
+        if (!AddMode) {
+            const auto entry = std::int32_t(rt::Val(txtentryno->Text()));
+            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(entry));
+            data::Recordset stored(cn, QStringLiteral("select PONo, CustCode from POHeader where entryno=?"), {entry});
+            if (!stored.EOF())
+                orders.insert(orderLock(std::int32_t(stored.value(1).toDoubleOr(0)), stored.value(0).toStringOr()));
+        }
+        for (const QString &order : orders)
+            data::lockFor(cn, order);
+        LockNumbering(cn, QStringLiteral("POHeader"));
         // Checked again inside the write: another desk may have saved meanwhile.
         if (duplicateNumber(cn, m_saving->number, m_saving->customer))
             rt::raise(rt::err::DuplicateKey, QStringLiteral("Duplicate PO No"));
@@ -419,8 +444,13 @@ void frmPO::toolbarDelete()
 {
     // Who may delete is the module's rights; the order itself only guards the invoices quoting it.
     const double entry = rt::Val(txtentryno->Text());
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool deleted = deleteEntry(
         [entry](data::Connection &cn) -> std::optional<QString> {
+            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));
+            data::Recordset stored(cn, QStringLiteral("select PONo, CustCode from POHeader where entryno=?"), {entry});
+            if (!stored.EOF())
+                data::lockFor(cn, orderLock(std::int32_t(stored.value(1).toDoubleOr(0)), stored.value(0).toStringOr()));
             // The order's own number as stored, quoted on an invoice of any party or kind.
             const rt::Variant number = cn.scalar(QStringLiteral("select PONo from POHeader where entryno=?"), {entry});
             if (cn.scalar(QStringLiteral("select count(*) from InvHead where pono=? and entrytype='Invoice'"), {number})

@@ -75,8 +75,13 @@ void openCompanyConnection(data::Connection &connection, const QString &companyF
         connection.attach(userFile, QStringLiteral("usr"));
         bringIndexesUpToDate(connection);
         bringGroupsUpToDate(connection);
-        for (const QString &file : scriptFiles(QStringLiteral("temp")))
-            data::createFromScript(connection, scriptText(file));
+        const auto makeWorkTables = [](data::Connection &cn) {
+            for (const QString &file : scriptFiles(QStringLiteral("temp")))
+                data::createFromScript(cn, scriptText(file));
+        };
+        makeWorkTables(connection);
+        // A server's session made again after it was lost holds none of them.
+        connection.setNewSessionSetUp(makeWorkTables);
     } catch (...) {
         connection.close();
         throw;

@@ -1,7 +1,7 @@
 // Documents saved per second and the 95th-percentile save time with 1, 4 and 8 desks saving at
 // once: the load test's desks, separate processes of this program, each saving invoices, goods
-// inward notes, supplier bills, receipts and journal vouchers through the screens. On a company
-// file, or with TAVRIN_BENCH_ENGINE=server on the bench server (the seeded file copied into a database there).
+// inward notes, supplier bills, receipts, journal vouchers and the other kinds of the load test
+// through the screens. On a company file, or with TAVRIN_BENCH_ENGINE=server on the bench server (the seeded file copied into a database there).
 // The time is from the moment every desk has its screens open to the last desk's end; the books
 // are checked after each run, and a run whose books do not hold reports an error, not figures.
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-// Documents of each kind a desk saves in a run (five kinds).
+// Documents of each kind a desk saves in a run (every kind of the load test).
 constexpr int Count = 20;
 
 // The run's own lines go to standard error, so the output stays in the format asked for.

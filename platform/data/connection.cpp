@@ -348,7 +348,7 @@ bool detail::Statement::step()
 
 // ---- Connection ---------------------------------------------------------------------------------
 
-Connection::Connection() : d(std::make_unique<Impl>()) {}
+Connection::Connection() : d(std::make_unique<Impl>()) { d->self = this; }
 
 Connection::~Connection() { close(); }
 
@@ -415,7 +415,10 @@ void Connection::close()
     d->tables.clear();
     d->engine.reset();
     d->file.clear();
+    d->newSession = {};
 }
+
+void Connection::setNewSessionSetUp(std::function<void(Connection &)> setUp) { d->newSession = std::move(setUp); }
 
 bool Connection::onServer() const { return d->server != nullptr; }
 

@@ -105,6 +105,11 @@ public:
     // Busy timeout in milliseconds (default 10 s): how long a desk waits for another's write.
     // Past it the statement raises 3218 (rt::err::Busy).
     void setBusyTimeout(int ms);
+    // Run on a server once the connection has been made again (the server restarted, or the
+    // network dropped it), before the statement that found it gone runs again: the new session
+    // holds none of the old one's TEMP tables, views and triggers, which `setUp` makes again.
+    // Never on a file. Set empty by close.
+    void setNewSessionSetUp(std::function<void(Connection &)> setUp);
 
     bool inTransaction() const;
 

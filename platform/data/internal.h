@@ -133,6 +133,9 @@ struct Connection::Impl {
     bool completingScript = false; // the loader's own statements run on a server as written
     bool lockEveryFile = false; // while an EveryFileLock lives: BEGIN IMMEDIATE on every file
     bool ownLocks = false;      // while a data::OwnLocks lives: saves beside other desks' on a server
+    Connection *self = nullptr; // the connection this is the state of
+    std::function<void(Connection &)> newSession; // after a server's session was made again
+    bool settingUpSession = false;                // while newSession runs
     std::chrono::steady_clock::time_point waitStarted;
 
     sqlite3 *require() const; // raises ObjectClosed when closed

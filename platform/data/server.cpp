@@ -1018,6 +1018,17 @@ void Server::reconnect()
     m_savepointPending = false;
     m_statementSavepointTaken = false;
     setUpSession();
+    // The connection's own TEMP tables and views, made again by its owner (the schema's scripts).
+    if (m_owner.newSession && !m_owner.settingUpSession) {
+        m_owner.settingUpSession = true;
+        try {
+            m_owner.newSession(*m_owner.self);
+        } catch (...) {
+            m_owner.settingUpSession = false;
+            throw;
+        }
+        m_owner.settingUpSession = false;
+    }
 }
 
 ResultPtr Server::catalog(const char *sql, int count, const char *const *values)

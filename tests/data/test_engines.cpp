@@ -1403,6 +1403,25 @@ TEST_F(EngineTest, ALostServerConnectionComesBackOutsideASaveAndFailsTheSaveInsi
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")), (std::vector<QStringList>{{"1"}, {"4"}}));
 }
 
+// The connection made again after a loss makes its work tables again, as its owner set, before
+// the statement that found it gone runs: a desk's report or save after a server's restart finds
+// them.
+TEST_F(EngineTest, ASessionMadeAgainMakesItsWorkTablesAgain)
+{
+    if (!onServerEngine())
+        GTEST_SKIP() << "a database file has no session to lose";
+    const auto makeWork = [](data::Connection &c) {
+        data::createFromScript(c, QStringLiteral("CREATE TEMP TABLE Work (code INTEGER);"));
+    };
+    makeWork(db);
+    db.setNewSessionSetUp(makeWork);
+    db.execute(QStringLiteral("INSERT INTO Work VALUES (1)"));
+    endSession(sessionPid());
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Work")), (std::vector<QStringList>{{"0"}}));
+    db.execute(QStringLiteral("INSERT INTO Work VALUES (2)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Work")), (std::vector<QStringList>{{"2"}}));
+}
+
 // A server database whose functions an earlier build made gains this build's at the next opening,
 // from whichever desks open it at once; a later build's library is left as it is.
 TEST_F(EngineTest, AnEarlierBuildsLibraryIsBroughtUpToDateAtTheNextOpening)

@@ -1,12 +1,18 @@
 // The combined debit's month figures, its narration and its stored rows.
 
 #include "common/bookamounts.h"
+#include "common/savelocks.h"
 #include "excise/combineddebit.h"
+#include "platform/data/locks.h"
+#include "platform/runtime/error.h"
+#include "schema/schema.h"
 #include "tests/excise/combineddebitfixture.h"
+#include "tests/support/serverdb.h"
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -322,3 +328,47 @@ TEST_F(CombinedDebitMonthTest, AnAmountTheBooksCannotHoldIsRefusedAndNothingIsWr
 }
 
 } // namespace
+
+// Two desks' debits, as the screen saves them beside other desks: the second waits for the first
+// from its start (a movement in one month changes the openings of every month after), and saved
+// once the first has committed it carries on from the October the first made. Its two entry
+// numbers pass over one that another desk's save in progress holds.
+TEST_F(CombinedDebitMonthTest, TwoDesksDebitsTakeTurnsAndPassOverAClaimedEntryNumber)
+{
+    openingRow("2010-09-01", {0, 0, 0, 0, 1300, 26, 20.5, 0, 0, 0, 0, 0, 0});
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    other.setBusyTimeout(150);
+    const data::OwnLocks mine(db()), theirs(other);
+    const auto saveOn = [](data::Connection &cn, rt::Date date) {
+        data::Transaction t(cn);
+        const excise::DebitKey key = excise::writeCombinedDebit(cn, debitOn(date), std::nullopt, Book);
+        t.commit();
+        return key;
+    };
+    {
+        data::Transaction held(db());
+        EXPECT_EQ(excise::writeCombinedDebit(db(), debitOn(day(2010, 9, 20)), std::nullopt, Book).entryNo, 1);
+        EXPECT_EQ(testsupport::errorNumber([&] { saveOn(other, day(2010, 10, 20)); }), rt::err::Busy);
+        EXPECT_FALSE(other.inTransaction());
+        held.commit();
+    }
+    // On a server another desk's save claims entry 3 (a file's saves come one at a time).
+    std::optional<data::Transaction> claiming;
+    if (testsupport::onServerEngine()) {
+        claiming.emplace(db());
+        EXPECT_EQ(TakeEntryNumber(db(), QStringLiteral("InvHead"), QStringLiteral("ENTRYNO")), 3);
+    }
+    const excise::DebitKey october = saveOn(other, day(2010, 10, 20));
+    claiming.reset();
+    EXPECT_EQ(october.entryNo, testsupport::onServerEngine() ? 4 : 3);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ENTRYNO, PurchaseType FROM InvHead WHERE chlndt = '2010-10-20' ORDER BY ENTRYNO")),
+              testsupport::onServerEngine()
+                  ? (std::vector<QStringList>{{"4", "Cenvat"}, {"5", "Capital Goods"}})
+                  : (std::vector<QStringList>{{"3", "Cenvat"}, {"4", "Capital Goods"}}));
+    // September's 1300, 26, 20.5 less its debit of 1000, 20, 10 opened October; October's debit
+    // of the same takes November below nothing.
+    EXPECT_EQ(rows(QStringLiteral("SELECT sdate, pla, plaedcess, plahedcess FROM OpeningMaster WHERE EntryNo IS NOT NULL "
+                                  "ORDER BY sdate")),
+              (std::vector<QStringList>{{"01/10/2010", "300", "6", "10.5"}, {"01/11/2010", "-700", "-14", "0.5"}}));
+}

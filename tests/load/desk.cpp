@@ -9,6 +9,10 @@
 #include "platform/system/system.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
+#include "excise/frmplacredit.h"
+#include "payroll/frmpayslipentry.h"
+#include "production/frmwip.h"
+#include "sales/frmpo.h"
 #include "jobwork/frmdeliverychallan.h"
 #include "jobwork/frmmaterialreceipt.h"
 #include "stores/frmissueslip.h"
@@ -116,6 +120,27 @@ TransferFigures transferOf(int desk, int k)
     return {rt::Date::fromYmd(2012, 6, 29), Casting, QStringLiteral("CS-300"), QStringLiteral("Casting 300"), Machined,
             QStringLiteral("CS-301"), QStringLiteral("Casting 301 Machined"), QStringLiteral("NOS"),
             transferQuantity(desk, k), 15};
+}
+
+ProductionFigures productionOf(int desk, int k)
+{
+    return {rt::Date::fromYmd(2012, 6, 21), QStringLiteral("FR-400"), QStringLiteral("Frame 400"), QStringLiteral("Turning"),
+            productionQuantity(desk, k), 0, QStringLiteral("RM-50"), QStringLiteral("MS Flat 50"),
+            QStringLiteral("KG"), FlatPerFrame, FlatRate};
+}
+OrderFigures salesOrderOf(int desk, int k)
+{
+    return {partyName(customerOf(desk)), salesOrderNumber(desk, k), rt::Date::fromYmd(2012, 6, 18), QStringLiteral("FL-100"),
+            QStringLiteral("Flange 100 NB"), QStringLiteral("NOS"), salesOrderQuantity(desk, k), FlangeRate};
+}
+DepositFigures depositOf(int desk, int k)
+{
+    return {rt::Date::fromYmd(2012, 6, 1 + desk % 28), depositChallan(desk, k), depositAmount(desk, k)};
+}
+PaySlipFigures paySlipOf(int desk, int k)
+{
+    return {slipEmployee(desk, k), rt::Date::fromYmd(2012, slipMonth(desk), 1), rt::Date::fromYmd(2012, slipMonth(desk), 28),
+            26, 8000, slipNet(desk, k)};
 }
 
 // One save through `save`, again while another desk holds the lock; says how it went.
@@ -240,6 +265,10 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         frmMaterialReceipt &material = forms::Default<frmMaterialReceipt>();
         FrmIssueSlip &slip = forms::Default<FrmIssueSlip>();
         frmtransferstock &transfer = forms::Default<frmtransferstock>();
+        FRMWIP &production = forms::Default<FRMWIP>();
+        frmPO &order = forms::Default<frmPO>();
+        frmPLACredit &deposit = forms::Default<frmPLACredit>();
+        frmPaySlipEntry &payslip = forms::Default<frmPaySlipEntry>();
         invoice.show();
         inward.show();
         bill.show();
@@ -249,6 +278,10 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
         material.show();
         slip.show();
         transfer.show();
+        production.show();
+        order.show();
+        deposit.show();
+        payslip.show();
         say(QStringLiteral("ready"));
         char go[16];
         if (!std::fgets(go, sizeof go, stdin))
@@ -272,6 +305,14 @@ int runDesk(const Company &company, int desk, int count, int busyMs, int stopAt)
                          [&] { return (long long)slip.EntryNumber; });
             saveDocument(script, seen, QStringLiteral("transfer"), k, [&] { enterTransfer(transfer, transferOf(desk, k)); }, [&] { return transfer.saverecord(); },
                          [&] { return (long long)rt::Val(transfer.txtEntNo->Text()); });
+            saveDocument(script, seen, QStringLiteral("production"), k, [&] { enterProduction(production, productionOf(desk, k)); }, [&] { return production.saverecord(); },
+                         [&] { return (long long)rt::Val(production.txtEntNo->Text()); });
+            saveDocument(script, seen, QStringLiteral("order"), k, [&] { enterOrder(order, salesOrderOf(desk, k)); }, [&] { return order.saverecord(); },
+                         [&] { return (long long)rt::Val(order.txtentryno->Text()); });
+            saveDocument(script, seen, QStringLiteral("deposit"), k, [&] { enterDeposit(deposit, depositOf(desk, k)); }, [&] { return deposit.saverecord(); },
+                         [&] { return (long long)rt::Val(deposit.txtEntryNo->Text()); });
+            saveDocument(script, seen, QStringLiteral("payslip"), k, [&] { enterPaySlip(payslip, paySlipOf(desk, k)); }, [&] { return payslip.savrecord(); },
+                         [&] { return (long long)slipEmployee(desk, k); });
         }
     }
     forms::FormRegistry::resetAll();

@@ -3,6 +3,10 @@
 #include "accounts/accountgrid.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
+#include "excise/frmplacredit.h"
+#include "payroll/frmpayslipentry.h"
+#include "production/frmwip.h"
+#include "sales/frmpo.h"
 #include "jobwork/frmdeliverychallan.h"
 #include "jobwork/frmmaterialreceipt.h"
 #include "stores/frmissueslip.h"
@@ -282,6 +286,95 @@ void enterTransfer(frmtransferstock &f, const TransferFigures &v)
     f.fa->setTextMatrix(1, frmtransferstock::ColStock, QStringLiteral("0"));
     f.fa->setTextMatrix(1, frmtransferstock::ColRate, rt::CStr(v.rate));
     f.fa->setTextMatrix(1, frmtransferstock::ColAmount, rt::CStr(paise(v.quantity * v.rate)));
+}
+
+void enterProduction(FRMWIP &f, const ProductionFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1[0]->raiseClick();
+    f.AddMode = true;
+    f.EditMode = false;
+    f.CmbbomType->setText(QStringLiteral("WIP"));
+    f.dtpEntDt->setValue(rt::Variant(v.date));
+    f.cmbcustname->setText(v.partNo);
+    f.txtItemDesc->setText(v.description);
+    f.machine->setText(v.process);
+    f.txtqty->setText(rt::CStr(v.quantity));
+    f.txtBNo->setText(QString::number(v.batch));
+    f.txtstep->setText(QStringLiteral("1"));
+    const double consumes = v.quantity * v.perUnit;
+    f.txtrate->setText(rt::CStr(v.perUnit * v.rate));
+    f.TXTAMT->setText(rt::CStr(paise(consumes * v.rate)));
+    f.fa->setRows(3);
+    for (int c = 0; c < FRMWIP::GridColumns; ++c) {
+        f.fa->setTextMatrix(1, c, QString());
+        f.fa->setTextMatrix(2, c, QString());
+    }
+    f.fa->setTextMatrix(1, FRMWIP::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, FRMWIP::ColPartNo, v.materialPartNo);
+    f.fa->setTextMatrix(1, FRMWIP::ColDescription, v.materialDescription);
+    f.fa->setTextMatrix(1, FRMWIP::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, FRMWIP::ColBomQty, rt::CStr(v.perUnit));
+    f.fa->setTextMatrix(1, FRMWIP::ColConsumes, rt::CStr(consumes));
+    f.fa->setTextMatrix(1, FRMWIP::ColStock, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, FRMWIP::ColRate, rt::CStr(v.perUnit * v.rate));
+    f.fa->setTextMatrix(1, FRMWIP::ColAmount, rt::CStr(paise(consumes * v.rate)));
+    f.fa->setTextMatrix(1, FRMWIP::ColScrap, QStringLiteral("0"));
+    f.fa->setTextMatrix(1, FRMWIP::ColScrapQty, QStringLiteral("0"));
+}
+
+void enterOrder(frmPO &f, const OrderFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1[0]->raiseClick();
+    f.AddMode = true;
+    f.EditMode = false;
+    f.cmbCustName->setText(v.customer);
+    f.txtPO->setText(v.number);
+    f.DTPCust->setValue(rt::Variant(v.date));
+    f.fa->setRows(3);
+    for (int c = 0; c < f.fa->Cols(); ++c) {
+        f.fa->setTextMatrix(1, c, QString());
+        f.fa->setTextMatrix(2, c, QString());
+    }
+    f.fa->setTextMatrix(1, frmPO::ColSrNo, QStringLiteral("1"));
+    f.fa->setTextMatrix(1, frmPO::ColItemCode, v.partNo);
+    f.fa->setTextMatrix(1, frmPO::ColDescription, v.description);
+    f.fa->setTextMatrix(1, frmPO::ColUnit, v.unit);
+    f.fa->setTextMatrix(1, frmPO::ColQty, rt::CStr(v.quantity));
+    f.fa->setTextMatrix(1, frmPO::ColRate, rt::CStr(v.rate));
+}
+
+void enterDeposit(frmPLACredit &f, const DepositFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1[0]->raiseClick();
+    f.AddMode = true;
+    f.EditMode = false;
+    f.DTPicker1->setValue(rt::Variant(v.date));
+    f.Dtdate2->setValue(rt::Variant(v.date));
+    f.txtGar->setText(QString::number(v.challan));
+    f.txtCenvatDr->setText(rt::CStr(v.amount));
+    f.txtEdCessDr->setText(QStringLiteral("0"));
+    f.txthedcess->setText(QStringLiteral("0"));
+    f.cmbType->setText(QStringLiteral("Cheque"));
+    f.txtParticulars->setText(QStringLiteral("Deposit"));
+}
+
+void enterPaySlip(frmPaySlipEntry &f, const PaySlipFigures &v)
+{
+    if (f.Command1[0]->Caption() != QLatin1String("SAVE"))
+        f.Command1[0]->raiseClick();
+    f.AddMode = true;
+    f.EditMode = false;
+    f.IsNewSlip = true;
+    f.DtpMY->setValue(rt::Variant(v.month));
+    f.DtpPaydt->setValue(rt::Variant(v.paid));
+    f.txtEmpno->setText(QString::number(v.employee));
+    f.txtEmpNm->setText(QStringLiteral("Employee %1").arg(v.employee));
+    f.txtPd->setText(rt::CStr(v.presentDays));
+    f.txtBasic->setText(rt::CStr(v.basic));
+    f.txtNet->setText(rt::CStr(v.net));
 }
 
 } // namespace load

@@ -16,6 +16,10 @@ class FRMDELIVERYCHALLAN;
 class frmMaterialReceipt;
 class FrmIssueSlip;
 class frmtransferstock;
+class FRMWIP;
+class frmPO;
+class frmPLACredit;
+class frmPaySlipEntry;
 
 namespace load {
 
@@ -117,5 +121,41 @@ struct TransferFigures {
     double quantity = 0, rate = 0;
 };
 void enterTransfer(frmtransferstock &f, const TransferFigures &v);
+
+// A production entry ("WIP", its stock checked at the save) of one product from one material.
+struct ProductionFigures {
+    rt::Date date;
+    QString partNo, description, process;
+    double quantity = 0;
+    int batch = 0;
+    QString materialPartNo, materialDescription, unit;
+    double perUnit = 0, rate = 0;
+};
+void enterProduction(FRMWIP &f, const ProductionFigures &v);
+
+// A customer's order of one line, its numbers left to the save.
+struct OrderFigures {
+    QString customer, number;
+    rt::Date date;
+    QString partNo, description, unit;
+    double quantity = 0, rate = 0;
+};
+void enterOrder(frmPO &f, const OrderFigures &v);
+
+// A PLA deposit of basic duty by a challan of its own number.
+struct DepositFigures {
+    rt::Date date;
+    int challan = 0;
+    double amount = 0;
+};
+void enterDeposit(frmPLACredit &f, const DepositFigures &v);
+
+// A new pay slip of an employee and month, its figures as typed.
+struct PaySlipFigures {
+    int employee = 0;
+    rt::Date month, paid;
+    double presentDays = 0, basic = 0, net = 0;
+};
+void enterPaySlip(frmPaySlipEntry &f, const PaySlipFigures &v);
 
 } // namespace load

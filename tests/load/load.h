@@ -28,7 +28,8 @@ inline const QStringList &kinds()
     static const QStringList k{QStringLiteral("invoice"), QStringLiteral("inward"), QStringLiteral("bill"),
                                QStringLiteral("receipt"), QStringLiteral("journal"),
                                QStringLiteral("challan"), QStringLiteral("material"), QStringLiteral("slip"),
-                               QStringLiteral("transfer")};
+                               QStringLiteral("transfer"), QStringLiteral("production"), QStringLiteral("order"),
+                               QStringLiteral("deposit"), QStringLiteral("payslip")};
     return k;
 }
 
@@ -73,6 +74,24 @@ constexpr int Machined = 301;
 inline double transferQuantity(int desk, int k) { return 2 + (desk * 3 + k) % 5; }
 // A journal voucher: the purchase ledger debited, cash credited.
 inline double journalAmount(int desk, int k) { return 50 + 5 * ((desk * 3 + k) % 11); }
+// A production entry of frames, each of two of the flat bar every desk draws on, its stock
+// checked at the save. Its batch is 0: the transfers number their batches on from the largest of
+// every row, and a batch typed above theirs would leave a gap in their series.
+constexpr int Frame = 400, FlatBar = 500;
+constexpr double FlatOpening = 100000, FlatPerFrame = 2, FlatRate = 30;
+inline double productionQuantity(int desk, int k) { return 1 + (desk * 3 + k) % 4; }
+// A customer's order of flanges, of the desk's customer, a number of its own.
+inline QString salesOrderNumber(int desk, int k) { return QStringLiteral("SO-%1-%2").arg(desk).arg(k); }
+inline double salesOrderQuantity(int desk, int k) { return 5 + (desk + k) % 3; }
+// A PLA deposit in June, which reaches the openings the combined debits carried into July and
+// August; each by a challan of its own.
+constexpr double JulyPla = 5000, AugustPla = 6000;
+inline double depositAmount(int desk, int k) { return 1000 + 100 * ((desk + 2 * k) % 5); }
+inline int depositChallan(int desk, int k) { return 1000 * (desk + 1) + k + 1; }
+// A pay slip of an employee of the desk's own, in one of four months two desks share.
+inline int slipEmployee(int desk, int k) { return 1000 * (desk + 1) + k + 1; }
+inline int slipMonth(int desk) { return 6 + desk % 4; }
+inline double slipNet(int desk, int k) { return 9000 + 10 * ((desk + k) % 7); }
 
 // The message a desk may meet while another holds the write lock; it then saves again.
 inline bool isLockWait(const QString &prompt)

@@ -40,6 +40,8 @@ void seed(data::Connection &db)
                               "VALUES ('N', 'Y', 'Y', 'Y', 'Y', 'N', 'Y', 'Y', 'Y')"));
     // The delivery challans' returns checked against what their receipts hold.
     db.execute(QStringLiteral("UPDATE Utility SET J='Y'"));
+    // A production entry's materials checked against their stock at the save.
+    db.execute(QStringLiteral("UPDATE Utility SET requno=1"));
     db.execute(QStringLiteral("INSERT INTO PartyMaster (partycode, partyname, partytype, city, groupcode) VALUES "
                               "(1, 'Cash', 'Ledger', 'Pune', 13), (10, 'Acme Engineering', 'Customer', 'Pune', 14), "
                               "(11, 'Bharat Forge', 'Customer', 'Satara', 14), (20, 'Steel Traders', 'Supplier', 'Nasik', 15), "
@@ -51,7 +53,9 @@ void seed(data::Connection &db)
                               "(200, 'RM-10', 'MS Round 10 mm', 2, 12.5, 'Raw Material'), "
                               "(201, 'RM-20', 'MS Round 20 mm', 2, 40, 'Raw Material'), "
                               "(300, 'CS-300', 'Casting 300', 1, 15, 'Raw Material'), "
-                              "(301, 'CS-301', 'Casting 301 Machined', 1, 15, 'Finish')"));
+                              "(301, 'CS-301', 'Casting 301 Machined', 1, 15, 'Finish'), "
+                              "(400, 'FR-400', 'Frame 400', 1, 60, 'Finish'), "
+                              "(500, 'RM-50', 'MS Flat 50', 2, 30, 'Raw Material')"));
     db.execute(QStringLiteral("INSERT INTO ProcessMaster (ProcessCode, ProcessName) VALUES (11, 'Turning')"));
     // The material received for job work that the challans return: receipts of one open line
     // each, of no desk's user.
@@ -67,8 +71,17 @@ void seed(data::Connection &db)
                                   "'2012-06-10', 15, 3)"),
                    {receipt, receipt, CastingReceived, CastingReceived, challan});
     }
-    db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2012-04-01', ?)"),
-               {FlangeOpening});
+    db.execute(QStringLiteral("INSERT INTO OPDSAPRODUCT (Productcode, ENTRYdt, QTY) VALUES (100, '2012-04-01', ?), "
+                              "(500, '2012-04-01', ?)"),
+               {FlangeOpening, FlatOpening});
+    // The payroll's rates, which the pay slip screen reads as it opens.
+    db.execute(QStringLiteral("INSERT INTO PAYROLLTaxMst (entryno, Fromdt, pf, esi, Fpf, Epf, clientcode) VALUES "
+                              "(1, '2012-04-01', 12, 1.75, 3.67, 8.33, 3)"));
+    // The PLA openings two combined debits carried into July and August, which each June deposit
+    // reaches.
+    db.execute(QStringLiteral("INSERT INTO OpeningMaster (sdate, pla, plaedcess, plahedcess, EntryNo, clientcode) VALUES "
+                              "('2012-07-01', ?, 0, 0, 9001, 3), ('2012-08-01', ?, 0, 0, 9002, 3)"),
+               {JulyPla, AugustPla});
     db.execute(QStringLiteral("INSERT INTO ClientMaster (ClientCode, Name, Address, Place) VALUES (3, 'Tavrin Forgings', "
                               "'MIDC Bhosari', 'Pune')"));
     for (int u = 1; u <= 64; ++u)
@@ -321,6 +334,14 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
             QStringLiteral("InvHead where invtype='IS'"));
     gapless(QStringLiteral("a gap in the transfers' batch numbers"), QStringLiteral("bno"),
             QStringLiteral("wipHeader where type='Transfer'"));
+    gapless(QStringLiteral("a gap in the customer orders' serial numbers"), QStringLiteral("amendmentno"),
+            QStringLiteral("POHeader where potype='EI'"));
+    none(QStringLiteral("an order entry taken twice"),
+         QStringLiteral("select entryno, count(*) from POHeader group by entryno having count(*)>1"));
+    gapless(QStringLiteral("a gap in the PLA deposits' entry numbers"), QStringLiteral("entryno"),
+            QStringLiteral("PLACr where trantype=1"));
+    none(QStringLiteral("a pay slip twice for one employee and month"),
+         QStringLiteral("select EmpNo, MMYYYY, count(*) from PAYROLLTranS group by EmpNo, MMYYYY having count(*)>1"));
     none(QStringLiteral("a transfer entry taken twice"),
          QStringLiteral("select EntryNO, count(*) from wipHeader group by EntryNO having count(*)>1"));
     gapless(QStringLiteral("a gap in the journal numbers"), QStringLiteral("chlnno"),
@@ -368,6 +389,17 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                                                         "usercode=? order by ENTRYNO"), {user});
         const QStringList transfers = rowsOf(QStringLiteral("select EntryNO from wipHeader where type='Transfer' and "
                                                             "usercode=? order by EntryNO"), {user});
+        const QStringList productions = rowsOf(QStringLiteral("select EntryNO from wipHeader where type='WIP' and "
+                                                              "usercode=? order by EntryNO"), {user});
+        const QStringList orders = rowsOf(QStringLiteral("select entryno from POHeader where potype='EI' and usercode=? "
+                                                         "order by entryno"), {user});
+        const QStringList deposits = rowsOf(QStringLiteral("select entryno from PLACr where trantype=1 and GAR7ChNo between "
+                                                           "? and ? order by entryno"),
+                                            {depositChallan(r.desk, 0), depositChallan(r.desk, 998)});
+        const QStringList payslips = rowsOf(QStringLiteral("select EmpNo from PAYROLLTranS where EmpNo between ? and ? and "
+                                                           "MMYYYY=? order by EmpNo"),
+                                            {slipEmployee(r.desk, 0), slipEmployee(r.desk, 998),
+                                             rt::Variant(rt::Date::fromYmd(2012, slipMonth(r.desk), 1))});
         const QStringList journals = rowsOf(QStringLiteral("select distinct EntryNo from account where type='JV' and "
                                                            "usercode=? order by EntryNo"), {user});
         const auto said = [&](const QString &kind) {
@@ -402,6 +434,12 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
         if (journals != said(QStringLiteral("journal")))
             fault(QStringLiteral("desk %1: journals stored %2, saved %3").arg(r.desk)
                       .arg(journals.join(','), said(QStringLiteral("journal")).join(',')));
+        const std::pair<const QStringList *, const char *> more[] = {
+            {&productions, "production"}, {&orders, "order"}, {&deposits, "deposit"}, {&payslips, "payslip"}};
+        for (const auto &[stored, kind] : more)
+            if (*stored != said(QString::fromLatin1(kind)))
+                fault(QStringLiteral("desk %1: %2 stored %3, saved %4").arg(r.desk).arg(QString::fromLatin1(kind))
+                          .arg(stored->join(','), said(QString::fromLatin1(kind)).join(',')));
         if (notes != said(QStringLiteral("inward")))
             fault(QStringLiteral("desk %1: notes stored %2, saved %3").arg(r.desk)
                       .arg(notes.join(','), said(QStringLiteral("inward")).join(',')));
@@ -448,6 +486,13 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
     none(QStringLiteral("a transfer without its line"),
          QStringLiteral("select h.EntryNO from wipHeader h where h.type='Transfer' and (select count(*) from wipDetail d "
                         "where d.entryno=h.EntryNO) <> 1"));
+    none(QStringLiteral("a production entry without its line"),
+         QStringLiteral("select h.EntryNO from wipHeader h where h.type='WIP' and (select count(*) from wipDetail d "
+                        "where d.entryno=h.EntryNO) <> 1"));
+    // Each customer's order's line open at its quantity: no invoice quotes it.
+    none(QStringLiteral("a customer's order without its one open line"),
+         QStringLiteral("select h.entryno from POHeader h where h.potype='EI' and (select count(*) from PODetail d where "
+                        "d.entryno=h.entryno and d.BalQty=d.quantity and d.rem='N' and d.PONO=h.PONo) <> 1"));
     none(QStringLiteral("a goods inward note without its line"),
          QStringLiteral("select h.entryno from GINHead h where (select count(*) from GINdetl d where d.entryno=h.entryno) <> 1"));
     none(QStringLiteral("lines without their head"),
@@ -464,7 +509,7 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
 
     // Balances and stock as the documents say: the desks' own figures against the shared queries.
     QMap<int, double> owed;   // ledger -> debit balance from what the desks saved
-    double flangesSold = 0, barsReceived = 0;
+    double flangesSold = 0, barsReceived = 0, framesMade = 0, deposited = 0;
     for (const DeskReport &r : reports) {
         for (int k : r.savedK.value(QStringLiteral("invoice"))) {
             const double q = invoiceQuantity(r.desk, k);
@@ -474,6 +519,10 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
         }
         for (int k : r.savedK.value(QStringLiteral("inward")))
             barsReceived += inwardQuantity(r.desk, k);
+        for (int k : r.savedK.value(QStringLiteral("production")))
+            framesMade += productionQuantity(r.desk, k);
+        for (int k : r.savedK.value(QStringLiteral("deposit")))
+            deposited += depositAmount(r.desk, k);
         for (int k : r.savedK.value(QStringLiteral("bill"))) {
             const double amount = billQuantity(r.desk, k) * Round20Rate;
             owed[supplierOf(r.desk)] -= amount;
@@ -508,6 +557,21 @@ bool check(const Company &c, const Run &o, const std::vector<DeskReport> &report
                               "where h.entrytype='Invoice' and d.productcode=100"));
     stockFault(Round10, barsReceived,
                QStringLiteral("select ifnull(sum(okqty), 0) from GINdetl where materialcode=200"));
+    // The frames made, and the flat bar they took, checked at each save against the stock left.
+    for (const auto &[item, expected] : {std::pair{Frame, framesMade}, std::pair{FlatBar, FlatOpening - FlatPerFrame * framesMade}}) {
+        const double onHand = stock::onHand(db, item, yearEnd);
+        if (std::abs(onHand - expected) > 1e-6)
+            fault(QStringLiteral("item %1: on hand %2, the desks' production entries say %3").arg(item).arg(onHand)
+                      .arg(expected));
+    }
+    // Every June deposit reached both carried openings after it, none lost to another's.
+    for (const auto &[month, opened] : {std::pair{QStringLiteral("2012-07-01"), JulyPla},
+                                         std::pair{QStringLiteral("2012-08-01"), AugustPla}}) {
+        const double pla = db.scalar(QStringLiteral("select pla from OpeningMaster where sdate=?"), {month}).toDoubleOr(0);
+        if (std::abs(pla - (opened + deposited)) > 0.005)
+            fault(QStringLiteral("the PLA opening of %1 stands at %2, the deposits say %3").arg(month).arg(pla)
+                      .arg(opened + deposited));
+    }
     // With the notes counting the receipts (D "Y"), a bill moves no stock.
     stockFault(Round20, 0, QStringLiteral("select 0"));
 

@@ -2,10 +2,13 @@
 // write of head and lines and what the shared stock query then counts.
 
 #include "common/stockonhand.h"
+#include "platform/data/locks.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "production/wipentry.h"
 #include "schema/schema.h"
 #include "tests/production/productionfixture.h"
+#include "tests/support/serverdb.h"
 
 #include <limits>
 
@@ -316,3 +319,35 @@ TEST_F(WipEntryTest, AMaterialOnTwoLinesNamesTheLineThatIsShort)
 }
 
 } // namespace
+
+// Two desks' edits that check the stock of one material, as the production screen saves them
+// beside other desks: the second's check waits for the first's save, and once that has committed
+// it is refused on what the first took. A batch that checks no stock (and moves none) writes
+// beside the first on a server; a file holds every save for the first.
+TEST_F(WipEntryTest, TwoDesksCheckingOneMaterialsStockTakeTurns)
+{
+    const std::int32_t first = save(batch(10)), second = save(batch(10));   // 25 + 25 of S-1's 100
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    other.setBusyTimeout(150);
+    const data::OwnLocks mine(db()), theirs(other);
+    WipEntry a = batch(30), b = batch(30);   // 75 each: either with the other's 25 makes 100
+    a.entryNo = first;
+    b.entryNo = second;
+    {
+        data::Transaction held(db());
+        ASSERT_TRUE(saveWipEntry(db(), a, true, true).saved);
+        EXPECT_EQ(testsupport::errorNumber([&] { saveWipEntry(other, b, true, true); }), rt::err::Busy);
+        EXPECT_FALSE(other.inTransaction());
+        const long single = testsupport::errorNumber([&] {
+            EXPECT_TRUE(saveWipEntry(other, batch(1, QStringLiteral("SINGLE")), false, true).saved);
+        });
+        EXPECT_EQ(single, testsupport::onServerEngine() ? 0 : rt::err::Busy);
+        held.commit();
+    }
+    const WipSave refused = saveWipEntry(other, b, true, true);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.refusal, QStringLiteral("Please  Quantity More Than Zero S-1 /  Steel Rod=-50 "));
+    EXPECT_EQ(one(QStringLiteral("select productqty from wipHeader where EntryNO=%1").arg(second)), QStringLiteral("10"));
+    EXPECT_EQ(onHand(5), 0);
+}
