@@ -6,6 +6,8 @@
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/references.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -145,7 +147,10 @@ void FrmBankMast::save()
         return;
     {
         data::Connection &cn = run::CompanyConnection();
+        // Beside other desks' saves; one desk at a time adds or changes a bank.
+        const data::OwnLocks ownLocks(cn);
         data::Transaction tx(cn);
+        LockNumbering(cn, QStringLiteral("BankMst"));
         const entry::Fields fields{{"bank", txTBank},
                                    {"Branch", txtBranch},
                                    {"Addr", txtaddr},
@@ -197,8 +202,13 @@ void FrmBankMast::remove()
     bool used = false;
     {
         data::Connection &cn = run::CompanyConnection();
-        // The test and the delete in one write: no voucher takes the bank in between.
+        // The test and the delete in one write: no voucher takes the bank in between. Beside
+        // other desks' saves, the bank's row held first: the vouchers naming it end before the
+        // test, and later ones find it gone.
+        const data::OwnLocks ownLocks(cn);
         data::Transaction tx(cn);
+        LockNumbering(cn, QStringLiteral("BankMst"));
+        references::HoldForDelete(references::Kind::Bank, CurrentBankNo, cn);
         used = references::IsReferenced(references::Kind::Bank, CurrentBankNo, cn);
         if (!used) {
             cn.execute(QStringLiteral("delete from BankMst where uniqno=?"), {CurrentBankNo});

@@ -271,6 +271,8 @@ void frmJV::toolbarDelete()
         QStringList ledgers;
         for (int r = faac->FixedRows(); r < faac->Rows(); ++r)
             ledgers << faac->TextMatrix(r, AccountGrid::ParticularsCol);
+        // Beside other desks' saves, under the lock the voucher's edit takes.
+        const data::OwnLocks ownLocks(run::CompanyConnection());
         deleteEntry(
             [this, &ledgers](data::Connection &cn) -> std::optional<QString> {
                 if (run::CurrentRoleId == 1)

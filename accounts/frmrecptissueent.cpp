@@ -849,6 +849,8 @@ void frmRecptIssueEnt::toolbarDelete()
     for (int r = faac->FixedRows(); r < faac->Rows(); ++r)
         ledgers << faac->TextMatrix(r, AccountGrid::ParticularsCol);
     const accounts::VoucherKey key = *ShownVoucher;
+    // Beside other desks' saves, under the locks the voucher's edit takes.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     if (deleteEntry([&](data::Connection &cn) -> std::optional<QString> {
             accounts::deleteVoucher(cn, key, ledgers);
             return std::nullopt;

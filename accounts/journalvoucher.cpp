@@ -1,5 +1,6 @@
 #include "accounts/journalvoucher.h"
 
+#include "common/references.h"
 #include "common/savelocks.h"
 #include "platform/data/locks.h"
 #include "platform/data/recordset.h"
@@ -48,6 +49,9 @@ DocumentKey saveJournalVoucher(data::Connection &cn, const JournalVoucher &vouch
     }
     postLedgerLines(cn, PostingDocument::journal(key.entryNo, key.chlnno, voucher.date, voucher.narration, userId),
                     voucher.lines);
+    // Its ledgers, held against another desk's delete.
+    references::HoldNamedMasters(cn, {{QStringLiteral("account"), QStringLiteral("EntryNo = ? and type = ?"),
+                                       {key.entryNo, Journal}}});
     tx.commit();
     return key;
 }
@@ -55,11 +59,15 @@ DocumentKey saveJournalVoucher(data::Connection &cn, const JournalVoucher &vouch
 long long deleteJournalVoucher(data::Connection &cn, const DocumentKey &key, const QStringList &ledgerNames)
 {
     data::Transaction tx(cn);
+    // Under its edit's lock.
+    data::lockFor(cn, QStringLiteral("document:jv:%1:%2").arg(key.entryNo).arg(key.chlnno));
     const long long gone = deleteLedgerLines(cn, key);
     for (const QString &name : ledgerNames) {
         const std::int32_t code = ledgerCodeOfName(cn, rt::Trim(name));
         if (code != 0)
-            cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ?"), {code});
+            cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ? and "
+                                      "coalesce(STOCKREM, '') <> 'Y'"),
+                       {code});
     }
     tx.commit();
     return gone;

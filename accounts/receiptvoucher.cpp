@@ -2,6 +2,7 @@
 
 #include "common/bookamounts.h"
 #include "common/entryscreen.h"
+#include "common/references.h"
 #include "common/savelocks.h"
 #include "common/words.h"
 #include "platform/data/locks.h"
@@ -198,11 +199,16 @@ void writeBalances(data::Connection &cn, const QSet<qint64> &bills)
     for (qint64 e : ordered)
         data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(e));
     for (qint64 e : bills)
-        // To paise: 41698.88 less 41699 is -0.12, not its nearest double's difference.
-        cn.execute(QStringLiteral("update InvHead set BalanceAmount = round(coalesce(netamt, 0) - coalesce((select "
+        // To paise: 41698.88 less 41699 is -0.12, not its nearest double's difference. Locked
+        // after the lines name it: a bill another desk deleted meanwhile (its delete could not
+        // see these lines) is gone now.
+        if (cn.execute(QStringLiteral("update InvHead set BalanceAmount = round(coalesce(netamt, 0) - coalesce((select "
                                   "sum(totalamt) from PayRecDtl d where d.invno = InvHead.chlnno and "
                                   "d.InvEntryNo = InvHead.ENTRYNO), 0), 2) where ENTRYNO = ?"),
-                   {double(e)});
+                       {double(e)})
+            == 0)
+            rt::raise(rt::err::NoCurrentRecord,
+                      QStringLiteral("A Bill This Voucher Settles Was Deleted Meanwhile: Nothing Was Saved"));
 }
 
 bool voucherNumberFree(data::Connection &cn, VoucherMode mode, const Series &s, std::int32_t no, std::int32_t self)
@@ -383,6 +389,11 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
         cn.execute(QStringLiteral("update PayRecHeader set receiptno = ? where EntryNo = ?"), {key.voucherNo, key.entryNo});
         renumberLedgerLines(cn, posted.key, key.voucherNo);
     }
+    // The parties, ledgers and banks it names, held against another desk's delete.
+    references::HoldNamedMasters(cn, {{QStringLiteral("PayRecHeader"), QStringLiteral("EntryNo = ?"), {key.entryNo}},
+                                      {QStringLiteral("PayRecDtl"), QStringLiteral("EntryNo = ?"), {key.entryNo}},
+                                      {QStringLiteral("account"), QStringLiteral("EntryNo = ? and type = ?"),
+                                       {key.entryNo, posted.key.type}}});
     tx.commit();
     return key;
 }
@@ -390,6 +401,8 @@ VoucherKey saveVoucher(data::Connection &cn, const Voucher &v, const std::option
 void deleteVoucher(data::Connection &cn, const VoucherKey &key, const QStringList &ledgerNames)
 {
     data::Transaction tx(cn);
+    // Under the locks its edit takes, in the same order: its own, then its bills'.
+    data::lockFor(cn, QStringLiteral("document:payrecheader:%1").arg(key.entryNo));
     const QSet<qint64> bills = billsOf(cn, key.entryNo);
     cn.execute(QStringLiteral("delete from PayRecHeader where EntryNo = ?"), {key.entryNo});
     cn.execute(QStringLiteral("delete from PayRecDtl where EntryNo = ?"), {key.entryNo});
@@ -399,7 +412,9 @@ void deleteVoucher(data::Connection &cn, const VoucherKey &key, const QStringLis
     for (const QString &name : ledgerNames) {
         const std::int32_t code = ledgerCodeOfName(cn, rt::Trim(name));
         if (code != 0)
-            cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ?"), {code});
+            cn.execute(QStringLiteral("update PartyMaster set STOCKREM = 'Y' where partycode = ? and "
+                                      "coalesce(STOCKREM, '') <> 'Y'"),
+                       {code});
     }
     tx.commit();
 }

@@ -823,6 +823,8 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
         writeLines(connection, key);
         if (last)
             last(connection, key);
+        if (const std::vector<references::SavedRows> rows = savedRows(key); !rows.empty())
+            references::HoldNamedMasters(connection, rows);
         transaction.commit();
     } catch (const rt::Error &e) {
         failure = e;

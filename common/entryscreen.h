@@ -19,6 +19,7 @@
 // through the toolbar* actions. The free functions in `entry` serve a toolbar array of any
 // screen, on this base or not.
 
+#include "common/references.h"
 #include "platform/data/connection.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
@@ -457,6 +458,13 @@ protected:
     {
         (void)connection;
         (void)head;
+    }
+    // The rows a document's save wrote under `headKey`, whose masters writeRecord holds at its
+    // end against another desk's delete (references::HoldNamedMasters); none for a master.
+    virtual std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const
+    {
+        (void)headKey;
+        return {};
     }
 
     // ---- Delete ----

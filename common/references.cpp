@@ -1,5 +1,8 @@
 #include "common/references.h"
 
+#include "platform/data/locks.h"
+#include "platform/runtime/error.h"
+
 #include <QStringList>
 
 namespace references {
@@ -262,6 +265,16 @@ constexpr Master kMasters[] = {
     {Employee, "PAYROLLEmpMast", "EmpNo"},
 };
 
+bool heldOnDelete(Kind kind)
+{
+    switch (kind) {
+    case Party: case Ledger: case Item: case Unit: case Tax: case TariffHeading: case Consignee: case Bank:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool oneCode(Kind a, Kind b)
 {
     const auto party = [](Kind k) { return k == Party || k == Ledger; };
@@ -313,6 +326,66 @@ QString NextCodeSql(Kind kind)
         if (ref.onDelete == Keep && oneCode(ref.kind, kind))
             parts << QStringLiteral("SELECT MAX(%1) AS c FROM %2").arg(name(ref.column), name(ref.table));
     return QStringLiteral("SELECT MAX(c) FROM (%1) AS codes").arg(parts.join(QStringLiteral(" UNION ALL ")));
+}
+
+void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows> &rows)
+{
+    if (!connection.onServer() || !connection.inTransaction())
+        return;
+    const auto name = [](const char *n) { return data::Connection::quoteName(QString::fromLatin1(n)); };
+    // The masters a column may name: a column of two (a tax column) counts no missing code.
+    const auto mastersOf = [](const Reference &ref) {
+        int n = 0;
+        for (const Master &m : kMasters)
+            for (const Reference &other : kReferences)
+                if (other.onDelete == Refuse && qstrcmp(other.table, ref.table) == 0 &&
+                    qstrcmp(other.column, ref.column) == 0 && oneCode(other.kind, m.kind)) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    std::vector<data::NamedRows> held;
+    for (const Master &m : kMasters) {
+        // Only the masters whose delete holds its row (the others' deletes still hold the
+        // whole schema, so no save is beside them).
+        if (!heldOnDelete(m.kind))
+            continue;
+        data::NamedRows counted{QStringLiteral("main.") + name(m.table), name(m.key), {}, {}, true};
+        data::NamedRows uncounted{counted.table, counted.key, {}, {}, false};
+        QStringList countedParts, uncountedParts;
+        for (const Reference &ref : kReferences) {
+            if (ref.onDelete != Refuse || ref.ownKey || !oneCode(ref.kind, m.kind))
+                continue;
+            for (const SavedRows &r : rows) {
+                if (r.table.compare(QLatin1String(ref.table), Qt::CaseInsensitive) != 0)
+                    continue;
+                const bool counts = mastersOf(ref) == 1 && qstrcmp(ref.column, "materialcode") != 0 &&
+                                    !r.copied.contains(QLatin1String(ref.column), Qt::CaseInsensitive);
+                data::NamedRows &into = counts ? counted : uncounted;
+                (counts ? countedParts : uncountedParts)
+                    << QStringLiteral("SELECT %1 FROM main.%2 WHERE %3")
+                           .arg(name(ref.column), data::Connection::quoteName(r.table), r.where);
+                into.params.insert(into.params.end(), r.params.begin(), r.params.end());
+            }
+        }
+        counted.named = countedParts.join(QStringLiteral(" UNION ALL "));
+        uncounted.named = uncountedParts.join(QStringLiteral(" UNION ALL "));
+        if (!countedParts.isEmpty())
+            held.push_back(std::move(counted));
+        if (!uncountedParts.isEmpty())
+            held.push_back(std::move(uncounted));
+    }
+    if (data::holdNamedRows(connection, held) != 0)
+        rt::raise(rt::err::NoCurrentRecord, QStringLiteral("A Master This Entry Names Was Deleted Meanwhile: Nothing Was Saved"));
+}
+
+void HoldForDelete(Kind kind, const rt::Variant &code, data::Connection &connection)
+{
+    for (const Master &m : kMasters)
+        if (oneCode(m.kind, kind))
+            data::holdForDelete(connection, QStringLiteral("main.") + data::Connection::quoteName(QString::fromLatin1(m.table)),
+                                data::Connection::quoteName(QString::fromLatin1(m.key)), code);
 }
 
 void DeleteOwnRows(Kind kind, const rt::Variant &code, data::Connection &connection)

@@ -16,6 +16,7 @@
 #include "platform/runtime/variant.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 
@@ -90,5 +91,27 @@ struct Use {
 // caller's write transaction the test and the delete see the same rows.
 std::optional<Use> FirstUse(Kind kind, const rt::Variant &code, data::Connection &connection);
 bool IsReferenced(Kind kind, const rt::Variant &code, data::Connection &connection);
+
+// Rows a save wrote: those of `table` that `where` (with `params`) picks. `copied`: columns
+// whose codes the save copied from another master's row (an item's tariff heading) rather than
+// looked up itself: held, but a code without a row is not counted against the save.
+struct SavedRows {
+    QString table;
+    QString where;
+    data::Params params;
+    QStringList copied = {};
+};
+
+// At the end of a save that names masters, where desks save at once: every master row its rows
+// name (the Refuse references of their tables) held against another desk's delete to the end of
+// the save, in one statement (data::holdNamedRows). Raises 3021 "A Master This Entry Names Was
+// Deleted Meanwhile: Nothing Was Saved" when one was deleted after the save looked it up. A
+// column that may hold another kind's code (a tax column's older TaxCode, an inspection line's
+// test) holds its rows without counting a code that finds none. Nothing on a file.
+void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows> &rows);
+
+// Before a master's delete asks who names it, where desks save at once: its row held for the
+// delete, so the saves that hold it end first and those after find it gone.
+void HoldForDelete(Kind kind, const rt::Variant &code, data::Connection &connection);
 
 } // namespace references

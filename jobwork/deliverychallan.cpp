@@ -2,6 +2,7 @@
 #include "common/savelocks.h"
 
 #include "common/keyedlookup.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
@@ -183,12 +184,15 @@ void WriteChallanLines(data::Connection &cn, std::int32_t entry, std::int32_t nu
 
 bool DeleteDeliveryChallan(data::Connection &cn, std::int32_t entry)
 {
+    // The locks its edit takes, in the same order: its own, then its lines' keys at once.
+    data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entry));
     if (cn.scalar(QStringLiteral("select count(*) from InvHead where ENTRYNO=? and invtype='SUBCDC'"), {entry})
             .toLong() == 0)
         return false;
     const std::vector<ReceiptLineKey> keys = storedKeys(cn, entry);
+    LockReturnsOf(cn, keys);
     cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where Productcode in "
-                              "(select productcode from InvDtl where ENTRYNO=?)"),
+                              "(select productcode from InvDtl where ENTRYNO=?) and coalesce(STOCKREM, '') <> 'Y'"),
                {entry});
     cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=?"), {entry});
     cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=?"), {entry});

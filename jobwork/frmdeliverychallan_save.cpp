@@ -313,6 +313,8 @@ void FRMDELIVERYCHALLAN::printdc()
 void FRMDELIVERYCHALLAN::toolbarDelete()
 {
     const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
+    // Beside other desks' saves: under the locks its edit takes, in the same order.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
@@ -321,4 +323,11 @@ void FRMDELIVERYCHALLAN::toolbarDelete()
             return std::nullopt;
         },
         QString());
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> FRMDELIVERYCHALLAN::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {headKey}}};
 }

@@ -91,6 +91,7 @@ protected:
     void toolbarAdd() override;
     void toolbarSave() override;
     void toolbarDelete() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void toolbarView() override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
     void readLines(data::Connection &connection, const entry::Record &head) override;

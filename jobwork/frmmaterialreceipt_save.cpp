@@ -352,12 +352,17 @@ void frmMaterialReceipt::showEntry(double entry)
 void frmMaterialReceipt::toolbarDelete()
 {
     const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
-    // The frames keep their state: disabled after a find, enabled after a drill-down.
+    // The frames keep their state: disabled after a find, enabled after a drill-down. Beside
+    // other desks' saves: under the locks its edit takes, in the same order (its own, then its
+    // keys' at once, before the challans' returns of them are read).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entry));
             const std::vector<jobwork::ReceiptLineKey> keys = jobwork::ReceiptKeys(cn, entry);
+            jobwork::LockReturnsOf(cn, keys);
             for (const jobwork::ReceiptLineKey &k : keys)
                 if (jobwork::QuotedByChallans(cn, k))
                     return entry::relatedRecordText();
@@ -371,4 +376,11 @@ void frmMaterialReceipt::toolbarDelete()
             return std::nullopt;
         },
         QString());
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> frmMaterialReceipt::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {headKey}}};
 }

@@ -6,6 +6,9 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/references.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "masters/inuse.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
@@ -150,9 +153,15 @@ void frmconsignorMst::toolbarEdit()
 
 void frmconsignorMst::toolbarDelete()
 {
+    // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
+    // delete holds the row first, so the saves naming it end before its checks, and later ones find
+    // it gone.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         if (run::CurrentRoleId == 1)
             return entry::noDeleteRightsText();
+        LockNumbering(cn, QStringLiteral("ConsignorMst"));
+        references::HoldForDelete(references::Kind::Consignee, CurrentEntryNo, cn);
         // The next consignee would take the number and the invoice would name it.
         if (masters::ConsigneeInUse(cn, CurrentEntryNo))
             return entry::usedInDocumentText();
@@ -230,7 +239,9 @@ entry::Fields frmconsignorMst::fields() const
 bool frmconsignorMst::savrecord()
 {
     double number = CurrentEntryNo;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("ConsignorMst"));
         bool insert = AddMode;
         if (AddMode)
             number = GetNextNumber(QStringLiteral("select Max(entno) from ConsignorMst"));

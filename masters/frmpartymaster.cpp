@@ -8,6 +8,8 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/references.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "masters/inuse.h"
 #include "masters/standardledgers.h"
 #include "platform/forms/dialogs.h"
@@ -324,7 +326,10 @@ bool frmpartyMaster::savrecord()
 {
     bool renamed = false;
     std::int16_t code = CurrentPartyCode;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        // One desk at a time adds or changes a party: the duplicate check counts the other's.
+        LockNumbering(cn, QStringLiteral("PartyMaster"));
         if (AddMode)
             code = rt::CInt(rt::Variant(GetNextNumber(NextPartyCodeSql)));
         const QString typed = rt::Trim(txtName->Text());
@@ -499,7 +504,13 @@ void frmpartyMaster::toolbarEdit()
 
 void frmpartyMaster::toolbarDelete()
 {
+    // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
+    // delete holds the row first, so the saves naming it end before its checks, and later ones find
+    // it gone.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QStringLiteral("PartyMaster"));
+        references::HoldForDelete(references::Kind::Party, CurrentPartyCode, cn);
         if (masters::PartyInUse(cn, CurrentPartyCode))
             return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from PartyMaster where partycode=?"), {CurrentPartyCode});

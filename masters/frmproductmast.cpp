@@ -8,6 +8,8 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "common/references.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "masters/inuse.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -314,7 +316,10 @@ entry::Fields frmProductmast::fields() const
 bool frmProductmast::saverecord()
 {
     std::int32_t code = CurrentItemCode;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        // One desk at a time adds or changes an item: the duplicate check counts the other's.
+        LockNumbering(cn, QStringLiteral("ProductMaster"));
         if (AddMode)
             code = GetNextNumber(NextItemCodeSql);
         const StoredTexts s = storedTexts(TXTPARTNO->Text(), TXTDESC->Text());
@@ -440,7 +445,13 @@ void frmProductmast::toolbarEdit()
 
 void frmProductmast::toolbarDelete()
 {
+    // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
+    // delete holds the row first, so the saves naming it end before its checks, and later ones find
+    // it gone.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QStringLiteral("ProductMaster"));
+        references::HoldForDelete(references::Kind::Item, CurrentItemCode, cn);
         const data::Params item{CurrentItemCode};
         if (masters::ItemInUse(cn, CurrentItemCode))
             return QStringLiteral("This Item Already use In Other PO,Delete Thate PO First check item inventry");

@@ -4,6 +4,9 @@
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
+#include "common/references.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "masters/inuse.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
@@ -131,7 +134,13 @@ void frmTarrifHeadingMaster::toolbarEdit()
 
 void frmTarrifHeadingMaster::toolbarDelete()
 {
+    // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
+    // delete holds the row first, so the saves naming it end before its checks, and later ones find
+    // it gone.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QStringLiteral("ChptMast"));
+        references::HoldForDelete(references::Kind::TariffHeading, CurrentCode, cn);
         if (masters::TariffHeadingInUse(cn, CurrentCode))
             return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from ChptMast where ChptCode=?"), {CurrentCode});
@@ -209,7 +218,9 @@ entry::Fields frmTarrifHeadingMaster::fields() const
 bool frmTarrifHeadingMaster::savrecord()
 {
     std::int16_t code = CurrentCode;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("ChptMast"));
         // The code of a new heading is taken inside the write, so two desks never share one.
         if (AddMode)
             code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("Select Max(ChptCode) from chptmast"))));

@@ -5,6 +5,8 @@
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/references.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "masters/inuse.h"
 #include "masters/standardledgers.h"
 #include "platform/forms/dialogs.h"
@@ -122,13 +124,22 @@ void frmTaxMaster::toolbarSave()
 
 void frmTaxMaster::toolbarDelete()
 {
+    // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
+    // delete holds the row first, so the saves naming it end before its checks, and later ones find
+    // it gone.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QStringLiteral("TaxMaster"));
         const QString name = txtTaxName->Text();
         // Older documents carry the TaxCode, the entry screens the partycode of the tax's ledger.
         const rt::Variant code = cn.scalar(QStringLiteral("select TaxCode from TaxMaster where TaxName=? order by rowid"), {name});
         const std::int16_t taxCode = code.isNull() ? 0 : rt::CInt(code);
         const rt::Variant ledger =
             cn.scalar(QStringLiteral("select partycode from PartyMaster where partyname=? order by rowid"), {rt::Trim(name)});
+        // The tax and its ledger: documents name either.
+        references::HoldForDelete(references::Kind::Tax, taxCode, cn);
+        if (!ledger.isNull())
+            references::HoldForDelete(references::Kind::Ledger, ledger, cn);
         if (masters::TaxInUse(cn, taxCode, ledger))
             return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from TaxMaster where TaxName=?"), {name});
@@ -221,8 +232,12 @@ entry::Fields frmTaxMaster::fields() const
 bool frmTaxMaster::savrecord()
 {
     std::int16_t code = CurrentCode;
-    // The tax and its ledger together, or neither.
+    // The tax and its ledger together, or neither; one desk at a time adds or changes a tax,
+    // and the ledger it makes under the parties' lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("TaxMaster"));
+        LockNumbering(cn, QStringLiteral("PartyMaster"));
         const QString name = rt::Trim(txtTaxName->Text());
         const double rate = NumericValue(txtRate->Text());
         const rt::Variant group = cn.scalar(GroupCodeSql, {txtgroup->Text()});

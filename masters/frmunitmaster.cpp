@@ -3,6 +3,9 @@
 #include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
+#include "common/references.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "masters/inuse.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -63,7 +66,9 @@ bool frmUnitMaster::validate()
 bool frmUnitMaster::savrecord()
 {
     std::int16_t code = CurrentUnitCode;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("UnitMaster"));
         if (AddMode)
             code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("select MAX(UNITCODE) from UnitMaster"))));
         // A unit deleted meanwhile on another desk (or none shown) is not made again.
@@ -96,7 +101,12 @@ void frmUnitMaster::toolbarEdit() { startEntry(false, txtUnitName); }
 
 void frmUnitMaster::toolbarDelete()
 {
+    // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
+    // delete holds the row first, so the saves naming it end before its checks, and later ones find
+    // it gone.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QStringLiteral("UnitMaster"));
         const QString shown = txtUnitName->Text();
         // The unit shown, when its name is still the one on screen (two units may share a name
         // after a rename), else the first unit of that name.
@@ -109,6 +119,7 @@ void frmUnitMaster::toolbarDelete()
                                                      QStringLiteral("Unitcode"), {shown});
         if (code == 0)
             return QString();   // nothing shown: no unit is touched, nothing said
+        references::HoldForDelete(references::Kind::Unit, code, cn);
         if (masters::UnitInUse(cn, code))
             return entry::usedInDocumentText();
         cn.execute(QStringLiteral("delete from UnitMaster where UnitCode=?"), {code});

@@ -410,8 +410,12 @@ void frmGINEntry::toolbarDelete()
     }
     const std::int32_t entry = EntryNo;
     const double number = NumericValue(txtginno->Text());
+    // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
+    // its orders').
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool deleted = deleteEntry(
         [&](data::Connection &cn) -> std::optional<QString> {
+            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entry));
             // The bill would quote a note that no longer is.
             if (!purchase::BilledNoteLines(cn, entry).empty())
                 return entry::relatedRecordText();
@@ -481,4 +485,11 @@ void frmGINEntry::FillTmpGIRN()
                               "where h.gindate>=? and h.gindate<=? and h.ginno=? and h.entryno=? "
                               "order by g.srno, d.rowid"),
                {run::YearStartDate, run::YearEndDate, NumericValue(txtginno->Text()), EntryNo});
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> frmGINEntry::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("GINHead"), QStringLiteral("entryno=?"), {headKey}},
+            {QStringLiteral("GINdetl"), QStringLiteral("entryno=?"), {headKey}}};
 }

@@ -199,6 +199,7 @@ protected:
     void toolbarSave() override;
     void toolbarEdit() override;
     void toolbarDelete() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void toolbarView() override;
     void toolbarPrint() override;
     void toolbarCancel() override;

@@ -60,6 +60,18 @@ std::set<std::int32_t> quotedNotes(data::Connection &cn, std::int32_t entry)
     return notes;
 }
 
+bool notesMissing(data::Connection &cn, const std::set<std::int32_t> &notes)
+{
+    QStringList marks;
+    data::Params keys;
+    for (std::int32_t n : notes) {
+        marks << QStringLiteral("?");
+        keys.push_back(n);
+    }
+    return cn.scalar(QStringLiteral("select count(*) from GINHead where entryno in (%1)").arg(marks.join(QLatin1Char(','))), keys)
+               .toLong() < long(notes.size());
+}
+
 } // namespace
 
 // ---- Checks -------------------------------------------------------------------------------------
@@ -315,6 +327,11 @@ bool frmPurchase::saverecord()
         // The notes' unbilled quantities, which an edit of a note changes too.
         for (std::int32_t n : notes)
             data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
+        // Locked after the lines quote them: a note another desk deleted meanwhile (its delete
+        // could not see these lines) is gone now.
+        if (!notes.empty() && notesMissing(cn, notes))
+            rt::raise(rt::err::NoCurrentRecord,
+                      QStringLiteral("A Goods Inward Note This Bill Quotes Was Deleted Meanwhile: Nothing Was Saved"));
         purchase::RecomputeUnbilled(cn, std::vector<std::int32_t>(notes.begin(), notes.end()));
         EnsurePartyOpeningStock(cn, items, supplier);
         accounts::postLedgerLines(
@@ -567,13 +584,19 @@ void frmPurchase::toolbarDelete()
     }
     const std::int32_t entryNo = std::int32_t(value(txtEntryno));
     const std::int32_t number = std::int32_t(value(TXTCHLNNO));
+    // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
+    // its notes').
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [&](data::Connection &cn) -> std::optional<QString> {
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
             // A voucher settles it: the voucher would name a bill that no longer is.
             if (cn.scalar(QStringLiteral("select count(*) from PayRecDtl where InvNo=? and InvEntryNo=?"), {number, entryNo})
                     .toLong() != 0)
                 return entry::relatedRecordText();
             const std::set<std::int32_t> notes = quotedNotes(cn, entryNo);
+            for (std::int32_t n : notes)
+                data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
             const std::int32_t supplier = std::int32_t(
                 cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number})
                     .toDoubleOr(0));
@@ -643,3 +666,11 @@ void frmPurchase::printPurchase()
 }
 
 void frmPurchase::toolbarPrint() { printPurchase(); }
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> frmPurchase::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("account"), QStringLiteral("EntryNo=? and type='SupPurchase'"), {headKey}}};
+}

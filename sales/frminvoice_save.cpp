@@ -521,10 +521,14 @@ void frmInvoice::toolbarEdit()
 void frmInvoice::toolbarDelete()
 {
     const std::int32_t entryNo = whole(txtentryno->Text());
+    // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
+    // its orders').
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [this, entryNo](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
             const StoredHead old = storedHead(cn, entryNo);
             if (!old.found)
                 return std::nullopt;
@@ -584,4 +588,13 @@ void frmInvoice::toolbarPrint()
 {
     ClearReportFormulas();
     printInvoice();
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> frmInvoice::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("account"), QStringLiteral("EntryNo=? and type=(select invtype from InvHead where ENTRYNO=?)"),
+             {headKey, headKey}}};
 }

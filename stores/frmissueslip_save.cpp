@@ -198,12 +198,24 @@ void FrmIssueSlip::toolbarDelete()
 {
     const std::int32_t entryNo = std::int32_t(NumericValue(txtEntryno->Text()));
     const double number = NumericValue(txtChlnno->Text());
+    // Beside other desks' saves, under its edit's lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
         cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode in "
-                                  "(select productcode from InvDtl where ENTRYNO=? and chlnno=?)"),
+                                  "(select productcode from InvDtl where ENTRYNO=? and chlnno=?) and "
+                                  "coalesce(STOCKREM, '') <> 'Y'"),
                    {entryNo, number});
         cn.execute(QStringLiteral("delete from InvDtl where ENTRYNO=? and chlnno=?"), {entryNo, number});
         cn.execute(QStringLiteral("delete from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number});
         return std::nullopt;
     });
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> FrmIssueSlip::savedRows(const rt::Variant &headKey) const
+{
+    // A line's tariff heading is its item's.
+    return {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {headKey}, {QStringLiteral("chptcode")}}};
 }

@@ -225,7 +225,10 @@ void frmtransferstock::findListChoose()
 void frmtransferstock::toolbarDelete()
 {
     const std::int32_t entryNo = std::int32_t(NumericValue(txtEntNo->Text()));
+    // Beside other desks' saves, under its edit's lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
+        data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(entryNo));
         cn.execute(QStringLiteral("delete from wipHeader where entryno=?"), {entryNo});
         cn.execute(QStringLiteral("delete from wipDetail where entryno=?"), {entryNo});
         return std::nullopt;
@@ -236,4 +239,12 @@ void frmtransferstock::printTransfer()
 {
     previewReport(QStringLiteral("rptwip1.rpt"), QStringLiteral("Invoice"),
                   QStringLiteral("{wipHeader.entryno}=") + rt::CStr(NumericValue(txtEntNo->Text())));
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> frmtransferstock::savedRows(const rt::Variant &headKey) const
+{
+    // The tariff heading is the sent item's.
+    return {{QStringLiteral("wipHeader"), QStringLiteral("entryno=?"), {headKey}, {QStringLiteral("ChptCode")}},
+            {QStringLiteral("wipDetail"), QStringLiteral("entryno=?"), {headKey}}};
 }

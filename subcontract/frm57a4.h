@@ -108,6 +108,7 @@ protected:
     void toolbarSave() override;
     void toolbarEdit() override;
     void toolbarDelete() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void toolbarView() override;
     void toolbarPrint() override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;

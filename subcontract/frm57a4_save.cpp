@@ -406,10 +406,14 @@ void frm57A4::toolbarDelete()
 {
     const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
     const double number = rt::Val(txtchlnno->Text());
+    // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
+    // its orders'); an inward note takes back from it under its lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry, number](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entry));
             if (subcontract::QuotedByInward(cn, entry, number))
                 return entry::relatedRecordText();
             const std::vector<subcontract::OrderLineKey> named = subcontract::OrderLinesOfChallan(cn, entry, number);
@@ -439,4 +443,11 @@ void frm57A4::printChallan()
                            QStringLiteral("  AND {InvHead.ENTRYNO}=") + rt::CStr(rt::Val(txtentryno->Text())) +
                            QStringLiteral("   "),
                        std::vector<std::pair<int, QString>>{});
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> frm57A4::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {headKey}},
+            {QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {headKey}}};
 }

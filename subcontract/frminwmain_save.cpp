@@ -432,10 +432,14 @@ void frmInwMain::toolbarDelete()
 {
     const double entry = CurrentEntryNo;
     const double gin = rt::Val(txtginno->Text());
+    // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
+    // its challans' at once).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry, gin](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();
+            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(std::int32_t(entry)));
             std::vector<double> notes{entry};
             data::Recordset conversion(cn, QStringLiteral("select entryno from GINHead where mainentryno=?"), {entry});
             for (; !conversion.EOF(); conversion.MoveNext())
@@ -444,6 +448,12 @@ void frmInwMain::toolbarDelete()
                 if (!purchase::BilledNoteLines(cn, std::int32_t(note)).empty())
                     return entry::relatedRecordText();
             const std::vector<subcontract::ChallanRef> challans = subcontract::ChallansOfNote(cn, entry);
+            {
+                std::vector<std::int32_t> entries;
+                for (const subcontract::ChallanRef &c : challans)
+                    entries.push_back(std::int32_t(c.entry));
+                subcontract::LockChallans(cn, entries);
+            }
             const std::int32_t party = std::int32_t(
                 cn.scalar(QStringLiteral("select supCode from GINHead where entryno=?"), {entry}).toDoubleOr(0));
             const std::vector<std::int32_t> items = itemsOf(
@@ -460,4 +470,13 @@ void frmInwMain::toolbarDelete()
             return std::nullopt;
         },
         QString());
+}
+
+// The rows the save wrote, whose masters it holds at its end.
+std::vector<references::SavedRows> frmInwMain::savedRows(const rt::Variant &headKey) const
+{
+    // With the notes it made for the conversion.
+    return {{QStringLiteral("GINHead"), QStringLiteral("entryno=? or mainentryno=?"), {headKey, headKey}},
+            {QStringLiteral("GINdetl"), QStringLiteral("entryno in (select entryno from GINHead where entryno=? or mainentryno=?)"),
+             {headKey, headKey}}};
 }

@@ -9,6 +9,8 @@
 #include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
 
+#include <QStringList>
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -436,6 +438,40 @@ void lockFor(Connection &connection, const QString &name, const QString &schemaN
     // gone with the transaction however it ends.
     connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))) AS l"),
                       {connection.serverSchemaOf(schemaName).toLower(), name.toLower()});
+}
+
+long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows)
+{
+    if (!connection.onServer() || !connection.inTransaction() || rows.empty())
+        return 0;
+    // One statement: for each table, its named rows held (FOR KEY SHARE: a delete waits, an
+    // update of the row's other columns does not), and the named keys that found none counted.
+    // A key whose row a delete in progress held is looked at again once that delete ends, so
+    // the count sees a delete committed while this statement waited.
+    QStringList parts;
+    Params params;
+    for (const NamedRows &r : rows) {
+        const QString named = QStringLiteral("SELECT n.c FROM (%1) AS n(c) WHERE n.c <> 0").arg(r.named);
+        const QString held = QStringLiteral("SELECT %1 AS k FROM %2 WHERE %1 IN (%3) FOR KEY SHARE")
+                                 .arg(r.key, r.table, named);
+        if (r.counted) {
+            parts << QStringLiteral("(SELECT count(DISTINCT w.c) FROM (%1) AS w WHERE w.c NOT IN (SELECT h.k FROM (%2) AS h))")
+                         .arg(named, held);
+            params.insert(params.end(), r.params.begin(), r.params.end());
+        } else {
+            parts << QStringLiteral("(SELECT 0 * count(*) FROM (%1) AS h)").arg(held);
+        }
+        params.insert(params.end(), r.params.begin(), r.params.end());
+    }
+    return connection.scalar(QStringLiteral("SELECT ") + parts.join(QStringLiteral(" + ")), params).toLong();
+}
+
+void holdForDelete(Connection &connection, const QString &table, const QString &key, const rt::Variant &value)
+{
+    if (!connection.onServer() || !connection.inTransaction())
+        return;
+    connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 = ? FOR UPDATE) AS h").arg(table, key),
+                      {value});
 }
 
 bool tryLockFor(Connection &connection, const QString &name, const QString &schemaName)

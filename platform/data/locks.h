@@ -1,11 +1,12 @@
 #pragma once
 // Locks a save takes on what another desk's save must not do at the same time.
 
+#include "platform/data/connection.h"
+
 #include <QString>
+#include <vector>
 
 namespace data {
-
-class Connection;
 
 // What two desks' saves must not do at once, where desks save together on a server: take a
 // number of one series ("number:invhead"), change one document ("document:invhead:12"), draw on
@@ -23,6 +24,32 @@ bool savesBesideOthers(const Connection &connection);
 // The same without waiting: false when another desk's transaction holds that lock now. Always
 // true outside a transaction and on a file.
 bool tryLockFor(Connection &connection, const QString &name, const QString &schemaName = QStringLiteral("main"));
+
+// The rows of one master a save names: the rows of `table` whose `key` is a value the one-column
+// SELECT `named` (run with `params`) answers, 0 and Null naming none. `counted` false: the column
+// may hold what is no row of the table (an older row's other code), so a key without a row is not
+// counted.
+struct NamedRows {
+    QString table;
+    QString key;
+    QString named;
+    Params params;
+    bool counted = true;
+};
+
+// Where desks save at once (a server, inside a write transaction): one statement that holds each
+// such row against its delete to the end of the transaction (a delete of it waits for this save
+// to end, and then sees what the save stored), and answers how many named keys found no row: a
+// master another desk deleted after this save looked it up (its delete could not see what this
+// save stored). Taken after the save has written what names them. Outside a transaction and on
+// a file (one writer), 0 without a statement.
+long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows);
+
+// Before a delete's checks of who names the row of `table` keyed `key` = `value` (a master's),
+// where desks save at once: the row held for the delete, waiting for the saves that hold it
+// (holdNamedRows) to end; a save that holds it later finds it gone. Outside a transaction and on
+// a file, nothing.
+void holdForDelete(Connection &connection, const QString &table, const QString &key, const rt::Variant &value);
 
 // While one lives, the transactions the connection begins say themselves, by lockFor, what they
 // must not do beside another desk's save: on a server they write beside other such saves. A

@@ -2,10 +2,13 @@
 // from what is typed, the numbers, and the save, edit and delete with the bills' balances.
 
 #include "accounts/receiptvoucher.h"
+#include "platform/data/faults.h"
+#include "platform/data/locks.h"
 #include "platform/reports/reporttemplate.h"
 #include "platform/runtime/error.h"
 #include "schema/schema.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/serverdb.h"
 
 using namespace testsupport;
 using accounts::BuiltLine;
@@ -336,6 +339,44 @@ TEST_F(VoucherStoreTest, TwoDesksSavingNewVouchersGetDifferentNumbers)
     EXPECT_NE(a.entryNo, b.entryNo);
     EXPECT_NE(a.voucherNo, b.voucherNo);
     EXPECT_EQ(balance(71), "1700");
+}
+
+// On a server a voucher locks the bills it settles after writing its lines, so a delete of the
+// bill on another desk in between could not see them: the voucher, once it holds the bill's
+// lock, finds it gone and stores nothing.
+TEST_F(VoucherStoreTest, ABillDeletedOnAnotherDeskWhileTheVoucherSettlesItLeavesNothingStored)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    data::Connection other;
+    schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
+    bool deleted = false;
+    data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+        if (deleted || !inTransaction || !sql.contains(QLatin1String("(SELECT pg_advisory_xact_lock(")))
+            return;
+        deleted = true;   // the invoice's delete, as its screen makes it
+        const data::OwnLocks theirs(other);
+        data::Transaction remove(other);
+        data::lockFor(other, QStringLiteral("document:invhead:71"));
+        ASSERT_EQ(other.scalar("select count(*) from PayRecDtl where InvEntryNo=71").toLong(), 0);
+        other.execute("delete from InvHead where ENTRYNO=71");
+        remove.commit();
+    });
+    long raised = 0;
+    QString said;
+    try {
+        const data::OwnLocks mine(db);
+        accounts::saveVoucher(db, receipt({bill(1, 8, 71, 500)}), std::nullopt, year, 1);
+    } catch (const rt::Error &e) {
+        raised = e.number();
+        said = e.description();
+    }
+    data::setStatementFaultHook({});
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(raised, 3021);
+    EXPECT_EQ(said, "A Bill This Voucher Settles Was Deleted Meanwhile: Nothing Was Saved");
+    EXPECT_EQ(db.scalar("select count(*) from PayRecDtl").toLong(), 1) << "only the earlier voucher's line";
+    EXPECT_EQ(db.scalar("select count(*) from PayRecHeader").toLong() + db.scalar("select count(*) from account").toLong(), 0);
 }
 
 TEST(VoucherPrint, TheTemplateReads)

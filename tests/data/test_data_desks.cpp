@@ -2,11 +2,15 @@
 // on one company file, and a value too long for its field.
 
 #include "common/dataaccess.h"
+#include "common/references.h"
 #include "platform/data/connection.h"
 #include "platform/data/everyfilelock.h"
+#include "platform/data/locks.h"
 #include "platform/forms/constants.h"
 #include "tests/support/screentest.h"
 #include "tests/support/serverdb.h"
+
+#include <functional>
 
 namespace {
 
@@ -170,6 +174,149 @@ TEST_F(FailedSaveTest, NameTooLongForItsFieldSaysWhichField)
     EXPECT_EQ(messages()[0].prompt, QStringLiteral("The field 'UnitMaster.UnitName' is too small to accept the amount "
                                                    "of data you attempted to add."));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from UnitMaster")), (std::vector<QStringList>{{"0"}}));
+}
+
+// Desks on a server write at once: a document's save holds the masters its rows name, and a
+// master's delete holds its row before asking who names it, so neither slips between the
+// other's check and its commit, whichever comes first.
+class MasterDeleteTest : public FailedSaveTest {
+protected:
+    void SetUp() override
+    {
+        FailedSaveTest::SetUp();
+        if (!testsupport::onServerEngine())
+            GTEST_SKIP() << "a database file has one writer";
+        db().execute(QStringLiteral("insert into ProductMaster (ProductCode, PartNo, Description) values "
+                                    "(7, 'P7', 'Bolt'), (8, 'P8', 'Nut')"));
+    }
+    // A save's line naming item 7 under entry `entry`, its masters not held yet.
+    static void writeLine(data::Connection &desk, int entry)
+    {
+        desk.execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, productcode) values (?, 1, 7)"), {entry});
+    }
+    static void hold(data::Connection &desk, int entry)
+    {
+        references::HoldNamedMasters(desk, {{QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {entry}}});
+    }
+    // The item master's delete: false when a document names the item.
+    static bool deleteItem(data::Connection &desk, int item)
+    {
+        references::HoldForDelete(references::Kind::Item, item, desk);
+        if (references::IsReferenced(references::Kind::Item, item, desk))
+            return false;
+        desk.execute(QStringLiteral("delete from ProductMaster where ProductCode=?"), {item});
+        return true;
+    }
+    // The error `step` raised, 0 for none.
+    static long raised(const std::function<void()> &step)
+    {
+        try {
+            step();
+            return 0;
+        } catch (const rt::Error &e) {
+            return e.number();
+        }
+    }
+    QStringList itemsLeft() { return column(QStringLiteral("select ProductCode from ProductMaster order by ProductCode")); }
+    QStringList linesLeft() { return column(QStringLiteral("select ENTRYNO from InvDtl order by ENTRYNO")); }
+    QStringList column(const QString &sql)
+    {
+        QStringList out;
+        for (const QStringList &r : rows(sql))
+            out << r[0];
+        return out;
+    }
+};
+
+TEST_F(MasterDeleteTest, ADeleteAndASaveNamingTheItemNeverLeaveALineNamingNoItem)
+{
+    const data::OwnLocks mine(db()), theirs(other);
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+
+    // The save holds the item first: the delete waits for it, then finds the line and refuses.
+    {
+        data::Transaction save(db());
+        writeLine(db(), 1);
+        hold(db(), 1);
+        {
+            data::Transaction remove(other);
+            EXPECT_EQ(raised([&] { deleteItem(other, 7); }), rt::err::Busy) << "the delete waits for the save";
+        }
+        save.commit();
+    }
+    {
+        data::Transaction remove(other);
+        EXPECT_FALSE(deleteItem(other, 7));
+    }
+    EXPECT_EQ(itemsLeft(), (QStringList{"7", "8"}));
+    db().execute(QStringLiteral("delete from InvDtl"));
+
+    // The delete holds the item first: the save's hold waits for it; once it is deleted the save
+    // finds it gone and keeps nothing.
+    {
+        data::Transaction remove(other);
+        ASSERT_TRUE(deleteItem(other, 7));
+        {
+            data::Transaction save(db());
+            writeLine(db(), 2);
+            EXPECT_EQ(raised([&] { hold(db(), 2); }), rt::err::Busy) << "the save waits for the delete";
+        }
+        remove.commit();
+    }
+    {
+        data::Transaction save(db());
+        writeLine(db(), 3);
+        EXPECT_EQ(raised([&] { hold(db(), 3); }), rt::err::NoCurrentRecord);
+    }
+    EXPECT_EQ(linesLeft(), QStringList{});
+    db().execute(QStringLiteral("insert into ProductMaster (ProductCode, PartNo, Description) values (7, 'P7', 'Bolt')"));
+
+    // The delete commits between the save's look-up and its hold (its guard could not see the
+    // line): the hold finds the item gone and the save is undone whole.
+    {
+        data::Transaction save(db());
+        writeLine(db(), 4);
+        {
+            data::Transaction remove(other);
+            ASSERT_TRUE(deleteItem(other, 7));
+            remove.commit();
+        }
+        EXPECT_EQ(raised([&] { hold(db(), 4); }), rt::err::NoCurrentRecord);
+    }   // the save's error rolls it back
+    EXPECT_EQ(linesLeft(), QStringList{});
+    EXPECT_EQ(itemsLeft(), QStringList{"8"});
+}
+
+// What the holds keep apart is one code's delete from the saves naming it: two saves naming it,
+// a rename of it, and the delete of another item go on at once.
+TEST_F(MasterDeleteTest, SavesNamingAnItemWaitNeitherForEachOtherNorForItsRenameOrAnotherItemsDelete)
+{
+    const data::OwnLocks mine(db()), theirs(other);
+    other.setBusyTimeout(50);
+    data::Transaction save(db());
+    writeLine(db(), 1);
+    hold(db(), 1);
+    {
+        data::Transaction second(other);
+        writeLine(other, 2);
+        EXPECT_EQ(raised([&] { hold(other, 2); }), 0);
+        second.commit();
+    }
+    {
+        data::Transaction rename(other);
+        EXPECT_EQ(raised([&] { other.execute(QStringLiteral("update ProductMaster set Description='Hex bolt' where ProductCode=7")); }), 0);
+        rename.commit();
+    }
+    {
+        data::Transaction remove(other);
+        EXPECT_TRUE(deleteItem(other, 8));
+        remove.commit();
+    }
+    save.commit();
+    EXPECT_EQ(linesLeft(), (QStringList{"1", "2"}));
+    EXPECT_EQ(rows(QStringLiteral("select ProductCode, Description from ProductMaster")),
+              (std::vector<QStringList>{{"7", "Hex bolt"}}));
 }
 
 } // namespace

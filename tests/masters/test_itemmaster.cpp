@@ -1,6 +1,8 @@
 // The item master driven as a user drives it: ADD, the Enter chain with its lookups, SAVE with
 // its checks and its one transaction, VIEW and edit, DELETE with the reference test, PRINT.
 
+#include "common/references.h"
+#include "platform/data/locks.h"
 #include "platform/forms/constants.h"
 #include "platform/reports/pagemodel.h"
 #include "tests/masters/itemfixture.h"
@@ -8,6 +10,7 @@
 #include "tests/support/serverdb.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -416,6 +419,51 @@ TEST_F(ItemScreenTest, DeleteRemovesAFreeItemAndItsOpeningRows)
     EXPECT_FALSE(f.EditMode);
     EXPECT_EQ(f.Command1[0]->Caption(), QStringLiteral("ADD"));
     EXPECT_EQ(f.TXTPARTNO->Text(), QString());
+}
+
+// On a server the delete holds the item's row before it asks who names it: another desk's save
+// in progress that names the item holds the delete back (told as any lock wait), and once that
+// save is stored the delete finds its line and refuses. The delete of an item that save does
+// not name goes on beside it.
+TEST_F(ItemScreenTest, ADeleteWaitsForAnotherDesksSaveNamingTheItemAndThenRefuses)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    db().execute(QStringLiteral("INSERT INTO ProductMaster (ProductCode, PartNo, Description) VALUES (4, 'S-20', 'Shaft'), "
+                                "(5, 'P-10', 'Pin')"));
+    data::Connection other;
+    other.open(db().fileName());
+    const data::OwnLocks theirs(other);
+    std::optional<data::Transaction> save;
+    save.emplace(other);
+    other.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode) VALUES (1, 1, 4)"));
+    references::HoldNamedMasters(other, {{QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {1}}});
+    run::CompanyConnection().setBusyTimeout(50);
+
+    frmProductmast &f = item();
+    const auto pressDelete = [&](const QString &search) {
+        openForEdit(f, search);
+        dialogs->clear();
+        dialogs->answer(forms::vbYes);
+        f.Command1[2]->raiseClick();
+        const QStringList said = prompts();
+        if (f.Command1[5]->Caption() == QLatin1String("CANCEL"))
+            f.Command1[5]->raiseClick();   // a refused delete leaves the item open
+        return said;
+    };
+    EXPECT_EQ(pressDelete(QStringLiteral("Pin")),
+              (QStringList{QStringLiteral("Are You Sure?"), QStringLiteral("Record Deleted Successfully")}));
+    const QStringList held = pressDelete(QStringLiteral("Shaft"));
+    ASSERT_EQ(held.size(), 2);
+    EXPECT_EQ(held[1], QStringLiteral("Could not update; the file is currently locked by another workstation. Try "
+                                      "again when its save has finished."));
+    save->commit();
+    save.reset();
+    EXPECT_EQ(pressDelete(QStringLiteral("Shaft")),
+              (QStringList{QStringLiteral("Are You Sure?"),
+                           QStringLiteral("This Item Already use In Other PO,Delete Thate PO First check item inventry")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(ProductCode) FROM ProductMaster")), QStringLiteral("4"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(productcode) FROM InvDtl")), QStringLiteral("4"));
 }
 
 // A check that cannot run (its look-up fails) counts as failed: its error is said once and the

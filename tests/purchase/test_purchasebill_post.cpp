@@ -4,6 +4,8 @@
 
 #include "tests/purchase/purchasebillfixture.h"
 
+#include "platform/data/faults.h"
+#include "platform/data/locks.h"
 #include "platform/reports/pagemodel.h"
 #include "tests/support/serverdb.h"
 
@@ -293,6 +295,42 @@ TEST_F(PurchaseBillPostTest, ASaveWritesHeadLinesUnbilledQuantityAndPostingsInOn
     EXPECT_EQ(unbilled(2), "0");
     EXPECT_EQ(value("select count(*) from InvHead"), "1");
     EXPECT_EQ(value("select printf('%g', netamt - BalanceAmount) from InvHead"), "100");
+}
+
+// On a server the bill locks the notes it passes after writing its lines, so another desk's
+// delete of the note in between could not see them: the bill, once it holds the note's lock,
+// finds it gone and stores nothing, keeping the entry.
+TEST_F(PurchaseBillPostTest, ANoteDeletedOnAnotherDeskWhileTheBillPassesItLeavesNothingStored)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    enterBill();
+    frmPurchase &f = bill();
+    data::Connection other;
+    other.open(db().fileName());
+    bool deleted = false;
+    data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+        if (deleted || !inTransaction || !sql.contains(QLatin1String("(SELECT pg_advisory_xact_lock(")))
+            return;
+        deleted = true;   // the note's delete, as its screen makes it
+        const data::OwnLocks theirs(other);
+        data::Transaction remove(other);
+        data::lockFor(other, QStringLiteral("document:ginhead:%1").arg(Note));
+        ASSERT_EQ(other.scalar("select count(*) from InvDtl where exEntrynoi=?", {Note}).toLong(), 0);
+        other.execute("delete from GINHead where entryno=?", {Note});
+        other.execute("delete from GINdetl where entryno=?", {Note});
+        remove.commit();
+    });
+    dialogs->clear();
+    save();
+    data::setStatementFaultHook({});
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(prompts().contains("A Goods Inward Note This Bill Quotes Was Deleted Meanwhile: Nothing Was Saved"))
+        << prompts().join('|').toStdString();
+    EXPECT_EQ(value("select count(*) from InvHead") + value("select count(*) from InvDtl") +
+                  value("select count(*) from account"),
+              "000");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE") << "the entry stays";
 }
 
 TEST_F(PurchaseBillPostTest, NumbersDuplicatesAndTwoDesksWithinTheWrite)

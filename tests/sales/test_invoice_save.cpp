@@ -4,6 +4,9 @@
 #include "tests/sales/invoicefixture.h"
 
 #include "accounts/ledgerrebuild.h"
+#include "common/references.h"
+#include "platform/data/faults.h"
+#include "platform/data/locks.h"
 #include "platform/reports/preview.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/functions.h"
@@ -849,6 +852,46 @@ TEST_F(InvoiceSaveTest, AnEditOfAnInvoiceDeletedMeanwhileWritesNothing)
                   value("SELECT count(*) FROM account"),
               "000");
     EXPECT_EQ(f.Command1[0]->Caption(), "SAVE");
+}
+
+// On a server another desk may delete the invoice's item after the save looked it up: that
+// delete's check cannot see the lines not yet committed, so the save, holding its masters at its
+// end, finds the item gone and stores nothing, keeping the entry.
+TEST_F(InvoiceSaveTest, AnItemDeletedOnAnotherDeskDuringTheSaveLeavesNothingStored)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    setting("invno", QStringLiteral("Y"));
+    // Marked used already, so the save writes nothing to the item's row (a row the save writes
+    // holds its delete back until the save ends, as the hold does).
+    db().execute("UPDATE ProductMaster SET STOCKREM='Y' WHERE ProductCode=100");
+    fill();
+    frmInvoice &f = inv();
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(2000);
+    bool deleted = false;
+    data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+        if (deleted || !inTransaction || !sql.contains(QLatin1String("FOR KEY SHARE")))
+            return;
+        deleted = true;
+        const data::OwnLocks theirs(other);
+        data::Transaction remove(other);
+        references::HoldForDelete(references::Kind::Item, 100, other);
+        ASSERT_FALSE(references::IsReferenced(references::Kind::Item, 100, other));
+        other.execute(QStringLiteral("DELETE FROM ProductMaster WHERE ProductCode=100"));
+        remove.commit();
+    });
+    save();
+    data::setStatementFaultHook({});
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(prompts().contains(QStringLiteral("A Master This Entry Names Was Deleted Meanwhile: Nothing Was Saved")))
+        << prompts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(value("SELECT count(*) FROM InvHead") + value("SELECT count(*) FROM InvDtl") +
+                  value("SELECT count(*) FROM account") + value("SELECT count(*) FROM ProductMaster WHERE ProductCode=100"),
+              "0000");
+    EXPECT_EQ(f.Command1[0]->Caption(), "SAVE") << "the entry stays";
+    EXPECT_EQ(f.fa->TextMatrix(1, frmInvoice::ColPartNo), "FL-100");
 }
 
 TEST_F(InvoiceSaveTest, TheLedgerRebuildPostsTheInvoicesAgainAsStored)
