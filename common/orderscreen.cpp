@@ -224,3 +224,9 @@ void OrderScreen::fillFindList(data::Recordset &rs, int queried, int columns, in
         }
     MSFlexGrid2->setRedraw(true);
 }
+
+std::vector<references::SavedRows> OrderScreen::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("POHeader"), QStringLiteral("entryno=?"), {headKey}},
+            {QStringLiteral("PODetail"), QStringLiteral("entryno=?"), {headKey}}};
+}

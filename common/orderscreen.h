@@ -90,6 +90,7 @@ protected:
 
     // CANCEL: the entry emptied, both modes off, the bands disabled, the frames hidden, browsing.
     void toolbarCancel() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     // CANCEL's own steps: browsing with the `disabled` buttons, the find band off, the entry
     // emptied, both modes off; errors to the common exit.
     void cancelEntry(std::initializer_list<int> disabled);

@@ -330,7 +330,7 @@ QString NextCodeSql(Kind kind)
 
 void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows> &rows)
 {
-    if (!connection.onServer() || !connection.inTransaction())
+    if (!data::savesBesideOthers(connection))
         return;
     const auto name = [](const char *n) { return data::Connection::quoteName(QString::fromLatin1(n)); };
     // The masters a column may name: a column of two (a tax column) counts no missing code.

@@ -462,3 +462,10 @@ void FRMcosting::fillGrid()
         ShowErrorMessage(e);
     }
 }
+
+std::vector<references::SavedRows> FRMcosting::savedRows(const rt::Variant &headKey) const
+{
+    // The tariff heading is the product's.
+    return {{QStringLiteral("wipHeader"), QStringLiteral("EntryNO=?"), {headKey}, {QStringLiteral("ChptCode")}},
+            {QStringLiteral("wipDetail"), QStringLiteral("entryno=?"), {headKey}}};
+}

@@ -51,6 +51,7 @@ public:
 
     bool validate() override;
     void cleartext() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     bool saverecord() override;
     bool showrecord(std::int32_t entryNo) override;
     void fillGrid() override;

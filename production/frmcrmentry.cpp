@@ -289,3 +289,8 @@ void FRMCRMENTRY::showLine(int row, const data::Recordset &line)
     fa->setTextMatrix(row, EntryDateCol, production::dateCell(line.value(9)));
     fa->setTextMatrix(row, RemarkCol, rt::Trim(line.value(10).toStringOr()));
 }
+
+std::vector<references::SavedRows> FRMCRMENTRY::savedRows(const rt::Variant &headKey) const
+{
+    return {{headTable(), QStringLiteral("EntryNO=?"), {headKey}}};
+}

@@ -31,6 +31,7 @@ public:
     void Form_Load() override;
     bool validate() override;
     bool saverecord() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void toolbarDelete() override;
     void FillGirdCombo();
     void LoadProcessSteps();

@@ -194,6 +194,7 @@ bool FRMRECFROMPRODUCTION::saverecord()
     const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         const auto batch = std::int32_t(NumericValue(TXTCHLNNO->Text()));
+        m_written.clear();
         // An edit rewrites the picked row in place; further rows become receipts of their own.
         std::int32_t inPlace = 0;
         if (!m_added) {
@@ -243,6 +244,7 @@ bool FRMRECFROMPRODUCTION::saverecord()
                                           "productqty=?, machine=?, reason=?, type=?, rem=?, usercode=? where EntryNO=?"),
                            p);
                 last = inPlace;
+                m_written.push_back(last);
                 inPlace = 0;
                 continue;
             }
@@ -254,6 +256,7 @@ bool FRMRECFROMPRODUCTION::saverecord()
             cn.execute(QStringLiteral("insert into wipHeader (bno, EntryDate, productcode, clientcode, productqty, machine, "
                                       "reason, type, rem, usercode, EntryNO, TIMEALL) values (?,?,?,?,?,?,?,?,?,?,?,?)"),
                        p);
+            m_written.push_back(last);
         }
         return rt::Variant(last);
     });
@@ -400,4 +403,18 @@ void FRMRECFROMPRODUCTION::toolbarOther(int Index)
     // The frame's Close does nothing here: the list stays until CANCEL.
     if (Index == 6)
         fillGrid();
+}
+
+std::vector<references::SavedRows> FRMRECFROMPRODUCTION::savedRows(const rt::Variant &headKey) const
+{
+    (void)headKey; // the last of the rows written, each a receipt of its own
+    if (m_written.empty())
+        return {};
+    QStringList marks;
+    data::Params entries;
+    for (const std::int32_t e : m_written) {
+        marks << QStringLiteral("?");
+        entries.push_back(e);
+    }
+    return {{QStringLiteral("wipHeader"), QStringLiteral("EntryNO IN (%1)").arg(marks.join(QLatin1Char(','))), entries}};
 }

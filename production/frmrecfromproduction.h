@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class FRMRECFROMPRODUCTION : public FindFrameScreen {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
 
     bool validate() override;
     void cleartext() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void FillGirdCombo();
     bool saverecord() override;
     bool showrecord(std::int32_t entryNo);
@@ -62,6 +64,7 @@ protected:
 
 private:
     std::int32_t m_entry = 0;        // the receipt row picked, or the row last written
+    std::vector<std::int32_t> m_written;   // the rows the last save wrote
     bool m_added = false;            // the receipt on the screen was started with ADD
     rt::Variant m_time;              // TIMEALL of the picked row
 };

@@ -71,6 +71,7 @@ public:
 
     bool validate() override;
     void cleartext() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void FillGirdCombo();
     bool saverecord() override;
     bool showrecord(std::int32_t entryNo);

@@ -200,3 +200,10 @@ void FRMWIP::printWip()
     previewReport(QStringLiteral("rptwip1.rpt"), QStringLiteral("Invoice"),
                   QStringLiteral("{wipHeader.entryno}=") + rt::CStr(NumericValue(txtEntNo->Text())));
 }
+
+std::vector<references::SavedRows> FRMWIP::savedRows(const rt::Variant &headKey) const
+{
+    // The tariff heading is the product's.
+    return {{QStringLiteral("wipHeader"), QStringLiteral("EntryNO=?"), {headKey}, {QStringLiteral("ChptCode")}},
+            {QStringLiteral("wipDetail"), QStringLiteral("entryno=?"), {headKey}}};
+}

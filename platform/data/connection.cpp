@@ -442,7 +442,7 @@ void lockFor(Connection &connection, const QString &name, const QString &schemaN
 
 long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows)
 {
-    if (!connection.onServer() || !connection.inTransaction() || rows.empty())
+    if (!savesBesideOthers(connection) || rows.empty())
         return 0;
     // One statement: for each table, its named rows held (FOR KEY SHARE: a delete waits, an
     // update of the row's other columns does not), and the named keys that found none counted.
@@ -468,7 +468,7 @@ long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &ro
 
 void holdForDelete(Connection &connection, const QString &table, const QString &key, const rt::Variant &value)
 {
-    if (!connection.onServer() || !connection.inTransaction())
+    if (!savesBesideOthers(connection))
         return;
     connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 = ? FOR UPDATE) AS h").arg(table, key),
                       {value});
