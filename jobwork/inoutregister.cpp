@@ -27,10 +27,12 @@ QString inPeriod(const char *column, int end)
     return QStringLiteral("%1>=?2 AND %1<?%2").arg(QLatin1String(column)).arg(end);
 }
 
-// "number  (dd/mm/yyyy)", a missing part adding nothing.
-QString label(const char *number, const char *date)
+// "number  (dd/mm/yyyy)", a missing part adding nothing; a file's `number_dated` gives the same
+// text at a fifth of the cost of the joined parts, for the three or four labels of every row.
+QString label(const data::Connection &cn, const char *number, const char *date)
 {
-    return QStringLiteral("ifnull(%1,'') || '  (' || ifnull(strftime('%d/%m/%Y',%2),'') || ')'")
+    return QString(cn.onServer() ? QStringLiteral("ifnull(%1,'') || '  (' || ifnull(strftime('%d/%m/%Y',%2),'') || ')'")
+                                 : QStringLiteral("number_dated(%1, %2)"))
         .arg(QLatin1String(number), QLatin1String(date));
 }
 
@@ -47,6 +49,31 @@ double openingOnFrom(data::Connection &cn, const data::Params &p)
 const QString kColumns = QStringLiteral(
     "INSERT INTO tmpcommenOUTIN (Srno, a101, a111, partycode, EntryDate, productcode, a141, a191, clientcode, "
     "a2, a3, a4, a121, a131, a161, a171, a181, a1) ");
+
+// How the answers (`a`) end on a file: sorted as written, by their places in `a` (a union sorted
+// arm by arm and merged), so that the running balance is summed as they are written (below).
+QString answersInOrder(const data::Connection &cn, const char *places)
+{
+    return cn.onServer() ? QString() : QStringLiteral(" ORDER BY ") + QLatin1String(places);
+}
+
+// The rows of `a` in the order written, each with its running balance: `%b` in `columns` is
+// `balance`, whose `%1` is the running sum of `taken` over the line's answers so far. A server
+// sums them with a window over the sorted rows; on a file `a` comes sorted (`answersInOrder`) and
+// each row's sum is taken as it is written (`running_sum`, one sum for each place it is named),
+// without the window's buffer of every row.
+QString writtenInOrder(const data::Connection &cn, const QString &columns, const QString &balance, const QString &order,
+                       const QString &taken)
+{
+    const QString sum = cn.onServer() ? QStringLiteral("sum(%1) OVER (PARTITION BY sr ORDER BY %2 ROWS UNBOUNDED PRECEDING)")
+                                            .arg(taken, order.mid(order.indexOf(QLatin1Char(',')) + 2))
+                                      : QStringLiteral("running_sum(0, sr, %1)").arg(taken);
+    QString sql = QStringLiteral("SELECT ") + QString(columns).replace(QStringLiteral("%b"), QStringLiteral("(") + balance.arg(sum) + QStringLiteral(")")) +
+                  QStringLiteral(" FROM a");
+    if (cn.onServer())
+        sql += QStringLiteral(" ORDER BY ") + order;
+    return sql;
+}
 
 } // namespace
 
@@ -79,18 +106,18 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
         challanLines +
         QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS ("
                        "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") +
-        label("n.chlnno", "n.chlndt") + QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
-        label("n.billno", "n.billdate") +
+        label(cn, "n.chlnno", "n.chlndt") + QStringLiteral(", ") + label(cn, "n.Ginno", "n.Gindate") + QStringLiteral(", ") +
+        label(cn, "n.billno", "n.billdate") +
         QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
                        "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE ") +
         returns +
         QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
                        "WHERE ") +
-        returns +
-        QStringLiteral(")) SELECT sr, e, n, p, dt, i, q, CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - "
-                       "sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) END, ?1, gc, gn, "
-                       "bill, oc, NULL, iq, ok, rj, rm FROM a ORDER BY sr, o1, o2, o3, o4");
+        returns + QStringLiteral(")") + answersInOrder(cn, "1, 16, 17, 18, 19") + QStringLiteral(") ") +
+        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm"),
+                       QStringLiteral("CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
+                       QStringLiteral("sr, o1, o2, o3, o4"), QStringLiteral("ok"));
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
@@ -147,9 +174,6 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     const QString noProduction = QStringLiteral(
         "(r.p IS NULL OR r.i IS NULL OR (r.c, r.p, r.i) NOT IN (SELECT u.c, u.p, u.i FROM u WHERE u.p IS NOT NULL AND "
         "u.i IS NOT NULL))");
-    const QString balance = QStringLiteral(
-        "CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, "
-        "o3, o4, o5 ROWS UNBOUNDED PRECEDING), 6) END");
     const QString sql =
         kColumns +
         QStringLiteral("WITH r AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
@@ -158,7 +182,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         QStringLiteral(" AS nt, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, d.Quantity AS q, "
                        "trim(ifnull(d.billnoi,'')) AS c, CAST(julianday(?10)-julianday(date(d.billdatei)) AS INTEGER) AS cd, "
                        "d.chlndti AS rd, ") +
-        label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
+        label(cn, "trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
         QStringLiteral("), u AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, wd.MaterialProdCode AS i, "
                        "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
                        "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
@@ -166,19 +190,20 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         inPeriod("w.EntryDate", 11) +
         QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
                        "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
-        label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
+        label(cn, "xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label(cn, "xh.billno", "xh.BillDate") +
         QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
                        "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE ") +
         dispatches +
-        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label("u.bno", "u.dt") +
+        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label(cn, "u.bno", "u.dt") +
         QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
                        "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
                        "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM r WHERE ") +
         noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") + dispatches +
-        QStringLiteral(")) SELECT sr, e, n, p, dt, i, q, ") +
-        balance + QStringLiteral(", ?1, a2, a3, a4, ref, CASE WHEN (") + balance +
-        QStringLiteral(")<>0 THEN cd END, sent, taken, NULL, a1 FROM a ORDER BY sr, kind, o1, o2, o3, o4, o5");
+        QStringLiteral(")") + answersInOrder(cn, "1, 10, 17, 18, 19, 20, 21") + QStringLiteral(") ") +
+        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, a2, a3, a4, ref, CASE WHEN %b<>0 THEN cd END, sent, taken, NULL, a1"),
+                       QStringLiteral("CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
+                       QStringLiteral("sr, kind, o1, o2, o3, o4, o5"), QStringLiteral("taken"));
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
