@@ -3,6 +3,7 @@
 // date result is ISO text, the stored form.
 
 #include "platform/data/internal.h"
+#include "platform/data/rowfunctions.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 
@@ -562,14 +563,13 @@ const Function kFunctions[] = {
     {"cstr", 1, 1, wrap<fnCStr>(), true},
     {"nocase_key", 1, 1, wrap<fnNocaseKey>(), true},
     {"now", 0, 0, wrap<fnNow>(), false},
-    {"running_sum", 3, 3, &fnRunningSum, false},
-    {"number_dated", 2, 2, &fnNumberDated, true},
 };
 
 } // namespace
 
 void registerDialect(Connection::Impl &c)
 {
+    registerRowFunctions(c.db);
     for (const Function &f : kFunctions) {
         for (int n = f.minArgs; n <= f.maxArgs; ++n) {
             const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -579,3 +579,9 @@ void registerDialect(Connection::Impl &c)
 }
 
 } // namespace data::detail
+
+void data::registerRowFunctions(sqlite3 *db)
+{
+    sqlite3_create_function_v2(db, "running_sum", 3, SQLITE_UTF8, nullptr, &detail::fnRunningSum, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "number_dated", 2, SQLITE_UTF8, nullptr, &detail::fnNumberDated, nullptr, nullptr, nullptr);
+}
