@@ -493,15 +493,32 @@ bool plainCalendarDay(const unsigned char *t, int n)
 
 void fnNumberDated(sqlite3_context *ctx, int, Args argv)
 {
-    std::string out;
-    if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {
-        const unsigned char *number = sqlite3_value_text(argv[0]);
-        out.assign(reinterpret_cast<const char *>(number), size_t(sqlite3_value_bytes(argv[0])));
-    }
-    out += "  (";
     const int type = sqlite3_value_type(argv[1]);
-    if (type == SQLITE_TEXT && plainCalendarDay(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]))) {
-        const char *t = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+    const unsigned char *day = type == SQLITE_TEXT ? sqlite3_value_text(argv[1]) : nullptr;
+    const bool plain = day && plainCalendarDay(day, sqlite3_value_bytes(argv[1]));
+    const char *number = nullptr;
+    int numberBytes = 0;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {
+        number = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+        numberBytes = sqlite3_value_bytes(argv[0]);
+    }
+    // A plain day's label is made in place, the common case: a number of a line or head and ten
+    // characters of its day.
+    char shortLabel[96];
+    if (plain && numberBytes <= int(sizeof shortLabel) - 16) {
+        char *o = shortLabel;
+        if (numberBytes > 0)
+            o = static_cast<char *>(std::memcpy(o, number, size_t(numberBytes))) + numberBytes;
+        const char *t = reinterpret_cast<const char *>(day);
+        const char tail[] = {' ', ' ', '(', t[8], t[9], '/', t[5], t[6], '/', t[0], t[1], t[2], t[3], ')'};
+        std::memcpy(o, tail, sizeof tail);
+        sqlite3_result_text(ctx, shortLabel, int(o - shortLabel) + int(sizeof tail), SQLITE_TRANSIENT);
+        return;
+    }
+    std::string out(number ? number : "", size_t(numberBytes));
+    out += "  (";
+    if (plain) {
+        const char *t = reinterpret_cast<const char *>(day);
         out.append(t + 8, 2).append(1, '/').append(t + 5, 2).append(1, '/').append(t, 4);
     } else if (type != SQLITE_NULL) {
         sqlite3_stmt *st = nullptr;
