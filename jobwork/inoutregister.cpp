@@ -28,7 +28,7 @@ QString inPeriod(const char *column, int end)
 }
 
 // "number  (dd/mm/yyyy)", a missing part adding nothing; a file's `number_dated` gives the same
-// text at a fifth of the cost of the joined parts, for the three or four labels of every row.
+// text at a quarter of the cost of the joined parts, for the three or four labels of every row.
 QString label(const data::Connection &cn, const char *number, const char *date)
 {
     return QString(cn.onServer() ? QStringLiteral("ifnull(%1,'') || '  (' || ifnull(strftime('%d/%m/%Y',%2),'') || ')'")
