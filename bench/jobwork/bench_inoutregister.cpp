@@ -220,7 +220,7 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
     data::registerRowFunctions(db);
     Statement rows(db, rowsSql.c_str());
     // The twin's rows are the program's, in the same order.
-    benchraw::exec(db, "delete from twinoutin");
+    benchraw::emptyWorkTable(db, "twinoutin");
     rows.run();
     if (twinDigest(db) != program)
         state.SkipWithError("the twin's rows are not the program's");
@@ -233,7 +233,7 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
     twin.totals.resize(totals.size());
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
-        benchraw::exec(db, "delete from twinoutin");
+        benchraw::emptyWorkTable(db, "twinoutin");
         rows.run();
         for (std::size_t t = 0; t < totals.size(); ++t)
             twin.totals[t] = totals[t]->number();
