@@ -27,11 +27,11 @@ QString inPeriod(const char *column, int end)
     return QStringLiteral("%1>=?2 AND %1<?%2").arg(QLatin1String(column)).arg(end);
 }
 
-// "number  (dd/mm/yyyy)", a missing part adding nothing.
+// "number  (dd/mm/yyyy)", a missing part adding nothing: one function for the three or four
+// labels of every row, at a quarter of the cost of the joined parts on a file.
 QString label(const char *number, const char *date)
 {
-    return QStringLiteral("ifnull(%1,'') || '  (' || ifnull(strftime('%d/%m/%Y',%2),'') || ')'")
-        .arg(QLatin1String(number), QLatin1String(date));
+    return QStringLiteral("number_dated(%1, %2)").arg(QLatin1String(number), QLatin1String(date));
 }
 
 // The opening stock held by parties on the From day, of the run's party and item.
@@ -47,6 +47,22 @@ double openingOnFrom(data::Connection &cn, const data::Params &p)
 const QString kColumns = QStringLiteral(
     "INSERT INTO tmpcommenOUTIN (Srno, a101, a111, partycode, EntryDate, productcode, a141, a191, clientcode, "
     "a2, a3, a4, a121, a131, a161, a171, a181, a1) ");
+
+// How the answers (`a`) end: sorted as written, by their places in `a` (a union sorted arm by
+// arm and merged), so that the running balance can be summed as they are written (below).
+QString answersInOrder(const char *places) { return QStringLiteral(" ORDER BY ") + QLatin1String(places); }
+
+// The rows of `a` in the order written, each with its running balance: `%b` in `columns` is
+// `balance`, whose `%1` is the running sum of `taken` over the line's answers (`sr`) so far, in
+// `order`.
+QString writtenInOrder(const data::Connection &cn, const QString &columns, const QString &balance, const QString &order,
+                       const QString &taken)
+{
+    const data::Connection::RunningTotal total = cn.runningTotal(taken, QStringLiteral("sr"), order);
+    return QStringLiteral("SELECT ") +
+           QString(columns).replace(QStringLiteral("%b"), QStringLiteral("(") + balance.arg(total.sum) + QStringLiteral(")")) +
+           QStringLiteral(" FROM a") + total.tail;
+}
 
 } // namespace
 
@@ -87,10 +103,10 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
         QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
                        "WHERE ") +
-        returns +
-        QStringLiteral(")) SELECT sr, e, n, p, dt, i, q, CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - "
-                       "sum(ok) OVER (PARTITION BY sr ORDER BY o1, o2, o3, o4 ROWS UNBOUNDED PRECEDING), 6) END, ?1, gc, gn, "
-                       "bill, oc, NULL, iq, ok, rj, rm FROM a ORDER BY sr, o1, o2, o3, o4");
+        returns + QStringLiteral(")") + answersInOrder("1, 16, 17, 18, 19") + QStringLiteral(") ") +
+        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm"),
+                       QStringLiteral("CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
+                       QStringLiteral("o1, o2, o3, o4"), QStringLiteral("ok"));
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
@@ -147,9 +163,6 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     const QString noProduction = QStringLiteral(
         "(r.p IS NULL OR r.i IS NULL OR (r.c, r.p, r.i) NOT IN (SELECT u.c, u.p, u.i FROM u WHERE u.p IS NOT NULL AND "
         "u.i IS NOT NULL))");
-    const QString balance = QStringLiteral(
-        "CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - sum(taken) OVER (PARTITION BY sr ORDER BY kind, o1, o2, "
-        "o3, o4, o5 ROWS UNBOUNDED PRECEDING), 6) END");
     const QString sql =
         kColumns +
         QStringLiteral("WITH r AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
@@ -176,9 +189,10 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM r WHERE ") +
         noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") + dispatches +
-        QStringLiteral(")) SELECT sr, e, n, p, dt, i, q, ") +
-        balance + QStringLiteral(", ?1, a2, a3, a4, ref, CASE WHEN (") + balance +
-        QStringLiteral(")<>0 THEN cd END, sent, taken, NULL, a1 FROM a ORDER BY sr, kind, o1, o2, o3, o4, o5");
+        QStringLiteral(")") + answersInOrder("1, 10, 17, 18, 19, 20, 21") + QStringLiteral(") ") +
+        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, a2, a3, a4, ref, CASE WHEN %b<>0 THEN cd END, sent, taken, NULL, a1"),
+                       QStringLiteral("CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
+                       QStringLiteral("kind, o1, o2, o3, o4, o5"), QStringLiteral("taken"));
 
     data::Transaction tx(cn);
     cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));

@@ -13,6 +13,7 @@
 #include "jobwork/inoutregister.h"
 #include "platform/data/connection.h"
 #include "platform/data/recordset.h"
+#include "platform/data/rowfunctions.h"
 #include "platform/forms/form.h"
 #include "state/runstate.h"
 
@@ -162,7 +163,9 @@ void BM_InOutRegister(benchmark::State &state)
 BENCHMARK(BM_InOutRegister)->Unit(benchmark::kMillisecond);
 
 // The raw twins write the register's rows into a TEMP table of the raw handle, as the screen
-// writes its work table, with the screen's statement shape in plain SQL.
+// writes its work table, in one statement of the screen's shape: on a file with the two
+// functions a file's rows are written with (registered on the raw handle), no window over the
+// rows.
 void twinTable(sqlite3 *db)
 {
     benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS twinoutin (seq INTEGER PRIMARY KEY, Srno INTEGER, a1 TEXT, a2 TEXT, "
@@ -174,9 +177,33 @@ void twinTable(sqlite3 *db)
 const char *kTwinColumns = "insert into twinoutin (Srno, a101, a111, partycode, EntryDate, productcode, a141, a191, "
                            "clientcode, a2, a3, a4, a121, a131, a161, a171, a181, a1) ";
 
+// A row's label: on a file by the function the program's rows are written with, on the server
+// its parts joined (the server's form of the program's statement).
 std::string label(const char *number, const char *date)
 {
-    return std::string("ifnull(") + number + ",'') || '  (' || ifnull(strftime('%d/%m/%Y'," + date + "),'') || ')'";
+    if (benchraw::onServer())
+        return std::string("ifnull(") + number + ",'') || '  (' || ifnull(strftime('%d/%m/%Y'," + date + "),'') || ')'";
+    return std::string("number_dated(") + number + ", " + date + ")";
+}
+
+// The running balance of a twin's rows and how they end (`places` in the union, `order` of the
+// rows): on a file the union sorted arm by arm and merged, each row's sum taken as it is written
+// (`running_sum`); on the server a window over the rows sorted once, as the program's statement
+// on each engine.
+struct Balance {
+    std::string sum;    // the running sum of `taken` over a line's rows so far
+    std::string union_; // the end of the union
+    std::string rows;   // the end of the statement
+};
+Balance runningBalance(const char *taken, const char *places, const char *order)
+{
+    if (benchraw::onServer()) {
+        const std::string o = order;
+        return {std::string("sum(") + taken + ") over (partition by sr order by " + o.substr(o.find(',') + 2) +
+                    " rows unbounded preceding)",
+                "", std::string(" order by ") + order};
+    }
+    return {std::string("running_sum(0, sr, ") + taken + ")", std::string(" order by ") + places, ""};
 }
 
 // A twin's run, each iteration in one transaction: the work table emptied, the rows of `rowsSql`
@@ -190,9 +217,10 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
                  const std::vector<double> &program)
 {
     twinTable(db);
+    data::registerRowFunctions(db);
     Statement rows(db, rowsSql.c_str());
     // The twin's rows are the program's, in the same order.
-    benchraw::exec(db, "delete from twinoutin");
+    benchraw::emptyWorkTable(db, "twinoutin");
     rows.run();
     if (twinDigest(db) != program)
         state.SkipWithError("the twin's rows are not the program's");
@@ -205,7 +233,7 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
     twin.totals.resize(totals.size());
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
-        benchraw::exec(db, "delete from twinoutin");
+        benchraw::emptyWorkTable(db, "twinoutin");
         rows.run();
         for (std::size_t t = 0; t < totals.size(); ++t)
             twin.totals[t] = totals[t]->number();
@@ -227,8 +255,8 @@ void BM_InOutRegisterRaw(benchmark::State &state)
         "xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=r.nt and xd.challanno=r.c and xh.ENTRYNO=xd.ENTRYNO and "
         "xh.chlnno=xd.chlnno and xh.partycode=r.p and xh.entrytype='DC' and xh.invtype='SUBCDC' and xh.clientcode=3 and "
         "xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01'";
-    const std::string balance = "case when kind=0 then ifnull(q,0) else round(ifnull(q,0) - sum(taken) over (partition by sr "
-                                "order by kind, o1, o2, o3, o4, o5 rows unbounded preceding), 6) end";
+    const Balance b = runningBalance("taken", "1, 10, 17, 18, 19, 20, 21", "sr, kind, o1, o2, o3, o4, o5");
+    const std::string balance = "case when kind=0 then ifnull(q,0) else round(ifnull(q,0) - " + b.sum + ", 6) end";
     const std::string sql =
         std::string(kTwinColumns) +
         "with r as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
@@ -254,9 +282,9 @@ void BM_InOutRegisterRaw(benchmark::State &state)
         "union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, null, null, null, null, null, null, null, "
         "null, null, null, null from r where (r.p is null or r.i is null or (r.c, r.p, r.i) not in (select u.c, u.p, u.i "
         "from u where u.p is not null and u.i is not null)) and not exists (select 1 from InvDtl xd cross join InvHead xh "
-        "where " + dispatches + ")) "
+        "where " + dispatches + ")" + b.union_ + ") "
         "select sr, e, n, p, dt, i, q, " + balance + ", 3, a2, a3, a4, ref, case when (" + balance +
-        ")<>0 then cd end, sent, taken, null, a1 from a order by sr, kind, o1, o2, o3, o4, o5";
+        ")<>0 then cd end, sent, taken, null, a1 from a" + b.rows;
     const TwinRun twin = timeTwin(
         state, db, sql,
         {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where "
@@ -293,6 +321,7 @@ void BM_OutwardInwardRegisterRaw(benchmark::State &state)
     const std::string returns = "l.outentryno=c.e and l.outchlnno=c.n and l.materialcode=c.i and l.OUTdate=c.dt and "
                                 "l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno and n.entrytype='Inward' and "
                                 "n.clientcode=3 and n.supCode=c.p";
+    const Balance b = runningBalance("ok", "1, 16, 17, 18, 19", "sr, o1, o2, o3, o4");
     const std::string sql =
         std::string(kTwinColumns) +
         "with c as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
@@ -305,10 +334,9 @@ void BM_OutwardInwardRegisterRaw(benchmark::State &state)
         ", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), n.Gindate, n.Ginno, "
         "l.srno, l.rowid from c cross join GINdetl l cross join GINHead n where " + returns +
         " union all select c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, null, null, null, null, null, null, null, null, null, "
-        "null, null, null from c where not exists (select 1 from GINdetl l cross join GINHead n where " + returns + ")) "
-        "select sr, e, n, p, dt, i, q, case when o4 is null then ifnull(q,0) else round(ifnull(q,0) - sum(ok) over "
-        "(partition by sr order by o1, o2, o3, o4 rows unbounded preceding), 6) end, 3, gc, gn, bill, oc, null, iq, ok, "
-        "rj, rm from a order by sr, o1, o2, o3, o4";
+        "null, null, null from c where not exists (select 1 from GINdetl l cross join GINHead n where " + returns + ")" +
+        b.union_ + ") select sr, e, n, p, dt, i, q, case when o4 is null then ifnull(q,0) else round(ifnull(q,0) - " + b.sum +
+        ", 6) end, 3, gc, gn, bill, oc, null, iq, ok, rj, rm from a" + b.rows;
     const TwinRun twin = timeTwin(
         state, db, sql,
         {"select sum(d.Quantity) from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno "

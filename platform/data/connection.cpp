@@ -584,6 +584,14 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::s
     }
 }
 
+Connection::RunningTotal Connection::runningTotal(const QString &value, const QString &group, const QString &order) const
+{
+    if (onServer())
+        return {QStringLiteral("sum(%1) OVER (PARTITION BY %2 ORDER BY %3 ROWS UNBOUNDED PRECEDING)").arg(value, group, order),
+                QStringLiteral(" ORDER BY %1, %2").arg(group, order)};
+    return {QStringLiteral("running_sum(0, %1, %2)").arg(group, value), QString()};
+}
+
 QString replacingOnKey(const QStringList &key, const QStringList &columns)
 {
     QStringList names, sets;

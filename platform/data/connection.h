@@ -113,6 +113,18 @@ public:
 
     bool inTransaction() const;
 
+    // A running total of `value` over the rows of `group` in `order`, in a SELECT whose FROM list
+    // gives its rows sorted by `order` already (an ORDER BY of its own): `sum` for the select
+    // list, `tail` for the end of the SELECT. A server sums over a window and sorts its output; a
+    // file takes each row's total as the rows are written (`running_sum`, which keeps one total
+    // for each place a statement names it), without the window's buffer of every row, and needs
+    // no sort after it.
+    struct RunningTotal {
+        QString sum;
+        QString tail;
+    };
+    RunningTotal runningTotal(const QString &value, const QString &group, const QString &order) const;
+
     // The quoting helper for the rare literal: 'O''Neil'.
     static QString quote(const QString &text);
     // Quotes an identifier that is an SQL keyword ("Add", "Delete", "Name") or not a plain name.

@@ -3,11 +3,13 @@
 // date result is ISO text, the stored form.
 
 #include "platform/data/internal.h"
+#include "platform/data/rowfunctions.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -389,6 +391,151 @@ void fnNocaseKey(sqlite3_context *ctx, int, Args argv)
     sqlite3_result_text(ctx, folded.data(), bytes, SQLITE_TRANSIENT);
 }
 
+// running_sum(0, group, x): the sum of x over this row and the rows before it of the same group, the
+// rows taken in the order the statement hands them over (a sorted subquery's), as
+// `sum(x) OVER (PARTITION BY group ORDER BY ... ROWS UNBOUNDED PRECEDING)` gives it over those
+// rows, without the window's buffer of every row. The first argument is a constant of the
+// statement: the sum so far is kept with it, so it lasts one run of the statement.
+struct RunningSum {
+    sqlite3_value *group = nullptr;
+    sqlite3_int64 whole = 0;
+    double sum = 0;
+    sqlite3_int64 count = 0;
+    bool approximate = false;
+    bool overflow = false;
+    ~RunningSum() { sqlite3_value_free(group); }
+};
+
+// Two values of a group as a partition tells them apart: Nulls together, numbers by value, a text
+// or blob by its bytes.
+bool sameGroup(sqlite3_value *a, sqlite3_value *b)
+{
+    const int ta = sqlite3_value_type(a), tb = sqlite3_value_type(b);
+    const bool na = ta == SQLITE_INTEGER || ta == SQLITE_FLOAT, nb = tb == SQLITE_INTEGER || tb == SQLITE_FLOAT;
+    if (na || nb) {
+        if (!na || !nb)
+            return false;
+        return ta == SQLITE_INTEGER && tb == SQLITE_INTEGER ? sqlite3_value_int64(a) == sqlite3_value_int64(b)
+                                                             : sqlite3_value_double(a) == sqlite3_value_double(b);
+    }
+    if (ta != tb)
+        return false;
+    if (ta == SQLITE_NULL)
+        return true;
+    const int n = sqlite3_value_bytes(a);
+    return n == sqlite3_value_bytes(b) && (n == 0 || std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), size_t(n)) == 0);
+}
+
+void fnRunningSum(sqlite3_context *ctx, int, Args argv)
+{
+    auto *s = static_cast<RunningSum *>(sqlite3_get_auxdata(ctx, 0));
+    if (!s) {
+        s = new RunningSum;
+        sqlite3_set_auxdata(ctx, 0, s, [](void *p) { delete static_cast<RunningSum *>(p); });
+        s = static_cast<RunningSum *>(sqlite3_get_auxdata(ctx, 0));
+        if (!s) {
+            sqlite3_result_error_nomem(ctx);
+            return;
+        }
+    }
+    // A new group starts its sum again.
+    const bool same = s->group && sameGroup(s->group, argv[1]);
+    if (!same) {
+        sqlite3_value_free(s->group);
+        s->group = sqlite3_value_dup(argv[1]);
+        s->whole = 0;
+        s->sum = 0;
+        s->count = 0;
+        s->approximate = s->overflow = false;
+    }
+    // As the file's sum(): whole numbers summed exactly until a fraction (or an overflow) comes.
+    const int type = sqlite3_value_numeric_type(argv[2]);
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_value_int64(argv[2]);
+        s->sum += double(v);
+        if (!s->approximate && !s->overflow && __builtin_add_overflow(s->whole, v, &s->whole))
+            s->approximate = s->overflow = true;
+        ++s->count;
+    } else if (type != SQLITE_NULL) {
+        s->sum += sqlite3_value_double(argv[2]);
+        s->approximate = true;
+        ++s->count;
+    }
+    if (s->count == 0)
+        sqlite3_result_null(ctx);
+    else if (s->overflow)
+        sqlite3_result_error(ctx, "integer overflow", -1);
+    else if (s->approximate)
+        sqlite3_result_double(ctx, s->sum);
+    else
+        sqlite3_result_int64(ctx, s->whole);
+}
+
+// number_dated(number, day): "number  (dd/mm/yyyy)", as
+// `ifnull(number,'') || '  (' || ifnull(strftime('%d/%m/%Y',day),'') || ')'` gives it, a missing
+// part adding nothing. A plain calendar day ("yyyy-mm-dd") is cut and joined here; any other day
+// (a time with it, a day past its month's end, a number) is the file's own strftime's.
+bool plainCalendarDay(const unsigned char *t, int n)
+{
+    if (n != 10 || t[4] != '-' || t[7] != '-')
+        return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (t[i] < '0' || t[i] > '9')
+            return false;
+    const int year = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
+    const int month = (t[5] - '0') * 10 + (t[6] - '0'), day = (t[8] - '0') * 10 + (t[9] - '0');
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+void fnNumberDated(sqlite3_context *ctx, int, Args argv)
+{
+    const int type = sqlite3_value_type(argv[1]);
+    const unsigned char *day = type == SQLITE_TEXT ? sqlite3_value_text(argv[1]) : nullptr;
+    const bool plain = day && plainCalendarDay(day, sqlite3_value_bytes(argv[1]));
+    const char *number = nullptr;
+    int numberBytes = 0;
+    if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {
+        number = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+        numberBytes = sqlite3_value_bytes(argv[0]);
+    }
+    // A plain day's label is made in place, the common case: a number of a line or head and ten
+    // characters of its day.
+    char shortLabel[96];
+    if (plain && numberBytes <= int(sizeof shortLabel) - 16) {
+        char *o = shortLabel;
+        if (numberBytes > 0)
+            o = static_cast<char *>(std::memcpy(o, number, size_t(numberBytes))) + numberBytes;
+        const char *t = reinterpret_cast<const char *>(day);
+        const char tail[] = {' ', ' ', '(', t[8], t[9], '/', t[5], t[6], '/', t[0], t[1], t[2], t[3], ')'};
+        std::memcpy(o, tail, sizeof tail);
+        sqlite3_result_text(ctx, shortLabel, int(o - shortLabel) + int(sizeof tail), SQLITE_TRANSIENT);
+        return;
+    }
+    std::string out(number ? number : "", size_t(numberBytes));
+    out += "  (";
+    if (plain) {
+        const char *t = reinterpret_cast<const char *>(day);
+        out.append(t + 8, 2).append(1, '/').append(t + 5, 2).append(1, '/').append(t, 4);
+    } else if (type != SQLITE_NULL) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(sqlite3_context_db_handle(ctx), "SELECT strftime('%d/%m/%Y', ?1)", -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            sqlite3_result_error(ctx, "number_dated: no strftime", -1);
+            return;
+        }
+        sqlite3_bind_value(st, 1, argv[1]);
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+            out.append(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), size_t(sqlite3_column_bytes(st, 0)));
+        sqlite3_finalize(st);
+    }
+    out += ')';
+    sqlite3_result_text(ctx, out.data(), int(out.size()), SQLITE_TRANSIENT);
+}
+
 void fnNow(sqlite3_context *ctx, int, Args)
 {
     resultDate(ctx, rt::Now());
@@ -439,6 +586,7 @@ const Function kFunctions[] = {
 
 void registerDialect(Connection::Impl &c)
 {
+    registerRowFunctions(c.db);
     for (const Function &f : kFunctions) {
         for (int n = f.minArgs; n <= f.maxArgs; ++n) {
             const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
@@ -448,3 +596,9 @@ void registerDialect(Connection::Impl &c)
 }
 
 } // namespace data::detail
+
+void data::registerRowFunctions(sqlite3 *db)
+{
+    sqlite3_create_function_v2(db, "running_sum", 3, SQLITE_UTF8, nullptr, &detail::fnRunningSum, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "number_dated", 2, SQLITE_UTF8, nullptr, &detail::fnNumberDated, nullptr, nullptr, nullptr);
+}

@@ -381,6 +381,20 @@ const char *const kLibrary[] = {
         SELECT CASE WHEN f = '%d/%m/%Y' AND tavrin_plain_day(t) THEN substr(t, 9, 2) || '/' || substr(t, 6, 2) || '/' || left(t, 4)
                     WHEN tavrin_strftime_mask(f) IS NULL THEN tavrin_strftime_each(f, t)
                     ELSE to_char(tavrin_timestamp(t), tavrin_strftime_mask(f)) END $$)sql",
+    // number_dated(number, day): "number  (dd/mm/yyyy)", a missing part adding nothing, as the
+    // file's function gives it; a plain expression the server inlines.
+    "CREATE OR REPLACE FUNCTION number_dated(text, text) RETURNS text LANGUAGE sql STABLE AS "
+    "$$ SELECT ifnull($1, '') || '  (' || ifnull(strftime('%d/%m/%Y', $2), '') || ')' $$",
+    "CREATE OR REPLACE FUNCTION number_dated(citext, text) RETURNS text LANGUAGE sql STABLE AS "
+    "$$ SELECT ifnull($1, '') || '  (' || ifnull(strftime('%d/%m/%Y', $2), '') || ')' $$",
+    "CREATE OR REPLACE FUNCTION number_dated(bigint, text) RETURNS text LANGUAGE sql STABLE AS "
+    "$$ SELECT ifnull($1, '') || '  (' || ifnull(strftime('%d/%m/%Y', $2), '') || ')' $$",
+    "CREATE OR REPLACE FUNCTION number_dated(integer, text) RETURNS text LANGUAGE sql STABLE AS "
+    "$$ SELECT ifnull($1, '') || '  (' || ifnull(strftime('%d/%m/%Y', $2), '') || ')' $$",
+    "CREATE OR REPLACE FUNCTION number_dated(double precision, text) RETURNS text LANGUAGE sql STABLE AS "
+    "$$ SELECT ifnull($1, '') || '  (' || ifnull(strftime('%d/%m/%Y', $2), '') || ')' $$",
+    "CREATE OR REPLACE FUNCTION number_dated(numeric, text) RETURNS text LANGUAGE sql STABLE AS "
+    "$$ SELECT ifnull($1, '') || '  (' || ifnull(strftime('%d/%m/%Y', $2), '') || ')' $$",
     // printf with %d, %s, %f, %g and their flags, width and precision, as the file prints them.
     R"sql(CREATE OR REPLACE FUNCTION tavrin_printf(f text, VARIADIC args anycompatiblearray) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
     DECLARE

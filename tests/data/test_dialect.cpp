@@ -106,6 +106,55 @@ TEST_F(DialectTest, ANumbersTextIsTheRunTimesTextOfIt)
         EXPECT_EQ(scalar(QStringLiteral("SELECT cstr(?)"), {rt::Variant(n)}).toString(), rt::CStr(rt::Variant(n))) << n;
 }
 
+// A file's labels of a number and its day are the joined parts' text, a day the file cannot
+// read giving its strftime's text (here none), a day past its month's end kept as written.
+TEST_F(DialectTest, ANumberDatedIsTheNumberAndItsDayJoined)
+{
+    // The same text on both engines: the server's function joins the parts.
+    struct Case {
+        const char *name;
+        const char *expression;
+        const char *expected;
+        // A day no calendar has: the file's strftime writes it as typed, the server's gives none.
+        const char *onServer = nullptr;
+    } cases[] = {
+        {"text and a day", "number_dated('C-12', '2010-04-05')", "C-12  (05/04/2010)"},
+        {"a whole number", "number_dated(12, '2011-03-31')", "12  (31/03/2011)"},
+        {"a real", "number_dated(2.0, '2010-04-05')", "2.0  (05/04/2010)"},
+        {"a leap day", "number_dated('L', '2012-02-29')", "L  (29/02/2012)"},
+        {"no number", "number_dated(NULL, '2010-04-05')", "  (05/04/2010)"},
+        {"no day", "number_dated('N', NULL)", "N  ()"},
+        {"neither", "number_dated(NULL, NULL)", "  ()"},
+        {"a day with its time", "number_dated('T', '2010-04-05 10:30:00')", "T  (05/04/2010)"},
+        {"a day past its month's end", "number_dated('F', '2011-02-29')", "F  (29/02/2011)", "F  ()"},
+        {"a day no month has", "number_dated('X', '2010-02-32')", "X  ()"},
+        {"a word", "number_dated('W', 'abc')", "W  ()"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)).toString(),
+                  QString::fromUtf8(onServerEngine() && c.onServer ? c.onServer : c.expected))
+            << c.name;
+}
+
+// A running sum over rows as a sorted union hands them on: each group's sum so far, whole numbers
+// kept whole until a fraction comes, Null adding nothing (and Null while nothing was added), a
+// group met again later starting afresh; each place the sum is named sums every row, and each run
+// of the statement starts from nothing.
+TEST_F(DialectTest, ARunningSumAddsEachGroupsRowsInTheirOrder)
+{
+    if (onServerEngine())
+        GTEST_SKIP() << "a file's own function; the server's registers sum with a window";
+    const QString sql = QStringLiteral(
+        "WITH r (k, g, x) AS (SELECT 3, 1, 2.5 UNION ALL SELECT 1, 1, 5 UNION ALL SELECT 2, 1, 2 UNION ALL SELECT 4, 1, NULL "
+        "UNION ALL SELECT 5, 1, 1 UNION ALL SELECT 6, 2, NULL UNION ALL SELECT 7, 2, 3 UNION ALL SELECT 8, 1, 4 ORDER BY 1) "
+        "SELECT group_concat(s || ':' || typeof(s) || ':' || t, ' ') FROM (SELECT ifnull(running_sum(0, g, x), 'null') AS s, "
+        "ifnull(running_sum(0, g, x), 'null') AS t FROM r)");
+    const QString expected = QStringLiteral(
+        "5:integer:5 7:integer:7 9.5:real:9.5 9.5:real:9.5 10.5:real:10.5 null:text:null 3:integer:3 4:integer:4");
+    EXPECT_EQ(scalar(sql).toString(), expected);
+    EXPECT_EQ(scalar(sql).toString(), expected);
+}
+
 TEST_F(DialectTest, FailuresCarryTheirNumbers)
 {
     struct Case {

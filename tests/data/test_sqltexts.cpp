@@ -70,11 +70,19 @@ TEST(SqlTextsTest, EveryStatementTheSuiteSentToAFilePreparesOnTheServer)
             several << QRegularExpression::escape(it.key());
     const QRegularExpression ambiguous(QStringLiteral("\\b(%1)\\b").arg(several.join(QLatin1Char('|'))),
                                        QRegularExpression::CaseInsensitiveOption);
-    int prepared = 0, elsewhere = 0;
+    // A statement of a file's own form, where the data layer gives the server a form of its own
+    // (Connection::runningTotal): it names the file's running sum, which a server sums by a window.
+    static const QRegularExpression filesOwn(QStringLiteral("\\brunning_sum\\s*\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int prepared = 0, elsewhere = 0, filesForm = 0;
     QStringList failures;
     for (const QString &sql : texts) {
         if (!rowStatements.contains(keywordOf(sql)))
             continue;
+        if (filesOwn.match(sql).hasMatch()) {
+            ++filesForm;
+            continue;
+        }
         if (!several.isEmpty() && ambiguous.match(sql).hasMatch()) {
             ++elsewhere;
             continue;
@@ -93,8 +101,9 @@ TEST(SqlTextsTest, EveryStatementTheSuiteSentToAFilePreparesOnTheServer)
                 failures << why + QStringLiteral("\n    ") + sql.simplified();
         }
     }
-    std::printf("%d statements prepared on the server, %d of tables the schema lacks or tests made apart, %lld failed\n", prepared,
-                elsewhere, static_cast<long long>(failures.size()));
+    std::printf("%d statements prepared on the server, %d of tables the schema lacks or tests made apart, %d of a file's own "
+                "form, %lld failed\n",
+                prepared, elsewhere, filesForm, static_cast<long long>(failures.size()));
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " statements fail on the server:\n"
                                     << failures.mid(0, 60).join(QLatin1Char('\n')).toStdString();
 }
