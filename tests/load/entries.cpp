@@ -1,5 +1,7 @@
 #include "tests/load/entries.h"
 
+#include "platform/grid/flexgrid.h"
+
 #include "accounts/accountgrid.h"
 #include "accounts/frmjv.h"
 #include "accounts/frmrecptissueent.h"
@@ -25,6 +27,16 @@ double paise(double amount) { return std::round(amount * 100) / 100; }
 namespace {
 
 QString ddmmyyyy(const rt::Date &d) { return d.toIso().mid(8, 2) + '/' + d.toIso().mid(5, 2) + '/' + d.toIso().left(4); }
+
+// A document's line grid as a new entry leaves it: two empty lines.
+void emptyLines(grid::FlexGrid &g, int columns)
+{
+    g.setRows(3);
+    for (int c = 0; c < columns; ++c) {
+        g.setTextMatrix(1, c, QString());
+        g.setTextMatrix(2, c, QString());
+    }
+}
 
 } // namespace
 
@@ -201,9 +213,7 @@ void enterChallan(FRMDELIVERYCHALLAN &f, const ChallanFigures &v)
     f.txtdcno->setText(QString());
     f.cmbname->setText(v.customer);
     f.DTPicker1->setValue(rt::Variant(v.date));
-    f.fa->setRows(3);
-    for (int c = 0; c < FRMDELIVERYCHALLAN::GridColumns; ++c)
-        f.fa->setTextMatrix(1, c, QString());
+    emptyLines(*f.fa, FRMDELIVERYCHALLAN::GridColumns);
     f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColSrNo, QStringLiteral("1"));
     f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColPartNo, v.partNo);
     f.fa->setTextMatrix(1, FRMDELIVERYCHALLAN::ColDescription, v.description);
@@ -229,9 +239,7 @@ void enterMaterial(frmMaterialReceipt &f, const MaterialFigures &v)
     f.cmbprocess->setText(v.process);
     f.DTPicker1->setValue(rt::Variant(v.date));
     f.DTPicker4->setValue(rt::Variant(v.date));
-    f.fa->setRows(3);
-    for (int c = 0; c < frmMaterialReceipt::GridColumns; ++c)
-        f.fa->setTextMatrix(1, c, QString());
+    emptyLines(*f.fa, frmMaterialReceipt::GridColumns);
     f.fa->setTextMatrix(1, frmMaterialReceipt::ColSrNo, QStringLiteral("1"));
     f.fa->setTextMatrix(1, frmMaterialReceipt::ColPartNo, v.partNo);
     f.fa->setTextMatrix(1, frmMaterialReceipt::ColDescription, v.description);
@@ -250,9 +258,7 @@ void enterSlip(FrmIssueSlip &f, const SlipFigures &v)
     f.EditMode = false;
     f.txtCustName->setText(v.to);
     f.DtpDate->setValue(rt::Variant(v.date));
-    f.fa->setRows(3);
-    for (int c = 0; c < FrmIssueSlip::GridColumns; ++c)
-        f.fa->setTextMatrix(1, c, QString());
+    emptyLines(*f.fa, FrmIssueSlip::GridColumns);
     f.fa->setTextMatrix(1, FrmIssueSlip::ColPartNo, v.partNo);
     f.fa->setTextMatrix(1, FrmIssueSlip::ColDescription, v.description);
     f.fa->setTextMatrix(1, FrmIssueSlip::ColUnit, v.unit);
@@ -274,9 +280,7 @@ void enterTransfer(frmtransferstock &f, const TransferFigures &v)
     f.txtstock->setText(QStringLiteral("0"));
     f.txtstep->setText(QStringLiteral("0"));
     f.txtBNo->setText(QString());
-    f.fa->setRows(3);
-    for (int c = 0; c < frmtransferstock::GridColumns; ++c)
-        f.fa->setTextMatrix(1, c, QString());
+    emptyLines(*f.fa, frmtransferstock::GridColumns);
     f.fa->setTextMatrix(1, frmtransferstock::ColSrNo, QStringLiteral("1"));
     f.fa->setTextMatrix(1, frmtransferstock::ColPartNo, v.recipientPartNo);
     f.fa->setTextMatrix(1, frmtransferstock::ColDescription, v.recipientDescription);
@@ -305,11 +309,7 @@ void enterProduction(FRMWIP &f, const ProductionFigures &v)
     const double consumes = v.quantity * v.perUnit;
     f.txtrate->setText(rt::CStr(v.perUnit * v.rate));
     f.TXTAMT->setText(rt::CStr(paise(consumes * v.rate)));
-    f.fa->setRows(3);
-    for (int c = 0; c < FRMWIP::GridColumns; ++c) {
-        f.fa->setTextMatrix(1, c, QString());
-        f.fa->setTextMatrix(2, c, QString());
-    }
+    emptyLines(*f.fa, FRMWIP::GridColumns);
     f.fa->setTextMatrix(1, FRMWIP::ColSrNo, QStringLiteral("1"));
     f.fa->setTextMatrix(1, FRMWIP::ColPartNo, v.materialPartNo);
     f.fa->setTextMatrix(1, FRMWIP::ColDescription, v.materialDescription);
@@ -332,11 +332,7 @@ void enterOrder(frmPO &f, const OrderFigures &v)
     f.cmbCustName->setText(v.customer);
     f.txtPO->setText(v.number);
     f.DTPCust->setValue(rt::Variant(v.date));
-    f.fa->setRows(3);
-    for (int c = 0; c < f.fa->Cols(); ++c) {
-        f.fa->setTextMatrix(1, c, QString());
-        f.fa->setTextMatrix(2, c, QString());
-    }
+    emptyLines(*f.fa, f.fa->Cols());
     f.fa->setTextMatrix(1, frmPO::ColSrNo, QStringLiteral("1"));
     f.fa->setTextMatrix(1, frmPO::ColItemCode, v.partNo);
     f.fa->setTextMatrix(1, frmPO::ColDescription, v.description);
