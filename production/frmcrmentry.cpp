@@ -292,5 +292,6 @@ void FRMCRMENTRY::showLine(int row, const data::Recordset &line)
 
 std::vector<references::SavedRows> FRMCRMENTRY::savedRows(const rt::Variant &headKey) const
 {
-    return {{headTable(), QStringLiteral("EntryNO=?"), {headKey}}};
+    return {{headTable(), QStringLiteral("EntryNO=?"), {headKey}},
+            {QStringLiteral("CRMDTL"), QStringLiteral("entryno=?"), {headKey}}};
 }

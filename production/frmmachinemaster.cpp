@@ -11,7 +11,8 @@ frmMACHINEmaster::frmMACHINEmaster()
                   .codeColumn = "MACHINECode",
                   .nameColumn = "MACHINENAME",
                   .remarkColumn = "remark",
-                  .duplicateButtons = forms::vbOKCancel})
+                  .duplicateButtons = forms::vbOKCancel,
+                  .kind = references::Kind::Machine})
 {
 }
 

@@ -14,7 +14,8 @@ frmProcessMaster::frmProcessMaster()
                   .codeColumn = "ProcessCode",
                   .nameColumn = "ProcessName",
                   .remarkColumn = "size1",
-                  .duplicateButtons = forms::vbOKOnly})
+                  .duplicateButtons = forms::vbOKOnly,
+                  .kind = references::Kind::Process})
 {
 }
 

@@ -1,7 +1,9 @@
 #include "production/namemaster.h"
 
 #include "common/dataaccess.h"
+#include "common/references.h"
 #include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "common/frmfind.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -71,12 +73,14 @@ bool NameMaster::validate()
 bool NameMaster::savrecord()
 {
     int code = CurrentCode;
+    // Beside other desks' saves: one desk at a time changes this master (its table's lock).
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        LockNumbering(cn, QString::fromLatin1(m_shape.table));
         // Another desk may have taken the name since the check.
         if (nameTaken(cn))
             entry::refuse(DuplicateText, txtUnitName, m_shape.duplicateButtons);
         if (AddMode) {
-            LockNumbering(cn, QString::fromLatin1(m_shape.table));
             const rt::Variant largest =
                 cn.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column(m_shape.codeColumn), column(m_shape.table)));
             code = (largest.isNull() ? 0 : largest.toLong()) + 1;
@@ -123,13 +127,18 @@ void NameMaster::toolbarEdit() { startEntry(false, txtUnitName); }
 
 void NameMaster::toolbarDelete()
 {
+    // Beside other desks' saves: one desk at a time changes this master; a delete holds its row
+    // first, so the saves naming it end before its checks, and later ones find it gone.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QString::fromLatin1(m_shape.table));
         const rt::Variant found = cn.scalar(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
                 .arg(column(m_shape.codeColumn), column(m_shape.table), column(m_shape.nameColumn)),
             {txtUnitName->Text()});
         if (found.isNull())
             return QString();   // no row of that name: nothing is touched, nothing said
+        references::HoldForDelete(m_shape.kind, found, cn);
         const QString reason = keepReason(cn, found.toLong());
         if (!reason.isEmpty())
             return reason;

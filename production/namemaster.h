@@ -38,6 +38,7 @@ protected:
         const char *nameColumn;
         const char *remarkColumn;
         int duplicateButtons;   // the duplicate name's message box: OK, or OK and Cancel
+        references::Kind kind;  // the master it is, for the rows a delete holds
     };
     explicit NameMaster(const Shape &shape);
 

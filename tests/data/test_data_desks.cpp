@@ -288,6 +288,29 @@ TEST_F(MasterDeleteTest, ADeleteAndASaveNamingTheItemNeverLeaveALineNamingNoItem
     EXPECT_EQ(itemsLeft(), QStringList{"8"});
 }
 
+// A process (and a machine) named by a production entry on another desk: its delete waits for
+// that save, then finds the entry naming it.
+TEST_F(MasterDeleteTest, AProcessDeleteWaitsForTheProductionEntryNamingIt)
+{
+    const data::OwnLocks mine(db()), theirs(other);
+    other.setBusyTimeout(50);
+    db().execute(QStringLiteral("insert into ProcessMaster (ProcessCode, ProcessName) values (5, 'Forging')"));
+    {
+        data::Transaction save(db());
+        db().execute(QStringLiteral("insert into wipHeader (EntryNO, productcode, machine) values (1, 7, 5)"));
+        references::HoldNamedMasters(db(), {{QStringLiteral("wipHeader"), QStringLiteral("EntryNO=?"), {1}}});
+        {
+            data::Transaction remove(other);
+            EXPECT_EQ(raised([&] { references::HoldForDelete(references::Kind::Process, 5, other); }), rt::err::Busy)
+                << "the delete waits for the save";
+        }
+        save.commit();
+    }
+    data::Transaction remove(other);
+    references::HoldForDelete(references::Kind::Process, 5, other);
+    EXPECT_TRUE(references::IsReferenced(references::Kind::Process, 5, other));
+}
+
 // What the holds keep apart is one code's delete from the saves naming it: two saves naming it,
 // a rename of it, and the delete of another item go on at once.
 TEST_F(MasterDeleteTest, SavesNamingAnItemWaitNeitherForEachOtherNorForItsRenameOrAnotherItemsDelete)
