@@ -110,7 +110,7 @@ TEST_F(DialectTest, ANumbersTextIsTheRunTimesTextOfIt)
 // read giving its strftime's text (here none), a day past its month's end kept as written.
 TEST_F(DialectTest, ANumberDatedIsTheNumberAndItsDayJoined)
 {
-    // The same text on both engines: the server's function joins the parts.
+    // The same text on both engines: the server's function joins number and day as the file's does.
     struct Case {
         const char *name;
         const char *expression;
