@@ -48,8 +48,10 @@ void appendCopyValue(std::string &line, sqlite3_stmt *s, int column)
     }
 }
 
-// The rows of `select` on a file into `target` of a server by one COPY; raises what the server
-// says when it refuses them.
+// The rows of `select` on a file into `target` of a server by one COPY, the table emptied by a
+// TRUNCATE in the same transaction: the rows go in frozen, their pages visible to every reader at
+// once, whatever older snapshot another session holds (a vacuum could not mark them then).
+// Raises what the server says when it refuses them.
 void copyIn(sqlite3 *file, const QString &select, PGconn *server, const QString &target, const QString &what)
 {
     sqlite3_stmt *s = nullptr;
@@ -61,7 +63,7 @@ void copyIn(sqlite3 *file, const QString &select, PGconn *server, const QString 
     const auto serverFailure = [&](const QString &step) {
         return QStringLiteral("%1: %2 %3").arg(what, step, QString::fromUtf8(PQerrorMessage(server)).trimmed());
     };
-    detail::ResultPtr r(PQexec(server, ("COPY " + target + " FROM STDIN").toUtf8().constData()));
+    detail::ResultPtr r(PQexec(server, ("COPY " + target + " FROM STDIN (FREEZE)").toUtf8().constData()));
     if (PQresultStatus(r.get()) != PGRES_COPY_IN) {
         sqlite3_finalize(s);
         fail(serverFailure(QStringLiteral("COPY")));
@@ -186,13 +188,15 @@ void copyTables(Connection &source, Connection &target, const QString &what)
     Transaction transaction(target);
     for (const Table &t : plan) {
         // The rows the table scripts put into a new database are the source's to give.
-        target.execute(QStringLiteral("DELETE FROM ") + Connection::quoteName(t.target));
+        if (!bulk)
+            target.execute(QStringLiteral("DELETE FROM ") + Connection::quoteName(t.target));
         const QString select = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                    .arg(t.read.join(QStringLiteral(", ")), Connection::quoteName(t.source));
         const QString columns = QStringLiteral("rowid, ") + t.write.join(QStringLiteral(", "));
         if (bulk) {
             const QString table = Connection::quoteName(target.serverSchema()) + QLatin1Char('.') +
                                   Connection::quoteName(t.target);
+            target.execute(QStringLiteral("TRUNCATE ") + table);
             copyIn(source.handle(), select, detail::ImplAccess::of(target).server->handle(),
                    QStringLiteral("%1 (%2)").arg(table, columns), what);
             continue;

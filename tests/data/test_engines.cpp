@@ -1595,6 +1595,15 @@ TEST_F(EngineTest, RowsCopiedFromAFileAreReadAtOnceAsEveryReaderSeesThem)
     source.execute(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 3000) "
                                   "INSERT INTO Item (code, name, qty, made) SELECT k, 'item ' || k, k / 4.0, '2008-04-01' FROM n"));
     source.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KGS')"));
+    // Another desk's reader holding a snapshot older than the copy: the copied pages are still
+    // visible to every reader at once.
+    data::Connection other;
+    if (onServerEngine()) {
+        openSecond(other);
+        other.execute(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ"));
+        other.execute(QStringLiteral("SAVEPOINT reader"));
+        other.scalar(QStringLiteral("SELECT 1"));
+    }
     data::copyTables(source, db, QStringLiteral("source.db"));
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*), sum(code), sum(qty), min(made) FROM Item")),
               (std::vector<QStringList>{{"3000", "4501500", "1125375", "2008-04-01"}}));
@@ -1608,6 +1617,7 @@ TEST_F(EngineTest, RowsCopiedFromAFileAreReadAtOnceAsEveryReaderSeesThem)
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_GT(pages[0][0].toInt(), 2);
     EXPECT_EQ(pages[0][1], pages[0][0]);
+    other.execute(QStringLiteral("RELEASE reader"));
 }
 
 // A work table's rowid is its key: a row is found and changed by either, a key given twice is
