@@ -6,6 +6,7 @@
 #include "accounts/trialbalance.h"
 #include "common/stockkinds.h"
 #include "common/stockonhand.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
@@ -372,7 +373,11 @@ double closingStockValue(data::Connection &cn, const rt::Date &to)
 
 void postProfit(data::Connection &cn, const rt::Date &from, double amount)
 {
+    // Beside other desks' saves, one posting of the result at a time: two would each delete the
+    // old line and both insert theirs.
+    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
+    data::lockFor(cn, QStringLiteral("finalaccounts:profit"));
     const rt::Variant code = cn.scalar(QStringLiteral("select partycode from PartyMaster where suptypecode=22"));
     const std::int32_t ledger = std::int32_t(code.toDoubleOr(0));
     // The result line alone: journal lines on the ledger carry an entry number and no amount.
@@ -387,7 +392,9 @@ void postProfit(data::Connection &cn, const rt::Date &from, double amount)
 
 void saveMonthlyStock(data::Connection &cn, const rt::Date &yearStart, const std::array<double, 12> &values)
 {
+    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
+    data::lockFor(cn, QStringLiteral("finalaccounts:monthlystock"));
     cn.execute(QStringLiteral("delete from OPDSAPRODUCTmonthly"));
     for (int m = 0; m < 12; ++m)
         cn.execute(QStringLiteral("insert into OPDSAPRODUCTmonthly (srno, ENTRYdt, opvalue) values (?, ?, ?)"),

@@ -3,6 +3,8 @@
 #include "common/dataaccess.h"
 #include "common/entryscreen.h"
 #include "common/gridhelpers.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -89,7 +91,11 @@ void FrmAccountHeade::Command1_Click()
         std::optional<QString> said;
         {
             data::Connection &cn = run::CompanyConnection();
+            // Beside other desks' saves, one change of the types at a time: their numbering lock
+            // from its start.
+            const data::OwnLocks ownLocks(cn);
             data::Transaction tx(cn);
+            LockNumbering(cn, QStringLiteral("AccountHead"));
             if (!picked.isEmpty()) {
                 // The first type of the picked name takes the new one; none of that name, nothing.
                 const rt::Variant row = cn.scalar(
@@ -132,7 +138,10 @@ void FrmAccountHeade::Command2_Click()
         {
             data::Connection &cn = run::CompanyConnection();
             // The test and the delete in one write: no document takes the type in between.
+            const data::OwnLocks ownLocks(cn);
             data::Transaction tx(cn);
+            LockNumbering(cn, QStringLiteral("AccountHead"));
+            data::holdForDelete(cn, QStringLiteral("AccountHead"), QStringLiteral("ACName"), cmbACHead->Text());
             const QString numbers = QStringLiteral("(select acno from AccountHead where ACName=?)");
             used = RecordExists(QStringLiteral("select acno from InvHead where acno in ") + numbers, {cmbACHead->Text()}) ||
                    RecordExists(QStringLiteral("select acno from GINHead where acno in ") + numbers, {cmbACHead->Text()});

@@ -3,7 +3,9 @@
 #include "common/dataaccess.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -119,7 +121,13 @@ bool frmGROUPmaster::validate()
 bool frmGROUPmaster::savrecord()
 {
     std::int16_t code = CurrentGroupCode;
+    // Beside other desks' saves, one change of the groups at a time (their numbering lock from
+    // its start): the name is checked again, counting the other desk's group.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("GroupMaster"));
+        if (AddMode && !cn.scalar(QStringLiteral("select GroupCode from GroupMaster where GroupName=?"), {txtGradeName->Text()}).isNull())
+            entry::refuse(QStringLiteral("Duplicate Name! Please Enter Another Name"), txtGradeName, forms::vbOKOnly);
         // Taken inside the write: two desks adding at once get two codes.
         if (AddMode)
             code = rt::CInt(rt::Variant(GetNextNumber(QStringLiteral("select MAX(GroupCode) from GroupMaster"))));

@@ -4,6 +4,8 @@
 #include "common/bookamounts.h"
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/dialogs.h"
@@ -148,7 +150,11 @@ void frmoppartygroupledger::savegrid(grid::FlexGrid &msflx)
         ProgressBar1->setVisible(true);
         data::Connection &cn = run::CompanyConnection();
         {
+            // Beside other desks' saves, as an edit of the parties: under their numbering lock
+            // from its start, which every change of the party master holds.
+            const data::OwnLocks ownLocks(cn);
             data::Transaction tx(cn);
+            LockNumbering(cn, QStringLiteral("PartyMaster"));
             const rt::Variant yearStart(run::YearStartDate.datePart());
             for (int r = 1; r < msflx.Rows(); ++r) {
                 const QString name = msflx.TextMatrix(r, NameCol), group = rt::Trim(msflx.TextMatrix(r, GroupCol));

@@ -6,6 +6,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "complaints/complaintprint.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -271,6 +272,8 @@ bool frmcomplententry::saverecord()
 {
     const bool adding = AddMode;
     const std::int32_t shown = ShownComplaintNo;
+    // Beside other desks' saves: its number under the complaints' numbering lock, its customer held.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
         const std::int32_t number =
             adding ? GetNextNumber(QStringLiteral("SELECT MAX(complaintno) FROM ComplaintEntry")) : shown;
@@ -279,6 +282,11 @@ bool frmcomplententry::saverecord()
         entry::writeRow(cn, QStringLiteral("ComplaintEntry"), {QStringLiteral("complaintno"), number}, row, adding);
         return rt::Variant(number);
     });
+}
+
+std::vector<references::SavedRows> frmcomplententry::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("ComplaintEntry"), QStringLiteral("complaintno=?"), {headKey}}};
 }
 
 bool frmcomplententry::showrecord(std::int32_t complaintNo)
@@ -405,6 +413,7 @@ void frmcomplententry::toolbarDelete()
     const std::int32_t number = ShownComplaintNo;
     if (number == 0)
         return;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     if (deleteEntry([number](data::Connection &cn) -> std::optional<QString> {
             cn.execute(QStringLiteral("DELETE FROM ComplaintEntry WHERE complaintno = ?"), {number});
             return std::nullopt;

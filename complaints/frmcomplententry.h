@@ -45,6 +45,7 @@ public:
     void Form_Resize() override;
     bool validate() override;
     bool saverecord();
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     bool showrecord(std::int32_t complaintNo);
     void cleartext() override;
     void ADDCLICK() override;

@@ -5,6 +5,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "complaints/complaintprint.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -172,11 +173,18 @@ bool FrmFeddBkEntry::savrecord()
 {
     const bool adding = AddMode;
     const std::int32_t shown = ShownEntNo;
+    // Beside other desks' saves: its number under the entries' numbering lock, its customer held.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
         const std::int32_t number = adding ? GetNextNumber(QStringLiteral("SELECT MAX(EntNo) FROM FeedBackEntry")) : shown;
         entry::writeRow(cn, QStringLiteral("FeedBackEntry"), {QStringLiteral("EntNo"), number}, fields(), adding);
         return rt::Variant(number);
     });
+}
+
+std::vector<references::SavedRows> FrmFeddBkEntry::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("FeedBackEntry"), QStringLiteral("EntNo=?"), {headKey}}};
 }
 
 bool FrmFeddBkEntry::showrecord(std::int32_t entNo)
@@ -246,6 +254,7 @@ void FrmFeddBkEntry::toolbarDelete()
     const std::int32_t number = ShownEntNo;
     if (number == 0)
         return;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     if (deleteEntry([number](data::Connection &cn) -> std::optional<QString> {
             cn.execute(QStringLiteral("DELETE FROM FeedBackEntry WHERE EntNo = ?"), {number});
             return std::nullopt;

@@ -41,6 +41,7 @@ public:
     void Form_Resize() override;
     bool validate() override;
     bool savrecord() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     bool showrecord(std::int32_t entNo);
     void cleartext() override;
     void SaveClick() override;

@@ -3,6 +3,7 @@
 #include "common/dataaccess.h"
 #include "common/inpututils.h"
 #include "excise/exciseaccounts.h"
+#include "platform/data/locks.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "state/runstate.h"
@@ -123,7 +124,11 @@ bool frmOpeningBal::saverecord()
         amounts[i] = NumericValue(box[i]->Text());
     const rt::Date sdate = DTPicker1->date();
     // The month's old rows go and the new one comes in one write: a failure keeps the old row.
+    // Beside other desks' saves, under the PLA account's lock, which every save reading or
+    // carrying an opening takes.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
+        excise::lockPlaAccount(cn);
         excise::replaceMonthOpening(cn, sdate, amounts, run::CompanyCode);
         return rt::Variant(sdate);
     });

@@ -6,6 +6,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "excise/exciseaccounts.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
@@ -325,7 +326,10 @@ void FrmRptDSA::Command2_Click()
         const auto boxes = monthBoxes();
         {
             // Only this financial year's rows: a March closing carried into next April stays.
+            // Beside other desks' saves, one save of a heading's months at a time.
+            const data::OwnLocks ownLocks(cn);
             data::Transaction t(cn);
+            data::lockFor(cn, QStringLiteral("opdsa:%1").arg(code));
             cn.execute(QStringLiteral("DELETE FROM OPDSA WHERE chptno = ? AND ENTRYdt >= ? AND ENTRYdt < ?"),
                        {code, rt::Variant(yearStart), rt::Variant(rt::DateAdd(QStringLiteral("yyyy"), 1, yearStart))});
             for (int srno = 0; srno < 12; ++srno)

@@ -6,6 +6,7 @@
 #include "common/inpututils.h"
 #include "common/screens.h"
 #include "excise/exciseaccounts.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -202,6 +203,8 @@ bool frmSerTaxCredit::saverecord()
     std::int32_t entryNo = ServiceEntryNo;
     std::int32_t serial = boxNumber(txtchlnno);
     const bool adding = AddMode;
+    // Beside other desks' saves: its entry number and serial under the credits' numbering lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         if (adding) {
             entryNo = GetNextNumber(QStringLiteral("SELECT MAX(Entryno) FROM ServiceTaxCr"));
@@ -290,6 +293,7 @@ void frmSerTaxCredit::toolbarSave() { saveThenBrowse([this] { return saverecord(
 void frmSerTaxCredit::toolbarDelete()
 {
     const std::int32_t entryNo = ServiceEntryNo;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([entryNo](data::Connection &cn) -> std::optional<QString> {
         if (run::CurrentRoleId == 1)
             return entry::noDeleteRightsText();

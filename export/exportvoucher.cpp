@@ -1,6 +1,7 @@
 #include "export/exportvoucher.h"
 
 #include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/dialogs.h"
@@ -204,6 +205,8 @@ Outcome ExportSession::ExportVoucher(int chlnno, int entryno)
         return Outcome::Refused;
     }
     data::Connection &db = run::CompanyConnection();
+    // Its one row's mark: beside other desks' saves, no lock of its own.
+    const data::OwnLocks ownLocks(db);
     data::Transaction marking(db);
     db.execute(QStringLiteral("UPDATE InvHead SET exporttally='N' WHERE ENTRYNO=?"), {entryno});
     marking.commit();

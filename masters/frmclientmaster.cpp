@@ -8,6 +8,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/data/everyfilelock.h"
+#include "platform/data/locks.h"
 
 #include <algorithm>
 
@@ -276,10 +277,13 @@ bool frmClientMaster::savrecord()
     int code = run::CompanyCode;
     // Both databases in one transaction: the user database never lags the company file.
     const data::EveryFileLock everyFile(run::CompanyConnection());
+    // Beside other desks' saves, one change of the companies at a time: the companies' numbering
+    // lock of the user database from its start.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("usr.ClientMaster"));
         if (!EditMode) {
             // A code free in both databases, so the login's list and the company file agree.
-            LockNumbering(cn, QStringLiteral("usr.ClientMaster"));
             const rt::Variant inUser = cn.scalar(QStringLiteral("select max(ClientCode) from usr.ClientMaster"));
             code = std::max<int>(GetNextNumber(NextCodeSql), inUser.isNull() ? 1 : int(inUser.toDouble()) + 1);
         }

@@ -3,18 +3,22 @@
 // them like the year's own bills.
 
 #include "masters/frmpartymaster.h"
+#include "common/savelocks.h"
 #include "common/inpututils.h"
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "masters/inuse.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/runtime/money.h"
+
+#include <set>
 
 namespace {
 
@@ -105,7 +109,16 @@ void frmpartyMaster::Command4_Click()
         }
         data::Connection &cn = run::CompanyConnection();
         const bool vouchers = masters::TableExists(cn, QStringLiteral("PayRecDtl"));
+        // Beside other desks' saves: the stored bills under their document locks, in order, which
+        // a voucher settling them takes; a new bill's entry number claimed as every InvHead row's.
+        const data::OwnLocks ownLocks(cn);
         data::Transaction tx(cn);
+        std::set<int> storedBills;
+        for (int r = 1; r < fa->Rows(); ++r)
+            if (const double entry = rt::Val(fa->TextMatrix(r, 5)); entry > 0)
+                storedBills.insert(int(entry));
+        for (int entry : storedBills)
+            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entry));
         for (int r = 1; r < fa->Rows(); ++r) {
             const QString number = fa->TextMatrix(r, 1), days = fa->TextMatrix(r, 2);
             if (number.isEmpty() && days.isEmpty())
@@ -113,7 +126,7 @@ void frmpartyMaster::Command4_Click()
             const double entry = rt::Val(fa->TextMatrix(r, 5));
             const bool stored =
                 entry > 0 && !cn.scalar(QStringLiteral("select 1 from InvHead where ENTRYNO=?"), {entry}).isNull();
-            const int entryNo = stored ? int(entry) : GetNextNumber(QStringLiteral("SELECT MAX(ENTRYNO) FROM INVHEAD"));
+            const int entryNo = stored ? int(entry) : TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
             const QString type = rt::Trim(fa->TextMatrix(r, 4));
             const double amount = NumericValue(rt::Trim(fa->TextMatrix(r, 3)));
             // What vouchers have settled of a stored bill stays settled.

@@ -1,6 +1,7 @@
 #include "masters/standardledgers.h"
 #include "common/savelocks.h"
 
+#include "platform/data/locks.h"
 #include "platform/runtime/functions.h"
 
 namespace masters {
@@ -50,7 +51,11 @@ QString DefaultCity(data::Connection &connection)
 
 void SetDefaultCity(data::Connection &connection, const QString &city)
 {
+    // Beside other desks' saves, under the parties' numbering lock: two would each find no row
+    // and insert one.
+    const data::OwnLocks ownLocks(connection);
     data::Transaction tx(connection);
+    LockNumbering(connection, QStringLiteral("PartyMaster"));
     if (connection.execute(QStringLiteral("UPDATE PartySetting SET DefaultCity=?"), {city}) == 0)
         connection.execute(QStringLiteral("INSERT INTO PartySetting (DefaultCity) VALUES (?)"), {city});
     tx.commit();
@@ -58,7 +63,11 @@ void SetDefaultCity(data::Connection &connection, const QString &city)
 
 int EnsureStandardLedgers(data::Connection &connection, int companyCode)
 {
+    // Beside other desks' saves, under the parties' numbering lock from its start: whether a
+    // standard ledger is there is read with another desk's committed.
+    const data::OwnLocks ownLocks(connection);
     data::Transaction tx(connection);
+    LockNumbering(connection, QStringLiteral("PartyMaster"));
     const QString city = DefaultCity(connection);
     int made = 0;
     for (const StandardLedger &ledger : StandardLedgers()) {

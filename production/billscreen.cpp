@@ -4,6 +4,8 @@
 #include "common/framework.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -213,10 +215,21 @@ void BillScreen::toolbarView()
     entry::showCancel(Command1);
 }
 
+std::vector<references::SavedRows> BillScreen::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("BOMHeader"), QStringLiteral("EntryNO=?"), {headKey}},
+            {QStringLiteral("BOMDetail"), QStringLiteral("entryno=?"), {headKey}}};
+}
+
 void BillScreen::toolbarDelete()
 {
+    // Beside other desks' saves: under the bills' numbering lock, as every bill's save.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QStringLiteral("BOMHeader"));
         const int entryNo = int(NumericValue(txtEntNo->Text()));
+        // The production entries naming its version, saved on other desks, hold its row to their end.
+        data::holdForDelete(cn, QStringLiteral("BOMHeader"), QStringLiteral("EntryNO"), entryNo);
         if (std::optional<QString> kept = keepsEntry(cn, entryNo))
             return kept;
         cn.execute(QStringLiteral("DELETE FROM BOMHeader WHERE EntryNO = ?"), {entryNo});

@@ -98,6 +98,7 @@ protected:
     // The toolbar's actions shared by both screens.
     void toolbarView() override;
     void toolbarDelete() override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
 
     virtual void fa_KeyPress(int &KeyAscii);
     virtual void fa_KeyPressEdit(int Row, int Col, int &KeyAscii)

@@ -288,7 +288,11 @@ std::int32_t processCode(data::Connection &connection, const QString &name)
 long long buildProductionReport(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to,
                                 std::optional<std::int32_t> process)
 {
+    // Beside other desks' saves, one build of the stored report at a time: two would each empty
+    // the period and then both write their rows.
+    const data::OwnLocks ownLocks(connection);
     data::Transaction transaction(connection);
+    data::lockFor(connection, QStringLiteral("report:productionmonthlyforging"));
     data::Params params{company, day(from), dayAfter(to)};
     if (process)
         params.push_back(*process);

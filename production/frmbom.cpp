@@ -4,6 +4,8 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -250,7 +252,11 @@ bool FRMBOM::saverecord()
 {
     const bool asNew = AddMode || copying();
     int entryNo = ShownEntryNo, version = 0;
+    // Beside other desks' saves, one bill's save at a time (the bills' numbering lock from its
+    // start): the version and duplicate checks count the other desk's bill.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        LockNumbering(cn, QStringLiteral("BOMHeader"));
         // The checks again, now that no other desk can write: the numbers are taken here.
         if (asNew) {
             entryNo = production::nextBillNumber(cn);

@@ -2,6 +2,8 @@
 
 #include "common/dataaccess.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -105,7 +107,10 @@ bool FRMconversion::saverecord()
 {
     const bool adding = AddMode;
     int entryNo = ShownEntryNo;
+    // Beside other desks' saves, under the bills' numbering lock from its start, as a bill's.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
+        LockNumbering(cn, QStringLiteral("BOMHeader"));
         if (adding) {
             // Another desk may have converted the product since the check.
             if (converted(cn))

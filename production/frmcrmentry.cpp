@@ -21,12 +21,12 @@ int whole(const rt::Variant &v) { return v.isNull() ? 0 : int(v.toLong()); }
 
 // Two daily entries of one schedule, saved or deleted beside each other, would each mark its
 // lines without the other's entry: each schedule's lock (0 for none), in order, before the marks
-// are worked out. The schedule's own save and delete hold the whole company.
+// are worked out. The schedule's own save and delete take its lock too.
 void lockSchedules(data::Connection &cn, std::set<int> schedules)
 {
     schedules.erase(0);
     for (int schedule : schedules)
-        data::lockFor(cn, QStringLiteral("schedule:%1").arg(schedule));
+        production::lockSchedule(cn, schedule);
 }
 
 } // namespace
@@ -215,12 +215,6 @@ void FRMCRMENTRY::writeLines(data::Connection &connection, const rt::Variant &he
                           {"clientcode", run::CompanyCode},
                           {"usercode", run::LoginUserId}});
     }
-}
-
-void FRMCRMENTRY::toolbarDelete()
-{
-    const data::OwnLocks ownLocks(run::CompanyConnection());
-    PlanningScreen::toolbarDelete();
 }
 
 std::optional<QString> FRMCRMENTRY::removeDocument(data::Connection &connection, int entryNo)

@@ -32,7 +32,6 @@ public:
     bool validate() override;
     bool saverecord() override;
     std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
-    void toolbarDelete() override;
     void FillGirdCombo();
     void LoadProcessSteps();
 

@@ -3,6 +3,7 @@
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -115,9 +116,14 @@ bool FRMPROCESSSHEETMASTER::saverecord()
     // A copy is saved as a new sheet; the one shown stays as it was.
     const bool asNew = AddMode || chkcopypaste->Value() == forms::vbChecked;
     int entryNo = ShownEntryNo;
+    // Saved beside other desks' saves: an edit under its sheet's lock, a new sheet's number under
+    // the sheets' numbering lock.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         if (asNew)
             entryNo = production::nextEntryNumber(cn, headTable());
+        else
+            data::lockFor(cn, QStringLiteral("document:processsheethead:%1").arg(entryNo));
         entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
                         routeHead(cn, *partno1, *txtItemDesc, *txtpartyname), asNew);
         cn.execute(QStringLiteral("DELETE FROM PROCESSSHEETDTL WHERE entryno = ?"), {entryNo});
@@ -143,9 +149,16 @@ void FRMPROCESSSHEETMASTER::writeLines(data::Connection &connection, const rt::V
 
 std::optional<QString> FRMPROCESSSHEETMASTER::removeDocument(data::Connection &connection, int entryNo)
 {
+    data::lockFor(connection, QStringLiteral("document:processsheethead:%1").arg(entryNo));
     connection.execute(QStringLiteral("DELETE FROM PROCESSSHEETHEAD WHERE EntryNO = ?"), {entryNo});
     connection.execute(QStringLiteral("DELETE FROM PROCESSSHEETDTL WHERE entryno = ?"), {entryNo});
     return std::nullopt;
+}
+
+std::vector<references::SavedRows> FRMPROCESSSHEETMASTER::savedRows(const rt::Variant &headKey) const
+{
+    return {{headTable(), QStringLiteral("EntryNO=?"), {headKey}},
+            {QStringLiteral("PROCESSSHEETDTL"), QStringLiteral("entryno=?"), {headKey}}};
 }
 
 // ---- Find and show --------------------------------------------------------------------------------------

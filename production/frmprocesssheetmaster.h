@@ -26,6 +26,7 @@ protected:
     std::optional<QString> removeDocument(data::Connection &connection, int entryNo) override;
     void cellButtonClicked(int row, int col) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void toolbarView() override;
     void showHead(const entry::Record &head) override;
     QString linesStatement() const override;

@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/gridhelpers.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -79,9 +80,14 @@ bool frmSchedule::saverecord()
 {
     int entryNo = ShownEntryNo;
     const bool adding = AddMode;
+    // Saved beside other desks' saves, under the schedule's lock, which the daily entries naming
+    // it take before they mark its lines: its lines' open marks are worked out with every entry
+    // naming it committed.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         if (adding)
             entryNo = production::nextEntryNumber(cn, headTable());
+        production::lockSchedule(cn, entryNo);
         entry::writeRow(cn, headTable(), {QStringLiteral("EntryNO"), entryNo},
                         {{"EntryDate", rt::Variant(dtpEntDt->date().datePart())},
                          {"clientcode", run::CompanyCode},
@@ -118,11 +124,18 @@ void frmSchedule::writeLines(data::Connection &connection, const rt::Variant &he
 
 std::optional<QString> frmSchedule::removeDocument(data::Connection &connection, int entryNo)
 {
+    // A daily entry naming it, saved on another desk, holds its lock to its commit.
+    production::lockSchedule(connection, entryNo);
     if (production::scheduleWorked(connection, entryNo))
         return entry::relatedRecordText();
     connection.execute(QStringLiteral("DELETE FROM ScheduleHEAD WHERE EntryNO = ?"), {entryNo});
     connection.execute(QStringLiteral("DELETE FROM ScheduleDTL WHERE entryno = ?"), {entryNo});
     return std::nullopt;
+}
+
+std::vector<references::SavedRows> frmSchedule::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("ScheduleDTL"), QStringLiteral("entryno=?"), {headKey}}};
 }
 
 void frmSchedule::toolbarView()

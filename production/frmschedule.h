@@ -24,6 +24,7 @@ protected:
     bool typingDiscarded(int col) const override { return col == ItemCol || col == DescriptionCol; }
     void cellButtonClicked(int row, int col) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void toolbarView() override;
     QString linesStatement() const override;
     void showLine(int row, const data::Recordset &line) override;

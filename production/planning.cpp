@@ -1,6 +1,7 @@
 #include "production/planning.h"
 #include "common/savelocks.h"
 
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -61,6 +62,11 @@ int nextEntryNumber(data::Connection &connection, const QString &table)
     return whole(connection.scalar(QStringLiteral("SELECT max(EntryNO) FROM ") + table)) + 1;
 }
 
+void lockSchedule(data::Connection &connection, int scheduleNo)
+{
+    data::lockFor(connection, QStringLiteral("schedule:%1").arg(scheduleNo));
+}
+
 void markScheduleLines(data::Connection &connection, int scheduleNo)
 {
     connection.execute(QStringLiteral(
@@ -113,7 +119,11 @@ QString dateCell(const rt::Variant &stored)
 
 int buildChart(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to)
 {
+    // Beside other desks' saves: the slots it stores on the entries and the schedule lines are
+    // numbered over what is committed, one desk's chart at a time.
+    const data::OwnLocks ownLocks(connection);
     data::Transaction transaction(connection);
+    data::lockFor(connection, QStringLiteral("chart:crm"));
     connection.execute(QStringLiteral("DELETE FROM CRMCHART"));
 
     // Every charted entry, its processes' short names and its accepted quantities gathered from

@@ -22,6 +22,10 @@ int employeeByName(data::Connection &connection, const QString &name);
 // The next number of a head table (largest EntryNO plus one, 1 for none).
 int nextEntryNumber(data::Connection &connection, const QString &table);
 
+// Inside a save beside other desks': the lock of the schedule numbered `scheduleNo`, which its
+// own save and delete and the daily entries naming it take before they read or mark its lines.
+void lockSchedule(data::Connection &connection, int scheduleNo);
+
 // Sets PENDINGREM of every line of the schedule: "Y" while a daily entry names the schedule, the
 // line's item and its party, else "N".
 void markScheduleLines(data::Connection &connection, int scheduleNo);

@@ -6,6 +6,7 @@
 #include "common/inpututils.h"
 #include "common/pickhelp.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -307,6 +308,8 @@ void PlanningScreen::toolbarEdit()
 
 void PlanningScreen::toolbarDelete()
 {
+    // Beside other desks' saves: each screen's removeDocument takes the locks its save takes.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     try {
         deleteEntry(
             [this](data::Connection &cn) -> std::optional<QString> {

@@ -415,6 +415,13 @@ WipSave saveWipEntry(data::Connection &cn, const WipEntry &e, bool editing, bool
                      });
     for (const auto &[lineParty, items] : usedByParty)
         EnsurePartyOpeningStock(cn, items, lineParty);
+    // Where desks save at once, the bill of its item and version held against the bill's delete
+    // (which holds its row before it asks whether an entry produced it); a bill gone meanwhile
+    // leaves the entry as one saved after the delete would.
+    data::holdNamedRows(cn, {{QStringLiteral("BOMHeader"), QStringLiteral("EntryNO"),
+                              QStringLiteral("SELECT b.EntryNO FROM BOMHeader b JOIN wipHeader w ON b.partycode = w.productcode "
+                                             "AND b.txtstep = w.txtstep WHERE w.EntryNO = ?"),
+                              {entryNo}, false}});
     t.commit();
     result.saved = true;
     result.entryNo = entryNo;

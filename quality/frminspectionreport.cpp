@@ -4,6 +4,8 @@
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -249,7 +251,11 @@ bool FrmInspectionReport::saverecord()
     const bool proposal = AddMode && number == ProposedIRNo && rt::Trim(txtEntNo->Text()) == QString::number(ProposedIRNo);
     const std::int32_t shown = AddMode ? 0 : ShownEntryNo;
     std::int32_t written = 0;
+    // Beside other desks' saves, one report's save at a time (the reports' numbering lock from
+    // its start): the IR number's holders are read with the other desk's report committed.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("InspectionReport"));
         data::Params held = yearParams();
         held.push_back(number);
         const auto holders = entry::readRecords(
@@ -376,10 +382,12 @@ void FrmInspectionReport::toolbarDelete()
     const std::int32_t entryNo = ShownEntryNo;
     if (entryNo == 0)
         return;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool gone = deleteEntry(
         [entryNo](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId >= 2)   // only roles 0 and 1 delete reports
                 return entry::noDeleteRightsText();
+            LockNumbering(cn, QStringLiteral("InspectionReport"));
             cn.execute(QStringLiteral("DELETE FROM InspectionReport WHERE EntryNo = ?"), {entryNo});
             return std::nullopt;
         },

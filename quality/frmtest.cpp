@@ -4,6 +4,7 @@
 #include "common/savelocks.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -84,12 +85,15 @@ bool frmtest::validate()
 bool frmtest::savrecord()
 {
     std::int32_t number = EntryNo;
+    // Beside other desks' saves, one change of the tests at a time (their numbering lock from its
+    // start), so the name check counts the other desk's test.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("testmaster"));
         if (AddMode) {
             // Another desk may have added a test meanwhile: its name and number are checked here.
             if (nameTaken(cn, txtName->Text()))
                 entry::refuse(duplicateText(), txtName, forms::vbInformation);
-            LockNumbering(cn, QStringLiteral("testmaster"));
             number = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNo) from testmaster")).toDoubleOr(0)) + 1;
         }
         entry::writeRow(cn, QStringLiteral("testmaster"), {QStringLiteral("EntryNo"), number},
@@ -162,7 +166,12 @@ void frmtest::toolbarEdit()
 void frmtest::toolbarDelete()
 {
     const std::int32_t number = EntryNo;
+    // Its row held first: the plans and inspections naming it, saved on other desks, hold it to
+    // their end, so they are seen by the check.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([number](data::Connection &cn) -> std::optional<QString> {
+        LockNumbering(cn, QStringLiteral("testmaster"));
+        data::holdForDelete(cn, QStringLiteral("testmaster"), QStringLiteral("EntryNo"), number);
         if (testInUse(cn, number))
             return entry::relatedRecordText();
         cn.execute(QStringLiteral("delete from testmaster where EntryNo=?"), {number});

@@ -8,6 +8,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -166,9 +167,13 @@ bool frmTESTITEMQUALITY::validate()
 bool frmTESTITEMQUALITY::saverecord()
 {
     std::int32_t number = m_shown;
+    // Beside other desks' saves: an edit under its plan's lock; the tests it names held.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         // A new plan takes its number here: another desk's plan saved meanwhile is never overwritten.
-        if (!EditMode) {
+        if (EditMode) {
+            data::lockFor(cn, QStringLiteral("document:testhead:%1").arg(number));
+        } else {
             LockNumbering(cn, QStringLiteral("TESTHEAD"));
             number = std::int32_t(cn.scalar(QStringLiteral("select max(EntryNO) from TESTHEAD")).toDoubleOr(0)) + 1;
         }
@@ -201,6 +206,8 @@ void frmTESTITEMQUALITY::writeLines(data::Connection &cn, const rt::Variant &hea
                    {++srno, entryNo, quality::testNumber(cn, fa->TextMatrix(r, ColTest)), spec,
                     quality::testNumber(cn, method), run::CompanyCode});
     }
+    quality::holdTests(cn, QStringLiteral("TESTDTL"), {QStringLiteral("MaterialProdCode"), QStringLiteral("productcode")},
+                       QStringLiteral("entryno"), entryNo);
 }
 
 bool frmTESTITEMQUALITY::showrecord(std::int32_t entryNo)
@@ -283,7 +290,9 @@ void frmTESTITEMQUALITY::toolbarDelete()
     const std::int32_t entryNo = m_shown;
     if (entryNo == 0)
         return;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([entryNo](data::Connection &cn) -> std::optional<QString> {
+        data::lockFor(cn, QStringLiteral("document:testhead:%1").arg(entryNo));
         cn.execute(QStringLiteral("delete from TESTHEAD where EntryNO=?"), {entryNo});
         cn.execute(QStringLiteral("delete from TESTDTL where entryno=?"), {entryNo});
         return std::nullopt;

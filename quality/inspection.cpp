@@ -2,11 +2,14 @@
 #include "common/savelocks.h"
 
 #include "common/words.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 #include "purchase/supplierbalance.h"
 #include "quality/testplan.h"
 #include "state/runstate.h"
+
+#include <set>
 
 namespace quality {
 
@@ -19,6 +22,28 @@ QString lineOfInspection()
 {
     return QStringLiteral("coalesce(i.inspsrno, (select min(x.srno) from GINdetl x where x.entryno=i.inspentryno and "
                           "x.materialcode=i.PRODUCTCODE))");
+}
+
+// What an inspection works out again, locked before it is read, in order: an inward inspection's
+// goods inward notes (their document's lock, which the note's own edit and delete take), a
+// finished goods inspection's production entries of the batches (theirs).
+void lockInspected(data::Connection &cn, bool inward, const std::set<std::pair<std::int32_t, double>> &inspected)
+{
+    std::set<std::int32_t> documents;
+    for (const auto &[key, batch] : inspected) {
+        if (inward) {
+            if (key != 0)
+                documents.insert(key);
+            continue;
+        }
+        data::Recordset rs(cn, QStringLiteral("select EntryNO from wipHeader where productcode=? and bno=?"), {key, batch});
+        for (; !rs.EOF(); rs.MoveNext())
+            documents.insert(std::int32_t(num(rs.value(0))));
+    }
+    for (std::int32_t entry : documents)
+        data::lockFor(cn, QStringLiteral("%1:%2").arg(inward ? QStringLiteral("document:ginhead")
+                                                            : QStringLiteral("document:wipheader"))
+                              .arg(entry));
 }
 
 } // namespace
@@ -42,7 +67,7 @@ QString pendingBatchesStatement()
 
 double nextQiNumber(data::Connection &cn, const rt::Date &yearStart, const rt::Date &yearEnd)
 {
-    LockNumbering(cn, QStringLiteral("GINHead"));
+    LockNumbering(cn, QStringLiteral("GINHead"), QStringLiteral("INRM"));
     return num(cn.scalar(QStringLiteral("select max(billno) from GINHead where entrytype='INRM' and Gindate>=? and Gindate<=?"),
                          {yearStart, yearEnd})) +
            1;
@@ -100,11 +125,15 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
 {
     InspectionSave result;
     const bool inward = in.kind == InwardKind;
+    // Beside other desks' saves: an edit under its entry's lock, then the notes or batches it
+    // works out again under theirs, then the QI numbers and their check under their series' lock.
+    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
     std::int32_t entryNo = in.entryNo;
     std::int32_t oldNote = 0, oldLine = 0, oldItem = 0;
     double oldBatch = 0;
     if (editing) {
+        data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entryNo));
         data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno, ") + lineOfInspection() +
                                                QStringLiteral(" from GINHead i where entryno=?"),
                             {entryNo});
@@ -117,12 +146,21 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
         oldItem = std::int32_t(num(old.value(2)));
         oldBatch = num(old.value(3));
         oldLine = std::int32_t(num(old.value(4)));
-    } else {
-        LockNumbering(cn, QStringLiteral("GINHead"));
-        entryNo = std::int32_t(num(cn.scalar(QStringLiteral("select max(entryno) from GINHead")))) + 1;
     }
+    const std::int32_t item = std::int32_t(num(
+        cn.scalar(QStringLiteral("select ProductCode from ProductMaster where PartNo=? and Description=?"),
+                  {rt::Trim(in.partNo), rt::Trim(in.description)})));
+    if (inward)
+        lockInspected(cn, true, {{oldNote, 0}, {in.noteEntry, 0}});
+    else
+        lockInspected(cn, false, editing ? std::set<std::pair<std::int32_t, double>>{{oldItem, oldBatch}, {item, in.ginNo}}
+                                         : std::set<std::pair<std::int32_t, double>>{{item, in.ginNo}});
+    // A row of the goods inward table: its entry number claimed as the notes claim theirs.
+    if (!editing)
+        entryNo = TakeEntryNumber(cn, QStringLiteral("GINHead"), QStringLiteral("entryno"));
     double qi = in.qiNo;
     if (inward) {
+        LockNumbering(cn, QStringLiteral("GINHead"), QStringLiteral("INRM"));
         if (!editing && in.qiProposed) {
             qi = nextQiNumber(cn, run::YearStartDate, run::YearEndDate);
         } else {
@@ -137,9 +175,6 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
             }
         }
     }
-    const std::int32_t item = std::int32_t(num(
-        cn.scalar(QStringLiteral("select ProductCode from ProductMaster where PartNo=? and Description=?"),
-                  {rt::Trim(in.partNo), rt::Trim(in.description)})));
     const std::int32_t supplier =
         rt::Trim(in.supplier).isEmpty()
             ? 0
@@ -180,6 +215,8 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
             recomputeBatch(cn, oldItem, oldBatch);
         recomputeBatch(cn, item, in.ginNo);
     }
+    holdTests(cn, QStringLiteral("GINdetl"), {QStringLiteral("materialcode"), QStringLiteral("unitcode")},
+              QStringLiteral("entryno"), entryNo);
     t.commit();
     result.saved = true;
     result.entryNo = entryNo;
@@ -189,7 +226,9 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
 
 bool deleteInspection(data::Connection &cn, const QString &kind, std::int32_t entryNo)
 {
+    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
+    data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entryNo));
     data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno, ") + lineOfInspection() +
                                 QStringLiteral(" from GINHead i where entryno=?"),
                         {entryNo});
@@ -199,6 +238,8 @@ bool deleteInspection(data::Connection &cn, const QString &kind, std::int32_t en
     const auto note = std::int32_t(num(old.value(1)));
     const auto item = std::int32_t(num(old.value(2)));
     const double batch = num(old.value(3));
+    lockInspected(cn, kind == InwardKind, {kind == InwardKind ? std::pair<std::int32_t, double>{note, 0}
+                                                             : std::pair<std::int32_t, double>{item, batch}});
     cn.execute(QStringLiteral("delete from GINHead where entryno=?"), {entryNo});
     cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entryNo});
     if (kind == InwardKind)

@@ -7,6 +7,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -235,6 +236,8 @@ bool InspectionScreen::saverecord()
         in.tests.push_back({fa->TextMatrix(r, ColTest), fa->TextMatrix(r, ColMethod), fa->TextMatrix(r, ColGrade),
                             fa->TextMatrix(r, ColResult), fa->TextMatrix(r, ColRemark)});
     quality::InspectionSave result;
+    // Beside other desks' saves: saveInspection says its locks.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         result = quality::saveInspection(cn, in, EditMode);
         if (!result.saved)
@@ -387,6 +390,7 @@ void InspectionScreen::toolbarDelete()
     if (entryNo == 0)
         return;
     const QString kind = m_kind;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entryNo, kind](data::Connection &cn) -> std::optional<QString> {
             // Inward inspections: every role but 1; finished goods: roles 0 and 1 only.

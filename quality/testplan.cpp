@@ -1,6 +1,8 @@
 #include "quality/testplan.h"
 
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
+#include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 
 namespace quality {
@@ -31,6 +33,18 @@ std::int32_t testNumber(data::Connection &cn, const QString &name)
 {
     return std::int32_t(
         cn.scalar(QStringLiteral("select EntryNo from testmaster where testname=?"), {rt::Trim(name)}).toDoubleOr(0));
+}
+
+void holdTests(data::Connection &connection, const QString &table, const QStringList &columns,
+               const QString &entryColumn, std::int32_t entryNo)
+{
+    // The names are the program's own, never typed text.
+    std::vector<data::NamedRows> named;
+    for (const QString &column : columns)
+        named.push_back({QStringLiteral("testmaster"), QStringLiteral("EntryNo"),
+                         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, entryColumn), {entryNo}});
+    if (data::holdNamedRows(connection, named) != 0)
+        rt::raise(rt::err::NoCurrentRecord, QStringLiteral("A Master This Entry Names Was Deleted Meanwhile: Nothing Was Saved"));
 }
 
 } // namespace quality

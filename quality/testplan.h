@@ -6,6 +6,7 @@
 #include "platform/data/connection.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -23,5 +24,12 @@ std::vector<PlanLine> itemPlan(data::Connection &connection, std::int32_t item);
 
 // The number of the test of that name, trimmed; 0 for none.
 std::int32_t testNumber(data::Connection &connection, const QString &name);
+
+// Where desks save at once: the tests the rows of `table` whose `entryColumn` is `entryNo` name
+// in `columns`, held against the test master's delete to the end of the save (its delete holds
+// the test's row before it asks who names it). Raises 3021 when one was deleted after the save
+// looked it up. Nothing on a file.
+void holdTests(data::Connection &connection, const QString &table, const QStringList &columns,
+               const QString &entryColumn, std::int32_t entryNo);
 
 } // namespace quality

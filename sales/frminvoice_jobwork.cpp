@@ -5,13 +5,15 @@
 #include "sales/frminvoice.h"
 
 #include "common/dataaccess.h"
-#include "common/documents.h"
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "common/references.h"
+#include "common/savelocks.h"
 #include "common/stockonhand.h"
 #include "jobwork/deliverychallan.h"
 #include "jobwork/pendingreturn.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -172,17 +174,13 @@ std::int32_t frmInvoice::delivrysaverecord()
     std::int32_t lastItem = ItemCode;
     try {
         data::Connection &cn = run::CompanyConnection();
+        // Beside other desks' saves, as the delivery challan's own screen saves: its entry number
+        // claimed, the receipt lines it quotes locked at once, then its number under its series'
+        // lock; the masters it names held at its end.
+        const data::OwnLocks ownLocks(cn);
         data::Transaction transaction(cn);
         // The customer on screen is the challan's party, for its head and its returns alike.
         const std::int32_t party = customerCode();
-        const std::int32_t entryNo = documents::NextEntryNumber(cn);
-        number = jobwork::NextDeliveryChallanNumber(cn);
-        cn.execute(QStringLiteral("insert into InvHead (ENTRYNO, chlnno, chlndt, partycode, vehno, entrytype, invtype, "
-                                  "clientcode, usercode, PONo, REMARK, podate) values (?, ?, ?, ?, ?, 'DC', 'SUBCDC', "
-                                  "?, ?, ?, ?, ?)"),
-                   {entryNo, number, rt::Variant(DTPicker1->date().datePart()), party, txtvehno->Text(),
-                    run::CompanyCode, run::LoginUserId, cmbPo->Text(), txtremark->Text(),
-                    rt::Variant(dtPoDates->date().datePart())});
         std::vector<jobwork::ChallanLine> lines;
         for (int r = 1; r < fa1->Rows(); ++r) {
             if (fa1->TextMatrix(r, DetChallanNo).isEmpty())
@@ -206,9 +204,20 @@ std::int32_t frmInvoice::delivrysaverecord()
             l.receiptDate = cellDate(receiptDateText);
             lines.push_back(l);
         }
+        const std::int32_t entryNo = TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
+        jobwork::LockReturnsOfChallan(cn, 0, party, lines);
+        number = jobwork::NextDeliveryChallanNumber(cn);
+        cn.execute(QStringLiteral("insert into InvHead (ENTRYNO, chlnno, chlndt, partycode, vehno, entrytype, invtype, "
+                                  "clientcode, usercode, PONo, REMARK, podate) values (?, ?, ?, ?, ?, 'DC', 'SUBCDC', "
+                                  "?, ?, ?, ?, ?)"),
+                   {entryNo, number, rt::Variant(DTPicker1->date().datePart()), party, txtvehno->Text(),
+                    run::CompanyCode, run::LoginUserId, cmbPo->Text(), txtremark->Text(),
+                    rt::Variant(dtPoDates->date().datePart())});
         // The one challan writer: lines, items marked used, and the pending return of every
         // receipt line they quote.
         jobwork::WriteChallanLines(cn, entryNo, number, party, lines);
+        references::HoldNamedMasters(cn, {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {entryNo}},
+                                          {QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {entryNo}}});
         transaction.commit();
     } catch (const rt::Error &e) {
         // Rolled back: nothing of the challan stays and the frame keeps its rows.

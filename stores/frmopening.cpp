@@ -5,6 +5,7 @@
 #include "common/gridhelpers.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <vector>
 
 using forms::MsgBox;
 
@@ -187,9 +190,16 @@ bool frmopening::saveGrid()
         const rt::Variant month(pickedMonth());
         // The month's rows of the items written go first, in one statement.
         QStringList written;
+        std::set<std::int32_t> items;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r)
-            if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty())
+            if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty()) {
+                items.insert(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode))));
                 written << QString::number(std::int32_t(NumericValue(fa->TextMatrix(r, ColCode))));
+            }
+        // The items' locks, in code order, which a save checking their stock takes before it
+        // reads it: the opening it counts is the one before this save or after it.
+        for (std::int32_t item : items)
+            data::lockFor(cn, QStringLiteral("item:%1").arg(item));
         cn.execute(QStringLiteral("delete from OPDSAPRODUCT where ENTRYdt=? and Productcode in "
                                   "(select value from json_each(?))"),
                    {month, QLatin1Char('[') + written.join(QLatin1Char(',')) + QLatin1Char(']')});

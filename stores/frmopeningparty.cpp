@@ -5,6 +5,7 @@
 #include "common/gridhelpers.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <vector>
 
 using forms::MsgBox;
 
@@ -140,6 +143,12 @@ bool frmopeningparty::saveGrid()
 {
     return writeRows([&](data::Connection &cn) {
         const rt::Variant yearStart(run::YearStartDate.datePart());
+        struct Row {
+            int row;
+            rt::Variant item, party;
+        };
+        std::vector<Row> rows;
+        std::set<std::int32_t> parties;
         for (int r = fa->FixedRows(); r < fa->Rows(); ++r) {
             if (!fa->TextMatrix(r, ColPartNo).isEmpty() || !fa->TextMatrix(r, ColDescription).isEmpty()) {
                 const rt::Variant item = cn.scalar(
@@ -149,14 +158,22 @@ bool frmopeningparty::saveGrid()
                 const rt::Variant party = cn.scalar(
                     QStringLiteral("select coalesce((select partycode from PartyMaster where partyname=? limit 1), 0)"),
                     {fa->TextMatrix(r, ColParty)});
-                // The pair's row of the year's first day, the last line of a pair winning.
-                cn.execute(QStringLiteral("insert into opparty (sRno, Productcode, PARTYCODE, OPQTY, ENTRYdt, opvalue) "
-                                          "values (?,?,?,?,?,?) on conflict (Productcode, PARTYCODE, ENTRYdt) do update "
-                                          "set sRno=excluded.sRno, OPQTY=excluded.OPQTY, opvalue=excluded.opvalue"),
-                           {std::int32_t(NumericValue(fa->TextMatrix(r, ColSrNo))), item, party,
-                            NumericValue(fa->TextMatrix(r, ColQty)), yearStart,
-                            NumericValue(fa->TextMatrix(r, ColValue))});
+                rows.push_back({r, item, party});
+                parties.insert(std::int32_t(party.toDoubleOr(0)));
             }
+        }
+        // The parties' opening locks, in order, which a document's save takes before it adds a
+        // party's missing opening rows.
+        for (std::int32_t party : parties)
+            data::lockFor(cn, QStringLiteral("opening:%1").arg(party));
+        for (const Row &w : rows) {
+            const int r = w.row;
+            // The pair's row of the year's first day, the last line of a pair winning.
+            cn.execute(QStringLiteral("insert into opparty (sRno, Productcode, PARTYCODE, OPQTY, ENTRYdt, opvalue) "
+                                      "values (?,?,?,?,?,?) on conflict (Productcode, PARTYCODE, ENTRYdt) do update "
+                                      "set sRno=excluded.sRno, OPQTY=excluded.OPQTY, opvalue=excluded.opvalue"),
+                       {std::int32_t(NumericValue(fa->TextMatrix(r, ColSrNo))), w.item, w.party,
+                        NumericValue(fa->TextMatrix(r, ColQty)), yearStart, NumericValue(fa->TextMatrix(r, ColValue))});
         }
     }, QStringLiteral("OK saved"));
 }

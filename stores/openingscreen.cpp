@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/framework.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "state/runstate.h"
@@ -71,6 +72,8 @@ bool OpeningScreen::writeRows(const std::function<void(data::Connection &)> &wri
     std::optional<rt::Error> failure;
     try {
         data::Connection &cn = run::CompanyConnection();
+        // Beside other desks' saves: each screen's write takes the locks of what it replaces.
+        const data::OwnLocks ownLocks(cn);
         data::Transaction transaction(cn);
         ProgressBar1->setVisible(true);
         ProgressBar1->setValue(1);

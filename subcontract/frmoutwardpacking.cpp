@@ -7,6 +7,7 @@
 #include "common/frmfind.h"
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -244,9 +245,13 @@ bool FrmOutwardPacking::validate()
 
 bool FrmOutwardPacking::saverecord()
 {
+    // Beside other desks' saves: a new entry's number, and whether the one proposed is taken,
+    // under the packing entries' numbering lock; the masters it names held.
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([this](data::Connection &cn) {
         std::int32_t entry = PackEntryNo;
         if (AddMode) {
+            LockNumbering(cn, QStringLiteral("PackHead"));
             // Another desk may have taken the proposal since.
             const bool taken =
                 cn.scalar(QStringLiteral("select count(*) from PackHead where Entryno=? and PackDate>=? and PackDate<=?"),
@@ -274,6 +279,12 @@ bool FrmOutwardPacking::saverecord()
         return rt::Variant(PackId);
     });
     return saved;
+}
+
+std::vector<references::SavedRows> FrmOutwardPacking::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("PackHead"), QStringLiteral("PackId=?"), {headKey}},
+            {QStringLiteral("PackDtl"), QStringLiteral("PackId=?"), {headKey}}};
 }
 
 void FrmOutwardPacking::writeLines(data::Connection &cn, const rt::Variant &headKey)
@@ -432,6 +443,7 @@ void FrmOutwardPacking::toolbarEdit()
 void FrmOutwardPacking::toolbarDelete()
 {
     const std::int32_t id = PackId;
+    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [id](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

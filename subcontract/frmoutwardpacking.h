@@ -74,6 +74,7 @@ protected:
     void toolbarCancel() override;
     void toolbarOther(int Index) override;
     void writeLines(data::Connection &connection, const rt::Variant &headKey) override;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
 
 private:
     std::int32_t nextEntryNumber(data::Connection &connection) const;

@@ -2,8 +2,11 @@
 // save (and again inside it), copy, edit, delete, the list and the print.
 
 #include "common/gridhelpers.h"
+#include "platform/data/locks.h"
 #include "production/frmbom.h"
+#include "production/wipentry.h"
 #include "tests/production/productionfixture.h"
+#include "tests/support/serverdb.h"
 
 namespace {
 
@@ -397,6 +400,57 @@ TEST_F(BomTest, OneYesToThePreviewShowsTheBillThenEveryBill)
         EXPECT_TRUE(all.containsText(QString::fromLatin1(t))) << t;
     EXPECT_EQ(report.SelectionFormula(), QString());
     EXPECT_TRUE(report.ReportFileName().endsWith(QStringLiteral("\\Reports\\rptbomall.rpt")));
+}
+
+// A production entry saved on another desk holds the bill of its item and version to its commit:
+// that bill's delete waits for it, and then is refused. A bill of another version goes beside it
+// on a server; a file holds every save for the one in progress.
+TEST_F(BomTest, ABillsDeleteWaitsForTheProductionEntryNamingItsVersion)
+{
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
+    addBill(1, 1, 1, {{2, 1, 0}});
+    addBill(2, 1, 2, {{3, 1, 0}});
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    const data::OwnLocks theirs(other);
+    production::WipEntry e;
+    e.date = rt::Date::fromYmd(2008, 6, 10);
+    e.type = QStringLiteral("WIP");
+    e.partNo = QStringLiteral("FAN-1");
+    e.description = QStringLiteral("Table Fan");
+    e.quantity = 2;
+    e.batch = QStringLiteral("5");
+    e.step = 1;
+    e.lines = production::explodeForEntry(db(), 0, 1, 1, 2, e.date, 0).lines;
+    FRMBOM &f = bom();
+    const auto remove = [&](int entryNo) {
+        show(f, entryNo);
+        dialogs->clear();
+        answers({vbYes});
+        f.Command1[2]->raiseClick();
+        const QStringList said = prompts();
+        if (said.size() > 1)
+            f.Command1[5]->raiseClick();
+        return said;
+    };
+    const QString related = QStringLiteral("You Have Related Record To This In Another Record. Delete Those First.");
+    {
+        data::Transaction held(other);
+        ASSERT_TRUE(production::saveWipEntry(other, e, false, false).saved);
+        if (testsupport::onServerEngine())
+            EXPECT_EQ(remove(2), QStringList{"Are You Sure?"});
+        else
+            EXPECT_EQ(remove(2), (QStringList{"Are You Sure?", locked}));
+        EXPECT_EQ(remove(1), (QStringList{"Are You Sure?", locked}));
+        held.commit();
+    }
+    EXPECT_EQ(remove(1), (QStringList{"Are You Sure?", related}));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(EntryNO, ' ') FROM BOMHeader")),
+              testsupport::onServerEngine() ? QStringLiteral("1") : QStringLiteral("1 2"));
+    other.close();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Production schedules: the checks, what is written, the item lookup, the open mark kept for
 // worked lines, the date picker over a cell and the number taken at the save.
 
+#include "platform/data/locks.h"
 #include "production/frmschedule.h"
 #include "production/planning.h"
 #include "tests/production/planningfixture.h"
+#include "tests/support/serverdb.h"
 
 namespace {
 
@@ -214,6 +216,84 @@ TEST_F(ScheduleTest, TwoDesksAddingAtOnceGetTwoNumbers)
                                   "ORDER BY d.entryno")),
               (std::vector<QStringList>{{"1", "2"}, {"2", "1"}}));
     other.reset();
+}
+
+// A daily entry saved on another desk holds the lock of the schedule it names to its commit: that
+// schedule's delete and save wait for it, and then see it (the delete is refused, the save keeps
+// the worked line closed). A daily entry of another schedule keeps neither waiting on a server;
+// a file holds every save for the one in progress.
+TEST_F(ScheduleTest, ASchedulesDeleteAndSaveWaitForTheDailyEntryNamingIt)
+{
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
+    addSchedule(7, {{1, 11, 100}});
+    addSchedule(8, {{1, 11, 30}, {2, 12, 50}});
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    const data::OwnLocks theirs(other);
+    // The daily entry's save up to its commit: its schedule's lock, then its head.
+    const auto dailyInProgress = [&](int entryNo, int schedule, int item, int party) {
+        data::lockFor(other, QStringLiteral("schedule:%1").arg(schedule));
+        other.execute(QStringLiteral("INSERT INTO CRMHEAD (EntryNO, EntryDate, PRODUCTCODE, partycode, scheduleqty, BATCHNO, "
+                                     "scheduleno, clientcode, usercode) VALUES (?, '2008-06-10', ?, ?, 100, 1, ?, 3, 1)"),
+                      {entryNo, item, party, schedule});
+    };
+    F &f = screen<F>();
+    const auto remove = [&](int schedule) {
+        f.showrecord(schedule);
+        dialogs->clear();
+        answers({forms::vbYes, forms::vbOK});
+        f.Command1[2]->raiseClick();
+        return prompts();
+    };
+    const auto schedules = [&] { return value(QStringLiteral("SELECT group_concat(EntryNO, ' ') FROM ScheduleHEAD")); };
+
+    // A daily entry of schedule 8 in progress (then given up): schedule 7 goes beside it on a server.
+    {
+        data::Transaction held(other);
+        dailyInProgress(1, 8, 1, 11);
+        const QStringList said = remove(7);
+        if (testsupport::onServerEngine()) {
+            EXPECT_EQ(said, QStringList{QStringLiteral("Are You Sure?")});
+            EXPECT_EQ(schedules(), QStringLiteral("8"));
+        } else {
+            EXPECT_EQ(said, (QStringList{QStringLiteral("Are You Sure?"), locked}));
+            EXPECT_EQ(schedules(), QStringLiteral("7 8"));
+        }
+    }
+
+    // One of schedule 8 in progress: its delete waits, and once the entry is in, is refused.
+    {
+        data::Transaction held(other);
+        dailyInProgress(1, 8, 1, 11);
+        EXPECT_EQ(remove(8), (QStringList{QStringLiteral("Are You Sure?"), locked}));
+        held.commit();
+    }
+    EXPECT_EQ(remove(8), (QStringList{QStringLiteral("Are You Sure?"),
+                                      QStringLiteral("You Have Related Record To This In Another Record. Delete Those First.")}));
+    EXPECT_TRUE(schedules().endsWith(QStringLiteral("8")));
+
+    // Another of schedule 8, on its second line, in progress: an edit of the schedule waits, and
+    // saved after it keeps both worked lines closed.
+    f.showrecord(8);
+    f.Command1[1]->raiseClick();
+    typeCell(f, 1, F::QtyCol, QStringLiteral("35"));
+    {
+        data::Transaction held(other);
+        dailyInProgress(2, 8, 2, 12);
+        dialogs->clear();
+        save(f);
+        EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Save Current Record ....."), locked}));
+        held.commit();
+    }
+    dialogs->clear();
+    save(f);
+    EXPECT_EQ(prompts(), (QStringList{QStringLiteral("Save Current Record ....."), QStringLiteral("Record Updated Successfully")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT srno, QTY, PENDINGREM FROM ScheduleDTL WHERE entryno = 8 ORDER BY srno")),
+              (std::vector<QStringList>{{"1", "35", "Y"}, {"2", "50", "Y"}}));
+    other.close();
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 // test rows and the print.
 
 #include "common/frmfind.h"
+#include "common/savelocks.h"
+#include "platform/data/locks.h"
 #include "quality/inspectionscreen.h"
+#include "tests/support/serverdb.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -251,6 +254,67 @@ TEST_F(InspectionTest, NumbersAreTakenInsideTheSave)
     dialogs->answer(forms::vbOK);
     f.Command1[0]->raiseClick();
     EXPECT_EQ(prompts(), (QStringList{"Please Select Customer Name From List"}));
+}
+
+// Beside another desk's goods inward note: an inspection passes over the entry number the note's
+// save in progress holds (both are rows of one table) and writes beside it on a server; it waits
+// for an edit of the note it inspects, and then works out that note's line. A file holds every
+// save for the one in progress.
+TEST_F(InspectionTest, AnInspectionBesideANoteInProgressTakesItsOwnEntryAndWaitsForItsNote)
+{
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
+    const QStringList saved{"Save Current Entry...", "Record Updated Successfully", "Take Preview?"};
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    const data::OwnLocks theirs(other);
+    I &f = inward();
+    {
+        // A new note in progress: its entry number claimed, its head written.
+        data::Transaction held(other);
+        const std::int32_t taken = TakeEntryNumber(other, QStringLiteral("GINHead"), QStringLiteral("entryno"));
+        ASSERT_EQ(taken, 4);
+        other.execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) "
+                      "VALUES (4, 6, '2008-06-09', 20, 'AgPO', 3)");
+        dialogs->clear();
+        inspect(f, QStringLiteral("SH-1"), QStringLiteral("30"));
+        held.commit();
+    }
+    if (testsupport::onServerEngine()) {
+        EXPECT_EQ(prompts(), saved);
+        EXPECT_EQ(rows("select entryno, entrytype from GINHead where entryno >= 4 order by entryno"),
+                  (std::vector<QStringList>{{"4", "AgPO"}, {"5", "INRM"}}));
+        EXPECT_EQ(line(1), (QStringList{"Y", "70", "1"}));
+    } else {
+        EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...", locked}));
+        EXPECT_EQ(rows("select entryno, entrytype from GINHead where entryno >= 4 order by entryno"),
+                  (std::vector<QStringList>{{"4", "AgPO"}}));
+        // The entry kept as typed, saved once the note is in: the number after it.
+        dialogs->clear();
+        save(f);
+        EXPECT_EQ(prompts(), saved);
+        EXPECT_EQ(value("select max(entryno) from GINHead where entrytype='INRM'"), "5");
+        EXPECT_EQ(line(1), (QStringList{"Y", "70", "1"}));
+    }
+
+    // An edit of note 1 in progress that takes its ok quantity to 40: the next inspection of it
+    // waits, and once the edit is in, leaves nothing pending of the 40.
+    {
+        data::Transaction held(other);
+        data::lockFor(other, QStringLiteral("document:ginhead:1"));
+        other.execute("UPDATE GINdetl SET okqty = 40 WHERE entryno = 1");
+        dialogs->clear();
+        inspect(f, QStringLiteral("SH-1"), QStringLiteral("10"));
+        EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...", locked}));
+        held.commit();
+    }
+    dialogs->clear();
+    save(f);
+    EXPECT_EQ(prompts(), saved);
+    EXPECT_EQ(line(1), (QStringList{"N", "0", "2"}));
+    other.close();
 }
 
 TEST_F(InspectionTest, PrintNeedsAnInspectionAndSelectsIt)

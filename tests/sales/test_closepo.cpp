@@ -2,8 +2,10 @@
 // never reopens a line, closing by hand an item's lines of one order, and a failing run that
 // changes nothing.
 
+#include "platform/data/locks.h"
 #include "sales/frmclosepo.h"
 #include "tests/support/screentest.h"
+#include "tests/support/serverdb.h"
 
 using namespace testsupport;
 
@@ -259,3 +261,94 @@ TEST_F(ClosePOTest, AWorkOrderIsListedAndClosedByHandButNotRecomputed)
 }
 
 } // namespace
+
+// Another desk's save of one order (an invoice quoting it, an edit of it) holds the order's
+// locks to its commit: the recompute and the closing wait for it, and then count what it stored.
+// A save of another order holds nothing they work out: on a server they go on beside it; a file
+// holds every save for the one in progress.
+TEST_F(ClosePOTest, TheRecomputeAndTheClosingWaitOnlyForASaveOfTheirOrders)
+{
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
+    auto &f = screen<frmClosePO>();
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    const data::OwnLocks theirs(other);
+    // What was said since the last look.
+    qsizetype seen = 0;
+    const auto said = [&] {
+        const QStringList all = prompts();
+        const QStringList fresh = all.mid(seen);
+        seen = all.size();
+        return fresh;
+    };
+    // An invoice in progress on the other desk: its head, its order's lock, one of the item.
+    const auto invoiceInProgress = [&](int entry, int party, const QString &lock, const QString &order, int item, int line) {
+        other.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, chlndt, entrytype, invtype, partycode) "
+                                     "VALUES (?, ?, '2012-05-02', 'Invoice', 'EI', ?)"),
+                      {entry, entry, party});
+        data::lockFor(other, lock);
+        other.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, pono, productcode, sno, Quantity) "
+                                     "VALUES (?, ?, ?, ?, ?, 1)"),
+                      {entry, entry, order, item, line});
+    };
+    // An invoice of Bharat's order 8 in progress: 1 gear of its 4.
+    {
+        data::Transaction held(other);
+        invoiceInProgress(51, 11, QStringLiteral("salesorder:11:8"), QStringLiteral("8"), 101, 1);
+        f.Command1->Click();
+        held.commit();
+    }
+    if (testsupport::onServerEngine()) {
+        EXPECT_EQ(said(), QStringList{});
+        // Acme's order 7 worked out; Bharat's 8 left as the invoice's own save keeps it.
+        EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "7.1", "N"},
+                                                       {"1", "2", "-2", "N"},
+                                                       {"1", "3", "6", "N"},
+                                                       {"2", "1", "4", "N"},
+                                                       {"3", "1", "5", "N"}}));
+    } else {
+        EXPECT_EQ(said(), QStringList{locked});
+        EXPECT_EQ(stored()[0], (QStringList{"1", "1", "10.5", "N"}));
+    }
+
+    // An invoice of Acme's order 7 in progress, whose line 3 has a balance to write: the recompute
+    // waits for the invoice, then counts its shaft (it would store 6 from before the invoice).
+    db().execute(QStringLiteral("UPDATE PODetail SET BalQty=99 WHERE entryno=1 AND SRNO=3"));
+    {
+        data::Transaction held(other);
+        invoiceInProgress(52, 10, QStringLiteral("salesorder:10:7"), QStringLiteral("7"), 100, 3);
+        other.execute(QStringLiteral("UPDATE PODetail SET BalQty=5 WHERE entryno=1 AND SRNO=3"));
+        f.Command1->Click();
+        EXPECT_EQ(said(), QStringList{locked});
+        held.commit();
+    }
+    f.Command1->Click();
+    EXPECT_EQ(said(), QStringList{});
+    EXPECT_EQ(stored(), (std::vector<QStringList>{{"1", "1", "7.1", "N"},
+                                                   {"1", "2", "-2", "N"},
+                                                   {"1", "3", "5", "N"},
+                                                   {"2", "1", "3", "N"},
+                                                   {"3", "1", "5", "N"}}));
+
+    // An edit of order 8 in progress: its closing by hand waits, and then closes it.
+    const int row = rowOf(f, "8", "GR-2", "4");
+    ASSERT_GT(row, 0);
+    {
+        data::Transaction held(other);
+        data::lockFor(other, QStringLiteral("document:poheader:2"));
+        other.execute(QStringLiteral("UPDATE POHeader SET PoDate='2012-04-04' WHERE entryno=2"));
+        f.fa->setTextMatrix(row, 6, QStringLiteral("Yes"));
+        f.cmdAdd->Click();
+        EXPECT_EQ(said(), QStringList{locked});
+        held.commit();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT rem FROM PODetail WHERE entryno=2")), QStringLiteral("N"));
+    f.fa->setTextMatrix(rowOf(f, "8", "GR-2", "4"), 6, QStringLiteral("Yes"));
+    f.cmdAdd->Click();
+    EXPECT_EQ(said(), QStringList{QStringLiteral("Record Updated Successfully")});
+    EXPECT_EQ(value(QStringLiteral("SELECT rem FROM PODetail WHERE entryno=2")), QStringLiteral("Y"));
+    other.close();
+}
