@@ -69,8 +69,8 @@ private:
 // While one lives, the connection's saves on a server hold the whole schema alone: each waits for
 // every save in progress, and every other save waits for it, as one save at a time writes a file.
 // Only for what must exclude every save: a change of the schema, the new year, a rewrite of
-// every document, a company's copy or move. Made inside an open save, it takes the schema's lock
-// alone there and then. On a file nothing changes (one writer).
+// every document, a company's copy or move. Made inside an open save, it takes the lock of the
+// connection's own schema alone there and then. On a file nothing changes (one writer).
 class WholeSchema {
 public:
     explicit WholeSchema(Connection &connection);
