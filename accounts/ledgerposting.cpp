@@ -1,4 +1,6 @@
 #include "accounts/ledgerposting.h"
+
+#include "platform/data/locks.h"
 #include "common/savelocks.h"
 
 #include "common/bookamounts.h"
@@ -260,8 +262,9 @@ std::vector<StoredPosting> storedPostings(data::Connection &cn, const QString &f
 
 int repostFamily(data::Connection &cn, const QString &family)
 {
-    const std::vector<StoredPosting> postings = storedPostings(cn, family);
+    const data::WholeSchema wholeSchema(cn); // every document of the family reposted: no save beside it
     data::Transaction tx(cn);
+    const std::vector<StoredPosting> postings = storedPostings(cn, family);
     for (const StoredPosting &p : postings)
         postLedgerLines(cn, p.document, p.lines);
     tx.commit();

@@ -1,6 +1,7 @@
 #include "accounts/ledgerrebuild.h"
 
 #include "accounts/receiptvoucher.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -55,6 +56,7 @@ void registerVoucherPostings()
 RebuildResult rebuildLedgerLines(data::Connection &cn)
 {
     RebuildResult result;
+    const data::WholeSchema wholeSchema(cn); // every document's ledger lines rewritten: no save beside it
     data::Transaction tx(cn);
     for (const QString &family : postingFamilies()) {
         for (const StoredPosting &p : storedPostings(cn, family)) {

@@ -7,6 +7,7 @@
 #include "common/numberdateobject.h"
 #include "platform/data/connection.h"
 #include "platform/data/everyfilelock.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -125,6 +126,7 @@ long long createServerYear(const QString &source, const QString &target, const Q
         data::Connection c;
         schema::openCompanyConnection(c, partial, app::userDatabasePath());
         const data::EveryFileLock everyFile(c); // the user database is written too
+        const data::WholeSchema wholeSchema(c);  // the new year's copy: no save beside it
         data::Transaction t(c);
         const QStringList from = serverTables(c, sourceSchema);
         for (const QString &table : serverTables(c, partialSchema)) {
@@ -231,6 +233,7 @@ Outcome createYear(const QString &period)
             data::Connection c;
             schema::openCompanyConnection(c, partial, app::userDatabasePath());
             const data::EveryFileLock everyFile(c); // the user database is written too
+            const data::WholeSchema wholeSchema(c);  // the new year's copy: no save beside it
             data::Transaction t(c);
             const int entry = NextFinancialYearEntry(c, QStringLiteral("usr.FinancialYear"));
             InsertFinancialYear(c, QStringLiteral("usr.FinancialYear"), entry, period, run::YearStartDate,

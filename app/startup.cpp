@@ -13,6 +13,7 @@
 #include "common/screenregistry.h"
 #include "platform/data/connection.h"
 #include "platform/data/everyfilelock.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -253,6 +254,7 @@ void CreateFirstStartFiles(const QString &companyName, const QString &password)
         data::Connection c;
         schema::openCompanyConnection(c, companyFile, userFile);
         const data::EveryFileLock everyFile(c); // the user database is written too
+        const data::WholeSchema wholeSchema(c);  // the first company and user: made before any save
         data::Transaction t(c);
         // The user database always; the company file only when it was made here.
         QStringList targets{QStringLiteral("usr.")};

@@ -269,7 +269,7 @@ bool heldOnDelete(Kind kind)
 {
     switch (kind) {
     case Party: case Ledger: case Item: case Unit: case Tax: case TariffHeading: case Consignee: case Bank:
-    case Process: case Machine:
+    case Process: case Machine: case Department: case Designation: case Branch: case Employee:
         return true;
     default:
         return false;

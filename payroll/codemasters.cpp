@@ -1,6 +1,7 @@
 #include "payroll/codemasters.h"
 
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -113,6 +114,13 @@ bool CodeMaster::validate()
 bool CodeMaster::savrecord()
 {
     return writeRecord([this](data::Connection &cn) {
+        // One desk at a time changes this master: the name's check counts another desk's new row.
+        LockNumbering(cn, column(m_design.table));
+        if (AddMode && !cn.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3=? AND clientcode=? LIMIT 1")
+                                      .arg(column(m_design.numberColumn), column(m_design.table), column(m_design.nameColumn)),
+                                  {txtName->Text(), run::CompanyCode})
+                             .isNull())
+            entry::refuse(column(m_design.duplicateText), txtName, forms::vbInformation, messageTitle);
         // A new row takes the next number now, so a row another desk saved meanwhile stays as it is.
         const std::int32_t number =
             AddMode ? GetNextNumber(QStringLiteral("select max(%1) from %2 ").arg(column(m_design.numberColumn),
@@ -159,6 +167,9 @@ void CodeMaster::toolbarDelete()
 {
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         const rt::Variant number = rt::Trim(txtCd->Text());
+        // Its row held first: the employees (and rate cards) naming it are saved before the check.
+        LockNumbering(cn, column(m_design.table));
+        references::HoldForDelete(m_design.kind, number, cn);
         if (references::IsReferenced(m_design.kind, number, cn))
             return entry::relatedRecordText();
         cn.execute(QStringLiteral("DELETE FROM %1 WHERE clientcode=? AND %2=?")

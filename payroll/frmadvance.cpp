@@ -4,8 +4,10 @@
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
 #include "common/screens.h"
 #include "payroll/employeelookup.h"
+#include "payroll/payslip.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -137,6 +139,10 @@ bool frmAdvance::validate()
 bool frmAdvance::savrecord()
 {
     return writeRecord([this](data::Connection &cn) {
+        // The number's check and the write one desk at a time.
+        LockNumbering(cn, QStringLiteral("PAYROLLAdvanceEntry"));
+        const std::vector<std::int32_t> onFile =
+            payroll::employeesOnFile(cn, {std::int32_t(rt::CLng(rt::Variant(rt::Val(txtEmpno->Text()))))});
         std::int32_t number = rt::CLng(rt::Variant(rt::Trim(txtVchrNo->Text())));
         const auto taken = [&cn](std::int32_t n) {
             return cn.scalar(QStringLiteral("SELECT count(*) FROM PAYROLLAdvanceEntry WHERE clientcode=? AND VoucherNo=?"),
@@ -175,6 +181,7 @@ bool frmAdvance::savrecord()
                                       "WHERE clientcode=? AND VoucherNo=?"),
                        {fields[0].value(), fields[1].value(), fields[2].value(), fields[3].value(), fields[4].value(),
                         run::CompanyCode, number});
+        payroll::holdEmployees(cn, onFile, QStringLiteral("PAYROLLAdvanceEntry"), QStringLiteral("EmpNo"), run::CompanyCode);
         return rt::Variant(number);
     });
 }

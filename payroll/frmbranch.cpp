@@ -6,6 +6,7 @@
 #include "common/gridhelpers.h"
 #include "common/inpututils.h"
 #include "common/references.h"
+#include "common/savelocks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -132,6 +133,7 @@ bool frmbranch::savrecord()
 {
     std::int32_t code = CurrentBranchCode;
     const bool saved = writeRecord([&](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("payrollbranchmaster")); // one desk at a time changes the branches
         if (AddMode)
             code = GetNextNumber(QStringLiteral("select max(branchcode) from payrollbranchmaster "));
         // A branch deleted meanwhile on another desk is not made again.
@@ -214,6 +216,9 @@ void frmbranch::toolbarEdit()
 void frmbranch::toolbarDelete()
 {
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
+        // Its row held first: the employees naming it are saved before the check.
+        LockNumbering(cn, QStringLiteral("payrollbranchmaster"));
+        references::HoldForDelete(references::Kind::Branch, CurrentBranchCode, cn);
         if (references::IsReferenced(references::Kind::Branch, CurrentBranchCode, cn))
             return entry::relatedRecordText();
         cn.execute(QStringLiteral("delete From payrollbranchmaster where  branchcode=?"), {CurrentBranchCode});

@@ -7,6 +7,7 @@
 #include "common/frmfind.h"
 #include "common/inpututils.h"
 #include "common/references.h"
+#include "common/savelocks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -184,6 +185,11 @@ void frmEmpMst::toolbarDelete()
     {
         data::Connection &cn = run::CompanyConnection();
         data::Transaction write(cn);
+        // Beside other desks' saves: one desk at a time changes the employees, and the row is
+        // held first, so the slips, advances and leave naming it end before the check below and
+        // later ones find it gone.
+        LockNumbering(cn, QStringLiteral("PAYROLLEmpMast"));
+        references::HoldForDelete(references::Kind::Employee, number, cn);
         // A later employee takes a deleted highest number: nothing may still name it.
         refused = references::IsReferenced(references::Kind::Employee, number, cn);
         if (!refused) {
@@ -254,11 +260,25 @@ bool frmEmpMst::validate()
     }
 }
 
+bool frmEmpMst::TicketNoTaken(data::Connection &cn) const
+{
+    return !cn.scalar(QStringLiteral("SELECT EmpNo FROM PAYROLLEmpMast WHERE ticketNo=? AND clientcode=? LIMIT 1"),
+                      {PayValue(txtTicketNo->Text()), run::CompanyCode})
+                .isNull();
+}
+
+bool frmEmpMst::EmployeeTaken(data::Connection &cn) const
+{
+    return !cn.scalar(QStringLiteral("SELECT EmpNo FROM PAYROLLEmpMast WHERE EmpName=? AND FathName=? AND "
+                                     "address=? AND clientcode=? LIMIT 1"),
+                      {txtEmpNm->Text(), txtFatherNm->Text(), txtAdd->Text(), run::CompanyCode})
+                .isNull();
+}
+
 bool frmEmpMst::TicketNoExists()
 {
     try {
-        return RecordExists(QStringLiteral("SELECT EmpNo FROM PAYROLLEmpMast WHERE ticketNo=? AND clientcode=?"),
-                            {PayValue(txtTicketNo->Text()), run::CompanyCode});
+        return TicketNoTaken(run::CompanyConnection());
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
         return false;
@@ -268,13 +288,17 @@ bool frmEmpMst::TicketNoExists()
 bool frmEmpMst::EmployeeExists()
 {
     try {
-        return RecordExists(QStringLiteral("SELECT EmpNo FROM PAYROLLEmpMast WHERE EmpName=? AND FathName=? AND "
-                                           "address=? AND clientcode=?"),
-                            {txtEmpNm->Text(), txtFatherNm->Text(), txtAdd->Text(), run::CompanyCode});
+        return EmployeeTaken(run::CompanyConnection());
     } catch (const rt::Error &e) {
         ShowErrorMessage(e);
         return false;
     }
+}
+
+// The department, designation, branch and bank the saved employee names, held against their deletes.
+std::vector<references::SavedRows> frmEmpMst::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("PAYROLLEmpMast"), QStringLiteral("EmpNo = ?"), {headKey}}};
 }
 
 namespace {
@@ -292,6 +316,14 @@ bool frmEmpMst::savrecord()
 {
     std::int32_t number = 0;
     const bool saved = writeRecord([&](data::Connection &cn) {
+        // One desk at a time changes the employees: the checks below count another desk's new row.
+        LockNumbering(cn, QStringLiteral("PAYROLLEmpMast"));
+        if (AddMode && TicketNoTaken(cn))
+            entry::refuse(QStringLiteral("This Ticket No already present,Please Re-Enter Ticket No"), txtTicketNo,
+                          forms::vbInformation, messageTitle);
+        if (AddMode && EmployeeTaken(cn))
+            entry::refuse(QStringLiteral("Check Duplication of Emp Name , Father Name "), txtEmpNm, forms::vbInformation,
+                          messageTitle);
         number = AddMode ? GetNextNumber(QStringLiteral("select max(EmpNo) from PAYROLLEmpMast "))
                          : rt::CLng(rt::Variant(rt::Trim(txtEmpNo->Text())));
         const std::int32_t dept = codeByName(

@@ -113,6 +113,9 @@ public:
     QString DesigName(std::int32_t number);
     bool TicketNoExists();
     bool EmployeeExists();
+    bool TicketNoTaken(data::Connection &cn) const;
+    bool EmployeeTaken(data::Connection &cn) const;
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
 
     // The sixteen earnings, in the order they are added.
     std::vector<forms::TextBox *> earnings() const;

@@ -5,8 +5,10 @@
 #include "common/framework.h"
 #include "common/frmfind.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
 #include "common/screens.h"
 #include "payroll/employeelookup.h"
+#include "payroll/payslip.h"
 #include "platform/forms/dialogs.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/error.h"
@@ -186,6 +188,10 @@ bool frmLeaveAppln::validate()
 bool frmLeaveAppln::savrecord()
 {
     return writeRecord([this](data::Connection &cn) {
+        // The number's check and the write one desk at a time.
+        LockNumbering(cn, QStringLiteral("LeaveTbl"));
+        const std::vector<std::int32_t> onFile =
+            payroll::employeesOnFile(cn, {std::int32_t(rt::CLng(rt::Variant(rt::Val(txtEmpno->Text()))))});
         std::int32_t number = rt::CLng(rt::Variant(rt::Trim(txtAppNo->Text())));
         const bool rewrite = ShownApp != 0 && number == ShownApp;
         if (!rewrite
@@ -217,6 +223,7 @@ bool frmLeaveAppln::savrecord()
                                       "ApproBy, AuthBy, JoinDate, clientcode, AppNo) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
                        values);
         SavedApp = number;
+        payroll::holdEmployees(cn, onFile, QStringLiteral("LeaveTbl"), QStringLiteral("empno"), run::CompanyCode);
         return rt::Variant(number);
     });
 }

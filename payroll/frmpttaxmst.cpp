@@ -2,6 +2,7 @@
 
 #include "common/dataaccess.h"
 #include "common/inpututils.h"
+#include "common/savelocks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -108,6 +109,7 @@ bool frmPtTaxMst::validate()
 bool frmPtTaxMst::savrecord()
 {
     return writeRecord([this](data::Connection &cn) {
+        LockNumbering(cn, QStringLiteral("PAYROLLptTax")); // one desk at a time changes the slabs
         // A new slab takes the company's next code now, never one another desk saved meanwhile.
         const rt::Variant code = AddMode ? rt::Variant(NextNumberForCompany(QStringLiteral("PAYROLLptTax"),
                                                                             QStringLiteral("PtCode"), {}, {}))

@@ -351,6 +351,12 @@ bool frmtaxMst::savrecord()
     return true;
 }
 
+// The designation the saved card names, held against its delete.
+std::vector<references::SavedRows> frmtaxMst::savedRows(const rt::Variant &headKey) const
+{
+    return {{QStringLiteral("PAYROLLTAXRATE"), QStringLiteral("entryno = ? AND clientcode = ?"), {headKey, run::CompanyCode}}};
+}
+
 void frmtaxMst::showrecord()
 {
     const rt::Variant designation =

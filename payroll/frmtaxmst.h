@@ -55,6 +55,7 @@ public:
     void Form_Resize() override;
     bool validate() override;
     bool savrecord();
+    std::vector<references::SavedRows> savedRows(const rt::Variant &headKey) const override;
     void clearfield();
     void cleartext() override { clearfield(); }
     void ADDCLICK() override;

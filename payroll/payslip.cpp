@@ -9,6 +9,7 @@
 #include "platform/runtime/functions.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <set>
 #include <utility>
@@ -160,6 +161,43 @@ void lockSlipMonth(data::Connection &cn, std::int32_t company, const rt::Date &m
     data::lockFor(cn, QStringLiteral("payslips:%1:%2-%3").arg(company).arg(first.year()).arg(first.month()));
 }
 
+std::vector<std::int32_t> employeesOnFile(data::Connection &cn, const std::set<std::int32_t> &numbers)
+{
+    std::vector<std::int32_t> found;
+    if (!data::savesBesideOthers(cn) || numbers.empty())
+        return found;
+    QStringList marks;
+    data::Params params;
+    for (std::int32_t n : numbers) {
+        marks << QStringLiteral("?");
+        params.push_back(n);
+    }
+    data::Recordset rs(cn, QStringLiteral("SELECT EmpNo FROM PAYROLLEmpMast WHERE EmpNo IN (%1)").arg(marks.join(QLatin1Char(','))),
+                       params);
+    for (; !rs.EOF(); rs.MoveNext())
+        found.push_back(std::int32_t(rt::CLng(rs.value(0))));
+    return found;
+}
+
+void holdEmployees(data::Connection &cn, const std::vector<std::int32_t> &onFile, const QString &table,
+                   const QString &column, std::int32_t company)
+{
+    if (!data::savesBesideOthers(cn) || onFile.empty())
+        return;
+    QStringList marks;
+    data::Params params{company};
+    for (std::int32_t n : onFile) {
+        marks << QStringLiteral("?");
+        params.push_back(n);
+    }
+    // Read from the rows the save wrote, so a number whose row went meanwhile is still named.
+    const QString named = QStringLiteral("SELECT %2 FROM main.%1 WHERE clientcode = ? AND %2 IN (%3)")
+                              .arg(data::Connection::quoteName(table), data::Connection::quoteName(column),
+                                   marks.join(QLatin1Char(',')));
+    if (data::holdNamedRows(cn, {{QStringLiteral("main.PAYROLLEmpMast"), QStringLiteral("EmpNo"), named, params}}) != 0)
+        rt::raise(rt::err::NoCurrentRecord, QStringLiteral("A Master This Entry Names Was Deleted Meanwhile: Nothing Was Saved"));
+}
+
 void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<PaySlip> &slips, double epfRate,
                 double fpfRate)
 {
@@ -209,6 +247,10 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
         months.insert(firstOfMonth(slip.month).serial());
     for (double month : months)
         lockSlipMonth(cn, company, rt::Date(month));
+    std::set<std::int32_t> named;
+    for (const PaySlip &slip : slips)
+        named.insert(slip.employee);
+    const std::vector<std::int32_t> onFile = employeesOnFile(cn, named);
     // Many rows to a statement (a server's round trip each). A slip whose key is already in the
     // run starts a new one: one statement may not write a row twice, and the later slip still
     // replaces the earlier as written one by one.
@@ -228,6 +270,7 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
     }
     if (first < slips.size())
         flush(slips.size());
+    holdEmployees(cn, onFile, QStringLiteral("PAYROLLTranS"), QStringLiteral("EmpNo"), company);
     write.commit();
 }
 

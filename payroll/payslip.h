@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace payroll {
@@ -39,6 +40,17 @@ struct PaySlip {
 // which a save takes before it asks whether an employee's slip of that month is stored, held to
 // its end. Outside a save, and on a file, nothing.
 void lockSlipMonth(data::Connection &connection, std::int32_t company, const rt::Date &month);
+
+// Where desks save at once, before a save writes rows naming employees: those of `numbers` that
+// have a master row now. None (and no statement) on a file and outside a save.
+std::vector<std::int32_t> employeesOnFile(data::Connection &connection, const std::set<std::int32_t> &numbers);
+// After the save wrote them: the employees of `onFile` its rows of `table` (the company's, the
+// employee in `column`) name held against their delete to the save's end (a delete waits for the
+// save, then its check sees the rows). One deleted since the look-up fails the save, writing
+// nothing (3021). A number that had no row at the look-up (a slip or advance keyed by a number
+// alone) holds nothing and saves as before.
+void holdEmployees(data::Connection &connection, const std::vector<std::int32_t> &onFile, const QString &table,
+                   const QString &column, std::int32_t company);
 
 // Writes the slips of the company, each replacing the slip of its employee and month, in one
 // transaction (joining the caller's). Epf and Fpf are the rates' per cent of the Basic+DA rate,

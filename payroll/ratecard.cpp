@@ -22,13 +22,14 @@ QString columnList(const std::vector<QString> &columns, const QString &separator
 std::int32_t saveRateCard(data::Connection &cn, int company, const RateCard &card,
                           const std::vector<StatutoryRates> &rates)
 {
+    // One desk at a time rewrites the company's statutory rates and numbers the cards.
+    LockNumbering(cn, QStringLiteral("PAYROLLTAXRATE"));
     std::int32_t entryNo = card.entryNo;
     rt::Variant row = rt::Variant::null();
     if (entryNo != 0)
         row = cn.scalar(QStringLiteral("SELECT rowid FROM PAYROLLTAXRATE WHERE entryno=? AND clientcode=?"),
                         {entryNo, company});
     if (row.isNull()) {
-        LockNumbering(cn, QStringLiteral("PAYROLLTAXRATE"));
         entryNo = std::int32_t(
             rt::CLng(cn.scalar(QStringLiteral("SELECT ifnull(max(entryno), 0) + 1 FROM PAYROLLTAXRATE"))));
     }

@@ -1,5 +1,6 @@
 #include "schema/schema.h"
 
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/data/schemaloader.h"
 #include "platform/runtime/error.h"
@@ -101,6 +102,7 @@ bool bringGroupsUpToDate(data::Connection &connection)
         // Read first: a file that has it opens without waiting for another desk's write.
         if (present())
             return false;
+        const data::WholeSchema wholeSchema(connection); // a change of the schema excludes every save
         data::Transaction transaction(connection);
         if (present())
             return false;
@@ -138,6 +140,7 @@ int bringIndexesUpToDate(data::Connection &connection)
         if (tables.count(table.name.toLower()))
             continue;
         try {
+            const data::WholeSchema wholeSchema(connection);
             data::Transaction transaction(connection);
             data::createFromScript(connection, table.sql + QLatin1Char(';'));
             transaction.commit();
@@ -160,6 +163,7 @@ int bringIndexesUpToDate(data::Connection &connection)
         // Each index on its own: one that cannot be made (a file that is read-only, or rows that
         // break a unique one) leaves the file's own as it was, and the file opens all the same.
         try {
+            const data::WholeSchema wholeSchema(connection);
             data::Transaction transaction(connection);
             connection.execute(QStringLiteral("DROP INDEX IF EXISTS main.") + index->name);
             data::createFromScript(connection, index->sql); // as the loader makes one, on either engine

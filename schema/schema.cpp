@@ -1,5 +1,6 @@
 #include "schema/schema.h"
 
+#include "platform/data/locks.h"
 #include "platform/data/schemaloader.h"
 #include "platform/runtime/error.h"
 
@@ -21,6 +22,7 @@ void createServerDatabase(const QString &location, const QString &folder)
     const QString name = connection.serverSchema();
     if (connection.scalar(QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = ?"), {name}).toLong() > 0)
         throw rt::Error(kGenericFailure, QStringLiteral("The database '%1' already exists.").arg(name));
+    const data::WholeSchema wholeSchema(connection); // a change of the schema excludes every save
     data::Transaction transaction(connection);
     connection.execute(QStringLiteral("CREATE SCHEMA ") + data::Connection::quoteName(name));
     for (const QString &file : scriptFiles(QStringLiteral("both")) + scriptFiles(folder))
@@ -38,6 +40,7 @@ void createDatabase(const QString &path, const QString &folder)
         throw rt::Error(kGenericFailure, QStringLiteral("The database '%1' already exists.").arg(path));
     data::Connection connection;
     connection.open(path, true);
+    const data::WholeSchema wholeSchema(connection); // a change of the schema excludes every save
     data::Transaction transaction(connection);
     // The tables both databases hold alike come first, then the database's own.
     for (const QString &file : scriptFiles(QStringLiteral("both")) + scriptFiles(folder))

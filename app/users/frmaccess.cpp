@@ -10,6 +10,7 @@
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
 #include "platform/data/everyfilelock.h"
+#include "platform/data/locks.h"
 
 using namespace forms;
 
@@ -219,6 +220,8 @@ void frmAccess::cmdSave_Click()
             // Both copies together: the main window reads the user database's row.
             const data::EveryFileLock everyFile(db); // the user database is written too
             data::Transaction transaction(db);
+            // Two desks replacing one user's rows would leave both sets.
+            data::lockFor(db, QStringLiteral("moduleaccess:%1").arg(userId));
             for (const char *copy : {"main", "usr"}) {
                 db.execute(QStringLiteral("delete from %1.ModuleAccess where userid = ?").arg(QLatin1String(copy)),
                            {userId});

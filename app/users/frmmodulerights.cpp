@@ -4,6 +4,7 @@
 #include "common/dataaccess.h"
 #include "common/framework.h"
 #include "common/gridhelpers.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/grid/flexgrid.h"
@@ -338,6 +339,8 @@ void frmModuleRights::Command1_Click()
             fields << data::Connection::quoteName(fieldOfColumn(c));
         // The user's rows replaced at once: all or nothing.
         data::Transaction transaction(db);
+        // Two desks replacing one user's rows would leave both sets.
+        data::lockFor(db, QStringLiteral("usermodule:%1").arg(qint64(userId)));
         db.execute(QStringLiteral("delete from UserModule where uid = ?"), {userId});
         for (int r = 1; r < g.Rows(); ++r) {
             const QString formName = g.TextMatrix(r, 1);

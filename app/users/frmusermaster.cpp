@@ -9,6 +9,7 @@
 #include "common/entryscreen.h"
 #include "common/gridhelpers.h"
 #include "common/screens.h"
+#include "common/savelocks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -169,6 +170,7 @@ bool frmUserMaster::savrecord()
         // the company file's.
         const data::EveryFileLock everyFile(db); // the user database is written too
         data::Transaction transaction(db);
+        LockNumbering(db, QStringLiteral("main.UserMaster")); // one desk at a time changes the users
         if (AddMode) {
             // Numbered over both copies, so the user database never gets a second row of a UID.
             const std::int32_t uid = GetNextNumber(QStringLiteral(
@@ -318,6 +320,7 @@ void frmUserMaster::toolbarDelete()
         data::Connection &db = run::CompanyConnection();
         const data::EveryFileLock everyFile(db); // the user database is written too
         data::Transaction transaction(db);
+        LockNumbering(db, QStringLiteral("main.UserMaster"));
         db.execute(QStringLiteral("delete from main.UserMaster where UID = ?"), {CurrentUid});
         db.execute(QStringLiteral("delete from usr.UserMaster where UID = ?"), {CurrentUid});
         transaction.commit();

@@ -4,6 +4,7 @@
 #include "state/runstate.h"
 #include "common/dataaccess.h"
 #include "common/screens.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -114,6 +115,7 @@ void FRMMYUTILITY1::runRepair(const CommandButton &button, void (FRMMYUTILITY1::
         return;
     setMousePointer(vbHourglass);
     try {
+        const data::WholeSchema wholeSchema(db()); // a repair rewrites every document: no save beside it
         data::Transaction transaction(db());
         (this->*repair)();
         transaction.commit();

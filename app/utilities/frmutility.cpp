@@ -4,6 +4,7 @@
 
 #include "state/runstate.h"
 #include "common/dataaccess.h"
+#include "common/savelocks.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
@@ -294,6 +295,7 @@ bool frmUtility::savrecord()
     try {
         // One transaction: a reader sees the old rows or the new ones, never an empty table.
         data::Transaction transaction(db);
+        LockNumbering(db, QStringLiteral("Utility")); // one desk at a time rewrites the settings
         db.execute(QStringLiteral("delete from Utility"));
         data::Recordset rs(db, QStringLiteral("select * from Utility"), {}, data::CursorType::Dynamic);
         rs.AddNew();

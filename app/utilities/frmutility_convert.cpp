@@ -8,6 +8,7 @@
 #include "common/frmfind.h"
 #include "common/screens.h"
 #include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/forms/dialogs.h"
 #include "platform/runtime/error.h"
 #include "platform/runtime/functions.h"
@@ -155,6 +156,7 @@ bool frmUtility::replaceCodes(const std::vector<std::pair<QString, QString>> &up
     setMousePointer(vbHourglass);
     try {
         // All or nothing: a failed statement leaves every document with its old code.
+        const data::WholeSchema wholeSchema(db); // every document's code rewritten: no save beside it
         data::Transaction transaction(db);
         for (const auto &[table, column] : updates) {
             const long long n = db.execute(QStringLiteral("update %1 set %2=? where %2=?")

@@ -2,6 +2,7 @@
 
 #include "platform/data/connection.h"
 #include "platform/data/internal.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/data/server.h"
 #include "platform/runtime/error.h"
@@ -185,6 +186,7 @@ void copyTables(Connection &source, Connection &target, const QString &what)
     }
 
     const bool bulk = target.onServer() && !source.onServer();
+    const WholeSchema wholeSchema(target); // a company's copy or move: no save beside it
     Transaction transaction(target);
     for (const Table &t : plan) {
         // The rows the table scripts put into a new database are the source's to give.

@@ -833,6 +833,24 @@ OwnLocks::OwnLocks(Connection &connection) : m_connection(connection), m_was(det
 
 OwnLocks::~OwnLocks() { detail::ImplAccess::of(m_connection).ownLocks = m_was; }
 
+WholeSchema::WholeSchema(Connection &connection) : m_connection(connection)
+{
+    ++detail::ImplAccess::of(connection).wholeSchema;
+    if (!savesBesideOthers(connection))
+        return;
+    // The save is open, perhaps sharing the lock already: it holds it alone from here, the key
+    // the engine's BEGIN takes.
+    try {
+        connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?))) AS l"),
+                          {QStringLiteral("tavrin:") + connection.serverSchema()});
+    } catch (...) {
+        --detail::ImplAccess::of(connection).wholeSchema;
+        throw;
+    }
+}
+
+WholeSchema::~WholeSchema() { --detail::ImplAccess::of(m_connection).wholeSchema; }
+
 Transaction::~Transaction()
 {
     if (m_done)

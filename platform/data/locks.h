@@ -51,11 +51,9 @@ long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &ro
 // a file, nothing.
 void holdForDelete(Connection &connection, const QString &table, const QString &key, const rt::Variant &value);
 
-// While one lives, the transactions the connection begins say themselves, by lockFor, what they
-// must not do beside another desk's save: on a server they write beside other such saves. A
-// transaction begun without one holds the whole schema for its length (and waits for every save
-// in progress), as one save at a time writes a database file, so a save whose checks name no
-// lock stays as safe as on a file. On a file nothing changes.
+// Every save says itself, by the calls above, what another desk's save must not do beside it:
+// on a server saves share the schema's lock and write at once. Left from when a save without
+// one held the whole schema; it changes nothing now.
 class OwnLocks {
 public:
     explicit OwnLocks(Connection &connection);
@@ -66,6 +64,22 @@ public:
 private:
     Connection &m_connection;
     bool m_was;
+};
+
+// While one lives, the connection's saves on a server hold the whole schema alone: each waits for
+// every save in progress, and every other save waits for it, as one save at a time writes a file.
+// Only for what must exclude every save: a change of the schema, the new year, a rewrite of
+// every document, a company's copy or move. Made inside an open save, it takes the lock of the
+// connection's own schema alone there and then. On a file nothing changes (one writer).
+class WholeSchema {
+public:
+    explicit WholeSchema(Connection &connection);
+    ~WholeSchema();
+    WholeSchema(const WholeSchema &) = delete;
+    WholeSchema &operator=(const WholeSchema &) = delete;
+
+private:
+    Connection &m_connection;
 };
 
 } // namespace data

@@ -1292,13 +1292,13 @@ void Server::raise(const PGresult *r, const QString &sql)
 void Server::lockForWrite()
 {
     flushWrites();
-    // One lock per schema stands for the file lock of a database file. A save that says itself
-    // what it must not do beside another desk's (data::OwnLocks, its locks taken by
-    // data::lockFor) shares it with other such saves: they write at once and wait only for one
-    // another's numbers, documents and items. Any other save holds it alone, as one save at a
-    // time writes a file, so what it checks before it writes stays so until it ends; readers
-    // never wait.
-    const char *take = m_owner.ownLocks ? "pg_advisory_xact_lock_shared" : "pg_advisory_xact_lock";
+    // One lock per schema stands for the file lock of a database file. Every save shares it
+    // (pg_advisory_xact_lock_shared) and says itself what it must not do beside another desk's
+    // (data::lockFor, data::holdNamedRows): saves write at once and wait only for one another's
+    // numbers, documents, items and masters. What must exclude every save (a change of the
+    // schema, the new year, a rewrite of every document) asks for it alone (data::WholeSchema):
+    // it waits for the saves in progress, and every save waits for it. Readers never wait.
+    const char *take = m_owner.wholeSchema > 0 ? "pg_advisory_xact_lock" : "pg_advisory_xact_lock_shared";
     QString sql = QStringLiteral("SELECT ");
     for (int i = 0; i < m_lockSchemas.size(); ++i) {
         if (i)

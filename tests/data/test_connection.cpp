@@ -3,6 +3,7 @@
 #include "platform/data/datasource.h"
 #include "platform/data/faults.h"
 #include "platform/data/internal.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "tests/support/busyhook.h"
 #include "tests/support/serverdb.h"
@@ -166,6 +167,7 @@ TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)
     std::atomic<bool> writtenBeforeCommit{false};
     std::atomic<long> failure{0};
     std::thread::id waiter;
+    const data::WholeSchema whole(db); // on a server, the open write holds the schema as a file's writer does
     data::Transaction t(db);
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
 
@@ -196,6 +198,7 @@ TEST_F(ConnectionTest, SecondDeskWaitsForTheOpenWriteAndThenSucceeds)
 
 TEST_F(ConnectionTest, SecondDeskGivesUpWithBusyAfterItsTimeout)
 {
+    const data::WholeSchema whole(db);
     data::Transaction t(db);
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     data::Connection second;

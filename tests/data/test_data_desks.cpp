@@ -82,6 +82,7 @@ TEST_F(FailedSaveTest, SaveMeetingAnotherDesksLockSaysAnotherWorkstationHoldsThe
     std::vector<bool> told;
     data::setBusyWaitHook([&](bool waiting) { told.push_back(waiting); });
     {
+        const data::WholeSchema whole(other); // on a server, a save beside others does not hold this one up
         data::Transaction held(other);
         other.execute(QStringLiteral("insert into UnitMaster (UnitCode, UnitName) values (1, 'KGS')"));
         db().setBusyTimeout(30);
@@ -230,7 +231,6 @@ protected:
 
 TEST_F(MasterDeleteTest, ADeleteAndASaveNamingTheItemNeverLeaveALineNamingNoItem)
 {
-    const data::OwnLocks mine(db()), theirs(other);
     other.setBusyTimeout(50);
     db().setBusyTimeout(50);
 
@@ -292,7 +292,6 @@ TEST_F(MasterDeleteTest, ADeleteAndASaveNamingTheItemNeverLeaveALineNamingNoItem
 // that save, then finds the entry naming it.
 TEST_F(MasterDeleteTest, AProcessDeleteWaitsForTheProductionEntryNamingIt)
 {
-    const data::OwnLocks mine(db()), theirs(other);
     other.setBusyTimeout(50);
     db().execute(QStringLiteral("insert into ProcessMaster (ProcessCode, ProcessName) values (5, 'Forging')"));
     {
@@ -315,7 +314,6 @@ TEST_F(MasterDeleteTest, AProcessDeleteWaitsForTheProductionEntryNamingIt)
 // a rename of it, and the delete of another item go on at once.
 TEST_F(MasterDeleteTest, SavesNamingAnItemWaitNeitherForEachOtherNorForItsRenameOrAnotherItemsDelete)
 {
-    const data::OwnLocks mine(db()), theirs(other);
     other.setBusyTimeout(50);
     data::Transaction save(db());
     writeLine(db(), 1);

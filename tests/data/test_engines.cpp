@@ -427,7 +427,6 @@ TEST_F(EngineTest, ALockWaitAmongASavesWritesGivesUpAndNothingOfTheSaveStays)
     data::Connection other;
     openSecond(other);
     db.setBusyTimeout(150);
-    const data::OwnLocks mine(db), theirs(other);
     data::Transaction held(other);
     other.execute(set, {9, 2});
     EXPECT_EQ(errorNumber([&] {
@@ -713,6 +712,7 @@ TEST_F(EngineTest, DeskWaitingForAnotherSaveGoesOnWhenItEnds)
     std::atomic<bool> committed{false};
     std::atomic<bool> writtenBeforeCommit{false};
     std::atomic<long> failure{0};
+    const data::WholeSchema whole(db); // on a server, held as a file's one writer holds the file
     auto held = std::make_unique<data::Transaction>(db);
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     std::thread desk([&] {
@@ -735,8 +735,8 @@ TEST_F(EngineTest, DeskWaitingForAnotherSaveGoesOnWhenItEnds)
     EXPECT_EQ(count(), 2);
 }
 
-// Three desks numbering their saves as the documents do (the largest number + 1, inside the
-// save): no number given twice.
+// Three desks numbering their saves by the largest number + 1 inside a save that holds the
+// whole schema (one writer, as a file has): no number given twice.
 TEST_F(EngineTest, NumbersTakenInsideSavesOfSeveralDesksStayUnique)
 {
     constexpr int kDesks = 3, kSaves = 15;
@@ -746,6 +746,7 @@ TEST_F(EngineTest, NumbersTakenInsideSavesOfSeveralDesksStayUnique)
         desks.emplace_back([&, d] {
             data::Connection c;
             openSecond(c);
+            const data::WholeSchema whole(c);
             for (int i = 0; i < kSaves; ++i) {
                 failures += errorNumber([&] {
                     data::Transaction t(c);
@@ -763,27 +764,29 @@ TEST_F(EngineTest, NumbersTakenInsideSavesOfSeveralDesksStayUnique)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT max(code) FROM Item")).toLong(), kDesks * kSaves);
 }
 
-// Saves that name their own locks (the documents' saves): on a server two of them on different
-// documents write at once, one holding its transaction open while the other commits, both into
-// one table; two on one document exclude each other, the later one failing whole as a lock wait;
-// a save that names none waits for them all, as on a file. On a file the one writer holds.
-TEST_F(EngineTest, SavesNamingTheirLocksWriteBesideEachOtherAndExcludeOnOneDocument)
+// Saves (the default, naming their own locks): on a server two of them on different documents
+// write at once, one holding its transaction open while the other commits, both into one table;
+// two on one document exclude each other, the later one failing whole as a lock wait. A save of
+// the whole schema (data::WholeSchema) waits for every save in progress, and every save waits for
+// it, also one that asks for the whole schema inside a save already open. On a file the one
+// writer holds.
+TEST_F(EngineTest, SavesWriteBesideEachOtherExcludeOnOneDocumentAndAWholeSchemaSaveExcludesThemAll)
 {
     data::Connection other;
     openSecond(other);
     other.setBusyTimeout(150);
-    const data::OwnLocks mine(db), theirs(other);
     auto held = std::make_unique<data::Transaction>(db);
     data::lockFor(db, QStringLiteral("document:item:1"));
     db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
-    const auto saveOther = [&](const char *document, int code) {
+    const auto saveOn = [&](data::Connection &desk, const char *document, int code) {
         return errorNumber([&] {
-            data::Transaction t(other);
-            data::lockFor(other, QString::fromLatin1(document));
-            other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (?)"), {code});
+            data::Transaction t(desk);
+            data::lockFor(desk, QString::fromLatin1(document));
+            desk.execute(QStringLiteral("INSERT INTO Item (code) VALUES (?)"), {code});
             t.commit();
         });
     };
+    const auto saveOther = [&](const char *document, int code) { return saveOn(other, document, code); };
     if (!onServerEngine()) {
         EXPECT_EQ(saveOther("document:item:2", 2), rt::err::Busy);
         held->commit();
@@ -794,40 +797,65 @@ TEST_F(EngineTest, SavesNamingTheirLocksWriteBesideEachOtherAndExcludeOnOneDocum
     // Another document: written and committed while the first save is still open.
     EXPECT_EQ(saveOther("document:item:2", 2), 0);
     EXPECT_EQ(testsupport::rows(other, QStringLiteral("SELECT code FROM Item")), (std::vector<QStringList>{{"2"}}));
+    // A save that writes without naming a lock goes on beside it too.
+    EXPECT_EQ(errorNumber([&] {
+                  data::Transaction t(other);
+                  other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+                  t.commit();
+              }),
+              0);
     // The same document: refused as a lock wait, and nothing of that save kept, even a statement
     // that ran before the lock was refused.
     EXPECT_EQ(errorNumber([&] {
                   data::Transaction t(other);
-                  other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (3)"));
+                  other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)"));
                   try {
                       data::lockFor(other, QStringLiteral("document:item:1"));
                   } catch (const rt::Error &) {
                       // a caller that went on regardless
                   }
-                  EXPECT_EQ(errorNumber([&] { other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (4)")); }),
+                  EXPECT_EQ(errorNumber([&] { other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (5)")); }),
                             rt::err::Busy);
                   t.commit();
               }),
               rt::err::Busy);
     EXPECT_FALSE(other.inTransaction());
-    // A save that names no lock of its own waits for every save in progress.
-    {
-        data::Connection plain;
-        openSecond(plain);
-        plain.setBusyTimeout(150);
-        EXPECT_EQ(errorNumber([&] {
-                      data::Transaction t(plain);
-                      plain.execute(QStringLiteral("INSERT INTO Item (code) VALUES (5)"));
-                      t.commit();
-                  }),
-                  rt::err::Busy);
-    }
+    // A save of the whole schema waits for every save in progress, begun so or asked for inside
+    // a save already open.
+    data::Connection whole;
+    openSecond(whole);
+    whole.setBusyTimeout(150);
+    EXPECT_EQ(errorNumber([&] {
+                  const data::WholeSchema all(whole);
+                  data::Transaction t(whole);
+                  whole.execute(QStringLiteral("INSERT INTO Item (code) VALUES (6)"));
+                  t.commit();
+              }),
+              rt::err::Busy);
+    EXPECT_EQ(errorNumber([&] {
+                  data::Transaction t(whole);
+                  whole.execute(QStringLiteral("INSERT INTO Item (code) VALUES (7)"));
+                  const data::WholeSchema all(whole);
+                  t.commit();
+              }),
+              rt::err::Busy);
+    EXPECT_FALSE(whole.inTransaction());
     held->commit();
-    EXPECT_EQ(saveOther("document:item:1", 6), 0);
-    // Rows numbered by the table (rowid) apart, though both saves were open at once.
+    // Held by one, the whole schema keeps every other save waiting, named or not.
+    {
+        const data::WholeSchema all(whole);
+        data::Transaction t(whole);
+        whole.execute(QStringLiteral("INSERT INTO Item (code) VALUES (8)"));
+        EXPECT_EQ(saveOther("document:item:3", 9), rt::err::Busy);
+        EXPECT_EQ(errorNumber([&] { other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (10)")); }),
+                  rt::err::Busy);
+        t.commit();
+    }
+    EXPECT_EQ(saveOther("document:item:1", 11), 0);
+    // Rows numbered by the table (rowid) apart, though saves were open at once.
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item ORDER BY code")),
-              (std::vector<QStringList>{{"1"}, {"2"}, {"6"}}));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT rowid) FROM Item")).toLong(), 3);
+              (std::vector<QStringList>{{"1"}, {"2"}, {"3"}, {"8"}, {"11"}}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(DISTINCT rowid) FROM Item")).toLong(), 5);
 }
 
 // Desks numbering saves that run beside each other, as the documents do (the numbering's lock,
@@ -841,7 +869,6 @@ TEST_F(EngineTest, NumbersTakenInSavesBesideEachOtherStayUnique)
         desks.emplace_back([&, d] {
             data::Connection c;
             openSecond(c);
-            const data::OwnLocks own(c);
             for (int i = 0; i < kSaves; ++i) {
                 failures += errorNumber([&] {
                     data::Transaction t(c);

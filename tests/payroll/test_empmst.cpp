@@ -6,13 +6,17 @@
 #include "common/screenregistry.h"
 #include "payroll/payrollscreens.h"
 #include "payroll/frmempmst.h"
+#include "payroll/payslip.h"
+#include "platform/data/connection.h"
 #include "platform/reports/reportcontrol.h"
 #include "platform/runtime/functions.h"
 #include "tests/payroll/payrollfixture.h"
+#include "tests/support/serverdb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -307,6 +311,105 @@ TEST_F(EmpMstTest, DeleteIsRefusedToRoleOneAndWhileAnAdvanceNamesTheEmployee)
     EXPECT_EQ(value(QStringLiteral("SELECT group_concat(empno) FROM PAYROLLEmpMast")), QStringLiteral("6"));
     EXPECT_EQ(enabled(f.CmdMenu), QStringLiteral("0 1 2 4 5"));
     EXPECT_FALSE(f.Frameitem->Enabled());
+}
+
+// Desks on a server: an employee's delete and a pay slip naming him on another desk, whichever
+// holds first, never leave a slip naming an employee who is gone; a slip naming a number with no
+// employee row saves as on a file.
+TEST_F(EmpMstTest, ADeleteAndAPaySlipNamingTheEmployeeOnAnotherDeskTakeTurns)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    for (int n : {5, 6, 7})
+        addRow(n, 3, n, n == 5 ? "Ravi" : n == 6 ? "Sunil" : "Kiran");
+    run::CurrentRoleId = 2;
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    const auto slip = [](int employee) {
+        payroll::PaySlip s;
+        s.employee = employee;
+        s.month = rt::Date::fromYmd(2008, 4, 1);
+        s.payDate = rt::Date::fromYmd(2008, 5, 1);
+        s.set(QStringLiteral("NetPay"), QStringLiteral("900"));
+        return s;
+    };
+    const auto raised = [](const std::function<void()> &step) -> long {
+        try {
+            step();
+            return 0;
+        } catch (const rt::Error &e) {
+            return e.number();
+        }
+    };
+    const auto slipsOf = [&](int employee) {
+        return value(QStringLiteral("SELECT count(*) FROM PAYROLLTranS WHERE EmpNo=?"), {employee});
+    };
+    frmEmpMst &f = emp();
+
+    // The slip holds first: the delete on the screen waits for it, and once it is saved refuses.
+    {
+        data::Transaction save(other);
+        payroll::writeSlips(other, 3, {slip(5)}, 8.33, 3.67);
+        view(f, QStringLiteral("Ravi"));
+        dialogs->clear();
+        f.CmdMenu[3]->raiseClick();
+        EXPECT_EQ(prompts().last(), QStringLiteral("Could not update; the file is currently locked by another "
+                                                   "workstation. Try again when its save has finished."));
+        save.commit();
+    }
+    dialogs->clear();
+    f.CmdMenu[3]->raiseClick();
+    EXPECT_EQ(prompts().last(), QStringLiteral("You Have Related Record To This In Another Record. Delete Those First."));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(empno) FROM (SELECT empno FROM PAYROLLEmpMast ORDER BY empno)")),
+              QStringLiteral("5,6,7"));
+
+    // The delete holds first: the slip waits for it; once it is gone the slip of the number
+    // saves as one typed for a number with no employee does.
+    {
+        data::Transaction remove(other);
+        references::HoldForDelete(references::Kind::Employee, 6, other);
+        ASSERT_FALSE(references::IsReferenced(references::Kind::Employee, 6, other));
+        other.execute(QStringLiteral("DELETE FROM PAYROLLEmpMast WHERE EmpNo=6"));
+        EXPECT_EQ(raised([&] {
+                      data::Transaction save(db());
+                      payroll::writeSlips(db(), 3, {slip(6)}, 8.33, 3.67);
+                      save.commit();
+                  }),
+                  rt::err::Busy);
+        remove.commit();
+    }
+    EXPECT_EQ(slipsOf(6), QStringLiteral("0"));
+
+    // The delete commits between the slip's look-up of its employee and its hold (its check could
+    // not see the slip): the hold finds him gone and the slip is undone whole.
+    EXPECT_EQ(raised([&] {
+                  data::Transaction save(db());
+                  const std::vector<std::int32_t> onFile = payroll::employeesOnFile(db(), {7, 999});
+                  EXPECT_EQ(onFile, std::vector<std::int32_t>{7});
+                  db().execute(QStringLiteral("INSERT INTO PAYROLLTranS (clientcode, EmpNo, MMYYYY) VALUES "
+                                              "(3, 7, '2008-04-01'), (3, 999, '2008-04-01')"));
+                  {
+                      data::Transaction remove(other);
+                      references::HoldForDelete(references::Kind::Employee, 7, other);
+                      other.execute(QStringLiteral("DELETE FROM PAYROLLEmpMast WHERE EmpNo=7"));
+                      remove.commit();
+                  }
+                  payroll::holdEmployees(db(), onFile, QStringLiteral("PAYROLLTranS"), QStringLiteral("EmpNo"), 3);
+                  save.commit();
+              }),
+              rt::err::NoCurrentRecord);
+    EXPECT_EQ(slipsOf(7), QStringLiteral("0"));
+    EXPECT_EQ(slipsOf(999), QStringLiteral("0"));
+
+    // A slip naming numbers with no employee row, as a month's list may: saved.
+    {
+        data::Transaction save(db());
+        payroll::writeSlips(db(), 3, {slip(6), slip(999)}, 8.33, 3.67);
+        save.commit();
+    }
+    EXPECT_EQ(slipsOf(999), QStringLiteral("1"));
 }
 
 TEST_F(EmpMstTest, TitleListsAndYears)

@@ -3,6 +3,7 @@
 // when the test ends; and a save meeting another desk's save, as the hook and the error see it.
 
 #include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/runtime/error.h"
 
 #include <QString>
@@ -49,13 +50,18 @@ private:
     std::vector<std::pair<std::thread::id, bool>> m_told;
 };
 
-// A save of Item 2 on `db` while `other` saves: `other`'s save writes Item 1 and is held open;
+// A save of Item 2 on `db` while `other` saves: `other`'s save writes Item 1 and is held open
+// (on a server holding the whole schema, as a file's one writer holds the file);
 // the save on `db` waits `timeoutMs` for it (the hook told of the wait and of its end), then fails
 // as a file another desk holds, with no transaction left open on `db`. The held save is returned.
 inline std::unique_ptr<data::Transaction> expectSaveRefusedWhileAnotherDeskSaves(data::Connection &db, data::Connection &other,
                                                                                  HookTold &hook, int timeoutMs)
 {
-    auto held = std::make_unique<data::Transaction>(other);
+    std::unique_ptr<data::Transaction> held;
+    {
+        const data::WholeSchema whole(other); // taken as the save begins
+        held = std::make_unique<data::Transaction>(other);
+    }
     other.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1)"));
     db.setBusyTimeout(timeoutMs);
     try {
