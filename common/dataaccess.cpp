@@ -541,6 +541,11 @@ void LockNumberingOf(data::Connection &cn, const QString &statement)
 std::int32_t GetNextNumber(const QString &statement, const data::Params &params)
 {
     LockNumberingOf(run::CompanyConnection(), statement);
+    return GetNextNumberHeld(statement, params);
+}
+
+std::int32_t GetNextNumberHeld(const QString &statement, const data::Params &params)
+{
     data::Recordset rs = openLookup(statement, params);
     if (atRow(rs)) {
         const rt::Variant v = rs.value(0);

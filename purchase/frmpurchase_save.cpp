@@ -341,17 +341,17 @@ bool frmPurchase::saverecord()
         // The number last: the series' largest is read, and the duplicate check made, after the
         // other desks' saves that held the lock have committed theirs.
         if (AddingNewBill) {
-            // Under the numbering lock (GetNextNumber takes it).
+            // Under the numbering lock, taken with the hold of the masters the bill's rows name
+            // (every one written by now).
+            if (automatic || checkDuplicate)
+                lockNumberingHoldingMasters(cn, entryNo, QStringLiteral("InvHead"));
             if (automatic)
-                billNumber = GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
-                                                          "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
-                                           {run::YearStartDate, run::YearEndDate});
+                billNumber = GetNextNumberHeld(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
+                                                              "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
+                                               {run::YearStartDate, run::YearEndDate});
             // Checked again inside the write: another desk may have saved the same bill meanwhile.
-            if (checkDuplicate) {
-                LockNumbering(cn, QStringLiteral("InvHead"));
-                if (duplicateBill(cn, txtbillno->Text(), entryNo))
-                    entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
-            }
+            if (checkDuplicate && duplicateBill(cn, txtbillno->Text(), entryNo))
+                entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
             if (billNumber != written) {
                 cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {billNumber, entryNo});
                 cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {billNumber, entryNo});
