@@ -39,6 +39,15 @@ namespace {
 
 double value(const forms::TextBox *box) { return NumericValue(box->Text()); }
 
+// The locks of the goods inward notes a bill passes, in their order.
+QStringList noteLocks(const std::set<std::int32_t> &notes)
+{
+    QStringList names;
+    for (std::int32_t n : notes)
+        names << QStringLiteral("document:ginhead:%1").arg(n);
+    return names;
+}
+
 // dd/mm/yyyy; written out directly, as the find list formats thousands of them.
 QString dayText(const rt::Variant &v)
 {
@@ -325,8 +334,7 @@ bool frmPurchase::saverecord()
         for (std::int32_t n : quotedNotes(cn, entryNo))
             notes.insert(n);
         // The notes' unbilled quantities, which an edit of a note changes too.
-        for (std::int32_t n : notes)
-            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
+        data::lockFor(cn, noteLocks(notes));
         // Locked after the lines quote them: a note another desk deleted meanwhile (its delete
         // could not see these lines) is gone now.
         if (!notes.empty() && notesMissing(cn, notes))
@@ -595,8 +603,7 @@ void frmPurchase::toolbarDelete()
                     .toLong() != 0)
                 return entry::relatedRecordText();
             const std::set<std::int32_t> notes = quotedNotes(cn, entryNo);
-            for (std::int32_t n : notes)
-                data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
+            data::lockFor(cn, noteLocks(notes));
             const std::int32_t supplier = std::int32_t(
                 cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number})
                     .toDoubleOr(0));

@@ -9,9 +9,10 @@
 #include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
-#include <QFileInfo>
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -450,6 +451,33 @@ void lockFor(Connection &connection, const QString &name, const QString &schemaN
         return;
     Params params;
     connection.scalar(lockStatement(connection, name, schemaName, params), params);
+}
+
+void lockFor(Connection &connection, const QStringList &names, const QString &schemaName)
+{
+    if (!savesBesideOthers(connection) || names.isEmpty())
+        return;
+    if (names.size() == 1) {
+        lockFor(connection, names.front(), schemaName);
+        return;
+    }
+    // The rows of a VALUES list are read in their order, so the locks are taken in it. A few
+    // hundred names a statement.
+    constexpr qsizetype kMost = 500;
+    const QString schema = connection.serverSchemaOf(schemaName).toLower();
+    for (qsizetype from = 0; from < names.size(); from += kMost) {
+        const qsizetype n = std::min(kMost, names.size() - from);
+        Params params{schema};
+        QStringList rows;
+        for (qsizetype i = from; i < from + n; ++i) {
+            rows << QStringLiteral("(?)");
+            params.push_back(names[i].toLower());
+        }
+        connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?), hashtext(n.k)) "
+                                         "FROM (VALUES %1) AS n(k)) AS l")
+                              .arg(rows.join(QLatin1Char(','))),
+                          params);
+    }
 }
 
 long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows, const Lock &lock)

@@ -4,6 +4,7 @@
 #include "platform/data/connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,9 @@ namespace data {
 // undone whole (no statement of it runs after, and its commit rolls it back and raises 3218). Outside a transaction, and on a database file (whose one writer holds the whole
 // file for each save), it does nothing.
 void lockFor(Connection &connection, const QString &name, const QString &schemaName = QStringLiteral("main"));
+
+// The locks of `names`, taken in their order, in one statement (a few hundred to a statement).
+void lockFor(Connection &connection, const QStringList &names, const QString &schemaName = QStringLiteral("main"));
 
 // True inside a transaction whose saves write beside other desks' (on a server), where the locks
 // above are taken; false on a file, whose one writer holds the whole file for each save.

@@ -198,6 +198,35 @@ TEST_F(FailedSaveTest, AnEntryNumberPassesOverThoseOtherDesksSavesHold)
     EXPECT_EQ(take(db()), 4) << "3 written, 4 free once that save ended";
 }
 
+// Several locks taken in one statement are each held to the save's end, as one taken alone.
+TEST_F(FailedSaveTest, LocksTakenTogetherAreEachHeldToTheSavesEnd)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    const data::OwnLocks mine(db()), theirs(other);
+    other.setBusyTimeout(50);
+    const QStringList names{QStringLiteral("item:7"), QStringLiteral("item:8"), QStringLiteral("item:9")};
+    const auto locks = [&](const QString &name) {
+        data::Transaction t(other);
+        try {
+            data::lockFor(other, name);
+            return true;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), rt::err::Busy);
+            return false;
+        }
+    };
+    {
+        data::Transaction save(db());
+        data::lockFor(db(), names);
+        for (const QString &name : names)
+            EXPECT_FALSE(locks(name)) << name.toStdString();
+        EXPECT_TRUE(locks(QStringLiteral("item:10")));
+    }
+    for (const QString &name : names)
+        EXPECT_TRUE(locks(name)) << name.toStdString();
+}
+
 TEST_F(FailedSaveTest, NameTooLongForItsFieldSaysWhichField)
 {
     EXPECT_FALSE(saveShowingTheError(db(), 1, QString(51, QLatin1Char('K'))));
