@@ -497,42 +497,35 @@ rt::Date GetDateValue(const QString &statement, const QString &field, const data
     return rt::ZeroDate;
 }
 
-void LockNumbering(data::Connection &cn, const QString &table, const QString &series)
+data::Lock NumberingLock(const QString &table, const QString &series)
 {
     const qsizetype dot = table.lastIndexOf(QLatin1Char('.'));
-    data::lockFor(cn, QStringLiteral("number:") + table.mid(dot + 1).toLower() +
-                          (series.isEmpty() ? QString() : QLatin1Char(':') + series.toLower()),
-                  dot < 0 ? QStringLiteral("main") : table.left(dot));
+    return {QStringLiteral("number:") + table.mid(dot + 1).toLower() +
+                (series.isEmpty() ? QString() : QLatin1Char(':') + series.toLower()),
+            dot < 0 ? QStringLiteral("main") : table.left(dot)};
+}
+
+void LockNumbering(data::Connection &cn, const QString &table, const QString &series)
+{
+    const data::Lock lock = NumberingLock(table, series);
+    data::lockFor(cn, lock.name, lock.schema);
 }
 
 std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const QString &column)
 {
-    // The program's own names, never typed text.
-    const QString largest = QStringLiteral("SELECT max(%1) FROM %2").arg(data::Connection::quoteName(column), table);
-    const auto next = [&] {
-        const rt::Variant v = cn.scalar(largest);
-        const double n = v.isNull() || v.isEmpty() ? 1 : money::halfEven(rt::Val(rt::CStr(v)) + 1, 0);
-        if (n > 2147483647.0)
+    const auto checked = [](double n, double most) {
+        if (n > most)
             rt::raise(rt::err::Overflow);
         return std::int32_t(n);
     };
-    std::int32_t n = next();
-    if (!data::savesBesideOthers(cn))
-        return n; // a file's save holds the whole file
-    const QString claim = QStringLiteral("entry:%1:").arg(table.toLower());
-    for (;;) {
-        if (n == 2147483647)
-            rt::raise(rt::err::Overflow);
-        if (!data::tryLockFor(cn, claim + QString::number(n))) {
-            ++n; // held by another desk's save in progress
-            continue;
-        }
-        // Claimed; free unless a save that held it has ended with it written meanwhile.
-        const std::int32_t now = next();
-        if (now <= n)
-            return n;
-        n = now;
-    }
+    // Beside other desks: claimed in one statement, passing over the numbers their saves hold
+    // (the last whole number never, as no number past it could be passed on to).
+    if (data::savesBesideOthers(cn))
+        return checked(double(data::claimNextNumber(cn, QStringLiteral("entry:%1:").arg(table.toLower()), table, column)),
+                       2147483646.0);
+    // A file's save holds the whole file. The program's own names, never typed text.
+    const rt::Variant v = cn.scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(data::Connection::quoteName(column), table));
+    return checked(v.isNull() || v.isEmpty() ? 1 : money::halfEven(rt::Val(rt::CStr(v)) + 1, 0), 2147483647.0);
 }
 
 void LockNumberingOf(data::Connection &cn, const QString &statement)
@@ -548,6 +541,11 @@ void LockNumberingOf(data::Connection &cn, const QString &statement)
 std::int32_t GetNextNumber(const QString &statement, const data::Params &params)
 {
     LockNumberingOf(run::CompanyConnection(), statement);
+    return GetNextNumberHeld(statement, params);
+}
+
+std::int32_t GetNextNumberHeld(const QString &statement, const data::Params &params)
+{
     data::Recordset rs = openLookup(statement, params);
     if (atRow(rs)) {
         const rt::Variant v = rs.value(0);

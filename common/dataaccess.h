@@ -54,6 +54,9 @@ rt::Date GetDateValue(const QString &statement, const QString &field, const data
 
 // The first column of a SELECT MAX(...) plus one; 1 for no row or Null.
 std::int32_t GetNextNumber(const QString &statement, const data::Params &params = {});
+// The same inside a save that holds the table's numbering lock already (LockNumbering, or
+// EntryScreen::lockNumberingHoldingMasters): the read alone.
+std::int32_t GetNextNumberHeld(const QString &statement, const data::Params &params = {});
 bool RecordExists(const QString &statement, const data::Params &params = {});
 
 // Replaces run::SharedRecordset with a new static recordset on the statement.

@@ -4,6 +4,7 @@
 #include "common/inpututils.h"
 #include "common/gridhelpers.h"
 #include "common/screenregistry.h"
+#include "common/savelocks.h"
 #include "common/screens.h"
 #include "platform/data/recordset.h"
 #include "platform/forms/controls.h"
@@ -816,6 +817,7 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
 {
     std::optional<rt::Error> failure;
     std::optional<entry::Refusal> refusal;
+    m_mastersHeld = false;
     try {
         data::Connection &connection = run::CompanyConnection();
         data::Transaction transaction(connection);
@@ -823,7 +825,7 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
         writeLines(connection, key);
         if (last)
             last(connection, key);
-        if (const std::vector<references::SavedRows> rows = savedRows(key); !rows.empty())
+        if (const std::vector<references::SavedRows> rows = savedRows(key); !rows.empty() && !m_mastersHeld)
             references::HoldNamedMasters(connection, rows);
         transaction.commit();
     } catch (const rt::Error &e) {
@@ -846,6 +848,13 @@ bool EntryScreen::writeRecord(const std::function<rt::Variant(data::Connection &
     if (failure->number() == rt::err::ObjectClosed || !failure->description().isEmpty())
         m_failureSaid = true;
     return false;
+}
+
+void EntryScreen::lockNumberingHoldingMasters(data::Connection &connection, const rt::Variant &headKey,
+                                              const QString &table, const QString &series)
+{
+    references::HoldNamedMasters(connection, savedRows(headKey), NumberingLock(table, series));
+    m_mastersHeld = true;
 }
 
 bool EntryScreen::saveOnCtrlSInCell(grid::FlexGrid &grid, int &KeyAscii)

@@ -466,6 +466,12 @@ protected:
         (void)headKey;
         return {};
     }
+    // Inside writeRecord's write, for a save whose rows naming masters are all written before
+    // its number is taken: the numbering lock of `table`'s series (LockNumbering's) taken with
+    // the hold of those masters, one statement where desks save at once; the save's end then
+    // holds them no more.
+    void lockNumberingHoldingMasters(data::Connection &connection, const rt::Variant &headKey, const QString &table,
+                                     const QString &series = {});
 
     // ---- Delete ----
 
@@ -483,4 +489,5 @@ protected:
 
 private:
     bool m_failureSaid = false;
+    bool m_mastersHeld = false; // by the save in progress, with its numbering lock
 };

@@ -329,7 +329,7 @@ QString NextCodeSql(Kind kind)
     return QStringLiteral("SELECT MAX(c) FROM (%1) AS codes").arg(parts.join(QStringLiteral(" UNION ALL ")));
 }
 
-void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows> &rows)
+void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows> &rows, const data::Lock &lock)
 {
     if (!data::savesBesideOthers(connection))
         return;
@@ -377,7 +377,7 @@ void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows>
         if (!uncountedParts.isEmpty())
             held.push_back(std::move(uncounted));
     }
-    if (data::holdNamedRows(connection, held) != 0)
+    if (data::holdNamedRows(connection, held, lock) != 0)
         rt::raise(rt::err::NoCurrentRecord, QStringLiteral("A Master This Entry Names Was Deleted Meanwhile: Nothing Was Saved"));
 }
 

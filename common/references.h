@@ -13,6 +13,7 @@
 // columns are declared with the table.
 
 #include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/runtime/variant.h"
 
 #include <QString>
@@ -107,8 +108,9 @@ struct SavedRows {
 // the save, in one statement (data::holdNamedRows). Raises 3021 "A Master This Entry Names Was
 // Deleted Meanwhile: Nothing Was Saved" when one was deleted after the save looked it up. A
 // column that may hold another kind's code (a tax column's older TaxCode, an inspection line's
-// test) holds its rows without counting a code that finds none. Nothing on a file.
-void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows> &rows);
+// test) holds its rows without counting a code that finds none. `lock`, when named, is taken in
+// the same statement first (data::holdNamedRows). Nothing on a file.
+void HoldNamedMasters(data::Connection &connection, const std::vector<SavedRows> &rows, const data::Lock &lock = {});
 
 // Before a master's delete asks who names it, where desks save at once: its row held for the
 // delete, so the saves that hold it end first and those after find it gone.

@@ -1,11 +1,11 @@
 #pragma once
 // A new document's or code's number is its series' largest plus one, read inside the save.
 
+#include "platform/data/locks.h"
+
 #include <QString>
 
-namespace data {
-class Connection;
-}
+#include <cstdint>
 
 // Before a save reads a series' largest number to take the next: where desks save at once (a
 // server), the lock of the numbering of that table ("InvHead", "usr.UserMaster"), held to the
@@ -13,6 +13,8 @@ class Connection;
 // `series` names one series of the table's numbers ("Invoice") where saves of the table's other
 // documents must not wait for it; empty for the table's one lock.
 void LockNumbering(data::Connection &cn, const QString &table, const QString &series = {});
+// That lock's name, for a statement that takes it with other work (references::HoldNamedMasters).
+data::Lock NumberingLock(const QString &table, const QString &series = {});
 // The same for the table a `SELECT max(...) FROM table ...` reads.
 void LockNumberingOf(data::Connection &cn, const QString &statement);
 

@@ -63,8 +63,7 @@ void LockReturnsOf(data::Connection &cn, std::vector<ReceiptLineKey> keys)
                      .arg(ReceiptNoText(k.receiptNo), rt::Trim(k.challanNo).toLower(), k.receiptDate.datePart().toIso());
     names.sort();
     names.removeDuplicates();
-    for (const QString &name : names)
-        data::lockFor(cn, name);
+    data::lockFor(cn, names);
 }
 
 void RecomputePendingReturn(data::Connection &cn, const ReceiptLineKey &key)

@@ -72,8 +72,10 @@ QString plainNumber(double v) { return rt::CStr(v); }
 // missing what the other takes: the items' locks, in code order, before the stock is read.
 void lockItems(data::Connection &cn, const std::vector<std::int32_t> &items)
 {
+    QStringList names;
     for (std::int32_t item : std::set<std::int32_t>(items.begin(), items.end()))
-        data::lockFor(cn, QStringLiteral("item:%1").arg(item));
+        names << QStringLiteral("item:%1").arg(item);
+    data::lockFor(cn, names);
 }
 
 // A quantity as the checks compare and show it: six decimals, so 0.3 - 0.1 - 0.2 is 0 and a

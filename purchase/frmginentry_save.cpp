@@ -222,20 +222,19 @@ bool frmGINEntry::saverecord()
             return rt::Variant(m_takenEntry);
         },
         [&](data::Connection &cn, const rt::Variant &) {
-            if (!AddMode)
+            if (!AddMode || (!checkChallan && !automatic))
                 return;
+            // Under the numbering lock, taken with the hold of the masters the note's rows name
+            // (every one written by now).
+            lockNumberingHoldingMasters(cn, m_takenEntry, QStringLiteral("GINHead"));
             // Checked again inside the write: another desk may have saved meanwhile.
-            if (checkChallan) {
-                LockNumbering(cn, QStringLiteral("GINHead"));
-                if (duplicateChallan(cn, m_saving->supplier, m_takenEntry))
-                    entry::refuse(QStringLiteral("Duplicate Challan No"), txtChallnNo, forms::vbInformation);
-            }
+            if (checkChallan && duplicateChallan(cn, m_saving->supplier, m_takenEntry))
+                entry::refuse(QStringLiteral("Duplicate Challan No"), txtChallnNo, forms::vbInformation);
             if (!automatic)
                 return;
-            // The series' largest under its lock (GetNextNumber takes it).
-            m_takenNumber = GetNextNumber(QStringLiteral("select max(Ginno) from GINHead where entrytype='AgPO' "
-                                                         "and Gindate>=? and Gindate<=? and PENDINGNEXTYEAR='REG'"),
-                                          {run::YearStartDate, run::YearEndDate});
+            m_takenNumber = GetNextNumberHeld(QStringLiteral("select max(Ginno) from GINHead where entrytype='AgPO' "
+                                                             "and Gindate>=? and Gindate<=? and PENDINGNEXTYEAR='REG'"),
+                                              {run::YearStartDate, run::YearEndDate});
             cn.execute(QStringLiteral("update GINHead set Ginno=?, Ginno1=? where entryno=?"),
                        {m_takenNumber, m_takenNumber, m_takenEntry});
             cn.execute(QStringLiteral("update GINdetl set ginno=? where entryno=?"), {m_takenNumber, m_takenEntry});

@@ -39,6 +39,15 @@ namespace {
 
 double value(const forms::TextBox *box) { return NumericValue(box->Text()); }
 
+// The locks of the goods inward notes a bill passes, in their order.
+QStringList noteLocks(const std::set<std::int32_t> &notes)
+{
+    QStringList names;
+    for (std::int32_t n : notes)
+        names << QStringLiteral("document:ginhead:%1").arg(n);
+    return names;
+}
+
 // dd/mm/yyyy; written out directly, as the find list formats thousands of them.
 QString dayText(const rt::Variant &v)
 {
@@ -325,8 +334,7 @@ bool frmPurchase::saverecord()
         for (std::int32_t n : quotedNotes(cn, entryNo))
             notes.insert(n);
         // The notes' unbilled quantities, which an edit of a note changes too.
-        for (std::int32_t n : notes)
-            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
+        data::lockFor(cn, noteLocks(notes));
         // Locked after the lines quote them: a note another desk deleted meanwhile (its delete
         // could not see these lines) is gone now.
         if (!notes.empty() && notesMissing(cn, notes))
@@ -341,17 +349,17 @@ bool frmPurchase::saverecord()
         // The number last: the series' largest is read, and the duplicate check made, after the
         // other desks' saves that held the lock have committed theirs.
         if (AddingNewBill) {
-            // Under the numbering lock (GetNextNumber takes it).
+            // Under the numbering lock, taken with the hold of the masters the bill's rows name
+            // (every one written by now).
+            if (automatic || checkDuplicate)
+                lockNumberingHoldingMasters(cn, entryNo, QStringLiteral("InvHead"));
             if (automatic)
-                billNumber = GetNextNumber(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
-                                                          "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
-                                           {run::YearStartDate, run::YearEndDate});
+                billNumber = GetNextNumberHeld(QStringLiteral("select max(chlnno) from InvHead where chlndt>=? and "
+                                                              "chlndt<=? and PENDINGNEXTYEAR='REG' and") + BillFilter,
+                                               {run::YearStartDate, run::YearEndDate});
             // Checked again inside the write: another desk may have saved the same bill meanwhile.
-            if (checkDuplicate) {
-                LockNumbering(cn, QStringLiteral("InvHead"));
-                if (duplicateBill(cn, txtbillno->Text(), entryNo))
-                    entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
-            }
+            if (checkDuplicate && duplicateBill(cn, txtbillno->Text(), entryNo))
+                entry::refuse(QStringLiteral("Duplicate Challan No"), txtbillno, forms::vbInformation);
             if (billNumber != written) {
                 cn.execute(QStringLiteral("update InvHead set chlnno=? where ENTRYNO=?"), {billNumber, entryNo});
                 cn.execute(QStringLiteral("update InvDtl set chlnno=? where ENTRYNO=?"), {billNumber, entryNo});
@@ -595,8 +603,7 @@ void frmPurchase::toolbarDelete()
                     .toLong() != 0)
                 return entry::relatedRecordText();
             const std::set<std::int32_t> notes = quotedNotes(cn, entryNo);
-            for (std::int32_t n : notes)
-                data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(n));
+            data::lockFor(cn, noteLocks(notes));
             const std::int32_t supplier = std::int32_t(
                 cn.scalar(QStringLiteral("select partycode from InvHead where ENTRYNO=? and chlnno=?"), {entryNo, number})
                     .toDoubleOr(0));

@@ -362,12 +362,17 @@ bool frmInvoice::saverecord()
                    {number, entryNo, entryNo});
 
         // The number last: the series' largest is read, and the duplicate checks made, under the
-        // series' lock (nextInvoiceNumber takes it), after the other desks' saves that held it
-        // have committed theirs.
+        // series' lock, after the other desks' saves that held it have committed theirs. Every
+        // row naming a master is written by now: they are held with the lock.
+        lockNumberingHoldingMasters(cn, entryNo, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
+        // The excise invoices numbered below this one: its cumulative value.
+        double cumulative = 0;
         if (adding && autoNumber) {
-            number = sales::nextInvoiceNumber(cn, run::YearStartDate, run::YearEndDate, sepli && sepwi ? type : QString());
+            const sales::NumberedInvoice next = sales::nextInvoiceNumbered(cn, run::YearStartDate, run::YearEndDate,
+                                                                           sepli && sepwi ? type : QString(), entryNo);
+            number = next.number;
+            cumulative = next.cumulative;
         } else {
-            LockNumbering(cn, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
             if (numberTaken(cn, number, entryNo)) {
                 // Another desk took the number proposed: the next free one; a typed one is refused.
                 if (!adding || number != m_proposed)
@@ -377,14 +382,8 @@ bool frmInvoice::saverecord()
                 if (numberTaken(cn, number, entryNo))
                     entry::refuse(kDuplicate, txtchlnno, forms::vbInformation);
             }
+            cumulative = sales::cumulativeBelow(cn, run::YearStartDate, run::YearEndDate, number, entryNo);
         }
-        // The excise invoices numbered below this one, counted over every company of the file as
-        // the invoice numbers are.
-        const double cumulative =
-            cn.scalar(QStringLiteral("select sum(assamt) from InvHead where invtype='EI' and chlndt>=? and chlndt<=? "
-                                     "and chlnno<? and ENTRYNO<>?"),
-                      {run::YearStartDate, run::YearEndDate, number, entryNo})
-                .toDoubleOr(0);
         cn.execute(QStringLiteral("update InvHead set chlnno=?, psubtotal=?, txtGrandTotal=? where ENTRYNO=?"),
                    {number, rt::Variant(AmountInWords(cumulative)), cumulative, entryNo});
         if (number != written) {

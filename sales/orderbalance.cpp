@@ -191,8 +191,7 @@ void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLi
     std::set<QString> orders;
     for (const OrderLineRef &line : lines)
         orders.insert(QStringLiteral("salesorder:%1:%2").arg(line.customer).arg(rt::Trim(line.orderNo).toLower()));
-    for (const QString &order : orders)
-        data::lockFor(connection, order);
+    data::lockFor(connection, QStringList(orders.begin(), orders.end()));
     found.find(connection);
 
     struct Written {

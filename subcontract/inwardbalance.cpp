@@ -77,9 +77,11 @@ void LockChallans(data::Connection &cn, std::vector<std::int32_t> entries)
 {
     std::sort(entries.begin(), entries.end());
     entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    QStringList names;
     for (const std::int32_t entry : entries)
         if (entry != 0)
-            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entry));
+            names << QStringLiteral("document:invhead:%1").arg(entry);
+    data::lockFor(cn, names);
 }
 
 void RecomputeChallans(data::Connection &cn, const std::vector<ChallanRef> &challans)

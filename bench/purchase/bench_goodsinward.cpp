@@ -59,6 +59,8 @@ void fill(sqlite3 *w)
     benchraw::exec(w, "INSERT INTO Utility (E, A, chkwithoutpo, C) VALUES ('N', 'Y', 'N', 'Y')");
     benchyear::clerk(w);
     {
+        // The unit the items carry: a server's save holds it with the items and supplier it names.
+        benchyear::units(w, {"NOS"});
         benchyear::parties(w, {.count = Suppliers, .name = "Supplier ", .type = "Supplier"});
         benchyear::items(w, {.count = Items, .part = "R-", .description = "Material ", .rate = 10});
         year::RawRows rows(w);

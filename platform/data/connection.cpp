@@ -9,9 +9,10 @@
 #include "platform/data/schemaloader.h"
 #include "platform/data/server.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
-#include <QFileInfo>
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -430,26 +431,73 @@ QString Connection::serverSchemaOf(const QString &name) const { return d->engine
 
 bool savesBesideOthers(const Connection &connection) { return connection.onServer() && connection.inTransaction(); }
 
+namespace {
+
+// The statement that takes the lock of `name` in `schemaName` (lockFor's), and its values.
+QString lockStatement(Connection &connection, const QString &name, const QString &schemaName, Params &params)
+{
+    params.push_back(connection.serverSchemaOf(schemaName).toLower());
+    params.push_back(name.toLower());
+    // An advisory lock of the transaction, keyed on the schema and the name: nothing stored, and
+    // gone with the transaction however it ends.
+    return QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))) AS l");
+}
+
+} // namespace
+
 void lockFor(Connection &connection, const QString &name, const QString &schemaName)
 {
     if (!savesBesideOthers(connection))
         return;
-    // An advisory lock of the transaction, keyed on the schema and the name: nothing stored, and
-    // gone with the transaction however it ends.
-    connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?), hashtext(?))) AS l"),
-                      {connection.serverSchemaOf(schemaName).toLower(), name.toLower()});
+    Params params;
+    connection.scalar(lockStatement(connection, name, schemaName, params), params);
 }
 
-long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows)
+void lockFor(Connection &connection, const QStringList &names, const QString &schemaName)
 {
-    if (!savesBesideOthers(connection) || rows.empty())
+    if (!savesBesideOthers(connection) || names.isEmpty())
+        return;
+    if (names.size() == 1) {
+        lockFor(connection, names.front(), schemaName);
+        return;
+    }
+    // The rows of a VALUES list are read in their order, so the locks are taken in it. A few
+    // hundred names a statement.
+    constexpr qsizetype kMost = 500;
+    const QString schema = connection.serverSchemaOf(schemaName).toLower();
+    for (qsizetype from = 0; from < names.size(); from += kMost) {
+        const qsizetype n = std::min(kMost, names.size() - from);
+        Params params{schema};
+        QStringList rows;
+        for (qsizetype i = from; i < from + n; ++i) {
+            rows << QStringLiteral("(?)");
+            params.push_back(names[i].toLower());
+        }
+        connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?), hashtext(n.k)) "
+                                         "FROM (VALUES %1) AS n(k)) AS l")
+                              .arg(rows.join(QLatin1Char(','))),
+                          params);
+    }
+}
+
+long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows, const Lock &lock)
+{
+    if (!savesBesideOthers(connection))
         return 0;
-    // One statement: for each table, its named rows held (FOR KEY SHARE: a delete waits, an
-    // update of the row's other columns does not), and the named keys that found none counted.
-    // A key whose row a delete in progress held is looked at again once that delete ends, so
-    // the count sees a delete committed while this statement waited.
+    if (rows.empty()) {
+        if (!lock.name.isEmpty())
+            lockFor(connection, lock.name, lock.schema);
+        return 0;
+    }
+    // One statement: the lock first (its count times nothing), then for each table, its named
+    // rows held (FOR KEY SHARE: a delete waits, an update of the row's other columns does not),
+    // and the named keys that found none counted. A key whose row a delete in progress held is
+    // looked at again once that delete ends, so the count sees a delete committed while this
+    // statement waited, for the lock or for the row.
     QStringList parts;
     Params params;
+    if (!lock.name.isEmpty())
+        parts << QStringLiteral("0 * (%1)").arg(lockStatement(connection, lock.name, lock.schema, params));
     for (const NamedRows &r : rows) {
         const QString named = QStringLiteral("SELECT n.c FROM (%1) AS n(c) WHERE n.c <> 0").arg(r.named);
         const QString held = QStringLiteral("SELECT %1 AS k FROM %2 WHERE %1 IN (%3) FOR KEY SHARE")
@@ -481,6 +529,21 @@ bool tryLockFor(Connection &connection, const QString &name, const QString &sche
     return connection.scalar(QStringLiteral("SELECT pg_try_advisory_xact_lock(hashtext(?), hashtext(?))"),
                              {connection.serverSchemaOf(schemaName).toLower(), name.toLower()})
         .toBool();
+}
+
+std::int64_t claimNextNumber(Connection &connection, const QString &claim, const QString &table, const QString &column,
+                             const QString &schemaName)
+{
+    if (!savesBesideOthers(connection))
+        return 0;
+    // The table's and column's names as the loader makes them on a server; the program's own
+    // names, never typed text, and quoted by the server function besides.
+    const QString schema = connection.serverSchemaOf(schemaName);
+    return std::int64_t(connection
+                            .scalar(QStringLiteral("SELECT tavrin_claim_number(?, ?, ?, ?, ?)"),
+                                    {schema.toLower(), claim.toLower(), QString(schema).remove(QLatin1Char('"')),
+                                     table.toLower(), column.toLower()})
+                            .toDouble());
 }
 
 bool isServerLocation(const QString &text) { return detail::isServerText(text); }

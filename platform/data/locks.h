@@ -4,6 +4,9 @@
 #include "platform/data/connection.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
 #include <vector>
 
 namespace data {
@@ -17,6 +20,9 @@ namespace data {
 // file for each save), it does nothing.
 void lockFor(Connection &connection, const QString &name, const QString &schemaName = QStringLiteral("main"));
 
+// The locks of `names`, taken in their order, in one statement (a few hundred to a statement).
+void lockFor(Connection &connection, const QStringList &names, const QString &schemaName = QStringLiteral("main"));
+
 // True inside a transaction whose saves write beside other desks' (on a server), where the locks
 // above are taken; false on a file, whose one writer holds the whole file for each save.
 bool savesBesideOthers(const Connection &connection);
@@ -24,6 +30,15 @@ bool savesBesideOthers(const Connection &connection);
 // The same without waiting: false when another desk's transaction holds that lock now. Always
 // true outside a transaction and on a file.
 bool tryLockFor(Connection &connection, const QString &name, const QString &schemaName = QStringLiteral("main"));
+
+// Where desks save at once (a server, inside a write transaction): the largest `column` of
+// `table` plus one, passing over a number another desk's transaction holds the lock of `claim`
+// and the number for (`claim` "entry:invhead:" holds "entry:invhead:12" for 12, as tryLockFor
+// names it), claimed (held to the end of the transaction) and read again once claimed, in one
+// statement. A number past 2147483646 comes back as it is, for the caller to refuse. Elsewhere
+// (a file, outside a transaction), nothing: the caller reads the largest itself.
+std::int64_t claimNextNumber(Connection &connection, const QString &claim, const QString &table, const QString &column,
+                             const QString &schemaName = QStringLiteral("main"));
 
 // The rows of one master a save names: the rows of `table` whose `key` is a value the one-column
 // SELECT `named` (run with `params`) answers, 0 and Null naming none. `counted` false: the column
@@ -42,8 +57,13 @@ struct NamedRows {
 // to end, and then sees what the save stored), and answers how many named keys found no row: a
 // master another desk deleted after this save looked it up (its delete could not see what this
 // save stored). Taken after the save has written what names them. Outside a transaction and on
-// a file (one writer), 0 without a statement.
-long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows);
+// a file (one writer), 0 without a statement. `lock`, when named, is taken (as lockFor takes it)
+// in the same statement before the rows are held: one statement where a save would send two.
+struct Lock {
+    QString name;
+    QString schema = QStringLiteral("main");
+};
+long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &rows, const Lock &lock = {});
 
 // Before a delete's checks of who names the row of `table` keyed `key` = `value` (a master's),
 // where desks save at once: the row held for the delete, waiting for the saves that hold it

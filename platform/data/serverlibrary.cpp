@@ -106,6 +106,35 @@ const char *const kLibrary[] = {
             END IF;
         END IF;
     END $$)sql",
+    // A new row's entry number claimed in one statement (data::claimNextNumber): the largest of
+    // the column plus one, passing over a number another desk's save in progress holds (the
+    // transaction's advisory lock of `claim` and the number, keyed as lockFor keys it), read again
+    // once claimed. A volatile function's every query reads what has committed by its start, so
+    // the second read sees a save that held the number and ended with it written meanwhile.
+    R"sql(CREATE OR REPLACE FUNCTION tavrin_claim_number(lock_schema text, claim text, owner text, tbl text, col text)
+    RETURNS bigint LANGUAGE plpgsql VOLATILE AS $$
+    DECLARE
+        largest constant text := format('SELECT (coalesce(max(%I), 0) + 1)::double precision::bigint FROM %I.%I',
+                                        col, owner, tbl);
+        n bigint;
+        again bigint;
+    BEGIN
+        EXECUTE largest INTO n;
+        LOOP
+            IF n >= 2147483647 THEN
+                RETURN n; -- past the numbers an entry may hold: the caller raises
+            END IF;
+            IF pg_try_advisory_xact_lock(hashtext(lock_schema), hashtext(claim || n::text)) THEN
+                EXECUTE largest INTO again;
+                IF again <= n THEN
+                    RETURN n;
+                END IF;
+                n := again;
+            ELSE
+                n := n + 1;
+            END IF;
+        END LOOP;
+    END $$)sql",
     R"sql(CREATE OR REPLACE FUNCTION tavrin_rowid_last() RETURNS trigger LANGUAGE plpgsql AS $$
     DECLARE
         last bigint;

@@ -3,6 +3,7 @@
 
 #include "common/dataaccess.h"
 #include "common/references.h"
+#include "common/savelocks.h"
 #include "platform/data/connection.h"
 #include "platform/data/everyfilelock.h"
 #include "platform/data/locks.h"
@@ -168,6 +169,65 @@ TEST_F(FailedSaveTest, SaveOfTheCompanyFileGoesThroughWhileAnotherDeskWritesTheU
     EXPECT_EQ(rows(QStringLiteral("select count(*) from UnitMaster")), (std::vector<QStringList>{{"3"}}));
 }
 
+// A new row's entry number is the largest plus one. Beside other desks it passes over the numbers
+// their saves in progress hold, counts the desk's own rows, and a number held but never written
+// is free again once that save has ended.
+TEST_F(FailedSaveTest, AnEntryNumberPassesOverThoseOtherDesksSavesHold)
+{
+    db().execute(QStringLiteral("insert into InvHead (ENTRYNO, chlnno) values (1, 1), (2, 2)"));
+    const data::OwnLocks mine(db()), theirs(other);
+    const auto take = [](data::Connection &desk) {
+        return TakeEntryNumber(desk, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
+    };
+    if (!testsupport::onServerEngine()) {
+        data::Transaction save(db());
+        EXPECT_EQ(take(db()), 3);
+        return;
+    }
+    {
+        data::Transaction first(other);
+        EXPECT_EQ(take(other), 3);
+        other.execute(QStringLiteral("insert into InvHead (ENTRYNO, chlnno) values (3, 3)"));
+        EXPECT_EQ(take(other), 4) << "its own row counted";
+        {
+            data::Transaction second(db());
+            EXPECT_EQ(take(db()), 5) << "3 and 4 held by the other desk's save";
+        }
+        first.commit();
+    }
+    data::Transaction third(db());
+    EXPECT_EQ(take(db()), 4) << "3 written, 4 free once that save ended";
+}
+
+// Several locks taken in one statement are each held to the save's end, as one taken alone.
+TEST_F(FailedSaveTest, LocksTakenTogetherAreEachHeldToTheSavesEnd)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    const data::OwnLocks mine(db()), theirs(other);
+    other.setBusyTimeout(50);
+    const QStringList names{QStringLiteral("item:7"), QStringLiteral("item:8"), QStringLiteral("item:9")};
+    const auto locks = [&](const QString &name) {
+        data::Transaction t(other);
+        try {
+            data::lockFor(other, name);
+            return true;
+        } catch (const rt::Error &e) {
+            EXPECT_EQ(e.number(), rt::err::Busy);
+            return false;
+        }
+    };
+    {
+        data::Transaction save(db());
+        data::lockFor(db(), names);
+        for (const QString &name : names)
+            EXPECT_FALSE(locks(name)) << name.toStdString();
+        EXPECT_TRUE(locks(QStringLiteral("item:10")));
+    }
+    for (const QString &name : names)
+        EXPECT_TRUE(locks(name)) << name.toStdString();
+}
+
 TEST_F(FailedSaveTest, NameTooLongForItsFieldSaysWhichField)
 {
     EXPECT_FALSE(saveShowingTheError(db(), 1, QString(51, QLatin1Char('K'))));
@@ -308,6 +368,54 @@ TEST_F(MasterDeleteTest, AProcessDeleteWaitsForTheProductionEntryNamingIt)
     data::Transaction remove(other);
     references::HoldForDelete(references::Kind::Process, 5, other);
     EXPECT_TRUE(references::IsReferenced(references::Kind::Process, 5, other));
+}
+
+// The numbering lock taken in the hold's statement: held with the masters to the save's end,
+// waited for as the lock alone is, and a master deleted before it still fails the save.
+TEST_F(MasterDeleteTest, TheNumberingLockTakenWithTheHoldHoldsBoth)
+{
+    const data::OwnLocks mine(db()), theirs(other);
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    const auto holdNumbering = [](data::Connection &desk, int entry) {
+        references::HoldNamedMasters(desk, {{QStringLiteral("InvDtl"), QStringLiteral("ENTRYNO=?"), {entry}}},
+                                     NumberingLock(QStringLiteral("InvHead"), QStringLiteral("Invoice")));
+    };
+    const auto lockNumbering = [](data::Connection &desk) {
+        LockNumbering(desk, QStringLiteral("InvHead"), QStringLiteral("Invoice"));
+    };
+    {
+        data::Transaction save(db());
+        writeLine(db(), 1);
+        holdNumbering(db(), 1);
+        {
+            data::Transaction second(other);
+            EXPECT_EQ(raised([&] { lockNumbering(other); }), rt::err::Busy) << "the numbering lock is held";
+        }
+        {
+            data::Transaction remove(other);
+            EXPECT_EQ(raised([&] { deleteItem(other, 7); }), rt::err::Busy) << "the item is held";
+        }
+        save.commit();
+    }
+    {
+        data::Transaction second(other);
+        lockNumbering(other);
+        data::Transaction save(db());
+        writeLine(db(), 2);
+        EXPECT_EQ(raised([&] { holdNumbering(db(), 2); }), rt::err::Busy) << "the statement waits for the lock";
+    }
+    {
+        data::Transaction remove(other);
+        ASSERT_TRUE(deleteItem(other, 8));
+        remove.commit();
+    }
+    {
+        data::Transaction save(db());
+        db().execute(QStringLiteral("insert into InvDtl (ENTRYNO, chlnno, productcode) values (3, 1, 8)"));
+        EXPECT_EQ(raised([&] { holdNumbering(db(), 3); }), rt::err::NoCurrentRecord);
+    }
+    EXPECT_EQ(linesLeft(), QStringList{"1"});
 }
 
 // What the holds keep apart is one code's delete from the saves naming it: two saves naming it,
