@@ -300,11 +300,16 @@ long long buildProductionReport(data::Connection &connection, int company, const
     // machine-wise build its process, with its own running totals.
     // A table holding this period's rows alone (the period built again) is emptied whole
     // (Connection::emptyTable), where the ranged DELETE takes out each of a year's rows and its
-    // index entry, one at a time.
+    // index entry, one at a time. A row of another company or period is one of six ranges of the
+    // date index, each looked at for one row: a test of every row read the whole table.
     const bool othersKept =
         connection
-            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE CASE WHEN clientcode = ?1 "
-                                   "AND EntryDate >= ?2 AND EntryDate < ?3 THEN 0 ELSE 1 END = 1)"),
+            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE clientcode < ?1) "
+                                   "OR EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE clientcode > ?1) "
+                                   "OR EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE clientcode IS NULL) "
+                                   "OR EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate < ?2) "
+                                   "OR EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate >= ?3) "
+                                   "OR EXISTS (SELECT 1 FROM PRODUCTIONMONTLYFORGING WHERE clientcode = ?1 AND EntryDate IS NULL)"),
                     {company, day(from), dayAfter(to)})
             .toBool();
     if (othersKept)
@@ -329,6 +334,11 @@ long long buildProductionReport(data::Connection &connection, int company, const
     // printed figure: on the decimal digits, a half away from zero. An item never sold or bought
     // goes to its master rate at once (its document amount would round to nothing): each figure
     // rounded costs a server a text made and read back.
+    // A stored date orders by its bytes on both engines: a server otherwise compares each pair of
+    // dates through the database's locale. The total runs over the company's rows (?1, one group).
+    const QString order = QStringLiteral("day COLLATE BINARY, entryno, hrow, srno, drow");
+    const data::Connection::RunningTotal total =
+        connection.runningTotal(QStringLiteral("sales - rm - ht"), QStringLiteral("?1"), order);
     const QString sql =
         QStringLiteral(
             "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, "
@@ -365,9 +375,12 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "CASE WHEN s.mcode IS NULL THEN (SELECT sp.rate FROM sp WHERE sp.item = s.material) ELSE s.msprate END AS sprate, "
             "(s.kind IS NOT NULL AND s.kind <> 'Labour Charge' COLLATE BINARY) AS material_path "
             "FROM src s), "
-            // Only the columns written or sorted on are kept: each priced row is stored, sorted and
-            // held for the running total, and the rates and codes beside it were copied each time.
-            "priced AS MATERIALIZED (SELECT x.product, x.kind, x.day, x.machine, x.shift, x.netwt, x.grwt, x.qty, "
+            // Only the columns written or sorted on are kept: each priced row is sorted and held
+            // for the running total, and the rates and codes beside it were copied each time. The
+            // priced rows are a query of their own (Connection::runningTotal's source), each figure
+            // worked once: stored first (MATERIALIZED), each row was written and read again before
+            // it was sorted, and a file kept a window's buffer of them for the running total.
+            "priced AS (SELECT x.product, x.kind, x.day, x.machine, x.shift, x.netwt, x.grwt, x.qty, "
             "x.material, x.entryno, x.hrow, x.srno, x.drow, "
             "CASE WHEN NOT x.firstline THEN 0 "
             "WHEN x.material_path AND x.eirate IS NULL THEN CAST(format((x.itemrate * x.qty), '0.00') AS REAL) "
@@ -380,16 +393,14 @@ long long buildProductionReport(data::Connection &connection, int company, const
             "WHEN x.material_path THEN coalesce(nullif(CAST(format((x.sprate * x.grwt * x.qty), '0.00') AS REAL), 0), "
             "CAST(format((x.materialrate * x.grwt * x.qty), '0.00') AS REAL)) ELSE 0 END AS rm, "
             "CASE WHEN NOT x.firstline THEN 0 ELSE CAST(format((x.htrate * x.netwt * x.qty), '0.00') AS REAL) END AS ht, "
-            "CASE WHEN NOT x.firstline THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x) "
-            // A stored date orders by its bytes on both engines: a server otherwise compares each
-            // pair of dates through the database's locale.
-            "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
-            "sum(sales - rm - ht) OVER (ORDER BY day COLLATE BINARY, entryno, hrow, srno, drow ROWS UNBOUNDED PRECEDING), "
-            "material, entryno, ?1 FROM priced ORDER BY day COLLATE BINARY, entryno, hrow, srno, drow")
+            "CASE WHEN NOT x.firstline THEN 0 ELSE CAST(format((x.netwt * x.qty / 1000), '0.000') AS REAL) END AS tonnage FROM path x%6) "
+            "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, %7, "
+            "material, entryno, ?1 FROM priced%8")
             .arg(ProductionTypes, process ? QStringLiteral(" AND h.machine = ?4") : QString(),
                  QString(latest).arg(QStringLiteral("ei"), QStringLiteral("Invoice"), QStringLiteral("EI")),
                  QString(latest).arg(QStringLiteral("li"), QStringLiteral("Invoice"), QStringLiteral("LI")),
-                 QString(latest).arg(QStringLiteral("sp"), QStringLiteral("Purchase"), QStringLiteral("SupPurchase")));
+                 QString(latest).arg(QStringLiteral("sp"), QStringLiteral("Purchase"), QStringLiteral("SupPurchase")),
+                 total.source, total.sum, total.tail);
     // Every value written is a column of a checked table of the same type and size (wipHeader's,
     // wipDetail's), the company's code, or a figure the statement casts or sums: the table's checks
     // cannot refuse one, and on a file they were a third of the build (13 typeof tests and a date

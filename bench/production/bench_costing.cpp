@@ -99,10 +99,17 @@ std::vector<double> reportDigest(sqlite3 *db)
 void BM_ProductionReportRaw(benchmark::State &state)
 {
     benchraw::CompanyFile &y = year();
+    const bool file = benchraw::serverTwinOf(y.raw) == nullptr;
     {
+        // Each line priced once, then the running total over the rows in their order: a frame
+        // of rows, not of peers (the order is unique). A file stores the priced rows first; a
+        // server keeps them a query of their own (the LIMIT) sorted above it, each figure worked
+        // once without a store of every row, as the program's statement does there.
+        const std::string priced = file ? "x AS MATERIALIZED (" : "x AS (";
+        const std::string pricedEnd = file ? ") " : " LIMIT 9223372036854775807) ";
         benchraw::Statement s(
             y.raw,
-            "INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, TONNAGE, "
+            ("INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, TONNAGE, "
             "RATEPERPC, RMCOST, HTCOST, NETCONVERSION, CUMMUNATIVE, itemcode, ENTRYNO, clientcode) "
             "WITH "
             "ei AS MATERIALIZED (SELECT r.item, r.rate FROM (SELECT i.productcode AS item, i.rate AS rate, row_number() OVER (PARTITION BY "
@@ -118,9 +125,8 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "(SELECT rate FROM ei WHERE ei.item = p.ProductCode) AS eirate, "
             "(SELECT rate FROM li WHERE li.item = p.ProductCode) AS lirate, "
             "(SELECT rate FROM sp WHERE sp.item = p.ProductCode) AS sprate FROM ProductMaster p), "
-            // Each line priced once, then the running total over the rows in their order: a frame
-            // of rows, not of peers (the order is unique).
-            "x AS MATERIALIZED (SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, h.machine, h.shift, "
+            + priced +
+            "SELECT h.productcode AS product, h.productionincharge AS kind, h.EntryDate AS day, h.machine, h.shift, "
             "p.weight AS netwt, p.txtcut AS grwt, h.productqty AS qty, d.MaterialProdCode AS material, h.EntryNO AS entryno, "
             "d.srno AS line, CASE WHEN d.srno = 1 THEN round(p.weight * h.productqty / 1000, 3) ELSE 0 END AS tonnage, "
             "CASE WHEN d.srno > 1 THEN 0 WHEN h.productionincharge = 'Labour Charge' THEN round(coalesce(p.lirate, p.DSAPageNo) * "
@@ -131,13 +137,14 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "CASE WHEN d.srno = 1 THEN round(p.chptcode57 * p.weight * h.productqty, 2) ELSE 0 END AS ht "
             "FROM wipHeader h JOIN wipDetail d ON d.entryno = h.EntryNO JOIN pp p ON p.ProductCode = h.productcode "
             "JOIN pp m ON m.ProductCode = d.MaterialProdCode "
-            "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP') "
+            "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP'"
+            + pricedEnd +
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
             "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line ROWS UNBOUNDED PRECEDING), material, entryno, 3 FROM x "
-            "ORDER BY day, entryno, line");
+            "ORDER BY day, entryno, line")
+                .c_str());
         // The rows written are computed from checked columns of the same types: a file's twin
         // writes them without the table's checks, as the program does.
-        const bool file = benchraw::serverTwinOf(y.raw) == nullptr;
         if (file)
             benchraw::exec(y.raw, "PRAGMA ignore_check_constraints=ON");
         // On the server the table is emptied whole and its two indexes built once after the

@@ -10,6 +10,7 @@
 #include "platform/data/server.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -619,7 +620,16 @@ void Connection::emptyTable(const QString &table)
 long long Connection::fillEmptied(const QString &table, const QString &sql, const Params &params)
 {
     d->requireOpen();
-    return d->engine->fillEmptied(quoteName(table), [&] { return executeUnchecked(sql, params); });
+    // An INSERT naming its columns without the rowid: each row takes the next number of its
+    // default, which no row's numbering function would move on.
+    static const QRegularExpression named(QStringLiteral("^\\s*INSERT\\s+INTO\\s+[^\\s(]+\\s*\\(([^)]*)\\)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = named.match(sql);
+    bool numberedByDefault = m.hasMatch();
+    for (const QString &c : m.captured(1).split(QLatin1Char(',')))
+        if (QString(c).remove(QLatin1Char('"')).trimmed().compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
+            numberedByDefault = false;
+    return d->engine->fillEmptied(quoteName(table), numberedByDefault, [&] { return executeUnchecked(sql, params); });
 }
 
 void Connection::attach(const QString &file, const QString &schemaName)
@@ -651,8 +661,8 @@ Connection::RunningTotal Connection::runningTotal(const QString &value, const QS
 {
     if (onServer())
         return {QStringLiteral("sum(%1) OVER (PARTITION BY %2 ORDER BY %3 ROWS UNBOUNDED PRECEDING)").arg(value, group, order),
-                QStringLiteral(" ORDER BY %1, %2").arg(group, order)};
-    return {QStringLiteral("running_sum(0, %1, %2)").arg(group, value), QString()};
+                QStringLiteral(" ORDER BY %1, %2").arg(group, order), QStringLiteral(" LIMIT 9223372036854775807")};
+    return {QStringLiteral("running_sum(0, %1, %2)").arg(group, value), QString(), QStringLiteral(" ORDER BY %1, %2").arg(group, order)};
 }
 
 QString replacingOnKey(const QStringList &key, const QStringList &columns)

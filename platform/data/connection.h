@@ -114,14 +114,18 @@ public:
     bool inTransaction() const;
 
     // A running total of `value` over the rows of `group` in `order`, in a SELECT whose FROM list
-    // gives its rows sorted by `order` already (an ORDER BY of its own): `sum` for the select
-    // list, `tail` for the end of the SELECT. A server sums over a window and sorts its output; a
-    // file takes each row's total as the rows are written (`running_sum`, which keeps one total
-    // for each place a statement names it), without the window's buffer of every row, and needs
-    // no sort after it.
+    // gives its rows sorted by `order` already (an ORDER BY of its own, or `source`): `sum` for
+    // the select list, `tail` for the end of the SELECT. A server sums over a window and sorts its
+    // output; a file takes each row's total as the rows are written (`running_sum`, which keeps
+    // one total for each place a statement names it), without the window's buffer of every row,
+    // and needs no sort after it. `source` ends a subquery of computed rows that the FROM list
+    // reads: on a file their sort, on a server a LIMIT that keeps them a query of its own (merged
+    // into the window's query, each computed column was worked again for each of its uses there,
+    // and sorted inside it, the rows went into the sort with every column they were computed from).
     struct RunningTotal {
         QString sum;
         QString tail;
+        QString source;
     };
     RunningTotal runningTotal(const QString &value, const QString &group, const QString &order) const;
 

@@ -167,7 +167,9 @@ public:
     // Every row of a table goes, its storage given back at once (Connection::emptyTable).
     virtual void emptyTable(const QString &quotedName) = 0;
     // The emptied table filled by `insert` (Connection::fillEmptied).
-    virtual long long fillEmptied(const QString &quotedName, const std::function<long long()> &insert) = 0;
+    // `numberedByDefault`: the INSERT gives no rowid, so each row takes its default's number.
+    virtual long long fillEmptied(const QString &quotedName, bool numberedByDefault,
+                                  const std::function<long long()> &insert) = 0;
     // The tables' CHECK constraints left out of the statements run meanwhile, or kept again
     // (Connection::executeUnchecked); an engine that cannot leave them out keeps them.
     virtual void skipTableChecks(bool skip) = 0;

@@ -1490,7 +1490,7 @@ ResultPtr Server::emptyTempTable(const QString &sql, bool open)
     return emptied;
 }
 
-long long Server::fillEmptied(const QString &quotedName, const std::function<long long()> &insert)
+long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert)
 {
     if (m_doomed || !inTransaction())
         return insert();
@@ -1498,7 +1498,10 @@ long long Server::fillEmptied(const QString &quotedName, const std::function<lon
     // constraint, where no foreign key leans on it) and the statement trigger that keeps every
     // inserted row for last_insert_rowid. A year's rows went into two indexes one at a time, and
     // into that list, in a third of a report's build; an index built once over them sorts them.
-    // The rows' numbering (the key's default and its row trigger) stays.
+    // The rows' numbering (the key's default) stays; its row trigger, whose condition each row
+    // tested, goes aside too when the INSERT gives no rowid and the rowid is the numbered key (no
+    // alias to copy): each row then takes the default's next number, which never passes the
+    // sequence nor is Null, so the trigger would run for none of them.
     static const char *const asideSql =
         "SELECT format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid) FROM pg_index i "
         "WHERE i.indrelid = $1::regclass AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid = i.indexrelid) "
@@ -1508,10 +1511,16 @@ long long Server::fillEmptied(const QString &quotedName, const std::function<lon
         "AND NOT EXISTS (SELECT 1 FROM pg_constraint f WHERE f.contype = 'f' AND f.conindid = c.conindid) "
         "UNION ALL SELECT format('ALTER TABLE %s DISABLE TRIGGER %I', t.tgrelid::regclass, t.tgname), "
         "format('ALTER TABLE %s ENABLE TRIGGER %I', t.tgrelid::regclass, t.tgname) FROM pg_trigger t "
-        "WHERE t.tgrelid = $1::regclass AND t.tgenabled <> 'D' AND t.tgfoid = to_regproc('public.tavrin_rowid_last')";
+        "WHERE t.tgrelid = $1::regclass AND t.tgenabled <> 'D' AND t.tgfoid = to_regproc('public.tavrin_rowid_last') "
+        "UNION ALL SELECT format('ALTER TABLE %s DISABLE TRIGGER %I', t.tgrelid::regclass, t.tgname), "
+        "format('ALTER TABLE %s ENABLE TRIGGER %I', t.tgrelid::regclass, t.tgname) FROM pg_trigger t "
+        "JOIN pg_class r ON r.oid = t.tgrelid JOIN pg_attribute a ON a.attrelid = t.tgrelid AND a.attname = 'rowid' "
+        "JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+        "WHERE $2::boolean AND t.tgrelid = $1::regclass AND t.tgenabled <> 'D' AND t.tgname = 'rowid_' || r.relname "
+        "AND pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%'";
     const QByteArray name = quotedName.toUtf8();
-    const char *values[] = {name.constData()};
-    const ResultPtr aside = catalog(asideSql, 1, values);
+    const char *values[] = {name.constData(), numberedByDefault ? "true" : "false"};
+    const ResultPtr aside = catalog(asideSql, 2, values);
     if (!aside || PQresultStatus(aside.get()) != PGRES_TUPLES_OK)
         raise(aside.get(), QString::fromLatin1(asideSql));
     if (PQntuples(aside.get()) == 0)

@@ -1588,6 +1588,8 @@ TEST_F(EngineTest, ATableFilledAgainWholeKeepsItsIndexesAndNumbering)
     }
     EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
               (std::vector<QStringList>{{"11", "MTR"}, {"12", "LTR"}, {"13", "BOX"}}));
+    // The key is the rowid of each row, the filled ones too.
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Unit WHERE rowid = UnitCode")), (std::vector<QStringList>{{"3"}}));
     EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (12, 'SET')")); }),
               rt::err::DuplicateKey);
     EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (14, 'LTR')")); }),
@@ -1608,6 +1610,21 @@ TEST_F(EngineTest, ATableFilledAgainWholeKeepsItsIndexesAndNumbering)
     const rt::Variant last(std::int64_t(db.lastInsertRowId()));
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE rowid = ?"), {last}), (std::vector<QStringList>{{"20"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Item WHERE rowid < ?"), {last}), (std::vector<QStringList>{{"3"}}));
+    // Each filled row has a number of its own, one after another.
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(DISTINCT rowid), max(rowid) - min(rowid) FROM Item WHERE code < 20")),
+              (std::vector<QStringList>{{"3", "2"}}));
+
+    // A fill giving its rows' rowids, past the numbering: the rows after it are numbered past them.
+    {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Item"));
+        EXPECT_EQ(db.fillEmptied(QStringLiteral("Item"),
+                                 QStringLiteral("INSERT INTO Item (rowid, code) SELECT UnitCode + 1000, UnitCode FROM Unit"), {}),
+                  3);
+        t.commit();
+    }
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (30)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE rowid > 1013")), (std::vector<QStringList>{{"30"}}));
 }
 
 // A company moved from its file onto a server: the copied rows are there and, on the server,

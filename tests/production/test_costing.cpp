@@ -546,6 +546,17 @@ TEST_F(ProductionReportTest, TheSalesValueStandsOnTheLowestLineAndABuildAgainRep
               (std::vector<QStringList>{{"1"}, {"1"}, {"2"}, {"92"}, {"93"}}));
 }
 
+TEST_F(ProductionReportTest, TheRowsAndTheirRunningTotalGoByDateNotByTheOrderEntered)
+{
+    // Entry 1 is dated after entry 2: LI COST 40 x 1 less HT 3 x 2 x 1, then 40 x 2 less 3 x 2 x 2.
+    addEntry(1, "2008-06-12", 1, 1, {{5, 2.5}}, "WIP", 3, "Labour Charge", 70000);
+    addEntry(2, "2008-06-10", 1, 2, {{5, 2.5}}, "WIP", 3, "Labour Charge", 70000);
+    EXPECT_EQ(costing::buildProductionReport(db(), 3, d(2008, 6, 1), d(2008, 6, 30), std::nullopt), 2);
+    EXPECT_EQ(built(), (std::vector<QStringList>{
+                           {"2", "5", "Labour Charge", "70000", "2", "2.5", "2", "0.004", "80", "0", "12", "68", "68"},
+                           {"1", "5", "Labour Charge", "70000", "2", "2.5", "1", "0.002", "40", "0", "6", "34", "102"}}));
+}
+
 // ---- The BOM consumption report ---------------------------------------------------------------------------
 
 class BomReportTest : public CostingTest {
