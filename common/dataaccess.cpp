@@ -14,6 +14,11 @@
 #include <QRegularExpression>
 #include <QtDebug>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <vector>
+
 namespace {
 
 const QString kConnectionClosed = QStringLiteral("Connection Is Closed! Please Make The Connection");
@@ -526,6 +531,39 @@ std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const Q
     // A file's save holds the whole file. The program's own names, never typed text.
     const rt::Variant v = cn.scalar(QStringLiteral("SELECT max(%1) FROM %2").arg(data::Connection::quoteName(column), table));
     return checked(v.isNull() || v.isEmpty() ? 1 : money::halfEven(rt::Val(rt::CStr(v)) + 1, 0), 2147483647.0);
+}
+
+std::set<std::int32_t> LockFoundDocuments(data::Connection &cn, const QString &prefix,
+                                          const std::function<std::set<std::int32_t>()> &find)
+{
+    std::set<std::int32_t> found = find();
+    if (!data::savesBesideOthers(cn))
+        return found; // a file's save holds the whole file
+    // A lock can only be given back with the savepoint taken before it.
+    std::optional<data::Transaction> locks;
+    std::set<std::int32_t> held;
+    for (;;) {
+        std::vector<std::int32_t> missing;
+        std::set_difference(found.begin(), found.end(), held.begin(), held.end(), std::back_inserter(missing));
+        if (missing.empty())
+            break;
+        if (!locks) {
+            locks.emplace(cn);
+        } else if (!held.empty() && missing.front() < *held.rbegin()) {
+            locks->rollback();
+            locks.emplace(cn);
+            held.clear();
+            missing.assign(found.begin(), found.end());
+        }
+        for (const std::int32_t n : missing) {
+            data::lockFor(cn, prefix + QLatin1Char(':') + QString::number(n));
+            held.insert(n);
+        }
+        found = find();
+    }
+    if (locks)
+        locks->commit();
+    return found;
 }
 
 void LockNumberingOf(data::Connection &cn, const QString &statement)

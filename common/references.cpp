@@ -41,6 +41,10 @@ constexpr Reference kReferences[] = {
     {"PackHead", "PartyCode", Party, Refuse},
     {"PAYROLLEmpMast", "BANKCODE", Party, Refuse}, // an employee's bank is a ledger
 
+    // Voucher types (account heads) named by invoices, bills, notes and challans.
+    {"InvHead", "acno", VoucherType, Refuse},
+    {"GINHead", "acno", VoucherType, Refuse},
+
     // Ledgers named by postings and documents.
     {"account", "ledgercode", Ledger, Refuse},
     {"PayRecHeader", "ledgercode", Ledger, Refuse},
@@ -165,8 +169,6 @@ constexpr NotReference kNotReferences[] = {
 
     // Codes of other masters.
     {"wipCOST", "MaterialProdCode", "a cost head's CostNo"},
-    {"InvHead", "acno", "a voucher type"},
-    {"GINHead", "acno", "a voucher type"},
     {"AccountHead", "acno", "the voucher type's own key"},
     {"BankMst", "acno", "the bank account's number, typed"},
 
@@ -262,14 +264,14 @@ constexpr Master kMasters[] = {
     {Bank, "BankMst", "uniqno"},                 {Process, "ProcessMaster", "ProcessCode"},
     {Machine, "MACHINEmaster", "MACHINECode"},   {Department, "PAYROLLDept", "DeptNo"},
     {Designation, "PAYROLLDesg", "DesgNo"},      {Branch, "payrollbranchmaster", "branchcode"},
-    {Employee, "PAYROLLEmpMast", "EmpNo"},
+    {Employee, "PAYROLLEmpMast", "EmpNo"},       {VoucherType, "AccountHead", "acno"},
 };
 
 bool heldOnDelete(Kind kind)
 {
     switch (kind) {
     case Party: case Ledger: case Item: case Unit: case Tax: case TariffHeading: case Consignee: case Bank:
-    case Process: case Machine: case Department: case Designation: case Branch: case Employee:
+    case Process: case Machine: case Department: case Designation: case Branch: case Employee: case VoucherType:
         return true;
     default:
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 // Which columns of which tables name a party, an item, a unit, a tax, a ledger, a tariff heading, a
-// consignee, an account group, a bank, a department, a designation, a branch, a process, a machine
-// or an employee, and the one test every delete guard of a master asks: is this code still named
-// somewhere?
+// consignee, an account group, a bank, a department, a designation, a branch, a process, a machine,
+// an employee or a voucher type, and the one test every delete guard of a master asks: is this
+// code still named somewhere?
 //
 // A new master takes the largest code plus one, so the code of a deleted highest master comes back
 // with the next one: a row still naming it would name the newcomer. Hence every row that names a
@@ -27,11 +27,11 @@ namespace references {
 // Party and Ledger tell what the column means, and a look-up for either searches both.
 // Departments, designations and branches are the payroll masters' codes; a process is a
 // ProcessMaster code, a machine a MACHINEmaster code, an employee a PAYROLLEmpMast empno, a tariff
-// heading a ChptMast ChptCode, a consignee a ConsignorMst entno, a group a GroupMaster GroupCode and
-// a bank a BankMst uniqno.
+// heading a ChptMast ChptCode, a consignee a ConsignorMst entno, a group a GroupMaster GroupCode,
+// a bank a BankMst uniqno and a voucher type an AccountHead acno.
 enum class Kind {
     Party, Item, Unit, Tax, Ledger, Department, Designation, Branch, Process, Machine, Employee,
-    TariffHeading, Consignee, Group, Bank,
+    TariffHeading, Consignee, Group, Bank, VoucherType,
 };
 
 // What deleting the named master does about a row that names it.

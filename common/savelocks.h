@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <set>
 
 // Before a save reads a series' largest number to take the next: where desks save at once (a
 // server), the lock of the numbering of that table ("InvHead", "usr.UserMaster"), held to the
@@ -25,3 +27,15 @@ void LockNumberingOf(data::Connection &cn, const QString &statement);
 // its number free, and a gap when a later number was saved meanwhile; the document numbers that a
 // gap must not break (the invoice's, a voucher's) are taken under LockNumbering instead.
 std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const QString &column);
+
+// The documents a save works out again where a read finds them (the supplier orders its lines
+// quote, the production entries of a batch): another desk may save one more of them between
+// that read and the locks. Where desks save at once, each document `find` answers is locked as
+// "<prefix>:<n>" (held to the save's end), in order, and `find` runs again under the locks until
+// it answers none not yet held; the last answer is returned. A document found later below one
+// already held is not waited for while holding that one (two saves would wait on each other):
+// the locks of this call are given back and all taken again in order. A first answer of none
+// locks nothing and is not asked again. On a file and outside a save, `find` runs once and
+// nothing is locked.
+std::set<std::int32_t> LockFoundDocuments(data::Connection &cn, const QString &prefix,
+                                          const std::function<std::set<std::int32_t>()> &find);

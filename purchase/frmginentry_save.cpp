@@ -274,8 +274,9 @@ void frmGINEntry::writeLines(data::Connection &cn, const rt::Variant &headKey)
     for (const Line &l : n.lines)
         items.push_back(l.item);
     EnsurePartyOpeningStock(cn, items, n.supplier);
-    // Last of the lines' work: the orders' locks are held from here to the commit.
-    purchase::RecomputeOrderLines(cn, quoted);
+    // Last of the lines' work: the orders' locks are held from here to the commit. An order
+    // another desk saved meanwhile under a number and date a line quotes is found again under them.
+    purchase::RecomputeOrderLines(cn, quoted, [&] { return purchase::OrderLinesOfNote(cn, entry); });
 }
 
 // ---- Showing ----------------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #include "purchase/supplierbalance.h"
 
-#include "platform/data/locks.h"
+#include "common/savelocks.h"
+
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
 #include <algorithm>
+#include <set>
 
 namespace purchase {
 
@@ -100,25 +102,35 @@ std::vector<OrderLineKey> OrderLinesOfNote(data::Connection &cn, std::int32_t no
     return lines;
 }
 
-void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &lines)
+void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &lines,
+                         const std::function<std::vector<OrderLineKey>()> &again)
 {
+    // Two desks' notes against one order would each count what the other's has not committed
+    // yet: each order's lock first, in order, before its lines are read. An order saved under a
+    // quoted number meanwhile is found again under the locks.
+    std::vector<OrderLineKey> all = lines;
+    bool first = true;
+    LockFoundDocuments(cn, QStringLiteral("document:poheader"), [&] {
+        if (!first && again) {
+            all = lines;
+            for (const OrderLineKey &k : again())
+                all.push_back(k);
+        }
+        first = false;
+        std::set<std::int32_t> orders;
+        for (const OrderLineKey &line : all)
+            orders.insert(line.entryNo);
+        return orders;
+    });
     // Each order once, each of its lines once.
     std::vector<std::pair<std::int32_t, std::vector<double>>> byOrder;
-    for (const OrderLineKey &line : lines) {
+    for (const OrderLineKey &line : all) {
         auto order = std::find_if(byOrder.begin(), byOrder.end(), [&](const auto &o) { return o.first == line.entryNo; });
         if (order == byOrder.end())
             order = byOrder.insert(byOrder.end(), {line.entryNo, {}});
         if (std::find(order->second.begin(), order->second.end(), line.lineNo) == order->second.end())
             order->second.push_back(line.lineNo);
     }
-    // Two desks' notes against one order would each count what the other's has not committed
-    // yet: each order's lock first, in order, before its lines are read.
-    std::vector<std::int32_t> orders;
-    for (const auto &order : byOrder)
-        orders.push_back(order.first);
-    std::sort(orders.begin(), orders.end());
-    for (const std::int32_t entryNo : orders)
-        data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(entryNo));
     for (const auto &[entryNo, lineNos] : byOrder)
         RecomputeSupplierLines(cn, entryNo, lineNos, Received::GoodsInward);
 }

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace purchase {
@@ -42,8 +43,11 @@ struct OrderLineKey {
 };
 // The supplier order lines that the lines of the "AgPO" note of this entry number quote, each once.
 std::vector<OrderLineKey> OrderLinesOfNote(data::Connection &connection, std::int32_t noteEntry);
-// Each line recomputed once from the goods inward notes.
-void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineKey> &lines);
+// Each line recomputed once from the goods inward notes, under its order's lock. `again`, where
+// given, finds more lines under the locks (the note's own lines' orders), until it finds no
+// order more.
+void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineKey> &lines,
+                         const std::function<std::vector<OrderLineKey>()> &again = {});
 
 // PURCHASEBAL of every line of the note: its accepted quantity less what supplier bills
 // ("SupPurchase") quote of it, 0 on a line marked "Y"; an inspected line counts what its "INRM"

@@ -29,21 +29,25 @@ QString lineOfInspection()
 // finished goods inspection's production entries of the batches (theirs).
 void lockInspected(data::Connection &cn, bool inward, const std::set<std::pair<std::int32_t, double>> &inspected)
 {
-    std::set<std::int32_t> documents;
-    for (const auto &[key, batch] : inspected) {
-        if (inward) {
-            if (key != 0)
-                documents.insert(key);
-            continue;
-        }
-        data::Recordset rs(cn, QStringLiteral("select EntryNO from wipHeader where productcode=? and bno=?"), {key, batch});
-        for (; !rs.EOF(); rs.MoveNext())
-            documents.insert(std::int32_t(num(rs.value(0))));
+    if (inward) {
+        std::set<std::int32_t> notes;
+        for (const auto &[note, unused] : inspected)
+            if (note != 0)
+                notes.insert(note);
+        for (std::int32_t entry : notes)
+            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entry));
+        return;
     }
-    for (std::int32_t entry : documents)
-        data::lockFor(cn, QStringLiteral("%1:%2").arg(inward ? QStringLiteral("document:ginhead")
-                                                            : QStringLiteral("document:wipheader"))
-                              .arg(entry));
+    // A production entry another desk saved for a batch meanwhile is found again under the locks.
+    LockFoundDocuments(cn, QStringLiteral("document:wipheader"), [&] {
+        std::set<std::int32_t> entries;
+        for (const auto &[item, batch] : inspected) {
+            data::Recordset rs(cn, QStringLiteral("select EntryNO from wipHeader where productcode=? and bno=?"), {item, batch});
+            for (; !rs.EOF(); rs.MoveNext())
+                entries.insert(std::int32_t(num(rs.value(0))));
+        }
+        return entries;
+    });
 }
 
 } // namespace

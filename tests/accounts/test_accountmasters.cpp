@@ -4,7 +4,10 @@
 #include "accounts/frmaccountheade.h"
 #include "accounts/frmbankmast.h"
 #include "accounts/frmgroupmaster.h"
+#include "common/references.h"
+#include "platform/data/locks.h"
 #include "tests/accounts/accountsfixture.h"
+#include "tests/support/serverdb.h"
 
 namespace {
 
@@ -344,6 +347,54 @@ TEST_F(VoucherTypeScreenTest, DeletingANameRemovesEveryTypeOfItUnlessADocumentNa
     EXPECT_EQ(f.txtacname->Text(), "");
     f.Command4->raiseClick();
     EXPECT_FALSE(f.isLoaded());
+}
+
+// An invoice and a goods inward note naming a type, saved on another desk: the type's delete
+// waits for that save (its rows hold the type as they hold their parties and items), and is then
+// refused. A type no document names is deleted beside it on a server; a file holds every save
+// for the one in progress.
+TEST_F(VoucherTypeScreenTest, ADeleteWaitsForAnotherDesksDocumentNamingTheTypeAndThenRefuses)
+{
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
+    const QString related = QStringLiteral("You Have Related Record To This In Another Record. Delete Those First.");
+    const QString deleted = QStringLiteral("Record Deleted Successfully");
+    db().execute(QStringLiteral("INSERT INTO AccountHead (acno, ACName) VALUES (1, 'Sales'), (2, 'Purchase'), (3, 'Job Work')"));
+    run::CurrentRoleId = 2;
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    const data::OwnLocks theirs(other);
+    FrmAccountHeade &f = types();
+    const auto remove = [&](const char *name) {
+        dialogs->clear();
+        f.cmbACHead->setText(QString::fromLatin1(name));
+        dialogs->answer(forms::vbYes);
+        f.Command2->raiseClick();
+        return prompts().value(1);
+    };
+    const bool server = testsupport::onServerEngine();
+    {
+        data::Transaction held(other);
+        other.execute(QStringLiteral("INSERT INTO InvHead (ENTRYNO, chlnno, entrytype, invtype, acno) "
+                                     "VALUES (1, 1, 'Sales', 'EI', 1)"));
+        other.execute(QStringLiteral("INSERT INTO GINHead (entryno, Ginno, entrytype, acno) VALUES (1, 1, 'AgPO', 2)"));
+        // As the invoice's and the note's saves hold, at their end, the masters their rows name.
+        references::HoldNamedMasters(other, {{QStringLiteral("InvHead"), QStringLiteral("ENTRYNO=?"), {1}},
+                                             {QStringLiteral("GINHead"), QStringLiteral("entryno=?"), {1}}});
+        EXPECT_EQ(remove("Sales"), locked);
+        EXPECT_EQ(remove("Purchase"), locked);
+        EXPECT_EQ(remove("Job Work"), server ? deleted : locked);
+        held.commit();
+    }
+    EXPECT_EQ(remove("Sales"), related);
+    EXPECT_EQ(remove("Purchase"), related);
+    QStringList left;
+    for (const QStringList &r : rows("SELECT acno FROM AccountHead ORDER BY acno"))
+        left << r[0];
+    EXPECT_EQ(left.join(' '), server ? "1 2" : "1 2 3");
+    other.close();
 }
 
 // ---- Banks -----------------------------------------------------------------------------------

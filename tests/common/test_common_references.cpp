@@ -203,6 +203,10 @@ TEST_F(FirstUseTest, FindsTheRowThatNamesTheCode)
          "PayRecHeader.bankcode"},
         {"an item group", Kind::Group, "INSERT INTO ProductMaster (ProductCode, groupcode) VALUES (1, 7)",
          "ProductMaster.groupcode"},
+        {"the voucher type of an invoice", Kind::VoucherType, "INSERT INTO InvHead (ENTRYNO, acno) VALUES (1, 7)",
+         "InvHead.acno"},
+        {"the voucher type of a goods-inward note", Kind::VoucherType,
+         "INSERT INTO GINHead (entryno, entrytype, acno) VALUES (1, 'AgPO', 7)", "GINHead.acno"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,7 +2,10 @@
 // and the open quantities of the order lines and the unbilled quantities of the note's lines
 // through edits, deletes, bills and a second desk.
 
+#include "platform/data/faults.h"
 #include "tests/purchase/goodsinwardfixture.h"
+#include "tests/support/meanwhile.h"
+#include "tests/support/serverdb.h"
 
 #include <functional>
 
@@ -303,6 +306,56 @@ TEST_F(GoodsInwardTest, TwoDesksReceivingAgainstOneLineLeaveItRight)
     EXPECT_EQ(f.Command1[0]->Caption(), "ADD");
     EXPECT_EQ(balance(678, 1), "3 N");
     EXPECT_EQ(value("select entryno from GINHead where chlnno='DC-1'"), "71");
+}
+
+// On a server another desk may save an order under the number and date a line quotes after the
+// note found its orders and before it locked them (the order's own save could not see the note's
+// line): the note finds its orders again under their locks and works that one out too, whether
+// it sorts after the orders held (a new one) or before them (an older one edited to the number).
+TEST_F(GoodsInwardTest, AnOrderSavedOnAnotherDeskDuringTheNoteIsWorkedOutByIt)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    // Entry 600, order 46 of the same supplier and date, not released: no line of it is offered.
+    storedOrder(600, "46");
+    const struct {
+        const char *name;
+        int entry;
+        std::vector<const char *> statements;
+    } cases[] = {
+        {"a new order of number 45", 679,
+         {"INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode) VALUES "
+          "(679, 'IPO', 20, '45', 45, '2012-06-15', 3)",
+          "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) VALUES "
+          "(679, '45', '45', 1, 20, 200, 10, 10, 'N')"}},
+        {"order 46 edited to 45", 600,
+         {"UPDATE POHeader SET PONo='45', PONUMBER=45 WHERE entryno=600",
+          "UPDATE PODetail SET PONO='45', PONO1='45' WHERE entryno=600"}},
+    };
+    data::Connection other;
+    other.open(db().fileName());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool saved = false;
+        // Once the note has written its lines and found their orders, before it locks them.
+        data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+            if (saved || !inTransaction || !sql.contains(QLatin1String("UPDATE GINdetl SET PURCHASEBAL")))
+                return;
+            saved = true;
+            // As the order's screen saves it: an edit under its order's lock, then the numbering's.
+            testsupport::saveOnAnotherDesk(
+                other, {QStringLiteral("document:poheader:%1").arg(c.entry), QStringLiteral("number:poheader")}, c.statements);
+        });
+        note(QStringLiteral("DC-%1").arg(c.entry), {{"RM-10", "3"}});
+        data::setStatementFaultHook({});
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(balance(c.entry, 1), "7 N") << "the other desk's order counts the note";
+        db().execute("DELETE FROM GINdetl");
+        db().execute("DELETE FROM GINHead");
+        db().execute("UPDATE PODetail SET BalQty=quantity");
+    }
+    EXPECT_EQ(balance(678, 1), "10 N");
+    other.close();
 }
 
 TEST_F(GoodsInwardTest, DeleteIsRefusedToRoleOne)

@@ -4,6 +4,7 @@
 
 #include "common/frmfind.h"
 #include "common/savelocks.h"
+#include "platform/data/faults.h"
 #include "platform/data/locks.h"
 #include "quality/inspectionscreen.h"
 #include "tests/support/serverdb.h"
@@ -314,6 +315,46 @@ TEST_F(InspectionTest, AnInspectionBesideANoteInProgressTakesItsOwnEntryAndWaits
     save(f);
     EXPECT_EQ(prompts(), saved);
     EXPECT_EQ(line(1), (QStringList{"N", "0", "2"}));
+    other.close();
+}
+
+// On a server another desk may save a production entry of the batch after the inspection found
+// the batch's entries and before it locked them: the inspection finds them again under the locks
+// and holds that entry too, so an edit of it waits for the inspection's end.
+TEST_F(InspectionTest, AProductionEntrySavedForTheBatchDuringTheInspectionIsLockedByIt)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    db().execute("INSERT INTO wipHeader (EntryNO, EntryDate, productcode, productqty, type, bno, rem, clientcode) VALUES "
+                 "(1, '2008-06-01', 1, 100, 'WIP', 7, 'Y', 3)");
+    data::Connection other;
+    other.open(db().fileName());
+    const data::OwnLocks theirs(other);
+    enum { Before, Finding, Saved, Checked } step = Before;
+    bool heldByTheInspection = false;
+    data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
+        if (!inTransaction || step == Checked)
+            return;
+        if (step == Before && sql.contains(QLatin1String("select EntryNO from wipHeader where productcode"))) {
+            step = Finding;
+        } else if (step == Finding) {
+            // The batch's entries found: another desk's entry of the batch goes in.
+            step = Saved;
+            data::Transaction entry(other);
+            other.execute("INSERT INTO wipHeader (EntryNO, EntryDate, productcode, productqty, type, bno, rem, clientcode) "
+                          "VALUES (2, '2008-06-05', 1, 40, 'WIP', 7, 'Y', 3)");
+            entry.commit();
+        } else if (step == Saved && sql.contains(QLatin1String("update wipHeader set rem"))) {
+            step = Checked;
+            data::Transaction edit(other);
+            heldByTheInspection = !data::tryLockFor(other, QStringLiteral("document:wipheader:2"));
+        }
+    });
+    inspect(finished(), QStringLiteral("7"), QStringLiteral("60"));
+    data::setStatementFaultHook({});
+    EXPECT_EQ(step, Checked);
+    EXPECT_TRUE(heldByTheInspection) << "the entry saved meanwhile is locked before the batch is worked out";
+    EXPECT_EQ(value("select group_concat(rem) from (select rem from wipHeader order by EntryNO)"), "Y,Y");
     other.close();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
-// A dialog script that runs `meanwhile` once, when the message box of `prompt` comes up, before
-// it is answered: what another desk does while this desk reads its question.
+// What another desk does meanwhile: a dialog script that runs `meanwhile` once, when the message
+// box of `prompt` comes up, before it is answered (while this desk reads its question), and a save
+// of another desk made whole at once.
 
+#include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/forms/testing.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace testsupport {
 
@@ -23,5 +28,18 @@ public:
         return DialogScript::msgBox(request);
     }
 };
+
+// Another desk's save, whole: under its own locks, those named taken in order as its screen takes
+// them, then its statements, committed.
+inline void saveOnAnotherDesk(data::Connection &desk, const QStringList &locks, const std::vector<const char *> &statements)
+{
+    const data::OwnLocks own(desk);
+    data::Transaction save(desk);
+    for (const QString &lock : locks)
+        data::lockFor(desk, lock);
+    for (const char *statement : statements)
+        desk.execute(QString::fromLatin1(statement));
+    save.commit();
+}
 
 } // namespace testsupport
