@@ -375,7 +375,6 @@ void postProfit(data::Connection &cn, const rt::Date &from, double amount)
 {
     // Beside other desks' saves, one posting of the result at a time: two would each delete the
     // old line and both insert theirs.
-    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
     data::lockFor(cn, QStringLiteral("finalaccounts:profit"));
     const rt::Variant code = cn.scalar(QStringLiteral("select partycode from PartyMaster where suptypecode=22"));
@@ -392,7 +391,6 @@ void postProfit(data::Connection &cn, const rt::Date &from, double amount)
 
 void saveMonthlyStock(data::Connection &cn, const rt::Date &yearStart, const std::array<double, 12> &values)
 {
-    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
     data::lockFor(cn, QStringLiteral("finalaccounts:monthlystock"));
     cn.execute(QStringLiteral("delete from OPDSAPRODUCTmonthly"));

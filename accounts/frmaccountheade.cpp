@@ -93,7 +93,6 @@ void FrmAccountHeade::Command1_Click()
             data::Connection &cn = run::CompanyConnection();
             // Beside other desks' saves, one change of the types at a time: their numbering lock
             // from its start.
-            const data::OwnLocks ownLocks(cn);
             data::Transaction tx(cn);
             LockNumbering(cn, QStringLiteral("AccountHead"));
             if (!picked.isEmpty()) {
@@ -138,7 +137,6 @@ void FrmAccountHeade::Command2_Click()
         {
             data::Connection &cn = run::CompanyConnection();
             // The test and the delete in one write: no document takes the type in between.
-            const data::OwnLocks ownLocks(cn);
             data::Transaction tx(cn);
             LockNumbering(cn, QStringLiteral("AccountHead"));
             data::holdForDelete(cn, QStringLiteral("AccountHead"), QStringLiteral("ACName"), cmbACHead->Text());

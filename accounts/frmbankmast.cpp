@@ -148,7 +148,6 @@ void FrmBankMast::save()
     {
         data::Connection &cn = run::CompanyConnection();
         // Beside other desks' saves; one desk at a time adds or changes a bank.
-        const data::OwnLocks ownLocks(cn);
         data::Transaction tx(cn);
         LockNumbering(cn, QStringLiteral("BankMst"));
         const entry::Fields fields{{"bank", txTBank},
@@ -205,7 +204,6 @@ void FrmBankMast::remove()
         // The test and the delete in one write: no voucher takes the bank in between. Beside
         // other desks' saves, the bank's row held first: the vouchers naming it end before the
         // test, and later ones find it gone.
-        const data::OwnLocks ownLocks(cn);
         data::Transaction tx(cn);
         LockNumbering(cn, QStringLiteral("BankMst"));
         references::HoldForDelete(references::Kind::Bank, CurrentBankNo, cn);

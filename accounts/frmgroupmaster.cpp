@@ -123,7 +123,6 @@ bool frmGROUPmaster::savrecord()
     std::int16_t code = CurrentGroupCode;
     // Beside other desks' saves, one change of the groups at a time (their numbering lock from
     // its start): the name is checked again, counting the other desk's group.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("GroupMaster"));
         if (AddMode && !cn.scalar(QStringLiteral("select GroupCode from GroupMaster where GroupName=?"), {txtGradeName->Text()}).isNull())

@@ -184,7 +184,6 @@ bool frmJV::saverecord()
     accounts::DocumentKey written;
     // Saved beside other desks' saves: the numbers under the journals' numbering lock, an edit
     // under its voucher's lock (accounts::saveJournalVoucher).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         voucher.jvNo = boxNumber(txtchlnno);
         voucher.date = DTPicker1->date();
@@ -272,7 +271,6 @@ void frmJV::toolbarDelete()
         for (int r = faac->FixedRows(); r < faac->Rows(); ++r)
             ledgers << faac->TextMatrix(r, AccountGrid::ParticularsCol);
         // Beside other desks' saves, under the lock the voucher's edit takes.
-        const data::OwnLocks ownLocks(run::CompanyConnection());
         deleteEntry(
             [this, &ledgers](data::Connection &cn) -> std::optional<QString> {
                 if (run::CurrentRoleId == 1)

@@ -152,7 +152,6 @@ void frmoppartygroupledger::savegrid(grid::FlexGrid &msflx)
         {
             // Beside other desks' saves, as an edit of the parties: under their numbering lock
             // from its start, which every change of the party master holds.
-            const data::OwnLocks ownLocks(cn);
             data::Transaction tx(cn);
             LockNumbering(cn, QStringLiteral("PartyMaster"));
             const rt::Variant yearStart(run::YearStartDate.datePart());

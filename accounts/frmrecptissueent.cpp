@@ -656,7 +656,6 @@ bool frmRecptIssueEnt::saverecord()
     const std::optional<accounts::VoucherKey> replacing = AddMode ? std::nullopt : ShownVoucher;
     accounts::VoucherKey written;
     // Saved beside other desks' saves: the voucher takes its own locks.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         written = accounts::saveVoucher(cn, voucher, replacing, series(), run::LoginUserId);
         return rt::Variant(written.entryNo);
@@ -850,7 +849,6 @@ void frmRecptIssueEnt::toolbarDelete()
         ledgers << faac->TextMatrix(r, AccountGrid::ParticularsCol);
     const accounts::VoucherKey key = *ShownVoucher;
     // Beside other desks' saves, under the locks the voucher's edit takes.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     if (deleteEntry([&](data::Connection &cn) -> std::optional<QString> {
             accounts::deleteVoucher(cn, key, ledgers);
             return std::nullopt;

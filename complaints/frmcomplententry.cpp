@@ -273,7 +273,6 @@ bool frmcomplententry::saverecord()
     const bool adding = AddMode;
     const std::int32_t shown = ShownComplaintNo;
     // Beside other desks' saves: its number under the complaints' numbering lock, its customer held.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
         const std::int32_t number =
             adding ? GetNextNumber(QStringLiteral("SELECT MAX(complaintno) FROM ComplaintEntry")) : shown;
@@ -413,7 +412,6 @@ void frmcomplententry::toolbarDelete()
     const std::int32_t number = ShownComplaintNo;
     if (number == 0)
         return;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     if (deleteEntry([number](data::Connection &cn) -> std::optional<QString> {
             cn.execute(QStringLiteral("DELETE FROM ComplaintEntry WHERE complaintno = ?"), {number});
             return std::nullopt;

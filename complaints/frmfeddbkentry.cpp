@@ -174,7 +174,6 @@ bool FrmFeddBkEntry::savrecord()
     const bool adding = AddMode;
     const std::int32_t shown = ShownEntNo;
     // Beside other desks' saves: its number under the entries' numbering lock, its customer held.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
         const std::int32_t number = adding ? GetNextNumber(QStringLiteral("SELECT MAX(EntNo) FROM FeedBackEntry")) : shown;
         entry::writeRow(cn, QStringLiteral("FeedBackEntry"), {QStringLiteral("EntNo"), number}, fields(), adding);
@@ -254,7 +253,6 @@ void FrmFeddBkEntry::toolbarDelete()
     const std::int32_t number = ShownEntNo;
     if (number == 0)
         return;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     if (deleteEntry([number](data::Connection &cn) -> std::optional<QString> {
             cn.execute(QStringLiteral("DELETE FROM FeedBackEntry WHERE EntNo = ?"), {number});
             return std::nullopt;

@@ -338,7 +338,6 @@ bool CombinedAccountDebit::saverecord()
     excise::DebitKey written;
     // Saved beside other desks' saves: the PLA account's lock, the book's number under its
     // numbering's lock, the entry numbers claimed (excise::writeCombinedDebit).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         written = excise::writeCombinedDebit(cn, d, replaced, book());
         return rt::Variant(written.entryNo);
@@ -414,7 +413,6 @@ void CombinedAccountDebit::toolbarDelete()
         const excise::DebitKey key{DebitEntryNo, DebitChlnNo};
         const excise::DebitBook b = book();
         bool gone = false;
-        const data::OwnLocks ownLocks(run::CompanyConnection());
         deleteEntry([key, b, &gone](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();

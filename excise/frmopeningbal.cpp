@@ -126,7 +126,6 @@ bool frmOpeningBal::saverecord()
     // The month's old rows go and the new one comes in one write: a failure keeps the old row.
     // Beside other desks' saves, under the PLA account's lock, which every save reading or
     // carrying an opening takes.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
         excise::lockPlaAccount(cn);
         excise::replaceMonthOpening(cn, sdate, amounts, run::CompanyCode);

@@ -232,7 +232,6 @@ bool frmPLACredit::saverecord()
     const excise::LatePayment late = excise::latePayment(paid, total);
     // Saved beside other desks' saves, under the PLA account's lock from its first read: the
     // challan's check, the deposit's number and the openings it carries.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         excise::lockPlaAccount(cn);
         // Checked again inside the write: another desk may have taken the challan meanwhile.
@@ -352,7 +351,6 @@ void frmPLACredit::toolbarDelete()
 {
     try {
         const std::int32_t entryNo = shownEntry();
-        const data::OwnLocks ownLocks(run::CompanyConnection());
         const bool deleted = deleteEntry([entryNo](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)
                 return entry::noDeleteRightsText();

@@ -327,7 +327,6 @@ void FrmRptDSA::Command2_Click()
         {
             // Only this financial year's rows: a March closing carried into next April stays.
             // Beside other desks' saves, one save of a heading's months at a time.
-            const data::OwnLocks ownLocks(cn);
             data::Transaction t(cn);
             data::lockFor(cn, QStringLiteral("opdsa:%1").arg(code));
             cn.execute(QStringLiteral("DELETE FROM OPDSA WHERE chptno = ? AND ENTRYdt >= ? AND ENTRYdt < ?"),

@@ -204,7 +204,6 @@ bool frmSerTaxCredit::saverecord()
     std::int32_t serial = boxNumber(txtchlnno);
     const bool adding = AddMode;
     // Beside other desks' saves: its entry number and serial under the credits' numbering lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         if (adding) {
             entryNo = GetNextNumber(QStringLiteral("SELECT MAX(Entryno) FROM ServiceTaxCr"));
@@ -293,7 +292,6 @@ void frmSerTaxCredit::toolbarSave() { saveThenBrowse([this] { return saverecord(
 void frmSerTaxCredit::toolbarDelete()
 {
     const std::int32_t entryNo = ServiceEntryNo;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([entryNo](data::Connection &cn) -> std::optional<QString> {
         if (run::CurrentRoleId == 1)
             return entry::noDeleteRightsText();

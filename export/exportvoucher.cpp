@@ -206,7 +206,6 @@ Outcome ExportSession::ExportVoucher(int chlnno, int entryno)
     }
     data::Connection &db = run::CompanyConnection();
     // Its one row's mark: beside other desks' saves, no lock of its own.
-    const data::OwnLocks ownLocks(db);
     data::Transaction marking(db);
     db.execute(QStringLiteral("UPDATE InvHead SET exporttally='N' WHERE ENTRYNO=?"), {entryno});
     marking.commit();

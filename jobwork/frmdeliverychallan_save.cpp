@@ -102,7 +102,6 @@ bool FRMDELIVERYCHALLAN::saverecord()
     // Saved beside other desks' saves: an edit under its challan's lock, the returns under their
     // customers' locks; a new challan's number (and its duplicate check) last, under the series'
     // lock, held from there to the commit only.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         m_customer = partyCodeIn(cn, cmbname->Text());
         m_lines.clear();
@@ -314,7 +313,6 @@ void FRMDELIVERYCHALLAN::toolbarDelete()
 {
     const std::int32_t entry = std::int32_t(rt::Val(txtentryno->Text()));
     // Beside other desks' saves: under the locks its edit takes, in the same order.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

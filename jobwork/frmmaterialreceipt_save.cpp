@@ -141,7 +141,6 @@ bool frmMaterialReceipt::saverecord()
     // last, under the series' lock, held from there to the commit only, its lines' returns
     // reckoned again under it by the keys with that number; the lines' returns under their keys'
     // locks, which the challans take too.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     // The number typed, or the series' next for a proposal another desk has taken since: the
     // check and the series' largest under the series' lock (which the series' largest takes).
     const auto numberOf = [this](data::Connection &cn) {
@@ -355,7 +354,6 @@ void frmMaterialReceipt::toolbarDelete()
     // The frames keep their state: disabled after a find, enabled after a drill-down. Beside
     // other desks' saves: under the locks its edit takes, in the same order (its own, then its
     // keys' at once, before the challans' returns of them are read).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

@@ -279,7 +279,6 @@ bool frmClientMaster::savrecord()
     const data::EveryFileLock everyFile(run::CompanyConnection());
     // Beside other desks' saves, one change of the companies at a time: the companies' numbering
     // lock of the user database from its start.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("usr.ClientMaster"));
         if (!EditMode) {

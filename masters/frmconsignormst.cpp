@@ -156,7 +156,6 @@ void frmconsignorMst::toolbarDelete()
     // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
     // delete holds the row first, so the saves naming it end before its checks, and later ones find
     // it gone.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         if (run::CurrentRoleId == 1)
             return entry::noDeleteRightsText();
@@ -239,7 +238,6 @@ entry::Fields frmconsignorMst::fields() const
 bool frmconsignorMst::savrecord()
 {
     double number = CurrentEntryNo;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("ConsignorMst"));
         bool insert = AddMode;

@@ -326,7 +326,6 @@ bool frmpartyMaster::savrecord()
 {
     bool renamed = false;
     std::int16_t code = CurrentPartyCode;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         // One desk at a time adds or changes a party: the duplicate check counts the other's.
         LockNumbering(cn, QStringLiteral("PartyMaster"));
@@ -507,7 +506,6 @@ void frmpartyMaster::toolbarDelete()
     // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
     // delete holds the row first, so the saves naming it end before its checks, and later ones find
     // it gone.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QStringLiteral("PartyMaster"));
         references::HoldForDelete(references::Kind::Party, CurrentPartyCode, cn);

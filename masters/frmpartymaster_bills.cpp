@@ -111,7 +111,6 @@ void frmpartyMaster::Command4_Click()
         const bool vouchers = masters::TableExists(cn, QStringLiteral("PayRecDtl"));
         // Beside other desks' saves: the stored bills under their document locks, in order, which
         // a voucher settling them takes; a new bill's entry number claimed as every InvHead row's.
-        const data::OwnLocks ownLocks(cn);
         data::Transaction tx(cn);
         std::set<int> storedBills;
         for (int r = 1; r < fa->Rows(); ++r)

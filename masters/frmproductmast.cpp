@@ -316,7 +316,6 @@ entry::Fields frmProductmast::fields() const
 bool frmProductmast::saverecord()
 {
     std::int32_t code = CurrentItemCode;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         // One desk at a time adds or changes an item: the duplicate check counts the other's.
         LockNumbering(cn, QStringLiteral("ProductMaster"));
@@ -448,7 +447,6 @@ void frmProductmast::toolbarDelete()
     // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
     // delete holds the row first, so the saves naming it end before its checks, and later ones find
     // it gone.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QStringLiteral("ProductMaster"));
         references::HoldForDelete(references::Kind::Item, CurrentItemCode, cn);

@@ -137,7 +137,6 @@ void frmTarrifHeadingMaster::toolbarDelete()
     // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
     // delete holds the row first, so the saves naming it end before its checks, and later ones find
     // it gone.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QStringLiteral("ChptMast"));
         references::HoldForDelete(references::Kind::TariffHeading, CurrentCode, cn);
@@ -218,7 +217,6 @@ entry::Fields frmTarrifHeadingMaster::fields() const
 bool frmTarrifHeadingMaster::savrecord()
 {
     std::int16_t code = CurrentCode;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("ChptMast"));
         // The code of a new heading is taken inside the write, so two desks never share one.

@@ -127,7 +127,6 @@ void frmTaxMaster::toolbarDelete()
     // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
     // delete holds the row first, so the saves naming it end before its checks, and later ones find
     // it gone.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QStringLiteral("TaxMaster"));
         const QString name = txtTaxName->Text();
@@ -234,7 +233,6 @@ bool frmTaxMaster::savrecord()
     std::int16_t code = CurrentCode;
     // The tax and its ledger together, or neither; one desk at a time adds or changes a tax,
     // and the ledger it makes under the parties' lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("TaxMaster"));
         LockNumbering(cn, QStringLiteral("PartyMaster"));

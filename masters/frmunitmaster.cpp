@@ -66,7 +66,6 @@ bool frmUnitMaster::validate()
 bool frmUnitMaster::savrecord()
 {
     std::int16_t code = CurrentUnitCode;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("UnitMaster"));
         if (AddMode)
@@ -104,7 +103,6 @@ void frmUnitMaster::toolbarDelete()
     // Beside other desks' saves: one desk at a time changes this master (its table's lock); a
     // delete holds the row first, so the saves naming it end before its checks, and later ones find
     // it gone.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QStringLiteral("UnitMaster"));
         const QString shown = txtUnitName->Text();

@@ -53,7 +53,6 @@ void SetDefaultCity(data::Connection &connection, const QString &city)
 {
     // Beside other desks' saves, under the parties' numbering lock: two would each find no row
     // and insert one.
-    const data::OwnLocks ownLocks(connection);
     data::Transaction tx(connection);
     LockNumbering(connection, QStringLiteral("PartyMaster"));
     if (connection.execute(QStringLiteral("UPDATE PartySetting SET DefaultCity=?"), {city}) == 0)
@@ -65,7 +64,6 @@ int EnsureStandardLedgers(data::Connection &connection, int companyCode)
 {
     // Beside other desks' saves, under the parties' numbering lock from its start: whether a
     // standard ledger is there is read with another desk's committed.
-    const data::OwnLocks ownLocks(connection);
     data::Transaction tx(connection);
     LockNumbering(connection, QStringLiteral("PartyMaster"));
     const QString city = DefaultCity(connection);

@@ -467,7 +467,6 @@ bool frmPaySlipEntry::savrecord()
         slip.set(column, box->Text());
     // Saved beside other desks' saves: the check of a stored slip and the write under the lock of
     // the slip's month.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) {
         payroll::lockSlipMonth(cn, run::CompanyCode, slip.month);
         // A new slip, or a shown one moved to another employee or month, never replaces a stored slip.
@@ -549,7 +548,6 @@ void frmPaySlipEntry::toolbarDelete()
     long long gone = 0;
     {
         data::Connection &cn = run::CompanyConnection();
-        const data::OwnLocks ownLocks(cn);
         data::Transaction write(cn);
         payroll::lockSlipMonth(cn, run::CompanyCode, ShownMonth);
         gone = cn.execute(QStringLiteral("DELETE FROM PAYROLLTranS WHERE clientcode=? AND EmpNo=? AND MMYYYY=?"),

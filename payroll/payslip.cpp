@@ -240,7 +240,6 @@ void writeSlips(data::Connection &cn, std::int32_t company, const std::vector<Pa
                           QStringLiteral("%1 Cannot Be Saved: %2 Is Below Zero").arg(what, QString::number(v, 'g', 17)));
         }
     // Saved beside other desks' saves, under the lock of each month the slips are of, in order.
-    const data::OwnLocks ownLocks(cn);
     data::Transaction write(cn);
     std::set<double> months;
     for (const PaySlip &slip : slips)

@@ -224,7 +224,6 @@ std::vector<references::SavedRows> BillScreen::savedRows(const rt::Variant &head
 void BillScreen::toolbarDelete()
 {
     // Beside other desks' saves: under the bills' numbering lock, as every bill's save.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QStringLiteral("BOMHeader"));
         const int entryNo = int(NumericValue(txtEntNo->Text()));

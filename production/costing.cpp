@@ -290,7 +290,6 @@ long long buildProductionReport(data::Connection &connection, int company, const
 {
     // Beside other desks' saves, one build of the stored report at a time: two would each empty
     // the period and then both write their rows.
-    const data::OwnLocks ownLocks(connection);
     data::Transaction transaction(connection);
     data::lockFor(connection, QStringLiteral("report:productionmonthlyforging"));
     data::Params params{company, day(from), dayAfter(to)};

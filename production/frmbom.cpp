@@ -254,7 +254,6 @@ bool FRMBOM::saverecord()
     int entryNo = ShownEntryNo, version = 0;
     // Beside other desks' saves, one bill's save at a time (the bills' numbering lock from its
     // start): the version and duplicate checks count the other desk's bill.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         LockNumbering(cn, QStringLiteral("BOMHeader"));
         // The checks again, now that no other desk can write: the numbers are taken here.

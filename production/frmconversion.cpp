@@ -108,7 +108,6 @@ bool FRMconversion::saverecord()
     const bool adding = AddMode;
     int entryNo = ShownEntryNo;
     // Beside other desks' saves, under the bills' numbering lock from its start, as a bill's.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         LockNumbering(cn, QStringLiteral("BOMHeader"));
         if (adding) {

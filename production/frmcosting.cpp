@@ -329,7 +329,6 @@ void FRMcosting::toolbarEdit()
 
 void FRMcosting::toolbarDelete()
 {
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteNamed([this](data::Connection &cn) -> std::optional<QString> {
         if (!costing::deleteSheet(cn, std::int32_t(NumericValue(txtEntNo->Text()))))
             return QStringLiteral("Entry No. %1 Is Not A Costing Sheet.").arg(rt::Trim(txtEntNo->Text()));
@@ -396,7 +395,6 @@ bool FRMcosting::saverecord()
     const bool editing = EditMode;
     // Saved beside other desks' saves: an edit under its sheet's lock, a new sheet's number under
     // the production numbering's lock to the commit (costing::saveSheet).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     return writeRecord([&](data::Connection &cn) -> rt::Variant {
         const costing::SheetSave saved = costing::saveSheet(cn, run::CompanyCode, sheet, editing);
         if (!saved.refusal.isEmpty())

@@ -163,7 +163,6 @@ bool FRMCRMENTRY::saverecord()
     const int scheduleNo = int(rt::Val(txtscheduleno->Text()));
     // Saved beside other desks' saves: an edit under its entry's lock; the schedules it names and
     // named under theirs (lockSchedules), before whether an entry names a line is read.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         int formerSchedule = 0;
         if (adding) {

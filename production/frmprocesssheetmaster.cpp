@@ -118,7 +118,6 @@ bool FRMPROCESSSHEETMASTER::saverecord()
     int entryNo = ShownEntryNo;
     // Saved beside other desks' saves: an edit under its sheet's lock, a new sheet's number under
     // the sheets' numbering lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         if (asNew)
             entryNo = production::nextEntryNumber(cn, headTable());

@@ -191,7 +191,6 @@ bool FRMRECFROMPRODUCTION::saverecord()
     std::int32_t last = m_entry;
     // Saved beside other desks' saves: an edit under its row's lock, new rows' numbers under the
     // numbering's lock to the commit.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         const auto batch = std::int32_t(NumericValue(TXTCHLNNO->Text()));
         m_written.clear();
@@ -365,7 +364,6 @@ void FRMRECFROMPRODUCTION::toolbarDelete()
     const std::int32_t entryNo = m_entry;
     if (m_added || entryNo == 0)
         return;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool gone = deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
         data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(entryNo));
         data::Recordset row(cn, QStringLiteral("select h.productcode from wipHeader h where h.EntryNO=? and ") + IsReceipt,

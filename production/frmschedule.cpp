@@ -83,7 +83,6 @@ bool frmSchedule::saverecord()
     // Saved beside other desks' saves, under the schedule's lock, which the daily entries naming
     // it take before they mark its lines: its lines' open marks are worked out with every entry
     // naming it committed.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         if (adding)
             entryNo = production::nextEntryNumber(cn, headTable());

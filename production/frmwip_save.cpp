@@ -97,7 +97,6 @@ bool FRMWIP::saverecord()
     production::WipSave result;
     // Saved beside other desks' saves: an edit under its entry's lock, the materials' stock
     // checked under their items' locks (production::saveWipEntry).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         result = production::saveWipEntry(cn, e, EditMode, requno());
         if (!result.saved) {
@@ -187,7 +186,6 @@ void FRMWIP::toolbarDelete()
     const std::int32_t entryNo = m_shownEntry;
     if (entryNo == 0)
         return;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
         if (!production::deleteWipEntry(cn, entryNo))
             return QStringLiteral("Entry No. %1 Is Not A Production Entry").arg(entryNo);

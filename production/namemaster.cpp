@@ -74,7 +74,6 @@ bool NameMaster::savrecord()
 {
     int code = CurrentCode;
     // Beside other desks' saves: one desk at a time changes this master (its table's lock).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         LockNumbering(cn, QString::fromLatin1(m_shape.table));
         // Another desk may have taken the name since the check.
@@ -129,7 +128,6 @@ void NameMaster::toolbarDelete()
 {
     // Beside other desks' saves: one desk at a time changes this master; a delete holds its row
     // first, so the saves naming it end before its checks, and later ones find it gone.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([this](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QString::fromLatin1(m_shape.table));
         const rt::Variant found = cn.scalar(

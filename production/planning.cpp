@@ -121,7 +121,6 @@ int buildChart(data::Connection &connection, int company, const rt::Date &from, 
 {
     // Beside other desks' saves: the slots it stores on the entries and the schedule lines are
     // numbered over what is committed, one desk's chart at a time.
-    const data::OwnLocks ownLocks(connection);
     data::Transaction transaction(connection);
     data::lockFor(connection, QStringLiteral("chart:crm"));
     connection.execute(QStringLiteral("DELETE FROM CRMCHART"));

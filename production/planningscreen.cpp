@@ -309,7 +309,6 @@ void PlanningScreen::toolbarEdit()
 void PlanningScreen::toolbarDelete()
 {
     // Beside other desks' saves: each screen's removeDocument takes the locks its save takes.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     try {
         deleteEntry(
             [this](data::Connection &cn) -> std::optional<QString> {

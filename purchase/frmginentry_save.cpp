@@ -197,7 +197,6 @@ bool frmGINEntry::saverecord()
     // Saved beside other desks' saves: an edit under its document's lock, which a bill passing the
     // note takes too; a new note's number (and the duplicate challan check) last, under the
     // numbering lock, held from there to the commit only.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     bool automatic = false, checkChallan = false;
     const bool saved = writeRecord(
         [&](data::Connection &cn) {
@@ -412,7 +411,6 @@ void frmGINEntry::toolbarDelete()
     const double number = NumericValue(txtginno->Text());
     // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
     // its orders').
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool deleted = deleteEntry(
         [&](data::Connection &cn) -> std::optional<QString> {
             data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entry));

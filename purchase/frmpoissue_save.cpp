@@ -205,7 +205,6 @@ bool frmPOIssue::saverecord()
     // Saved beside other desks' saves: an edit under its order's lock, which the goods inward
     // notes and 57F4 challans take before they read its lines; the numbers and the duplicate
     // check under the order numbering's lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         if (!AddMode)
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(rt::Val(txtEntryno->Text()))));
@@ -385,7 +384,6 @@ void frmPOIssue::toolbarDelete()
 {
     const double entry = rt::Val(txtEntryno->Text());
     const QString number = txtPO->Text();
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool deleted = deleteEntry(
         [entry, number](data::Connection &cn) -> std::optional<QString> {
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));

@@ -174,7 +174,6 @@ bool frmPurchase::saverecord()
     double billNumber = 0;
     // Saved beside other desks' saves: an edit under its document's lock; a new bill's number (and
     // its duplicate check) last, under the numbering lock, held from there to the commit only.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         // The settings read inside the write: before it, another desk's save could fail the read
         // and a switch would look off (the bill stored under the number on the screen).
@@ -594,7 +593,6 @@ void frmPurchase::toolbarDelete()
     const std::int32_t number = std::int32_t(value(TXTCHLNNO));
     // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
     // its notes').
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [&](data::Connection &cn) -> std::optional<QString> {
             data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));

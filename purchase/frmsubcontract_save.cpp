@@ -138,7 +138,6 @@ bool FrmSubContractPo::saverecord()
     }
     // Saved beside other desks' saves: an edit under its order's lock; the number and the
     // duplicate check under the order numbering's lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         if (!AddMode)
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(rt::Val(txtentryno->Text()))));
@@ -260,7 +259,6 @@ void FrmSubContractPo::toolbarDelete()
     const double entry = rt::Val(txtentryno->Text());
     const QString number = txtPO->Text();
     const std::int32_t subContractor = run::WorkLookupPartyCode;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry, number, subContractor](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

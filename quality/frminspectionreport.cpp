@@ -253,7 +253,6 @@ bool FrmInspectionReport::saverecord()
     std::int32_t written = 0;
     // Beside other desks' saves, one report's save at a time (the reports' numbering lock from
     // its start): the IR number's holders are read with the other desk's report committed.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("InspectionReport"));
         data::Params held = yearParams();
@@ -382,7 +381,6 @@ void FrmInspectionReport::toolbarDelete()
     const std::int32_t entryNo = ShownEntryNo;
     if (entryNo == 0)
         return;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool gone = deleteEntry(
         [entryNo](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId >= 2)   // only roles 0 and 1 delete reports

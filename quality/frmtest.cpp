@@ -87,7 +87,6 @@ bool frmtest::savrecord()
     std::int32_t number = EntryNo;
     // Beside other desks' saves, one change of the tests at a time (their numbering lock from its
     // start), so the name check counts the other desk's test.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         LockNumbering(cn, QStringLiteral("testmaster"));
         if (AddMode) {
@@ -168,7 +167,6 @@ void frmtest::toolbarDelete()
     const std::int32_t number = EntryNo;
     // Its row held first: the plans and inspections naming it, saved on other desks, hold it to
     // their end, so they are seen by the check.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry([number](data::Connection &cn) -> std::optional<QString> {
         LockNumbering(cn, QStringLiteral("testmaster"));
         data::holdForDelete(cn, QStringLiteral("testmaster"), QStringLiteral("EntryNo"), number);

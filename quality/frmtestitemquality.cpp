@@ -168,7 +168,6 @@ bool frmTESTITEMQUALITY::saverecord()
 {
     std::int32_t number = m_shown;
     // Beside other desks' saves: an edit under its plan's lock; the tests it names held.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         // A new plan takes its number here: another desk's plan saved meanwhile is never overwritten.
         if (EditMode) {
@@ -290,7 +289,6 @@ void frmTESTITEMQUALITY::toolbarDelete()
     const std::int32_t entryNo = m_shown;
     if (entryNo == 0)
         return;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([entryNo](data::Connection &cn) -> std::optional<QString> {
         data::lockFor(cn, QStringLiteral("document:testhead:%1").arg(entryNo));
         cn.execute(QStringLiteral("delete from TESTHEAD where EntryNO=?"), {entryNo});

@@ -131,7 +131,6 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
     const bool inward = in.kind == InwardKind;
     // Beside other desks' saves: an edit under its entry's lock, then the notes or batches it
     // works out again under theirs, then the QI numbers and their check under their series' lock.
-    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
     std::int32_t entryNo = in.entryNo;
     std::int32_t oldNote = 0, oldLine = 0, oldItem = 0;
@@ -230,7 +229,6 @@ InspectionSave saveInspection(data::Connection &cn, const Inspection &in, bool e
 
 bool deleteInspection(data::Connection &cn, const QString &kind, std::int32_t entryNo)
 {
-    const data::OwnLocks ownLocks(cn);
     data::Transaction t(cn);
     data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entryNo));
     data::Recordset old(cn, QStringLiteral("select entrytype, inspentryno, PRODUCTCODE, Ginno, ") + lineOfInspection() +

@@ -237,7 +237,6 @@ bool InspectionScreen::saverecord()
                             fa->TextMatrix(r, ColResult), fa->TextMatrix(r, ColRemark)});
     quality::InspectionSave result;
     // Beside other desks' saves: saveInspection says its locks.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         result = quality::saveInspection(cn, in, EditMode);
         if (!result.saved)
@@ -390,7 +389,6 @@ void InspectionScreen::toolbarDelete()
     if (entryNo == 0)
         return;
     const QString kind = m_kind;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entryNo, kind](data::Connection &cn) -> std::optional<QString> {
             // Inward inspections: every role but 1; finished goods: roles 0 and 1 only.

@@ -177,7 +177,6 @@ std::int32_t frmInvoice::delivrysaverecord()
         // Beside other desks' saves, as the delivery challan's own screen saves: its entry number
         // claimed, the receipt lines it quotes locked at once, then its number under its series'
         // lock; the masters it names held at its end.
-        const data::OwnLocks ownLocks(cn);
         data::Transaction transaction(cn);
         // The customer on screen is the challan's party, for its head and its returns alike.
         const std::int32_t party = customerCode();

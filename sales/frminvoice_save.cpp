@@ -223,7 +223,6 @@ bool frmInvoice::saverecord()
     std::int32_t number = whole(txtchlnno->Text());
     // Saved beside other desks' saves: an edit under its document's lock; the invoice's number
     // (and its duplicate checks) last, under the series' lock, held from there to the commit only.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) -> rt::Variant {
         // The switches the save acts on, read inside its write: one that could not be read fails
         // the save instead of reading as off.
@@ -522,7 +521,6 @@ void frmInvoice::toolbarDelete()
     const std::int32_t entryNo = whole(txtentryno->Text());
     // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
     // its orders').
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [this, entryNo](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

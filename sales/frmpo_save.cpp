@@ -229,7 +229,6 @@ bool frmPO::saverecord()
     // number as stored and as saved, in order, which the invoices quoting them lock before they
     // read the lines (each sees the other's committed lines); then the order numbering's lock,
     // under which the entry and serial numbers and the duplicate check are taken.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([this](data::Connection &cn) {
         std::set<QString> orders{orderLock(m_saving->customer, m_saving->number)};
         if (!AddMode) {
@@ -444,7 +443,6 @@ void frmPO::toolbarDelete()
 {
     // Who may delete is the module's rights; the order itself only guards the invoices quoting it.
     const double entry = rt::Val(txtentryno->Text());
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool deleted = deleteEntry(
         [entry](data::Connection &cn) -> std::optional<QString> {
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));

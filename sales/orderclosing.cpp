@@ -82,7 +82,6 @@ std::vector<ClosingLine> ClosingLines(data::Connection &connection)
 
 void CloseOrderLines(data::Connection &connection, const std::vector<ClosingLine> &lines)
 {
-    const data::OwnLocks ownLocks(connection);
     data::Transaction tx(connection);
     std::vector<OrderKey> orders;
     for (const ClosingLine &l : lines)
@@ -102,7 +101,6 @@ void RecomputeCustomerOrderLines(data::Connection &connection)
     // out the view's sum again for each use. Only a balance that differs is written: the
     // invoices' saves keep most of them, and a server writes a new version of every row it sets,
     // changed or not. A line with nothing left is closed after.
-    const data::OwnLocks ownLocks(connection);
     data::Transaction tx(connection);
     QString onlyThose;
     if (data::savesBesideOthers(connection)) {

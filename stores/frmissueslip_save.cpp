@@ -40,7 +40,6 @@ bool FrmIssueSlip::saverecord()
     bool automatic = false;
     // Saved beside other desks' saves: an edit under its slip's lock; a number the series gives
     // last, under the series' lock, held from there to the commit only.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         // 32-bit numbers: a file past entry 32767 still takes slips.
         entryNo = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO")) : EntryNumber;
@@ -199,7 +198,6 @@ void FrmIssueSlip::toolbarDelete()
     const std::int32_t entryNo = std::int32_t(NumericValue(txtEntryno->Text()));
     const double number = NumericValue(txtChlnno->Text());
     // Beside other desks' saves, under its edit's lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
         data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entryNo));
         cn.execute(QStringLiteral("update ProductMaster set STOCKREM='Y' where ProductCode in "

@@ -79,7 +79,6 @@ bool frmtransferstock::saverecord()
     std::int32_t batch = 0;
     // Saved beside other desks' saves: an edit under its transfer's lock, a new one's entry and
     // batch numbers under the numbering's lock to the commit.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         if (EditMode)
             data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(m_shownEntry));
@@ -226,7 +225,6 @@ void frmtransferstock::toolbarDelete()
 {
     const std::int32_t entryNo = std::int32_t(NumericValue(txtEntNo->Text()));
     // Beside other desks' saves, under its edit's lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteDocument([&](data::Connection &cn) -> std::optional<QString> {
         data::lockFor(cn, QStringLiteral("document:wipheader:%1").arg(entryNo));
         cn.execute(QStringLiteral("delete from wipHeader where entryno=?"), {entryNo});

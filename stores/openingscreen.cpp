@@ -73,7 +73,6 @@ bool OpeningScreen::writeRows(const std::function<void(data::Connection &)> &wri
     try {
         data::Connection &cn = run::CompanyConnection();
         // Beside other desks' saves: each screen's write takes the locks of what it replaces.
-        const data::OwnLocks ownLocks(cn);
         data::Transaction transaction(cn);
         ProgressBar1->setVisible(true);
         ProgressBar1->setValue(1);

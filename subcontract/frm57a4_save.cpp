@@ -86,7 +86,6 @@ bool frm57A4::saverecord()
     // Saved beside other desks' saves: an edit under its challan's lock; the number and its
     // duplicate checks under the numbering's lock to the commit; the orders' balances under their
     // locks (subcontract::RecomputeOrderLines).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([this](data::Connection &cn) {
         m_party = partyCodeIn(cn, txtcustname->Text());
         m_takenEntry = AddMode ? TakeEntryNumber(cn, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"))
@@ -408,7 +407,6 @@ void frm57A4::toolbarDelete()
     const double number = rt::Val(txtchlnno->Text());
     // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
     // its orders'); an inward note takes back from it under its lock.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry, number](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

@@ -101,7 +101,6 @@ bool frmInwMain::saverecord()
     // Saved beside other desks' saves: an edit under its note's lock; its numbers and the
     // duplicate check under the notes' numbering lock to the commit; what comes back of each
     // challan under the challan's lock, taken for all its challans at once.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([&](data::Connection &cn) {
         m_party = partyCodeIn(cn, txtCustName->Text());
         if (!AddMode)
@@ -434,7 +433,6 @@ void frmInwMain::toolbarDelete()
     const double gin = rt::Val(txtginno->Text());
     // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
     // its challans' at once).
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [entry, gin](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

@@ -247,7 +247,6 @@ bool FrmOutwardPacking::saverecord()
 {
     // Beside other desks' saves: a new entry's number, and whether the one proposed is taken,
     // under the packing entries' numbering lock; the masters it names held.
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     const bool saved = writeRecord([this](data::Connection &cn) {
         std::int32_t entry = PackEntryNo;
         if (AddMode) {
@@ -443,7 +442,6 @@ void FrmOutwardPacking::toolbarEdit()
 void FrmOutwardPacking::toolbarDelete()
 {
     const std::int32_t id = PackId;
-    const data::OwnLocks ownLocks(run::CompanyConnection());
     deleteEntry(
         [id](data::Connection &cn) -> std::optional<QString> {
             if (run::CurrentRoleId == 1)

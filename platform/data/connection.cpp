@@ -899,13 +899,6 @@ EveryFileLock::EveryFileLock(Connection &connection)
 
 EveryFileLock::~EveryFileLock() { detail::ImplAccess::of(m_connection).lockEveryFile = m_was; }
 
-OwnLocks::OwnLocks(Connection &connection) : m_connection(connection), m_was(detail::ImplAccess::of(connection).ownLocks)
-{
-    detail::ImplAccess::of(connection).ownLocks = true;
-}
-
-OwnLocks::~OwnLocks() { detail::ImplAccess::of(m_connection).ownLocks = m_was; }
-
 WholeSchema::WholeSchema(Connection &connection) : m_connection(connection)
 {
     ++detail::ImplAccess::of(connection).wholeSchema;

@@ -132,7 +132,6 @@ struct Connection::Impl {
     bool recordingPaused = false; // a statement of the layer's own, not the program's (statementcheck.h)
     bool completingScript = false; // the loader's own statements run on a server as written
     bool lockEveryFile = false; // while an EveryFileLock lives: BEGIN IMMEDIATE on every file
-    bool ownLocks = false;      // while a data::OwnLocks lives (no effect now: every save names its locks)
     int wholeSchema = 0;        // data::WholeSchema guards alive: saves hold the schema alone on a server
     Connection *self = nullptr; // the connection this is the state of
     std::function<void(Connection &)> newSession; // after a server's session was made again

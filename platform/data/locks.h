@@ -71,21 +71,6 @@ long long holdNamedRows(Connection &connection, const std::vector<NamedRows> &ro
 // a file, nothing.
 void holdForDelete(Connection &connection, const QString &table, const QString &key, const rt::Variant &value);
 
-// Every save says itself, by the calls above, what another desk's save must not do beside it:
-// on a server saves share the schema's lock and write at once. Left from when a save without
-// one held the whole schema; it changes nothing now.
-class OwnLocks {
-public:
-    explicit OwnLocks(Connection &connection);
-    ~OwnLocks();
-    OwnLocks(const OwnLocks &) = delete;
-    OwnLocks &operator=(const OwnLocks &) = delete;
-
-private:
-    Connection &m_connection;
-    bool m_was;
-};
-
 // While one lives, the connection's saves on a server hold the whole schema alone: each waits for
 // every save in progress, and every other save waits for it, as one save at a time writes a file.
 // Only for what must exclude every save: a change of the schema, the new year, a rewrite of

@@ -365,7 +365,6 @@ TEST_F(VoucherTypeScreenTest, ADeleteWaitsForAnotherDesksDocumentNamingTheTypeAn
     other.open(db().fileName());
     other.setBusyTimeout(50);
     db().setBusyTimeout(50);
-    const data::OwnLocks theirs(other);
     FrmAccountHeade &f = types();
     const auto remove = [&](const char *name) {
         dialogs->clear();

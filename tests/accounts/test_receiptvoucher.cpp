@@ -355,7 +355,6 @@ TEST_F(VoucherStoreTest, ABillDeletedOnAnotherDeskWhileTheVoucherSettlesItLeaves
         if (deleted || !inTransaction || !sql.contains(QLatin1String("(SELECT pg_advisory_xact_lock(")))
             return;
         deleted = true;   // the invoice's delete, as its screen makes it
-        const data::OwnLocks theirs(other);
         data::Transaction remove(other);
         data::lockFor(other, QStringLiteral("document:invhead:71"));
         ASSERT_EQ(other.scalar("select count(*) from PayRecDtl where InvEntryNo=71").toLong(), 0);
@@ -365,7 +364,6 @@ TEST_F(VoucherStoreTest, ABillDeletedOnAnotherDeskWhileTheVoucherSettlesItLeaves
     long raised = 0;
     QString said;
     try {
-        const data::OwnLocks mine(db);
         accounts::saveVoucher(db, receipt({bill(1, 8, 71, 500)}), std::nullopt, year, 1);
     } catch (const rt::Error &e) {
         raised = e.number();

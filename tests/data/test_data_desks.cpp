@@ -175,7 +175,6 @@ TEST_F(FailedSaveTest, SaveOfTheCompanyFileGoesThroughWhileAnotherDeskWritesTheU
 TEST_F(FailedSaveTest, AnEntryNumberPassesOverThoseOtherDesksSavesHold)
 {
     db().execute(QStringLiteral("insert into InvHead (ENTRYNO, chlnno) values (1, 1), (2, 2)"));
-    const data::OwnLocks mine(db()), theirs(other);
     const auto take = [](data::Connection &desk) {
         return TakeEntryNumber(desk, QStringLiteral("InvHead"), QStringLiteral("ENTRYNO"));
     };
@@ -204,7 +203,6 @@ TEST_F(FailedSaveTest, LocksTakenTogetherAreEachHeldToTheSavesEnd)
 {
     if (!testsupport::onServerEngine())
         GTEST_SKIP() << "a database file has one writer";
-    const data::OwnLocks mine(db()), theirs(other);
     other.setBusyTimeout(50);
     const QStringList names{QStringLiteral("item:7"), QStringLiteral("item:8"), QStringLiteral("item:9")};
     const auto locks = [&](const QString &name) {
@@ -374,7 +372,6 @@ TEST_F(MasterDeleteTest, AProcessDeleteWaitsForTheProductionEntryNamingIt)
 // waited for as the lock alone is, and a master deleted before it still fails the save.
 TEST_F(MasterDeleteTest, TheNumberingLockTakenWithTheHoldHoldsBoth)
 {
-    const data::OwnLocks mine(db()), theirs(other);
     other.setBusyTimeout(50);
     db().setBusyTimeout(50);
     const auto holdNumbering = [](data::Connection &desk, int entry) {

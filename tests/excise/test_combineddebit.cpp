@@ -339,7 +339,6 @@ TEST_F(CombinedDebitMonthTest, TwoDesksDebitsTakeTurnsAndPassOverAClaimedEntryNu
     data::Connection other;
     schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
     other.setBusyTimeout(150);
-    const data::OwnLocks mine(db()), theirs(other);
     const auto saveOn = [](data::Connection &cn, rt::Date date) {
         data::Transaction t(cn);
         const excise::DebitKey key = excise::writeCombinedDebit(cn, debitOn(date), std::nullopt, Book);

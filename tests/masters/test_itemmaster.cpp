@@ -433,7 +433,6 @@ TEST_F(ItemScreenTest, ADeleteWaitsForAnotherDesksSaveNamingTheItemAndThenRefuse
                                 "(5, 'P-10', 'Pin')"));
     data::Connection other;
     other.open(db().fileName());
-    const data::OwnLocks theirs(other);
     std::optional<data::Transaction> save;
     save.emplace(other);
     other.execute(QStringLiteral("INSERT INTO InvDtl (ENTRYNO, chlnno, productcode) VALUES (1, 1, 4)"));

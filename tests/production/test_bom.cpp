@@ -415,7 +415,6 @@ TEST_F(BomTest, ABillsDeleteWaitsForTheProductionEntryNamingItsVersion)
     other.open(db().fileName());
     other.setBusyTimeout(50);
     db().setBusyTimeout(50);
-    const data::OwnLocks theirs(other);
     production::WipEntry e;
     e.date = rt::Date::fromYmd(2008, 6, 10);
     e.type = QStringLiteral("WIP");

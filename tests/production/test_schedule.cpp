@@ -232,7 +232,6 @@ TEST_F(ScheduleTest, ASchedulesDeleteAndSaveWaitForTheDailyEntryNamingIt)
     other.open(db().fileName());
     other.setBusyTimeout(50);
     db().setBusyTimeout(50);
-    const data::OwnLocks theirs(other);
     // The daily entry's save up to its commit: its schedule's lock, then its head.
     const auto dailyInProgress = [&](int entryNo, int schedule, int item, int party) {
         data::lockFor(other, QStringLiteral("schedule:%1").arg(schedule));

@@ -330,7 +330,6 @@ TEST_F(WipEntryTest, TwoDesksCheckingOneMaterialsStockTakeTurns)
     data::Connection other;
     schema::openCompanyConnection(other, folder->companyDatabase(), folder->userDatabase());
     other.setBusyTimeout(150);
-    const data::OwnLocks mine(db()), theirs(other);
     WipEntry a = batch(30), b = batch(30);   // 75 each: either with the other's 25 makes 100
     a.entryNo = first;
     b.entryNo = second;

@@ -313,7 +313,6 @@ TEST_F(PurchaseBillPostTest, ANoteDeletedOnAnotherDeskWhileTheBillPassesItLeaves
         if (deleted || !inTransaction || !sql.contains(QLatin1String("(SELECT pg_advisory_xact_lock(")))
             return;
         deleted = true;   // the note's delete, as its screen makes it
-        const data::OwnLocks theirs(other);
         data::Transaction remove(other);
         data::lockFor(other, QStringLiteral("document:ginhead:%1").arg(Note));
         ASSERT_EQ(other.scalar("select count(*) from InvDtl where exEntrynoi=?", {Note}).toLong(), 0);

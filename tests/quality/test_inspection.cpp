@@ -270,7 +270,6 @@ TEST_F(InspectionTest, AnInspectionBesideANoteInProgressTakesItsOwnEntryAndWaits
     other.open(db().fileName());
     other.setBusyTimeout(50);
     db().setBusyTimeout(50);
-    const data::OwnLocks theirs(other);
     I &f = inward();
     {
         // A new note in progress: its entry number claimed, its head written.
@@ -329,7 +328,6 @@ TEST_F(InspectionTest, AProductionEntrySavedForTheBatchDuringTheInspectionIsLock
                  "(1, '2008-06-01', 1, 100, 'WIP', 7, 'Y', 3)");
     data::Connection other;
     other.open(db().fileName());
-    const data::OwnLocks theirs(other);
     enum { Before, Finding, Saved, Checked } step = Before;
     bool heldByTheInspection = false;
     data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {

@@ -275,7 +275,6 @@ TEST_F(ClosePOTest, TheRecomputeAndTheClosingWaitOnlyForASaveOfTheirOrders)
     other.open(db().fileName());
     other.setBusyTimeout(50);
     db().setBusyTimeout(50);
-    const data::OwnLocks theirs(other);
     // What was said since the last look.
     qsizetype seen = 0;
     const auto said = [&] {

@@ -875,7 +875,6 @@ TEST_F(InvoiceSaveTest, AnItemDeletedOnAnotherDeskDuringTheSaveLeavesNothingStor
         if (deleted || !inTransaction || !sql.contains(QLatin1String("FOR KEY SHARE")))
             return;
         deleted = true;
-        const data::OwnLocks theirs(other);
         data::Transaction remove(other);
         references::HoldForDelete(references::Kind::Item, 100, other);
         ASSERT_FALSE(references::IsReferenced(references::Kind::Item, 100, other));

@@ -33,7 +33,6 @@ public:
 // them, then its statements, committed.
 inline void saveOnAnotherDesk(data::Connection &desk, const QStringList &locks, const std::vector<const char *> &statements)
 {
-    const data::OwnLocks own(desk);
     data::Transaction save(desk);
     for (const QString &lock : locks)
         data::lockFor(desk, lock);

@@ -688,9 +688,9 @@ const char *WalkTest::refuseSave(testsupport::RandomAmounts &r, bool locked, con
         data::Connection other;
         schema::openCompanyConnection(other, data::resolveDataSource(run::DsnName), app::userDatabasePath());
         const bool byNumber = db().onServer() && r.chance(50);
-        std::optional<data::OwnLocks> own;
-        if (byNumber)
-            own.emplace(other);
+        std::optional<data::WholeSchema> whole;
+        if (!byNumber)
+            whole.emplace(other);
         {
             data::Transaction held(other);
             if (byNumber)
