@@ -64,6 +64,62 @@ QString writtenInOrder(const data::Connection &cn, const QString &columns, const
            QStringLiteral(" FROM a") + total.tail;
 }
 
+// The rows of `sql` into the work table, emptied first in the open transaction. A server keeps,
+// for this transaction, the join order the statement writes (`CROSS JOIN`), as a file does: it
+// plans the materialised lines as one row and otherwise joined a list of heads to them by party
+// first (half a million rows). It builds the table's two indexes once after a year's
+// 60,000-80,000 rows, not a row at a time, and keeps no list of them for last_insert_rowid
+// (nothing reads it after a fill). A file writes them as before, every row checked.
+void fillWorkTable(data::Connection &cn, const QString &sql, const data::Params &p)
+{
+    const QString table = QStringLiteral("tmpcommenOUTIN");
+    cn.emptyTable(table);
+    if (cn.onServer()) {
+        cn.scalar(QStringLiteral("SELECT set_config('join_collapse_limit', '1', true)"));
+        cn.fillEmptied(table, sql, p);
+    } else {
+        cn.execute(sql, p);
+    }
+}
+
+// The heads a register's answers are read with, of `table` where `kept` holds, with `columns`
+// and their labels (`labelled`: the label and its column's name), all named by `alias`; `party`
+// narrows a list to the view's party, which the join asks of each head anyway. A server lists them once with their labels and
+// hashes them (`heads AS MATERIALIZED`, named `alias`): a label costs it about a microsecond and
+// a head answers several lines, and each line's head sought by its index cost more than the
+// hash. A file searches each line's head by its entry (`table alias`, `kept` in the join) and
+// works the labels for every row: it makes no index on such a list in this join order and would
+// scan it for each line.
+struct Heads {
+    QString with;   // the list, ending in ", ", or nothing
+    QString from;   // the FROM item
+    QString where;  // what the join adds to its WHERE: " AND ..." or nothing
+    QString labels; // the labels' columns, comma-separated
+};
+Heads headsOf(const data::Connection &cn, const char *table, const char *alias, const QString &columns,
+              const std::vector<std::pair<QString, QString>> &labelled, const QString &kept, const QString &party)
+{
+    const QString a = QLatin1String(alias);
+    Heads h;
+    if (cn.onServer()) {
+        QString list = columns;
+        for (const auto &[label, name] : labelled) {
+            list += QStringLiteral(", ") + label + QStringLiteral(" AS ") + name;
+            h.labels += (h.labels.isEmpty() ? QString() : QStringLiteral(", ")) + a + QLatin1Char('.') + name;
+        }
+        h.with = a + QStringLiteral(" AS MATERIALIZED (SELECT ") + list + QStringLiteral(" FROM ") + QLatin1String(table) +
+                 QLatin1Char(' ') + a + QStringLiteral(" WHERE ") + kept + QStringLiteral(" AND ") + party +
+                 QStringLiteral("), ");
+        h.from = a;
+    } else {
+        for (const auto &[label, name] : labelled)
+            h.labels += (h.labels.isEmpty() ? QString() : QStringLiteral(", ")) + label;
+        h.from = QLatin1String(table) + QLatin1Char(' ') + a;
+        h.where = QStringLiteral(" AND ") + kept;
+    }
+    return h;
+}
+
 } // namespace
 
 InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &selection, bool onlyPending)
@@ -84,22 +140,30 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
     // search of every row for each line there. The returns and the lone lines are numbered in one
     // pass that also gives the order written: a second sort of every row, and a search of the
     // returns for each line's number, doubled a server's time.
-    const QString returns = QStringLiteral(
+    const QString returnLines = QStringLiteral(
         "l.outentryno=c.e AND l.outchlnno=c.n AND l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND "
-        "n.entryno=l.entryno AND n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p");
+        "n.entryno=l.entryno AND n.Ginno=l.ginno");
+    const QString inwardNotes = QStringLiteral("n.entrytype='Inward' AND n.clientcode=?1");
+    const QString sameParty = QStringLiteral(" AND n.supCode=c.p");
+    const QString returns = returnLines + QStringLiteral(" AND ") + inwardNotes + sameParty;
+    // The notes of the view's party (a return names its challan's party).
+    const Heads notes = headsOf(cn, "GINHead", "n", QStringLiteral("n.entryno, n.Ginno, n.supCode, n.remark, n.Gindate"),
+                                {{label("n.chlnno", "n.chlndt"), QStringLiteral("gc")},
+                                 {label("n.Ginno", "n.Gindate"), QStringLiteral("gn")},
+                                 {label("n.billno", "n.billdate"), QStringLiteral("bill")}},
+                                inwardNotes, QStringLiteral("(?4=0 OR n.supCode=?5)"));
     const QString sql =
         kColumns +
         QStringLiteral("WITH c AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
-        challanLines +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS ("
+        challanLines + QStringLiteral("), ") + notes.with +
+        QStringLiteral("a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS ("
                        "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") +
-        label("n.chlnno", "n.chlndt") + QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
-        label("n.billno", "n.billdate") +
+        notes.labels +
         QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
-                       "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE ") +
-        returns +
+                       "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN ") +
+        notes.from + QStringLiteral(" WHERE ") + returnLines + notes.where + sameParty +
         QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
                        "WHERE ") +
@@ -109,8 +173,7 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
                        QStringLiteral("o1, o2, o3, o4"), QStringLiteral("ok"));
 
     data::Transaction tx(cn);
-    cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
-    cn.execute(sql, p);
+    fillWorkTable(cn, sql, p);
     InOutTotals totals;
     totals.outward = cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + challanLines, p).toDoubleOr(0);
     totals.inward = cn.scalar(QStringLiteral("SELECT ifnull(sum(l.okqty),0) FROM GINHead n JOIN GINdetl l ON "
@@ -150,11 +213,16 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // the line's age (`cd`) is worked out once for the line, not again for each of its answers.
     // The answers and the lone lines are numbered in the pass that gives the order written, as
     // in the register above.
-    const QString dispatches =
+    const QString dispatchLines =
         QStringLiteral("xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND xd.challanno=r.c AND "
-                       "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p AND xh.entrytype=?8 AND "
-                       "xh.invtype=?9 AND xh.clientcode=?1 AND ") +
-        inPeriod("xh.chlndt", 11);
+                       "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p");
+    const QString dispatchHeads = QStringLiteral("xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") + inPeriod("xh.chlndt", 11);
+    const QString dispatches = dispatchLines + QStringLiteral(" AND ") + dispatchHeads;
+    // The period's dispatches of the view's party (a dispatch names its receipt's party).
+    const Heads heads = headsOf(cn, "InvHead", "xh", QStringLiteral("xh.ENTRYNO, xh.chlnno, xh.partycode, xh.chlndt, xh.remark"),
+                                {{label("xh.chlnno", "xh.chlndt"), QStringLiteral("l2")},
+                                 {label("xh.billno", "xh.BillDate"), QStringLiteral("l4")}},
+                                dispatchHeads, QStringLiteral("(?4=0 OR xh.partycode=?5)"));
     // A line no production consumed: its key missing from one list of the production's keys
     // (hashed once on a server, indexed once on a file), tested before the dispatches are sought.
     // As a correlated NOT EXISTS a server, planning from a guess of one line, read every
@@ -176,13 +244,13 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
                        "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
                        "WHERE w.clientcode=?1 AND ") +
-        inPeriod("w.EntryDate", 11) +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
+        inPeriod("w.EntryDate", 11) + QStringLiteral("), ") + heads.with +
+        QStringLiteral("a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
                        "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
-        label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
+        heads.labels +
         QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
-                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE ") +
-        dispatches +
+                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN ") +
+        heads.from + QStringLiteral(" WHERE ") + dispatchLines + heads.where +
         QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label("u.bno", "u.dt") +
         QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
                        "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
@@ -195,8 +263,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        QStringLiteral("kind, o1, o2, o3, o4, o5"), QStringLiteral("taken"));
 
     data::Transaction tx(cn);
-    cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
-    cn.execute(sql, p);
+    fillWorkTable(cn, sql, p);
     InOutTotals totals;
     totals.outward =
         cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + receiptLines + QStringLiteral(" AND ?8=?8 AND ?9=?9 AND ?10=?10"), p)
