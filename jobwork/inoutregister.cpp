@@ -206,8 +206,8 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // Every receipt line numbered in receipt date and number order; what answers it, dispatches
     // before production, with the balance after each; a line nothing answers written alone. Each
     // step is laid down so that no planner can make it a search of every answer for each line:
-    // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan) are
-    // materialised; a line's dispatches are sought from it through the job-work index of the
+    // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan, their
+    // entry's key and label worked once for the entry, `w`) are materialised; a line's dispatches are sought from it through the job-work index of the
     // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
     // The answers (`a`) carry the line's columns with them to the end, as in the register above;
     // the line's age (`cd`) is worked out once for the line, not again for each of its answers.
@@ -240,19 +240,21 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "trim(ifnull(d.billnoi,'')) AS c, CAST(julianday(?10)-julianday(date(d.billdatei)) AS INTEGER) AS cd, "
                        "d.chlndti AS rd, ") +
         label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
-        QStringLiteral("), u AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, wd.MaterialProdCode AS i, "
-                       "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
-                       "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
-                       "WHERE w.clientcode=?1 AND ") +
-        inPeriod("w.EntryDate", 11) + QStringLiteral("), ") + heads.with +
+        QStringLiteral("), w AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, w.bno AS bno, "
+                       "w.EntryDate AS dt, w.EntryNO AS en, ") +
+        label("w.bno", "w.EntryDate") + QStringLiteral(" AS lb FROM wipHeader w WHERE w.clientcode=?1 AND ") + inPeriod("w.EntryDate", 11) +
+        QStringLiteral("), u AS MATERIALIZED (SELECT w.c AS c, w.p AS p, wd.MaterialProdCode AS i, w.bno AS bno, w.dt AS dt, "
+                       "w.en AS en, wd.srno AS srno, wd.rowid AS rid, ifnull(wd.productqty,0) AS qty, w.lb AS lb "
+                       "FROM w JOIN wipDetail wd ON wd.entryno=w.en), ") +
+        heads.with +
         QStringLiteral("a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
                        "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
         heads.labels +
         QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
                        "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN ") +
         heads.from + QStringLiteral(" WHERE ") + dispatchLines + heads.where +
-        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label("u.bno", "u.dt") +
-        QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
+        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, u.lb"
+                       ", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
                        "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
                        "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM r WHERE ") +
