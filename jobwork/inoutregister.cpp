@@ -1,5 +1,8 @@
 #include "jobwork/inoutregister.h"
 
+#include <utility>
+#include <vector>
+
 namespace jobwork {
 
 namespace {
@@ -64,32 +67,35 @@ QString writtenInOrder(const data::Connection &cn, const QString &columns, const
            QStringLiteral(" FROM a") + total.tail;
 }
 
-// The rows of `sql` into the work table, emptied first in the open transaction. A server keeps,
-// for this transaction, the join order the statement writes (`CROSS JOIN`), as a file does: it
-// plans the materialised lines as one row and otherwise joined a list of heads to them by party
-// first (half a million rows). It builds the table's two indexes once after a year's
-// 60,000-80,000 rows, not a row at a time, and keeps no list of them for last_insert_rowid
-// (nothing reads it after a fill). A file writes them as before, every row checked.
+// The rows of `sql` into the work table, emptied first in the open transaction. For the fill a
+// server keeps the join order the statement writes (`CROSS JOIN`), as a file does: it plans the
+// materialised lines as one row and otherwise joined a list of heads to them by party first
+// (half a million rows). It builds the table's two indexes once after a year's 60,000-80,000
+// rows, not a row at a time, and keeps no list of them for last_insert_rowid (nothing reads it
+// after a fill). A file writes them as before, every row checked.
 void fillWorkTable(data::Connection &cn, const QString &sql, const data::Params &p)
 {
     const QString table = QStringLiteral("tmpcommenOUTIN");
     cn.emptyTable(table);
-    if (cn.onServer()) {
-        cn.scalar(QStringLiteral("SELECT set_config('join_collapse_limit', '1', true)"));
-        cn.fillEmptied(table, sql, p);
-    } else {
+    if (!cn.onServer()) {
         cn.execute(sql, p);
+        return;
     }
+    // Set for the transaction and put back after the fill: a failed fill undoes it with its
+    // transaction (or savepoint).
+    const rt::Variant order = cn.scalar(QStringLiteral("SELECT current_setting('join_collapse_limit')"));
+    cn.scalar(QStringLiteral("SELECT set_config('join_collapse_limit', '1', true)"));
+    cn.fillEmptied(table, sql, p);
+    cn.scalar(QStringLiteral("SELECT set_config('join_collapse_limit', ?, true)"), {order});
 }
 
-// The heads a register's answers are read with, of `table` where `kept` holds, with `columns`
-// and their labels (`labelled`: the label and its column's name), all named by `alias`; `party`
-// narrows a list to the view's party, which the join asks of each head anyway. A server lists them once with their labels and
-// hashes them (`heads AS MATERIALIZED`, named `alias`): a label costs it about a microsecond and
-// a head answers several lines, and each line's head sought by its index cost more than the
-// hash. A file searches each line's head by its entry (`table alias`, `kept` in the join) and
-// works the labels for every row: it makes no index on such a list in this join order and would
-// scan it for each line.
+// The heads a register's answers are read with: of `table` where `kept` holds, with `columns`
+// and their labels (`labelled`: each label and its column's name), all named by `alias`. A
+// server lists them once with their labels and hashes them (a label costs it about a
+// microsecond and a head answers several lines; each line's head sought by its index cost more
+// than the hash), the list narrowed to the view's `party`, which the join asks of each head
+// anyway. A file searches each line's head by its entry and works the labels for every row: it
+// makes no index on such a list in this join order and would scan it for each line.
 struct Heads {
     QString with;   // the list, ending in ", ", or nothing
     QString from;   // the FROM item
@@ -146,7 +152,7 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
     const QString inwardNotes = QStringLiteral("n.entrytype='Inward' AND n.clientcode=?1");
     const QString sameParty = QStringLiteral(" AND n.supCode=c.p");
     const QString returns = returnLines + QStringLiteral(" AND ") + inwardNotes + sameParty;
-    // The notes of the view's party (a return names its challan's party).
+    // Each return's note with its three labels; the lone lines' test reads the notes' table.
     const Heads notes = headsOf(cn, "GINHead", "n", QStringLiteral("n.entryno, n.Ginno, n.supCode, n.remark, n.Gindate"),
                                 {{label("n.chlnno", "n.chlndt"), QStringLiteral("gc")},
                                  {label("n.Ginno", "n.Gindate"), QStringLiteral("gn")},
@@ -218,7 +224,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p");
     const QString dispatchHeads = QStringLiteral("xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") + inPeriod("xh.chlndt", 11);
     const QString dispatches = dispatchLines + QStringLiteral(" AND ") + dispatchHeads;
-    // The period's dispatches of the view's party (a dispatch names its receipt's party).
+    // Each dispatch's head with its two labels; the lone lines' test reads the heads' table.
     const Heads heads = headsOf(cn, "InvHead", "xh", QStringLiteral("xh.ENTRYNO, xh.chlnno, xh.partycode, xh.chlndt, xh.remark"),
                                 {{label("xh.chlnno", "xh.chlndt"), QStringLiteral("l2")},
                                  {label("xh.billno", "xh.BillDate"), QStringLiteral("l4")}},

@@ -166,7 +166,8 @@ BENCHMARK(BM_InOutRegister)->Unit(benchmark::kMillisecond);
 // The raw twins write the register's rows into a TEMP table of the raw handle, as the screen
 // writes its work table, in one statement of the screen's shape: on a file with the two
 // functions a file's rows are written with (registered on the raw handle), no window over the
-// rows.
+// rows; on the server with the answers' heads listed once with their labels, the written join
+// order kept and the table's key built after its rows, as the program's fill there.
 void twinTable(sqlite3 *db)
 {
     benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS twinoutin (seq INTEGER PRIMARY KEY, Srno INTEGER, a1 TEXT, a2 TEXT, "
