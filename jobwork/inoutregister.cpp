@@ -51,9 +51,14 @@ const QString kColumns = QStringLiteral(
     "INSERT INTO tmpcommenOUTIN (Srno, a101, a111, partycode, EntryDate, productcode, a141, a191, clientcode, "
     "a2, a3, a4, a121, a131, a161, a171, a181, a1) ");
 
-// How the answers (`a`) end: sorted as written, by their places in `a` (a union sorted arm by
-// arm and merged), so that the running balance can be summed as they are written (below).
-QString answersInOrder(const char *places) { return QStringLiteral(" ORDER BY ") + QLatin1String(places); }
+// How the answers (`a`) end on a file: sorted as written, by their places in `a` (a union sorted
+// arm by arm and merged), so that the running balance can be summed as they are written (below).
+// A server's window sorts them itself: sorted here as well, the window read them through a scan
+// of the sorted union (20 ms more for a year's 60,000 rows).
+QString answersInOrder(const data::Connection &cn, const char *places)
+{
+    return cn.onServer() ? QString() : QStringLiteral(" ORDER BY ") + QLatin1String(places);
+}
 
 // The rows of `a` in the order written, each with its running balance: `%b` in `columns` is
 // `balance`, whose `%1` is the running sum of `taken` over the line's answers (`sr`) so far, in
@@ -173,7 +178,7 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
         QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
                        "WHERE ") +
-        returns + QStringLiteral(")") + answersInOrder("1, 16, 17, 18, 19") + QStringLiteral(") ") +
+        returns + QStringLiteral(")") + answersInOrder(cn, "1, 16, 17, 18, 19") + QStringLiteral(") ") +
         writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm"),
                        QStringLiteral("CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("o1, o2, o3, o4"), QStringLiteral("ok"));
@@ -265,7 +270,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
                        "NULL, NULL, NULL, NULL, NULL FROM r WHERE ") +
         noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") + dispatches +
-        QStringLiteral(")") + answersInOrder("1, 10, 17, 18, 19, 20, 21") + QStringLiteral(") ") +
+        QStringLiteral(")") + answersInOrder(cn, "1, 10, 17, 18, 19, 20, 21") + QStringLiteral(") ") +
         writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, a2, a3, a4, ref, CASE WHEN %b<>0 THEN cd END, sent, taken, NULL, a1"),
                        QStringLiteral("CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("kind, o1, o2, o3, o4, o5"), QStringLiteral("taken"));
