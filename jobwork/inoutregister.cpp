@@ -1,8 +1,5 @@
 #include "jobwork/inoutregister.h"
 
-#include <utility>
-#include <vector>
-
 namespace jobwork {
 
 namespace {
@@ -51,84 +48,28 @@ const QString kColumns = QStringLiteral(
     "INSERT INTO tmpcommenOUTIN (Srno, a101, a111, partycode, EntryDate, productcode, a141, a191, clientcode, "
     "a2, a3, a4, a121, a131, a161, a171, a181, a1) ");
 
-// How the answers (`a`) end on a file: sorted as written, by their places in `a` (a union sorted
-// arm by arm and merged), so that the running balance can be summed as they are written (below).
-// A server's window sorts them itself: sorted here as well, the window read them through a scan
-// of the sorted union (20 ms more for a year's 60,000 rows).
-QString answersInOrder(const data::Connection &cn, const char *places)
-{
-    return cn.onServer() ? QString() : QStringLiteral(" ORDER BY ") + QLatin1String(places);
-}
-
 // The rows of `a` in the order written, each with its running balance: `%b` in `columns` is
 // `balance`, whose `%1` is the running sum of `taken` over the line's answers (`sr`) so far, in
-// `order`.
-QString writtenInOrder(const data::Connection &cn, const QString &columns, const QString &balance, const QString &order,
-                       const QString &taken)
+// `order`. `a` is written as `answers`, a union whose end the running total gives (`input`: on a
+// file sorted as written, by the columns' `places` in `a`, so that it is summed as it is written).
+QString writtenInOrder(const data::Connection &cn, const QString &answers, const char *places, const QString &columns,
+                       const QString &balance, const QString &order, const QString &taken)
 {
-    const data::Connection::RunningTotal total = cn.runningTotal(taken, QStringLiteral("sr"), order);
-    return QStringLiteral("SELECT ") +
+    const data::Connection::RunningTotal total = cn.runningTotal(taken, QStringLiteral("sr"), order, QLatin1String(places));
+    return answers + total.input + QStringLiteral(") SELECT ") +
            QString(columns).replace(QStringLiteral("%b"), QStringLiteral("(") + balance.arg(total.sum) + QStringLiteral(")")) +
            QStringLiteral(" FROM a") + total.tail;
 }
 
-// The rows of `sql` into the work table, emptied first in the open transaction. For the fill a
-// server keeps the join order the statement writes (`CROSS JOIN`), as a file does: it plans the
-// materialised lines as one row and otherwise joined a list of heads to them by party first
-// (half a million rows). It builds the table's two indexes once after a year's 60,000-80,000
-// rows, not a row at a time, and keeps no list of them for last_insert_rowid (nothing reads it
-// after a fill). A file writes them as before, every row checked.
+// The rows of `sql` into the work table, emptied first in the open transaction, its joins kept
+// in the order the statement writes (`CROSS JOIN`): a server plans the materialised lines as one
+// row and otherwise joined the heads to them by party first (half a million rows). A server
+// builds the table's two indexes once after a year's 60,000-80,000 rows, not a row at a time.
 void fillWorkTable(data::Connection &cn, const QString &sql, const data::Params &p)
 {
     const QString table = QStringLiteral("tmpcommenOUTIN");
     cn.emptyTable(table);
-    if (!cn.onServer()) {
-        cn.execute(sql, p);
-        return;
-    }
-    // Set for the transaction and put back after the fill: a failed fill undoes it with its
-    // transaction (or savepoint).
-    const rt::Variant order = cn.scalar(QStringLiteral("SELECT current_setting('join_collapse_limit')"));
-    cn.scalar(QStringLiteral("SELECT set_config('join_collapse_limit', '1', true)"));
-    cn.fillEmptied(table, sql, p);
-    cn.scalar(QStringLiteral("SELECT set_config('join_collapse_limit', ?, true)"), {order});
-}
-
-// The heads a register's answers are read with: of `table` where `kept` holds, with `columns`
-// and their labels (`labelled`: each label and its column's name), all named by `alias`. A
-// server lists them once with their labels and hashes them (a label costs it about a
-// microsecond and a head answers several lines; each line's head sought by its index cost more
-// than the hash), the list narrowed to the view's `party`, which the join asks of each head
-// anyway. A file searches each line's head by its entry and works the labels for every row: it
-// makes no index on such a list in this join order and would scan it for each line.
-struct Heads {
-    QString with;   // the list, ending in ", ", or nothing
-    QString from;   // the FROM item
-    QString where;  // what the join adds to its WHERE: " AND ..." or nothing
-    QString labels; // the labels' columns, comma-separated
-};
-Heads headsOf(const data::Connection &cn, const char *table, const char *alias, const QString &columns,
-              const std::vector<std::pair<QString, QString>> &labelled, const QString &kept, const QString &party)
-{
-    const QString a = QLatin1String(alias);
-    Heads h;
-    if (cn.onServer()) {
-        QString list = columns;
-        for (const auto &[label, name] : labelled) {
-            list += QStringLiteral(", ") + label + QStringLiteral(" AS ") + name;
-            h.labels += (h.labels.isEmpty() ? QString() : QStringLiteral(", ")) + a + QLatin1Char('.') + name;
-        }
-        h.with = a + QStringLiteral(" AS MATERIALIZED (SELECT ") + list + QStringLiteral(" FROM ") + QLatin1String(table) +
-                 QLatin1Char(' ') + a + QStringLiteral(" WHERE ") + kept + QStringLiteral(" AND ") + party +
-                 QStringLiteral("), ");
-        h.from = a;
-    } else {
-        for (const auto &[label, name] : labelled)
-            h.labels += (h.labels.isEmpty() ? QString() : QStringLiteral(", ")) + label;
-        h.from = QLatin1String(table) + QLatin1Char(' ') + a;
-        h.where = QStringLiteral(" AND ") + kept;
-    }
-    return h;
+    cn.fillEmptied(table, sql, p, data::Connection::JoinOrder::AsWritten);
 }
 
 } // namespace
@@ -151,35 +92,30 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
     // search of every row for each line there. The returns and the lone lines are numbered in one
     // pass that also gives the order written: a second sort of every row, and a search of the
     // returns for each line's number, doubled a server's time.
-    const QString returnLines = QStringLiteral(
+    const QString returns = QStringLiteral(
         "l.outentryno=c.e AND l.outchlnno=c.n AND l.materialcode=c.i AND l.OUTdate=c.dt AND l.POSRNO=c.s AND "
-        "n.entryno=l.entryno AND n.Ginno=l.ginno");
-    const QString inwardNotes = QStringLiteral("n.entrytype='Inward' AND n.clientcode=?1");
-    const QString sameParty = QStringLiteral(" AND n.supCode=c.p");
-    const QString returns = returnLines + QStringLiteral(" AND ") + inwardNotes + sameParty;
-    // Each return's note with its three labels; the lone lines' test reads the notes' table.
-    const Heads notes = headsOf(cn, "GINHead", "n", QStringLiteral("n.entryno, n.Ginno, n.supCode, n.remark, n.Gindate"),
-                                {{label("n.chlnno", "n.chlndt"), QStringLiteral("gc")},
-                                 {label("n.Ginno", "n.Gindate"), QStringLiteral("gn")},
-                                 {label("n.billno", "n.billdate"), QStringLiteral("bill")}},
-                                inwardNotes, QStringLiteral("(?4=0 OR n.supCode=?5)"));
+        "n.entryno=l.entryno AND n.Ginno=l.ginno AND n.entrytype='Inward' AND n.clientcode=?1 AND n.supCode=c.p");
     const QString sql =
         kColumns +
         QStringLiteral("WITH c AS MATERIALIZED (SELECT row_number() OVER (ORDER BY h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) AS sr, "
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
-        challanLines + QStringLiteral("), ") + notes.with +
-        QStringLiteral("a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS ("
-                       "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") +
-        notes.labels +
-        QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
-                       "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN ") +
-        notes.from + QStringLiteral(" WHERE ") + returnLines + notes.where + sameParty +
-        QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
-                       "WHERE ") +
-        returns + QStringLiteral(")") + answersInOrder(cn, "1, 16, 17, 18, 19") + QStringLiteral(") ") +
-        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm"),
+        challanLines +
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS (") +
+        writtenInOrder(cn,
+                       QStringLiteral("SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") + label("n.chlnno", "n.chlndt") +
+                           QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
+                           label("n.billno", "n.billdate") +
+                           QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
+                                          "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n "
+                                          "WHERE ") +
+                           returns +
+                           QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, "
+                                          "NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM "
+                                          "GINdetl l CROSS JOIN GINHead n WHERE ") +
+                           returns + QStringLiteral(")"),
+                       "1, 16, 17, 18, 19",
+                       QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm"),
                        QStringLiteral("CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("o1, o2, o3, o4"), QStringLiteral("ok"));
 
@@ -218,22 +154,19 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // before production, with the balance after each; a line nothing answers written alone. Each
     // step is laid down so that no planner can make it a search of every answer for each line:
     // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan, their
-    // entry's key and label worked once for the entry, `w`) are materialised; a line's dispatches are sought from it through the job-work index of the
-    // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
+    // entry's key and label worked once for the entry, `w`) are materialised; a line's dispatches
+    // are sought from it through the job-work index of the lines (`CROSS JOIN` keeps that order,
+    // on both engines: the fill plans its joins as written), its production found in `u` by one
+    // automatic index.
     // The answers (`a`) carry the line's columns with them to the end, as in the register above;
     // the line's age (`cd`) is worked out once for the line, not again for each of its answers.
     // The answers and the lone lines are numbered in the pass that gives the order written, as
     // in the register above.
-    const QString dispatchLines =
+    const QString dispatches =
         QStringLiteral("xd.productcode=r.i AND xd.chlndti=r.rd AND xd.billnoi=r.nt AND xd.challanno=r.c AND "
-                       "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p");
-    const QString dispatchHeads = QStringLiteral("xh.entrytype=?8 AND xh.invtype=?9 AND xh.clientcode=?1 AND ") + inPeriod("xh.chlndt", 11);
-    const QString dispatches = dispatchLines + QStringLiteral(" AND ") + dispatchHeads;
-    // Each dispatch's head with its two labels; the lone lines' test reads the heads' table.
-    const Heads heads = headsOf(cn, "InvHead", "xh", QStringLiteral("xh.ENTRYNO, xh.chlnno, xh.partycode, xh.chlndt, xh.remark"),
-                                {{label("xh.chlnno", "xh.chlndt"), QStringLiteral("l2")},
-                                 {label("xh.billno", "xh.BillDate"), QStringLiteral("l4")}},
-                                dispatchHeads, QStringLiteral("(?4=0 OR xh.partycode=?5)"));
+                       "xh.ENTRYNO=xd.ENTRYNO AND xh.chlnno=xd.chlnno AND xh.partycode=r.p AND xh.entrytype=?8 AND "
+                       "xh.invtype=?9 AND xh.clientcode=?1 AND ") +
+        inPeriod("xh.chlndt", 11);
     // A line no production consumed: its key missing from one list of the production's keys
     // (hashed once on a server, indexed once on a file), tested before the dispatches are sought.
     // As a correlated NOT EXISTS a server, planning from a guess of one line, read every
@@ -256,22 +189,23 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
         label("w.bno", "w.EntryDate") + QStringLiteral(" AS lb FROM wipHeader w WHERE w.clientcode=?1 AND ") + inPeriod("w.EntryDate", 11) +
         QStringLiteral("), u AS MATERIALIZED (SELECT w.c AS c, w.p AS p, wd.MaterialProdCode AS i, w.bno AS bno, w.dt AS dt, "
                        "w.en AS en, wd.srno AS srno, wd.rowid AS rid, ifnull(wd.productqty,0) AS qty, w.lb AS lb "
-                       "FROM w JOIN wipDetail wd ON wd.entryno=w.en), ") +
-        heads.with +
-        QStringLiteral("a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
-                       "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
-        heads.labels +
-        QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
-                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN ") +
-        heads.from + QStringLiteral(" WHERE ") + dispatchLines + heads.where +
-        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, u.lb"
-                       ", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
-                       "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
-                       "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, NULL, NULL, NULL FROM r WHERE ") +
-        noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") + dispatches +
-        QStringLiteral(")") + answersInOrder(cn, "1, 10, 17, 18, 19, 20, 21") + QStringLiteral(") ") +
-        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, a2, a3, a4, ref, CASE WHEN %b<>0 THEN cd END, sent, taken, NULL, a1"),
+                       "FROM w JOIN wipDetail wd ON wd.entryno=w.en), "
+                       "a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS (") +
+        writtenInOrder(cn,
+                       QStringLiteral("SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
+                           label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
+                           QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), xh.chlndt, xh.chlnno, "
+                                          "xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+                           dispatches +
+                           QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, u.lb, "
+                                          "NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid FROM u CROSS JOIN r "
+                                          "WHERE r.c=u.c AND r.p=u.p AND r.i=u.i UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, "
+                                          "r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                          "NULL, NULL FROM r WHERE ") +
+                           noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+                           dispatches + QStringLiteral(")"),
+                       "1, 10, 17, 18, 19, 20, 21",
+                       QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, a2, a3, a4, ref, CASE WHEN %b<>0 THEN cd END, sent, taken, NULL, a1"),
                        QStringLiteral("CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("kind, o1, o2, o3, o4, o5"), QStringLiteral("taken"));
 

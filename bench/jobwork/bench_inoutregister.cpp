@@ -166,8 +166,9 @@ BENCHMARK(BM_InOutRegister)->Unit(benchmark::kMillisecond);
 // The raw twins write the register's rows into a TEMP table of the raw handle, as the screen
 // writes its work table, in one statement of the screen's shape: on a file with the two
 // functions a file's rows are written with (registered on the raw handle), no window over the
-// rows; on the server with the answers' heads listed once with their labels, the written join
-// order kept and the table's key built after its rows, as the program's fill there.
+// rows; on the server with the answers' heads listed once with their labels (the program reads
+// each head from its table, its one text for both engines), the written join order kept and the
+// table's key built after its rows, as the program's fill there.
 void twinTable(sqlite3 *db)
 {
     benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS twinoutin (seq INTEGER PRIMARY KEY, Srno INTEGER, a1 TEXT, a2 TEXT, "
@@ -209,9 +210,9 @@ Balance runningBalance(const char *taken, const char *places, const char *order)
 }
 
 // The heads a twin's answers are read with: on the server the heads of `kept` listed once with
-// `columns` and their `labels` ("label as name", the list's names in `names`) and hashed, as the
-// program's statement there; on a file each row's head sought by its entry and its labels worked
-// for the row.
+// `columns` and their `labels` ("label as name", the list's names in `names`) and hashed; on a
+// file each row's head sought by its entry and its labels worked for the row, as the program's
+// statement on both.
 struct Heads {
     std::string with, from, where, labels;
 };

@@ -553,10 +553,11 @@ void Connection::emptyTable(const QString &table)
     d->engine->emptyTable(quoteName(table));
 }
 
-long long Connection::fillEmptied(const QString &table, const QString &sql, const Params &params)
+long long Connection::fillEmptied(const QString &table, const QString &sql, const Params &params, JoinOrder joins)
 {
     d->requireOpen();
-    return d->engine->fillEmptied(quoteName(table), [&] { return executeUnchecked(sql, params); });
+    return d->engine->fillEmptied(quoteName(table), [&] { return executeUnchecked(sql, params); },
+                                  joins == JoinOrder::AsWritten);
 }
 
 void Connection::attach(const QString &file, const QString &schemaName)
@@ -584,12 +585,14 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::s
     }
 }
 
-Connection::RunningTotal Connection::runningTotal(const QString &value, const QString &group, const QString &order) const
+Connection::RunningTotal Connection::runningTotal(const QString &value, const QString &group, const QString &order,
+                                                 const QString &inputOrder) const
 {
     if (onServer())
         return {QStringLiteral("sum(%1) OVER (PARTITION BY %2 ORDER BY %3 ROWS UNBOUNDED PRECEDING)").arg(value, group, order),
-                QStringLiteral(" ORDER BY %1, %2").arg(group, order)};
-    return {QStringLiteral("running_sum(0, %1, %2)").arg(group, value), QString()};
+                QStringLiteral(" ORDER BY %1, %2").arg(group, order), QString()};
+    return {QStringLiteral("running_sum(0, %1, %2)").arg(group, value), QString(),
+            QStringLiteral(" ORDER BY ") + (inputOrder.isEmpty() ? group + QStringLiteral(", ") + order : inputOrder)};
 }
 
 QString replacingOnKey(const QStringList &key, const QStringList &columns)
