@@ -62,9 +62,9 @@ QString writtenInOrder(const data::Connection &cn, const QString &answers, const
 }
 
 // The rows of `sql` into the work table, emptied first in the open transaction, its joins kept
-// in the order the statement writes (`CROSS JOIN`): a server plans the materialised lines as one
-// row and otherwise joined the heads to them by party first (half a million rows). A server
-// builds the table's two indexes once after a year's 60,000-80,000 rows, not a row at a time.
+// in the order the statement writes (`CROSS JOIN`): planned from a guess of one materialised
+// line, the heads were joined to the lines by party first (half a million rows). The table's
+// indexes are built once after a year's 60,000-80,000 rows where the engine can.
 void fillWorkTable(data::Connection &cn, const QString &sql, const data::Params &p)
 {
     const QString table = QStringLiteral("tmpcommenOUTIN");
