@@ -48,20 +48,28 @@ const QString kColumns = QStringLiteral(
     "INSERT INTO tmpcommenOUTIN (Srno, a101, a111, partycode, EntryDate, productcode, a141, a191, clientcode, "
     "a2, a3, a4, a121, a131, a161, a171, a181, a1) ");
 
-// How the answers (`a`) end: sorted as written, by their places in `a` (a union sorted arm by
-// arm and merged), so that the running balance can be summed as they are written (below).
-QString answersInOrder(const char *places) { return QStringLiteral(" ORDER BY ") + QLatin1String(places); }
-
 // The rows of `a` in the order written, each with its running balance: `%b` in `columns` is
 // `balance`, whose `%1` is the running sum of `taken` over the line's answers (`sr`) so far, in
-// `order`.
-QString writtenInOrder(const data::Connection &cn, const QString &columns, const QString &balance, const QString &order,
-                       const QString &taken)
+// `order`. `a` is written as `answers`, a union whose end the running total gives (`input`: on a
+// file sorted as written, by the columns' `places` in `a`, so that it is summed as it is written).
+QString writtenInOrder(const data::Connection &cn, const QString &answers, const char *places, const QString &columns,
+                       const QString &balance, const QString &order, const QString &taken)
 {
-    const data::Connection::RunningTotal total = cn.runningTotal(taken, QStringLiteral("sr"), order);
-    return QStringLiteral("SELECT ") +
+    const data::Connection::RunningTotal total = cn.runningTotal(taken, QStringLiteral("sr"), order, QLatin1String(places));
+    return answers + total.input + QStringLiteral(") SELECT ") +
            QString(columns).replace(QStringLiteral("%b"), QStringLiteral("(") + balance.arg(total.sum) + QStringLiteral(")")) +
            QStringLiteral(" FROM a") + total.tail;
+}
+
+// The rows of `sql` into the work table, emptied first in the open transaction, its joins kept
+// in the order the statement writes (`CROSS JOIN`): planned from a guess of one materialised
+// line, the heads were joined to the lines by party first (half a million rows). The table's
+// indexes are built once after a year's 60,000-80,000 rows where the engine can.
+void fillWorkTable(data::Connection &cn, const QString &sql, const data::Params &p)
+{
+    const QString table = QStringLiteral("tmpcommenOUTIN");
+    cn.emptyTable(table);
+    cn.fillEmptied(table, sql, p, data::Connection::JoinOrder::AsWritten);
 }
 
 } // namespace
@@ -93,24 +101,26 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
                        "h.ENTRYNO AS e, h.chlnno AS n, h.partycode AS p, h.chlndt AS dt, d.productcode AS i, "
                        "d.Quantity AS q, d.POSRNO AS s ") +
         challanLines +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS ("
-                       "SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") +
-        label("n.chlnno", "n.chlndt") + QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
-        label("n.billno", "n.billdate") +
-        QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
-                       "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n WHERE ") +
-        returns +
-        QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM GINdetl l CROSS JOIN GINHead n "
-                       "WHERE ") +
-        returns + QStringLiteral(")") + answersInOrder("1, 16, 17, 18, 19") + QStringLiteral(") ") +
-        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm"),
+        QStringLiteral("), a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) AS (") +
+        writtenInOrder(cn,
+                       QStringLiteral("SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, ") + label("n.chlnno", "n.chlndt") +
+                           QStringLiteral(", ") + label("n.Ginno", "n.Gindate") + QStringLiteral(", ") +
+                           label("n.billno", "n.billdate") +
+                           QStringLiteral(", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), "
+                                          "n.Gindate, n.Ginno, l.srno, l.rowid FROM c CROSS JOIN GINdetl l CROSS JOIN GINHead n "
+                                          "WHERE ") +
+                           returns +
+                           QStringLiteral(" UNION ALL SELECT c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, NULL, NULL, NULL, NULL, NULL, "
+                                          "NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM c WHERE NOT EXISTS (SELECT 1 FROM "
+                                          "GINdetl l CROSS JOIN GINHead n WHERE ") +
+                           returns + QStringLiteral(")"),
+                       "1, 16, 17, 18, 19",
+                       QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, gc, gn, bill, oc, NULL, iq, ok, rj, rm"),
                        QStringLiteral("CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("o1, o2, o3, o4"), QStringLiteral("ok"));
 
     data::Transaction tx(cn);
-    cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
-    cn.execute(sql, p);
+    fillWorkTable(cn, sql, p);
     InOutTotals totals;
     totals.outward = cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + challanLines, p).toDoubleOr(0);
     totals.inward = cn.scalar(QStringLiteral("SELECT ifnull(sum(l.okqty),0) FROM GINHead n JOIN GINdetl l ON "
@@ -143,9 +153,11 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
     // Every receipt line numbered in receipt date and number order; what answers it, dispatches
     // before production, with the balance after each; a line nothing answers written alone. Each
     // step is laid down so that no planner can make it a search of every answer for each line:
-    // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan) are
-    // materialised; a line's dispatches are sought from it through the job-work index of the
-    // lines (`CROSS JOIN` keeps that order), its production found in `u` by one automatic index.
+    // the lines (`r`) and the year's production lines (`u`, keyed by their trimmed challan, their
+    // entry's key and label worked once for the entry, `w`) are materialised; a line's dispatches
+    // are sought from it through the job-work index of the lines (`CROSS JOIN` keeps that order,
+    // on both engines: the fill plans its joins as written), its production found in `u` by one
+    // automatic index.
     // The answers (`a`) carry the line's columns with them to the end, as in the register above;
     // the line's age (`cd`) is worked out once for the line, not again for each of its answers.
     // The answers and the lone lines are numbered in the pass that gives the order written, as
@@ -172,31 +184,33 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        "trim(ifnull(d.billnoi,'')) AS c, CAST(julianday(?10)-julianday(date(d.billdatei)) AS INTEGER) AS cd, "
                        "d.chlndti AS rd, ") +
         label("trim(d.billnoi)", "d.billdatei") + QStringLiteral(" AS a3 ") + receiptLines +
-        QStringLiteral("), u AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, wd.MaterialProdCode AS i, "
-                       "w.bno AS bno, w.EntryDate AS dt, w.EntryNO AS en, wd.srno AS srno, wd.rowid AS rid, "
-                       "ifnull(wd.productqty,0) AS qty FROM wipHeader w JOIN wipDetail wd ON wd.entryno=w.EntryNO "
-                       "WHERE w.clientcode=?1 AND ") +
-        inPeriod("w.EntryDate", 11) +
-        QStringLiteral("), a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS ("
-                       "SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
-        label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
-        QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), "
-                       "xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE ") +
-        dispatches +
-        QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, ") + label("u.bno", "u.dt") +
-        QStringLiteral(", NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid "
-                       "FROM u CROSS JOIN r WHERE r.c=u.c AND r.p=u.p AND r.i=u.i "
-                       "UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, "
-                       "NULL, NULL, NULL, NULL, NULL FROM r WHERE ") +
-        noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") + dispatches +
-        QStringLiteral(")") + answersInOrder("1, 10, 17, 18, 19, 20, 21") + QStringLiteral(") ") +
-        writtenInOrder(cn, QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, a2, a3, a4, ref, CASE WHEN %b<>0 THEN cd END, sent, taken, NULL, a1"),
+        QStringLiteral("), w AS MATERIALIZED (SELECT trim(ifnull(w.mcno,'')) AS c, w.partycode AS p, w.bno AS bno, "
+                       "w.EntryDate AS dt, w.EntryNO AS en, ") +
+        label("w.bno", "w.EntryDate") + QStringLiteral(" AS lb FROM wipHeader w WHERE w.clientcode=?1 AND ") + inPeriod("w.EntryDate", 11) +
+        QStringLiteral("), u AS MATERIALIZED (SELECT w.c AS c, w.p AS p, wd.MaterialProdCode AS i, w.bno AS bno, w.dt AS dt, "
+                       "w.en AS en, wd.srno AS srno, wd.rowid AS rid, ifnull(wd.productqty,0) AS qty, w.lb AS lb "
+                       "FROM w JOIN wipDetail wd ON wd.entryno=w.en), "
+                       "a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) AS (") +
+        writtenInOrder(cn,
+                       QStringLiteral("SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, ") +
+                           label("xh.chlnno", "xh.chlndt") + QStringLiteral(", ") + label("xh.billno", "xh.BillDate") +
+                           QStringLiteral(", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), xh.chlndt, xh.chlnno, "
+                                          "xh.ENTRYNO, xd.srno, xd.rowid FROM r CROSS JOIN InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+                           dispatches +
+                           QStringLiteral(" UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, u.lb, "
+                                          "NULL, NULL, NULL, u.qty, u.dt, u.en, 0, u.srno, u.rid FROM u CROSS JOIN r "
+                                          "WHERE r.c=u.c AND r.p=u.p AND r.i=u.i UNION ALL SELECT r.sr, r.e, r.n, r.p, r.dt, "
+                                          "r.i, r.q, r.a3, r.cd, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                          "NULL, NULL FROM r WHERE ") +
+                           noProduction + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM InvDtl xd CROSS JOIN InvHead xh WHERE ") +
+                           dispatches + QStringLiteral(")"),
+                       "1, 10, 17, 18, 19, 20, 21",
+                       QStringLiteral("sr, e, n, p, dt, i, q, %b, ?1, a2, a3, a4, ref, CASE WHEN %b<>0 THEN cd END, sent, taken, NULL, a1"),
                        QStringLiteral("CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("kind, o1, o2, o3, o4, o5"), QStringLiteral("taken"));
 
     data::Transaction tx(cn);
-    cn.execute(QStringLiteral("delete from tmpcommenOUTIN"));
-    cn.execute(sql, p);
+    fillWorkTable(cn, sql, p);
     InOutTotals totals;
     totals.outward =
         cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + receiptLines + QStringLiteral(" AND ?8=?8 AND ?9=?9 AND ?10=?10"), p)

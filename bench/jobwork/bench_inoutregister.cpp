@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,7 +166,9 @@ BENCHMARK(BM_InOutRegister)->Unit(benchmark::kMillisecond);
 // The raw twins write the register's rows into a TEMP table of the raw handle, as the screen
 // writes its work table, in one statement of the screen's shape: on a file with the two
 // functions a file's rows are written with (registered on the raw handle), no window over the
-// rows.
+// rows; on the server with the answers' heads listed once with their labels (the program reads
+// each head from its table, its one text for both engines), the written join order kept and the
+// table's key built after its rows, as the program's fill there.
 void twinTable(sqlite3 *db)
 {
     benchraw::exec(db, "CREATE TEMP TABLE IF NOT EXISTS twinoutin (seq INTEGER PRIMARY KEY, Srno INTEGER, a1 TEXT, a2 TEXT, "
@@ -206,6 +209,33 @@ Balance runningBalance(const char *taken, const char *places, const char *order)
     return {std::string("running_sum(0, sr, ") + taken + ")", std::string(" order by ") + places, ""};
 }
 
+// The heads a twin's answers are read with: on the server the heads of `kept` listed once with
+// `columns` and their `labels` ("label as name", the list's names in `names`) and hashed; on a
+// file each row's head sought by its entry and its labels worked for the row, as the program's
+// statement on both.
+struct Heads {
+    std::string with, from, where, labels;
+};
+Heads headsOf(const char *table, const char *alias, const std::string &columns,
+              const std::vector<std::pair<std::string, std::string>> &labels, const std::string &kept)
+{
+    Heads h;
+    std::string list = columns;
+    for (const auto &[label, name] : labels) {
+        list += ", " + label + " as " + name;
+        const std::string shown = benchraw::onServer() ? std::string(alias) + "." + name : label;
+        h.labels += (h.labels.empty() ? "" : ", ") + shown;
+    }
+    if (benchraw::onServer()) {
+        h.with = std::string(alias) + " as materialized (select " + list + " from " + table + " " + alias + " where " + kept + "), ";
+        h.from = alias;
+    } else {
+        h.from = std::string(table) + " " + alias;
+        h.where = " and " + kept;
+    }
+    return h;
+}
+
 // A twin's run, each iteration in one transaction: the work table emptied, the rows of `rowsSql`
 // written into it, then `totalSqls` and the parties' openings read. The rows it holds after, and
 // each total.
@@ -218,6 +248,10 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
 {
     twinTable(db);
     data::registerRowFunctions(db);
+    // On the server the statement keeps the join order it writes (`cross join`), as on a file
+    // (the raw connection runs only these twins).
+    if (benchraw::onServer())
+        benchraw::exec(db, "SELECT set_config('join_collapse_limit', '1', false)");
     Statement rows(db, rowsSql.c_str());
     // The twin's rows are the program's, in the same order.
     benchraw::emptyWorkTable(db, "twinoutin");
@@ -234,7 +268,16 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
     for (auto _ : state) {
         benchraw::exec(db, "BEGIN IMMEDIATE");
         benchraw::emptyWorkTable(db, "twinoutin");
-        rows.run();
+        if (benchraw::onServer()) {
+            // The key built once after the rows, as the program's fill builds its table's.
+            benchraw::exec(db, "ALTER TABLE twinoutin DROP CONSTRAINT twinoutin_pkey; "
+                               "ALTER TABLE twinoutin DISABLE TRIGGER rowid_last_twinoutin");
+            rows.run();
+            benchraw::exec(db, "ALTER TABLE twinoutin ENABLE TRIGGER rowid_last_twinoutin; "
+                               "ALTER TABLE twinoutin ADD CONSTRAINT twinoutin_pkey PRIMARY KEY (seq)");
+        } else {
+            rows.run();
+        }
         for (std::size_t t = 0; t < totals.size(); ++t)
             twin.totals[t] = totals[t]->number();
         opening.number();
@@ -251,10 +294,14 @@ void BM_InOutRegisterRaw(benchmark::State &state)
     sqlite3 *db = company().raw;
     jobwork::FillInOut(run::CompanyConnection(), kYear, true, rt::Date::fromYmd(2011, 3, 31));
     const std::vector<double> program = programDigest();
-    const std::string dispatches =
+    const std::string dispatchLines =
         "xd.productcode=r.i and xd.chlndti=r.rd and xd.billnoi=r.nt and xd.challanno=r.c and xh.ENTRYNO=xd.ENTRYNO and "
-        "xh.chlnno=xd.chlnno and xh.partycode=r.p and xh.entrytype='DC' and xh.invtype='SUBCDC' and xh.clientcode=3 and "
-        "xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01'";
+        "xh.chlnno=xd.chlnno and xh.partycode=r.p";
+    const std::string dispatchHeads =
+        "xh.entrytype='DC' and xh.invtype='SUBCDC' and xh.clientcode=3 and xh.chlndt>='2010-04-01' and xh.chlndt<'2011-04-01'";
+    const std::string dispatches = dispatchLines + " and " + dispatchHeads;
+    const Heads heads = headsOf("InvHead", "xh", "xh.ENTRYNO, xh.chlnno, xh.partycode, xh.chlndt, xh.remark",
+                                {{label("xh.chlnno", "xh.chlndt"), "l2"}, {label("xh.billno", "xh.BillDate"), "l4"}}, dispatchHeads);
     const Balance b = runningBalance("taken", "1, 10, 17, 18, 19, 20, 21", "sr, kind, o1, o2, o3, o4, o5");
     const std::string balance = "case when kind=0 then ifnull(q,0) else round(ifnull(q,0) - " + b.sum + ", 6) end";
     const std::string sql =
@@ -267,17 +314,18 @@ void BM_InOutRegisterRaw(benchmark::State &state)
         label("trim(d.billnoi)", "d.billdatei") +
         " as a3 from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Material Receipt' "
         "and h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
-        "u as materialized (select trim(ifnull(w.mcno,'')) as c, w.partycode as p, wd.MaterialProdCode as i, w.bno as bno, "
-        "w.EntryDate as dt, w.EntryNO as en, wd.srno as srno, wd.rowid as rid, ifnull(wd.productqty,0) as qty "
-        "from wipHeader w join wipDetail wd on wd.entryno=w.EntryNO where w.clientcode=3 and w.EntryDate>='2010-04-01' "
-        "and w.EntryDate<'2011-04-01'), "
+        "w as materialized (select trim(ifnull(w.mcno,'')) as c, w.partycode as p, w.bno as bno, w.EntryDate as dt, "
+        "w.EntryNO as en, " + label("w.bno", "w.EntryDate") + " as lb from wipHeader w where w.clientcode=3 and "
+        "w.EntryDate>='2010-04-01' and w.EntryDate<'2011-04-01'), "
+        "u as materialized (select w.c as c, w.p as p, wd.MaterialProdCode as i, w.bno as bno, w.dt as dt, w.en as en, "
+        "wd.srno as srno, wd.rowid as rid, ifnull(wd.productqty,0) as qty, w.lb as lb from w join wipDetail wd "
+        "on wd.entryno=w.en), " + heads.with +
         "a (sr, e, n, p, dt, i, q, a3, cd, kind, ref, a2, a4, a1, sent, taken, o1, o2, o3, o4, o5) as (select r.sr, "
         "r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 1, r.n, " +
-        label("xh.chlnno", "xh.chlndt") + ", " + label("xh.billno", "xh.BillDate") +
+        heads.labels +
         ", xh.remark, ifnull(xd.Quantity,0), ifnull(xd.Quantity,0), xh.chlndt, xh.chlnno, xh.ENTRYNO, xd.srno, xd.rowid "
-        "from r cross join InvDtl xd cross join InvHead xh where " + dispatches +
-        " union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, " +
-        label("u.bno", "u.dt") +
+        "from r cross join InvDtl xd cross join " + heads.from + " where " + dispatchLines + heads.where +
+        " union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 2, u.bno, u.lb"
         ", null, null, null, u.qty, u.dt, u.en, 0, u.srno, u.rid from u cross join r where r.c=u.c and r.p=u.p and r.i=u.i "
         "union all select r.sr, r.e, r.n, r.p, r.dt, r.i, r.q, r.a3, r.cd, 0, null, null, null, null, null, null, null, "
         "null, null, null, null from r where (r.p is null or r.i is null or (r.c, r.p, r.i) not in (select u.c, u.p, u.i "
@@ -318,21 +366,27 @@ void BM_OutwardInwardRegisterRaw(benchmark::State &state)
     sqlite3 *db = company().raw;
     jobwork::FillOutwardInward(run::CompanyConnection(), kYear, false);
     const std::vector<double> program = programDigest();
-    const std::string returns = "l.outentryno=c.e and l.outchlnno=c.n and l.materialcode=c.i and l.OUTdate=c.dt and "
-                                "l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno and n.entrytype='Inward' and "
-                                "n.clientcode=3 and n.supCode=c.p";
+    const std::string returnLines = "l.outentryno=c.e and l.outchlnno=c.n and l.materialcode=c.i and l.OUTdate=c.dt and "
+                                    "l.POSRNO=c.s and n.entryno=l.entryno and n.Ginno=l.ginno";
+    const std::string inwardNotes = "n.entrytype='Inward' and n.clientcode=3";
+    const std::string returns = returnLines + " and " + inwardNotes + " and n.supCode=c.p";
+    const Heads notes = headsOf("GINHead", "n", "n.entryno, n.Ginno, n.supCode, n.remark, n.Gindate",
+                                {{label("n.chlnno", "n.chlndt"), "gc"}, {label("n.Ginno", "n.Gindate"), "gn"},
+                                 {label("n.billno", "n.billdate"), "bill"}},
+                                inwardNotes);
     const Balance b = runningBalance("ok", "1, 16, 17, 18, 19", "sr, o1, o2, o3, o4");
     const std::string sql =
         std::string(kTwinColumns) +
         "with c as materialized (select row_number() over (order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno, d.rowid) as sr, "
         "h.ENTRYNO as e, h.chlnno as n, h.partycode as p, h.chlndt as dt, d.productcode as i, d.Quantity as q, d.POSRNO as s "
         "from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO and d.chlnno=h.chlnno where h.entrytype='Outward' and "
-        "h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), "
+        "h.invtype='CO' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<'2011-04-01'), " + notes.with +
         "a (sr, e, n, p, dt, i, q, gc, gn, bill, rm, oc, iq, ok, rj, o1, o2, o3, o4) as (select c.sr, c.e, c.n, c.p, "
         "c.dt, c.i, c.q, " +
-        label("n.chlnno", "n.chlndt") + ", " + label("n.Ginno", "n.Gindate") + ", " + label("n.billno", "n.billdate") +
+        notes.labels +
         ", n.remark, l.outchlnno, ifnull(l.inwqty,0), ifnull(l.okqty,0), ifnull(l.rejectedqty,0), n.Gindate, n.Ginno, "
-        "l.srno, l.rowid from c cross join GINdetl l cross join GINHead n where " + returns +
+        "l.srno, l.rowid from c cross join GINdetl l cross join " + notes.from + " where " + returnLines + notes.where +
+        " and n.supCode=c.p" +
         " union all select c.sr, c.e, c.n, c.p, c.dt, c.i, c.q, null, null, null, null, null, null, null, null, null, "
         "null, null, null from c where not exists (select 1 from GINdetl l cross join GINHead n where " + returns + ")" +
         b.union_ + ") select sr, e, n, p, dt, i, q, case when o4 is null then ifnull(q,0) else round(ifnull(q,0) - " + b.sum +

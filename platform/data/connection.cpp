@@ -617,7 +617,7 @@ void Connection::emptyTable(const QString &table)
     d->engine->emptyTable(quoteName(table));
 }
 
-long long Connection::fillEmptied(const QString &table, const QString &sql, const Params &params)
+long long Connection::fillEmptied(const QString &table, const QString &sql, const Params &params, JoinOrder joins)
 {
     d->requireOpen();
     // An INSERT naming its columns without the rowid: each row takes the next number of its
@@ -629,7 +629,8 @@ long long Connection::fillEmptied(const QString &table, const QString &sql, cons
     for (const QString &c : m.captured(1).split(QLatin1Char(',')))
         if (QString(c).remove(QLatin1Char('"')).trimmed().compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
             numberedByDefault = false;
-    return d->engine->fillEmptied(quoteName(table), numberedByDefault, [&] { return executeUnchecked(sql, params); });
+    return d->engine->fillEmptied(quoteName(table), numberedByDefault, [&] { return executeUnchecked(sql, params); },
+                                  joins == JoinOrder::AsWritten);
 }
 
 void Connection::attach(const QString &file, const QString &schemaName)
@@ -657,12 +658,15 @@ void insertRows(Connection &cn, const QString &head, QLatin1String marks, std::s
     }
 }
 
-Connection::RunningTotal Connection::runningTotal(const QString &value, const QString &group, const QString &order) const
+Connection::RunningTotal Connection::runningTotal(const QString &value, const QString &group, const QString &order,
+                                                 const QString &inputOrder) const
 {
     if (onServer())
         return {QStringLiteral("sum(%1) OVER (PARTITION BY %2 ORDER BY %3 ROWS UNBOUNDED PRECEDING)").arg(value, group, order),
-                QStringLiteral(" ORDER BY %1, %2").arg(group, order), QStringLiteral(" LIMIT 9223372036854775807")};
-    return {QStringLiteral("running_sum(0, %1, %2)").arg(group, value), QString(), QStringLiteral(" ORDER BY %1, %2").arg(group, order)};
+                QStringLiteral(" ORDER BY %1, %2").arg(group, order), QString(), QStringLiteral(" LIMIT 9223372036854775807")};
+    return {QStringLiteral("running_sum(0, %1, %2)").arg(group, value), QString(),
+            QStringLiteral(" ORDER BY ") + (inputOrder.isEmpty() ? group + QStringLiteral(", ") + order : inputOrder),
+            QStringLiteral(" ORDER BY %1, %2").arg(group, order)};
 }
 
 QString replacingOnKey(const QStringList &key, const QStringList &columns)

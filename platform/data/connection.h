@@ -97,7 +97,12 @@ public:
     // executeUnchecked checks it. A server builds the table's indexes once after the rows are in,
     // not a row at a time, and keeps no list of the rows for last_insert_rowid, which stays as it
     // was: for a report's rows, which nothing reads by that. Returns rows written.
-    long long fillEmptied(const QString &table, const QString &sql, const Params &params = {});
+    // JoinOrder::AsWritten plans the statement's joins in the order its FROM list writes them
+    // (`CROSS JOIN`'s order, which a file keeps anyway; a server otherwise reorders them from its
+    // guesses), for this statement only: the transaction's later statements plan as before.
+    enum class JoinOrder { Planned, AsWritten };
+    long long fillEmptied(const QString &table, const QString &sql, const Params &params = {},
+                          JoinOrder joins = JoinOrder::Planned);
 
     // Runs a script of many statements separated by ';' (schema files); no parameters.
     void executeScript(const QString &sql);
@@ -113,21 +118,27 @@ public:
 
     bool inTransaction() const;
 
-    // A running total of `value` over the rows of `group` in `order`, in a SELECT whose FROM list
-    // gives its rows sorted by `order` already (an ORDER BY of its own, or `source`): `sum` for
-    // the select list, `tail` for the end of the SELECT. A server sums over a window and sorts its
-    // output; a file takes each row's total as the rows are written (`running_sum`, which keeps
-    // one total for each place a statement names it), without the window's buffer of every row,
-    // and needs no sort after it. `source` ends a subquery of computed rows that the FROM list
-    // reads: on a file their sort, on a server a LIMIT that keeps them a query of its own (merged
-    // into the window's query, each computed column was worked again for each of its uses there,
-    // and sorted inside it, the rows went into the sort with every column they were computed from).
+    // A running total of `value` over the rows of `group` in `order`, in a SELECT of the rows of
+    // a subquery or list that ends with `input` or `source`: `sum` for the select list, `tail` for
+    // the end of the SELECT. A file takes each row's total as the rows are written
+    // (`running_sum`, which keeps one total for each place a statement names it), without the
+    // window's buffer of every row, and needs no sort after it; a server sums over a window,
+    // which sorts the rows itself, and sorts its output.
+    // `input` ends the rows' own SELECT (after a union's last arm): on a file it sorts them by
+    // `inputOrder`, the same order written as that SELECT names it (its columns' places in a
+    // union; `group, order` when empty); on a server it is empty.
+    // `source` ends instead a subquery of computed rows: on a file their sort by `group, order`,
+    // on a server a LIMIT that keeps them a query of its own (merged into the window's query,
+    // each computed column was worked again for each of its uses there, and sorted inside it, the
+    // rows went into the sort with every column they were computed from).
     struct RunningTotal {
         QString sum;
         QString tail;
+        QString input;
         QString source;
     };
-    RunningTotal runningTotal(const QString &value, const QString &group, const QString &order) const;
+    RunningTotal runningTotal(const QString &value, const QString &group, const QString &order,
+                              const QString &inputOrder = {}) const;
 
     // The quoting helper for the rare literal: 'O''Neil'.
     static QString quote(const QString &text);

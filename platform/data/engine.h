@@ -166,10 +166,11 @@ public:
     virtual std::shared_ptr<TableInfo> table(const QString &schema, const QString &name) = 0;
     // Every row of a table goes, its storage given back at once (Connection::emptyTable).
     virtual void emptyTable(const QString &quotedName) = 0;
-    // The emptied table filled by `insert` (Connection::fillEmptied).
-    // `numberedByDefault`: the INSERT gives no rowid, so each row takes its default's number.
+    // The emptied table filled by `insert` (Connection::fillEmptied), its joins planned in the
+    // order written when `joinsAsWritten`. `numberedByDefault`: the INSERT gives no rowid, so
+    // each row takes its default's number.
     virtual long long fillEmptied(const QString &quotedName, bool numberedByDefault,
-                                  const std::function<long long()> &insert) = 0;
+                                  const std::function<long long()> &insert, bool joinsAsWritten) = 0;
     // The tables' CHECK constraints left out of the statements run meanwhile, or kept again
     // (Connection::executeUnchecked); an engine that cannot leave them out keeps them.
     virtual void skipTableChecks(bool skip) = 0;

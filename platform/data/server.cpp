@@ -1490,10 +1490,27 @@ ResultPtr Server::emptyTempTable(const QString &sql, bool open)
     return emptied;
 }
 
-long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert)
+long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert,
+                              bool joinsAsWritten)
 {
     if (m_doomed || !inTransaction())
         return insert();
+    // The planner's limit for reordering joins, 1 for the fill (the FROM list's order kept) and
+    // put back after it; set inside the fill's savepoint, so that a failed fill undoes it too.
+    QByteArray joinLimit;
+    const auto keepWrittenJoins = [&] {
+        if (!joinsAsWritten)
+            return;
+        const ResultPtr current = catalog("SELECT current_setting('join_collapse_limit')", 0, nullptr);
+        if (!current || PQresultStatus(current.get()) != PGRES_TUPLES_OK || PQntuples(current.get()) != 1)
+            raise(current.get(), QStringLiteral("SELECT current_setting('join_collapse_limit')"));
+        joinLimit = QByteArray::number(std::atoi(PQgetvalue(current.get(), 0, 0)));
+        exec("SET LOCAL join_collapse_limit = 1");
+    };
+    const auto restoreJoins = [&] {
+        if (!joinLimit.isEmpty())
+            exec(QByteArray("SET LOCAL join_collapse_limit = " + joinLimit).constData());
+    };
     // What is set aside and how it is made again: the table's indexes (a unique key's by its
     // constraint, where no foreign key leans on it) and the statement trigger that keeps every
     // inserted row for last_insert_rowid. A year's rows went into two indexes one at a time, and
@@ -1523,7 +1540,7 @@ long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault,
     const ResultPtr aside = catalog(asideSql, 2, values);
     if (!aside || PQresultStatus(aside.get()) != PGRES_TUPLES_OK)
         raise(aside.get(), QString::fromLatin1(asideSql));
-    if (PQntuples(aside.get()) == 0)
+    if (PQntuples(aside.get()) == 0 && !joinsAsWritten)
         return insert();
     // The last statement's savepoint goes first: a savepoint released takes every later one with it.
     const auto releaseHeld = [this] {
@@ -1534,10 +1551,12 @@ long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault,
     releaseHeld();
     exec("SAVEPOINT tavrin_fill");
     try {
+        keepWrittenJoins();
         for (int i = 0; i < PQntuples(aside.get()); ++i)
             exec(PQgetvalue(aside.get(), i, 0));
         const long long rows = insert();
         releaseHeld();
+        restoreJoins();
         for (int i = PQntuples(aside.get()) - 1; i >= 0; --i)
             exec(PQgetvalue(aside.get(), i, 1));
         exec("RELEASE tavrin_fill");

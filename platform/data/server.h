@@ -123,8 +123,10 @@ public:
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
     // `insert` filling a table emptied in the open transaction, with the table's indexes and its
     // trigger keeping last_insert_rowid set aside and made again after (Connection::fillEmptied);
-    // with `numberedByDefault`, its row numbering trigger too.
-    long long fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert);
+    // with `numberedByDefault`, its row numbering trigger too; with `joinsAsWritten` the
+    // statement's joins planned in the order written, the setting put back after it.
+    long long fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert,
+                          bool joinsAsWritten);
     Kind kindOf(const PGresult *r, int column);
     rt::Variant value(const PGresult *r, int row, int column, Kind kind) const;
     // The first column of the first row; Null for none.

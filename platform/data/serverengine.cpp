@@ -267,10 +267,10 @@ public:
     {
         m_connection.execute(QStringLiteral("TRUNCATE ") + quotedName);
     }
-    long long fillEmptied(const QString &quotedName, bool numberedByDefault,
-                          const std::function<long long()> &insert) override
+    long long fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert,
+                          bool joinsAsWritten) override
     {
-        return m_server->fillEmptied(quotedName, numberedByDefault, insert);
+        return m_server->fillEmptied(quotedName, numberedByDefault, insert, joinsAsWritten);
     }
     // The server's checks are no dearer than its other per-row work: they stay.
     void skipTableChecks(bool) override {}

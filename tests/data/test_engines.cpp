@@ -1627,6 +1627,55 @@ TEST_F(EngineTest, ATableFilledAgainWholeKeepsItsIndexesAndNumbering)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE rowid > 1013")), (std::vector<QStringList>{{"30"}}));
 }
 
+// A fill whose joins are planned as written writes the same rows as any fill, on both engines;
+// the setting that keeps the order on a server holds for that statement alone: the
+// transaction's later statements (after a fill that failed too) plan as before.
+TEST_F(EngineTest, AFillPlannedAsWrittenLeavesTheTransactionsPlanningAsItWas)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name) VALUES (1, 'MTR'), (2, 'LTR'), (3, 'MTR')"));
+    const bool server = onServerEngine();
+    const QString limit = QStringLiteral("SELECT current_setting('join_collapse_limit')");
+    // Each row its item's name; on a server with the limit it was planned under.
+    const QString fill = QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) SELECT i.code + ?, i.name") +
+                         (server ? QStringLiteral(" || current_setting('join_collapse_limit')") : QString()) +
+                         QStringLiteral(" FROM Item i CROSS JOIN Item j WHERE j.code = i.code AND i.code <= ?");
+    data::Transaction t(db);
+    const QString before = server ? db.scalar(limit).toString() : QString();
+    db.emptyTable(QStringLiteral("Unit"));
+    EXPECT_EQ(db.fillEmptied(QStringLiteral("Unit"), fill, {10, 2}, data::Connection::JoinOrder::AsWritten), 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit ORDER BY UnitCode")),
+              server ? (std::vector<QStringList>{{"11", "MTR1"}, {"12", "LTR1"}})
+                     : (std::vector<QStringList>{{"11", "MTR"}, {"12", "LTR"}}));
+    if (server)
+        EXPECT_EQ(db.scalar(limit).toString(), before) << "put back after the fill";
+    // Rows meeting each other on the unique name: refused, the table as it was.
+    db.emptyTable(QStringLiteral("Unit"));
+    EXPECT_EQ(errorNumber([&] { db.fillEmptied(QStringLiteral("Unit"), fill, {20, 3}, data::Connection::JoinOrder::AsWritten); }),
+              rt::err::DuplicateKey);
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Unit")), (std::vector<QStringList>{{"0"}}));
+    if (server)
+        EXPECT_EQ(db.scalar(limit).toString(), before) << "put back after a failed fill";
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (1, 'BOX')"));
+    t.commit();
+    EXPECT_EQ(rows(QStringLiteral("SELECT UnitCode, UnitName FROM Unit")), (std::vector<QStringList>{{"1", "BOX"}}));
+}
+
+// A running total from one text on both engines: the rows' own SELECT ends as the total gives
+// it (a union of arms, each out of order), and each group's rows are summed in their order.
+TEST_F(EngineTest, ARunningTotalSumsEachGroupsRowsInOrderFromOneText)
+{
+    db.execute(QStringLiteral("INSERT INTO Item (code, name, qty, kind) VALUES (1, 'b', 2.5, 'RAW'), (2, 'a', 5, 'FIN'), "
+                              "(1, 'a', 1.5, 'FIN'), (2, 'c', 0.5, 'RAW'), (1, 'c', 4, 'RAW'), (2, 'b', 3, 'FIN')"));
+    const data::Connection::RunningTotal total =
+        db.runningTotal(QStringLiteral("x"), QStringLiteral("g"), QStringLiteral("o"), QStringLiteral("1, 2"));
+    const QString sql = QStringLiteral("WITH a (g, o, x) AS (SELECT code, name, qty FROM Item WHERE kind = 'RAW' UNION ALL "
+                                       "SELECT code, name, qty FROM Item WHERE kind = 'FIN'") +
+                        total.input + QStringLiteral(") SELECT g, o, CAST(") + total.sum +
+                        QStringLiteral(" * 10 AS INTEGER) FROM a") + total.tail;
+    EXPECT_EQ(rows(sql), (std::vector<QStringList>{{"1", "a", "15"}, {"1", "b", "40"}, {"1", "c", "80"},
+                                                   {"2", "a", "50"}, {"2", "b", "80"}, {"2", "c", "85"}}));
+}
+
 // A company moved from its file onto a server: the copied rows are there and, on the server,
 // known visible to every reader at once (every page of the table marked so), so that reads a
 // covering index answers do not visit the table row by row until the server's own vacuum comes.

@@ -194,4 +194,19 @@ TEST_F(InOutRegisterTest, TwoDesksFillTheirOwnTables)
     EXPECT_EQ(other.scalar(QStringLiteral("select group_concat(a191) from tmpcommenOUTIN")).toString(), "-20.0");
 }
 
+// On a server each fill keeps the join order its statement writes; a fill inside a caller's
+// transaction leaves the server's planning of that transaction's later statements as it was.
+TEST_F(InOutRegisterTest, AFillInsideAnotherTransactionLeavesTheServersJoinOrderAsItWas)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a server's setting";
+    jobWork();
+    data::Transaction outer(db());
+    const QString before = value("SELECT current_setting('join_collapse_limit')");
+    jobwork::FillOutwardInward(db(), june(), false);
+    jobwork::FillInOut(db(), june(), true, rt::Date::fromYmd(2010, 6, 30));
+    EXPECT_EQ(value("SELECT current_setting('join_collapse_limit')"), before);
+    outer.rollback();
+}
+
 } // namespace
