@@ -5,6 +5,7 @@
 // Target: each within 2x of its twin. Run headless.
 
 #include "bench/screenbench.h"
+#include "platform/data/rowfunctions.h"
 #include "platform/forms/form.h"
 #include "production/costing.h"
 #include "state/runstate.h"
@@ -101,12 +102,18 @@ void BM_ProductionReportRaw(benchmark::State &state)
     benchraw::CompanyFile &y = year();
     const bool file = benchraw::serverTwinOf(y.raw) == nullptr;
     {
-        // Each line priced once, then the running total over the rows in their order: a frame
-        // of rows, not of peers (the order is unique). A file stores the priced rows first; a
-        // server keeps them a query of their own (the LIMIT) sorted above it, each figure worked
-        // once without a store of every row, as the program's statement does there.
-        const std::string priced = file ? "x AS MATERIALIZED (" : "x AS (";
-        const std::string pricedEnd = file ? ") " : " LIMIT 9223372036854775807) ";
+        // Each line priced once, then the running total over the rows in their order. A file
+        // sorts the priced rows and sums each row's total as it is written (the dialect's
+        // `running_sum`, registered on the raw handle), with no store of every row and no
+        // window; a server keeps them a query of their own (the LIMIT) and sums over a window
+        // (a frame of rows, not of peers: the order is unique), each figure worked once.
+        if (file)
+            data::registerRowFunctions(y.raw);
+        const std::string priced = "x AS (";
+        const std::string pricedEnd = file ? " ORDER BY day, entryno, line) " : " LIMIT 9223372036854775807) ";
+        const std::string total = file ? "running_sum(0, 3, sales - rm - ht)"
+                                       : "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line ROWS UNBOUNDED PRECEDING)";
+        const std::string written = file ? "" : " ORDER BY day, entryno, line";
         benchraw::Statement s(
             y.raw,
             ("INSERT INTO PRODUCTIONMONTLYFORGING (PRODUCTCODE, ENTRYTYPE, EntryDate, MACHINE, SHIFT, NETWT, GRWT, PRODQTY, TONNAGE, "
@@ -140,8 +147,7 @@ void BM_ProductionReportRaw(benchmark::State &state)
             "WHERE h.clientcode = 3 AND h.EntryDate >= '2012-04-01' AND h.EntryDate < '2013-04-01' AND h.type = 'WIP'"
             + pricedEnd +
             "SELECT product, kind, day, machine, shift, netwt, grwt, qty, tonnage, sales, rm, ht, sales - rm - ht, "
-            "sum(sales - rm - ht) OVER (ORDER BY day, entryno, line ROWS UNBOUNDED PRECEDING), material, entryno, 3 FROM x "
-            "ORDER BY day, entryno, line")
+            + total + ", material, entryno, 3 FROM x" + written)
                 .c_str());
         // The rows written are computed from checked columns of the same types: a file's twin
         // writes them without the table's checks, as the program does.
