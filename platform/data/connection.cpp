@@ -912,7 +912,7 @@ WholeSchema::WholeSchema(Connection &connection) : m_connection(connection)
     // the engine's BEGIN takes.
     try {
         connection.scalar(QStringLiteral("SELECT count(*) FROM (SELECT pg_advisory_xact_lock(hashtext(?))) AS l"),
-                          {QStringLiteral("tavrin:") + connection.serverSchema()});
+                          {detail::schemaLockKey(connection.serverSchema())});
     } catch (...) {
         --detail::ImplAccess::of(connection).wholeSchema;
         throw;

@@ -165,6 +165,10 @@ private:
 
 namespace detail {
 
+// The key of the advisory lock that stands on a server for a database file's write lock: every
+// save shares it, data::WholeSchema holds it alone.
+inline QString schemaLockKey(const QString &schema) { return QStringLiteral("tavrin:") + schema; }
+
 // The state behind a connection, for the layer's sources and its tests.
 struct ImplAccess {
     static Connection::Impl &of(Connection &c) { return *c.d; }

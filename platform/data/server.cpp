@@ -1304,7 +1304,7 @@ void Server::lockForWrite()
         if (i)
             sql += QLatin1Char(',');
         sql += QStringLiteral("%1(hashtext(%2))")
-                   .arg(QLatin1String(take), Connection::quote(QStringLiteral("tavrin:") + m_lockSchemas[i]));
+                   .arg(QLatin1String(take), Connection::quote(detail::schemaLockKey(m_lockSchemas[i])));
     }
     const QByteArray utf8 = sql.toUtf8();
     ++m_roundTrips;
