@@ -196,8 +196,10 @@ void writeBalances(data::Connection &cn, const QSet<qint64> &bills)
     // In order, so two vouchers on the same bills wait for each other instead of a deadlock.
     QList<qint64> ordered(bills.begin(), bills.end());
     std::sort(ordered.begin(), ordered.end());
+    QStringList billLocks;
     for (qint64 e : ordered)
-        data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(e));
+        billLocks << QStringLiteral("document:invhead:%1").arg(e);
+    data::lockFor(cn, billLocks);
     for (qint64 e : bills)
         // To paise: 41698.88 less 41699 is -0.12, not its nearest double's difference. Locked
         // after the lines name it: a bill another desk deleted meanwhile (its delete could not

@@ -555,10 +555,12 @@ std::set<std::int32_t> LockFoundDocuments(data::Connection &cn, const QString &p
             held.clear();
             missing.assign(found.begin(), found.end());
         }
+        QStringList names;
         for (const std::int32_t n : missing) {
-            data::lockFor(cn, prefix + QLatin1Char(':') + QString::number(n));
+            names << prefix + QLatin1Char(':') + QString::number(n);
             held.insert(n);
         }
+        data::lockFor(cn, names);
         found = find();
     }
     if (locks)

@@ -116,8 +116,10 @@ void frmpartyMaster::Command4_Click()
         for (int r = 1; r < fa->Rows(); ++r)
             if (const double entry = rt::Val(fa->TextMatrix(r, 5)); entry > 0)
                 storedBills.insert(int(entry));
+        QStringList billLocks;
         for (int entry : storedBills)
-            data::lockFor(cn, QStringLiteral("document:invhead:%1").arg(entry));
+            billLocks << QStringLiteral("document:invhead:%1").arg(entry);
+        data::lockFor(cn, billLocks);
         for (int r = 1; r < fa->Rows(); ++r) {
             const QString number = fa->TextMatrix(r, 1), days = fa->TextMatrix(r, 2);
             if (number.isEmpty() && days.isEmpty())

@@ -34,8 +34,10 @@ void lockInspected(data::Connection &cn, bool inward, const std::set<std::pair<s
         for (const auto &[note, unused] : inspected)
             if (note != 0)
                 notes.insert(note);
+        QStringList noteLocks;
         for (std::int32_t entry : notes)
-            data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entry));
+            noteLocks << QStringLiteral("document:ginhead:%1").arg(entry);
+        data::lockFor(cn, noteLocks);
         return;
     }
     // A production entry another desk saved for a batch meanwhile is found again under the locks.

@@ -238,8 +238,7 @@ bool frmPO::saverecord()
             if (!stored.EOF())
                 orders.insert(orderLock(std::int32_t(stored.value(1).toDoubleOr(0)), stored.value(0).toStringOr()));
         }
-        for (const QString &order : orders)
-            data::lockFor(cn, order);
+        data::lockFor(cn, QStringList(orders.begin(), orders.end()));
         LockNumbering(cn, QStringLiteral("POHeader"));
         // Checked again inside the write: another desk may have saved meanwhile.
         if (duplicateNumber(cn, m_saving->number, m_saving->customer))

@@ -39,10 +39,12 @@ void lockOrders(data::Connection &connection, const std::vector<OrderKey> &order
         entries.insert(o.entryNo);
         numbers.insert(QStringLiteral("salesorder:%1:%2").arg(o.customer).arg(rt::Trim(o.number).toLower()));
     }
+    QStringList locks;
     for (std::int32_t entry : entries)
-        data::lockFor(connection, QStringLiteral("document:poheader:%1").arg(entry));
+        locks << QStringLiteral("document:poheader:%1").arg(entry);
     for (const QString &number : numbers)
-        data::lockFor(connection, number);
+        locks << number;
+    data::lockFor(connection, locks);
 }
 
 } // namespace

@@ -198,8 +198,10 @@ bool frmopening::saveGrid()
             }
         // The items' locks, in code order, which a save checking their stock takes before it
         // reads it: the opening it counts is the one before this save or after it.
+        QStringList itemLocks;
         for (std::int32_t item : items)
-            data::lockFor(cn, QStringLiteral("item:%1").arg(item));
+            itemLocks << QStringLiteral("item:%1").arg(item);
+        data::lockFor(cn, itemLocks);
         cn.execute(QStringLiteral("delete from OPDSAPRODUCT where ENTRYdt=? and Productcode in "
                                   "(select value from json_each(?))"),
                    {month, QLatin1Char('[') + written.join(QLatin1Char(',')) + QLatin1Char(']')});

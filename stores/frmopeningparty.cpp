@@ -164,8 +164,10 @@ bool frmopeningparty::saveGrid()
         }
         // The parties' opening locks, in order, which a document's save takes before it adds a
         // party's missing opening rows.
+        QStringList openings;
         for (std::int32_t party : parties)
-            data::lockFor(cn, QStringLiteral("opening:%1").arg(party));
+            openings << QStringLiteral("opening:%1").arg(party);
+        data::lockFor(cn, openings);
         for (const Row &w : rows) {
             const int r = w.row;
             // The pair's row of the year's first day, the last line of a pair winning.
