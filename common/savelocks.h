@@ -28,9 +28,8 @@ void LockNumberingOf(data::Connection &cn, const QString &statement);
 // gap must not break (the invoice's, a voucher's) are taken under LockNumbering instead.
 std::int32_t TakeEntryNumber(data::Connection &cn, const QString &table, const QString &column);
 
-// The documents a save works out again where a read finds them (the supplier orders its lines
-// quote, the production entries of a batch): another desk may save one more of them between
-// that read and the locks. Where desks save at once, each document `find` answers is locked as
+// The documents a save works out again where a read finds them (the production entries of a
+// batch): another desk may save one more of them between that read and the locks. Where desks save at once, each document `find` answers is locked as
 // "<prefix>:<n>" (held to the save's end), in order, and `find` runs again under the locks until
 // it answers none not yet held; the last answer is returned. A document found later below one
 // already held is not waited for while holding that one (two saves would wait on each other):

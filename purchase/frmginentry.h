@@ -12,6 +12,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/controls2.h"
 #include "platform/grid/flexgrid.h"
+#include "purchase/supplierbalance.h"
 
 #include <QString>
 #include <cstdint>
@@ -145,4 +146,6 @@ private:
     std::optional<Note> m_saving;
     std::int32_t m_takenEntry = 0;
     double m_takenNumber = 0;
+    // The order lines the note's stored lines quote, found before its head is written anew.
+    std::vector<purchase::OrderLineKey> m_storedOrderLines;
 };

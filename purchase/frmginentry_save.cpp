@@ -195,8 +195,8 @@ bool frmGINEntry::saverecord()
         return false;
     }
     // Saved beside other desks' saves: an edit under its document's lock, which a bill passing the
-    // note takes too; a new note's number (and the duplicate challan check) last, under the
-    // numbering lock, held from there to the commit only.
+    // note takes too; then the numbers of the orders it quotes; a new note's number (and the
+    // duplicate challan check) last, under the numbering lock, held from there to the commit only.
     bool automatic = false, checkChallan = false;
     const bool saved = writeRecord(
         [&](data::Connection &cn) {
@@ -217,6 +217,19 @@ bool frmGINEntry::saverecord()
                 if (!billed.isEmpty())
                     entry::refuse(billed, fa, forms::vbInformation);
             }
+            // The numbers of the orders the note quoted and quotes now are locked before any order
+            // is read: another desk's save of an order under one of them waits for the note, or
+            // the note for it, and each sees the other's lines. The stored lines' orders are
+            // found before the head names the note's supplier anew.
+            std::vector<purchase::OrderNumber> numbers;
+            if (!AddMode)
+                numbers = purchase::OrderNumbersOfNote(cn, m_takenEntry);
+            for (const Line &l : m_saving->lines)
+                numbers.push_back({m_saving->supplier, l.orderNo});
+            purchase::LockSupplierOrders(cn, numbers);
+            m_storedOrderLines.clear();
+            if (!AddMode)
+                m_storedOrderLines = purchase::OrderLinesOfNote(cn, m_takenEntry);
             entry::writeRow(cn, QStringLiteral("GINHead"), {QStringLiteral("entryno"), m_takenEntry}, headFields(), AddMode);
             return rt::Variant(m_takenEntry);
         },
@@ -251,7 +264,7 @@ void frmGINEntry::writeLines(data::Connection &cn, const rt::Variant &headKey)
     const std::int32_t entry = headKey.toLong();
     const Note &n = *m_saving;
     // The order lines the note quoted before and quotes now are both worked out again.
-    std::vector<purchase::OrderLineKey> quoted = purchase::OrderLinesOfNote(cn, entry);
+    std::vector<purchase::OrderLineKey> quoted = m_storedOrderLines;
     cn.execute(QStringLiteral("delete from GINdetl where entryno=?"), {entry});
     data::insertRows(cn,
                      QStringLiteral("insert into GINdetl (entryno,ginno,srno,materialcode,description1,unitcode,inwqty,"
@@ -273,9 +286,7 @@ void frmGINEntry::writeLines(data::Connection &cn, const rt::Variant &headKey)
     for (const Line &l : n.lines)
         items.push_back(l.item);
     EnsurePartyOpeningStock(cn, items, n.supplier);
-    // Last of the lines' work: the orders' locks are held from here to the commit. An order
-    // another desk saved meanwhile under a number and date a line quotes is found again under them.
-    purchase::RecomputeOrderLines(cn, quoted, [&] { return purchase::OrderLinesOfNote(cn, entry); });
+    purchase::RecomputeOrderLines(cn, quoted);
 }
 
 // ---- Showing ----------------------------------------------------------------------------------
@@ -410,13 +421,14 @@ void frmGINEntry::toolbarDelete()
     const std::int32_t entry = EntryNo;
     const double number = NumericValue(txtginno->Text());
     // Beside other desks' saves: under the locks its edit takes, in the same order (its own, then
-    // its orders').
+    // its orders' numbers').
     const bool deleted = deleteEntry(
         [&](data::Connection &cn) -> std::optional<QString> {
             data::lockFor(cn, QStringLiteral("document:ginhead:%1").arg(entry));
             // The bill would quote a note that no longer is.
             if (!purchase::BilledNoteLines(cn, entry).empty())
                 return entry::relatedRecordText();
+            purchase::LockSupplierOrders(cn, purchase::OrderNumbersOfNote(cn, entry));
             const std::vector<purchase::OrderLineKey> quoted = purchase::OrderLinesOfNote(cn, entry);
             const std::int32_t supplier = std::int32_t(
                 cn.scalar(QStringLiteral("select supCode from GINHead where entryno=?"), {entry}).toDoubleOr(0));

@@ -202,12 +202,19 @@ bool frmPOIssue::saverecord()
     }
     const bool automatic = setting("invno") == QLatin1String("Y");
     const bool checkNumber = setting("chkduplicateposave") == QLatin1String("N");
-    // Saved beside other desks' saves: an edit under its order's lock, which the goods inward
-    // notes and 57F4 challans take before they read its lines; the numbers and the duplicate
-    // check under the order numbering's lock.
+    // Saved beside other desks' saves: an edit under its order's lock; the numbers and the
+    // duplicate check under the order numbering's lock; then, before what the notes received is
+    // read, the locks of its number as stored and as saved, which the goods inward notes and 57F4
+    // challans quoting the number take before they read an order.
     const bool saved = writeRecord([&](data::Connection &cn) {
-        if (!AddMode)
-            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(rt::Val(txtEntryno->Text()))));
+        std::vector<purchase::OrderNumber> numbers;
+        if (!AddMode) {
+            const auto entry = std::int32_t(rt::Val(txtEntryno->Text()));
+            data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(entry));
+            data::Recordset stored(cn, QStringLiteral("select CustCode, PONo from POHeader where entryno=?"), {entry});
+            if (!stored.EOF())
+                numbers.push_back({std::int32_t(stored.value(0).toDoubleOr(0)), stored.value(1).toStringOr()});
+        }
         LockNumbering(cn, QStringLiteral("POHeader"));
         if (AddMode) {
             m_takenEntry = GetNextNumber(QStringLiteral("select max(entryno) from POHeader"));
@@ -220,6 +227,8 @@ bool frmPOIssue::saverecord()
             m_takenEntry = std::int32_t(rt::Val(txtEntryno->Text()));
             m_takenNumber = m_saving->number;
         }
+        numbers.push_back({m_saving->supplier, m_takenNumber});
+        purchase::LockSupplierOrders(cn, numbers);
         // Checked again inside the write: another desk may have saved meanwhile.
         if (checkNumber && duplicateNumber(cn, m_takenNumber, m_saving->supplier))
             entry::refuse(UsedNumberText, txtPO, forms::vbOKOnly);
@@ -387,6 +396,9 @@ void frmPOIssue::toolbarDelete()
     const bool deleted = deleteEntry(
         [entry, number](data::Connection &cn) -> std::optional<QString> {
             data::lockFor(cn, QStringLiteral("document:poheader:%1").arg(std::int32_t(entry)));
+            data::Recordset stored(cn, QStringLiteral("select CustCode, PONo from POHeader where entryno=?"), {entry});
+            if (!stored.EOF())
+                purchase::LockSupplierOrders(cn, {{std::int32_t(stored.value(0).toDoubleOr(0)), stored.value(1).toStringOr()}});
             const QString refused = QStringLiteral("This PO no Already use In Other PO,Delete Thate PO First");
             if (cn.scalar(QStringLiteral("select count(*) from InvHead where entrytype='Purchase' and pono=?"), {number})
                     .toLong() != 0)

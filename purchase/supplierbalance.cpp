@@ -1,7 +1,6 @@
 #include "purchase/supplierbalance.h"
 
-#include "common/savelocks.h"
-
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/functions.h"
 
@@ -102,26 +101,8 @@ std::vector<OrderLineKey> OrderLinesOfNote(data::Connection &cn, std::int32_t no
     return lines;
 }
 
-void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &lines,
-                         const std::function<std::vector<OrderLineKey>()> &again)
+void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &all)
 {
-    // Two desks' notes against one order would each count what the other's has not committed
-    // yet: each order's lock first, in order, before its lines are read. An order saved under a
-    // quoted number meanwhile is found again under the locks.
-    std::vector<OrderLineKey> all = lines;
-    bool first = true;
-    LockFoundDocuments(cn, QStringLiteral("document:poheader"), [&] {
-        if (!first && again) {
-            all = lines;
-            for (const OrderLineKey &k : again())
-                all.push_back(k);
-        }
-        first = false;
-        std::set<std::int32_t> orders;
-        for (const OrderLineKey &line : all)
-            orders.insert(line.entryNo);
-        return orders;
-    });
     // Each order once, each of its lines once.
     std::vector<std::pair<std::int32_t, std::vector<double>>> byOrder;
     for (const OrderLineKey &line : all) {
@@ -133,6 +114,30 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
     }
     for (const auto &[entryNo, lineNos] : byOrder)
         RecomputeSupplierLines(cn, entryNo, lineNos, Received::GoodsInward);
+}
+
+void LockSupplierOrders(data::Connection &cn, const std::vector<OrderNumber> &numbers)
+{
+    std::set<QString> locks;
+    for (const OrderNumber &n : numbers) {
+        const QString number = rt::Trim(n.number).toLower();
+        if (!number.isEmpty())
+            locks.insert(QStringLiteral("supplierorder:%1:%2").arg(n.supplier).arg(number));
+    }
+    if (!locks.empty())
+        data::lockFor(cn, QStringList(locks.begin(), locks.end()));
+}
+
+std::vector<OrderNumber> OrderNumbersOfNote(data::Connection &cn, std::int32_t noteEntry)
+{
+    std::vector<OrderNumber> numbers;
+    data::Recordset rs(cn,
+                       QStringLiteral("SELECT DISTINCT n.supCode, g.pono FROM GINdetl g JOIN GINHead n ON "
+                                      "n.entryno=g.entryno AND n.Ginno=g.ginno WHERE g.entryno=? AND g.pono IS NOT NULL"),
+                       {noteEntry});
+    for (; !rs.EOF(); rs.MoveNext())
+        numbers.push_back({std::int32_t(rs.value(0).toDoubleOr(0)), rs.value(1).toStringOr()});
+    return numbers;
 }
 
 void RecomputeUnbilled(data::Connection &cn, std::int32_t noteEntry)

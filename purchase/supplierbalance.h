@@ -12,7 +12,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace purchase {
@@ -43,11 +42,25 @@ struct OrderLineKey {
 };
 // The supplier order lines that the lines of the "AgPO" note of this entry number quote, each once.
 std::vector<OrderLineKey> OrderLinesOfNote(data::Connection &connection, std::int32_t noteEntry);
-// Each line recomputed once from the goods inward notes, under its order's lock. `again`, where
-// given, finds more lines under the locks (the note's own lines' orders), until it finds no
-// order more.
-void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineKey> &lines,
-                         const std::function<std::vector<OrderLineKey>()> &again = {});
+// Each line recomputed once from the goods inward notes. The caller holds the locks of the
+// orders' numbers (LockSupplierOrders).
+void RecomputeOrderLines(data::Connection &connection, const std::vector<OrderLineKey> &lines);
+
+// An order's number under its supplier, as an order is saved under it and as a goods inward line
+// or a 57F4 challan line quotes it.
+struct OrderNumber {
+    std::int32_t supplier = 0;
+    QString number;
+};
+// Where desks save at once, the lock of each of these numbers (by supplier, the number trimmed and
+// without letter case), taken together in order and held to the save's end; outside a save and on
+// a file, nothing. An order's save takes those of its number as stored and as saved before it
+// reads what the notes received of it; a note or a challan those its lines quote, as stored and as
+// saved, before it reads an order. Each then sees the other's lines committed, whether the order
+// is found, new, or renumbered to the number meanwhile.
+void LockSupplierOrders(data::Connection &connection, const std::vector<OrderNumber> &numbers);
+// The numbers the stored lines of the note of this entry number quote, under its stored supplier.
+std::vector<OrderNumber> OrderNumbersOfNote(data::Connection &connection, std::int32_t noteEntry);
 
 // PURCHASEBAL of every line of the note: its accepted quantity less what supplier bills
 // ("SupPurchase") quote of it, 0 on a line marked "Y"; an inspected line counts what its "INRM"

@@ -1,13 +1,11 @@
 #include "subcontract/challanbalance.h"
 
-#include "common/savelocks.h"
 #include "platform/data/recordset.h"
 #include "purchase/supplierbalance.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <set>
 
 namespace subcontract {
 
@@ -77,46 +75,42 @@ void RecomputeOrderLines(data::Connection &cn, const std::vector<OrderLineKey> &
     // against the keys. The date is compared through coalesce so that a file without statistics
     // does not take the date's index, which every order of a day shares, for the number's.
     constexpr std::size_t KeysPerStatement = 100;
+    // Two desks' challans (or a challan and a goods inward note, or an order's save) on one order
+    // would each count what the other has not committed yet: the quoted numbers' locks first, as
+    // the notes and the orders take them, before an order is read.
+    std::vector<purchase::OrderNumber> numbers;
+    for (const OrderLineKey &k : lines)
+        numbers.push_back({k.party, k.orderNo});
+    purchase::LockSupplierOrders(cn, numbers);
     std::vector<std::pair<std::int32_t, std::vector<double>>> byOrder;
-    const auto findOrders = [&] {
-        byOrder.clear();
-        std::set<std::int32_t> found;
-        for (std::size_t first = 0; first < lines.size(); first += KeysPerStatement) {
-            const std::size_t last = std::min(lines.size(), first + KeysPerStatement);
-            QString keys = QStringLiteral("SELECT 0, l.productcode, l.PONO, l.SRNO, l.custcode, h.PoDate FROM PODetail l, "
-                                          "POHeader h WHERE 1=0");
-            data::Params params;
-            for (std::size_t i = first; i < last; ++i) {
-                const OrderLineKey &k = lines[i];
-                keys += QStringLiteral(" UNION ALL SELECT %1, ?, ?, ?, ?, ?").arg(i);
-                params.insert(params.end(), {k.item, k.orderNo, k.lineNo, k.party, k.orderDate.datePart()});
-            }
-            data::Recordset orders(cn, QStringLiteral("WITH sought (k, item, pono, srno, party, podate) AS (") + keys +
-                                           QStringLiteral(") SELECT DISTINCT sought.k, h.entryno FROM sought "
-                                                          "CROSS JOIN POHeader h ON h.PONo=sought.pono AND h.potype='IPO' AND "
-                                                          "coalesce(h.PoDate, NULL)=sought.podate "
-                                                          "CROSS JOIN PODetail l ON l.entryno=h.entryno AND l.PONO=h.PONo AND "
-                                                          "l.productcode=sought.item AND l.SRNO=sought.srno AND "
-                                                          "l.custcode=sought.party ORDER BY 1, 2"),
-                                   params);
-            for (; !orders.EOF(); orders.MoveNext()) {
-                const OrderLineKey &k = lines[std::size_t(orders.value(0).toDoubleOr(0))];
-                const std::int32_t entry = std::int32_t(orders.value(1).toDoubleOr(0));
-                found.insert(entry);
-                auto order = std::find_if(byOrder.begin(), byOrder.end(), [&](const auto &o) { return o.first == entry; });
-                if (order == byOrder.end())
-                    order = byOrder.insert(byOrder.end(), {entry, {}});
-                if (std::find(order->second.begin(), order->second.end(), k.lineNo) == order->second.end())
-                    order->second.push_back(k.lineNo);
-            }
+    for (std::size_t first = 0; first < lines.size(); first += KeysPerStatement) {
+        const std::size_t last = std::min(lines.size(), first + KeysPerStatement);
+        QString keys = QStringLiteral("SELECT 0, l.productcode, l.PONO, l.SRNO, l.custcode, h.PoDate FROM PODetail l, "
+                                      "POHeader h WHERE 1=0");
+        data::Params params;
+        for (std::size_t i = first; i < last; ++i) {
+            const OrderLineKey &k = lines[i];
+            keys += QStringLiteral(" UNION ALL SELECT %1, ?, ?, ?, ?, ?").arg(i);
+            params.insert(params.end(), {k.item, k.orderNo, k.lineNo, k.party, k.orderDate.datePart()});
         }
-        return found;
-    };
-    // Two desks' challans (or a challan and a goods inward note) against one order would each
-    // count what the other has not committed yet: each order's lock first, in order, before its
-    // lines are read, as the notes take it; an order saved under a quoted key meanwhile is found
-    // again under the locks.
-    LockFoundDocuments(cn, QStringLiteral("document:poheader"), findOrders);
+        data::Recordset orders(cn, QStringLiteral("WITH sought (k, item, pono, srno, party, podate) AS (") + keys +
+                                       QStringLiteral(") SELECT DISTINCT sought.k, h.entryno FROM sought "
+                                                      "CROSS JOIN POHeader h ON h.PONo=sought.pono AND h.potype='IPO' AND "
+                                                      "coalesce(h.PoDate, NULL)=sought.podate "
+                                                      "CROSS JOIN PODetail l ON l.entryno=h.entryno AND l.PONO=h.PONo AND "
+                                                      "l.productcode=sought.item AND l.SRNO=sought.srno AND "
+                                                      "l.custcode=sought.party ORDER BY 1, 2"),
+                               params);
+        for (; !orders.EOF(); orders.MoveNext()) {
+            const OrderLineKey &k = lines[std::size_t(orders.value(0).toDoubleOr(0))];
+            const std::int32_t entry = std::int32_t(orders.value(1).toDoubleOr(0));
+            auto order = std::find_if(byOrder.begin(), byOrder.end(), [&](const auto &o) { return o.first == entry; });
+            if (order == byOrder.end())
+                order = byOrder.insert(byOrder.end(), {entry, {}});
+            if (std::find(order->second.begin(), order->second.end(), k.lineNo) == order->second.end())
+                order->second.push_back(k.lineNo);
+        }
+    }
     for (const auto &[entry, serials] : byOrder)
         purchase::RecomputeSupplierLines(cn, entry, serials);
 }

@@ -229,6 +229,30 @@ TEST_F(GoodsInwardTest, OrderLinesFollowEveryNoteThroughEditsAndDeletes)
     EXPECT_EQ(value("select count(*) from GINHead where entryno=?", {first}), "1");
 }
 
+// An edit that renumbers the note and moves its receipt to another order gives the first order
+// its quantity back: the orders of the lines as stored are found before the head is rewritten.
+TEST_F(GoodsInwardTest, AnEditToAnotherNumberAndOrderGivesTheFirstOrderBack)
+{
+    storedOrder(600, "46");
+    db().execute("UPDATE POHeader SET poactive='Y'");
+    db().execute("DELETE FROM PODetail WHERE entryno=600 AND SRNO=2");
+    db().execute("UPDATE PODetail SET productcode=202 WHERE entryno=600");
+    const int entry = note("DC-1", {{"RM-10", "3"}});
+    EXPECT_EQ(balance(678, 1), "7 N");
+    editNote(entry);
+    gin().txtginno->setText("9");
+    setCell(1, frmGINEntry::ColChlnQty, "3"); // the edit of the last line gives a line below
+    receive(2, "BO-1", "2");
+    gin().fa->Select(1, 0);
+    dialogs->answer(vbYes);
+    int del = forms::vbKeyDelete;
+    gin().fa->KeyDown(del, 0);
+    saveNote();
+    EXPECT_EQ(value("select Ginno from GINHead where entryno=?", {entry}), "9");
+    EXPECT_EQ(balance(600, 1), "8 N");
+    EXPECT_EQ(balance(678, 1), "10 N") << "the first order has its 3 back";
+}
+
 TEST_F(GoodsInwardTest, ALineWithoutAnOrderLineIsItsOwnAndTouchesNoOrder)
 {
     setting("chkwithoutpo", "Y");
@@ -308,53 +332,65 @@ TEST_F(GoodsInwardTest, TwoDesksReceivingAgainstOneLineLeaveItRight)
     EXPECT_EQ(value("select entryno from GINHead where chlnno='DC-1'"), "71");
 }
 
-// On a server another desk may save an order under the number and date a line quotes after the
-// note found its orders and before it locked them (the order's own save could not see the note's
-// line): the note finds its orders again under their locks and works that one out too, whether
-// it sorts after the orders held (a new one) or before them (an older one edited to the number).
-TEST_F(GoodsInwardTest, AnOrderSavedOnAnotherDeskDuringTheNoteIsWorkedOutByIt)
+// On a server another desk's order saved under the number and date a line quotes, while the note
+// is saved, could miss the note's line (its balance read before the note is in) as the note
+// missed it: the note waits for an order's save in progress under its number (a new order, or an
+// older one edited to the number), and once that is in, works it out too.
+TEST_F(GoodsInwardTest, ANoteWaitsForAnOrderOfItsNumberInProgressAndThenWorksItOut)
 {
     if (!testsupport::onServerEngine())
         GTEST_SKIP() << "a database file has one writer";
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
     // Entry 600, order 46 of the same supplier and date, not released: no line of it is offered.
     storedOrder(600, "46");
     const struct {
         const char *name;
         int entry;
+        QStringList locks;
         std::vector<const char *> statements;
     } cases[] = {
-        {"a new order of number 45", 679,
+        {"a new order of number 45", 679, {"number:poheader", "supplierorder:20:45"},
          {"INSERT INTO POHeader (entryno, potype, CustCode, PONo, PONUMBER, PoDate, clientcode) VALUES "
           "(679, 'IPO', 20, '45', 45, '2012-06-15', 3)",
           "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) VALUES "
           "(679, '45', '45', 1, 20, 200, 10, 10, 'N')"}},
         {"order 46 edited to 45", 600,
+         {"document:poheader:600", "number:poheader", "supplierorder:20:45", "supplierorder:20:46"},
          {"UPDATE POHeader SET PONo='45', PONUMBER=45 WHERE entryno=600",
-          "UPDATE PODetail SET PONO='45', PONO1='45' WHERE entryno=600"}},
+          "UPDATE PODetail SET PONO='45', PONO1='45', BalQty=10 WHERE entryno=600"}},
     };
     data::Connection other;
     other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        bool saved = false;
-        // Once the note has written its lines and found their orders, before it locks them.
-        data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
-            if (saved || !inTransaction || !sql.contains(QLatin1String("UPDATE GINdetl SET PURCHASEBAL")))
-                return;
-            saved = true;
-            // As the order's screen saves it: an edit under its order's lock, then the numbering's.
-            testsupport::saveOnAnotherDesk(
-                other, {QStringLiteral("document:poheader:%1").arg(c.entry), QStringLiteral("number:poheader")}, c.statements);
-        });
-        note(QStringLiteral("DC-%1").arg(c.entry), {{"RM-10", "3"}});
-        data::setStatementFaultHook({});
-        EXPECT_TRUE(saved);
+        {
+            // The order's save in progress, its locks as its screen takes them, its balance
+            // worked out from the notes it sees.
+            data::Transaction held(other);
+            data::lockFor(other, c.locks);
+            for (const char *statement : c.statements)
+                other.execute(QString::fromLatin1(statement));
+            startNote("Steel", QStringLiteral("DC-%1").arg(c.entry));
+            receive(1, "RM-10", "3");
+            dialogs->clear();
+            dialogs->answer(vbYes);
+            dialogs->answer(vbOK);
+            gin().Command1[0]->raiseClick();
+            EXPECT_EQ(prompts(), (QStringList{"Save Current Entry...", locked}));
+            EXPECT_EQ(value("select count(*) from GINHead"), "0");
+            held.commit();
+        }
+        // Saved again as typed, once the order is in.
+        saveNote();
+        EXPECT_EQ(balance(678, 1), "7 N");
         EXPECT_EQ(balance(c.entry, 1), "7 N") << "the other desk's order counts the note";
         db().execute("DELETE FROM GINdetl");
         db().execute("DELETE FROM GINHead");
         db().execute("UPDATE PODetail SET BalQty=quantity");
     }
-    EXPECT_EQ(balance(678, 1), "10 N");
     other.close();
 }
 

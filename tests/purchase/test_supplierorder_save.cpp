@@ -5,6 +5,8 @@
 #include "tests/purchase/supplierorderfixture.h"
 
 #include "common/words.h"
+#include "platform/data/locks.h"
+#include "tests/support/serverdb.h"
 
 #include <functional>
 
@@ -289,6 +291,65 @@ TEST_F(SupplierOrderTest, ADeskSavingTheOrderAfterAReceiptLeavesTheLineRight)
     save();
     EXPECT_EQ(balance(678, 1), "3 N");
     EXPECT_EQ(balance(678, 2), "6 N");
+}
+
+// On a server an order saved while another desk's goods inward note quoting its number is in
+// progress would miss the note's line, as the note misses the order: the order's save waits for
+// the note, a new order of the number or an edit to it, and once the note is in, counts it.
+TEST_F(SupplierOrderTest, AnOrderWaitsForANoteOfItsNumberInProgressAndThenCountsIt)
+{
+    if (!testsupport::onServerEngine())
+        GTEST_SKIP() << "a database file has one writer";
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
+    storedOrder(679, "46");
+    frmPOIssue &f = po();
+    const struct {
+        const char *name, *number;
+        int entry;
+        std::function<void()> enter;
+    } cases[] = {
+        {"a new order", "45", 680, [&] {
+             startOrder("Steel", "45");
+             addLine(1, "MS Round 10", "10");
+         }},
+        {"order 46 edited to 47", "47", 679, [&] {
+             editOrder(679);
+             f.txtPO->setText("47");
+         }},
+    };
+    data::Connection other;
+    other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
+    int note = 70;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            // The note's save in progress: the lock of the number it quotes, its 7 accepted.
+            data::Transaction held(other);
+            data::lockFor(other, QStringLiteral("supplierorder:%1:%2").arg(Steel).arg(c.number));
+            other.execute("INSERT INTO GINHead (entryno, Ginno, Gindate, supCode, entrytype, clientcode) VALUES "
+                          "(?, ?, '2012-07-01', ?, 'AgPO', 3)",
+                          {note, note, Steel});
+            other.execute("INSERT INTO GINdetl (entryno, ginno, srno, materialcode, pono, podate, POSRNO, inwqty, okqty) "
+                          "VALUES (?, ?, 1, ?, ?, '2012-06-15', 1, 7, 7)",
+                          {note, note, Round10, c.number});
+            c.enter();
+            dialogs->clear();
+            dialogs->answer(vbYes);
+            dialogs->answer(vbOK);
+            f.Command1[0]->raiseClick();
+            EXPECT_EQ(prompts().value(1), locked);
+            EXPECT_EQ(value("select count(*) from POHeader where PONo=?", {c.number}), "0");
+            held.commit();
+        }
+        // Saved again as typed, once the note is in.
+        save();
+        EXPECT_EQ(balance(c.entry, 1), "3 N");
+        ++note;
+    }
+    other.close();
 }
 
 TEST_F(SupplierOrderTest, AFailedSaveKeepsTheEntryAndWritesNothing)

@@ -165,58 +165,59 @@ TEST_F(ChallanTest, EachQuotedOrderLineFollowsItsOwnChallanLine)
     EXPECT_EQ(orderBalance(51), "25 N");
 }
 
-// On a server another desk may save an order under the number and date a line quotes after the
-// challan found its orders and before it locked them: the challan finds them again under their
-// locks and works that one out too, a new order (after those held) or an older one edited to
-// the number (before them).
-TEST_F(ChallanTest, AnOrderSavedOnAnotherDeskDuringTheChallanIsWorkedOutByIt)
+// On a server another desk's order saved under the number and date a line quotes, while the
+// challan is saved, could miss the challan's line as the challan missed it: the challan waits for
+// an order's save in progress under its number (a new order, or an older one edited to the
+// number), and once that is in, works it out too.
+TEST_F(ChallanTest, AChallanWaitsForAnOrderOfItsNumberInProgressAndThenWorksItOut)
 {
     if (!testsupport::onServerEngine())
         GTEST_SKIP() << "a database file has one writer";
+    const QString locked = QStringLiteral("Could not update; the file is currently locked by another workstation. "
+                                          "Try again when its save has finished.");
     setting("CHKTALLY", "N");
     storedOrder(50, "W-9", 20);
     storedOrder(40, "W-7", 20);
     const struct {
         const char *name;
         int entry;
+        QStringList locks;
         std::vector<const char *> statements;
     } cases[] = {
-        {"a new order W-9", 60,
+        {"a new order W-9", 60, {"number:poheader", "supplierorder:20:w-9"},
          {"INSERT INTO POHeader (entryno, potype, CustCode, PONo, PoDate) VALUES (60, 'IPO', 20, 'W-9', '2010-03-20')",
           "INSERT INTO PODetail (entryno, PONO, PONO1, SRNO, custcode, productcode, quantity, BalQty, rem) VALUES "
           "(60, 'W-9', 'W-9', 3, 20, 100, 20, 20, 'N')"}},
-        {"order W-7 edited to W-9", 40,
+        {"order W-7 edited to W-9", 40, {"document:poheader:40", "number:poheader", "supplierorder:20:w-7", "supplierorder:20:w-9"},
          {"UPDATE POHeader SET PONo='W-9' WHERE entryno=40", "UPDATE PODetail SET PONO='W-9', PONO1='W-9' WHERE entryno=40"}},
     };
     data::Connection other;
     other.open(db().fileName());
+    other.setBusyTimeout(50);
+    db().setBusyTimeout(50);
     R &f = ch();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        enum { Before, Finding, Saved } step = Before;
-        // Once the challan has found its lines' orders, before it locks them.
-        data::setStatementFaultHook([&](const QString &sql, bool inTransaction) {
-            if (!inTransaction || step == Saved)
-                return;
-            if (step == Before && sql.contains(QLatin1String("WITH sought"))) {
-                step = Finding;
-                return;
-            }
-            if (step != Finding)
-                return;
-            step = Saved;
-            // As the order's screen saves it: an edit under its order's lock, then the numbering's.
-            testsupport::saveOnAnotherDesk(
-                other, {QStringLiteral("document:poheader:%1").arg(c.entry), QStringLiteral("number:poheader")}, c.statements);
-        });
-        startChallan();
-        addLine(1, "Shaft", "8");
-        f.fa->setTextMatrix(1, R::ColPoSrNo, "3");
-        f.fa->setTextMatrix(1, R::ColPoNo, "W-9");
-        f.fa->setTextMatrix(1, R::ColPoDate, "20/03/2010");
+        {
+            data::Transaction held(other);
+            data::lockFor(other, c.locks);
+            for (const char *statement : c.statements)
+                other.execute(QString::fromLatin1(statement));
+            startChallan();
+            addLine(1, "Shaft", "8");
+            f.fa->setTextMatrix(1, R::ColPoSrNo, "3");
+            f.fa->setTextMatrix(1, R::ColPoNo, "W-9");
+            f.fa->setTextMatrix(1, R::ColPoDate, "20/03/2010");
+            dialogs->clear();
+            dialogs->answer(forms::vbYes);
+            dialogs->answer(forms::vbOK);
+            f.Command1[0]->raiseClick();
+            EXPECT_EQ(prompts().value(1), locked) << prompts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(value("select count(*) from InvHead"), "0");
+            held.commit();
+        }
+        // Saved again as typed, once the order is in.
         save();
-        data::setStatementFaultHook({});
-        EXPECT_EQ(step, Saved);
         EXPECT_EQ(orderBalance(50), "12 N");
         EXPECT_EQ(orderBalance(c.entry), "12 N") << "the other desk's order counts the challan";
         db().execute("DELETE FROM InvDtl");
