@@ -88,7 +88,7 @@ int writeLedgerSplit(data::Connection &connection, const QString &billFilter, co
                        "'  ' || ifnull(trim(p.PARTYNAME), '') as l from InvHead h "
                        "left join PartyMaster p on p.PARTYCODE = h.PARTYCODE where ") +
         billFilter + QStringLiteral(") ");
-    data::Transaction tx(connection);
+    data::Transaction tx(connection, data::Transaction::WorkTablesOnly{});
     connection.execute(QStringLiteral("delete from tmpcommen"));
     const long long rows =
         connection.execute(bills + ledgerSplitSql(accountKinds, side, order), params);

@@ -708,44 +708,11 @@ void cenvatCreditAccount(data::Connection &cn, ReturnKind kind, const ReturnMont
 
 // ---- The build ---------------------------------------------------------------------------------
 
-namespace {
-
-// The build reads one state of the company file and writes only the connection's TEMP work
-// tables: a deferred transaction (a savepoint, nested in the caller's transaction when there is
-// one) serves. A write transaction would lock the company file against the other desks and make
-// its commit one of every attached file, with their syncs, though nothing of theirs changed.
-class ReadAndWorkTables {
-public:
-    explicit ReadAndWorkTables(data::Connection &cn) : m_cn(cn) { cn.execute(QStringLiteral("SAVEPOINT return_build")); }
-    ~ReadAndWorkTables()
-    {
-        if (m_done)
-            return;
-        try {
-            m_cn.execute(QStringLiteral("ROLLBACK TO return_build"));
-            m_cn.execute(QStringLiteral("RELEASE return_build"));
-        } catch (...) {
-            // a destructor never throws; the connection may already be closed
-        }
-    }
-    ReadAndWorkTables(const ReadAndWorkTables &) = delete;
-    ReadAndWorkTables &operator=(const ReadAndWorkTables &) = delete;
-    void commit()
-    {
-        m_cn.execute(QStringLiteral("RELEASE return_build"));
-        m_done = true;
-    }
-
-private:
-    data::Connection &m_cn;
-    bool m_done = false;
-};
-
-} // namespace
-
 std::int32_t buildReturn(data::Connection &cn, ReturnKind kind, const ReturnMonth &m, std::int32_t company)
 {
-    ReadAndWorkTables t(cn);
+    // One state of the company read, and only the connection's TEMP work tables written: nested in
+    // the caller's transaction when there is one.
+    data::Transaction t(cn, data::Transaction::WorkTablesOnly{});
     // What several steps read of the company's tables is read once: the build writes only its
     // work tables, so every step would read the same.
     const Accounts opening = accountsBefore(cn, m.first);

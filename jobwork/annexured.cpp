@@ -44,7 +44,7 @@ int FillAnnexureD(data::Connection &cn, std::int32_t company, const rt::Date &fr
             "  left join firsts f on f.p=l.p and f.c=l.nt) "
             "order by dt, n, e, s, rid")
             .arg(shortest("h.chlnno"), shortest("rq"), shortest("bq"));
-    data::Transaction tx(cn);
+    data::Transaction tx(cn, data::Transaction::WorkTablesOnly{});
     cn.execute(QStringLiteral("delete from tmpcommen"));
     const long long rows = cn.execute(sql, {company, rt::Variant(from.datePart()), rt::Variant(to.datePart())});
     tx.commit();

@@ -119,7 +119,7 @@ InOutTotals FillOutwardInward(data::Connection &cn, const InOutSelection &select
                        QStringLiteral("CASE WHEN o4 IS NULL THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("o1, o2, o3, o4"), QStringLiteral("ok"));
 
-    data::Transaction tx(cn);
+    data::Transaction tx(cn, data::Transaction::WorkTablesOnly{});
     fillWorkTable(cn, sql, p);
     InOutTotals totals;
     totals.outward = cn.scalar(QStringLiteral("SELECT ifnull(sum(d.Quantity),0) ") + challanLines, p).toDoubleOr(0);
@@ -209,7 +209,7 @@ InOutTotals FillInOut(data::Connection &cn, const InOutSelection &selection, boo
                        QStringLiteral("CASE WHEN kind=0 THEN ifnull(q,0) ELSE round(ifnull(q,0) - %1, 6) END"),
                        QStringLiteral("kind, o1, o2, o3, o4, o5"), QStringLiteral("taken"));
 
-    data::Transaction tx(cn);
+    data::Transaction tx(cn, data::Transaction::WorkTablesOnly{});
     fillWorkTable(cn, sql, p);
     InOutTotals totals;
     totals.outward =

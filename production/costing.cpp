@@ -416,7 +416,7 @@ long long buildProductionReport(data::Connection &connection, int company, const
 long long buildBomReport(data::Connection &connection, int company, const rt::Date &from, const rt::Date &to,
                          std::optional<std::int32_t> item)
 {
-    data::Transaction transaction(connection);
+    data::Transaction transaction(connection, data::Transaction::WorkTablesOnly{});
     connection.execute(QStringLiteral("DELETE FROM tmpcommen"));
     data::Params params{company, day(from), dayAfter(to), rt::Variant(from.datePart()), rt::Variant(to.datePart())};
     QString ofItem;

@@ -79,7 +79,7 @@ int fillDueDateRows(data::Connection &connection, const DueChoice &c)
             "from b where not ?7 or b.balance <> 0 order by %5")
             .arg(numberText("h.txtnoofbox"), numberText("p.creditdays"), QString::fromLatin1(SettledByBill), kind,
                  order);
-    data::Transaction tx(connection);
+    data::Transaction tx(connection, data::Transaction::WorkTablesOnly{});
     connection.execute(QStringLiteral("delete from tmpcommen"));
     const long long rows = connection.execute(
         sql, {rt::Variant(c.from), rt::Variant(c.to), c.company, c.today.toIso(), c.party, partyDays ? 1 : 0,
@@ -113,7 +113,7 @@ int fillSettlementRows(data::Connection &connection, const rt::Date &from, const
         "on s.n = h.chlnno and s.e = h.ENTRYNO and s.party = h.partycode "
         "where h.clientcode = ?3 and h.chlndt >= ?1 and h.chlndt < date(?2, '+1 day') "
         "order by d.rowid");
-    data::Transaction tx(connection);
+    data::Transaction tx(connection, data::Transaction::WorkTablesOnly{});
     connection.execute(QStringLiteral("delete from tmpcommen"));
     const long long rows = connection.execute(sql, {rt::Variant(from), rt::Variant(to), company});
     tx.commit();
@@ -151,7 +151,7 @@ int fillPartyClosing(data::Connection &connection, bool allParties, std::int32_t
         "from PartyMaster p left join (select ledgercode as code, sum(ifnull(DR, 0)) as dr, sum(ifnull(CR, 0)) as cr "
         "from account where chlndate < ?1 group by ledgercode) a on a.code = p.partycode "
         "where ?2 or p.partycode = ?3 order by p.rowid");
-    data::Transaction tx(connection);
+    data::Transaction tx(connection, data::Transaction::WorkTablesOnly{});
     connection.execute(QStringLiteral("delete from TmpPartyCloseing"));
     const long long rows = connection.execute(sql, {rt::Variant(date), allParties ? 1 : 0, party});
     tx.commit();

@@ -101,7 +101,7 @@ Totals fillSummary(data::Connection &connection, const rt::Date &from, const rt:
 {
     const data::Params params{rt::Variant(from), rt::Variant(to), company};
     Totals t;
-    data::Transaction tx(connection);
+    data::Transaction tx(connection, data::Transaction::WorkTablesOnly{});
     connection.execute(QStringLiteral("delete from tmpcommen"));
     addRow(connection, QStringLiteral("Sales"));
     addRow(connection, QStringLiteral("           A) OutPut Tax"));
@@ -138,7 +138,7 @@ int fillDetail(data::Connection &connection, std::int32_t ledger, bool salesLedg
             "left join PartyMaster p on p.partycode = h.partycode "
             "order by g.d, g.chlnno")
             .arg(inPeriod("h.chlndt"), inPeriod("a.chlndate"));
-    data::Transaction tx(connection);
+    data::Transaction tx(connection, data::Transaction::WorkTablesOnly{});
     connection.execute(QStringLiteral("delete from tmpcommen"));
     const long long rows = connection.execute(
         sql, {rt::Variant(from), rt::Variant(to), company, ledger,

@@ -25,7 +25,7 @@ int FillAnnexureIV(data::Connection &cn, std::int32_t company, const rt::Date &f
                        "where h.entrytype='Outward' and h.invtype='CO' and h.clientcode=?1 and h.chlndt>=?2 and "
                        "h.chlndt<=?3 order by %3")
             .arg(number, receipts, order);
-    data::Transaction tx(cn);
+    data::Transaction tx(cn, data::Transaction::WorkTablesOnly{});
     cn.execute(QStringLiteral("delete from tmpcommen"));
     const long long rows = cn.execute(sql, {company, rt::Variant(from.datePart()), rt::Variant(to.datePart())});
     tx.commit();

@@ -892,6 +892,7 @@ Transaction::Transaction(Connection &connection, WorkTablesOnly) : m_connection(
         connection.execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
         connection.d->engine->begin(detail::BeginFor::WorkTablesOnly);
+        m_workTablesOnly = true;
     }
 }
 
@@ -936,6 +937,11 @@ void Transaction::commit()
 {
     if (m_done)
         return;
+    if (m_workTablesOnly && m_connection.isOpen() && m_connection.d->engine->wroteBeyondTemp()) {
+        // Begun without the write lock a save takes first, it wrote beside other desks' saves.
+        rollback();
+        throw rt::Error(kGenericFailure, QStringLiteral("A fill of the work tables wrote another table; it was undone."));
+    }
     if (m_savepoint.isEmpty())
         m_connection.execute(QStringLiteral("COMMIT"));
     else

@@ -209,7 +209,8 @@ class Transaction {
 public:
     explicit Transaction(Connection &connection);
     // One that writes the connection's TEMP work tables alone: it takes no file's write lock, so a
-    // report's fill never waits for, nor holds up, another desk's save.
+    // report's fill never waits for, nor holds up, another desk's save. Its commit refuses, and
+    // undoes, a transaction that wrote any other table.
     struct WorkTablesOnly {};
     Transaction(Connection &connection, WorkTablesOnly);
     ~Transaction();
@@ -222,6 +223,7 @@ public:
 private:
     Connection &m_connection;
     QString m_savepoint; // empty for the outermost transaction
+    bool m_workTablesOnly = false;
     bool m_done = false;
 };
 

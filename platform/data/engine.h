@@ -157,6 +157,9 @@ public:
     // same words on both engines and run as statements.
     virtual void begin(BeginFor what) = 0;
     virtual bool inTransaction() const = 0;
+    // The open transaction has written a table that is not one of the connection's TEMP tables
+    // (a company table, the user database's).
+    virtual bool wroteBeyondTemp() const = 0;
     virtual void setBusyTimeout(int ms) = 0;
 
     // The database behind a schema name ("main", an attached one).

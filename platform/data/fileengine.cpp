@@ -228,6 +228,14 @@ public:
     }
 
     bool inTransaction() const override { return !sqlite3_get_autocommit(m_c.db); }
+    bool wroteBeyondTemp() const override
+    {
+        // A file written in the transaction holds its write lock; the second database is TEMP's.
+        for (int i = 0; const char *name = sqlite3_db_name(m_c.db, i); ++i)
+            if (i != 1 && sqlite3_txn_state(m_c.db, name) == SQLITE_TXN_WRITE)
+                return true;
+        return false;
+    }
     void setBusyTimeout(int) override {} // the busy handler reads the connection's at each wait
 
     void attach(const QString &file, const QString &schemaName) override

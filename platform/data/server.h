@@ -102,6 +102,7 @@ public:
     long long roundTrips() const { return m_roundTrips; } // the answers waited for
     void script(const QString &sql);
     bool inTransaction() const;
+    bool writeLocked() const { return m_writeLocked; } // the open transaction holds the write lock
     void setBusyTimeout(int ms);
     long long lastInsertRowId();
     // Another schema whose writes this connection's transactions lock too (the user tables).

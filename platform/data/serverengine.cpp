@@ -249,6 +249,8 @@ public:
                                                     : QStringLiteral("SAVEPOINT tavrin_worktables"));
     }
     bool inTransaction() const override { return m_server->inTransaction(); }
+    // A deferred transaction takes the schema's write lock at its first write of a table not TEMP.
+    bool wroteBeyondTemp() const override { return m_server->writeLocked(); }
     void setBusyTimeout(int ms) override { m_server->setBusyTimeout(ms); }
     // The other database is a schema of the same one, named as the file.
     void attach(const QString &file, const QString &schemaName) override

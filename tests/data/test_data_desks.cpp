@@ -120,6 +120,39 @@ TEST_F(FailedSaveTest, AWorkTableFillGoesOnWhileAnotherDeskSaves)
     EXPECT_EQ(rows(QStringLiteral("select code from tmpFill")), (std::vector<QStringList>{{"0"}}));
 }
 
+// Begun without a save's lock, a fill that writes any table but its TEMP ones would write beside
+// another desk's save: its commit refuses, and nothing of it stays.
+TEST_F(FailedSaveTest, AWorkTableFillThatWritesACompanyTableIsRefusedAndUndone)
+{
+    db().execute(QStringLiteral("CREATE TEMP TABLE tmpFill (code INTEGER)"));
+    const struct {
+        const char *name;
+        const char *write;
+    } cases[] = {
+        {"insert", "insert into UnitMaster (UnitCode, UnitName) values (1, 'KGS')"},
+        {"update of no row", "update UnitMaster set UnitName = 'NOS' where UnitCode = 1"},
+        {"in a savepoint released", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            data::Transaction fill(db(), data::Transaction::WorkTablesOnly{});
+            db().execute(QStringLiteral("insert into tmpFill (code) values (1)"));
+            if (c.write) {
+                db().execute(QString::fromLatin1(c.write));
+            } else {
+                data::Transaction save(db());
+                db().execute(QStringLiteral("insert into UnitMaster (UnitCode, UnitName) values (2, 'NOS')"));
+                save.commit();
+            }
+            EXPECT_THROW(fill.commit(), rt::Error);
+        }
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(rows(QStringLiteral("select (select count(*) from UnitMaster), (select count(*) from tmpFill)")),
+                  (std::vector<QStringList>{{"0", "0"}}));
+    }
+}
+
 // A save writes the company file alone: another desk writing the user database (a password
 // changed, a user added) does not hold it up, while the save still holds the company file's lock
 // from its start.

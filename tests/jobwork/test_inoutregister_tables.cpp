@@ -3,6 +3,8 @@
 
 #include "tests/jobwork/inoutregisterfixture.h"
 
+#include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/data/recordset.h"
 #include "platform/runtime/error.h"
 #include "schema/schema.h"
@@ -192,6 +194,26 @@ TEST_F(InOutRegisterTest, TwoDesksFillTheirOwnTables)
     jobwork::FillInOut(other, june(Bharat), true, rt::Date::fromYmd(2010, 6, 30));
     EXPECT_EQ(value("select group_concat(a191) from tmpcommenOUTIN"), "45.0,5.0,30.0,50.0");
     EXPECT_EQ(other.scalar(QStringLiteral("select group_concat(a191) from tmpcommenOUTIN")).toString(), "-20.0");
+}
+
+// A fill empties and fills this desk's work table alone: another desk's save in progress, even
+// one that holds every other save off, neither holds it up nor is held up by it.
+TEST_F(InOutRegisterTest, AFillBuildsWhileAnotherDeskSaves)
+{
+    jobWork();
+    data::Connection other;
+    other.open(db().fileName());
+    const data::WholeSchema whole(other);
+    data::Transaction held(other);
+    other.execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (901, 'BOX')"));
+    db().setBusyTimeout(30);
+    InOutTotals totals;
+    EXPECT_NO_THROW(totals = jobwork::FillInOut(db(), june(), true, rt::Date::fromYmd(2010, 6, 30)));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(totals, (InOutTotals{350, 203, 0}));
+    EXPECT_EQ(rows("select a191 from tmpcommenOUTIN order by seq"),
+              (std::vector<QStringList>{{"60"}, {"0"}, {"100"}, {"70"}, {"20"}, {"-20"}}));
+    held.commit();
 }
 
 // On a server each fill keeps the join order its statement writes; a fill inside a caller's

@@ -2,6 +2,8 @@
 // register: the figures each builder writes, and the screens driven as a clerk drives them.
 
 #include "common/screenregistry.h"
+#include "platform/data/connection.h"
+#include "platform/data/locks.h"
 #include "platform/forms/constants.h"
 #include "salesreg/outstanding.h"
 #include "salesreg/rptoutstandingduedate.h"
@@ -9,10 +11,13 @@
 #include "salesreg/rptpartyclosingbal.h"
 #include "salesreg/rptquotationdetail.h"
 #include "salesreg/rpttaxsummary.h"
+#include "salesreg/salesregister.h"
 #include "salesreg/taxsummary.h"
 #include "tests/accounts/ledgerviewfixture.h"
 
 #include <QDate>
+
+#include <functional>
 
 namespace {
 
@@ -399,6 +404,56 @@ TEST_F(TaxSummaryTest, DetailWritesOneRowADocumentWithItsPostingsSummed)
     taxsummary::fillDetail(db(), 20, false, rt::Date::fromYmd(2008, 5, 1), rt::Date::fromYmd(2008, 5, 31), 3);
     EXPECT_EQ(work("a1, a2, a4, a5, a111, a101"),
               (std::vector<QStringList>{{"1", "Purchase", "Shah & Co", "V-77", "8", "200"}}));
+}
+
+// Each fill reads the company and writes only this desk's work tables: another desk's save in
+// progress, even one that holds every other save off, neither holds it up nor is held up by it.
+TEST_F(TaxSummaryTest, EachFillBuildsWhileAnotherDeskSaves)
+{
+    voucher(1, 5, "2008-05-20");
+    settle(1, 1, 10, 300);
+    const rt::Date from = rt::Date::fromYmd(2008, 5, 1), to = rt::Date::fromYmd(2008, 5, 31);
+    outstanding::DueChoice due;
+    due.from = from;
+    due.to = to;
+    due.today = rt::Date::fromYmd(2008, 6, 1);
+    due.company = 3;
+    due.view = outstanding::DueView::SupplierWise;
+    struct Case {
+        const char *name;
+        std::function<void()> fill;
+        const char *read;
+        std::vector<QStringList> rows;
+    };
+    const std::vector<Case> cases = {
+        {"VAT computation", [&] { taxsummary::fillSummary(db(), from, to, 3); },
+         "SELECT a101 FROM tmpcommen WHERE a3 = '' ORDER BY seq", {{"40"}, {"68"}}},
+        {"VAT ledger's documents", [&] { taxsummary::fillDetail(db(), 20, true, from, to, 3); },
+         "SELECT a1, a4, a111, a101 FROM tmpcommen ORDER BY seq", {{"1", "O'Neil Traders", "40", "1600"}}},
+        {"outstanding with due dates", [&] { outstanding::fillDueDateRows(db(), due); },
+         "SELECT a5, a10 FROM tmpcommen ORDER BY seq", {{"12", "45"}, {"13", "45"}}},
+        {"settlements", [&] { outstanding::fillSettlementRows(db(), from, to, 3); },
+         "SELECT a151, a2, a6, a121, a111 FROM tmpcommen ORDER BY seq", {{"1", "5", "O'Neil Traders", "300", "-300"}}},
+        {"party closing", [&] { outstanding::fillPartyClosing(db(), false, 21, rt::Date::fromYmd(2008, 6, 1)); },
+         "SELECT PARTYCODE, OpeningBal, invamt, RevAmt, ClosingBal FROM TmpPartyCloseing", {{"21", "0", "60", "0", "60"}}},
+        {"sales register's ledger split", [&] { salesreg::fillLedgerSplitRows(db(), QStringLiteral("EI"), 3, from, to); },
+         "SELECT EntryNo, Type, ifnull(a301, '-') FROM tmpcommen ORDER BY seq",
+         {{"1", "ASS.VALUE", "-"}, {"1", "Output VAT 4%", "25"}, {"1", "Output VAT 4%", "15"}, {"1", "CST 2%", "7"},
+          {"1", "U GROSS AMT", "-"}}},
+    };
+    data::Connection other;
+    other.open(db().fileName());
+    const data::WholeSchema whole(other);
+    data::Transaction held(other);
+    other.execute(QStringLiteral("INSERT INTO UnitMaster (UnitCode, UnitName) VALUES (1, 'KGS')"));
+    db().setBusyTimeout(30);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NO_THROW(c.fill());
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(rows(QString::fromLatin1(c.read)), c.rows);
+    }
+    held.commit();
 }
 
 TEST_F(TaxSummaryTest, ScreenBuildsTheSummaryOrTheLedgersDetailAndAsksBeforePreview)
