@@ -269,11 +269,14 @@ TwinRun timeTwin(benchmark::State &state, sqlite3 *db, const std::string &rowsSq
         benchraw::exec(db, "BEGIN IMMEDIATE");
         benchraw::emptyWorkTable(db, "twinoutin");
         if (benchraw::onServer()) {
-            // The key built once after the rows, as the program's fill builds its table's.
+            // The key built once after the rows, as the program's fill builds its table's, and
+            // the rows left to the key's numbering without the row trigger's test.
             benchraw::exec(db, "ALTER TABLE twinoutin DROP CONSTRAINT twinoutin_pkey; "
-                               "ALTER TABLE twinoutin DISABLE TRIGGER rowid_last_twinoutin");
+                               "ALTER TABLE twinoutin DISABLE TRIGGER rowid_last_twinoutin; "
+                               "ALTER TABLE twinoutin DISABLE TRIGGER rowid_twinoutin");
             rows.run();
-            benchraw::exec(db, "ALTER TABLE twinoutin ENABLE TRIGGER rowid_last_twinoutin; "
+            benchraw::exec(db, "ALTER TABLE twinoutin ENABLE TRIGGER rowid_twinoutin; "
+                               "ALTER TABLE twinoutin ENABLE TRIGGER rowid_last_twinoutin; "
                                "ALTER TABLE twinoutin ADD CONSTRAINT twinoutin_pkey PRIMARY KEY (seq)");
         } else {
             rows.run();

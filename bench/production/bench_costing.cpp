@@ -154,8 +154,24 @@ void BM_ProductionReportRaw(benchmark::State &state)
         if (file)
             benchraw::exec(y.raw, "PRAGMA ignore_check_constraints=ON");
         // On the server the table is emptied whole and its two indexes built once after the
-        // rows, with no list of the inserted rows kept for last_insert_rowid: the least a server
-        // does for these rows (a DELETE leaves every old row and index entry behind it).
+        // rows, with no list of the inserted rows kept for last_insert_rowid and its checks set
+        // aside for them (made again not validated): the least a server does for these rows (a
+        // DELETE leaves every old row and index entry behind it).
+        std::string checksAside, checksBack;
+        if (!file) {
+            PGresult *r = PQexec(benchraw::serverTwinOf(y.raw),
+                                 "SELECT format('ALTER TABLE %s DROP CONSTRAINT %I', conrelid::regclass, conname), "
+                                 "format('ALTER TABLE %s ADD CONSTRAINT %I %s NOT VALID', conrelid::regclass, conname, "
+                                 "regexp_replace(pg_get_constraintdef(oid), ' NOT VALID$', '')) FROM pg_constraint "
+                                 "WHERE conrelid = 'productionmontlyforging'::regclass AND contype = 'c'");
+            for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
+                checksAside += std::string(PQgetvalue(r, i, 0)) + "; ";
+                checksBack += std::string(PQgetvalue(r, i, 1)) + "; ";
+            }
+            PQclear(r);
+            if (checksAside.empty())
+                state.SkipWithError("the table's checks not found");
+        }
         const auto build = [&] {
             benchraw::exec(y.raw, "BEGIN IMMEDIATE");
             if (file) {
@@ -165,11 +181,13 @@ void BM_ProductionReportRaw(benchmark::State &state)
                 benchraw::exec(y.raw, "DROP INDEX PRODUCTIONMONTLYFORGING_date");
                 benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING DROP CONSTRAINT productionmontlyforging_rowid_key");
                 benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING DISABLE TRIGGER rowid_last_productionmontlyforging");
+                PQclear(PQexec(benchraw::serverTwinOf(y.raw), checksAside.c_str()));
             }
             s.run();
             if (s.changes() != Entries * Lines)
                 state.SkipWithError("not every line written");
             if (!file) {
+                PQclear(PQexec(benchraw::serverTwinOf(y.raw), checksBack.c_str()));
                 benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING ENABLE TRIGGER rowid_last_productionmontlyforging");
                 benchraw::exec(y.raw, "ALTER TABLE PRODUCTIONMONTLYFORGING ADD CONSTRAINT productionmontlyforging_rowid_key UNIQUE (rowid)");
                 benchraw::exec(y.raw, "CREATE INDEX PRODUCTIONMONTLYFORGING_date ON PRODUCTIONMONTLYFORGING (clientcode, EntryDate)");

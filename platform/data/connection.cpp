@@ -620,16 +620,16 @@ void Connection::emptyTable(const QString &table)
 long long Connection::fillEmptied(const QString &table, const QString &sql, const Params &params, JoinOrder joins)
 {
     d->requireOpen();
-    // An INSERT naming its columns without the rowid: each row takes the next number of its
-    // default, which no row's numbering function would move on.
+    // The columns the INSERT names: where neither the rowid nor the key is one of them, each row
+    // takes the next number of its default, which no row's numbering function would move on.
     static const QRegularExpression named(QStringLiteral("^\\s*INSERT\\s+INTO\\s+[^\\s(]+\\s*\\(([^)]*)\\)"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = named.match(sql);
-    bool numberedByDefault = m.hasMatch();
-    for (const QString &c : m.captured(1).split(QLatin1Char(',')))
-        if (QString(c).remove(QLatin1Char('"')).trimmed().compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0)
-            numberedByDefault = false;
-    return d->engine->fillEmptied(quoteName(table), numberedByDefault, [&] { return executeUnchecked(sql, params); },
+    QStringList columns;
+    if (m.hasMatch())
+        for (const QString &c : m.captured(1).split(QLatin1Char(',')))
+            columns << QString(c).remove(QLatin1Char('"')).trimmed().toLower();
+    return d->engine->fillEmptied(quoteName(table), columns, [&] { return executeUnchecked(sql, params); },
                                   joins == JoinOrder::AsWritten);
 }
 

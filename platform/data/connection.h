@@ -93,10 +93,12 @@ public:
     // a server truncates it (a DELETE there leaves each old row to the next vacuum and its key in
     // the key's index, where each new row is checked against it). The name is a plain identifier.
     void emptyTable(const QString &table);
-    // One INSERT ... SELECT into a table emptied in the open transaction (emptyTable), checked as
-    // executeUnchecked checks it. A server builds the table's indexes once after the rows are in,
-    // not a row at a time, and keeps no list of the rows for last_insert_rowid, which stays as it
-    // was: for a report's rows, which nothing reads by that. Returns rows written.
+    // One INSERT ... SELECT into a table emptied in the open transaction (emptyTable), its values
+    // as executeUnchecked asks and unchecked on both engines (a server sets the table's checks
+    // aside for it; every write after it is checked). A server builds the table's indexes once
+    // after the rows are in, not a row at a time, and keeps no list of the rows for
+    // last_insert_rowid, which stays as it was: for a report's rows, which nothing reads by that.
+    // Returns rows written.
     // JoinOrder::AsWritten plans the statement's joins in the order its FROM list writes them
     // (`CROSS JOIN`'s order, which a file keeps anyway; a server otherwise reorders them from its
     // guesses), for this statement only: the transaction's later statements plan as before.

@@ -170,9 +170,10 @@ public:
     // Every row of a table goes, its storage given back at once (Connection::emptyTable).
     virtual void emptyTable(const QString &quotedName) = 0;
     // The emptied table filled by `insert` (Connection::fillEmptied), its joins planned in the
-    // order written when `joinsAsWritten`. `numberedByDefault`: the INSERT gives no rowid, so
-    // each row takes its default's number.
-    virtual long long fillEmptied(const QString &quotedName, bool numberedByDefault,
+    // order written when `joinsAsWritten`. `named`: the columns the INSERT names, lower case
+    // (empty when it names none); a row whose rowid and key are not among them takes its
+    // default's numbers.
+    virtual long long fillEmptied(const QString &quotedName, const QStringList &named,
                                   const std::function<long long()> &insert, bool joinsAsWritten) = 0;
     // The tables' CHECK constraints left out of the statements run meanwhile, or kept again
     // (Connection::executeUnchecked); an engine that cannot leave them out keeps them.

@@ -339,7 +339,10 @@ public:
     }
     // A file's indexes take rows in their order cheaply; nothing to set aside. It keeps a
     // `CROSS JOIN`'s order always.
-    long long fillEmptied(const QString &, bool, const std::function<long long()> &insert, bool) override { return insert(); }
+    long long fillEmptied(const QString &, const QStringList &, const std::function<long long()> &insert, bool) override
+    {
+        return insert();
+    }
     void skipTableChecks(bool skip) override
     {
         m_connection.execute(skip ? QStringLiteral("PRAGMA ignore_check_constraints=ON") : QStringLiteral("PRAGMA ignore_check_constraints=OFF"));

@@ -1490,7 +1490,7 @@ ResultPtr Server::emptyTempTable(const QString &sql, bool open)
     return emptied;
 }
 
-long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert,
+long long Server::fillEmptied(const QString &quotedName, const QStringList &named, const std::function<long long()> &insert,
                               bool joinsAsWritten)
 {
     if (m_doomed || !inTransaction())
@@ -1516,9 +1516,15 @@ long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault,
     // inserted row for last_insert_rowid. A year's rows went into two indexes one at a time, and
     // into that list, in a third of a report's build; an index built once over them sorts them.
     // The rows' numbering (the key's default) stays; its row trigger, whose condition each row
-    // tested, goes aside too when the INSERT gives no rowid and the rowid is the numbered key (no
-    // alias to copy): each row then takes the default's next number, which never passes the
-    // sequence nor is Null, so the trigger would run for none of them.
+    // tested, goes aside too when the INSERT names neither the rowid nor a numbered column and
+    // the rowid is numbered by default: the numbered key itself, or a work table's copy of its
+    // key (currval of the sequence a column before it takes its next number from). Each row then
+    // takes the default's next number, which never passes the sequence nor is Null, and a copy
+    // equal to it, so the trigger would run for none of them.
+    // The table's checks go aside too, as a file leaves them out of an unchecked statement (the
+    // fill's values come from checked columns or its casts): a year's rows tested each, the date's
+    // check a microsecond a row. They come back NOT VALID, so the rows after the fill are checked
+    // and these are not read again.
     static const char *const asideSql =
         "SELECT format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid) FROM pg_index i "
         "WHERE i.indrelid = $1::regclass AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid = i.indexrelid) "
@@ -1533,10 +1539,26 @@ long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault,
         "format('ALTER TABLE %s ENABLE TRIGGER %I', t.tgrelid::regclass, t.tgname) FROM pg_trigger t "
         "JOIN pg_class r ON r.oid = t.tgrelid JOIN pg_attribute a ON a.attrelid = t.tgrelid AND a.attname = 'rowid' "
         "JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-        "WHERE $2::boolean AND t.tgrelid = $1::regclass AND t.tgenabled <> 'D' AND t.tgname = 'rowid_' || r.relname "
-        "AND pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%'";
+        "WHERE $2::text[] IS NOT NULL AND t.tgrelid = $1::regclass AND t.tgenabled <> 'D' AND t.tgname = 'rowid_' || r.relname "
+        "AND (pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%' OR EXISTS (SELECT 1 FROM pg_attribute k "
+        "JOIN pg_attrdef kd ON kd.adrelid = k.attrelid AND kd.adnum = k.attnum WHERE k.attrelid = t.tgrelid "
+        "AND k.attnum < a.attnum AND pg_get_expr(d.adbin, d.adrelid) LIKE 'currval(%' "
+        "AND pg_get_expr(kd.adbin, kd.adrelid) = 'nextval(' || substr(pg_get_expr(d.adbin, d.adrelid), 9))) "
+        "AND NOT EXISTS (SELECT 1 FROM pg_attribute n LEFT JOIN pg_attrdef nd ON nd.adrelid = n.attrelid AND nd.adnum = n.attnum "
+        "WHERE n.attrelid = t.tgrelid AND n.attname = ANY ($2::text[]) "
+        "AND (n.attname = 'rowid' OR pg_get_expr(nd.adbin, nd.adrelid) LIKE 'nextval(%')) "
+        "UNION ALL SELECT format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
+        "format('ALTER TABLE %s ADD CONSTRAINT %I %s NOT VALID', c.conrelid::regclass, c.conname, "
+        "regexp_replace(pg_get_constraintdef(c.oid), ' NOT VALID$', '')) "
+        "FROM pg_constraint c WHERE c.conrelid = $1::regclass AND c.contype = 'c'";
     const QByteArray name = quotedName.toUtf8();
-    const char *values[] = {name.constData(), numberedByDefault ? "true" : "false"};
+    // The named columns as an array's text (plain names, each quoted); Null for none named.
+    QByteArray columns;
+    for (const QString &c : named)
+        columns += (columns.isEmpty() ? "{\"" : ",\"") + c.toUtf8().replace('\\', "\\\\").replace('"', "\\\"") + '"';
+    if (!columns.isEmpty())
+        columns += '}';
+    const char *values[] = {name.constData(), columns.isEmpty() ? nullptr : columns.constData()};
     const ResultPtr aside = catalog(asideSql, 2, values);
     if (!aside || PQresultStatus(aside.get()) != PGRES_TUPLES_OK)
         raise(aside.get(), QString::fromLatin1(asideSql));
@@ -1552,17 +1574,21 @@ long long Server::fillEmptied(const QString &quotedName, bool numberedByDefault,
     exec("SAVEPOINT tavrin_fill");
     try {
         keepWrittenJoins();
-        for (int i = 0; i < PQntuples(aside.get()); ++i)
-            exec(PQgetvalue(aside.get(), i, 0));
+        // Each way in one round trip: a report's table has a statement or two for each check.
+        QByteArray setAside, madeAgain;
+        for (int i = 0, n = PQntuples(aside.get()); i < n; ++i) {
+            setAside += QByteArray(PQgetvalue(aside.get(), i, 0)) + ";\n";
+            madeAgain += QByteArray(PQgetvalue(aside.get(), n - 1 - i, 1)) + ";\n";
+        }
+        if (!setAside.isEmpty())
+            exec(setAside.constData());
         const long long rows = insert();
         releaseHeld();
         restoreJoins();
-        for (int i = PQntuples(aside.get()) - 1; i >= 0; --i)
-            exec(PQgetvalue(aside.get(), i, 1));
-        exec("RELEASE tavrin_fill");
+        exec(QByteArray(madeAgain + "RELEASE tavrin_fill").constData());
         return rows;
     } catch (...) {
-        // The table as it was before the fill, indexes and trigger with it; a transaction that can
+        // The table as it was before the fill, indexes, triggers and checks with it; a transaction that can
         // no longer run statements is undone whole by its end.
         m_heldStatementSavepoint = false;
         if (!m_doomed && !m_lost && PQstatus(m_conn) == CONNECTION_OK)

@@ -123,10 +123,12 @@ public:
     std::uint64_t relationsGeneration() const { return m_relationsGeneration; }
     std::shared_ptr<TableInfo> table(const QString &schema, const QString &name);
     // `insert` filling a table emptied in the open transaction, with the table's indexes and its
-    // trigger keeping last_insert_rowid set aside and made again after (Connection::fillEmptied);
-    // with `numberedByDefault`, its row numbering trigger too; with `joinsAsWritten` the
-    // statement's joins planned in the order written, the setting put back after it.
-    long long fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert,
+    // trigger keeping last_insert_rowid set aside and made again after (Connection::fillEmptied),
+    // its checks too (made again NOT VALID: the fill's rows go unchecked, every later write checked);
+    // its row numbering trigger too when the INSERT's columns (`named`) leave the rowid and key
+    // to their defaults; with `joinsAsWritten` the statement's joins planned in the order
+    // written, the setting put back after it.
+    long long fillEmptied(const QString &quotedName, const QStringList &named, const std::function<long long()> &insert,
                           bool joinsAsWritten);
     Kind kindOf(const PGresult *r, int column);
     rt::Variant value(const PGresult *r, int row, int column, Kind kind) const;

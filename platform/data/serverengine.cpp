@@ -269,12 +269,13 @@ public:
     {
         m_connection.execute(QStringLiteral("TRUNCATE ") + quotedName);
     }
-    long long fillEmptied(const QString &quotedName, bool numberedByDefault, const std::function<long long()> &insert,
+    long long fillEmptied(const QString &quotedName, const QStringList &named, const std::function<long long()> &insert,
                           bool joinsAsWritten) override
     {
-        return m_server->fillEmptied(quotedName, numberedByDefault, insert, joinsAsWritten);
+        return m_server->fillEmptied(quotedName, named, insert, joinsAsWritten);
     }
-    // The server's checks are no dearer than its other per-row work: they stay.
+    // No statement of the server leaves a table's checks out: they stay (a fill sets them aside,
+    // Server::fillEmptied).
     void skipTableChecks(bool) override {}
     QString placeName() const override { return QStringLiteral("this database on the server"); }
     QString schemaOf(const QString &name) const override { return m_server->schemaOf(name); }

@@ -1627,6 +1627,67 @@ TEST_F(EngineTest, ATableFilledAgainWholeKeepsItsIndexesAndNumbering)
     EXPECT_EQ(rows(QStringLiteral("SELECT code FROM Item WHERE rowid > 1013")), (std::vector<QStringList>{{"30"}}));
 }
 
+// A work table whose key is its rowid, filled again whole: rows left to the numbering are
+// numbered from 1 with their rowid their key, rows given their key keep it, and the rows written
+// after each fill are numbered on past them.
+TEST_F(EngineTest, AWorkTableFilledAgainWholeNumbersItsRowsByItsKey)
+{
+    db.execute(QStringLiteral("CREATE TEMP TABLE Fill (seq INTEGER PRIMARY KEY, a TEXT(5))"));
+    db.execute(QStringLiteral("INSERT INTO Item (code) VALUES (1), (2), (3)"));
+    db.execute(QStringLiteral("INSERT INTO temp.Fill (a) VALUES ('old'), ('old')"));
+    const struct {
+        const char *fill;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {"INSERT INTO Fill (a) SELECT 'r' || code FROM Item ORDER BY code",
+         {{"1", "1", "r1"}, {"2", "2", "r2"}, {"3", "3", "r3"}, {"4", "4", "x"}}},
+        {"INSERT INTO Fill (seq, a) SELECT code * 10, 's' || code FROM Item ORDER BY code",
+         {{"10", "10", "s1"}, {"20", "20", "s2"}, {"30", "30", "s3"}, {"31", "31", "x"}}},
+    };
+    for (const auto &c : cases) {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Fill"));
+        EXPECT_EQ(db.fillEmptied(QStringLiteral("Fill"), QString::fromLatin1(c.fill)), 3) << c.fill;
+        db.execute(QStringLiteral("INSERT INTO temp.Fill (a) VALUES ('x')"));
+        t.commit();
+        EXPECT_EQ(rows(QStringLiteral("SELECT seq, rowid, a FROM temp.Fill ORDER BY seq")), c.rows) << c.fill;
+    }
+}
+
+// A table's checks hold for every write after a fill, after a second fill and after one that
+// failed: a server sets them aside for the fill's rows alone.
+TEST_F(EngineTest, ATableFilledAgainWholeChecksTheRowsWrittenAfterIt)
+{
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KGS')"));
+    const QString fill = QStringLiteral("INSERT INTO Item (code, name, made, kind) SELECT UnitCode, UnitName, '2008-04-01', "
+                                        "'FIN' FROM Unit");
+    for (int run = 0; run < 2; ++run) {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Item"));
+        EXPECT_EQ(db.fillEmptied(QStringLiteral("Item"), fill), 2);
+        t.commit();
+    }
+    {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Unit"));
+        EXPECT_EQ(errorNumber([&] {
+                      db.fillEmptied(QStringLiteral("Unit"),
+                                     QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) SELECT code, 'BOX' FROM Item"));
+                  }),
+                  rt::err::DuplicateKey);
+        t.commit();
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT code, name, made, kind FROM Item ORDER BY code")),
+              (std::vector<QStringList>{{"1", "NOS", "01/04/2008", "FIN"}, {"2", "KGS", "01/04/2008", "FIN"}}));
+    EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Item (code, kind) VALUES (3, 'SEMIFIN')")); }),
+              rt::err::FieldTooSmall);
+    EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("UPDATE Item SET made = 'April' WHERE code = 1")); }),
+              rt::err::DataTypeMismatch);
+    EXPECT_EQ(errorNumber([&] { db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (5, 'METRES')")); }),
+              rt::err::FieldTooSmall);
+    EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Item WHERE kind = 'FIN'")), (std::vector<QStringList>{{"2"}}));
+}
+
 // A fill whose joins are planned as written writes the same rows as any fill, on both engines;
 // the setting that keeps the order on a server holds for that statement alone: the
 // transaction's later statements (after a fill that failed too) plan as before.
