@@ -1525,6 +1525,9 @@ long long Server::fillEmptied(const QString &quotedName, const QStringList &name
     // fill's values come from checked columns or its casts): a year's rows tested each, the date's
     // check a microsecond a row. They come back NOT VALID, so the rows after the fill are checked
     // and these are not read again.
+    // A company table filled again whole is a report's, written again at every print: it goes
+    // unlogged (it is empty now, so nothing is rewritten) and stays so; a crash leaves it empty for
+    // the next print. One a foreign key names either way keeps its log, as the server requires.
     static const char *const asideSql =
         "SELECT format('DROP INDEX %s', i.indexrelid::regclass), pg_get_indexdef(i.indexrelid) FROM pg_index i "
         "WHERE i.indrelid = $1::regclass AND NOT EXISTS (SELECT 1 FROM pg_constraint c WHERE c.conindid = i.indexrelid) "
@@ -1550,7 +1553,10 @@ long long Server::fillEmptied(const QString &quotedName, const QStringList &name
         "UNION ALL SELECT format('ALTER TABLE %s DROP CONSTRAINT %I', c.conrelid::regclass, c.conname), "
         "format('ALTER TABLE %s ADD CONSTRAINT %I %s NOT VALID', c.conrelid::regclass, c.conname, "
         "regexp_replace(pg_get_constraintdef(c.oid), ' NOT VALID$', '')) "
-        "FROM pg_constraint c WHERE c.conrelid = $1::regclass AND c.contype = 'c'";
+        "FROM pg_constraint c WHERE c.conrelid = $1::regclass AND c.contype = 'c' "
+        "UNION ALL SELECT format('ALTER TABLE %s SET UNLOGGED', r.oid::regclass), '' FROM pg_class r "
+        "WHERE r.oid = $1::regclass AND r.relpersistence = 'p' AND NOT EXISTS (SELECT 1 FROM pg_constraint f "
+        "WHERE f.contype = 'f' AND (f.conrelid = r.oid OR f.confrelid = r.oid))";
     const QByteArray name = quotedName.toUtf8();
     // The named columns as an array's text (plain names, each quoted); Null for none named.
     QByteArray columns;

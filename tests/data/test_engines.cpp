@@ -1688,6 +1688,53 @@ TEST_F(EngineTest, ATableFilledAgainWholeChecksTheRowsWrittenAfterIt)
     EXPECT_EQ(rows(QStringLiteral("SELECT count(*) FROM Item WHERE kind = 'FIN'")), (std::vector<QStringList>{{"2"}}));
 }
 
+// A table filled again whole is a report's, written again at every print: on a server it keeps
+// no log of its rows (a crash leaves it empty for the next print to fill). Its rows are every
+// desk's once committed, a failed fill leaves those of the one before, and a table a foreign key
+// names keeps its log.
+TEST_F(EngineTest, ATableFilledAgainWholeIsEveryDesksAfterItsCommit)
+{
+    db.execute(QStringLiteral("INSERT INTO Unit (UnitCode, UnitName) VALUES (1, 'NOS'), (2, 'KGS')"));
+    const QString fill = QStringLiteral("INSERT INTO Item (code, name) SELECT UnitCode, UnitName FROM Unit");
+    {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Item"));
+        EXPECT_EQ(db.fillEmptied(QStringLiteral("Item"), fill), 2);
+        t.commit();
+    }
+    {
+        data::Transaction t(db);
+        db.emptyTable(QStringLiteral("Item"));
+        EXPECT_NE(errorNumber([&] {
+                      db.fillEmptied(QStringLiteral("Item"),
+                                     QStringLiteral("INSERT INTO Item (code, name) SELECT UnitCode, NoSuchName FROM Unit"));
+                  }),
+                  0);
+    }
+    data::Connection other;
+    openSecond(other);
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT group_concat(name, ',') FROM (SELECT name FROM Item ORDER BY code)")).toStringOr(),
+              QStringLiteral("NOS,KGS"));
+    if (onServerEngine()) {
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT relpersistence FROM pg_class WHERE oid = 'item'::regclass")).toStringOr(),
+                  QStringLiteral("u"));
+        db.execute(QStringLiteral("CREATE TABLE Kept (code INTEGER PRIMARY KEY, name TEXT)"));
+        db.execute(QStringLiteral("CREATE TABLE KeptLine (code INTEGER REFERENCES Kept (code))"));
+        db.execute(QStringLiteral("INSERT INTO Kept (code, name) VALUES (1, 'A'), (2, 'B')"));
+        {
+            data::Transaction t(db);
+            db.emptyTable(QStringLiteral("KeptLine"));
+            EXPECT_EQ(db.fillEmptied(QStringLiteral("KeptLine"), QStringLiteral("INSERT INTO KeptLine (code) SELECT UnitCode "
+                                                                                "FROM Unit")),
+                      2);
+            t.commit();
+        }
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT relpersistence FROM pg_class WHERE oid = 'keptline'::regclass")).toStringOr(),
+                  QStringLiteral("p"));
+    }
+    other.close();
+}
+
 // A fill whose joins are planned as written writes the same rows as any fill, on both engines;
 // the setting that keeps the order on a server holds for that statement alone: the
 // transaction's later statements (after a fill that failed too) plan as before.
