@@ -73,8 +73,10 @@ BENCHMARK(BM_PaySheetRows)->Unit(benchmark::kMillisecond);
 void BM_PaySheetRowsRaw(benchmark::State &state)
 {
     Company3 &c = company();
-    // The month as mm/yyyy: on a server from the stored day's text, where strftime is a procedure
-    // the loader adds, interpreted for each slip.
+    // The rows as the report's read leaves them, in no order: its layout sorts them, as it sorts
+    // the program's (on a server, sorting 2,000 names of the case-blind type was half the
+    // statement). The month as mm/yyyy: on a server from the stored day's text, where strftime is
+    // a procedure the loader adds, interpreted for each slip.
     const std::string month =
         benchraw::onServer() ? "substr(t.MMYYYY, 6, 2) || '/' || substr(t.MMYYYY, 1, 4)" : "strftime('%m/%Y', t.MMYYYY)";
     benchraw::Statement s(c.file.raw,
@@ -84,7 +86,7 @@ void BM_PaySheetRowsRaw(benchmark::State &state)
                           "ifnull(t.TotDed, 0) - ifnull(t.PfAmt, 0) - ifnull(t.Esi, 0) - ifnull(t.Pt, 0) "
                           "FROM PAYROLLTranS t LEFT JOIN PAYROLLEmpMast e ON e.empno = t.EmpNo "
                           "LEFT JOIN ClientMaster c ON c.ClientCode = t.clientcode "
-                          "WHERE t.clientcode = 3 AND t.MMYYYY = '2009-01-01' ORDER BY empname, t.EmpNo").c_str());
+                          "WHERE t.clientcode = 3 AND t.MMYYYY = '2009-01-01'").c_str());
     for (auto _ : state)
         if (s.rows() != Employees)
             state.SkipWithError("not every slip of the month read");
