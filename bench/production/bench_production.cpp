@@ -86,10 +86,12 @@ Company &company()
 // scans the chosen bills again at each level.
 // A line's place among its bill's lines as six digits: on a server by lpad, where printf is a
 // procedure the loader adds, interpreted for each of the 4,680 lines (nine tenths of the walk's
-// time there).
+// time there); the places, all digits, sorted there by code point, in the order any collation
+// gives them.
 std::string rawWalkText()
 {
-    const std::string place = benchraw::onServer() ? "lpad(CAST(d.srno AS TEXT), 6, '0')" : "printf('%06d', d.srno)";
+    const bool server = benchraw::onServer();
+    const std::string place = server ? "lpad(CAST(d.srno AS TEXT), 6, '0')" : "printf('%06d', d.srno)";
     return "WITH RECURSIVE walk(level, material, qty, path, ord) AS ("
            " SELECT 1, d.MaterialProdCode, ?2 * d.weight, '/' || h.partycode || '/', " + place +
            " FROM BOMHeader h JOIN BOMDetail d ON d.entryno = h.EntryNO WHERE h.EntryNO = ?1"
@@ -100,7 +102,7 @@ std::string rawWalkText()
            "   AND (b.type IS NULL OR b.type <> 'conversion') ORDER BY b.txtstep DESC, b.EntryNO DESC LIMIT 1)"
            " WHERE instr(w.path, '/' || w.material || '/') = 0)"
            " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
-           " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord";
+           " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord" + (server ? " COLLATE ucs_basic" : "");
 }
 
 // Prepared once, as the program keeps its statements.
