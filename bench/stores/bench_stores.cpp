@@ -337,13 +337,15 @@ void BM_StoresOpeningSaveRaw(benchmark::State &state)
                 const Line &l = lines[i];
                 opening->integer(o++, l.code);
                 name(*opening, o++, l.tariff);
-                opening->real(o++, 1000).real(o++, 5);
+                opening->real(o, 1000).real(o + 1, 5);
+                o += 2;
                 master->integer(m++, l.code);
                 name(*master, m++, l.unit);
                 name(*master, m++, l.group);
                 name(*master, m++, l.party);
                 name(*master, m++, l.tariff);
-                master->real(m++, 10).real(m++, 1000).real(m++, 5);
+                master->real(m, 10).real(m + 1, 1000).real(m + 2, 5);
+                m += 3;
             }
             opening->text(o, "2012-04-01").run();
             written += opening->changes();
