@@ -134,11 +134,13 @@ void BM_TrialBalanceRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
     // Each side summed by ledger on its own, the lines in the covering index's order: the outer
-    // grouping meets one row per ledger and side, not every line.
+    // grouping meets one row per ledger and side, not every line. By sum, not total: a server
+    // shares the lines' sums among its workers only for an aggregate whose parts it can combine,
+    // and the total it is given has none (2.3x slower there, on one process).
     benchraw::Statement s(b.raw, "select ledgercode, sum(amount) from ("
                        " select PARTYCODE as ledgercode, sum(opvalue) as amount from opledger where ENTRYdt <= ?1"
                        " group by PARTYCODE"
-                       " union all select ledgercode, total(DR) - total(CR) from account where chlndate <= ?1"
+                       " union all select ledgercode, coalesce(sum(DR), 0) - coalesce(sum(CR), 0) from account where chlndate <= ?1"
                        " group by ledgercode"
                        ") group by ledgercode");
     // The ledgers by name and the listed groups, which the trial balance shows the balances under.
@@ -206,11 +208,11 @@ void natureTotalsRaw(benchmark::State &state)
 {
     bench::Books &b = bench::books();
     // Each side summed by ledger on its own (the lines in the covering index's order), each sum
-    // added to its nature: no grouping by code between.
+    // added to its nature: no grouping by code between. By sum, as the trial balance's twin.
     benchraw::Statement s(b.raw, "select g.naturegroup, sum(x.balance) from ("
                        "  select PARTYCODE as code, sum(opvalue) as balance from opledger where ENTRYdt <= ?1"
                        "  group by PARTYCODE"
-                       "  union all select ledgercode, total(DR) - total(CR) from account where chlndate <= ?1"
+                       "  union all select ledgercode, coalesce(sum(DR), 0) - coalesce(sum(CR), 0) from account where chlndate <= ?1"
                        "  group by ledgercode"
                        " ) x"
                        " join PartyMaster p on p.partycode = x.code join GroupMaster g on g.GroupCode = p.groupcode"

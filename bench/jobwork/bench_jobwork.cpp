@@ -392,7 +392,25 @@ void BM_AnnexureDRaw(benchmark::State &state)
         "on f.p=h.partycode and f.c=cast(h.chlnno as text) "
         "where h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<='2011-03-31' "
         "order by h.chlndt, h.chlnno, h.ENTRYNO, d.srno";
-    Statement annexure(raw, sql.c_str());
+    // On a server the receipts' totals are summed from the period's receipt lines, taken once: the
+    // whole table's lines grouped by document and item, joined back line by line, were planned as
+    // a search of the heads for each of the 45,000 lines.
+    const std::string serverSql =
+        "insert into temp.tmpcommen (a101, a2, EntryDate, a131, a4, a151, a6, EntryDate1, clientcode) "
+        "with l as materialized (select h.ENTRYNO as e, h.partycode as p, h.chlnno as n, cast(h.chlnno as text) as nt, "
+        "h.chlndt as dt, h.processcode as pr, d.productcode as i, d.Quantity as q, d.srno as s "
+        "from InvHead h join InvDtl d on d.ENTRYNO=h.ENTRYNO "
+        "where h.invtype='MR' and h.clientcode=3 and h.chlndt>='2010-04-01' and h.chlndt<='2011-03-31'), "
+        "r as (select e, i, sum(q) as q from l group by e, i) "
+        "select l.p, " + shortest("l.n") + ", l.dt, l.i, " + shortest("r.q") + ", l.pr, " + shortest("coalesce(b.q, 0)") +
+        ", f.dt, 3 from l join r on r.e=l.e and r.i=l.i "
+        "left join (select v.partycode as p, v.challanno as c, il.productcode as i, sum(il.Quantity) as q "
+        "from InvHead v join InvDtl il on il.ENTRYNO=v.ENTRYNO where v.invtype='LI' and v.clientcode=3 "
+        "group by v.partycode, v.challanno, il.productcode) b on b.p=l.p and b.c=l.nt and b.i=l.i "
+        "left join (select partycode as p, challanno as c, min(chlndt) as dt from InvHead "
+        "where invtype='LI' and clientcode=3 group by partycode, challanno) f on f.p=l.p and f.c=l.nt "
+        "order by l.dt, l.n, l.e, l.s";
+    Statement annexure(raw, (benchraw::onServer() ? serverSql : sql).c_str());
     int rows = 0;
     for (auto _ : state) {
         benchraw::exec(raw, "BEGIN IMMEDIATE");

@@ -141,15 +141,24 @@ std::string employeeShowSql()
                              "txtothded3", "txtroom", "txtATT", "Total"};
     const char *earnings[] = {"Basic", "txtDA", "Hra", "Conv", "Lta", "txtATT", "Medical", "txtmisall", "txtwashall",
                               "Bonus", "EdAll", "OthAll", "txtothall1", "txtothall2", "txtothall3", "txtothall4"};
+    // A server sends every value as its text, a figure in its shortest exact form: for a figure of
+    // up to 15 digits the text the box shows. Its printf is a procedure the loader adds, interpreted
+    // for each of the 29 figures: most of the statement's time there. The total is rounded there
+    // as a decimal, not by the loader's round of a double, which took as long as the rest.
+    const bool server = benchraw::onServer();
+    const std::string shown = server ? "" : "printf('%.15G', ";
     std::string sql = "SELECT ";
     for (const char *c : texts)
         sql += std::string("e.") + c + ", ";
     for (const char *c : figures)
-        sql += std::string("CASE WHEN e.") + c + " IS NULL THEN '' ELSE printf('%.15G', e." + c + " + 0.0) END, ";
-    sql += "trim(d.DeptName), trim(g.DesgName), trim(b.txtName), trim(p.partyname), printf('%.15G', round(0";
+        sql += server ? std::string("e.") + c + ", "
+                      : std::string("CASE WHEN e.") + c + " IS NULL THEN '' ELSE printf('%.15G', e." + c + " + 0.0) END, ";
+    sql += "trim(d.DeptName), trim(g.DesgName), trim(b.txtName), trim(p.partyname), " + shown +
+           (server ? "round(CAST(0" : "round(0");
     for (const char *c : earnings)
         sql += std::string(" + coalesce(e.") + c + ", 0)";
-    sql += ", 2)) FROM PAYROLLEmpMast e "
+    sql += server ? " AS NUMERIC), 2) " : ", 2)) ";
+    sql += "FROM PAYROLLEmpMast e "
            "LEFT JOIN PAYROLLDept d ON d.DeptNo = e.DeptNo AND d.clientcode = e.clientcode "
            "LEFT JOIN PAYROLLDesg g ON g.DesgNo = e.DesignNo AND g.clientcode = e.clientcode "
            "LEFT JOIN payrollbranchmaster b ON b.branchcode = e.branchcode "

@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <string>
+
 namespace {
 
 constexpr int Employees = 2000;
@@ -71,14 +73,20 @@ BENCHMARK(BM_PaySheetRows)->Unit(benchmark::kMillisecond);
 void BM_PaySheetRowsRaw(benchmark::State &state)
 {
     Company3 &c = company();
+    // The rows as the report's read leaves them, in no order: its layout sorts them, as it sorts
+    // the program's (on a server, sorting 2,000 names of the case-blind type was half the
+    // statement). The month as mm/yyyy: on a server from the stored day's text, where strftime is
+    // a procedure the loader adds, interpreted for each slip.
+    const std::string month =
+        benchraw::onServer() ? "substr(t.MMYYYY, 6, 2) || '/' || substr(t.MMYYYY, 1, 4)" : "strftime('%m/%Y', t.MMYYYY)";
     benchraw::Statement s(c.file.raw,
-                          "SELECT t.EmpNo, t.Paid, t.wages, t.HraAmt, t.TotEarn, t.OtAmt, t.TotalPay, t.PfAmt, t.Esi, t.Pt, t.TotDed, "
-                          "t.NetPay, t.Epf, t.Fpf, ifnull(e.empname, '') AS empname, c.Name, strftime('%m/%Y', t.MMYYYY), "
+                          ("SELECT t.EmpNo, t.Paid, t.wages, t.HraAmt, t.TotEarn, t.OtAmt, t.TotalPay, t.PfAmt, t.Esi, t.Pt, t.TotDed, "
+                          "t.NetPay, t.Epf, t.Fpf, ifnull(e.empname, '') AS empname, c.Name, " + month + ", "
                           "ifnull(t.TotEarn, 0) - ifnull(t.wages, 0) - ifnull(t.HraAmt, 0), "
                           "ifnull(t.TotDed, 0) - ifnull(t.PfAmt, 0) - ifnull(t.Esi, 0) - ifnull(t.Pt, 0) "
                           "FROM PAYROLLTranS t LEFT JOIN PAYROLLEmpMast e ON e.empno = t.EmpNo "
                           "LEFT JOIN ClientMaster c ON c.ClientCode = t.clientcode "
-                          "WHERE t.clientcode = 3 AND t.MMYYYY = '2009-01-01' ORDER BY empname, t.EmpNo");
+                          "WHERE t.clientcode = 3 AND t.MMYYYY = '2009-01-01'").c_str());
     for (auto _ : state)
         if (s.rows() != Employees)
             state.SkipWithError("not every slip of the month read");

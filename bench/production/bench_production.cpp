@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -83,23 +84,31 @@ Company &company()
 // bill is the first entry of its index (`BOMHeader_item`); choosing every item's bill first by a
 // window over the bills gains a tenth on a file and takes three times as long on a server, which
 // scans the chosen bills again at each level.
-const char *const RawWalk =
-    "WITH RECURSIVE walk(level, material, qty, path, ord) AS ("
-    " SELECT 1, d.MaterialProdCode, ?2 * d.weight, '/' || h.partycode || '/', printf('%06d', d.srno)"
-    " FROM BOMHeader h JOIN BOMDetail d ON d.entryno = h.EntryNO WHERE h.EntryNO = ?1"
-    " UNION ALL"
-    " SELECT w.level + 1, d.MaterialProdCode, w.qty * d.weight, w.path || w.material || '/',"
-    "        w.ord || printf('%06d', d.srno)"
-    " FROM walk w JOIN BOMDetail d ON d.entryno = (SELECT b.EntryNO FROM BOMHeader b WHERE b.partycode = w.material"
-    "   AND (b.type IS NULL OR b.type <> 'conversion') ORDER BY b.txtstep DESC, b.EntryNO DESC LIMIT 1)"
-    " WHERE instr(w.path, '/' || w.material || '/') = 0)"
-    " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
-    " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord";
+// A line's place among its bill's lines as six digits: on a server by lpad, where printf is a
+// procedure the loader adds, interpreted for each of the 4,680 lines (nine tenths of the walk's
+// time there); the places, all digits, sorted there by code point, in the order any collation
+// gives them.
+std::string rawWalkText()
+{
+    const bool server = benchraw::onServer();
+    const std::string place = server ? "lpad(CAST(d.srno AS TEXT), 6, '0')" : "printf('%06d', d.srno)";
+    return "WITH RECURSIVE walk(level, material, qty, path, ord) AS ("
+           " SELECT 1, d.MaterialProdCode, ?2 * d.weight, '/' || h.partycode || '/', " + place +
+           " FROM BOMHeader h JOIN BOMDetail d ON d.entryno = h.EntryNO WHERE h.EntryNO = ?1"
+           " UNION ALL"
+           " SELECT w.level + 1, d.MaterialProdCode, w.qty * d.weight, w.path || w.material || '/',"
+           "        w.ord || " + place +
+           " FROM walk w JOIN BOMDetail d ON d.entryno = (SELECT b.EntryNO FROM BOMHeader b WHERE b.partycode = w.material"
+           "   AND (b.type IS NULL OR b.type <> 'conversion') ORDER BY b.txtstep DESC, b.EntryNO DESC LIMIT 1)"
+           " WHERE instr(w.path, '/' || w.material || '/') = 0)"
+           " SELECT w.level, w.material, w.qty, p.PartNo, p.Description FROM walk w"
+           " LEFT JOIN ProductMaster p ON p.ProductCode = w.material ORDER BY w.ord" + (server ? " COLLATE ucs_basic" : "");
+}
 
 // Prepared once, as the program keeps its statements.
 int rawWalk(sqlite3 *db)
 {
-    static benchraw::Statement s(db, RawWalk);
+    static benchraw::Statement s(db, rawWalkText().c_str());
     s.integer(1, TopBill).real(2, 1.0);
     int rows = 0;
     while (s.row()) {

@@ -218,11 +218,14 @@ BENCHMARK(BM_SupplierOrderFindList)->Unit(benchmark::kMillisecond);
 
 void BM_SupplierOrderFindListRaw(benchmark::State &state)
 {
+    // On a server the order's number is matched in coalesce: taken as a second chance beside the
+    // entry number, it had each order's lines found through both indexes and their bitmaps joined.
+    const std::string sameNumber = benchraw::onServer() ? "coalesce(d.PONO=h.PONo, 1=0)" : "d.PONO=h.PONo";
     Statement list(company().raw,
-                   "select h.PONo, h.PoDate, p.partyname, h.poactive, h.entryno, u.UName from POHeader h "
-                   "left join PartyMaster p on p.partycode=h.CustCode left join UserMaster u on u.UID=h.usercode "
-                   "where h.potype='IPO' and exists (select 1 from PODetail d where d.entryno=h.entryno and "
-                   "d.PONO=h.PONo) and h.PoDate>=? and h.PoDate<=? order by h.PONUMBER desc, h.entryno desc");
+                   ("select h.PONo, h.PoDate, p.partyname, h.poactive, h.entryno, u.UName from POHeader h "
+                    "left join PartyMaster p on p.partycode=h.CustCode left join UserMaster u on u.UID=h.usercode "
+                    "where h.potype='IPO' and exists (select 1 from PODetail d where d.entryno=h.entryno and " +
+                    sameNumber + ") and h.PoDate>=? and h.PoDate<=? order by h.PONUMBER desc, h.entryno desc").c_str());
     for (auto _ : state) {
         list.text(1, "2012-04-01").text(2, "2013-03-31");
         benchmark::DoNotOptimize(benchraw::listRows(list, 6));

@@ -69,7 +69,7 @@ benchraw::CompanyFile &company()
 // one window over the orders by number and customer, then each line's sum is one search of the
 // invoice lines' index by number, item and serial, a head looked up by its number for each: no
 // sorter but the listing's order.
-const char *const RawOrderHeads =
+const char *const FileOrderHeads =
     "WITH h AS MATERIALIZED (SELECT entryno, PONo, CustCode, PoDate, potype, "
     "row_number() OVER w = 1 AS isfirst, lead(PoDate) OVER w AS nextdate "
     "FROM POHeader WHERE potype IN ('EI','LI') "
@@ -81,17 +81,58 @@ const char *const RawOrderHeads =
     "AND (h.nextdate IS NULL OR v.chlndt<h.nextdate)) AS disp "
     "FROM h JOIN PODetail d ON d.entryno=h.entryno AND d.PONO=h.PONo) ";
 
-const std::string RawFigures = std::string(RawOrderHeads) +
-    "SELECT p.partyname, f.PONo, i.PartNo, i.Description, f.quantity, f.disp, f.rem, "
-    "round(f.quantity - f.disp, 4), f.potype FROM f JOIN PartyMaster p ON p.partycode=f.CustCode "
-    "JOIN ProductMaster i ON i.productcode=f.productcode ORDER BY p.partyname, f.PONo, f.entryno, f.SRNO";
+// The same on a server, where a search of the index for each of the 20,000 lines is 100,000
+// probes of a heap and was most of the time: the invoice lines are joined to the orders in one
+// hash join and summed per order line in one grouped pass. The numbers are matched by their
+// lowered text, which is how the server compares its case-blind text type, hashed once a row
+// where the type's own hash lowers both sides again for each probe. The line's number is
+// matched in coalesce, as the program's figures match it: taken as a second chance beside the
+// entry number, a server without statistics yet counted one line where there are 20,000 and
+// searched the sums again for each line (12 s).
+const char *const ServerOrderHeads =
+    "WITH h AS MATERIALIZED (SELECT entryno, PONo, lower(PONo) AS numberkey, CustCode, PoDate, potype, "
+    "row_number() OVER w = 1 AS isfirst, lead(PoDate) OVER w AS nextdate "
+    "FROM POHeader WHERE potype IN ('EI','LI') "
+    "WINDOW w AS (PARTITION BY PONo, CustCode ORDER BY PoDate, entryno)), "
+    "s AS MATERIALIZED (SELECT h.entryno, l.productcode, l.sno, sum(l.Quantity) AS quantity FROM h "
+    "JOIN InvDtl l ON lower(l.pono)=h.numberkey JOIN InvHead v ON v.ENTRYNO=l.ENTRYNO AND v.chlnno=l.chlnno "
+    "AND v.partycode=h.CustCode WHERE v.invtype IN ('EI','LI') AND (v.chlndt>=h.PoDate OR h.isfirst) "
+    "AND (h.nextdate IS NULL OR v.chlndt<h.nextdate) GROUP BY h.entryno, l.productcode, l.sno), "
+    "f AS MATERIALIZED (SELECT d.rowid AS r, h.CustCode, h.PONo, h.PoDate, h.potype, d.entryno, d.SRNO, "
+    "d.productcode, d.unitcode, d.Rate, d.quantity, d.rem, d.BalQty, ifnull(s.quantity, 0) AS disp "
+    "FROM h JOIN PODetail d ON d.entryno=h.entryno AND coalesce(d.PONO=h.PONo, 1=0) "
+    "LEFT JOIN s ON s.entryno=d.entryno AND s.productcode=d.productcode AND s.sno=d.SRNO) ";
+
+const std::string &rawOrderHeads()
+{
+    static const std::string text = benchraw::onServer() ? ServerOrderHeads : FileOrderHeads;
+    return text;
+}
+
+// The grid's rows in the listing's order. On a server the 2,500 orders are put in order by name
+// and number, then the lines by that rank and their serial: sorting 20,000 lines by two
+// case-blind texts was a third of the statement there.
+const std::string &rawFigures()
+{
+    static const std::string text = rawOrderHeads() +
+        (benchraw::onServer()
+             ? ", k AS MATERIALIZED (SELECT h.entryno, p.partyname, row_number() OVER (ORDER BY p.partyname, h.PONo, "
+               "h.entryno) AS rank FROM h JOIN PartyMaster p ON p.partycode=h.CustCode) "
+               "SELECT k.partyname, f.PONo, i.PartNo, i.Description, f.quantity, f.disp, f.rem, "
+               "round(f.quantity - f.disp, 4), f.potype FROM f JOIN k ON k.entryno=f.entryno "
+               "JOIN ProductMaster i ON i.productcode=f.productcode ORDER BY k.rank, f.SRNO"
+             : "SELECT p.partyname, f.PONo, i.PartNo, i.Description, f.quantity, f.disp, f.rem, "
+               "round(f.quantity - f.disp, 4), f.potype FROM f JOIN PartyMaster p ON p.partycode=f.CustCode "
+               "JOIN ProductMaster i ON i.productcode=f.productcode ORDER BY p.partyname, f.PONo, f.entryno, f.SRNO");
+    return text;
+}
 
 // The twin's rows are the program's: party, order, part, dispatched and balance of every line.
 bool sameFigures(sqlite3 *db)
 {
     static const bool same = [db] {
         const std::vector<sales::ClosingLine> lines = sales::ClosingLines(run::CompanyConnection());
-        Statement figures(db, RawFigures.c_str());
+        Statement figures(db, rawFigures().c_str());
         std::size_t n = 0;
         for (; figures.row(); ++n) {
             if (n >= lines.size())
@@ -121,7 +162,7 @@ void BM_ClosePOFillRaw(benchmark::State &state)
         state.SkipWithError("the twin's figures are not the program's");
         return;
     }
-    Statement figures(company().raw, RawFigures.c_str());
+    Statement figures(company().raw, rawFigures().c_str());
     if (!figures.q.ok()) {
         state.SkipWithError(sqlite3_errmsg(company().raw));
         return;
@@ -151,15 +192,27 @@ BENCHMARK(BM_ClosePORecompute)->Unit(benchmark::kMillisecond);
 
 // The same rule as one statement: each line's balance from the figures above, written where it
 // differs, a line with nothing left closed in the same write.
-const std::string RawRecompute = "UPDATE PODetail SET BalQty=b.balance, rem=CASE WHEN b.balance=0 THEN 'Y' "
-                                 "ELSE PODetail.rem END FROM (" + std::string(RawOrderHeads) +
-                                 "SELECT r, round(quantity - disp, 4) AS balance FROM f) b WHERE PODetail.rowid=b.r "
-                                 "AND (PODetail.BalQty IS NOT b.balance OR (b.balance=0 AND PODetail.rem IS NOT 'Y'))";
+const std::string &rawRecompute()
+{
+    // On a server the lines to write are chosen from the figures, which hold each line's balance
+    // and status as read: only those are looked up by their row to be written, not all 20,000.
+    static const std::string text =
+        benchraw::onServer()
+            ? "UPDATE PODetail SET BalQty=b.balance, rem=CASE WHEN b.balance=0 THEN 'Y' ELSE PODetail.rem END "
+              "FROM (" + rawOrderHeads() + "SELECT r, balance FROM (SELECT r, BalQty, rem, "
+              "round(quantity - disp, 4) AS balance FROM f) c WHERE BalQty IS NOT balance "
+              "OR (balance=0 AND rem IS NOT 'Y')) b WHERE PODetail.rowid=b.r"
+            : "UPDATE PODetail SET BalQty=b.balance, rem=CASE WHEN b.balance=0 THEN 'Y' "
+              "ELSE PODetail.rem END FROM (" + rawOrderHeads() +
+              "SELECT r, round(quantity - disp, 4) AS balance FROM f) b WHERE PODetail.rowid=b.r "
+              "AND (PODetail.BalQty IS NOT b.balance OR (b.balance=0 AND PODetail.rem IS NOT 'Y'))";
+    return text;
+}
 
 void recomputeRaw(sqlite3 *db)
 {
     benchraw::exec(db, "BEGIN IMMEDIATE");
-    benchraw::exec(db, RawRecompute.c_str());
+    benchraw::exec(db, rawRecompute().c_str());
     benchraw::exec(db, "COMMIT");
 }
 
@@ -277,7 +330,7 @@ BENCHMARK(BM_PoVsDispatch)->Unit(benchmark::kMillisecond);
 // The lines' figures as the closing's twin finds them, the year's orders with their names.
 void BM_PoVsDispatchRaw(benchmark::State &state)
 {
-    static const std::string sql = std::string(RawOrderHeads) +
+    static const std::string sql = rawOrderHeads() +
         "SELECT f.entryno, f.PONo, f.PoDate, f.potype, p.partyname, f.SRNO, i.PartNo, i.Description, u.UnitName, "
         "f.Rate, f.quantity, f.disp, round(f.quantity - f.disp, 4), f.rem FROM f "
         "LEFT JOIN PartyMaster p ON p.partycode=f.CustCode LEFT JOIN ProductMaster i ON i.ProductCode=f.productcode "

@@ -21,7 +21,10 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -255,7 +258,9 @@ void BM_StoresOpeningSave(benchmark::State &state)
 BENCHMARK(BM_StoresOpeningSave)->Unit(benchmark::kMillisecond);
 
 // The same rows written by the same statements: the month's rows of the items in one delete,
-// then each item's opening row and its master's columns, names looked up by text.
+// then the items' opening rows and their masters' columns, names looked up by text, each in
+// statements of 100 rows, as the screen writes them; here each of the two is prepared once and
+// run for every hundred rows.
 void BM_StoresOpeningSaveRaw(benchmark::State &state)
 {
     sqlite3 *raw = company().raw;
@@ -280,36 +285,77 @@ void BM_StoresOpeningSaveRaw(benchmark::State &state)
     codes += "]";
     Statement drop(raw, "delete from OPDSAPRODUCT where ENTRYdt='2012-04-01' and Productcode in "
                         "(select value from json_each(?))");
-    Statement add(raw, "insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) select ?1, "
-                       "coalesce((select ChptCode from ChptMast where TarrifNo=?2 limit 1), "
-                       "(select chptcode from ProductMaster where ProductCode=?1), 0), 1000, '2012-04-01', 5");
-    Statement item(raw, "update ProductMaster set "
-                        "UnitCode=coalesce((select UnitCode from UnitMaster where UnitName=?1 limit 1), UnitCode), "
-                        "groupcode=coalesce((select GroupCode from GroupMaster where GroupName=?2 limit 1), groupcode), "
-                        "partycode=coalesce((select partycode from PartyMaster where partyname=?3 limit 1), partycode), "
-                        "chptcode=coalesce((select ChptCode from ChptMast where TarrifNo=?4 limit 1), chptcode), "
-                        "rate=10, openingstock=1000, stockvalue=5, STOCKREM='Y' where ProductCode=?5");
+    // The first row of values gives each column its type on a server: a name the master column's
+    // (compared without letter case), a figure a double.
+    constexpr std::size_t RowsPerStatement = 100;
+    const auto statements = [&](std::size_t rows) {
+        std::string opening = "(CAST(? AS INTEGER), coalesce(?, (select TarrifNo from ChptMast where 1=0)), "
+                              "CAST(? AS REAL), CAST(? AS REAL))";
+        std::string master = "(CAST(? AS INTEGER), coalesce(?, (select UnitName from UnitMaster where 1=0)), "
+                             "coalesce(?, (select GroupName from GroupMaster where 1=0)), "
+                             "coalesce(?, (select partyname from PartyMaster where 1=0)), "
+                             "coalesce(?, (select TarrifNo from ChptMast where 1=0)), CAST(? AS REAL), CAST(? AS REAL), "
+                             "CAST(? AS REAL))";
+        for (std::size_t i = 1; i < rows; ++i) {
+            opening += ", (?, ?, ?, ?)";
+            master += ", (?, ?, ?, ?, ?, ?, ?, ?)";
+        }
+        return std::pair{
+            std::make_unique<Statement>(raw, ("with v (item, tariff, qty, value) as materialized (values " + opening +
+                                              ") insert into OPDSAPRODUCT (Productcode, chptno, QTY, ENTRYdt, opvalue) "
+                                              "select item, coalesce((select ChptCode from ChptMast where TarrifNo=v.tariff limit 1), "
+                                              "(select chptcode from ProductMaster where ProductCode=v.item), 0), qty, ?, value from v")
+                                                 .c_str()),
+            std::make_unique<Statement>(raw, ("with v (item, unit, grp, party, tariff, rate, qty, value) as materialized (values " +
+                                              master + ") update ProductMaster set "
+                                              "UnitCode=coalesce((select UnitCode from UnitMaster where UnitName=v.unit limit 1), UnitCode), "
+                                              "groupcode=coalesce((select GroupCode from GroupMaster where GroupName=v.grp limit 1), groupcode), "
+                                              "partycode=coalesce((select partycode from PartyMaster where partyname=v.party limit 1), partycode), "
+                                              "chptcode=coalesce((select ChptCode from ChptMast where TarrifNo=v.tariff limit 1), chptcode), "
+                                              "rate=v.rate, openingstock=v.qty, stockvalue=v.value, STOCKREM='Y' "
+                                              "from v where ProductMaster.ProductCode=v.item")
+                                                 .c_str())};
+    };
+    auto full = statements(RowsPerStatement);
+    auto rest = statements(lines.size() % RowsPerStatement ? lines.size() % RowsPerStatement : RowsPerStatement);
     const auto name = [](Statement &st, int i, const std::string &v) {
         if (v.empty())
             st.null(i);
         else
             st.text(i, v);
     };
+    long long written = 0;
     for (auto _ : state) {
         benchraw::exec(raw, "BEGIN IMMEDIATE");
         drop.text(1, codes).run();
-        for (const Line &l : lines) {
-            add.integer(1, l.code);
-            name(add, 2, l.tariff);
-            add.run();
-            name(item, 1, l.unit);
-            name(item, 2, l.group);
-            name(item, 3, l.party);
-            name(item, 4, l.tariff);
-            item.integer(5, l.code).run();
+        written = 0;
+        for (std::size_t first = 0; first < lines.size(); first += RowsPerStatement) {
+            const std::size_t last = std::min(lines.size(), first + RowsPerStatement);
+            auto &[opening, master] = last - first == RowsPerStatement ? full : rest;
+            int o = 1, m = 1;
+            for (std::size_t i = first; i < last; ++i) {
+                const Line &l = lines[i];
+                opening->integer(o++, l.code);
+                name(*opening, o++, l.tariff);
+                opening->real(o, 1000).real(o + 1, 5);
+                o += 2;
+                master->integer(m++, l.code);
+                name(*master, m++, l.unit);
+                name(*master, m++, l.group);
+                name(*master, m++, l.party);
+                name(*master, m++, l.tariff);
+                master->real(m, 10).real(m + 1, 1000).real(m + 2, 5);
+                m += 3;
+            }
+            opening->text(o, "2012-04-01").run();
+            written += opening->changes();
+            master->run();
         }
         benchraw::exec(raw, "COMMIT");
     }
+    if (written != (long long)lines.size())
+        state.SkipWithError("not every item's opening row written");
+    state.counters["rows"] = double(written);
 }
 BENCHMARK(BM_StoresOpeningSaveRaw)->Unit(benchmark::kMillisecond);
 
