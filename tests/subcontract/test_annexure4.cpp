@@ -64,7 +64,9 @@ TEST_F(AnnexureTest, PreviewPrintsThePeriodOnItsTemplate)
     EXPECT_EQ(report.WindowTitle(), "Inward Outward Register");
     EXPECT_EQ(report.Formulas(0), "x='From 01/04/2010 To 30/04/2010'");
     EXPECT_TRUE(report.ReportFileName().endsWith("\\Reports\\annexure5.rpt"));
-    EXPECT_FALSE(report.Connect().contains("pwd", Qt::CaseInsensitive));
+    // No password in the report's connection: its folder's random name may hold any letters.
+    for (const char *key : {"pwd=", "password="})
+        EXPECT_FALSE(report.Connect().contains(QLatin1String(key), Qt::CaseInsensitive)) << report.Connect().toStdString();
     ASSERT_TRUE(report.lastDocument());
     for (const char *text : {"ANNEXURE IV", "From 01/04/2010 To 30/04/2010", "Precision Works", "SH-1", "FL-2", "Plating",
                              "10/04/2010", "40.000"})
